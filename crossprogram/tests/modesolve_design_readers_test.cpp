@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "consolesolvers/modesolve/main_eigen.h"
+#include "crossprogram/tests/modesolve_run.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/store/model_case.h"
 #include "platform/testkit/testkit.h"
@@ -29,12 +29,7 @@ TEST(ModesolveDesignReaders, TheDampersSeeTheModesAndNodesOfTheExample)
     char handoff[600];
     std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 6, ctl.c_str());
     testkit::write_file(dir / "vardosys.xxx", handoff);
-    testkit::EnvGuard env({"TMP", "TEMP"});
-    testkit::EnvGuard::set("TMP", dir.string());
-    const fs::path here = fs::current_path();
-    fs::current_path(dir);
-    const int status = con::MAIN_EIGEN_CONSOLE();
-    fs::current_path(here);
+    const int status = crossfix::run_modesolve(dir);
     ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
 
     // The references: the mode count opening omeg_d, and the node lines of

@@ -11,7 +11,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "consolesolvers/modesolve/main_eigen.h"
+#include "crossprogram/tests/modesolve_run.h"
 #include "planemodel/core/plane_model.h"
 #include "planemodel/core/plane_save.h"
 #include "platform/testkit/testkit.h"
@@ -192,12 +192,7 @@ TEST(ShearmodelReadBack, ModesolveGivesTheTwoStoreyClosedForm)
     smfix::generate(b);
     ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
 
-    testkit::EnvGuard env({"TMP", "TEMP"});
-    testkit::EnvGuard::set("TMP", dir.string());
-    const fs::path here = fs::current_path();
-    fs::current_path(dir);
-    const int status = con::MAIN_EIGEN_CONSOLE();
-    fs::current_path(here);
+    const int status = crossfix::run_modesolve(dir);
     ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
 
     const double m1 = 2.0 * w1 / 980.0, m2 = 2.0 * w2 / 980.0, K1 = 2.0 * k1, K2 = 2.0 * k2;

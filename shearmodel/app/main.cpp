@@ -8,7 +8,6 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
-#include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
 
@@ -17,14 +16,7 @@ using namespace sm::app;
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, APP_TITLE);
-    ui::FrameSpec spec;
-    spec.title = APP_TITLE;
-    spec.menu = shearmodel_menu();
-    spec.toolbar = shearmodel_toolbar();
-    spec.icons = shearmodel_icons();
-    spec.prompts = shearmodel_prompts();
-    spec.accelerators = shearmodel_keys();
-    ui::MainFrame frame(spec);
+    ui::MainFrame frame(shearmodel_frame_spec());
     frame.resize(900, 760);
     ShearProgram program;
     auto* view = new ShearmodelView(program);

@@ -52,6 +52,13 @@ struct BuilderModel {
     std::vector<std::array<int32_t, 2>> memberEndCondition;
     std::vector<std::array<float, 2>> memberEndReals1, memberEndReals2;
     std::vector<float> memberRotation;
+
+    // modelKind 2: the fibre sections of the converted frame, written by
+    // Save as the fibre file: one head of 21 words per section (word 0 its
+    // fibre count) and the rows of every section in section order, 17 words
+    // each (word 0 the material code).
+    std::vector<std::array<float, 21>> fibreHeads;
+    std::vector<std::array<float, 17>> fibreRows;
 };
 
 // AllocateModelArrays. allocate 1: every array for the current counts,

@@ -586,6 +586,7 @@ void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& gr
 {
     nodes = FrameNodes{};
     nodes.gridNode.assign(static_cast<std::size_t>(std::max(p.ix * p.iy * p.iz, 0)), 0);
+    nodes.ySpanFirst = nodes.ySpanStep = nodes.gridNode;
     const int g = s == 1 ? 1 : s + 1;
     const int d = set.direction, n = set.frame;
     auto word = [&](int j, int i, int dir, int k) { return p.G(j, i, dir, k)[0]; };
@@ -624,13 +625,21 @@ void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& gr
                     for (int l = 1; l < m; ++l) add(points[static_cast<std::size_t>(l)], {}, fix);
                 }
             }
-            if (i < p.ix && k >= g)
+            if (i < p.ix && k >= g) {
+                int spans = 0;
+                for (int j = 1; j <= p.iy; ++j)
+                    if (word(j, i, 2, k) != 0 && FRAME_SELECTED(j, 0, d, n, 2)) ++spans;
                 for (int l = 1; l <= set.beamDivY - 1; ++l)
                     for (int j = 1; j <= p.iy; ++j)
                         if (word(j, i, 2, k) != 0 && FRAME_SELECTED(j, 0, d, n, 2)) {
                             DIVIDE_SEGMENT(points, grid.at(j, i, k), grid.at(j, i + 1, k), set.beamDivY);
-                            add(points[static_cast<std::size_t>(l)], {}, false);
+                            const int node = add(points[static_cast<std::size_t>(l)], {}, false);
+                            if (l == 1) {
+                                nodes.ySpanFirst[p.point(j, i, k)] = node;
+                                nodes.ySpanStep[p.point(j, i, k)] = spans;
+                            }
                         }
+            }
         }
     }
 }

@@ -87,6 +87,10 @@ struct FrameNodes {
     std::vector<std::array<int, 6>> restraint;
     std::vector<int> restraintClass;
     std::vector<int> gridNode;
+    // The Y-direction span from grid point (j, i, k) towards (j, i + 1, k):
+    // the node of its first intermediate point and the step to the next
+    // division's (the number of such spans leaving line i), 0 without.
+    std::vector<int> ySpanFirst, ySpanStep;
     int supported = 0;   // nodes whose class is not 0
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/text/text.h"
+#include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/card_model.h"
 #include "shearmodel/core/input_data.h"
 
@@ -322,44 +323,23 @@ FirstPassResult BUILDLP_READ_CARDS(const std::string& path, const FirstPassSetti
     r.code = 3;
     READ_TITL_CARD(r.title, store, now);
     r.code = 4;
-    const auto& fc = s.fibreCounts;
-    const auto& tc = s.tubeCounts;
-    if (s.beamDivX < 1 || s.beamDivY < 1 || std::any_of(fc.begin(), fc.end(), [](int n) { return n < 1; }) ||
-        std::any_of(tc.begin(), tc.end(), [](int n) { return n < 1; })) {
-        r.error.message = "分割数は1以上です";
+    if (const char* refusal = DIVISION_COUNT_REFUSAL(s)) {
+        r.error.message = refusal;
         return r;
     }
-    r.code = 4;
-    if (!READ_SHA1_CARD(r.counts, store, r.error)) return r;
+    CardData d;
+    if (!READ_SHA1_CARD(d.counts, store, r.error)) return r;
+    r.counts = d.counts;
     const CardCounts& c = r.counts;
     r.code = 3;
     if (c.ix < 2 || c.iy < 2 || c.iz < 2 || c.igm < 1 || c.icm < 1) return r;
     r.code = 4;
-    ConcreteTable concrete;
-    INIT_CONCRETE_TABLE(concrete, c.iz);
-    BarGrades bars{};
-    Mat3Grades mat3{};
-    std::array<float, 2> factors{};
-    std::array<int, 2> eld2{};
-    if (!READ_SHA2_CARD(r.cx, r.cy, r.cz, c.ix, c.iy, c.iz, store, r.error)) return r;
-    if (!READ_MAT1_CARD(concrete, r.cz, c.iz, store, r.error)) return r;
-    if (!READ_MAT2_CARD(bars, store, r.error)) return r;
-    READ_MAT3_CARD(mat3, store);
-    if (!READ_MAT4_CARD(factors, store, r.error)) return r;
-    std::vector<GirderSection> gm;
-    std::vector<ColumnSection> cm;
-    std::vector<BraceSection> bm;
-    if (!READ_GIRDER_SECTIONS(gm, r.cx, r.cy, r.cz, mat3, store, r.error)) return r;
-    if (!READ_COLUMN_SECTIONS(cm, r.cz, mat3, store, r.error)) return r;
-    if (c.ibm > 0 && !READ_BRACE_SECTIONS(bm, mat3, store, r.error)) return r;
-    Placements p;
-    p.allocate(c.ix, c.iy, c.iz);
-    if (!READ_GIRDER_PLACEMENT(p, gm, r.cx, r.cy, r.cz, store, r.error)) return r;
-    if (!READ_COLUMN_PLACEMENT(p, cm, r.cx, r.cy, r.cz, store, r.error)) return r;
-    if (c.ibm > 0 && !READ_BRACE_PLACEMENT(p, bm, r.cx, r.cy, r.cz, store, r.error)) return r;
-    if (c.iroll > 0 && !READ_SUPPORT_CARDS(p, 1, r.cx, r.cy, r.cz, store, r.error)) return r;
-    if (c.ifix > 0 && !READ_SUPPORT_CARDS(p, 2, r.cx, r.cy, r.cz, store, r.error)) return r;
-    if (!READ_ELD2_CARD(eld2, r.lowest, r.highest, r.cz, c.iz, s.basement, s.penthouse, store, r.error)) return r;
+    if (!READ_CARD_DATA(d, store, s, r.error)) return r;
+    r.cx = d.cx;
+    r.cy = d.cy;
+    r.cz = d.cz;
+    r.lowest = d.lowest;
+    r.highest = d.highest;
     r.stories = r.highest - r.lowest;
     if (s.direction == 2) {
         r.framesX = 0;
@@ -373,7 +353,7 @@ FirstPassResult BUILDLP_READ_CARDS(const std::string& path, const FirstPassSetti
     }
     r.frames = std::max(r.framesX, r.framesY);
     ModelSize size;
-    MODEL_SIZING(gm, cm, bm, p, r.lowest, r.highest, s, size);
+    MODEL_SIZING(d.gm, d.cm, d.bm, d.placements, r.lowest, r.highest, s, size);
     r.modelCounts = {size.nn, size.nl, size.nr, size.ne, size.nm, size.nj, size.nf, size.ns};
     r.code = 0;
     return r;

@@ -134,9 +134,10 @@ struct FirstPassResult {
 
 // BUILDLP_READ_CARDS  Reads the card file `path` (any length, relative to
 // the current folder allowed): the card store, the title, SHA1 and the card
-// counts, the names, the material cards, the sections, the placements and
-// supports and ELD2, then the story and frame counts and, by the model
-// sizing, the model counts. Keeps nothing between calls.
+// counts, then every card step the driver takes (READ_CARD_DATA), so that
+// a card the driver would refuse is refused here, then the story and frame
+// counts and, by the model sizing, the model counts. Keeps nothing between
+// calls.
 FirstPassResult BUILDLP_READ_CARDS(const std::string& path, const FirstPassSettings& settings, const std::tm& now);
 
 // LOAD_CARD_FILE  Counts and stores the card lines of `path` with the

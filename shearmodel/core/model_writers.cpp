@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 #include "shearmodel/core/shear_case.h"
@@ -126,6 +127,38 @@ void WRITE_STRUCT_FILE(const casehub::Session& session, const BuilderModel& m, c
         recio::write(u, "(A50)", title_field(in.caseTitle));
         for (const std::string& line : in.titleLines) recio::write(u, "(A50)", title_field(line));
         WRITE_STRUCT_RECORDS(u, m);
+    });
+}
+
+void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, int& status)
+{
+    const int sections = static_cast<int>(m.fibreHeads.size());
+    if (sections == 0) {
+        status = WRITE_NOTHING;
+        return;
+    }
+    status = write_kind_file(session, KIND_FIBERM, [&](int u) {
+        recio::write(u, "(I8)", sections);
+        std::size_t row = 0;
+        for (int sec = 1; sec <= sections; ++sec) {
+            const auto& h = m.fibreHeads[static_cast<std::size_t>(sec - 1)];
+            const int count = static_cast<int>(std::lround(h[0]));
+            std::array<float, 20> head{};
+            std::copy(h.begin() + 1, h.end(), head.begin());
+            recio::write(u, "(2I8,20(1PE15.7))", sec, count, head);
+            for (int k = 1; k <= count && row < m.fibreRows.size(); ++k, ++row) {
+                const auto& r = m.fibreRows[row];
+                const int code = static_cast<int>(std::lround(r[0]));
+                std::array<float, 9> v{};
+                std::copy(r.begin() + 1, r.begin() + 10, v.begin());
+                recio::write(u, "(2I8,9(1PE15.7))", k, code, v);
+                // Exactly the values the readers take from the extra line.
+                const int extra = std::min(casehub::FIBRE_EXTRA_VALUES(code, h[8], r[9]), 7);
+                if (extra > 0)
+                    recio::write(u, "(7(1PE15.7))",
+                                 std::vector<float>(r.begin() + 10, r.begin() + 10 + extra));
+            }
+        }
     });
 }
 

@@ -71,6 +71,16 @@ void WRITE_MASS_FILE(const casehub::Session& session, const BuilderModel& m, int
 // the solver; when it may not or has no name, -1.
 void WRITE_LOAD_FILE(const casehub::Session& session, const BuilderModel& m, int load_code, int& status);
 
+// WRITE_FIBERM_FILE  The fibre sections of a converted frame (modelKind 2):
+// the section count; per section its number, fibre count and head words
+// 1..20; per fibre its number in the section, material code and words
+// 1..9, then, on a line of their own, the words from 10 on that the
+// readers take for its code (casehub::FIBRE_EXTRA_VALUES: five for the
+// concrete of these sections). Reals are written with eight significant
+// digits, so that a strain or a small area reads back as it was. -1 when
+// there is no section.
+void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, int& status);
+
 // STAMP_WRITTEN_KIND  The date-time stamp into the kind's description when
 // its write flag is 1.
 void STAMP_WRITTEN_KIND(casehub::Session& session, int kind);

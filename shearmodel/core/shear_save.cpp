@@ -41,6 +41,8 @@ SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, c
     steps.push_back({KIND_INFO, [&](int& s) { WRITE_INFO_FILE(session, in, s); }});
     steps.push_back({KIND_STRUCT, [&](int& s) { WRITE_STRUCT_FILE(session, m, in, s); }});
     if (in.modelKind == 1) steps.push_back({KIND_ROMODL, [&](int& s) { WRITE_ROMODL_FILE(session, m, s); }});
+    if (in.modelKind == 2 && !m.fibreHeads.empty())
+        steps.push_back({KIND_FIBERM, [&](int& s) { WRITE_FIBERM_FILE(session, m, s); }});
     steps.push_back({KIND_MASS, [&](int& s) { WRITE_MASS_FILE(session, m, s); }});
     steps.push_back({KIND_SLOAD1, [&](int& s) { WRITE_LOAD_FILE(session, m, 1, s); }});
     steps.push_back({KIND_SLOAD2, [&](int& s) { WRITE_LOAD_FILE(session, m, 2, s); }});

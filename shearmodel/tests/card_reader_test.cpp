@@ -9,6 +9,7 @@
 
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/card_reader.h"
+#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ CardStore store_of(const std::string& text)
     CardStore s;
     BUILDLP_LOAD_CARD_LINES(in, count, s, BUILDLP_KEYWORDS, BUILDLP_KEYWORD_COUNT);
     return s;
-}
-
-std::tm a_time()
-{
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    t.tm_sec = 3;
-    return t;
 }
 
 const NameList levels3{"1F  ", "2F  ", "3F  "};
@@ -210,7 +199,7 @@ TEST(FirstPass, ResultCodes)
 {
     const fs::path dir = testkit::scratch();
     const FirstPassSettings all;
-    EXPECT_EQ(BUILDLP_READ_CARDS((dir / "missing.inp").string(), all, a_time()).code, 1);
+    EXPECT_EQ(BUILDLP_READ_CARDS((dir / "missing.inp").string(), all, smfix::a_time()).code, 1);
     struct Case {
         const char* text;
         int code;
@@ -221,7 +210,7 @@ TEST(FirstPass, ResultCodes)
                           Case{"SHA1 2 2 2\nSHA2 X A B C\nGME1 * G1\nCME1 * C1\n", 4}}) {
         const fs::path p = dir / "cards.inp";
         testkit::write_file(p, c.text);
-        const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), all, a_time());
+        const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), all, smfix::a_time());
         EXPECT_EQ(r.code, c.code) << c.text;
     }
 }
@@ -235,7 +224,7 @@ TEST(FirstPass, TitleStoriesFramesAndALongFileName)
     testkit::write_file(p, small_frame);
     ASSERT_GE(p.string().size(), 256u);
     FirstPassSettings s;
-    FirstPassResult r = BUILDLP_READ_CARDS(p.string(), s, a_time());
+    FirstPassResult r = BUILDLP_READ_CARDS(p.string(), s, smfix::a_time());
     ASSERT_EQ(r.code, 0) << r.error.message;
     EXPECT_EQ(r.title[0].substr(0, 17), "Two-storey frame ");
     EXPECT_EQ(r.title[1].substr(0, 6), "Steel ");
@@ -250,7 +239,7 @@ TEST(FirstPass, TitleStoriesFramesAndALongFileName)
                           Case{1, 2, 1, 0, 1}, Case{2, 1, 0, 1, 1}}) {
         s.direction = c.direction;
         s.frame = c.frame;
-        r = BUILDLP_READ_CARDS(p.string(), s, a_time());
+        r = BUILDLP_READ_CARDS(p.string(), s, smfix::a_time());
         EXPECT_EQ((std::array{r.framesX, r.framesY, r.frames}), (std::array{c.x, c.y, c.frames}))
             << c.direction << " " << c.frame;
     }
@@ -260,7 +249,7 @@ TEST(FirstPass, WithoutTitleCardTheTitleStaysBlank)
 {
     const fs::path p = testkit::scratch() / "cards.inp";
     testkit::write_file(p, "SHA1 2 2 2\nGME1 * G1\nCME1 * C1\n");
-    const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), FirstPassSettings{}, a_time());
+    const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), FirstPassSettings{}, smfix::a_time());
     for (const std::string& t : r.title) EXPECT_EQ(t, std::string(60, ' '));
 }
 
@@ -269,7 +258,7 @@ TEST(FirstPass, ARefusedCardNamesItsLine)
     const fs::path p = testkit::scratch() / "cards.inp";
     testkit::write_file(p, "SHA1 2 2 2\n* levels\nSHA2 X A B Y 1 2 Z 1F 2F\nGME1 * G1\nCME1 * C1\n"
                            "MAT1 1F FC240\n     3F FC240\n");
-    const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), FirstPassSettings{}, a_time());
+    const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), FirstPassSettings{}, smfix::a_time());
     EXPECT_EQ(r.code, 4);
     EXPECT_EQ(r.error.line, 7);
     EXPECT_EQ(r.error.message.rfind("7", 0), 0u);

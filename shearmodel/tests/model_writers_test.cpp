@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/testkit.h"
@@ -109,6 +110,50 @@ TEST(ModelWriters, AFailedWriteKeepsTheOldFileAndSaysSo)
     ASSERT_GE(out.messages.size(), 2u);
     EXPECT_EQ(out.messages[1], "形状データ 書き込みエラー");
     EXPECT_EQ(text::trim(s.entry(sm::KIND_STRUCT).description), "------------------");
+}
+
+}  // namespace
+
+namespace {
+
+// The fibre file of a converted frame: a concrete fibre carries the extra
+// values its readers take (five, six when the section's eighth head word
+// is not 0), a steel fibre none; no section, no file.
+TEST(ModelWriters, FibreFileExtraLinesAsTheReadersTakeThem)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    sm::BuilderModel m;
+    int st = -9;
+    sm::WRITE_FIBERM_FILE(s, m, st);
+    EXPECT_EQ(st, sm::WRITE_NOTHING);
+    EXPECT_FALSE(fs::exists(dir / "fiberm.dat"));
+
+    m.fibreHeads.assign(2, {});
+    m.fibreHeads[0][0] = 2.0f;   // a steel and a concrete fibre
+    m.fibreHeads[1][0] = 1.0f;
+    m.fibreHeads[1][8] = 30.0f;  // an eighth head word: six extra values
+    m.fibreRows.assign(3, {});
+    m.fibreRows[0][0] = 1.0f;
+    m.fibreRows[1] = {3.0f, 175, -15, 26.25f, 230, 32, 0.036f, 120, 0, 0, -72, -72, -0.204f, -0.24f, -0.024f, 7, 0};
+    m.fibreRows[2] = m.fibreRows[1];
+    sm::WRITE_FIBERM_FILE(s, m, st);
+    ASSERT_EQ(st, sm::WRITE_DONE);
+    const std::vector<std::string> lines = testkit::lines_of(read_file(dir / "fiberm.dat"));
+    ASSERT_EQ(lines.size(), 8u);   // count; head, steel, concrete + 5; head, concrete + 6
+    EXPECT_EQ(lines[0], "       2");
+    EXPECT_EQ(lines[2].substr(0, 16), "       1       1");
+    EXPECT_EQ(lines[3].substr(0, 16), "       2       3");
+    // Eight digits read back every single-precision value as it was.
+    auto values = [](const std::string& line) {
+        std::vector<float> v;
+        std::istringstream in(line);
+        for (double x; in >> x;) v.push_back(static_cast<float>(x));
+        return v;
+    };
+    EXPECT_EQ(values(lines[4]), (std::vector<float>{-72, -72, -0.204f, -0.24f, -0.024f}));
+    EXPECT_EQ(values(lines[7]), (std::vector<float>{-72, -72, -0.204f, -0.24f, -0.024f, 7}));
+    EXPECT_EQ(values(lines[3])[7], 0.036f);
 }
 
 }  // namespace

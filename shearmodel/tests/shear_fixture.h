@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -21,6 +22,19 @@
 namespace smfix {
 
 namespace fs = std::filesystem;
+
+// The time of the link conversion's title in its tests: 2026/03/07 09:05:03.
+inline std::tm a_time()
+{
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 3;
+    return t;
+}
 
 struct KindEntry {
     const char* kind;

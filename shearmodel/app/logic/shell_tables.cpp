@@ -44,7 +44,7 @@ constexpr ui::CommandIcon ICONS[] = {{CMD_LUMPED_MASS, ui::Icon::shear_data},
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_LUMPED_MASS, "せん断型モデルの作成\nせん断型モデル", "Lumped mass model\nLumped Mass"},
     {CMD_STATIC_LOAD, "静的荷重の設定\n静的荷重の設定", "Static loads\nStatic loads"},
-    {CMD_BUILD_LP_LINK, "Buildリンク\nBuildリンク", "Build.LP link\nBuild.LP Link"},
+    {CMD_BUILD_LP_LINK, "Build.LPからデータを作成します。\nBuild.LP", "Build.LP link\nBuild.LP Link"},
     {CMD_STRUCTURE_WINDOW, "構造画面\nｵﾌﾟｼｮﾝ画面", "Structure window\nStructure Window"},
     {CMD_MAGNIFICATION, "変位や応力の表示大きさを設定する\n表示の大きさ",
      "Set the drawn size of displacements and stresses\nMagnifications"},

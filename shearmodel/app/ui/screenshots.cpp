@@ -6,6 +6,7 @@
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
+#include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -105,6 +106,8 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
         d->fields = p.window.options;
         return show(std::move(d));
     });
+    static BuildLinkValues link{"", "steel2.inp", "", 2, 0, 3, 3, 1, 1, 1, 0, 0, 0, 24, 6, 6};
+    ui::screenshot::add("build-link", [show] { return show(std::make_unique<CMkP01>(link)); });
 }
 
 ShearmodelPictures::~ShearmodelPictures() = default;

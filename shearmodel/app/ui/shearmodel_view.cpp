@@ -13,11 +13,24 @@
 #include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
+#include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace sm::app {
+
+ui::FrameSpec shearmodel_frame_spec()
+{
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.menu = shearmodel_menu();
+    spec.toolbar = shearmodel_toolbar();
+    spec.icons = shearmodel_icons();
+    spec.prompts = shearmodel_prompts();
+    spec.accelerators = shearmodel_keys();
+    return spec;
+}
 
 ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
 {
@@ -28,9 +41,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
     commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
-    // The card-data conversion is not part of this program yet.
-    commands().on(CMD_BUILD_LP_LINK, [] {});
-    commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
+    commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
 }
 
 void ShearmodelView::on_draw(ui::DC& dc)
@@ -204,6 +215,27 @@ void ShearmodelView::lumped_mass()
     };
     d.message = [](const std::string& m) { ui::message_box(m); };
     if (OnLumpedMass(p_, d)) structure_window();
+    else invalidate();
+}
+
+void ShearmodelView::build_lp_link()
+{
+    if (link_.m_baseFolder.empty()) link_.m_baseFolder = p_.session.folder;
+    BuildLinkDialogs d;
+    d.settings = [](BuildLinkValues& v) {
+        CMkP01 dialog(v);
+        return dialog.do_modal();
+    };
+    d.message = [](const std::string& m) { ui::message_box(m); };
+    const sys::DateTime t = sys::now();
+    std::tm now{};
+    now.tm_year = t.year - 1900;
+    now.tm_mon = t.month - 1;
+    now.tm_mday = t.day;
+    now.tm_hour = t.hour;
+    now.tm_min = t.minute;
+    now.tm_sec = t.second;
+    if (OnBuildLpLink(p_, link_, d, now)) structure_window();
     else invalidate();
 }
 

@@ -8,9 +8,14 @@
 
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
+#include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace sm::app {
+
+// The frame of the program: its title, menu, toolbar, icons, prompts and
+// keys.
+ui::FrameSpec shearmodel_frame_spec();
 
 class ShearmodelView : public ui::View {
 public:
@@ -24,6 +29,9 @@ public:
     void on_mouse(const ui::MouseEvent& e) override;
 
     void lumped_mass();
+    // Build.LP Link: dialog 235 (its values kept for the next command), the
+    // conversion, the structure window of the converted frame.
+    void build_lp_link();
     void static_load();
     void save();
     void structure_window();
@@ -54,6 +62,7 @@ private:
     bool structure_ = false;   // the window is a structure window (kind 1)
     bool section_ = false;     // the window is a section window (kind 8)
     appkit::SectionChoice choice_;   // dialog 165's choices between showings
+    BuildLinkValues link_;
 };
 
 }  // namespace sm::app
