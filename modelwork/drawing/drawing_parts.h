@@ -23,6 +23,9 @@ struct PlanePass {
     const DisplaySettings& display;
     int cx = 0, cy = 0;        // the drawing centre
     ui::Font label;            // LabelFont of the moment
+    // The window (or the printed frame) the labels of the straight grid
+    // lines stay inside; an empty box holds them nowhere.
+    ui::Rect bounds{};
 };
 
 // Marks the members for an ordinary drawing or a linked redraw.

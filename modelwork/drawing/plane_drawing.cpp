@@ -182,6 +182,26 @@ void grid_text(PlanePass& p, float x, float y, std::string_view text)
     p.canvas.text(trunc(x), trunc(y), text, p.label, GRID_TEXT, LABEL_BACK, false);
 }
 
+// The label of a straight grid line, slid along its line into the window
+// where it would stand past the window's edge: the lines of a grid fitted
+// to the window run close to its sides, and a level label 30 pixels left of
+// the first vertical line lost its digits off the left edge. A label moves
+// only along its own line (a level label sideways, an X-line label up), so
+// the label of a line outside the window stays outside with it. The canvas
+// measures no text, so the box is taken generously: 2/3 of the font height
+// a byte (a double-byte character is two bytes), 5/4 of it high.
+void line_text(PlanePass& p, float x, float y, std::string_view text, bool vertical_line)
+{
+    int left = trunc(x), top = trunc(y);
+    const ui::Rect& b = p.bounds;
+    if (b.right > b.left && b.bottom > b.top) {
+        const int h = std::abs(p.label.height);
+        if (vertical_line) top = std::max(std::min(top, b.bottom - (h + (h + 3) / 4)), b.top);
+        else left = std::max(std::min(left, b.right - (2 * h * int(text.size()) + 2) / 3), b.left);
+    }
+    p.canvas.text(left, top, text, p.label, GRID_TEXT, LABEL_BACK, false);
+}
+
 // One family of parallel lines from a to b, each moved by the shift of the
 // spans before it: `across` moves right (vertical lines), else up.
 template <class Span, class Label>
@@ -195,10 +215,10 @@ void line_family(PlanePass& p, Point a, Point b, int first, int last, bool acros
         const int d = shift.value;
         if (across) {
             p.canvas.line(trunc(a.x) + d, trunc(a.y), trunc(b.x) + d, trunc(b.y));
-            grid_text(p, a.x + float(d) - 5 * s, a.y + 10 * s, label(k));
+            line_text(p, a.x + float(d) - 5 * s, a.y + 10 * s, label(k), true);
         } else {
             p.canvas.line(trunc(a.x), trunc(a.y) - d, trunc(b.x), trunc(b.y) - d);
-            grid_text(p, a.x - 30 * s, a.y - float(d) - 5 * s, label(k));
+            line_text(p, a.x - 30 * s, a.y - float(d) - 5 * s, label(k), false);
         }
     }
 }
@@ -332,7 +352,7 @@ void grid_polar_ring(PlanePass& p, const ZoneAxis& ax, const ZoneAxis& ay, const
             p.canvas.line(trunc(o.x - 30 * ts), trunc(y), trunc(o.x + 30 * ts), trunc(y));
             p.canvas.line(trunc(o.x - 15 * ts), trunc(y + 15 * ts), trunc(o.x + 15 * ts), trunc(y - 15 * ts));
         }
-        grid_text(p, o.x - 30 * ts, y - 20 * ts, level_label(s.storey_table, k));
+        line_text(p, o.x - 30 * ts, y - 20 * ts, level_label(s.storey_table, k), false);
     }
 }
 

@@ -72,7 +72,7 @@ void draw_window(appkit::Canvas& c, const WindowScene& scene, const PageLayout& 
     const ui::Font label = label_font(trunc(double(scene.display.LabelFontSize) * ratio));
     if (scene.view.ViewKind != 0) {
         parts::PlanePass p{c, scene.store, paper, scene.display, (frame.left + frame.right) / 2,
-                           (frame.top + frame.bottom) / 2, label};
+                           (frame.top + frame.bottom) / 2, label, {frame.left, frame.top, frame.right, frame.bottom}};
         parts::mark_and_project_plane(p, false);
         c.text(frame.left, frame.top - 2 * page.unit, plane_label_text(scene.store, paper, scene.display),
                page_text_font(page.unit), BLACK, WHITE, false);

@@ -84,7 +84,7 @@ std::string plane_label_text(const ModelStore& store, const ModelView& view, con
 std::string paint_plane_window(appkit::Canvas& canvas, const WindowScene& scene)
 {
     parts::PlanePass p{canvas, scene.store, scene.view, scene.display, scene.width / 2, scene.height / 2,
-                       label_font(scene.display.LabelFontSize)};
+                       label_font(scene.display.LabelFontSize), {0, 0, scene.width, scene.height}};
     parts::mark_and_project_plane(p, scene.linked);
     fill_background(canvas, scene);
     draw_header(canvas, scene, scene.width - 100);

@@ -66,7 +66,8 @@ void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb
 void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
                                const Array1<ElementData>& elements, const int32_t& memb,
                                Vec1<const int32_t> flags, Vec1<const int32_t> units,
-                               const int32_t& output_skip, const Array1<SCompModel>& models)
+                               const int32_t& output_skip, const Array1<SCompModel>& models,
+                               const Array1<DamperState>& dampers)
 {
     if (output_skip != 0 || flags(SLOT_STSP) == 0) return;
     const int unit = units(SLOT_STSP);
@@ -75,17 +76,24 @@ void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
         const ElementData& ed = elements(md.nm_element);
         auto F = [&](int k) { return md.state_block(k); };
         auto C = [&](int k) { return md.state_block(12 + k); };
-        // The section state words and the per-type values (elongations,
-        // damper device values) belong to the element families that keep
-        // them; the types this build runs have none, so they stand at 0.
+        // The section state words and the elongations belong to the element
+        // families that keep them; the types this build runs have none, so
+        // they stand at 0.
         const int32_t ss = 0;
         const int t = md.element_type;
         if (t == 2 || t == 8 || t == 3 || t == 4 || t == 5 || t == 9 || t == 10) {
             write_stsp(unit, ss, {F(1), F(2), F(3), 0, 0, 0, 0});
             write_stsp(unit, ss, {t == 3 || t == 4 ? 0.0 : F(1), F(2), F(3), 0, 0, 0, 0});
         } else if (t == 6) {
-            write_stsp(unit, ss, {F(1), F(2), F(3), 0, 0, 0, 0});
-            write_stsp(unit, ss, {0, 0, 0, 0, 0, 0, 0});
+            // The scale factors are single-precision constants, as the
+            // reporter's factors 1000 and 100000 undo them.
+            constexpr double to_force = double(0.001f), to_deformation = double(1.0e-5f);
+            const int32_t d = md.n_model_type;
+            const DamperState none{};
+            const DamperState& s = d >= 1 && std::size_t(d) <= dampers.size() ? dampers(d) : none;
+            write_stsp(unit, ss, {F(1), F(2), F(3), s.F * to_force, 0, 0, 0});
+            write_stsp(unit, ss, {s.dashpot_deformation * to_deformation, s.spring_deformation, s.v_prev,
+                                  s.indicator * to_force, 0, 0, 0});
         } else if (t == 7) {
             write_stsp(unit, 0, {-F(1), -F(2), -F(3), 0, 0, 0, 0});
             write_stsp(unit, 0, {-F(1), -F(2), -F(3), 0, 0, 0, 0});

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "structure/model/model_records.h"
+#include "structure/dampers/maxwell_damper.h"
 #include "structure/casefiles/result_case.h"
 #include "platform/num/array.h"
 
@@ -32,10 +33,16 @@ void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb
 // for the simple types 2 to 10, the end sections and n - 2 further sections
 // for the sectioned types (n = 3 for 12, 14, 17; the model's section count
 // for 51 to 70; 2 for every other type).
+// A damper (type 6) writes its forces and F x 0.001, then the state of its
+// record in `dampers` (by n_model_type): dashpot deformation x 1.0E-5,
+// spring deformation, relative velocity and dashpot velocity x 0.001, the
+// values the reporter scales back to cm and kine. A Voigt-form damper keeps
+// no such state, and a member without a record writes zeros there.
 void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
                                const Array1<ElementData>& elements, const int32_t& memb,
                                Vec1<const int32_t> flags, Vec1<const int32_t> units,
-                               const int32_t& output_skip, const Array1<SCompModel>& models);
+                               const int32_t& output_skip, const Array1<SCompModel>& models,
+                               const Array1<DamperState>& dampers = Damper_state);
 
 // The record-count code and the three normalising factors of a member's
 // dibm_d header record (four reals): c = 1.1, 2.1 or 3.1 for the members

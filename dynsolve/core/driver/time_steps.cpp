@@ -475,7 +475,7 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     const int32_t n = p.n_unknown, segment = st.segment, K = st.K;
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
     const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
-    WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
+    WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL, Damper_state);
     const SectionTables tables{Chain_tables, HINGE_SECTIONS};
     WRITE_STBM_D(tables, Member_data, Element_data, D.STBM_D_HEADER, flags, units, K);
     WRITE_FIBRE_RESULTS(tables, Member_data, Element_data, p.memb, flags, units, K, Control.IRC_CONC_OUT_ST,

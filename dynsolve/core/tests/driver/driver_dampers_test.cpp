@@ -307,7 +307,7 @@ TEST_F(DriverDampers, LinkSpringRunsAsALinearSpring)
 
 // The step records of a run, file by file, and one value of them.
 struct Records {
-    std::vector<std::string> disp, absa, nofc, hing, stsp;
+    std::vector<std::string> disp, absa, nofc, hing, stsp, vel;
     int members = 0;   // members of the frame
     // Component k (0 x, 1 y, 2 z) of a node file's record of node n at step s.
     static double of(const std::vector<std::string>& file, int count, int s, int n, int k)
@@ -316,9 +316,11 @@ struct Records {
     }
     // Value k of the first stsp_d record of member mb at step s (two records
     // of a state word and seven reals per member of these frames).
-    double member_force(int s, int mb, int k) const
+    double member_force(int s, int mb, int k) const { return member_value(s, mb, 1, k); }
+    // Value k of stsp_d record `record` (1 or 2) of member mb at step s.
+    double member_value(int s, int mb, int record, int k) const
     {
-        const std::string& r = stsp[std::size_t(2 * (members * (s - 1) + mb - 1))];
+        const std::string& r = stsp[std::size_t(2 * (members * (s - 1) + mb - 1) + record - 1)];
         return floats_of(r.substr(4))[std::size_t(k)];
     }
 };
@@ -340,7 +342,8 @@ Records run_records(const fs::path& dir, const Frame& frame, const Controls& c, 
     EXPECT_EQ(w.error, 0);
     EXPECT_EQ(w.finished, 1);
     return {records_of(dir / "disp_d.dat"), records_of(dir / "absa_d.dat"), records_of(dir / "nofc_d.dat"),
-            records_of(dir / "hing_d.dat"), records_of(dir / "stsp_d.dat"), members};
+            records_of(dir / "hing_d.dat"), records_of(dir / "stsp_d.dat"), records_of(dir / "vel_d.dat"),
+            members};
 }
 
 TEST_F(DriverDampers, MaxwellForceReachesTheNodeForces)
@@ -504,6 +507,105 @@ TEST_F(DriverDampers, RelievingOilDampersFollowTheirLaw)
             // The damper of storey `floor` is member floor + 2; local z is -X.
             EXPECT_NEAR(-r.member_force(s, floor + 2, 2), y[std::size_t(floor + 3)], 1e-2 * F_peak);
         }
+    }
+}
+
+TEST_F(DriverDampers, DamperRecordsCarryItsMotion)
+{
+    // A Maxwell damper's second stsp_d record: dashpot deformation x 1e-5,
+    // spring deformation, relative velocity, dashpot velocity x 0.001; its
+    // first record F x 0.001 beside the forces. Along the damper's axis n
+    // between its ends i and j, from the node files of the same run:
+    //   dashpot + spring deformation = n·(u_j - u_i),  velocity = n·(v_j - v_i),
+    // the spring deformation F / k_d and the dashpot velocity the dashpot's
+    // law at the recorded force (F / C0 below relief, φ(F) above it, see
+    // the oil dampers above) away from the steps that cross into or out of
+    // relief. One damper with a fixed end, at 45 degrees in
+    // plan, and the upper storey's oil damper, whose two ends both move.
+    struct Case {
+        const char* what;
+        Frame frame;
+        int analysis, members, member, node_i, node_j, direction;
+        std::array<double, 3> n;   // the acting axis in global X, Y, Z
+        double kd, C0, C1, F0;     // F0 = 0: no relief
+        float dt;
+        int steps, period;
+    };
+    const double r2 = std::sqrt(0.5), kd_oil = 4.0 * k_col, C0 = 4.0, C1 = 0.5, F0 = 20.0;
+    std::ostringstream oil;
+    oil.precision(17);
+    oil << "6 0 " << kd_oil << " " << C0 << " " << C1 << " " << C0 << " " << F0 << " " << F0 / C0
+        << " 0 0 0 0 0 0 3";
+    const Case cases[] = {
+        {"45 degrees in plan", damper_frame(maxwell_line(), 45.0), 9, 2, 2, 3, 2, 1, {r2, r2, 0.0}, k_d, c_d,
+         c_d, 0.0, 0.0078125f, 3 * kWavePeriod, kWavePeriod},
+        // Local z of a vertical member is -X.
+        {"upper oil damper", two_storeys(oil.str()), 9, 4, 4, 2, 3, 3, {-1.0, 0.0, 0.0}, kd_oil, C0, C1, F0,
+         0.00390625f, 1281, 640},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        Controls c;
+        c.analysis = cs.analysis;
+        c.dt = cs.dt;
+        c.steps = cs.steps;
+        const Records r = run_records(scratch() / cs.what, cs.frame, c, cs.period, cs.members);
+        const int nodes = 3;
+        ASSERT_EQ(r.disp.size(), std::size_t(nodes * c.steps));
+        ASSERT_EQ(r.vel.size(), r.disp.size());
+        ASSERT_EQ(r.stsp.size(), std::size_t(2 * cs.members * c.steps));
+        auto along = [&](const std::vector<std::string>& file, int s) {
+            double x = 0.0;
+            for (int k = 0; k < 3; ++k)
+                x += cs.n[std::size_t(k)] *
+                     (Records::of(file, nodes, s, cs.node_j, k) - Records::of(file, nodes, s, cs.node_i, k));
+            return x;
+        };
+        auto law = [&](double F) {
+            const double a = std::abs(F);
+            return cs.F0 == 0.0 || a <= cs.F0 ? F / cs.C0 : std::copysign(cs.F0 / cs.C0 + (a - cs.F0) / cs.C1, F);
+        };
+        // The scales: the largest relative motion in any direction, since the
+        // analysis turns member angles through single-precision degrees (a
+        // few 1e-6 rad), which mixes that much of the motion across the
+        // damper into its own.
+        auto across = [&](const std::vector<std::string>& file, int s) {
+            double x = 0.0;
+            for (int k = 0; k < 3; ++k)
+                x += std::pow(Records::of(file, nodes, s, cs.node_j, k) - Records::of(file, nodes, s, cs.node_i, k), 2);
+            return std::sqrt(x);
+        };
+        double u_peak = 0.0, v_peak = 0.0, F_peak = 0.0, spring_peak = 0.0;
+        for (int s = 1; s <= c.steps; ++s) {
+            u_peak = std::max(u_peak, across(r.disp, s));
+            v_peak = std::max(v_peak, across(r.vel, s));
+            F_peak = std::max(F_peak, std::abs(r.member_force(s, cs.member, cs.direction - 1)));
+        }
+        ASSERT_GT(u_peak, 0.1);
+        ASSERT_GT(F_peak, 1.0);
+        if (cs.F0 != 0.0) {
+            ASSERT_GT(F_peak, 1.2 * cs.F0);   // into relief
+        }
+        for (int s = 1; s <= c.steps; ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s);
+            const double F = r.member_force(s, cs.member, cs.direction - 1);
+            EXPECT_NEAR(r.member_value(s, cs.member, 1, 3) * 1000.0, F, 1e-5 * F_peak);
+            const double dashpot = r.member_value(s, cs.member, 2, 0) * 1.0e5;
+            const double spring = r.member_value(s, cs.member, 2, 1);
+            spring_peak = std::max(spring_peak, std::abs(spring));
+            EXPECT_NEAR(spring, F / cs.kd, 1e-5 * F_peak / cs.kd);
+            EXPECT_NEAR(dashpot + spring, along(r.disp, s), 1e-5 * u_peak);
+            EXPECT_NEAR(r.member_value(s, cs.member, 2, 2), along(r.vel, s), 1e-5 * v_peak);
+            // The damper takes its state for a step from the step before, so
+            // a step whose force crosses the relief force runs on the old law.
+            const double F_before = s > 1 ? r.member_force(s - 1, cs.member, cs.direction - 1) : 0.0;
+            const bool crossing = cs.F0 != 0.0 && (std::abs(F) > cs.F0) != (std::abs(F_before) > cs.F0);
+            if (!crossing) {
+                EXPECT_NEAR(r.member_value(s, cs.member, 2, 3) * 1000.0, law(F), 1e-4 * v_peak);
+            }
+            for (int k = 4; k < 7; ++k) EXPECT_EQ(r.member_value(s, cs.member, 2, k), 0.0);
+        }
+        ASSERT_GT(spring_peak, 0.02 * u_peak);   // the two deformations are told apart
     }
 }
 

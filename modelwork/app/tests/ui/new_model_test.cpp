@@ -12,13 +12,16 @@
 #include <vector>
 
 #include <QImage>
+#include <QWidget>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/example_case.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/store/zone_table.h"
+#include "modelwork/drawing/window_drawing.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -279,6 +282,72 @@ TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
         return;
     }
     ADD_FAILURE() << "no perspective window";
+}
+
+// The grid labels of a plane window stand inside it when the fitted grid
+// fills it: the new frame's windows after their whole-model display in a
+// narrow window, each grid label's box measured with the label font.
+TEST_F(NewModel, GridLabelsStandInsideTheirWindows)
+{
+    open(false);
+    program.grid_lines = [](mw::ModelStore& s, int) {
+        for (auto& l : s.grid_x_lines) l.span = 600.0f;
+        for (auto& l : s.grid_y_lines) l.span = 500.0f;
+        for (auto& t : s.storey_table) t.height = 350.0f;
+        return true;
+    };
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 1251);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1045, "2");
+        d.set_text(1046, "1");
+        d.set_text(1047, "2");
+        d.press(1248);
+        return ui::IDCANCEL;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    const std::vector<ModelworkView*> views = start();
+    ModelworkView* view = nullptr;
+    for (ModelworkView* v : views)
+        if (v->window_type() == WINDOW_Y_ELEVATION) view = v;
+    ASSERT_NE(view, nullptr);
+
+    struct Case { int command, type, width, height; };
+    const Case cases[] = {
+        {ID_WHOLE_Y_ELEVATION, WINDOW_Y_ELEVATION, 300, 400},
+        {ID_WHOLE_X_ELEVATION, WINDOW_X_ELEVATION, 260, 400},
+        {ID_WHOLE_PLAN, WINDOW_PLAN, 300, 400},
+        {ID_WHOLE_Y_ELEVATION, WINDOW_Y_ELEVATION, 640, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "window type " << c.type << ", " << c.width << " x " << c.height);
+        view->parentWidget()->resize(c.width, c.height);
+        ui_test::pump_for(20);
+        frame->activate(view);
+        frame->run_command(c.command);
+        ui_test::pump_for(20);
+        ASSERT_EQ(view->window_type(), c.type);
+        const ui::Size size = view->client_size();
+        appkit::test::RecordingCanvas canvas;
+        (void)mw::paint_model_window(canvas, {*program.store, view->settings(), program.display, size.cx,
+                                              size.cy, false});
+        ui::Bitmap bitmap(size.cx, size.cy);
+        ui::DC dc(bitmap);
+        dc.select(mw::label_font(program.display.LabelFontSize));
+        int labels = 0;
+        for (const appkit::test::Drawn& d : canvas.of(appkit::test::Drawn::label)) {
+            if (d.colour != ui::rgb(200, 50, 50) || d.text.empty()) continue;   // the grid labels
+            SCOPED_TRACE(d.text);
+            ++labels;
+            const ui::Size e = dc.text_extent(d.text);
+            EXPECT_GE(d.x1, 0);
+            EXPECT_GE(d.y1, 0);
+            EXPECT_LE(d.x1 + e.cx, size.cx);
+            EXPECT_LE(d.y1 + e.cy, size.cy);
+        }
+        EXPECT_GE(labels, 4);
+    }
 }
 
 // A title typed in the first step stays the model's title through the

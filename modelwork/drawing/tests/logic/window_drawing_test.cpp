@@ -166,6 +166,32 @@ TEST_F(PlanWindow, YElevationHangsBeamsSeenEndOn)
     EXPECT_TRUE(has_text(canvas, "全部材", 20, 5));
 }
 
+TEST_F(PlanWindow, GridLabelsSlideAlongTheirLinesIntoTheWindow)
+{
+    // Y elevation, 20 pixels a unit, the grid's origin 10 pixels from the
+    // left edge: the level labels, 30 pixels left of it, slide right to the
+    // edge at their own heights; X-line labels 10 pixels under a bottom line
+    // 5 pixels above the window's foot slide up to stand inside (the label
+    // font 10 high, its box taken as 13); a level above the window keeps its
+    // label above it.
+    view.ViewKind = 2, view.PlaneMode = 0, view.PlaneIndex = 0, view.GridLineDisplay = 1;
+    struct Case { float vc; int level_1_y, level_r_y, x_label_y; };
+    const Case cases[] = {
+        {7.25f, 290, 220, 287},   // z = 0 at y = 295
+        {-5.0f, 45, -25, 60},     // z = 0 at y = 50, level R at y = -20
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vc);
+        canvas.items.clear();
+        view.DrawCentre = {9.5f, c.vc};
+        paint();
+        EXPECT_TRUE(has_text(canvas, " 1FL", 0, c.level_1_y));
+        EXPECT_TRUE(has_text(canvas, " RFL", 0, c.level_r_y));
+        EXPECT_TRUE(has_text(canvas, "X1", 5, c.x_label_y));
+        EXPECT_TRUE(has_text(canvas, "X2", 125, c.x_label_y));
+    }
+}
+
 TEST_F(PlanWindow, LinkedRedrawMarksTheLinkedPlaneInRed)
 {
     // The Y elevation stepped to Y line 1: in the plan its beam and nodes turn red.
