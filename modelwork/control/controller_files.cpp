@@ -17,21 +17,9 @@ namespace {
 constexpr int READ_UNIT = 20;
 constexpr int WRITE_UNIT = 21;
 
-// The values of a record: words separated by blanks or commas.
 std::vector<std::string> words_of(const std::string& record)
 {
-    std::vector<std::string> w;
-    std::string cur;
-    for (char ch : record) {
-        if (ch == ' ' || ch == '\t' || ch == ',') {
-            if (!cur.empty()) w.push_back(std::move(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) w.push_back(std::move(cur));
-    return w;
+    return dyn::act_record_words(record);
 }
 
 bool read_lines(const std::string& path, std::vector<std::string>& lines)

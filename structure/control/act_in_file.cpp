@@ -157,23 +157,6 @@ struct Reader {
     }
 };
 
-// The words of a record as they stand, for the header kept as written.
-std::vector<std::string> words_of(const std::string& joined)
-{
-    std::vector<std::string> w;
-    std::string cur;
-    for (char ch : joined) {
-        if (ch == ' ' || ch == '\t' || ch == ',' || ch == '\n' || ch == '\r') {
-            if (!cur.empty()) w.push_back(std::move(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) w.push_back(std::move(cur));
-    return w;
-}
-
 }  // namespace
 
 int READ_ACT_BLOCK(const ActRecordSource& next, const std::array<int32_t, 5>* maxima, ActBlock& block,
@@ -199,7 +182,7 @@ int READ_ACT_BLOCK(const ActRecordSource& next, const std::array<int32_t, 5>* ma
             b.h = {};
             return ACT_BLOCK_SHORT;
         }
-        const std::vector<std::string> words = words_of(joined);
+        const std::vector<std::string> words = act_record_words(joined);
         for (std::size_t i = 0; i < 14 && i < words.size(); ++i) b.header_words[i] = words[i];
     }
     const int32_t L = b.h[5], n_s = b.h[6], n_m = b.h[7], n_q = b.h[8], n_n = b.h[9];
@@ -241,6 +224,22 @@ int READ_ACT_BLOCK(std::span<const std::string> records, std::size_t& at, std::s
     const int status = READ_ACT_BLOCK(next, maxima, block, why);
     if (status == ACT_BLOCK_READ) at = p;
     return status;
+}
+
+std::vector<std::string> act_record_words(const std::string& joined)
+{
+    std::vector<std::string> w;
+    std::string cur;
+    for (char ch : joined) {
+        if (ch == ' ' || ch == '\t' || ch == ',' || ch == '\n' || ch == '\r') {
+            if (!cur.empty()) w.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) w.push_back(std::move(cur));
+    return w;
 }
 
 int READ_ACT_TRAILER_COUNTS(std::span<const std::string> lines, ActTrailerCounts& counts)

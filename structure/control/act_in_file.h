@@ -79,6 +79,10 @@ int READ_ACT_BLOCK(const ActRecordSource& next, const std::array<int32_t, 5>* ma
 int READ_ACT_BLOCK(std::span<const std::string> records, std::size_t& at, std::size_t end,
                    const std::array<int32_t, 5>* maxima, ActBlock& block, std::string& why);
 
+// The words of a record (or of records joined by line ends) as they
+// stand, split at blanks and commas.
+std::vector<std::string> act_record_words(const std::string& records);
+
 // The counts of the trailer: NC from the second-to-last record, the five
 // maxima from the last.
 struct ActTrailerCounts {
