@@ -106,7 +106,7 @@ void draw_response_graph(ui::DC& dc, int width, int height, const FrequencyRespo
 }
 
 CDIGTMD::CDIGTMD(ui::Asker& asker, const ModelCase& c, int element_number)
-    : ui::Dialog(508, "TMD・MTMDの設計とばねモデルの設定"), asker_(asker), case_(c),
+    : ControlDialog(asker, 508, "TMD・MTMDの設計とばねモデルの設定"), case_(c),
       element_number_(element_number), frame_graph_(GRAPH_W, GRAPH_H), damper_graph_(GRAPH_W, GRAPH_H)
 {
     span_next(0);
@@ -285,14 +285,6 @@ bool CDIGTMD::on_init()
     enable(ID_DAMPERS, false);
     show_graphs();
     return true;
-}
-
-bool CDIGTMD::refuse(const char* message, int focus, const char* caption)
-{
-    asker_.message(message, caption ? caption : ui::app_title().c_str(), ui::MB_OK);
-    if (focus != 0)
-        if (QWidget* w = control(focus)) w->setFocus();
-    return false;
 }
 
 void CDIGTMD::OnSelchangeTmdType()

@@ -139,7 +139,7 @@ void draw_damper_sweep_graphs(ui::DC& dc, int width, int height, const DamperSwe
 }
 
 CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
-    : ui::Dialog(506, "速度比例型制振装置(Maxwell model;Voigt model)の設定"), asker_(asker), case_(c),
+    : ControlDialog(asker, 506, "速度比例型制振装置(Maxwell model;Voigt model)の設定"), case_(c),
       element_number_(element_number), graphs_(GRAPH_W, GRAPH_H)
 {
     begin_group("設計パラメータ（この情報が解析に使用される）");
@@ -269,14 +269,6 @@ bool CDIG_TMD::on_init()
     enable(ID_DISTRIBUTED, several_ != 0);
     DrawGraphs();
     return true;
-}
-
-bool CDIG_TMD::refuse(const char* message, int focus, const char* caption)
-{
-    asker_.message(message, caption ? caption : ui::app_title().c_str(), ui::MB_OK);
-    if (focus != 0)
-        if (QWidget* w = control(focus)) w->setFocus();
-    return false;
 }
 
 void CDIG_TMD::OnUseMode()
