@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control/connected_damper_dialog.h"
 #include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/controller_registration.h"
+#include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
 #include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -105,6 +107,23 @@ void add_control_screenshots(Program& p, ui::MainFrame& frame)
         d->set_text(1160, "1000");
         d->press(1670);
         d->press(1300);
+        return w;
+    });
+    ui::screenshot::add("hysteretic-damper-dialog", [&p, &frame] {
+        auto* d = new control_ui::CDIGSSN(ui::asker(), p.model_case, 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2272, "H1");
+        d->set_combo_index(2243, 0);
+        d->grid_view(1257).set_text(1, 0, "バイリニア型");
+        for (const auto& [id, value] : {std::pair{2276, "100"}, {1137, "1"}, {2097, "1"}, {1157, "50"},
+                                        {2233, "10"}, {2098, "1"}, {2286, "100"}})
+            d->set_text(id, value);
+        d->press(2296);
+        d->press(2300);
+        d->set_text(1481, "3");
+        d->set_text(1482, "0.25");
+        d->set_text(1483, "0.25");
+        d->press(1670);
         return w;
     });
     ui::screenshot::add("amd-dialog", [&frame] {

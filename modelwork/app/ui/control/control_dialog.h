@@ -4,6 +4,8 @@
 // the control the message is about.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/dialog.h"
@@ -23,6 +25,10 @@ protected:
     // OK button, then moves the focus to control `focus` (0: none). false,
     // for a command to return.
     bool refuse(const char* message, int focus, const char* caption = nullptr);
+    // The graph data as a CSV file: asks where to save it ("****.csv"),
+    // has `write` write it there (0 written), and opens it on the desktop;
+    // a file not written is reported. Cancel writes nothing.
+    void save_csv(const std::function<int(const std::string& path)>& write);
 
     ui::Asker& asker_;
 };

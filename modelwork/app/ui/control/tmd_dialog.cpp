@@ -12,7 +12,6 @@
 #include "modelwork/app/ui/control/graph_font.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/response_csv.h"
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 
 namespace mw::control_ui {
@@ -442,22 +441,11 @@ void CDIGTMD::OnFrequencyResponse()
         asker_.message("減衰のない共振で応答が定まらない周期があります。その点の応答は0として扱います。",
                        ui::app_title(), ui::MB_OK);
     if (csv_ != 0) {
-        ui::FileRequest req;
-        req.save = true;
-        req.default_ext = "csv";
-        req.name = "****.csv";
-        req.filter = "Output of Hw (*.csv)|*.csv|All files|*.*||";
-        const std::optional<std::string> path = asker_.file(req);
-        if (path && !path->empty()) {
+        save_csv([this](const std::string& path) {
             int written = 1;
-            WRITE_RESPONSE_CSV(*path, response_, written);
-            if (written != 0) {
-                asker_.message("Error! The system can not output this file.", ui::app_title(), ui::MB_OK);
-            } else {
-                const proc::StartResult opened = proc::open_with_desktop(*path);
-                if (!opened.ok) asker_.message(opened.message, ui::app_title(), ui::MB_OK);
-            }
-        }
+            WRITE_RESPONSE_CSV(path, response_, written);
+            return written;
+        });
     }
     show_graphs();
 }

@@ -12,7 +12,6 @@
 #include "display/graph_scale.h"
 #include "modelwork/app/ui/control/graph_font.h"
 #include "modelwork/control/design_readers.h"
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 
 namespace mw::control_ui {
@@ -395,21 +394,11 @@ void CDIG_TMD::calculate_from_mode()
 
 void CDIG_TMD::write_csv()
 {
-    ui::FileRequest req;
-    req.save = true;
-    req.default_ext = "csv";
-    req.name = "****.csv";
-    req.filter = "Output of Hw (*.csv)|*.csv|All files|*.*||";
-    const std::optional<std::string> path = asker_.file(req);
-    if (!path || path->empty()) return;
-    int written = 1;
-    WRITE_DAMPER_SWEEP_CSV(*path, sweep_, written);
-    if (written != 0) {
-        asker_.message("Error! The system can not output this file.", ui::app_title(), ui::MB_OK);
-        return;
-    }
-    const proc::StartResult opened = proc::open_with_desktop(*path);
-    if (!opened.ok) asker_.message(opened.message, ui::app_title(), ui::MB_OK);
+    save_csv([this](const std::string& path) {
+        int written = 1;
+        WRITE_DAMPER_SWEEP_CSV(path, sweep_, written);
+        return written;
+    });
 }
 
 void CDIG_TMD::DrawGraphs()
