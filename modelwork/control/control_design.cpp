@@ -1,0 +1,410 @@
+#include "modelwork/control/control_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "casehub/file_kinds.h"
+#include "modelwork/control/design_readers.h"
+#include "modelwork/control/reduced_order.h"
+#include "modelwork/store/view_setup.h"
+#include "platform/recio/recio.h"
+#include "structure/eigen/mode_tables.h"
+
+namespace mw {
+
+namespace {
+
+constexpr int CHECK_UNIT = 20;
+constexpr int DESIGN_UNIT = 20;
+constexpr int ACTUATOR_GROUP = 99;
+
+bool log_open() { return recio::opened(ACTIVE_LOG_UNIT); }
+
+void log_line(const std::string& line)
+{
+    if (!log_open()) return;
+    try {
+        recio::write(ACTIVE_LOG_UNIT, "(A)", line);
+    } catch (const recio::Error&) {
+        // The log is for reading along; a full disk does not stop the design.
+    }
+}
+
+void log_close()
+{
+    if (log_open()) recio::try_close(ACTIVE_LOG_UNIT);
+}
+
+// Values of one row joined by commas, each in its own edit descriptor.
+template <class T> std::string row(std::span<const T> values, const char* fmt)
+{
+    std::string r;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) r += ',';
+        r += recio::format(fmt, values[i]);
+    }
+    return r;
+}
+
+// Row `i` (0-based) of a matrix of `rows` rows and `cols` columns held by
+// columns.
+std::vector<double> matrix_row(const std::vector<double>& a, std::size_t rows, std::size_t cols, std::size_t i)
+{
+    std::vector<double> r(cols);
+    for (std::size_t j = 0; j < cols; ++j) r[j] = a[j * rows + i];
+    return r;
+}
+
+void add_matrix(std::vector<std::string>& out, const std::vector<double>& a, std::size_t rows, std::size_t cols,
+                const char* fmt)
+{
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::vector<double> v = matrix_row(a, rows, cols, i);
+        out.push_back(row<double>(v, fmt));
+    }
+}
+
+template <class T, class F> std::vector<T> column_of(const std::vector<ControllerEntry>& c, F f)
+{
+    std::vector<T> v;
+    for (const ControllerEntry& e : c) v.push_back(T(f(e)));
+    return v;
+}
+
+float node_z(const ModelStore& s, int node)
+{
+    const int nodes = std::min<int>(s.counts.n_node, int(s.node_array.size()));
+    return node >= 1 && node <= nodes ? s.node_array[std::size_t(node - 1)].z : 0.0f;
+}
+
+}  // namespace
+
+void CHECK_EIGEN_FILE(const ModelCase& c, const int& kind, int& result, int& first, int& second)
+{
+    if (kind < 1 || kind > casehub::KIND_COUNT || c.readable(kind) != 1) {
+        result = 1;
+        return;
+    }
+    const std::string path = project_file_path(c, kind);
+    if (path.empty() || !recio::exists(path) ||
+        !recio::try_open(CHECK_UNIT, path, {recio::Status::Old, recio::Form::Formatted, recio::Access::Read}).ok()) {
+        result = 2;
+        return;
+    }
+    if (kind != KIND_OMEG_D) {
+        recio::try_close(CHECK_UNIT);
+        result = 0;
+        return;
+    }
+    int modes = 0, nodes = 0;
+    const bool read = recio::try_read(CHECK_UNIT, "(2I6)", modes, nodes).ok();
+    recio::try_close(CHECK_UNIT);
+    if (!read) {
+        result = 2;
+        return;
+    }
+    first = modes;
+    second = nodes;
+    result = 0;
+    log_close();
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    recio::try_open(ACTIVE_LOG_UNIT, c.folder + "ACTOUTPUT", o);
+}
+
+void BUILD_CONTROLLER_LISTS(const ModelStore& s, ControlPoints& points, int& status)
+{
+    points = ControlPoints{};
+    status = 0;
+    const int nodes = std::min<int>(s.counts.n_node, int(s.node_array.size()));
+    for (int k = 1; k <= nodes; ++k)
+        for (int d = 1; d <= 3; ++d) {
+            const int word = s.node_array[std::size_t(k - 1)].sensor[d - 1];
+            if (word == 0) continue;
+            if (int(points.sensors.size()) == CONTROL_TABLE_ROWS) {
+                status = 1;
+                continue;
+            }
+            points.sensors.push_back({k, d, word});
+        }
+    const int members = std::min<int>(s.counts.n_member, int(s.member_array.size()));
+    for (int k = 1; k <= members; ++k) {
+        const MemberRecord& r = s.member_array[std::size_t(k - 1)];
+        if (r.element != 0 || r.group != ACTUATOR_GROUP || r.state == -1) continue;
+        if (int(points.controllers.size()) == CONTROL_TABLE_ROWS) {
+            status = 1;
+            continue;
+        }
+        // Word 10 holds the serial number as a real: 2.9999 is 3.
+        points.controllers.push_back(
+            {r.i_node, r.j_node, r.word7, k, r.stress_output, r.elastic, int(r.rigid_zone[0] + 0.1f)});
+        points.angles.push_back(r.rotation);
+        points.member_codes.push_back(r.code);
+    }
+}
+
+bool STORE_CONTROL_SETUP(const ControlPoints& points, ModelStore& s)
+{
+    bool all = true;
+    const int nodes = std::min<int>(s.counts.n_node, int(s.node_array.size()));
+    const int members = std::min<int>(s.counts.n_member, int(s.member_array.size()));
+    for (const SensorEntry& e : points.sensors) {
+        if (e.node < 1 || e.node > nodes) {
+            all = false;
+            continue;
+        }
+        NodeRecord& n = s.node_array[std::size_t(e.node - 1)];
+        std::fill(std::begin(n.sensor), std::end(n.sensor), 0);
+    }
+    for (const SensorEntry& e : points.sensors)
+        if (e.node >= 1 && e.node <= nodes && e.direction >= 1 && e.direction <= 3)
+            s.node_array[std::size_t(e.node - 1)].sensor[e.direction - 1] = e.kind;
+    for (std::size_t i = 0; i < points.controllers.size(); ++i) {
+        const ControllerEntry& e = points.controllers[i];
+        if (e.member < 1 || e.member > members) {
+            all = false;
+            continue;
+        }
+        MemberRecord& m = s.member_array[std::size_t(e.member - 1)];
+        m.stress_output = e.kind;
+        m.word7 = e.direction;
+        m.i_node = e.i_node;
+        m.j_node = e.j_node;
+        if (i < points.angles.size()) m.rotation = points.angles[i];
+        m.elastic = e.group;
+        m.rigid_zone[0] = float(e.layer);
+    }
+    return all;
+}
+
+void RENUMBER_BRACE_LAYERS(std::vector<ControllerEntry>& controllers, const ModelStore& s)
+{
+    int G = 0;
+    for (const ControllerEntry& e : controllers) G = std::max(G, e.group);
+    if (G <= 0) return;
+    std::vector<int> count(std::size_t(G) + 1, 0);
+    for (ControllerEntry& e : controllers) e.layer = e.group > 0 ? ++count[std::size_t(e.group)] : 0;
+    const auto mid = [&](const ControllerEntry& e) { return (node_z(s, e.i_node) + node_z(s, e.j_node)) / 2.0f; };
+    for (int g = 1; g <= G; ++g) {
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 0; i < controllers.size(); ++i)
+            if (controllers[i].group == g) rows.push_back(i);
+        if (rows.size() < 2) continue;
+        // Highest mid-height first; of equal heights the earlier row.
+        for (std::size_t p = 0; p + 1 < rows.size(); ++p) {
+            std::size_t best = p;
+            for (std::size_t q = p + 1; q < rows.size(); ++q)
+                if (mid(controllers[rows[q]]) > mid(controllers[rows[best]])) best = q;
+            std::swap(rows[p], rows[best]);
+        }
+        int layer = 1;
+        controllers[rows[0]].layer = 1;
+        for (std::size_t p = 1; p < rows.size(); ++p) {
+            const ControllerEntry& before = controllers[rows[p - 1]];
+            const float z = mid(controllers[rows[p]]);
+            const float zi = node_z(s, before.i_node), zj = node_z(s, before.j_node);
+            const bool same = z > std::min(zi, zj) && z < std::max(zi, zj);
+            if (!same) ++layer;
+            controllers[rows[p]].layer = layer;
+        }
+    }
+}
+
+std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const ControlPoints& p,
+                                             const ReducedOrderModel& m)
+{
+    std::vector<std::string> out;
+    const std::size_t c = std::size_t(r.c), s = std::size_t(r.s), nm = std::size_t(r.m);
+    const std::size_t q = std::size_t(r.q), n = std::size_t(r.n);
+    // 1: the name with a comma after its last non-blank character.
+    std::string name = r.name.substr(0, 60);
+    name.resize(60, ' ');
+    const std::size_t last = name.find_last_not_of(' ');
+    if (last == std::string::npos) name[59] = ',';
+    else if (last < 59) name[last + 1] = ',';
+    out.push_back(name);
+    // 2: the header.
+    out.push_back("x11 c s m q,x2");
+    const int32_t header[6] = {r.code, r.c, r.s, r.m, r.fifth, r.auxiliary};
+    out.push_back(row<int32_t>(header, "(I3)"));
+    // 3: the adopted modes.
+    out.push_back("Cmode(c),   " + recio::format("(I4)", r.c));
+    const std::vector<int32_t> modes(r.modes.begin(), r.modes.end());
+    out.push_back(row<int32_t>(modes, "(I6)"));
+    // 4: the control-input matrix.
+    out.push_back("K_B(cxm)," + recio::format("(2I6)", r.c, r.m));
+    add_matrix(out, m.K_B, c, nm, "(F16.6)");
+    // 5: the outputs observe the first q state variables.
+    out.push_back("K_C(qxn),  " + recio::format("(2I6)", r.q, r.n));
+    std::vector<double> K_C(q * n, 0.0);
+    for (std::size_t i = 0; i < q && i < n; ++i) K_C[i * q + i] = 1.0;
+    add_matrix(out, K_C, q, n, "(F16.6)");
+    // 6, 7: the state equation's terms.
+    out.push_back("d1:Kc(cxc), " + recio::format("(I4)", r.c));
+    add_matrix(out, m.Kc, c, c, "(F16.6)");
+    out.push_back("d2:Cc(cxc),  " + recio::format("(I4)", r.c));
+    add_matrix(out, m.Cc, c, c, "(F16.6)");
+    // 8, 9: the sensors' mode values and the force directions.
+    out.push_back("a:Phi_s(cxs)," + recio::format("(2I4)", r.c, r.s));
+    add_matrix(out, m.Phi_s, c, s, "(1PE16.8)");
+    out.push_back("f:R_mc(3xm)," + recio::format("(I4)", r.m));
+    add_matrix(out, m.R_mc, 3, nm, "(1PE16.8)");
+    // 10: the sensors.
+    out.push_back("m_sensor(ixs),    " + recio::format("(I6)", r.s));
+    std::vector<int32_t> sn, sd, sk;
+    for (const SensorEntry& e : p.sensors) sn.push_back(e.node), sd.push_back(e.direction), sk.push_back(e.kind);
+    for (const auto* v : {&sn, &sd, &sk}) out.push_back(row<int32_t>(*v, "(I6)"));
+    // 11: the controllers.
+    const auto& k = p.controllers;
+    out.push_back("m_control(ixm)," + recio::format("(I6)", r.m));
+    out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.i_node; }), "(I6)"));
+    out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.j_node; }), "(I6)"));
+    out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.direction; }), "(I6)"));
+    const std::vector<float> angles(p.angles.begin(), p.angles.end());
+    out.push_back(row<float>(angles, "(F12.4)"));
+    const std::vector<int32_t> codes(p.member_codes.begin(), p.member_codes.end());
+    out.push_back(row<int32_t>(codes, "(I12)"));
+    // 12: groups, layers, the control order (table order) and the
+    // same-layer counts, which only the independent brace sets.
+    out.push_back("Group number of Active Controller" + recio::format("(I6)", r.m));
+    out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.group; }), "(I12)"));
+    out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.layer; }), "(I12)"));
+    std::vector<float> order;
+    for (std::size_t i = 1; i <= k.size(); ++i) order.push_back(float(i));
+    out.push_back(row<float>(order, "(F12.4)"));
+    const std::vector<int32_t> same(k.size(), 0);
+    out.push_back(row<int32_t>(same, "(I12)"));
+    return out;
+}
+
+void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
+                               const ControlPoints& p, int& result, std::string& message)
+{
+    result = ROM_REFUSED;
+    message.clear();
+    const auto refuse = [&](const char* why) {
+        message = why;
+        log_line(why);
+    };
+    log_line("");
+    log_line("");
+    log_line(" 制御情報：低次元化モデル 自由度=" + recio::format("(I4)", r.c) + " センサー数=" +
+             recio::format("(I4)", r.s) + " 制御器数=" + recio::format("(I4)", r.m));
+    if (r.code < 11 || r.code > 14)
+        return refuse("!! モード系低次元化モデル以外の低次元化モデルは作成できません。");
+    if (r.code == 13 && r.auxiliary == 1)
+        return refuse("!! 制御力独立型のアクティブブレースの低次元化モデルは作成できません。");
+    if (r.c < 1 || int(r.modes.size()) != r.c || r.s != int(p.sensors.size()) || r.m != int(p.controllers.size()) ||
+        r.s < 1 || r.m < 1 || r.q < 0 || r.q > r.n || p.angles.size() != p.controllers.size() ||
+        p.member_codes.size() != p.controllers.size())
+        return refuse("!! 低次元化モデルの次元とセンサー・制御器の数が合いません。");
+    for (std::size_t i = 0; i < r.modes.size(); ++i)
+        if (r.modes[i] < 1 || (i > 0 && r.modes[i] <= r.modes[i - 1]))
+            return refuse("!! 採用モード番号は1以上で、小さい順に指定してください。");
+
+    // The adopted modes from the eigen run.
+    const dyn::ResultCase files = eigen_result_files(c);
+    int modes_in_file = 0, first_nodes = 0, N = 0, st = -1;
+    dyn::READ_MODE_COUNTS(files, modes_in_file, first_nodes, N, st);
+    if (st != 0 || N < 1 || r.modes.back() > modes_in_file) {
+        result = ROM_MODE_FILE;
+        return;
+    }
+    std::vector<float> table(5 * std::size_t(modes_in_file)), extremes(6);
+    dyn::READ_MODE_TABLE(files, table, modes_in_file, st, 0, extremes);
+    if (st != 0) {
+        result = ROM_MODE_FILE;
+        return;
+    }
+    const std::size_t rows = 3 * std::size_t(N), cc = std::size_t(r.c);
+    std::vector<double> phi(rows * cc), lambda(cc), C(cc);
+    std::vector<float> shape(rows);
+    for (std::size_t k = 0; k < cc; ++k) {
+        float omega = 0;
+        int shape_status = 1;
+        dyn::READ_MODE_SHAPE(files, shape, N, omega, r.modes[k], shape_status);
+        if (shape_status != 0) {
+            result = ROM_MODE_FILE;
+            return;
+        }
+        const double h = table[2 * std::size_t(modes_in_file) + std::size_t(r.modes[k] - 1)];
+        lambda[k] = double(omega) * double(omega);
+        C[k] = 2.0 * double(omega) * h;
+        for (std::size_t i = 0; i < rows; ++i) phi[k * rows + i] = shape[i];
+        log_line("モード番号：" + recio::format("(I4)", r.modes[k]) + "  減衰定数：" + recio::format("(F12.4)", h));
+    }
+    if (N > std::min<int>(s.counts.n_node, int(s.node_array.size())))
+        return refuse("!! 固有値解析の節点数がモデルの節点数を超えています。先に固有値解析を実施してください。");
+    std::vector<double> mass(static_cast<std::size_t>(N));
+    for (std::size_t k = 0; k < mass.size(); ++k) mass[k] = double(s.node_array[k].mass[1]) / 980.0;
+    std::vector<int> unscaled;
+    normalise_modes(phi, r.c, mass, unscaled, st);
+
+    ReducedOrderModel m;
+    std::vector<Sensor> sensors;
+    for (const SensorEntry& e : p.sensors) sensors.push_back({e.node, e.direction});
+    m.Phi_s = sensor_mode_matrix(phi, r.c, mass, sensors, st);
+    if (st != 0) return refuse("!! センサーの節点番号あるいは方向が固有値解析の節点と合いません。");
+    state_equation_terms(lambda, C, m.Kc, m.Cc);
+    // The force directions: the member's local axis of the direction code,
+    // turned about the member axis by the angle. Words 17-25 hold the
+    // rotation matrix row by row, the member axis its first column.
+    m.R_mc.assign(3 * p.controllers.size(), 0.0);
+    std::vector<ControllerEnds> ends;
+    for (std::size_t i = 0; i < p.controllers.size(); ++i) {
+        const ControllerEntry& e = p.controllers[i];
+        if (e.member < 1 || e.member > std::min<int>(s.counts.n_member, int(s.member_array.size())) || e.direction < 1 ||
+            e.direction > 3)
+            return refuse("!! 制御器の部材番号あるいは制御力方向が不適切です。");
+        const float* A = s.member_array[std::size_t(e.member - 1)].direction;
+        const auto col = [&](int j, int row_) { return double(A[3 * row_ + j]); };
+        const float a = p.angles[i] * 3.1415926f / 180.0f;
+        const double ca = double(std::cos(a)), sa = double(std::sin(a));
+        for (int d = 0; d < 3; ++d) {
+            double v = col(0, d);
+            if (e.direction == 2) v = ca * col(1, d) - sa * col(2, d);
+            if (e.direction == 3) v = sa * col(1, d) + ca * col(2, d);
+            m.R_mc[3 * i + std::size_t(d)] = v;
+        }
+        ends.push_back({e.i_node, e.j_node});
+    }
+    m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+    if (st != 0) return refuse("!! 制御器の端部節点が固有値解析の節点と合いません。");
+
+    // The file, written whole or not at all.
+    std::string path, second;
+    ACTIVE_FILE_PATHS(c, 1, KIND_A_RDIM, path, second);
+    const std::vector<std::string> records = design_data_records(r, p, m);
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    o.atomic = true;
+    bool written = !path.empty() && recio::try_open(DESIGN_UNIT, path, o).ok();
+    if (written) {
+        try {
+            for (const std::string& line : records) recio::write(DESIGN_UNIT, "(A)", line);
+            written = recio::try_close(DESIGN_UNIT).ok();
+        } catch (const recio::Error&) {
+            recio::try_close(DESIGN_UNIT, recio::Dispose::Delete);
+            written = false;
+        }
+    }
+    if (!written) {
+        log_line("低次元化モデル出力用ファイルのオープンエラー");
+        log_close();
+        result = ROM_OUTPUT_FILE;
+        return;
+    }
+    log_line("");
+    log_line("");
+    log_line("制御器設計データ出力");
+    for (const std::string& line : records) log_line(line);
+    c.note(KIND_A_RDIM).assign(20, ' ');
+    UPDATE_CTL_FILE(c, 1);
+    log_close();
+    result = ROM_WRITTEN;
+}
+
+}  // namespace mw

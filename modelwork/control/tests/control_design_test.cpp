@@ -1,0 +1,272 @@
+// The active-control design: sensors and actuators collected from the
+// store and written back, the storey numbering of brace groups, and the
+// modal reduced-order model of a two-node, two-mode frame written as the
+// design-data file, against a golden file laid out by hand from the file's
+// record table (the values worked by hand: masses 1 and 3, modes that are
+// mass-normalised as written, ω 10 and 20, h 0.02 and 0.05).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modelwork/control/control_design.h"
+#include "modelwork/store/tests/store_fixture.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace mw;
+
+// Node 1 weighs 980 kN (mass 1), node 2 2940 kN (mass 3); member 1 from
+// node 1 to node 2 along global x is an actuator.
+ModelStore two_nodes()
+{
+    ModelStore s = storefix::with_nodes({{0, 0, 0}, {300, 0, 0}}, 1);
+    s.node_array[0].mass[1] = 980;
+    s.node_array[1].mass[1] = 2940;
+    MemberRecord& m = s.member_array[0];
+    m.i_node = 1;
+    m.j_node = 2;
+    m.group = 99;
+    m.code = 101;
+    m.stress_output = 1;   // AMD
+    m.word7 = 1;           // u
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::copy(std::begin(identity), std::end(identity), m.direction);
+    s.node_array[0].sensor[0] = 1;   // x displacement
+    s.node_array[1].sensor[0] = 2;   // x velocity
+    return s;
+}
+
+void write_eigen_files(const fs::path& dir)
+{
+    std::string omeg;
+    for (int table = 0; table < 2; ++table) {
+        omeg += recio::format("(2I6)", 2, 2) + "\n MODE OMEGA T H BX BY BZ\n";
+        omeg += recio::format("(I5,6E16.8)", 1, 10.0, 0.6283185, 0.02, 1.0, 0.0, 0.0) + "\n";
+        omeg += recio::format("(I5,6E16.8)", 2, 20.0, 0.3141593, 0.05, 0.5, 0.0, 0.0) + "\n";
+    }
+    std::string mode;
+    const double x[2][2] = {{0.5, 0.5}, {-0.5, 0.5}};
+    for (int k = 0; k < 2; ++k) {
+        mode += " MODE\n";
+        for (int n = 0; n < 2; ++n) mode += recio::format("(I5,6F10.5)", n + 1, x[k][n], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    }
+    testkit::write_file(dir / "omeg_d.dat", omeg);
+    testkit::write_file(dir / "mode_d.dat", mode);
+}
+
+ReducedOrderRequest amd_request()
+{
+    ReducedOrderRequest r;
+    r.code = 11;
+    r.c = 2;
+    r.s = 2;
+    r.m = 1;
+    r.q = 4;
+    r.fifth = 4;
+    r.n = 4;
+    r.auxiliary = 0;
+    r.name = "Active_control_Model_1";
+    r.modes = {1, 2};
+    return r;
+}
+
+const char* const GOLDEN =
+    "Active_control_Model_1,                                     \n"
+    "x11 c s m q,x2\n"
+    " 11,  2,  2,  1,  4,  0\n"
+    "Cmode(c),      2\n"
+    "     1,     2\n"
+    "K_B(cxm),     2     1\n"
+    "        0.000000\n"
+    "        1.000000\n"
+    "K_C(qxn),       4     4\n"
+    "        1.000000,        0.000000,        0.000000,        0.000000\n"
+    "        0.000000,        1.000000,        0.000000,        0.000000\n"
+    "        0.000000,        0.000000,        1.000000,        0.000000\n"
+    "        0.000000,        0.000000,        0.000000,        1.000000\n"
+    "d1:Kc(cxc),    2\n"
+    "     -100.000000,        0.000000\n"
+    "        0.000000,     -400.000000\n"
+    "d2:Cc(cxc),     2\n"
+    "       -0.400000,        0.000000\n"
+    "        0.000000,       -2.000000\n"
+    "a:Phi_s(cxs),   2   2\n"
+    "  5.00000000E-01,  1.50000000E+00\n"
+    " -5.00000000E-01,  1.50000000E+00\n"
+    "f:R_mc(3xm),   1\n"
+    "  1.00000000E+00\n"
+    "  0.00000000E+00\n"
+    "  0.00000000E+00\n"
+    "m_sensor(ixs),         2\n"
+    "     1,     2\n"
+    "     1,     1\n"
+    "     1,     2\n"
+    "m_control(ixm),     1\n"
+    "     1\n"
+    "     2\n"
+    "     1\n"
+    "      0.0000\n"
+    "         101\n"
+    "Group number of Active Controller     1\n"
+    "           0\n"
+    "           0\n"
+    "      1.0000\n"
+    "           0\n";
+
+struct ControlDesign : testing::Test {
+    testkit::TempDir dir;
+    ModelCase c;
+    void SetUp() override
+    {
+        c = storefix::write_case(dir.path(),
+                                 {{"omeg_d", "omeg_d.dat"}, {"mode_d", "mode_d.dat"}, {"A_Rdim", "RdimMd.act"}});
+        write_eigen_files(dir.path());
+    }
+    void TearDown() override { recio::try_close(ACTIVE_LOG_UNIT); }
+};
+
+TEST_F(ControlDesign, TwoModeModelAgainstGoldenFile)
+{
+    int result = -1, modes = 0, nodes = 0;
+    CHECK_EIGEN_FILE(c, 42, result, modes, nodes);
+    EXPECT_EQ(result, 0);
+    CHECK_EIGEN_FILE(c, 43, result, modes, nodes);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(modes, 2);
+    EXPECT_EQ(nodes, 2);
+    EXPECT_TRUE(recio::opened(ACTIVE_LOG_UNIT));
+
+    const ModelStore s = two_nodes();
+    ControlPoints p;
+    int status = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    ASSERT_EQ(status, 0);
+    std::string message;
+    WRITE_REDUCED_ORDER_MODEL(c, s, amd_request(), p, result, message);
+    ASSERT_EQ(result, ROM_WRITTEN) << message;
+    EXPECT_EQ(testkit::read_file(dir.path() / "RdimMd.act"), GOLDEN);
+    // The log is closed and echoes the blocks.
+    EXPECT_FALSE(recio::opened(ACTIVE_LOG_UNIT));
+    const std::string log = testkit::read_file(dir.path() / "ACTOUTPUT");
+    EXPECT_NE(log.find("制御器設計データ出力"), std::string::npos);
+    EXPECT_NE(log.find("d1:Kc(cxc),    2"), std::string::npos);
+}
+
+TEST_F(ControlDesign, RefusalsWriteNothing)
+{
+    const ModelStore s = two_nodes();
+    ControlPoints p;
+    int status = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    testkit::write_file(dir.path() / "RdimMd.act", "old\n");
+    struct Case { const char* what; void (*spoil)(ReducedOrderRequest&, ControlPoints&); int result; };
+    const Case cases[] = {
+        {"a third mode", [](ReducedOrderRequest& r, ControlPoints&) { r.c = 3; r.modes = {1, 2, 3}; }, ROM_MODE_FILE},
+        {"modes not ascending", [](ReducedOrderRequest& r, ControlPoints&) { r.modes = {2, 1}; }, ROM_REFUSED},
+        {"s not the sensors", [](ReducedOrderRequest& r, ControlPoints&) { r.s = 3; }, ROM_REFUSED},
+        {"q above n", [](ReducedOrderRequest& r, ControlPoints&) { r.q = 5; }, ROM_REFUSED},
+        {"a sensor beyond the nodes", [](ReducedOrderRequest&, ControlPoints& q) { q.sensors[0].node = 3; }, ROM_REFUSED},
+        {"an actuator end beyond them", [](ReducedOrderRequest&, ControlPoints& q) { q.controllers[0].j_node = 5; }, ROM_REFUSED},
+        {"the virtual-node model", [](ReducedOrderRequest& r, ControlPoints&) { r.code = 21; }, ROM_REFUSED},
+    };
+    for (const Case& k : cases) {
+        ReducedOrderRequest r = amd_request();
+        ControlPoints q = p;
+        k.spoil(r, q);
+        int result = -1;
+        std::string message;
+        WRITE_REDUCED_ORDER_MODEL(c, s, r, q, result, message);
+        EXPECT_EQ(result, k.result) << k.what;
+        EXPECT_EQ(message.empty(), k.result != ROM_REFUSED) << k.what;
+        EXPECT_EQ(testkit::read_file(dir.path() / "RdimMd.act"), "old\n") << k.what;
+    }
+}
+
+TEST_F(ControlDesign, EigenFileChecks)
+{
+    struct Case { int kind; bool listed, present; int result; };
+    const Case cases[] = {{43, true, true, 0}, {43, true, false, 2}, {42, true, false, 2}, {43, false, true, 1}};
+    for (const Case& k : cases) {
+        testkit::TempDir d;
+        const ModelCase cc = k.listed ? storefix::write_case(d.path(), {{"omeg_d", "omeg_d.dat"}, {"mode_d", "mode_d.dat"}})
+                                      : storefix::write_case(d.path(), {{"mode_d", "mode_d.dat"}});
+        if (k.present) write_eigen_files(d.path());
+        int result = -1, a = -1, b = -1;
+        CHECK_EIGEN_FILE(cc, k.kind, result, a, b);
+        EXPECT_EQ(result, k.result) << k.kind << k.listed << k.present;
+        EXPECT_EQ(a, k.result == 0 ? 2 : -1);
+        recio::try_close(ACTIVE_LOG_UNIT);
+    }
+}
+
+TEST(ControlPointsOfTheStore, CollectAndStoreBack)
+{
+    ModelStore s = two_nodes();
+    s.node_array[1].sensor[1] = 3;                 // node 2 also has a y sensor
+    s.member_array[0].rigid_zone[0] = 2.9999f;     // serial number stored as a real
+    s.member_array[0].elastic = 4;
+    s.member_array[0].rotation = 30;
+    ControlPoints p;
+    int status = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(p.sensors.size(), 3u);
+    EXPECT_EQ(p.sensors[2].node, 2);
+    EXPECT_EQ(p.sensors[2].direction, 2);
+    EXPECT_EQ(p.sensors[2].kind, 3);
+    ASSERT_EQ(p.controllers.size(), 1u);
+    EXPECT_EQ(p.controllers[0].layer, 3);
+    EXPECT_EQ(p.controllers[0].group, 4);
+    EXPECT_EQ(p.member_codes[0], 101);
+    EXPECT_FLOAT_EQ(p.angles[0], 30.0f);
+
+    // Node 2's x sensor becomes a z sensor: no x left, y kept.
+    p.sensors[1].direction = 3;
+    p.controllers[0].layer = 3;
+    p.angles[0] = 45;
+    EXPECT_TRUE(STORE_CONTROL_SETUP(p, s));
+    EXPECT_EQ(s.node_array[1].sensor[0], 0);
+    EXPECT_EQ(s.node_array[1].sensor[1], 3);
+    EXPECT_EQ(s.node_array[1].sensor[2], 2);
+    EXPECT_EQ(s.node_array[0].sensor[0], 1);
+    EXPECT_FLOAT_EQ(s.member_array[0].rigid_zone[0], 3.0f);
+    EXPECT_FLOAT_EQ(s.member_array[0].rotation, 45.0f);
+    p.controllers[0].member = 7;
+    EXPECT_FALSE(STORE_CONTROL_SETUP(p, s));
+
+    // A deleted actuator and an ordinary member are no actuators.
+    s.member_array[0].state = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    EXPECT_TRUE(p.controllers.empty());
+}
+
+TEST(ControlPointsOfTheStore, BraceLayersByStorey)
+{
+    // Levels 0, 300, 600, 900 at nodes 1-4; 5 and 6 beside 2 and 3.
+    const ModelStore s = storefix::with_nodes({{0, 0, 0}, {0, 0, 300}, {0, 0, 600}, {0, 0, 900}, {500, 0, 300}, {500, 0, 600}});
+    struct Case { const char* what; std::vector<ControllerEntry> in; std::vector<int> layers; };
+    const Case cases[] = {
+        {"three storeys entered bottom first",
+         {{1, 2, 1, 1, 3, 1, 0}, {2, 3, 1, 2, 3, 1, 0}, {3, 4, 1, 3, 3, 1, 0}}, {3, 2, 1}},
+        {"two braces side by side share a storey",
+         {{2, 3, 1, 1, 3, 1, 0}, {5, 6, 1, 2, 3, 1, 0}, {1, 2, 1, 3, 3, 1, 0}}, {1, 1, 2}},
+        {"no group: nothing changes", {{1, 2, 1, 1, 3, 0, 7}}, {7}},
+        {"group 0 beside a group", {{1, 2, 1, 1, 3, 0, 5}, {2, 3, 1, 2, 3, 2, 0}}, {0, 1}},
+        // The long brace's mid-height (300) equals the upper one's i-end height.
+        {"a mid-height on an end height starts a storey", {{2, 3, 1, 1, 3, 1, 0}, {1, 3, 1, 2, 3, 1, 0}}, {1, 2}},
+    };
+    for (const Case& k : cases) {
+        std::vector<ControllerEntry> e = k.in;
+        RENUMBER_BRACE_LAYERS(e, s);
+        std::vector<int> got;
+        for (const ControllerEntry& x : e) got.push_back(x.layer);
+        EXPECT_EQ(got, k.layers) << k.what;
+    }
+}
+
+}  // namespace
