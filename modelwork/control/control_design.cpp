@@ -7,6 +7,7 @@
 #include "casehub/file_kinds.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/reduced_order.h"
+#include "modelwork/control/text_file.h"
 #include "modelwork/store/view_setup.h"
 #include "platform/recio/recio.h"
 #include "structure/eigen/mode_tables.h"
@@ -377,20 +378,7 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     std::string path, second;
     ACTIVE_FILE_PATHS(c, 1, KIND_A_RDIM, path, second);
     const std::vector<std::string> records = design_data_records(r, p, m);
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.access = recio::Access::Write;
-    o.atomic = true;
-    bool written = !path.empty() && recio::try_open(DESIGN_UNIT, path, o).ok();
-    if (written) {
-        try {
-            for (const std::string& line : records) recio::write(DESIGN_UNIT, "(A)", line);
-            written = recio::try_close(DESIGN_UNIT).ok();
-        } catch (const recio::Error&) {
-            recio::try_close(DESIGN_UNIT, recio::Dispose::Delete);
-            written = false;
-        }
-    }
+    const bool written = WRITE_TEXT_RECORDS(path, records, DESIGN_UNIT);
     if (!written) {
         log_line("低次元化モデル出力用ファイルのオープンエラー");
         log_close();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "casehub/file_kinds.h"
+#include "modelwork/control/text_file.h"
 #include "modelwork/store/view_setup.h"
 #include "platform/recio/recio.h"
 #include "structure/control/act_in_file.h"
@@ -38,19 +39,7 @@ bool read_lines(const std::string& path, std::vector<std::string>& lines)
 // record is in.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines)
 {
-    if (path.empty()) return false;
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.access = recio::Access::Write;
-    o.atomic = true;
-    if (!recio::try_open(WRITE_UNIT, path, o).ok()) return false;
-    try {
-        for (const std::string& l : lines) recio::write(WRITE_UNIT, "(A)", l);
-    } catch (const recio::Error&) {
-        recio::try_close(WRITE_UNIT, recio::Dispose::Delete);
-        return false;
-    }
-    return recio::try_close(WRITE_UNIT).ok();
+    return WRITE_TEXT_RECORDS(path, lines, WRITE_UNIT);
 }
 
 std::string numbers(std::span<const int32_t> v)

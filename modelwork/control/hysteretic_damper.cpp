@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "modelwork/control/text_file.h"
 #include "platform/recio/recio.h"
 
 namespace mw {
@@ -128,36 +129,26 @@ void WRITE_HYSTERETIC_CSV(const std::string& path, const HystereticCurves& curve
         {"周期外乱と最大応答", "周期外乱(gal)", &HystereticCurve::accel, &HystereticCurve::response_u},
         {"減衰定数と最大応答", "骨組減衰定数", &HystereticCurve::damping, &HystereticCurve::response_u},
     };
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.access = recio::Access::Write;
-    o.atomic = true;
-    if (!recio::try_open(CSV_UNIT, p, o).ok()) return;
-    try {
-        for (const Section& s : sections) {
-            recio::write(CSV_UNIT, "(A)", s.title);
-            std::string heading = "No.ステップ,";
-            for (int k = 1; k <= 5; ++k) heading += "No." + std::to_string(k) + ":" + s.name + ",変位(cm),";
-            heading += recio::format("(I5)", int32_t(curves.curves.size()));
-            recio::write(CSV_UNIT, "(A)", heading);
-            std::size_t rows = 0;
-            for (const HystereticCurve& c : curves.curves) rows = std::max(rows, (c.*s.x).size());
-            for (std::size_t i = 0; i < rows; ++i) {
-                std::string line = recio::format("(I10)", int32_t(i + 1));
-                for (const HystereticCurve& c : curves.curves) {
-                    const std::vector<double>& x = c.*s.x;
-                    const std::vector<double>& u = c.*s.u;
-                    line += "," + recio::format("(F16.6)", i < x.size() ? x[i] : 0.0);
-                    line += "," + recio::format("(F16.6)", i < u.size() ? u[i] : 0.0);
-                }
-                recio::write(CSV_UNIT, "(A)", line);
+    std::vector<std::string> records;
+    for (const Section& s : sections) {
+        records.push_back(s.title);
+        std::string heading = "No.ステップ,";
+        for (int k = 1; k <= 5; ++k) heading += "No." + std::to_string(k) + ":" + s.name + ",変位(cm),";
+        records.push_back(heading + recio::format("(I5)", int32_t(curves.curves.size())));
+        std::size_t rows = 0;
+        for (const HystereticCurve& c : curves.curves) rows = std::max(rows, (c.*s.x).size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::string line = recio::format("(I10)", int32_t(i + 1));
+            for (const HystereticCurve& c : curves.curves) {
+                const std::vector<double>& x = c.*s.x;
+                const std::vector<double>& u = c.*s.u;
+                line += "," + recio::format("(F16.6)", i < x.size() ? x[i] : 0.0);
+                line += "," + recio::format("(F16.6)", i < u.size() ? u[i] : 0.0);
             }
+            records.push_back(line);
         }
-    } catch (const recio::Error&) {
-        recio::try_close(CSV_UNIT, recio::Dispose::Delete);
-        return;
     }
-    if (recio::try_close(CSV_UNIT).ok()) status = 0;
+    if (WRITE_TEXT_RECORDS(p, records, CSV_UNIT)) status = 0;
 }
 
 } // namespace mw

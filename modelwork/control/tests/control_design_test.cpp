@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modelwork/control/control_design.h"
+#include "modelwork/control/tests/control_fixture.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
@@ -20,44 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace mw;
 
-// Node 1 weighs 980 kN (mass 1), node 2 2940 kN (mass 3); member 1 from
-// node 1 to node 2 along global x is an actuator.
-ModelStore two_nodes()
-{
-    ModelStore s = storefix::with_nodes({{0, 0, 0}, {300, 0, 0}}, 1);
-    s.node_array[0].mass[1] = 980;
-    s.node_array[1].mass[1] = 2940;
-    MemberRecord& m = s.member_array[0];
-    m.i_node = 1;
-    m.j_node = 2;
-    m.group = 99;
-    m.code = 101;
-    m.stress_output = 1;   // AMD
-    m.word7 = 1;           // u
-    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    std::copy(std::begin(identity), std::end(identity), m.direction);
-    s.node_array[0].sensor[0] = 1;   // x displacement
-    s.node_array[1].sensor[0] = 2;   // x velocity
-    return s;
-}
-
-void write_eigen_files(const fs::path& dir)
-{
-    std::string omeg;
-    for (int table = 0; table < 2; ++table) {
-        omeg += recio::format("(2I6)", 2, 2) + "\n MODE OMEGA T H BX BY BZ\n";
-        omeg += recio::format("(I5,6E16.8)", 1, 10.0, 0.6283185, 0.02, 1.0, 0.0, 0.0) + "\n";
-        omeg += recio::format("(I5,6E16.8)", 2, 20.0, 0.3141593, 0.05, 0.5, 0.0, 0.0) + "\n";
-    }
-    std::string mode;
-    const double x[2][2] = {{0.5, 0.5}, {-0.5, 0.5}};
-    for (int k = 0; k < 2; ++k) {
-        mode += " MODE\n";
-        for (int n = 0; n < 2; ++n) mode += recio::format("(I5,6F10.5)", n + 1, x[k][n], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
-    }
-    testkit::write_file(dir / "omeg_d.dat", omeg);
-    testkit::write_file(dir / "mode_d.dat", mode);
-}
+using ctlfix::two_nodes;
+using ctlfix::write_eigen_files;
 
 ReducedOrderRequest amd_request()
 {
