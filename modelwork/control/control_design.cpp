@@ -213,6 +213,89 @@ void RENUMBER_BRACE_LAYERS(std::vector<ControllerEntry>& controllers, const Mode
     }
 }
 
+BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status)
+{
+    const std::size_t m = controllers.size();
+    int G = 0;
+    for (const ControllerEntry& e : controllers) G = std::max(G, e.group);
+    std::vector<int> count(std::size_t(std::max(G, 0)) + 1, 0), lowest(count.size(), 0);
+    for (const ControllerEntry& e : controllers)
+        if (e.group > 0) {
+            ++count[std::size_t(e.group)];
+            lowest[std::size_t(e.group)] = std::max(lowest[std::size_t(e.group)], e.layer);
+        }
+    status = 1;
+    for (const ControllerEntry& e : controllers)
+        if (e.group > 0 && (e.layer < 1 || e.layer > count[std::size_t(e.group)])) return {};
+    BraceTables t;
+    t.same.assign(m, 0);
+    t.jcount.assign(m, 0);
+    t.jlist.assign(m, {});
+    std::vector<std::vector<int>> bottom(count.size());
+    for (std::size_t i = 0; i < m; ++i) {
+        const ControllerEntry& e = controllers[i];
+        if (e.group <= 0) continue;
+        if (e.layer == lowest[std::size_t(e.group)]) bottom[std::size_t(e.group)].push_back(int(i) + 1);
+        for (const ControllerEntry& o : controllers) t.same[i] += o.group == e.group && o.layer == e.layer;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        const ControllerEntry& e = controllers[i];
+        if (e.group <= 0 || e.layer == lowest[std::size_t(e.group)]) continue;
+        t.jlist[i] = bottom[std::size_t(e.group)];
+        t.jcount[i] = int(t.jlist[i].size());
+    }
+    for (std::size_t i = 0; i < m; ++i)
+        if (controllers[i].group <= 0) t.order.push_back(int(i) + 1);
+    for (int g = 1; g <= G; ++g)
+        for (int layer = 1; layer <= count[std::size_t(g)]; ++layer)
+            for (std::size_t i = 0; i < m; ++i)
+                if (controllers[i].group == g && controllers[i].layer == layer) t.order.push_back(int(i) + 1);
+    status = 0;
+    return t;
+}
+
+std::vector<double> INDEPENDENT_BRACE_INPUT_MATRIX(const std::vector<double>& phi, int c, int nodes,
+                                                   const std::vector<ControllerEntry>& controllers,
+                                                   const std::vector<double>& R_mc, const BraceTables& t,
+                                                   int& status)
+{
+    status = 1;
+    const std::size_t m = controllers.size(), rows = 3 * std::size_t(std::max(nodes, 0));
+    if (c < 0 || phi.size() != rows * std::size_t(c) || R_mc.size() != 3 * m || t.same.size() != m ||
+        t.jcount.size() != m || t.jlist.size() != m)
+        return {};
+    const auto on_node = [&](int node) { return node >= 1 && node <= nodes; };
+    for (std::size_t i = 0; i < m; ++i) {
+        if (!on_node(controllers[i].i_node) || !on_node(controllers[i].j_node)) return {};
+        for (int r : t.jlist[i])
+            if (r < 1 || std::size_t(r) > m) return {};
+    }
+    // phi_k(node) . e of controller r (0-based).
+    const auto dot = [&](std::size_t k, int node, std::size_t r) {
+        double sum = 0;
+        for (std::size_t d = 0; d < 3; ++d) sum += phi[k * rows + 3 * std::size_t(node - 1) + d] * R_mc[3 * r + d];
+        return sum;
+    };
+    std::vector<double> K_B(std::size_t(c) * m, 0.0);
+    for (std::size_t i = 0; i < m; ++i) {
+        const ControllerEntry& e = controllers[i];
+        const int S = t.same[i], J = t.jcount[i];
+        const double share = S != 0 ? double(float(S)) : 1.0;
+        for (std::size_t k = 0; k < std::size_t(c); ++k) {
+            double v = dot(k, e.j_node, i) / share;
+            if (J == 0) {
+                v -= dot(k, e.i_node, i) / share;
+            } else {
+                const double split = double(float(S != 0 ? J * S : J));
+                for (int r : t.jlist[i]) v -= dot(k, controllers[std::size_t(r - 1)].i_node, std::size_t(r - 1)) / split;
+            }
+            K_B[i * std::size_t(c) + k] = v;
+        }
+    }
+    status = 0;
+    return K_B;
+}
+
 std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const ControlPoints& p,
                                              const ReducedOrderModel& m)
 {
@@ -272,10 +355,12 @@ std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const
     out.push_back("Group number of Active Controller" + recio::format("(I6)", r.m));
     out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.group; }), "(I12)"));
     out.push_back(row<int32_t>(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.layer; }), "(I12)"));
+    const bool tables = m.braces.order.size() == k.size() && m.braces.same.size() == k.size();
     std::vector<float> order;
-    for (std::size_t i = 1; i <= k.size(); ++i) order.push_back(float(i));
+    std::vector<int32_t> same(k.size(), 0);
+    for (std::size_t i = 0; i < k.size(); ++i) order.push_back(float(tables ? m.braces.order[i] : int(i + 1)));
+    if (tables) same.assign(m.braces.same.begin(), m.braces.same.end());
     out.push_back(row<float>(order, "(F12.4)"));
-    const std::vector<int32_t> same(k.size(), 0);
     out.push_back(row<int32_t>(same, "(I12)"));
     return out;
 }
@@ -295,8 +380,7 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
              recio::format("(I4)", r.s) + " 制御器数=" + recio::format("(I4)", r.m));
     if (r.code < 11 || r.code > 14)
         return refuse("!! モード系低次元化モデル以外の低次元化モデルは作成できません。");
-    if (r.code == 13 && r.auxiliary == 1)
-        return refuse("!! 制御力独立型のアクティブブレースの低次元化モデルは作成できません。");
+    const bool independent = r.code == 13 && r.auxiliary == 1;
     if (r.c < 1 || int(r.modes.size()) != r.c || r.s != int(p.sensors.size()) || r.m != int(p.controllers.size()) ||
         r.s < 1 || r.m < 1 || r.q < 0 || r.q > r.n || p.angles.size() != p.controllers.size() ||
         p.member_codes.size() != p.controllers.size())
@@ -371,7 +455,14 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         }
         ends.push_back({e.i_node, e.j_node});
     }
-    m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+    if (independent) {
+        m.braces = BUILD_JEND_TABLES(p.controllers, st);
+        if (st != 0)
+            return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
+        m.K_B = INDEPENDENT_BRACE_INPUT_MATRIX(phi, r.c, N, p.controllers, m.R_mc, m.braces, st);
+    } else {
+        m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+    }
     if (st != 0) return refuse("!! 制御器の端部節点が固有値解析の節点と合いません。");
 
     // The file, written whole or not at all.

@@ -77,6 +77,32 @@ bool STORE_CONTROL_SETUP(const ControlPoints& points, ModelStore& s);
 // at height 0.
 void RENUMBER_BRACE_LAYERS(std::vector<ControllerEntry>& controllers, const ModelStore& s);
 
+// The tables of braces that act storey by storey within their group (the
+// independent active brace), one entry a controller.
+struct BraceTables {
+    std::vector<int> order;             // position p: the controller number (1-based) p-th in the
+                                        // order: group 0 in table order, then each group by layer
+    std::vector<int> same;              // S: controllers of the group on the same layer (0: no group)
+    std::vector<int> jcount;            // J: the group's lowest-layer controllers, 0 on that layer
+    std::vector<std::vector<int>> jlist;   // their numbers, in table order
+};
+
+// BUILD_JEND_TABLES  status out 0 built; 1 a grouped controller's layer
+// outside 1 .. its group's count (RENUMBER_BRACE_LAYERS first), tables empty.
+BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status);
+
+// INDEPENDENT_BRACE_INPUT_MATRIX  K_B (c x m): controller i with ends a, b,
+// direction e_i, counts S and J: with S > 0 phi(b)·e_i / S, then with J = 0
+// - phi(a)·e_i / S, else for each listed lowest-layer controller r
+// - phi(t_r)·e_r / (J S); with S = 0 the same without S. The reference node
+// t_r of a lowest-layer brace is its i end (the lower node, as members are
+// entered). phi: 3N x c by columns; R_mc 3 x m. status out 0; 1 a node
+// outside 1..N or tables that do not fit (K_B empty).
+std::vector<double> INDEPENDENT_BRACE_INPUT_MATRIX(const std::vector<double>& phi, int c, int nodes,
+                                                   const std::vector<ControllerEntry>& controllers,
+                                                   const std::vector<double>& R_mc, const BraceTables& t,
+                                                   int& status);
+
 // What WRITE_REDUCED_ORDER_MODEL builds.
 struct ReducedOrderRequest {
     int code = 11;        // 10 x reduction + 11 + method: 11-14 the modal (LQR) model
@@ -102,8 +128,10 @@ inline constexpr int ROM_REFUSED = 11;       // counts, tables or nodes that do 
 // result out ROM_WRITTEN, ROM_MODE_FILE, ROM_OUTPUT_FILE or ROM_REFUSED
 // (s or m not the tables' sizes, c not the modes', q above n, a mode
 // outside the file or not ascending, a node outside the eigen run's nodes,
-// a member outside the store, the virtual-node and other codes, the
-// independent active brace). Nothing is written unless ROM_WRITTEN.
+// a member outside the store, layers not numbered for the independent
+// active brace, the virtual-node and other codes). Code 13 with auxiliary
+// choice 1 (the independent brace) takes its control-input matrix and
+// block 12 from BUILD_JEND_TABLES. Nothing is written unless ROM_WRITTEN.
 // message out on ROM_REFUSED: why, in the system's words.
 void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
                                const ControlPoints& points, int& result, std::string& message);
@@ -115,6 +143,7 @@ struct ReducedOrderModel {
     std::vector<double> Kc, Cc;  // c x c
     std::vector<double> Phi_s;   // c x s
     std::vector<double> R_mc;    // 3 x m
+    BraceTables braces;          // the independent brace's; empty: table order, no counts
 };
 std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const ControlPoints& points,
                                              const ReducedOrderModel& model);

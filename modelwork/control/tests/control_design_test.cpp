@@ -235,3 +235,60 @@ TEST(ControlPointsOfTheStore, BraceLayersByStorey)
 }
 
 }  // namespace
+
+namespace {
+
+// Braces along x of one mode with x = 0.5, 1, 3 at nodes 1-3: A (group 1,
+// layer 1) from 2 to 3 above B and D (layer 2, the lowest) from 1 to 2, and
+// C without a group from 1 to 3. Worked by hand: B and D share their layer
+// (S = 2): (1 - 0.5) / 2 each; A has J = 2 lowest braces whose i ends
+// (node 1) it is held against: 3 - 0.5 / 2 - 0.5 / 2; C the plain relative
+// displacement 3 - 0.5.
+TEST(IndependentBraces, TablesAndInputMatrixByHand)
+{
+    const std::vector<mw::ControllerEntry> k = {
+        {2, 3, 1, 1, 3, 1, 1}, {1, 2, 1, 2, 3, 1, 2}, {1, 3, 1, 3, 3, 0, 0}, {1, 2, 1, 4, 3, 1, 2}};
+    int status = -1;
+    const mw::BraceTables t = mw::BUILD_JEND_TABLES(k, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(t.order, (std::vector<int>{3, 1, 2, 4}));   // no group first, then by layer
+    EXPECT_EQ(t.same, (std::vector<int>{1, 2, 0, 2}));
+    EXPECT_EQ(t.jcount, (std::vector<int>{2, 0, 0, 0}));
+    EXPECT_EQ(t.jlist[0], (std::vector<int>{2, 4}));
+
+    const std::vector<double> phi = {0.5, 0, 0, 1, 0, 0, 3, 0, 0};
+    std::vector<double> R_mc;
+    for (int i = 0; i < 4; ++i) R_mc.insert(R_mc.end(), {1, 0, 0});
+    const std::vector<double> K_B = mw::INDEPENDENT_BRACE_INPUT_MATRIX(phi, 1, 3, k, R_mc, t, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(K_B.size(), 4u);
+    EXPECT_DOUBLE_EQ(K_B[0], 2.5);
+    EXPECT_DOUBLE_EQ(K_B[1], 0.25);
+    EXPECT_DOUBLE_EQ(K_B[2], 2.5);
+    EXPECT_DOUBLE_EQ(K_B[3], 0.25);
+
+    // A layer beyond its group's two braces is refused.
+    std::vector<mw::ControllerEntry> bad = {{1, 2, 1, 1, 3, 1, 3}, {2, 3, 1, 2, 3, 1, 1}};
+    EXPECT_TRUE(mw::BUILD_JEND_TABLES(bad, status).order.empty());
+    EXPECT_EQ(status, 1);
+}
+
+// The name record of the design-data file: a comma after the last
+// non-blank character, none for 60 of them, 59 blanks and a comma for none.
+TEST(IndependentBraces, NameRecord)
+{
+    struct Case { std::string name, record; };
+    const Case cases[] = {
+        {"AB C", "AB C," + std::string(55, ' ')},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {"", std::string(59, ' ') + ","},
+        {std::string(70, 'y'), std::string(60, 'y')},
+    };
+    for (const Case& c : cases) {
+        mw::ReducedOrderRequest r;
+        r.name = c.name;
+        EXPECT_EQ(mw::design_data_records(r, {}, {}).front(), c.record) << c.name;
+    }
+}
+
+}  // namespace
