@@ -450,6 +450,9 @@ void CDIG_MAKACT::OnSetActuator()
 {
     if (!update_data(true)) return;
     if (actuator_row_ < 0 || std::size_t(actuator_row_) >= points_.controllers.size()) return;
+    // The group tables are indexed by these numbers: none below 0.
+    if (group_ < 0 || serial_ < 0)
+        return void(refuse("!! グループ番号と通し番号は0以上にしてください。", group_ < 0 ? ID_GROUP : ID_SERIAL, "VARDO"));
     const std::size_t k = std::size_t(actuator_row_);
     ControllerEntry& e = points_.controllers[k];
     if (controller_changed_ != -1) e.kind = combo_index(ID_KIND);
@@ -512,7 +515,9 @@ void CDIG_MAKACT::OnMakeReducedModel()
     int result = -1;
     std::string why;
     WRITE_REDUCED_ORDER_MODEL(case_, store_, r, points_, result, why);
-    const char* message = " !! 解析用制御器データが正常に出力されました。";
+    // Only a written file is reported as written.
+    const char* message = " !! エラー：低次元化モデルが作成できませんでした\n処理を中止します";
+    if (result == ROM_WRITTEN) message = " !! 解析用制御器データが正常に出力されました。";
     if (result == ROM_MODE_FILE) message = " !! エラー：振動モードファイルがオープンできませんでした\n処理を中止します";
     if (result == 2) message = " !! 集中質量系モデルの解が収束しませんでした\n処理を中止します";
     if (result == ROM_OUTPUT_FILE) message = " !! エラー：出力用ファイルがオープンできませんでした\n処理を中止します";

@@ -146,6 +146,27 @@ TEST_F(ControllerDesignDialog, ActiveBraceNumbersItsGroups)
     EXPECT_FLOAT_EQ(s.member_array[0].rigid_zone[0], 0.0f);   // Cancel: the model untouched
 }
 
+TEST_F(ControllerDesignDialog, NegativeGroupNumbersAreRefused)
+{
+    mw::ModelStore s = two_nodes();
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    std::string group;
+    script.answer_dialog([&](ui::Dialog& g) {
+        double_click(g, 2364, 0);
+        g.set_text(2373, "-2");
+        g.press(2362);
+        group = g.list_view(2364).item_text(0, 9);
+        g.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    mw::control_ui::CDIG_MAKACT d(script, c, s);
+    EXPECT_EQ(script.dialog(d), ui::IDOK);
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! グループ番号と通し番号は0以上にしてください。"}));
+    EXPECT_EQ(group, "0");
+    EXPECT_EQ(s.member_array[0].elastic, 0);
+}
+
 TEST_F(ControllerDesignDialog, RefusesToOpen)
 {
     struct Case { const char* what; bool eigen, actuator; std::vector<std::string> messages; };
