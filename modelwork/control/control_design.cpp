@@ -365,6 +365,77 @@ std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const
     return out;
 }
 
+std::vector<std::string> design_data_echo(const ReducedOrderRequest& r, const ControlPoints& p,
+                                          const ReducedOrderModel& m)
+{
+    std::vector<std::string> out;
+    const std::size_t c = std::size_t(r.c), s = std::size_t(r.s), nm = std::size_t(r.m);
+    const std::size_t q = std::size_t(r.q), n = std::size_t(r.n);
+    // Values run on, at most 100 a line, without separators.
+    const auto lines = [&](const auto& values, const char* fmt) {
+        std::string line;
+        std::size_t on_line = 0;
+        for (const auto& v : values) {
+            line += recio::format(fmt, v);
+            if (++on_line == 100) {
+                out.push_back(line);
+                line.clear();
+                on_line = 0;
+            }
+        }
+        if (on_line > 0 || values.empty()) out.push_back(line);
+    };
+    const auto matrix = [&](const std::vector<double>& a, std::size_t rows, std::size_t cols) {
+        for (std::size_t i = 0; i < rows; ++i) lines(matrix_row(a, rows, cols, i), "(F12.4)");
+    };
+    const auto block = [&](const std::string& label) {
+        out.push_back("");
+        out.push_back(label);
+    };
+    std::string name = r.name.substr(0, 60);
+    name.resize(60, ' ');
+    block(name);
+    block("x11 c s m q x2");
+    out.push_back(recio::format("(6I3)", r.code, r.c, r.s, r.m, r.fifth, r.auxiliary));
+    block("採用モード番号" + recio::format("(I4)", r.c));
+    lines(std::vector<int32_t>(r.modes.begin(), r.modes.end()), "(I5)");
+    block("K_B(cxm):" + recio::format("(2I6)", r.c, r.m));
+    matrix(m.K_B, c, nm);
+    std::vector<double> K_C(q * n, 0.0);
+    for (std::size_t i = 0; i < q && i < n; ++i) K_C[i * q + i] = 1.0;
+    block("K_C(qxn):" + recio::format("(2I6)", r.q, r.n));
+    matrix(K_C, q, n);
+    block("d1:Kc(cxc):" + recio::format("(I6)", r.c));
+    matrix(m.Kc, c, c);
+    block("d2:Cc(cxc):" + recio::format("(I6)", r.c));
+    matrix(m.Cc, c, c);
+    block("a:Phi_s(cxs):" + recio::format("(2I6)", r.c, r.s));
+    matrix(m.Phi_s, c, s);
+    block("f:R_mc(3xm):" + recio::format("(I6)", r.m));
+    matrix(m.R_mc, 3, nm);
+    std::vector<int32_t> sn, sd, sk;
+    for (const SensorEntry& e : p.sensors) sn.push_back(e.node), sd.push_back(e.direction), sk.push_back(e.kind);
+    block("センサー情報: s" + recio::format("(I6)", r.s));
+    for (const auto* v : {&sn, &sd, &sk}) lines(*v, "(I4)");
+    const auto& k = p.controllers;
+    block("制御器情報: m" + recio::format("(I6)", r.m));
+    lines(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.i_node; }), "(I4)");
+    lines(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.j_node; }), "(I4)");
+    lines(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.direction; }), "(I4)");
+    lines(std::vector<float>(p.angles.begin(), p.angles.end()), "(F12.4)");
+    lines(std::vector<int32_t>(p.member_codes.begin(), p.member_codes.end()), "(I12)");
+    block("アクティブ制御器グループ番号: m" + recio::format("(I6)", r.m));
+    lines(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.group; }), "(I12)");
+    lines(column_of<int32_t>(k, [](const ControllerEntry& e) { return e.layer; }), "(I12)");
+    const bool tables = m.braces.order.size() == k.size() && m.braces.same.size() == k.size();
+    std::vector<int32_t> order, same(k.size(), 0);
+    for (std::size_t i = 0; i < k.size(); ++i) order.push_back(tables ? m.braces.order[i] : int32_t(i + 1));
+    if (tables) same.assign(m.braces.same.begin(), m.braces.same.end());
+    lines(order, "(I12)");
+    lines(same, "(I12)");
+    return out;
+}
+
 void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
                                const ControlPoints& p, int& result, std::string& message)
 {
@@ -479,7 +550,7 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     log_line("");
     log_line("");
     log_line("制御器設計データ出力");
-    for (const std::string& line : records) log_line(line);
+    for (const std::string& line : design_data_echo(r, p, m)) log_line(line);
     c.note(KIND_A_RDIM).assign(20, ' ');
     UPDATE_CTL_FILE(c, 1);
     log_close();

@@ -147,5 +147,10 @@ struct ReducedOrderModel {
 };
 std::vector<std::string> design_data_records(const ReducedOrderRequest& r, const ControlPoints& points,
                                              const ReducedOrderModel& model);
+// The same blocks as the log shows them, each after an empty line: labels
+// with their sizes (I4/I6), matrix rows of up to 100 values F12.4, integer
+// rows I4 (sensors, controller ends and directions) or I12.
+std::vector<std::string> design_data_echo(const ReducedOrderRequest& r, const ControlPoints& points,
+                                          const ReducedOrderModel& model);
 
 }  // namespace mw

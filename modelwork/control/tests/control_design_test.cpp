@@ -119,7 +119,10 @@ TEST_F(ControlDesign, TwoModeModelAgainstGoldenFile)
     EXPECT_FALSE(recio::opened(ACTIVE_LOG_UNIT));
     const std::string log = testkit::read_file(dir.path() / "ACTOUTPUT");
     EXPECT_NE(log.find("制御器設計データ出力"), std::string::npos);
-    EXPECT_NE(log.find("d1:Kc(cxc),    2"), std::string::npos);
+    // The echo: labels with their sizes, rows of F12.4 values.
+    EXPECT_NE(log.find("\nd1:Kc(cxc):     2\n   -100.0000      0.0000\n      0.0000   -400.0000\n"), std::string::npos);
+    EXPECT_NE(log.find("\nセンサー情報: s     2\n   1   2\n   1   1\n   1   2\n"), std::string::npos);
+    EXPECT_NE(log.find("\nx11 c s m q x2\n 11  2  2  1  4  0\n"), std::string::npos);
 }
 
 TEST_F(ControlDesign, RefusalsWriteNothing)
