@@ -456,6 +456,8 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         r.s < 1 || r.m < 1 || r.q < 0 || r.q > r.n || p.angles.size() != p.controllers.size() ||
         p.member_codes.size() != p.controllers.size())
         return refuse("!! 低次元化モデルの次元とセンサー・制御器の数が合いません。");
+    for (const ControllerEntry& e : p.controllers)
+        if (e.group < 0 || e.layer < 0) return refuse("!! グループ番号と通し番号は0以上にしてください。");
     for (std::size_t i = 0; i < r.modes.size(); ++i)
         if (r.modes[i] < 1 || (i > 0 && r.modes[i] <= r.modes[i - 1]))
             return refuse("!! 採用モード番号は1以上で、小さい順に指定してください。");

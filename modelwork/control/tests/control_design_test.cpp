@@ -141,6 +141,9 @@ TEST_F(ControlDesign, RefusalsWriteNothing)
         {"a sensor beyond the nodes", [](ReducedOrderRequest&, ControlPoints& q) { q.sensors[0].node = 3; }, ROM_REFUSED},
         {"an actuator end beyond them", [](ReducedOrderRequest&, ControlPoints& q) { q.controllers[0].j_node = 5; }, ROM_REFUSED},
         {"the virtual-node model", [](ReducedOrderRequest& r, ControlPoints&) { r.code = 21; }, ROM_REFUSED},
+        {"a negative group", [](ReducedOrderRequest&, ControlPoints& q) { q.controllers[0].group = -1; }, ROM_REFUSED},
+        {"layers not numbered for the independent brace",
+         [](ReducedOrderRequest& r, ControlPoints& q) { r.code = 13; r.auxiliary = 1; q.controllers[0].group = 1; }, ROM_REFUSED},
     };
     for (const Case& k : cases) {
         ReducedOrderRequest r = amd_request();
