@@ -131,7 +131,8 @@ inline constexpr int ROM_REFUSED = 11;       // counts, tables or nodes that do 
 // a member outside the store, a negative group or serial number, layers
 // not numbered for the independent active brace, the virtual-node and
 // other codes). Code 13 with auxiliary choice 1 (the independent brace)
-// takes its control-input matrix and block 12 from BUILD_JEND_TABLES. Nothing is written unless ROM_WRITTEN.
+// takes its control-input matrix and block 12 from BUILD_JEND_TABLES.
+// Nothing is written unless ROM_WRITTEN.
 // message out on ROM_REFUSED: why, in the system's words.
 void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
                                const ControlPoints& points, int& result, std::string& message);
