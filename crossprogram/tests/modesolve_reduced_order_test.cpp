@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "consolesolvers/modesolve/main_eigen.h"
+#include "crossprogram/tests/example_modes.h"
 #include "modelwork/control/control_design.h"
 #include "modelwork/store/model_load.h"
 #include "platform/recio/recio.h"
@@ -49,19 +49,9 @@ std::vector<double> numbers_of(const std::string& line)
 
 TEST(ModesolveReducedOrder, TheExampleFramesModesMakeTheModel)
 {
-    const fs::path dir = testkit::scratch();
-    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
-    for (const auto& f : fs::directory_iterator(example)) fs::copy_file(f.path(), dir / f.path().filename());
+    int solved = -1;
+    const fs::path dir = xmodes::frame3_with_modes(solved);
     const std::string ctl = (dir / "frame3.ctl").string();
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 6, ctl.c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    testkit::EnvGuard env({"TMP", "TEMP"});
-    testkit::EnvGuard::set("TMP", dir.string());
-    const fs::path here = fs::current_path();
-    fs::current_path(dir);
-    const int solved = con::MAIN_EIGEN_CONSOLE();
-    fs::current_path(here);
     ASSERT_EQ(solved, 0) << read_file(dir / "EOUTPUT");
 
     mw::ModelCase c;
