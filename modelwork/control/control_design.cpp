@@ -8,6 +8,7 @@
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/reduced_order.h"
 #include "modelwork/control/text_file.h"
+#include "modelwork/control/virtual_node.h"
 #include "modelwork/store/view_setup.h"
 #include "platform/recio/recio.h"
 #include "structure/eigen/mode_tables.h"
@@ -436,6 +437,79 @@ std::vector<std::string> design_data_echo(const ReducedOrderRequest& r, const Co
     return out;
 }
 
+namespace {
+
+// The virtual-node model over the normalised modes: the modes at the
+// virtual nodes (the sensors), each node's equivalent mass 1 / (largest
+// amplitude)², the lumped-mass system of MAKE_VIRTUAL_NODE_MODEL and its
+// control input -1 at a controller's i-end node and +1 at its j-end node
+// (the virtual node listed last of a node), each row divided by its mass.
+// Returns ROM_WRITTEN, ROM_REFUSED (a sensor off the run's nodes),
+// ROM_ZERO_AMPLITUDE or ROM_NO_CONVERGENCE with `why`.
+int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<double>& lambda,
+                       const std::vector<double>& C, const ControlPoints& p, ReducedOrderModel& m, std::string& why)
+{
+    const std::size_t c = lambda.size(), rows = 3 * std::size_t(N), nm = p.controllers.size();
+    m.Phi_s.assign(c * c, 0.0);
+    for (std::size_t l = 0; l < c; ++l) {
+        const SensorEntry& e = p.sensors[l];
+        if (e.node < 1 || e.node > N || e.direction < 1 || e.direction > 3) {
+            why = "!! センサーの節点番号あるいは方向が固有値解析の節点と合いません。";
+            return ROM_REFUSED;
+        }
+        for (std::size_t k = 0; k < c; ++k)
+            m.Phi_s[k * c + l] = phi[k * rows + 3 * std::size_t(e.node - 1) + std::size_t(e.direction - 1)];
+    }
+    std::vector<double> meq(c, 0.0);
+    int zero = 0;
+    for (std::size_t l = 0; l < c; ++l) {
+        double amax = 0;
+        for (std::size_t k = 0; k < c; ++k) amax = std::max(amax, std::abs(m.Phi_s[k * c + l]));
+        if (amax == 0) zero = int(l) + 1;
+        else meq[l] = 1 / (amax * amax);
+        log_line(recio::format("(I5,F12.4)", int32_t(l + 1), meq[l]));
+    }
+    if (zero != 0) {
+        why = "!! 仮想節点 " + std::to_string(zero) + " の振幅が採用モードの全てでゼロです。";
+        return ROM_ZERO_AMPLITUDE;
+    }
+    // Stiffness-proportional damping from the mode of the longest period.
+    double beta = 0, longest = 0;
+    for (std::size_t k = 0; k < c; ++k) {
+        const double omega = std::sqrt(lambda[k]);
+        if (omega > 0 && 2 * 3.14159265358979 / omega > longest) {
+            longest = 2 * 3.14159265358979 / omega;
+            beta = C[k] / lambda[k];   // 2 h / omega
+        }
+    }
+    log_line("仮想節点系低次元化モデルの反復解放開始");
+    std::vector<double> check = m.Phi_s;
+    int built = 1;
+    MAKE_VIRTUAL_NODE_MODEL(int(c), meq, lambda, beta, check, m.Kc, m.Cc, built);
+    if (built != 0) {
+        why = " !! 集中質量系モデルの解が収束しませんでした";
+        return ROM_NO_CONVERGENCE;
+    }
+    // Each end's virtual node: the last listed at that node.
+    const auto virtual_node = [&](int node) {
+        int v = 0;
+        for (std::size_t l = 0; l < c; ++l)
+            if (p.sensors[l].node == node) v = int(l) + 1;
+        return v;
+    };
+    m.K_B.assign(c * nm, 0.0);
+    for (std::size_t i = 0; i < nm; ++i) {
+        const int a = virtual_node(p.controllers[i].i_node), b = virtual_node(p.controllers[i].j_node);
+        if (a != 0) m.K_B[i * c + std::size_t(a - 1)] = -1;
+        if (b != 0) m.K_B[i * c + std::size_t(b - 1)] = 1;
+    }
+    for (std::size_t i = 0; i < nm; ++i)
+        for (std::size_t l = 0; l < c; ++l) m.K_B[i * c + l] /= meq[l];
+    return ROM_WRITTEN;
+}
+
+}  // namespace
+
 void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
                                const ControlPoints& p, int& result, std::string& message)
 {
@@ -449,8 +523,11 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     log_line("");
     log_line(" 制御情報：低次元化モデル 自由度=" + recio::format("(I4)", r.c) + " センサー数=" +
              recio::format("(I4)", r.s) + " 制御器数=" + recio::format("(I4)", r.m));
-    if (r.code < 11 || r.code > 14)
-        return refuse("!! モード系低次元化モデル以外の低次元化モデルは作成できません。");
+    const bool virtual_nodes = r.code >= 21 && r.code <= 24;
+    if ((r.code < 11 || r.code > 14) && !virtual_nodes)
+        return refuse("!! モード系・仮想質点系以外の低次元化モデルは作成できません。");
+    // The sensors are the virtual nodes: one a degree of freedom.
+    if (virtual_nodes && r.s != r.c) return refuse("!! 仮想質点系ではセンサーの数sをモデル自由度cとしてください。");
     const bool independent = r.code == 13 && r.auxiliary == 1;
     if (r.c < 1 || int(r.modes.size()) != r.c || r.s != int(p.sensors.size()) || r.m != int(p.controllers.size()) ||
         r.s < 1 || r.m < 1 || r.q < 0 || r.q > r.n || p.angles.size() != p.controllers.size() ||
@@ -501,11 +578,6 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     normalise_modes(phi, r.c, mass, unscaled, st);
 
     ReducedOrderModel m;
-    std::vector<Sensor> sensors;
-    for (const SensorEntry& e : p.sensors) sensors.push_back({e.node, e.direction});
-    m.Phi_s = sensor_mode_matrix(phi, r.c, mass, sensors, st);
-    if (st != 0) return refuse("!! センサーの節点番号あるいは方向が固有値解析の節点と合いません。");
-    state_equation_terms(lambda, C, m.Kc, m.Cc);
     // The force directions: the member's local axis of the direction code,
     // turned about the member axis by the angle. Words 17-25 hold the
     // rotation matrix row by row, the member axis its first column.
@@ -528,13 +600,28 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         }
         ends.push_back({e.i_node, e.j_node});
     }
-    if (independent) {
-        m.braces = BUILD_JEND_TABLES(p.controllers, st);
-        if (st != 0)
-            return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
-        m.K_B = INDEPENDENT_BRACE_INPUT_MATRIX(phi, r.c, N, p.controllers, m.R_mc, m.braces, st);
+    if (virtual_nodes) {
+        const int built = virtual_node_model(phi, N, lambda, C, p, m, message);
+        if (built != ROM_WRITTEN) {
+            log_line(message);
+            result = built;
+            return;
+        }
+        st = 0;
     } else {
-        m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+        std::vector<Sensor> sensors;
+        for (const SensorEntry& e : p.sensors) sensors.push_back({e.node, e.direction});
+        m.Phi_s = sensor_mode_matrix(phi, r.c, mass, sensors, st);
+        if (st != 0) return refuse("!! センサーの節点番号あるいは方向が固有値解析の節点と合いません。");
+        state_equation_terms(lambda, C, m.Kc, m.Cc);
+        if (independent) {
+            m.braces = BUILD_JEND_TABLES(p.controllers, st);
+            if (st != 0)
+                return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
+            m.K_B = INDEPENDENT_BRACE_INPUT_MATRIX(phi, r.c, N, p.controllers, m.R_mc, m.braces, st);
+        } else {
+            m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+        }
     }
     if (st != 0) return refuse("!! 制御器の端部節点が固有値解析の節点と合いません。");
 

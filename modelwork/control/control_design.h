@@ -115,17 +115,22 @@ struct ReducedOrderRequest {
 
 // Result codes.
 inline constexpr int ROM_WRITTEN = 0;
-inline constexpr int ROM_MODE_FILE = 1;      // the eigen files do not give the modes
-inline constexpr int ROM_OUTPUT_FILE = 10;   // the design-data file does not open or is not written
-inline constexpr int ROM_REFUSED = 11;       // counts, tables or nodes that do not fit each other
+inline constexpr int ROM_MODE_FILE = 1;        // the eigen files do not give the modes
+inline constexpr int ROM_NO_CONVERGENCE = 2;   // the virtual-node system was not found
+inline constexpr int ROM_ZERO_AMPLITUDE = 3;   // a virtual node stands still in every mode (the message names it)
+inline constexpr int ROM_OUTPUT_FILE = 10;     // the design-data file does not open or is not written
+inline constexpr int ROM_REFUSED = -1;         // counts, tables or nodes that do not fit each other
 
-// WRITE_REDUCED_ORDER_MODEL  For the modal model (codes 11-14): the adopted
-// modes normalised with the node masses (word 16 / 980), the state
+// WRITE_REDUCED_ORDER_MODEL  The adopted modes normalised with the node
+// masses (word 16 / 980); for the modal model (codes 11-14) the state
 // equation's stiffness and damping terms -diag(ω²), -diag(2hω), the mass-
-// weighted mode values at the sensors, the control-force directions and the
-// modal control-input matrix; written in twelve blocks to the case's kind-74
-// file in one go, its note cleared in the case control file.
-// result out ROM_WRITTEN, ROM_MODE_FILE, ROM_OUTPUT_FILE or ROM_REFUSED
+// weighted mode values at the sensors and the modal control-input matrix;
+// for the virtual-node model (codes 21-24, s = c, the sensors its nodes) the
+// lumped-mass system of MAKE_VIRTUAL_NODE_MODEL over the modes at those
+// nodes; with the control-force directions, written in twelve blocks to the
+// case's kind-74 file in one go, its note cleared in the case control file.
+// result out ROM_WRITTEN, ROM_MODE_FILE, ROM_NO_CONVERGENCE,
+// ROM_ZERO_AMPLITUDE, ROM_OUTPUT_FILE or ROM_REFUSED
 // (s or m not the tables' sizes, c not the modes', q above n, a mode
 // outside the file or not ascending, a node outside the eigen run's nodes,
 // a member outside the store, a negative group or serial number, layers
@@ -133,7 +138,8 @@ inline constexpr int ROM_REFUSED = 11;       // counts, tables or nodes that do 
 // other codes). Code 13 with auxiliary choice 1 (the independent brace)
 // takes its control-input matrix and block 12 from BUILD_JEND_TABLES.
 // Nothing is written unless ROM_WRITTEN.
-// message out on ROM_REFUSED: why, in the system's words.
+// message out on ROM_REFUSED, ROM_ZERO_AMPLITUDE and ROM_NO_CONVERGENCE:
+// why, in the system's words.
 void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedOrderRequest& r,
                                const ControlPoints& points, int& result, std::string& message);
 

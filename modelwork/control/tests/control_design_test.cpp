@@ -6,6 +6,7 @@
 // mass-normalised as written, ω 10 and 20, h 0.02 and 0.05).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -140,7 +141,9 @@ TEST_F(ControlDesign, RefusalsWriteNothing)
         {"q above n", [](ReducedOrderRequest& r, ControlPoints&) { r.q = 5; }, ROM_REFUSED},
         {"a sensor beyond the nodes", [](ReducedOrderRequest&, ControlPoints& q) { q.sensors[0].node = 3; }, ROM_REFUSED},
         {"an actuator end beyond them", [](ReducedOrderRequest&, ControlPoints& q) { q.controllers[0].j_node = 5; }, ROM_REFUSED},
-        {"the virtual-node model", [](ReducedOrderRequest& r, ControlPoints&) { r.code = 21; }, ROM_REFUSED},
+        {"an unknown model", [](ReducedOrderRequest& r, ControlPoints&) { r.code = 31; }, ROM_REFUSED},
+        {"virtual nodes other than the modes", [](ReducedOrderRequest& r, ControlPoints&) { r.code = 21; r.c = 1; r.modes = {1}; }, ROM_REFUSED},
+        {"a virtual node at rest", [](ReducedOrderRequest& r, ControlPoints& q) { r.code = 21; q.sensors[1].direction = 2; }, ROM_ZERO_AMPLITUDE},
         {"a negative group", [](ReducedOrderRequest&, ControlPoints& q) { q.controllers[0].group = -1; }, ROM_REFUSED},
         {"layers not numbered for the independent brace",
          [](ReducedOrderRequest& r, ControlPoints& q) { r.code = 13; r.auxiliary = 1; q.controllers[0].group = 1; }, ROM_REFUSED},
@@ -153,9 +156,57 @@ TEST_F(ControlDesign, RefusalsWriteNothing)
         std::string message;
         WRITE_REDUCED_ORDER_MODEL(c, s, r, q, result, message);
         EXPECT_EQ(result, k.result) << k.what;
-        EXPECT_EQ(message.empty(), k.result != ROM_REFUSED) << k.what;
+        EXPECT_EQ(message.empty(), k.result == ROM_MODE_FILE) << k.what;
         EXPECT_EQ(testkit::read_file(dir.path() / "RdimMd.act"), "old\n") << k.what;
     }
+}
+
+// The virtual-node model of the two nodes: its stiffness term -M⁻¹K has
+// the eigenvalues -ω² of the modes, its damping term is β times it with
+// β = 2h/ω of the longest-period mode (0.004), and the AMD between the two
+// virtual nodes pushes them apart: -1/m1 and +1/m2.
+TEST_F(ControlDesign, VirtualNodeModel)
+{
+    const ModelStore s = two_nodes();
+    ControlPoints p;
+    int status = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    ReducedOrderRequest r = amd_request();
+    r.code = 21;
+    int result = -1;
+    std::string message;
+    WRITE_REDUCED_ORDER_MODEL(c, s, r, p, result, message);
+    ASSERT_EQ(result, ROM_WRITTEN) << message;
+    const std::string text = testkit::read_file(dir.path() / "RdimMd.act");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+        next = text.find('\n', at);
+        lines.push_back(text.substr(at, next - at));
+    }
+    ASSERT_EQ(lines[13], "d1:Kc(cxc),    2");
+    const auto values = [&](std::size_t i) {
+        std::vector<double> v;
+        std::string cur;
+        for (char ch : lines[i] + ",")
+            if (ch == ',') v.push_back(std::stod(cur)), cur.clear();
+            else cur += ch;
+        return v;
+    };
+    const std::vector<double> k1 = values(14), k2 = values(15), c1 = values(17), c2 = values(18);
+    const double tr = k1[0] + k2[1], det = k1[0] * k2[1] - k1[1] * k2[0];
+    const double disc = std::sqrt(tr * tr / 4 - det);
+    EXPECT_NEAR(tr / 2 + disc, -100.0, 1e-3);
+    EXPECT_NEAR(tr / 2 - disc, -400.0, 1e-3);
+    EXPECT_NEAR(c1[0], 0.004 * k1[0], 1e-5);
+    EXPECT_NEAR(c1[1], 0.004 * k1[1], 1e-5);
+    EXPECT_NEAR(c2[1], 0.004 * k2[1], 1e-5);
+    const std::vector<double> b1 = values(6), b2 = values(7);
+    EXPECT_LT(b1[0], 0.0);
+    EXPECT_GT(b2[0], 0.0);
+    // The modes at the virtual nodes, without a mass factor: row l the
+    // virtual node, column k the mode.
+    EXPECT_EQ(lines[20], "  5.00000000E-01, -5.00000000E-01");
+    EXPECT_EQ(lines[21], "  5.00000000E-01,  5.00000000E-01");
 }
 
 TEST_F(ControlDesign, EigenFileChecks)

@@ -519,9 +519,9 @@ void CDIG_MAKACT::OnMakeReducedModel()
     const char* message = " !! エラー：低次元化モデルが作成できませんでした\n処理を中止します";
     if (result == ROM_WRITTEN) message = " !! 解析用制御器データが正常に出力されました。";
     if (result == ROM_MODE_FILE) message = " !! エラー：振動モードファイルがオープンできませんでした\n処理を中止します";
-    if (result == 2) message = " !! 集中質量系モデルの解が収束しませんでした\n処理を中止します";
+    if (result == ROM_NO_CONVERGENCE) message = " !! 集中質量系モデルの解が収束しませんでした\n処理を中止します";
     if (result == ROM_OUTPUT_FILE) message = " !! エラー：出力用ファイルがオープンできませんでした\n処理を中止します";
-    if (result == ROM_REFUSED) message = why.c_str();
+    if (result == ROM_REFUSED || result == ROM_ZERO_AMPLITUDE) message = why.c_str();
     asker_.message(message, "VARDO", ui::MB_OK);
 }
 
