@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "crossprogram/tests/modesolve_run.h"
+#include "crossprogram/tests/example_modes.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/store/model_case.h"
 #include "platform/testkit/testkit.h"
@@ -22,14 +21,9 @@ using testkit::read_file;
 
 TEST(ModesolveDesignReaders, TheDampersSeeTheModesAndNodesOfTheExample)
 {
-    const fs::path dir = testkit::scratch();
-    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
-    for (const auto& f : fs::directory_iterator(example)) fs::copy_file(f.path(), dir / f.path().filename());
+    int status = -1;
+    const fs::path dir = xmodes::frame3_with_modes(status);
     const std::string ctl = (dir / "frame3.ctl").string();
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 6, ctl.c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    const int status = crossfix::run_modesolve(dir);
     ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
 
     // The references: the mode count opening omeg_d, and the node lines of

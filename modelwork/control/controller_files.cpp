@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "casehub/file_kinds.h"
+#include "modelwork/control/text_file.h"
 #include "modelwork/store/view_setup.h"
 #include "platform/recio/recio.h"
+#include "structure/control/act_in_file.h"
 
 namespace mw {
 
@@ -16,77 +18,9 @@ namespace {
 constexpr int READ_UNIT = 20;
 constexpr int WRITE_UNIT = 21;
 
-// The values of a record: words separated by blanks or commas.
 std::vector<std::string> words_of(const std::string& record)
 {
-    std::vector<std::string> w;
-    std::string cur;
-    for (char ch : record) {
-        if (ch == ' ' || ch == '\t' || ch == ',') {
-            if (!cur.empty()) w.push_back(std::move(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) w.push_back(std::move(cur));
-    return w;
-}
-
-enum class Value { text, integer, real };
-
-bool reads_as(const std::string& word, Value v)
-{
-    if (v == Value::text) return true;
-    if (v == Value::integer) {
-        int32_t i = 0;
-        return recio::try_read_string(word, "*", i).ok();
-    }
-    double d = 0.0;
-    return recio::try_read_string(word, "*", d).ok() && std::isfinite(d);
-}
-
-// One list-directed read of n values of a kind from records[at..end): it
-// starts on a new record and takes as many as it needs; a read of none
-// passes one record. The values go to `out` when given.
-bool read_values(const std::vector<std::string>& records, std::size_t& at, std::size_t end, int32_t n, Value v,
-                 std::string& why, const char* what, std::vector<std::string>* out = nullptr)
-{
-    const std::size_t first = at;
-    if (n <= 0) {
-        if (at >= end) {
-            why = "the file ends before " + std::string(what);
-            return false;
-        }
-        ++at;
-        return true;
-    }
-    std::vector<std::string> got;
-    while (std::ssize(got) < n) {
-        if (at >= end) {
-            why = "the file ends in " + std::string(what) + " (record " + std::to_string(first + 1) + ")";
-            return false;
-        }
-        for (std::string& w : words_of(records[at]))
-            if (std::ssize(got) < n) got.push_back(std::move(w));
-        ++at;
-    }
-    for (const std::string& w : got)
-        if (!reads_as(w, v)) {
-            why = "record " + std::to_string(at) + ": \"" + w + "\" in " + what + " is not a " +
-                  (v == Value::integer ? "whole number" : "number");
-            return false;
-        }
-    if (out) *out = std::move(got);
-    return true;
-}
-
-bool read_rows(const std::vector<std::string>& records, std::size_t& at, std::size_t end, int32_t rows, int32_t n,
-               Value v, std::string& why, const char* what)
-{
-    for (int32_t r = 0; r < rows; ++r)
-        if (!read_values(records, at, end, n, v, why, what)) return false;
-    return true;
+    return dyn::act_record_words(record);
 }
 
 bool read_lines(const std::string& path, std::vector<std::string>& lines)
@@ -105,19 +39,7 @@ bool read_lines(const std::string& path, std::vector<std::string>& lines)
 // record is in.
 bool write_lines(const std::string& path, const std::vector<std::string>& lines)
 {
-    if (path.empty()) return false;
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.access = recio::Access::Write;
-    o.atomic = true;
-    if (!recio::try_open(WRITE_UNIT, path, o).ok()) return false;
-    try {
-        for (const std::string& l : lines) recio::write(WRITE_UNIT, "(A)", l);
-    } catch (const recio::Error&) {
-        recio::try_close(WRITE_UNIT, recio::Dispose::Delete);
-        return false;
-    }
-    return recio::try_close(WRITE_UNIT).ok();
+    return WRITE_TEXT_RECORDS(path, lines, WRITE_UNIT);
 }
 
 std::string numbers(std::span<const int32_t> v)
@@ -182,62 +104,19 @@ bool read_controller_block(const std::vector<std::string>& records, std::size_t&
 {
     const std::size_t first = at;
     std::size_t p = at;
+    dyn::ActBlock a;
+    if (dyn::READ_ACT_BLOCK(records, p, end, nullptr, a, why) != dyn::ACT_BLOCK_READ) {
+        why = "record " + std::to_string(first + 1) + " on, " + why;
+        return false;
+    }
     ControllerBlock b;
-    std::vector<std::string> title, header;
-    if (!read_values(records, p, end, 1, Value::text, why, "the title", &title)) return false;
-    if (!read_values(records, p, end, 1, Value::text, why, "the heading")) return false;
-    b.header_first = p - first;
-    std::vector<std::string> ints, reals;
-    // Twelve whole numbers and two reals in one read.
-    {
-        std::size_t q = p;
-        if (!read_values(records, q, end, 14, Value::text, why, "the header", &header)) return false;
-        for (std::size_t i = 0; i < 14; ++i)
-            if (!reads_as(header[i], i < 12 ? Value::integer : Value::real)) {
-                why = "record " + std::to_string(q) + ": header value " + std::to_string(i + 1) + " \"" + header[i] +
-                      "\" does not read";
-                return false;
-            }
-        p = q;
-    }
-    b.header_end = p - first;
-    for (std::size_t i = 0; i < 12; ++i) recio::read_string(header[i], "*", b.h[i]);
-    double delay = 0.0;
-    recio::read_string(header[12], "*", delay);
-    b.delay = float(delay);
-    std::copy(header.begin(), header.end(), b.header.begin());
-    b.title = title[0];
-    const int32_t c6 = b.h[5], s7 = b.h[6], m8 = b.h[7], n10 = b.h[9];
-    if (c6 < 0 || s7 < 0 || m8 < 0 || b.h[8] < 0 || n10 < 0) {
-        why = "record " + std::to_string(first + b.header_end) + ": a negative size in the header";
-        return false;
-    }
-    struct Rows {
-        const char* what;
-        int32_t rows, n;
-        Value v;
-    };
-    const Rows sections[] = {
-        {"the adopted modes", 1, c6, Value::integer},
-        {"the reduced-order matrix", c6, s7, Value::real},
-        {"the control-force directions", 3, m8, Value::real},
-        {"the state gains", m8, n10, Value::real},
-        {"the displacement gains", m8, s7, Value::real},
-        {"the velocity gains", m8, s7, Value::real},
-        {"the sensors", 3, s7, Value::integer},
-    };
-    for (const Rows& r : sections) {
-        if (!read_values(records, p, end, 1, Value::text, why, "a section heading") ||
-            !read_rows(records, p, end, r.rows, r.n, r.v, why, r.what))
-            return false;
-    }
-    if (!read_values(records, p, end, 1, Value::text, why, "a section heading") ||
-        !read_rows(records, p, end, 3, m8, Value::integer, why, "the actuators"))
-        return false;
-    const Value tail[] = {Value::real, Value::integer, Value::integer, Value::integer, Value::real, Value::integer};
-    for (Value v : tail)
-        if (!read_values(records, p, end, m8, v, why, "the actuator values")) return false;
-    b.records.assign(records.begin() + std::ptrdiff_t(first), records.begin() + std::ptrdiff_t(p));
+    b.records = std::move(a.records);
+    b.header_first = a.header_first;
+    b.header_end = a.header_end;
+    b.header = a.header_words;
+    b.h = a.h;
+    b.delay = float(a.delay);
+    b.title = a.title;
     block = std::move(b);
     at = p;
     return true;
@@ -256,18 +135,17 @@ int read_controller_file(const std::string& path, ControllerFile& file, std::str
         return 2;
     }
     const std::size_t end = lines.size() - 3;
-    const std::vector<std::string> heading = words_of(lines[end]), count = words_of(lines[end + 1]),
-                                   dims = words_of(lines[end + 2]);
-    bool trailer = !heading.empty() && heading[0] == "Management" && !count.empty() && dims.size() >= 5 &&
-                   reads_as(count[0], Value::integer);
-    for (std::size_t i = 0; trailer && i < 5; ++i) trailer = reads_as(dims[i], Value::integer);
+    const std::vector<std::string> heading = words_of(lines[end]);
+    dyn::ActTrailerCounts counts;
+    const bool trailer = !heading.empty() && heading[0] == "Management" &&
+                         dyn::READ_ACT_TRAILER_COUNTS(lines, counts) == 0;
     if (!trailer) {
         why = path + ": the management trailer is damaged";
         return 2;
     }
     f.heading = lines[end];
-    recio::read_string(count[0], "*", f.count);
-    for (std::size_t i = 0; i < 5; ++i) recio::read_string(dims[i], "*", f.dims[i]);
+    f.count = counts.count;
+    f.dims = counts.maxima;
     std::size_t at = 0;
     while (at < end && std::ssize(f.blocks) < std::max(f.count, 0)) {
         ControllerBlock b;

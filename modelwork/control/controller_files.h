@@ -16,14 +16,8 @@
 // precision, headings included); a delay update rewrites only the header
 // record of the blocks it changes.
 //
-// Block layout (list-directed records; a read of n values starts on a new
-// record and runs over as many as it needs, a read of none skips one):
-//   title (one word), heading, header H1-H12 (integers) H13 H14 (reals);
-//   then, each after a heading record: the H6 adopted modes (one record);
-//   H6 rows of H7 reals; 3 rows of H8 reals; H8 rows of H10 reals; H8 rows
-//   of H7 reals twice; 3 rows of H7 integers; 3 rows of H8 integers and six
-//   rows of H8 values (reals, integers x3, reals, integers), as the dynamic
-//   solver reads them. H6-H10 below 0 make a block damaged.
+// The blocks and the trailer are read by the one reader of these files,
+// beside the dynamic solver's (structure/control/act_in_file.h).
 #pragma once
 
 #include <array>

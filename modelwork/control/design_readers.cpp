@@ -14,11 +14,7 @@
 
 namespace mw {
 
-namespace {
-
-// The eigen result kinds of the case as the readers beside their writer
-// see them: readable with a path, or not at all.
-dyn::ResultCase eigen_files(const ModelCase& c)
+dyn::ResultCase eigen_result_files(const ModelCase& c)
 {
     dyn::ResultCase r;
     for (int kind : {KIND_MODE_D, KIND_OMEG_D}) {
@@ -28,12 +24,10 @@ dyn::ResultCase eigen_files(const ModelCase& c)
     return r;
 }
 
-}  // namespace
-
 void READ_EIGEN_MODE(const ModelCase& c, const int& form, std::span<float> shape, int& nodes, float& omega,
                      int& mode, int& status)
 {
-    const dyn::ResultCase files = eigen_files(c);
+    const dyn::ResultCase files = eigen_result_files(c);
     int modes = 0, first_nodes = 0, last_nodes = 0, read = -1;
     dyn::READ_MODE_COUNTS(files, modes, first_nodes, last_nodes, read);
     if (form == 0) {

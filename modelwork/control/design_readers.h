@@ -17,12 +17,17 @@
 #include <vector>
 
 #include "modelwork/store/model_case.h"
+#include "structure/casefiles/result_case.h"
 
 namespace mw {
 
 inline constexpr int KIND_MODE_D = 42;
 inline constexpr int KIND_OMEG_D = 43;
 inline constexpr int MASS_READ_UNIT = 5;
+
+// The eigen result kinds of the case as the readers beside their writer
+// see them: readable with a path, or not at all.
+dyn::ResultCase eigen_result_files(const ModelCase& c);
 
 // READ_EIGEN_MODE
 // form    in   0 header form, 1 full form.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "modelwork/control/text_file.h"
+#include "platform/recio/recio.h"
 
 namespace mw {
 
@@ -105,6 +109,46 @@ HystereticCurves hysteretic_response_curves(const HystereticInput& in, int& stat
         out.curves.push_back(std::move(cur));
     }
     return out;
+}
+
+void WRITE_HYSTERETIC_CSV(const std::string& path, const HystereticCurves& curves, int& status)
+{
+    constexpr int CSV_UNIT = 20;
+    status = 1;
+    std::string p = path;
+    while (!p.empty() && p.back() == ' ') p.pop_back();
+    if (p.empty()) return;
+    struct Section {
+        const char* title;
+        const char* name;   // the curve name after "No.k:"
+        const std::vector<double> HystereticCurve::*x;
+        const std::vector<double> HystereticCurve::*u;
+    };
+    const Section sections[] = {
+        {"骨組骨格曲線", "固有周期(sec)", &HystereticCurve::period, &HystereticCurve::skeleton_u},
+        {"周期外乱と最大応答", "周期外乱(gal)", &HystereticCurve::accel, &HystereticCurve::response_u},
+        {"減衰定数と最大応答", "骨組減衰定数", &HystereticCurve::damping, &HystereticCurve::response_u},
+    };
+    std::vector<std::string> records;
+    for (const Section& s : sections) {
+        records.push_back(s.title);
+        std::string heading = "No.ステップ,";
+        for (int k = 1; k <= 5; ++k) heading += "No." + std::to_string(k) + ":" + s.name + ",変位(cm),";
+        records.push_back(heading + recio::format("(I5)", int32_t(curves.curves.size())));
+        std::size_t rows = 0;
+        for (const HystereticCurve& c : curves.curves) rows = std::max(rows, (c.*s.x).size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::string line = recio::format("(I10)", int32_t(i + 1));
+            for (const HystereticCurve& c : curves.curves) {
+                const std::vector<double>& x = c.*s.x;
+                const std::vector<double>& u = c.*s.u;
+                line += "," + recio::format("(F16.6)", i < x.size() ? x[i] : 0.0);
+                line += "," + recio::format("(F16.6)", i < u.size() ? u[i] : 0.0);
+            }
+            records.push_back(line);
+        }
+    }
+    if (WRITE_TEXT_RECORDS(p, records, CSV_UNIT)) status = 0;
 }
 
 } // namespace mw

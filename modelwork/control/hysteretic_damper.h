@@ -7,6 +7,7 @@
 // disturbance amplitude, and the total damping ratio against the same.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace mw {
@@ -52,5 +53,16 @@ struct HystereticCurves {
 // positive, n or m below 1, J, xi or the stiffness sum negative); 2 trials
 // outside 1..5 with a trial parameter. No value is infinite.
 HystereticCurves hysteretic_response_curves(const HystereticInput& in, int& status);
+
+// WRITE_HYSTERETIC_CSV  The curves as CSV text (CP932) in three sections,
+// skeleton, disturbance, damping, each:
+//   its title ("骨組骨格曲線", "周期外乱と最大応答", "減衰定数と最大応答");
+//   "No.ステップ," then five curve names, each followed by ",変位(cm),"
+//   (always all five), then the curve count (I5);
+//   rows i = 1 .. the largest point count of the section: i (I10), then per
+//   curve "," x "," u (F16.6 each); a curve with fewer points shows 0.
+// path: trailing blanks ignored. status out 0 written; 1 the file cannot be
+// written (an old file stays as it was).
+void WRITE_HYSTERETIC_CSV(const std::string& path, const HystereticCurves& curves, int& status);
 
 } // namespace mw

@@ -34,18 +34,26 @@ bool complex_pair(double a2, double a1, double a0, double& re, double& im)
 double modal_mass_at_drift(std::span<double> shape, std::span<const double> mass, int i_node,
                            int j_node, int direction, int& status)
 {
+    return modal_mass_at_drift(shape, mass, i_node, j_node, direction, direction, 1.0, status);
+}
+
+double modal_mass_at_drift(std::span<double> shape, std::span<const double> mass, int i_node, int j_node,
+                           int device_direction, int frame_direction, double drift, int& status)
+{
     status = 1;
     const int nodes = static_cast<int>(mass.size());
     const auto slot = [](int node, int d) { return static_cast<size_t>(3 * (node - 1) + d - 1); };
-    if (direction < 1 || direction > 3 || i_node < 1 || j_node < 1 || i_node > nodes ||
-        j_node > nodes || shape.size() < 3 * mass.size())
+    const auto is_direction = [](int d) { return d >= 1 && d <= 3; };
+    if (!is_direction(device_direction) || !is_direction(frame_direction) || i_node < 1 || j_node < 1 ||
+        i_node > nodes || j_node > nodes || shape.size() < 3 * mass.size())
         return 0;
-    const double delta = std::abs(shape[slot(i_node, direction)] - shape[slot(j_node, direction)]);
+    const double delta = std::abs(shape[slot(i_node, device_direction)] - shape[slot(j_node, device_direction)]);
     if (!(delta > 0)) return 0;
-    for (double& v : shape.first(3 * mass.size())) v /= delta;
+    const double factor = drift / delta;
+    for (double& v : shape.first(3 * mass.size())) v *= factor;
     double sum = 0;
     for (int k = 1; k <= nodes; ++k) {
-        const double s = shape[slot(k, direction)];
+        const double s = shape[slot(k, frame_direction)];
         sum += mass[static_cast<size_t>(k - 1)] * s * s;
     }
     status = 0;

@@ -19,6 +19,10 @@ namespace mw {
 // (shape and mass unchanged then).
 double modal_mass_at_drift(std::span<double> shape, std::span<const double> mass, int i_node,
                            int j_node, int direction, int& status);
+// The same with the drift taken in the device's direction and scaled to
+// `drift` (the devices' count), the modal mass summed in the frame's.
+double modal_mass_at_drift(std::span<double> shape, std::span<const double> mass, int i_node, int j_node,
+                           int device_direction, int frame_direction, double drift, int& status);
 
 struct DamperSweepPoint {
     double value = 0;        // damper value x; the dashpot is c = x omega M

@@ -14,6 +14,7 @@
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/output_codes.h"
+#include "structure/control/act_in_file.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {
@@ -30,23 +31,22 @@ int32_t unknown_of(const Array1<NodeData>& nodes, int32_t node, int32_t d, int32
     return (u >= 1 && u <= n_unknown) ? u : 0;
 }
 
-// One list-directed row of `count` values of table (., ., c) starting at
-// (first index i, second index 1) with stride n1 (rows are along the
-// second index): read into scratch, then stored.
-// echo: the row goes to the message log as read.
-template <class T> void read_row(Table3<T>& tab, std::size_t i, int32_t count, int32_t c, bool echo = true)
+// Row i of table (., ., c) from the block's table `rows` (width `count`,
+// row r from 0 at r * count): rows run along the second index.
+template <class T> void store_row(Table3<T>& tab, std::size_t i, const std::vector<T>& rows, int32_t r,
+                                  int32_t count, int32_t c, bool echo = true)
 {
-    std::vector<T> row(std::size_t(std::max(count, 0)));
-    recio::read(UNIT, "*", row);
+    const auto first = rows.begin() + std::ptrdiff_t(r) * count;
+    const std::vector<T> row(first, first + count);
     if (echo) log_list(row);
     for (int32_t j = 1; j <= count; ++j) tab(i, std::size_t(j), std::size_t(c)) = row[std::size_t(j - 1)];
 }
 
-void read_title()
+void log_title(const std::string& title)
 {
-    std::string title(100, ' ');
-    recio::read(UNIT, "*", title);
-    log_text(title);
+    std::string t = title;
+    t.resize(100, ' ');
+    log_text(t);
 }
 
 }  // namespace
@@ -68,19 +68,16 @@ void READ_ACT_COUNTS(ActiveControlCounts& n, int32_t& result)
     std::string line;
     while (recio::try_read_line(UNIT, line).ok()) lines.push_back(line);
     recio::close(UNIT);
-    result = 3;
-    if (lines.size() < 2) return;
-    int32_t nc = 0;
-    if (!recio::try_read_string(lines[lines.size() - 2], "*", nc).ok()) return;
-    n.NC = nc;
-    int32_t m[5] = {};
-    if (!recio::try_read_string(lines.back(), "*", m[0], m[1], m[2], m[3], m[4]).ok()) return;
-    n.nrdim = m[0];
-    n.nsens = m[1];
-    n.nact = m[2];
-    n.fifth = m[3];
-    n.nstate = m[4];
-    result = 0;
+    ActTrailerCounts counts;
+    counts.count = n.NC;
+    result = READ_ACT_TRAILER_COUNTS(lines, counts);
+    n.NC = counts.count;
+    if (result != 0) return;
+    n.nrdim = counts.maxima[0];
+    n.nsens = counts.maxima[1];
+    n.nact = counts.maxima[2];
+    n.fifth = counts.maxima[3];
+    n.nstate = counts.maxima[4];
 }
 
 int32_t CHECK_ACT_COUNTS(const ActiveControlCounts& n)
@@ -126,127 +123,123 @@ void READ_CONTROLLER_BLOCK(const int32_t& c, const ActiveControlCounts& n, Activ
     status = 0;
     log_text(std::string(84, '-'));
     log_text("");
-    try {
-        read_title();
-        read_title();
-        int32_t h[12] = {};
-        double real1 = 0.0, real2 = 0.0;
-        recio::read(UNIT, "*", h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8], h[9], h[10], h[11], real1,
-                    real2);
-        const int32_t L = h[5], n_s = h[6], n_m = h[7], n_n = h[9];
-        if (L < 0 || n_s < 0 || n_m < 0 || n_n < 0 || L > n.nrdim || n_s > n.nsens || n_m > n.nact ||
-            n_n > n.nstate) {
-            log_format("(A,I4,A,4I8)", " エラー：制御器の次元が最大数を超えています 制御器:", c, " L,n_s,n_m,n_n:", L, n_s,
-                       n_m, n_n);
-            status = 2;
-            return;
-        }
-        t.SemiActiveSetting(1, c) = h[0];
-        t.SemiActiveSetting(2, c) = h[1];
-        t.SemiActiveSetting(3, c) = h[10];
-        t.SemiActiveParams(2, 1, c) = real2;
-        for (int k = 2; k <= 4; ++k) t.SemiActiveParams(2, k, c) = 0.0;
-        ControllerRecord& r = t.controllers(c);
-        r.kind = h[0];
-        r.method = h[0] == 3 ? h[10] : h[1];
-        r.law = h[2];
-        r.model_type = h[3];
-        r.observer = h[4];
-        r.L = L;
-        r.n_s = n_s;
-        r.n_m = n_m;
-        r.n_q = h[8];
-        r.n_n = n_n;
-        r.delay_type = h[11];
-        r.delay_time = real1;
-        r.delay_steps = dt > 0.0 ? int32_t(real1 / dt) : 0;
-
-        log_text("");
-        log_format("(A,I8)", " 制御器モデル番号:", c);
-        log_format("(A,I8,A)", " 制御手法        :", h[0],
-                   "  ;1:AMD 2:セミアクティブ免振 3:アクティブブレース 4:連結制振");
-        if (h[0] == 2)
-            log_format("(A,I8,A)", " セミアクト免震  :", h[1],
-                       "  ;0:制御なし ;1:LQ制御 2:FF制御 3:SRβ制御 4:SRα制御 ");
-        if (h[0] == 3)
-            log_format("(A,I8,A)", " Aブレース制御法 :", h[10], "  ;0:制御力依存型　1:制御力独立型 ");
-        log_format("(A,I8,A)", " 制御法          :", h[2], "  ;1:LQ制御法 2:H∞制御法");
-        log_format("(A,I8,A)", " 低次元化モデル  :", h[3],
-                   "  ;1:モード系低次元化モデル 2:仮想質点系低次元化モデル ");
-        log_format("(A,I8)", " オブザーバの使用:", h[4]);
-        log_format("(A,I8)", " 振動方程式自由度:", L);
-        log_format("(A,I8)", " 入力数:n_s      :", n_s);
-        log_format("(A,I8)", " 制御力の次元:n_m:", n_m);
-        log_format("(A,I8)", " 観測出力 n_q    :", h[8]);
-        log_format("(A,I8)", " 状態変位次元:n_n:", n_n);
-        log_format("(A,F12.5)", " 解析増分時間    :", dt);
-        if (h[0] == 2) log_format("(A,F12.5)", " 目標減衰定数    :", real2);
-
-        read_title();
-        std::vector<int32_t> modes(static_cast<std::size_t>(L));
-        recio::read(UNIT, "*", modes);
-        for (int32_t i = 1; i <= L; ++i) t.AdoptedModes(std::size_t(i), std::size_t(c)) = modes[std::size_t(i - 1)];
-        if (h[0] == 2 && L >= 1) {
-            // A control mode number of 0 means the first adopted mode.
-            const int32_t s = h[10] >= 1 && h[10] <= L ? h[10] : 1;
-            log_format("(A,I8)", " 制御モード番号  :", modes[std::size_t(s - 1)]);
-        }
-        log_format("(A,I8)", " 採用モード数　 ：", L);
-        log_text(" 採用モード");
-        log_list(modes);
-        log_text(std::string(38, '-'));
-        log_text("");
-
-        read_title();
-        for (int32_t i = 1; i <= L; ++i) read_row(t.ReducedMatrix, std::size_t(i), n_s, c);
-        read_title();
-        for (int d = 1; d <= 3; ++d) read_row(t.ActuatorDirection, std::size_t(d), n_m, c);
-        read_title();
-        for (int32_t k = 1; k <= n_m; ++k) read_row(t.StateGain, std::size_t(k), n_n, c);
-        read_title();
-        for (int32_t k = 1; k <= n_m; ++k) read_row(t.DispGain, std::size_t(k), n_s, c);
-        read_title();
-        for (int32_t k = 1; k <= n_m; ++k) read_row(t.VelGain, std::size_t(k), n_s, c);
-        read_title();
-        for (int d = 1; d <= 3; ++d) read_row(t.SensorDef, std::size_t(d), n_s, c);
-        read_title();
-        // The actuator rows are echoed together once the control order is
-        // converted, below.
-        for (int d = 1; d <= 3; ++d) read_row(t.ActuatorDef, std::size_t(d), n_m, c, false);
-        const auto m = static_cast<std::size_t>(n_m);
-        std::vector<double> values(m), order(m);
-        std::vector<int32_t> codes(m), groups(m), serial(m), same(m);
-        recio::read(UNIT, "*", values);
-        recio::read(UNIT, "*", codes);
-        recio::read(UNIT, "*", groups);
-        recio::read(UNIT, "*", serial);
-        recio::read(UNIT, "*", order);
-        recio::read(UNIT, "*", same);
-        for (int32_t k = 1; k <= n_m; ++k) {
-            const std::size_t i = std::size_t(k - 1);
-            t.ActuatorValue(std::size_t(k), std::size_t(c)) = values[i];
-            t.ActuatorCode(std::size_t(k), std::size_t(c)) = codes[i];
-            t.BraceGroups(2, std::size_t(k), std::size_t(c)) = groups[i];
-            t.BraceGroups(3, std::size_t(k), std::size_t(c)) = serial[i];
-            // 0.2 as the single-precision constant: 2.8 gives 3, 2.7 gives 2.
-            t.BraceGroups(1, std::size_t(k), std::size_t(c)) = int32_t(order[i] + double(0.2f));
-            t.BraceGroups(4, std::size_t(k), std::size_t(c)) = same[i];
-        }
-        const auto row_of = [&](auto&& value) {
-            std::vector<std::decay_t<decltype(value(1))>> row;
-            for (int32_t k = 1; k <= n_m; ++k) row.push_back(value(k));
-            return row;
-        };
-        for (int d = 1; d <= 3; ++d)
-            log_list(row_of([&](int32_t k) { return t.ActuatorDef(std::size_t(d), std::size_t(k), std::size_t(c)); }));
-        log_list(values);
-        log_list(codes);
-        for (int w = 1; w <= 4; ++w)
-            log_list(row_of([&](int32_t k) { return t.BraceGroups(std::size_t(w), std::size_t(k), std::size_t(c)); }));
-    } catch (const recio::Error& e) {
-        log_format("(A,I4,A,I8)", " エラー：制御器データが読めません 制御器:", c, " 行:", int32_t(e.record()));
-        status = 1;
+    // The block's records straight from the unit: the reader asks for no
+    // more than the block holds, so the next block starts where it stops.
+    const ActRecordSource next = [](std::string& r) { return recio::try_read_line(UNIT, r).ok(); };
+    const std::array<int32_t, 5> maxima = {n.nrdim, n.nsens, n.nact, n.fifth, n.nstate};
+    ActBlock b;
+    std::string why;
+    const int read = READ_ACT_BLOCK(next, &maxima, b, why);
+    if (read == ACT_BLOCK_READ || read == ACT_BLOCK_SIZES) {
+        log_title(b.title);
+        log_title(b.heading);
     }
+    if (read == ACT_BLOCK_SIZES) {
+        log_format("(A,I4,A,4I8)", " エラー：制御器の次元が最大数を超えています 制御器:", c, " L,n_s,n_m,n_n:", b.h[5],
+                   b.h[6], b.h[7], b.h[9]);
+        status = 2;
+        return;
+    }
+    if (read != ACT_BLOCK_READ) {
+        log_format("(A,I4,A,I8)", " エラー：制御器データが読めません 制御器:", c, " 行:", int32_t(recio::record_of(UNIT)));
+        status = 1;
+        return;
+    }
+    const auto& h = b.h;
+    const int32_t L = h[5], n_s = h[6], n_m = h[7], n_n = h[9];
+    t.SemiActiveSetting(1, c) = h[0];
+    t.SemiActiveSetting(2, c) = h[1];
+    t.SemiActiveSetting(3, c) = h[10];
+    t.SemiActiveParams(2, 1, c) = b.real2;
+    for (int k = 2; k <= 4; ++k) t.SemiActiveParams(2, k, c) = 0.0;
+    ControllerRecord& r = t.controllers(c);
+    r.kind = h[0];
+    r.method = h[0] == 3 ? h[10] : h[1];
+    r.law = h[2];
+    r.model_type = h[3];
+    r.observer = h[4];
+    r.L = L;
+    r.n_s = n_s;
+    r.n_m = n_m;
+    r.n_q = h[8];
+    r.n_n = n_n;
+    r.delay_type = h[11];
+    r.delay_time = b.delay;
+    r.delay_steps = dt > 0.0 ? int32_t(b.delay / dt) : 0;
+
+    log_text("");
+    log_format("(A,I8)", " 制御器モデル番号:", c);
+    log_format("(A,I8,A)", " 制御手法        :", h[0],
+               "  ;1:AMD 2:セミアクティブ免振 3:アクティブブレース 4:連結制振");
+    if (h[0] == 2)
+        log_format("(A,I8,A)", " セミアクト免震  :", h[1],
+                   "  ;0:制御なし ;1:LQ制御 2:FF制御 3:SRβ制御 4:SRα制御 ");
+    if (h[0] == 3)
+        log_format("(A,I8,A)", " Aブレース制御法 :", h[10], "  ;0:制御力依存型　1:制御力独立型 ");
+    log_format("(A,I8,A)", " 制御法          :", h[2], "  ;1:LQ制御法 2:H∞制御法");
+    log_format("(A,I8,A)", " 低次元化モデル  :", h[3],
+               "  ;1:モード系低次元化モデル 2:仮想質点系低次元化モデル ");
+    log_format("(A,I8)", " オブザーバの使用:", h[4]);
+    log_format("(A,I8)", " 振動方程式自由度:", L);
+    log_format("(A,I8)", " 入力数:n_s      :", n_s);
+    log_format("(A,I8)", " 制御力の次元:n_m:", n_m);
+    log_format("(A,I8)", " 観測出力 n_q    :", h[8]);
+    log_format("(A,I8)", " 状態変位次元:n_n:", n_n);
+    log_format("(A,F12.5)", " 解析増分時間    :", dt);
+    if (h[0] == 2) log_format("(A,F12.5)", " 目標減衰定数    :", b.real2);
+
+    const std::vector<std::string>& headings = b.section_headings;
+    log_title(headings[0]);
+    const std::vector<int32_t>& modes = b.modes;
+    for (int32_t i = 1; i <= L; ++i) t.AdoptedModes(std::size_t(i), std::size_t(c)) = modes[std::size_t(i - 1)];
+    if (h[0] == 2 && L >= 1) {
+        // A control mode number of 0 means the first adopted mode.
+        const int32_t s = h[10] >= 1 && h[10] <= L ? h[10] : 1;
+        log_format("(A,I8)", " 制御モード番号  :", modes[std::size_t(s - 1)]);
+    }
+    log_format("(A,I8)", " 採用モード数　 ：", L);
+    log_text(" 採用モード");
+    log_list(modes);
+    log_text(std::string(38, '-'));
+    log_text("");
+
+    log_title(headings[1]);
+    for (int32_t i = 1; i <= L; ++i) store_row(t.ReducedMatrix, std::size_t(i), b.reduced, i - 1, n_s, c);
+    log_title(headings[2]);
+    for (int d = 1; d <= 3; ++d) store_row(t.ActuatorDirection, std::size_t(d), b.directions, d - 1, n_m, c);
+    log_title(headings[3]);
+    for (int32_t k = 1; k <= n_m; ++k) store_row(t.StateGain, std::size_t(k), b.state_gain, k - 1, n_n, c);
+    log_title(headings[4]);
+    for (int32_t k = 1; k <= n_m; ++k) store_row(t.DispGain, std::size_t(k), b.disp_gain, k - 1, n_s, c);
+    log_title(headings[5]);
+    for (int32_t k = 1; k <= n_m; ++k) store_row(t.VelGain, std::size_t(k), b.vel_gain, k - 1, n_s, c);
+    log_title(headings[6]);
+    for (int d = 1; d <= 3; ++d) store_row(t.SensorDef, std::size_t(d), b.sensors, d - 1, n_s, c);
+    log_title(headings[7]);
+    // The actuator rows are echoed together once the control order is
+    // converted, below.
+    for (int d = 1; d <= 3; ++d) store_row(t.ActuatorDef, std::size_t(d), b.actuators, d - 1, n_m, c, false);
+    for (int32_t k = 1; k <= n_m; ++k) {
+        const std::size_t i = std::size_t(k - 1);
+        t.ActuatorValue(std::size_t(k), std::size_t(c)) = b.values[i];
+        t.ActuatorCode(std::size_t(k), std::size_t(c)) = b.codes[i];
+        t.BraceGroups(2, std::size_t(k), std::size_t(c)) = b.groups[i];
+        t.BraceGroups(3, std::size_t(k), std::size_t(c)) = b.serial[i];
+        // 0.2 as the single-precision constant: 2.8 gives 3, 2.7 gives 2.
+        t.BraceGroups(1, std::size_t(k), std::size_t(c)) = int32_t(b.order[i] + double(0.2f));
+        t.BraceGroups(4, std::size_t(k), std::size_t(c)) = b.same[i];
+    }
+    const auto row_of = [&](auto&& value) {
+        std::vector<std::decay_t<decltype(value(1))>> row;
+        for (int32_t k = 1; k <= n_m; ++k) row.push_back(value(k));
+        return row;
+    };
+    for (int d = 1; d <= 3; ++d)
+        log_list(row_of([&](int32_t k) { return t.ActuatorDef(std::size_t(d), std::size_t(k), std::size_t(c)); }));
+    log_list(b.values);
+    log_list(b.codes);
+    for (int w = 1; w <= 4; ++w)
+        log_list(row_of([&](int32_t k) { return t.BraceGroups(std::size_t(w), std::size_t(k), std::size_t(c)); }));
 }
 
 void SETUP_ACTIVE_CONTROLLERS(ActiveControlCounts& n, ActiveControlTables& t, const int32_t& n_unknown,

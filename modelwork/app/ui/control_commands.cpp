@@ -1,14 +1,18 @@
 // modelwork/app/ui/control_commands.cpp, namespace mw::app
 #include "modelwork/app/ui/control_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control/connected_damper_dialog.h"
+#include "modelwork/app/ui/control/controller_design_dialog.h"
 #include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/controller_registration.h"
+#include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
 #include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -60,6 +64,8 @@ DemoMode demo_mode(const ModelCase& c)
 
 void wire_control_commands(ModelworkView& view, Program& p)
 {
+    view.commands().on(ID_REDUCED_MODEL,
+                       [&p] { control_ui::run_controller_design(ui::asker(), p.model_case, *p.store); });
     view.commands().on(ID_CONTROLLER_INTEGRATION,
                        [&p] { control_ui::run_controller_integration(ui::asker(), p.model_case); });
 }
@@ -105,6 +111,42 @@ void add_control_screenshots(Program& p, ui::MainFrame& frame)
         d->set_text(1160, "1000");
         d->press(1670);
         d->press(1300);
+        return w;
+    });
+    ui::screenshot::add("hysteretic-damper-dialog", [&p, &frame] {
+        auto* d = new control_ui::CDIGSSN(ui::asker(), p.model_case, 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2272, "H1");
+        d->set_combo_index(2243, 0);
+        d->grid_view(1257).set_text(1, 0, "バイリニア型");
+        for (const auto& [id, value] : {std::pair{2276, "100"}, {1137, "1"}, {2097, "1"}, {1157, "50"},
+                                        {2233, "10"}, {2098, "1"}, {2286, "100"}})
+            d->set_text(id, value);
+        d->press(2296);
+        d->press(2300);
+        d->set_text(1481, "3");
+        d->set_text(1482, "0.25");
+        d->set_text(1483, "0.25");
+        d->press(1670);
+        return w;
+    });
+    ui::screenshot::add("controller-design-dialog", [&p, &frame] {
+        // On a copy of the model with sensors on the last two nodes and the
+        // first member an AMD, so that the case's own model stays as it is.
+        static ModelStore copy;
+        copy = *p.store;
+        const int nodes = std::min<int>(copy.counts.n_node, int(copy.node_array.size()));
+        for (int k = std::max(0, nodes - 2); k < nodes; ++k) copy.node_array[std::size_t(k)].sensor[0] = 3;
+        if (copy.counts.n_member > 0 && !copy.member_array.empty()) {
+            MemberRecord& m = copy.member_array[0];
+            m.element = 0;
+            m.group = 99;
+            m.stress_output = 1;
+            m.word7 = 1;
+        }
+        auto* d = new control_ui::CDIG_MAKACT(ui::asker(), p.model_case, copy);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2350, "2");
         return w;
     });
     ui::screenshot::add("amd-dialog", [&frame] {

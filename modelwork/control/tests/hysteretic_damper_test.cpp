@@ -4,10 +4,12 @@
 // period beyond yield, the damping from the loop's energy over 4 pi times
 // the strain energy, and the resonance amplitude a / (2 h omega^2).
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "modelwork/control/hysteretic_damper.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -142,6 +144,43 @@ TEST(HystereticDamper, Refusals)
         EXPECT_EQ(status, c.status) << c.what;
         EXPECT_TRUE(r.curves.empty()) << c.what;
     }
+}
+
+// The CSV file laid out by hand: five curve names whatever the count, the
+// count in five columns, a shorter curve padded with zeros.
+TEST(HystereticDamper, CsvFileLaidOutByHand)
+{
+    HystereticCurves c;
+    HystereticCurve a, b;
+    a.period = {0.5, 0.75};
+    a.skeleton_u = {1, 2};
+    a.accel = {1};
+    a.damping = {0.02};
+    a.response_u = {0.125};
+    b.period = {0.25};
+    b.skeleton_u = {3};
+    c.curves = {a, b};
+    testkit::TempDir dir;
+    const std::string path = dir.file("h.csv");
+    int status = -1;
+    WRITE_HYSTERETIC_CSV(path + "   ", c, status);
+    ASSERT_EQ(status, 0);
+    const auto heading = [](const std::string& name) {
+        std::string h = "No.ステップ,";
+        for (const char* k : {"1", "2", "3", "4", "5"}) h += std::string("No.") + k + ":" + name + ",変位(cm),";
+        return h + "    2\n";
+    };
+    const std::string want = "骨組骨格曲線\n" + heading("固有周期(sec)") +
+                             "         1,        0.500000,        1.000000,        0.250000,        3.000000\n"
+                             "         2,        0.750000,        2.000000,        0.000000,        0.000000\n"
+                             "周期外乱と最大応答\n" + heading("周期外乱(gal)") +
+                             "         1,        1.000000,        0.125000,        0.000000,        0.000000\n"
+                             "減衰定数と最大応答\n" + heading("骨組減衰定数") +
+                             "         1,        0.020000,        0.125000,        0.000000,        0.000000\n";
+    EXPECT_EQ(testkit::read_file(path), want);
+
+    WRITE_HYSTERETIC_CSV(dir.file("no/such/folder/h.csv"), c, status);
+    EXPECT_EQ(status, 1);
 }
 
 } // namespace

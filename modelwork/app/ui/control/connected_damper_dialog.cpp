@@ -40,7 +40,7 @@ void ddx_choice(ui::DataExchange& dx, int id, int& value)
 }  // namespace
 
 Dig_RENKETU::Dig_RENKETU(ui::Asker& asker, const ModelCase& c, int element_number)
-    : ui::Dialog(520, "連結制振装置の設計"), asker_(asker), case_(c), element_number_(element_number)
+    : ControlDialog(asker, 520, "連結制振装置の設計"), case_(c), element_number_(element_number)
 {
     edit(ID_NUMBER, "No.", 5, true);
     edit(ID_CODE, "符号 R", 10);
@@ -136,14 +136,6 @@ bool Dig_RENKETU::on_init()
     FillResultList();
     update_data(false);
     return true;
-}
-
-bool Dig_RENKETU::refuse(const char* message, int focus, const char* caption)
-{
-    if (focus != 0)
-        if (QWidget* w = control(focus)) w->setFocus();
-    asker_.message(message, caption ? caption : ui::app_title().c_str(), ui::MB_OK);
-    return false;
 }
 
 void Dig_RENKETU::OnSetSimpleModel()

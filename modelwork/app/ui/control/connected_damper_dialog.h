@@ -11,6 +11,7 @@
 
 #include "modelwork/control/connected_damper.h"
 #include "modelwork/store/model_case.h"
+#include "modelwork/app/ui/control/control_dialog.h"
 #include "platform/ui/dialog.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ struct ConnectedDamperElement {
     double k0 = 0, c0 = 0;   // of the last design
 };
 
-class Dig_RENKETU : public ui::Dialog {
+class Dig_RENKETU : public ControlDialog {
 public:
     Dig_RENKETU(ui::Asker& asker, const ModelCase& c, int element_number);
 
@@ -40,10 +41,8 @@ private:
     void OnDesignOptimum();
     void OnSetResults();
     void FillResultList();
-    bool refuse(const char* message, int focus, const char* caption = nullptr);
     void exchange_values(ui::DataExchange& dx);
 
-    ui::Asker& asker_;
     const ModelCase& case_;
     int element_number_ = 0;
     std::string code_;

@@ -12,7 +12,6 @@
 #include "modelwork/app/ui/control/graph_font.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/response_csv.h"
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 
 namespace mw::control_ui {
@@ -106,7 +105,7 @@ void draw_response_graph(ui::DC& dc, int width, int height, const FrequencyRespo
 }
 
 CDIGTMD::CDIGTMD(ui::Asker& asker, const ModelCase& c, int element_number)
-    : ui::Dialog(508, "TMD・MTMDの設計とばねモデルの設定"), asker_(asker), case_(c),
+    : ControlDialog(asker, 508, "TMD・MTMDの設計とばねモデルの設定"), case_(c),
       element_number_(element_number), frame_graph_(GRAPH_W, GRAPH_H), damper_graph_(GRAPH_W, GRAPH_H)
 {
     span_next(0);
@@ -287,14 +286,6 @@ bool CDIGTMD::on_init()
     return true;
 }
 
-bool CDIGTMD::refuse(const char* message, int focus, const char* caption)
-{
-    asker_.message(message, caption ? caption : ui::app_title().c_str(), ui::MB_OK);
-    if (focus != 0)
-        if (QWidget* w = control(focus)) w->setFocus();
-    return false;
-}
-
 void CDIGTMD::OnSelchangeTmdType()
 {
     if (!update_data(true)) return;
@@ -450,22 +441,11 @@ void CDIGTMD::OnFrequencyResponse()
         asker_.message("減衰のない共振で応答が定まらない周期があります。その点の応答は0として扱います。",
                        ui::app_title(), ui::MB_OK);
     if (csv_ != 0) {
-        ui::FileRequest req;
-        req.save = true;
-        req.default_ext = "csv";
-        req.name = "****.csv";
-        req.filter = "Output of Hw (*.csv)|*.csv|All files|*.*||";
-        const std::optional<std::string> path = asker_.file(req);
-        if (path && !path->empty()) {
+        save_csv([this](const std::string& path) {
             int written = 1;
-            WRITE_RESPONSE_CSV(*path, response_, written);
-            if (written != 0) {
-                asker_.message("Error! The system can not output this file.", ui::app_title(), ui::MB_OK);
-            } else {
-                const proc::StartResult opened = proc::open_with_desktop(*path);
-                if (!opened.ok) asker_.message(opened.message, ui::app_title(), ui::MB_OK);
-            }
-        }
+            WRITE_RESPONSE_CSV(path, response_, written);
+            return written;
+        });
     }
     show_graphs();
 }

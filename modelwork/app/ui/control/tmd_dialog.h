@@ -15,6 +15,7 @@
 #include "modelwork/control/tmd_design.h"
 #include "modelwork/store/model_case.h"
 #include "platform/ui/dc.h"
+#include "modelwork/app/ui/control/control_dialog.h"
 #include "platform/ui/dialog.h"
 
 class QLabel;
@@ -42,7 +43,7 @@ struct TmdElementDesign {
 void draw_response_graph(ui::DC& dc, int width, int height, const FrequencyResponse& r, std::size_t first_row,
                          std::size_t last_row, double start, double end);
 
-class CDIGTMD : public ui::Dialog {
+class CDIGTMD : public ControlDialog {
 public:
     CDIGTMD(ui::Asker& asker, const ModelCase& c, int element_number);
 
@@ -65,10 +66,8 @@ private:
     void OnSelchangeTmdType();
     void OnSelchangeExcitation();
     void show_graphs();
-    bool refuse(const char* message, int focus, const char* caption = nullptr);
     void exchange_values(ui::DataExchange& dx);
 
-    ui::Asker& asker_;
     const ModelCase& case_;
     int element_number_ = 0;
     std::string code_;

@@ -12,7 +12,6 @@
 #include "display/graph_scale.h"
 #include "modelwork/app/ui/control/graph_font.h"
 #include "modelwork/control/design_readers.h"
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 
 namespace mw::control_ui {
@@ -139,7 +138,7 @@ void draw_damper_sweep_graphs(ui::DC& dc, int width, int height, const DamperSwe
 }
 
 CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
-    : ui::Dialog(506, "速度比例型制振装置(Maxwell model;Voigt model)の設定"), asker_(asker), case_(c),
+    : ControlDialog(asker, 506, "速度比例型制振装置(Maxwell model;Voigt model)の設定"), case_(c),
       element_number_(element_number), graphs_(GRAPH_W, GRAPH_H)
 {
     begin_group("設計パラメータ（この情報が解析に使用される）");
@@ -271,14 +270,6 @@ bool CDIG_TMD::on_init()
     return true;
 }
 
-bool CDIG_TMD::refuse(const char* message, int focus, const char* caption)
-{
-    asker_.message(message, caption ? caption : ui::app_title().c_str(), ui::MB_OK);
-    if (focus != 0)
-        if (QWidget* w = control(focus)) w->setFocus();
-    return false;
-}
-
 void CDIG_TMD::OnUseMode()
 {
     if (!update_data(true)) return;
@@ -403,21 +394,11 @@ void CDIG_TMD::calculate_from_mode()
 
 void CDIG_TMD::write_csv()
 {
-    ui::FileRequest req;
-    req.save = true;
-    req.default_ext = "csv";
-    req.name = "****.csv";
-    req.filter = "Output of Hw (*.csv)|*.csv|All files|*.*||";
-    const std::optional<std::string> path = asker_.file(req);
-    if (!path || path->empty()) return;
-    int written = 1;
-    WRITE_DAMPER_SWEEP_CSV(*path, sweep_, written);
-    if (written != 0) {
-        asker_.message("Error! The system can not output this file.", ui::app_title(), ui::MB_OK);
-        return;
-    }
-    const proc::StartResult opened = proc::open_with_desktop(*path);
-    if (!opened.ok) asker_.message(opened.message, ui::app_title(), ui::MB_OK);
+    save_csv([this](const std::string& path) {
+        int written = 1;
+        WRITE_DAMPER_SWEEP_CSV(path, sweep_, written);
+        return written;
+    });
 }
 
 void CDIG_TMD::DrawGraphs()

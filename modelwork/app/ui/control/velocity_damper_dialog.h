@@ -14,6 +14,7 @@
 #include "modelwork/control/velocity_damper.h"
 #include "modelwork/store/model_case.h"
 #include "platform/ui/dc.h"
+#include "modelwork/app/ui/control/control_dialog.h"
 #include "platform/ui/dialog.h"
 
 class QLabel;
@@ -38,7 +39,7 @@ struct VelocityDamperElement {
 // pair are left out of the curves.
 void draw_damper_sweep_graphs(ui::DC& dc, int width, int height, const DamperSweep& s);
 
-class CDIG_TMD : public ui::Dialog {
+class CDIG_TMD : public ControlDialog {
 public:
     CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number);
 
@@ -58,10 +59,8 @@ private:
     bool sweep(float M, float K, float omega);
     void write_csv();
     void DrawGraphs();
-    bool refuse(const char* message, int focus, const char* caption = nullptr);
     void exchange_values(ui::DataExchange& dx);
 
-    ui::Asker& asker_;
     const ModelCase& case_;
     int element_number_ = 0;
     std::string code_;
