@@ -71,18 +71,41 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     next_row();
     combo(1075, "コンクリート", names(catalogue_.concrete));
     next_row();
+    const char* const bars[3] = {"鉄筋(主筋)", "鉄筋(副筋)", "鉄筋(せん断補強筋)"};
+    for (int k = 0; k < 3; ++k) {
+        combo(k == 0 ? 1076 : 1082 + k, bars[k], names(catalogue_.rebar));
+        next_row();
+    }
     combo(1079, "モデル", names(catalogue_.models));
     next_row();
     button(1261, "次へ");
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     enable(1038, false);
     on_button(1261, [this] { on_ok(); });
+    for (int k = 0; k < 5; ++k)
+        on_button(1035 + k, [this, k] {
+            kind_index_ = k;
+            material_rule();
+        });
+    material_rule();
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_radio(dx, 1035, kind_index_);
         ui::ddx_combo_index(dx, 1003, choice_.steel_grade);
         ui::ddx_combo_index(dx, 1075, choice_.concrete_grade);
+        ui::ddx_combo_index(dx, 1076, choice_.rebar_grade[0]);
+        ui::ddx_combo_index(dx, 1083, choice_.rebar_grade[1]);
+        ui::ddx_combo_index(dx, 1084, choice_.rebar_grade[2]);
         ui::ddx_combo_index(dx, 1079, choice_.model_kind_choice);
     });
+}
+
+// The steel grade belongs to steel and SRC, the concrete and bar grades
+// to RC and SRC.
+void CDlgMate::material_rule()
+{
+    const int kind = -(kind_index_ + 1);
+    enable(1003, kind == STEEL || kind == SRC);
+    for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
 }
 
 void CDlgMate::on_ok()
@@ -90,6 +113,10 @@ void CDlgMate::on_ok()
     if (!update_data(true)) return;
     if (choice_.model_kind_choice < 0 || std::size_t(choice_.model_kind_choice) >= catalogue_.models.size()) {
         focus(*this, 1079);
+        return;
+    }
+    if (choice_.model_kind_choice == 2 && kind_index_ != 0) {
+        ui::asker().message(" !!　トラス部材モデルを選択した場合は、使用材料は鉄骨を選択して下さい。", "VARDO", ui::MB_OK);
         return;
     }
     choice_.material_kind = -(kind_index_ + 1);

@@ -15,6 +15,7 @@
 
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/floor_elements.h"
+#include "modelwork/sections/rc_section_values.h"
 #include "modelwork/sections/steel_sections.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
@@ -26,10 +27,32 @@ class Asker;
 namespace mw::secdlg {
 
 // One grade of a material catalogue: Young's modulus, shear modulus and
-// strength (kN/cm2).
+// strength (kN/cm2); a steel grade its second stiffness too, a concrete
+// grade (f its strength Fc) its unconfined curve (AK1 = e), the value its
+// fibre records carry, the modular ratio of its bars and its fibre
+// divisions.
 struct MaterialGrade {
     std::string name;
     float e = 0, g = 0, f = 0;
+    float e2 = 0;
+    ConcreteModelParams curve{};
+    float extra = 0;
+    int modular_ratio = 0;
+    float div_z = 0, div_y = 0;
+};
+
+// One reinforcing bar grade: moduli, second stiffness and yield strength
+// (kN/cm2), its bars 1 deformed, 2 round.
+struct RebarGrade {
+    std::string name;
+    float e = 0, g = 0, e2 = 0, fy = 0;
+    int kind = 1;
+};
+
+// One bar size and the area of one bar (cm2).
+struct BarSize {
+    std::string name;
+    float area = 0;
 };
 
 // One row of the model list: its name and its model code.
@@ -42,6 +65,10 @@ struct ModelKind {
 struct MaterialCatalogue {
     std::vector<MaterialGrade> steel, concrete;
     std::vector<ModelKind> models;   // row r is model_kind_choice r
+    std::vector<RebarGrade> rebar;
+    std::vector<BarSize> deformed, round;
+    // The sizes of a rebar grade's bars.
+    const std::vector<BarSize>& bars_of(const RebarGrade& g) const { return g.kind == 2 ? round : deformed; }
 };
 
 // The material kinds of the material dialog.
@@ -51,6 +78,7 @@ enum MaterialKind { STEEL = -1, RC = -2, SRC = -3, ALUMINIUM = -4, WOOD = -5 };
 struct MaterialChoice {
     int material_kind = STEEL;
     int steel_grade = 0, concrete_grade = 0;
+    int rebar_grade[3] = {0, 0, 0};   // main, secondary and shear bars
     int model_kind_choice = -1;   // -1: nothing chosen yet
     int model_code = 0;
     std::string material_text;
@@ -58,9 +86,11 @@ struct MaterialChoice {
 };
 
 // CDlgMate (189 "使用材料の設定"): material kind radios 1035..1039
-// (aluminium disabled), steel grade 1003, concrete grade 1075, model list
-// 1079; "次へ" (1261) accepts. A model list without rows cannot be
-// accepted.
+// (aluminium disabled), steel grade 1003 (steel and SRC), concrete grade
+// 1075 and the main, secondary and shear bar grades 1076, 1083, 1084 (RC
+// and SRC), model list 1079; "次へ" (1261) accepts. A model list without
+// rows cannot be accepted, nor a truss model of another material than
+// steel.
 class CDlgMate : public ui::Dialog {
 public:
     CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
@@ -71,6 +101,7 @@ private:
     const MaterialCatalogue& catalogue_;
     MaterialChoice choice_;
     int kind_index_ = 0;
+    void material_rule();
 };
 
 // CDlgSlab (335 "床ブレース置換モデル") and CDlgSlabS (336 "床せん断要素置換モデル"):

@@ -20,7 +20,10 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     // The dialogs keep references to these while they are shown.
     static const MaterialCatalogue catalogue{{{"SS400", 2.05e4f, 7.9e3f, 23.5f}},
                                              {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}},
-                                             {{"はり、柱", 1}, {"床ブレース", 3}}};
+                                             {{"はり、柱", 1}, {"床ブレース", 3}},
+                                             {{"SD345", 2.05e4f, 7.9e3f, 205, 34.5f, 1}},
+                                             {{"D13", 1.267f}, {"D22", 3.871f}},
+                                             {{"φ13", 1.327f}}};
     static const MaterialChoice material;
     using ui::screenshot::shown;
     ui::screenshot::add("element-registration-dialog",
