@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 
+#include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/sections/section_compaction.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
@@ -693,7 +694,9 @@ bool CDlgData::change()
     CDlgDataChg d(elements_, refs_, ref_count_);
     d.set_section_change(asker_, work_.sections, work_.counts.n_fiber_section, changes_,
                          [this](int kind, ElementRecord& e) {
-                             return kind == 1 || kind == 2 || kind == 3 || kind == 9 ? define_steel_section(e) : 0;
+                             if (kind == 1 || kind == 2 || kind == 3 || kind == 9) return define_steel_section(e);
+                             if (kind == 5 || kind == 7 || kind == 8) return std::max(define_rc_section(e, true), 0);
+                             return 0;
                          });
     if (asker_.dialog(d) != ui::IDOK) {
         work_ = work;
@@ -715,6 +718,13 @@ bool CDlgData::add_member()
     // Steel members are built here, with their fibre section when their
     // model has one; arbitrary-type models have a dialog of their own.
     const int sectioned = section_type_class(m.model_code);
+    if (m.material_kind == RC && sectioned != 1) {
+        if (define_rc_section(current_, false) < 0) return false;
+        current_.m_type = m.model_code;
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+        return true;
+    }
     if (m.material_kind != STEEL || sectioned == 1) {
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
@@ -762,6 +772,48 @@ int CDlgData::define_steel_section(ElementRecord& e)
     d.fill(e);
     e.nm_type = nm_type;
     return stage_steel_section(d.dimensions(), grade);
+}
+
+int CDlgData::define_rc_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    const int grade = m.concrete_grade;
+    if (grade < 0 || std::size_t(grade) >= catalogue_.concrete.size() || !(catalogue_.concrete[std::size_t(grade)].e > 0)) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return -1;
+    }
+    // A change opens the dialog for the element's label and use.
+    if (change) set_label(state_.rc, e.name);
+    const RcTarget target{change ? e.m_type : m.model_code, int(elements_.size()) + (change ? 0 : 1), section_count_,
+                          param_count_, work_.fiber_part_count};
+    CDlgRC d(asker_, catalogue_, m, state_.rc, target, change);
+    if (asker_.dialog(d) != ui::IDOK) return -1;
+    state_.rc = d.state();
+    const RcStaging& st = d.staging();
+    const MaterialGrade& concrete = catalogue_.concrete[std::size_t(grade)];
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    std::copy(st.element.section + 2, st.element.section + 13, e.section + 2);
+    if (!change) {
+        e.section[0] = concrete.e;
+        e.section[1] = concrete.g;
+        e.codes2[1] = grade;
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+    }
+    return st.has_section ? stage_section(st.header, st.params, 4) : 0;
+}
+
+int CDlgData::stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count)
+{
+    const int number = ++section_count_;
+    if (work_.sections.size() < std::size_t(number)) work_.sections.resize(std::size_t(number));
+    work_.sections[std::size_t(number - 1)] = header;
+    work_.sections[std::size_t(number - 1)].values[18] = float(param_count_ + 1);
+    if (work_.params.size() < std::size_t(param_count_ + count)) work_.params.resize(std::size_t(param_count_ + count));
+    for (int k = 0; k < count; ++k) work_.params[std::size_t(param_count_ + k)] = params[k];
+    param_count_ += count;
+    return number;
 }
 
 int CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade)

@@ -3,7 +3,8 @@
 // (`CDlgData`) lists the model's elements and adds new ones one at a time,
 // each after the material dialog (189, `CDlgMate`) has chosen the material
 // and the model kind and the dialog of that kind has filled the element:
-// steel members through the steel section dialog (`CDlgSteel`), floor
+// steel members through the steel section dialog (`CDlgSteel`), RC members
+// through the RC section dialog (`CDlgRC`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
@@ -224,6 +225,15 @@ private:
     DefineSection define_;
 };
 
+// What one RC section dialog keeps between its openings (its header says).
+struct RcDialogState {
+    std::string label;
+    bool column = false;
+    float b = 0, d = 0, pitch = 10, iy_factor = 0;
+    ConcreteModelParams confined, unconfined;
+    bool user_set = false;
+};
+
 // What the dialogs of one registration keep from one add to the next: the
 // material choice and the last inputs of each dialog.
 struct RegistrationState {
@@ -231,6 +241,7 @@ struct RegistrationState {
     FloorPanel brace, shear;
     std::string brace_label, shear_label;
     SteelDimensions steel;
+    RcDialogState rc;
 };
 
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
@@ -272,6 +283,13 @@ private:
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
     int define_steel_section(ElementRecord& e);
+    // The RC section dialog for the element being added (`change` false) or
+    // whose section is changed; fills e and stages its section when its
+    // model has one. Returns the section's number (0 none), or -1 when
+    // the dialog was cancelled or the grades are missing.
+    int define_rc_section(ElementRecord& e, bool change);
+    // Stages a section header with its records; returns its number.
+    int stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count);
     SectionChangeTable changes_;
 
     ui::Asker& asker_;
