@@ -16,6 +16,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -88,6 +89,53 @@ TEST_F(FreshCase, TheDatabaseIsMadeAndTheMaterialDialogListsItsGrades)
     EXPECT_NE(std::find(concrete.begin(), concrete.end(), "Fc24"), concrete.end());
     EXPECT_EQ(steel.size(), 7u);
     EXPECT_EQ(concrete.size(), 7u);
+}
+
+// On a fresh case as it comes, with the database's own model list: the
+// material dialog lists the model kinds, offers the bar grades for RC, and
+// "次へ" closes it and opens the section dialog of the kind chosen.
+struct ShippedCase : mw::app::test::ProgramOnExample {
+    void SetUp() override
+    {
+        ProgramOnExample::SetUp();
+        view = program.new_view();
+        frame->activate(view);
+        view->commands().run(ID_WHOLE_PLAN);
+    }
+    ModelworkView* view = nullptr;
+};
+
+TEST_F(ShippedCase, TheMaterialDialogClosesWithTheShippedModelKinds)
+{
+    std::vector<std::string> models, bars;
+    bool closed = false;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        models = items(d, 1079);
+        bars = items(d, 1076);
+        d.press(1036);
+        d.set_combo_index(1079, 5);
+        d.press(1261);
+        closed = d.ended();
+        return d.result_code();
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 184);   // the RC section dialog
+        EXPECT_EQ(d.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(models.size(), 20u);
+    EXPECT_EQ(models[0], text::to_utf8("弾性部材モデル"));   // the list shows the texts as Qt holds them
+    EXPECT_EQ(models[5], text::to_utf8("ファイバーモデル（2断面）"));
+    EXPECT_EQ(bars, (std::vector<std::string>{"SD295A", "SD345", "SD390", "SR235"}));
 }
 
 // H-400x200x8x13 of the catalogue typed into the steel dialog as SS400:
