@@ -269,7 +269,7 @@ CDlgRC::CDlgRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mater
         for (int f = 0; f < 4; ++f) g.set_text(r + 1, f + 1, r == 3 ? "6" : "0");
         cg.set_text(r, 1, r == 3 ? "6" : "0");
     }
-    g.widget()->setMinimumSize(460, 150);
+    g.widget()->setMinimumSize(460, 180);
     cg.widget()->setMinimumSize(300, 130);
     QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!editing_grid_) OnBarGridEdited(row, col);
@@ -278,6 +278,8 @@ CDlgRC::CDlgRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mater
     // Opening: the beam of a rectangle with the table's concrete only; the
     // T shape and its slab are never offered.
     set_text(1055, std::to_string(target_.number));
+    // The bar sizes start without a choice at every opening.
+    for (int k = 0; k < 3; ++k) set_combo_index(1240 + k, -1);
     show_control(1125, false);
     for (int id : {1232, 1250, 1251, 1252, TYPE_FIRST + 4, FACTOR}) enable(id, false);
     on_button(1224, [this] { OnBeam(); });

@@ -8,6 +8,7 @@
 
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
+#include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
@@ -18,8 +19,9 @@ namespace mw::secdlg {
 void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui::MainFrame& frame)
 {
     // The dialogs keep references to these while they are shown.
+    static const ConcreteModelParams fc24{2468.3f, 792.69f, -1280, -100.66f, 0.36f, -1.2f, -2.4f, -0.48f, 0.216f};
     static const MaterialCatalogue catalogue{{{"SS400", 2.05e4f, 7.9e3f, 23.5f}},
-                                             {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}},
+                                             {{"Fc24", 2468.3f, 1028.5f, 2.4f, 0, fc24, 0, 15, 12, 12}},
                                              {{"はり、柱", 1}, {"床ブレース", 3}},
                                              {{"SD345", 2.05e4f, 7.9e3f, 205, 34.5f, 1}},
                                              {{"D13", 1.267f}, {"D22", 3.871f}},
@@ -32,6 +34,16 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
     ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("rc-section-dialog", [&frame] {
+        return shown(new CDlgRC(ui::asker(), catalogue, material, {}, {11, 1, 0, 0, 0}, false), frame);
+    });
+    ui::screenshot::add("concrete-curve-dialog", [&frame] {
+        ConcreteModelParams core = fc24;
+        core.q3 = -3.1f;
+        core.eps_cc = 0.0031f;
+        core.eps_20 = -0.0052f;
+        return shown(new CDlgRireki(0, core, fc24), frame);
+    });
     ui::screenshot::add("special-section-dialog", [&frame] {
         // An H and a pipe staged after a model without special sections.
         static SectionWork work;
