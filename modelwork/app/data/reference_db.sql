@@ -42,8 +42,10 @@ CREATE TABLE IF NOT EXISTS "鉄筋　丸鋼" ("ID" INTEGER PRIMARY KEY, "名称"
 CREATE TABLE IF NOT EXISTS "バネ履歴名" ("ID" INTEGER PRIMARY KEY, "名称" TEXT NOT NULL, "タイプ" INTEGER);
 -- spring directions
 CREATE TABLE IF NOT EXISTS "バネの向き" ("ID" INTEGER PRIMARY KEY, "名称" TEXT NOT NULL, "方向" INTEGER);
--- timber species
-CREATE TABLE IF NOT EXISTS "木質　樹種" ("ID" INTEGER PRIMARY KEY, "名称" TEXT NOT NULL, "E" REAL, "Fc" REAL, "Ft" REAL, "Fb" REAL, "Fs" REAL, "比重" REAL);
+-- timber species: "E" the modulus class of the top grade, "Pt特級".."Pt2級"
+-- and "Pc特級".."Pc2級" the tensile and compressive strengths of the
+-- timber rule by grade
+CREATE TABLE IF NOT EXISTS "木質　樹種" ("ID" INTEGER PRIMARY KEY, "名称" TEXT NOT NULL, "E" REAL, "Fc" REAL, "Ft" REAL, "Fb" REAL, "Fs" REAL, "比重" REAL, "Pt特級" REAL, "Pt1級" REAL, "Pt2級" REAL, "Pc特級" REAL, "Pc1級" REAL, "Pc2級" REAL);
 -- timber frame wall table
 CREATE TABLE IF NOT EXISTS "木造PA" ("ID" INTEGER PRIMARY KEY, "名称" TEXT NOT NULL, "値1" REAL, "値2" REAL, "値3" REAL, "値4" REAL, "値5" REAL, "値6" REAL);
 -- timber frame wall table

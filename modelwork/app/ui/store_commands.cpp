@@ -85,6 +85,20 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
         for (const auto& row : t->rows)
             into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, area)});
     };
+    if (const CatalogueTable* t = c.find("木質　樹種")) {
+        const int name = column(*t, "名称"), e = column(*t, "E");
+        const char* const pt[3] = {"Pt特級", "Pt1級", "Pt2級"};
+        const char* const pc[3] = {"Pc特級", "Pc1級", "Pc2級"};
+        for (const auto& row : t->rows) {
+            secdlg::WoodSpecies w{name >= 0 ? row[std::size_t(name)] : std::string(), {}};
+            w.row.modulus = value(row, e);
+            for (int g = 0; g < 3; ++g) {
+                w.row.first[g] = value(row, column(*t, pt[g]));
+                w.row.second[g] = value(row, column(*t, pc[g]));
+            }
+            out.wood.push_back(w);
+        }
+    }
     bars("鉄筋　異形鉄筋", out.deformed);
     bars("鉄筋　丸鋼", out.round);
     if (const CatalogueTable* t = c.find("モデル")) {

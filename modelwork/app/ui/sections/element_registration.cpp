@@ -1,6 +1,7 @@
 // modelwork/app/ui/sections/element_registration.cpp, namespace mw::secdlg
 #include "modelwork/app/ui/sections/element_registration.h"
 
+#include <QComboBox>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -11,9 +12,11 @@
 #include <span>
 
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
+#include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/section_compaction.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 
 namespace mw::secdlg {
 
@@ -77,6 +80,13 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
         combo(k == 0 ? 1076 : 1082 + k, bars[k], names(catalogue_.rebar));
         next_row();
     }
+    {
+        std::vector<std::string> species;
+        for (const WoodSpecies& w : catalogue_.wood) species.push_back(w.name);
+        combo(1078, "木種", species);
+        combo(1343, "等級", {});
+        next_row();
+    }
     combo(1079, "モデル", names(catalogue_.models));
     next_row();
     button(1261, "次へ");
@@ -88,6 +98,10 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
             kind_index_ = k;
             material_rule();
         });
+    on_change(1078, [this] { species_chosen(); });
+    set_combo_index(1078, choice_.wood_species);
+    species_chosen();
+    set_combo_index(1343, choice_.wood_grade);
     material_rule();
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_radio(dx, 1035, kind_index_);
@@ -96,6 +110,8 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
         ui::ddx_combo_index(dx, 1076, choice_.rebar_grade[0]);
         ui::ddx_combo_index(dx, 1083, choice_.rebar_grade[1]);
         ui::ddx_combo_index(dx, 1084, choice_.rebar_grade[2]);
+        ui::ddx_combo_index(dx, 1078, choice_.wood_species);
+        ui::ddx_combo_index(dx, 1343, choice_.wood_grade);
         ui::ddx_combo_index(dx, 1079, choice_.model_kind_choice);
     });
 }
@@ -107,6 +123,19 @@ void CDlgMate::material_rule()
     const int kind = -(kind_index_ + 1);
     enable(1003, kind == STEEL || kind == SRC);
     for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
+    for (int id : {1078, 1343}) enable(id, kind == WOOD);
+}
+
+// The grades of the species chosen: the first 19 species have "特級".
+void CDlgMate::species_chosen()
+{
+    auto* box = qobject_cast<QComboBox*>(control(1343));
+    if (!box) return;
+    const int row = combo_index(1078);
+    box->clear();
+    for (const char* g : row >= 0 && row < 19 ? std::vector<const char*>{"特級", "1級", "2級"} : std::vector<const char*>{"1級", "2級"})
+        box->addItem(ui::to_q(g));
+    box->setCurrentIndex(0);
 }
 
 void CDlgMate::on_ok()
@@ -128,6 +157,9 @@ void CDlgMate::on_ok()
     if (choice_.material_kind == STEEL) choice_.material_text = text_of(catalogue_.steel, choice_.steel_grade);
     if (choice_.material_kind == RC || choice_.material_kind == SRC)
         choice_.material_text = text_of(catalogue_.concrete, choice_.concrete_grade);
+    if (choice_.material_kind == WOOD && choice_.wood_species >= 0 &&
+        std::size_t(choice_.wood_species) < catalogue_.wood.size())
+        choice_.material_text = catalogue_.wood[std::size_t(choice_.wood_species)].name;
     end(ui::IDOK);
 }
 
@@ -696,6 +728,7 @@ bool CDlgData::change()
                          [this](int kind, ElementRecord& e) {
                              if (kind == 1 || kind == 2 || kind == 3 || kind == 9) return define_steel_section(e);
                              if (kind == 5 || kind == 7 || kind == 8) return std::max(define_rc_section(e, true), 0);
+                             if (kind == 4) return std::max(define_wood_section(e, true), 0);
                              return 0;
                          });
     if (asker_.dialog(d) != ui::IDOK) {
@@ -720,6 +753,13 @@ bool CDlgData::add_member()
     const int sectioned = section_type_class(m.model_code);
     if (m.material_kind == RC && sectioned != 1) {
         if (define_rc_section(current_, false) < 0) return false;
+        current_.m_type = m.model_code;
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+        return true;
+    }
+    if (m.material_kind == WOOD && sectioned != 1) {
+        if (define_wood_section(current_, false) < 0) return false;
         current_.m_type = m.model_code;
         current_.unit_flag = m.material_code();
         put_text(current_.label, m.material_text);
@@ -802,6 +842,33 @@ int CDlgData::define_rc_section(ElementRecord& e, bool change)
         std::copy(st.element.refs, st.element.refs + 5, e.refs);
     }
     return st.has_section ? stage_section(st.header, st.params, 4) : 0;
+}
+
+int CDlgData::define_wood_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    if (change) {
+        const std::string label = e.name;
+        state_.wood.use = !label.empty() && label[0] == 'C' ? 1 : 0;
+        state_.wood.label = label.size() > 1 ? limited(label.substr(1), 7) : std::string();
+    }
+    const int model = change ? e.m_type : m.model_code;
+    CDlgWood first(asker_, catalogue_, m, state_.wood, model, int(elements_.size()) + (change ? 0 : 1), section_count_);
+    if (asker_.dialog(first) != ui::IDOK) return -1;
+    state_.wood = first.state();
+    CDlgWood_Next second(state_.wood, first.staging(), param_count_, work_.fiber_part_count);
+    if (asker_.dialog(second) != ui::IDOK) return -1;
+    const WoodStaging& st = second.staging();
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    // A change keeps the element's moduli; an add takes the section's.
+    std::copy(st.element.section + (change ? 2 : 0), st.element.section + 13, e.section + (change ? 2 : 0));
+    if (!change) {
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+        e.codes2[4] = m.wood_species;
+    }
+    return st.has_section ? stage_section(st.header, st.params.data(), int(st.params.size())) : 0;
 }
 
 int CDlgData::stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count)

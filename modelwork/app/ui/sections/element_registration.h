@@ -4,7 +4,8 @@
 // each after the material dialog (189, `CDlgMate`) has chosen the material
 // and the model kind and the dialog of that kind has filled the element:
 // steel members through the steel section dialog (`CDlgSteel`), RC members
-// through the RC section dialog (`CDlgRC`), floor
+// through the RC section dialog (`CDlgRC`), timber members through the
+// timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
@@ -18,6 +19,7 @@
 #include "modelwork/sections/floor_elements.h"
 #include "modelwork/sections/rc_section_values.h"
 #include "modelwork/sections/steel_sections.h"
+#include "modelwork/sections/wood_sections.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -62,12 +64,19 @@ struct ModelKind {
     int code = 0;
 };
 
+// One timber species: its name and its values by grade.
+struct WoodSpecies {
+    std::string name;
+    WoodSpeciesRow row;
+};
+
 // What the material dialog offers, from the reference catalogues.
 struct MaterialCatalogue {
     std::vector<MaterialGrade> steel, concrete;
     std::vector<ModelKind> models;   // row r is model_kind_choice r
     std::vector<RebarGrade> rebar;
     std::vector<BarSize> deformed, round;
+    std::vector<WoodSpecies> wood;   // row r is species r + 1
     // The sizes of a rebar grade's bars.
     const std::vector<BarSize>& bars_of(const RebarGrade& g) const { return g.kind == 2 ? round : deformed; }
 };
@@ -80,6 +89,7 @@ struct MaterialChoice {
     int material_kind = STEEL;
     int steel_grade = 0, concrete_grade = 0;
     int rebar_grade[3] = {0, 0, 0};   // main, secondary and shear bars
+    int wood_species = 0, wood_grade = 0;   // list rows: a species below row 19 lists "特級" first
     int model_kind_choice = -1;   // -1: nothing chosen yet
     int model_code = 0;
     std::string material_text;
@@ -89,7 +99,8 @@ struct MaterialChoice {
 // CDlgMate (189 "使用材料の設定"): material kind radios 1035..1039
 // (aluminium disabled), steel grade 1003 (steel and SRC), concrete grade
 // 1075 and the main, secondary and shear bar grades 1076, 1083, 1084 (RC
-// and SRC), model list 1079; "次へ" (1261) accepts. A model list without
+// and SRC), the wood species 1078 and grade 1343 (wood), model list 1079;
+// "次へ" (1261) accepts. A model list without
 // rows cannot be accepted, nor a truss model of another material than
 // steel.
 class CDlgMate : public ui::Dialog {
@@ -103,6 +114,7 @@ private:
     MaterialChoice choice_;
     int kind_index_ = 0;
     void material_rule();
+    void species_chosen();
 };
 
 // CDlgSlab (335 "床ブレース置換モデル") and CDlgSlabS (336 "床せん断要素置換モデル"):
@@ -234,6 +246,22 @@ struct RcDialogState {
     bool user_set = false;
 };
 
+// What one CDlgWood keeps between its openings: the inputs and the blocks
+// once decided.
+struct WoodDialogState {
+    int use = 0;                        // 0 beam "G", 1 column "C"
+    std::string label;
+    float b = 0, d = 0;
+    int width_divisions = 0, blocks = 0;
+    bool decided = false;
+    struct Block {
+        std::string species, grade;
+        int modulus = 0, laminae = 1;
+        float pt = 0, pc = 0;
+    };
+    std::vector<Block> rows;
+};
+
 // What the dialogs of one registration keep from one add to the next: the
 // material choice and the last inputs of each dialog.
 struct RegistrationState {
@@ -242,6 +270,7 @@ struct RegistrationState {
     std::string brace_label, shear_label;
     SteelDimensions steel;
     RcDialogState rc;
+    WoodDialogState wood;
 };
 
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
@@ -288,6 +317,8 @@ private:
     // model has one. Returns the section's number (0 none), or -1 when
     // the dialog was cancelled or the grades are missing.
     int define_rc_section(ElementRecord& e, bool change);
+    // The two timber dialogs, as define_rc_section.
+    int define_wood_section(ElementRecord& e, bool change);
     // Stages a section header with its records; returns its number.
     int stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count);
     SectionChangeTable changes_;

@@ -10,6 +10,7 @@
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
+#include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -25,7 +26,8 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
                                              {{"はり、柱", 1}, {"床ブレース", 3}},
                                              {{"SD345", 2.05e4f, 7.9e3f, 205, 34.5f, 1}},
                                              {{"D13", 1.267f}, {"D22", 3.871f}},
-                                             {{"φ13", 1.327f}}};
+                                             {{"φ13", 1.327f}},
+                                             {{"べいまつ", {1000, {2.04f, 1.38f, 1.08f}, {2.7f, 1.8f, 1.38f}}}}};
     static const MaterialChoice material;
     using ui::screenshot::shown;
     ui::screenshot::add("element-registration-dialog",
@@ -43,6 +45,21 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         core.eps_cc = 0.0031f;
         core.eps_20 = -0.0052f;
         return shown(new CDlgRireki(0, core, fc24), frame);
+    });
+    ui::screenshot::add("wood-section-dialog", [&frame] {
+        auto* d = new CDlgWood(ui::asker(), catalogue, material, {}, 11, 1, 0);
+        QWidget* w = shown(d, frame);
+        d->set_text(1347, "3");
+        d->press(1337);
+        return w;
+    });
+    ui::screenshot::add("wood-values-dialog", [&frame] {
+        WoodDialogState st;
+        st.b = 12;
+        st.d = 30;
+        st.width_divisions = 4;
+        st.rows = {{"べいまつ", "特級", 1000, 2, 2.04f, 2.7f}, {"べいまつ", "1級", 900, 3, 1.38f, 1.8f}};
+        return shown(new CDlgWood_Next(st, {}, 0, 0), frame);
     });
     ui::screenshot::add("special-section-dialog", [&frame] {
         // An H and a pipe staged after a model without special sections.
