@@ -102,6 +102,8 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     set_combo_index(1078, choice_.wood_species);
     species_chosen();
     set_combo_index(1343, choice_.wood_grade);
+    // The model list opens on its first row when nothing was chosen yet.
+    if (choice_.model_kind_choice < 0) choice_.model_kind_choice = 0;
     material_rule();
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_radio(dx, 1035, kind_index_);

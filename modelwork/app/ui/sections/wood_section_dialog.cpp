@@ -250,7 +250,8 @@ CDlgWood_Next::CDlgWood_Next(const WoodDialogState& state, const WoodStaging& fi
     ui::Grid g = grid(VALUE_GRID, n + 1, 11);
     next_row();
     ok_cancel();
-    g.widget()->setMinimumSize(760, 200);
+    g.widget()->setMinimumSize(780, 200);
+    for (int c = 0; c <= 10; ++c) g.set_col_width(c, 66);
     g.set_editable(true);
     filling_ = true;
     for (int c = 0; c < 10; ++c) g.set_text(0, c + 1, VALUE_HEADERS[c]);
