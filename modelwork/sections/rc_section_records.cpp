@@ -171,4 +171,127 @@ RcStaging rc_section_staging(const RcStagingInput& in)
     return out;
 }
 
+int src_steel_fibre_count(const SrcStagingSteel& s)
+{
+    switch (s.steel.shape) {
+    case 0: return s.u1;
+    case 1: return 2 * (s.u1 + s.u2) + 4;
+    default: {
+        int n = s.u2 + 2 * s.u1 + 2;
+        if (s.steel.pattern == 3) n += 2 * s.y1 + s.y2 + 2;
+        if (s.steel.pattern >= 4 && s.steel.pattern <= 7) n += s.y2 + s.y1 + 1;
+        return n;
+    }
+    }
+}
+
+RcStaging src_section_staging(const RcStagingInput& in, const SrcStagingSteel& st)
+{
+    // The concrete and its bars as for a reinforced concrete rectangle.
+    RcStaging out = rc_section_staging(in);
+    ElementRecord& e = out.element;
+    put_text(e.description, st.name);
+    e.shape_form = std::clamp(st.steel.shape, 0, 2) + 1;
+
+    RcSectionInput v;
+    v.b = in.b;
+    v.d = in.d;
+    v.cover = in.cover;
+    v.main1 = in.main1;
+    v.secondary1 = in.secondary1;
+    v.main2 = in.main2;
+    v.main_area = in.main_area;
+    v.secondary_area = in.secondary_area;
+    v.modular_ratio = in.concrete.modular_ratio;
+    v.fc = in.concrete.fc;
+    v.main_yield = in.main.fy;
+    v.secondary_yield = 1.1f * in.secondary.fy;
+    const RcSectionValues r = src_section_values(v, st.steel);
+    const int m = in.model;
+    if (m == 1 || m == 11 || m == 12 || m == 21 || m == 22 || m == 31 || m == 32) {
+        const float values[11] = {r.e03, r.e04, r.e05, r.e06, r.e07, r.e08, 0, 0, r.e11, r.e12, r.e13};
+        std::copy(values, values + 11, e.section + 2);
+    }
+    if (!out.has_section) return out;
+
+    const bool h_shape = st.steel.shape == 2, pair = h_shape && st.steel.pattern >= 3 && st.steel.pattern <= 7;
+    const int ns = src_steel_fibre_count(st);
+    const int ny = static_cast<int>(in.concrete.div_y), nz = static_cast<int>(in.concrete.div_z);
+    float* h = out.header.values;
+    h[0] = float(out.concrete_fibres + ns + out.bars);
+    h[1] = 4;
+    h[2] = 1;
+    h[3] = float(ny);
+    h[4] = float(nz);
+    int fifth = ns + out.bars;
+    if (h_shape && st.steel.pattern == 3) fifth -= 1;
+    if (h_shape && st.steel.pattern >= 4 && st.steel.pattern <= 7) fifth -= st.u1 + 1;
+    h[5] = float(fifth);
+    h[19] = float(in.part_count + 5);
+    h[20] = 6;
+
+    // The bar records of the steel reinforced section carry the bars'
+    // property rows: E, second stiffness, yield strength in their places,
+    // G last.
+    auto property_row = [](const RcBarGrade& g, float* p) {
+        const float row[10] = {g.e, g.e2, g.fy, g.e, g.e2, 0, g.fy, 0, g.fy, 0};
+        std::copy(row, row + 10, p);
+    };
+    out.params[0].values[22] = out.element.section[6];
+    out.params[0].values[23] = out.element.section[7];
+    out.params[0].values[0] = float(out.concrete_fibres + out.bars);
+    float* mb = out.params[1].values;
+    mb[2] = 1;
+    property_row(in.main, mb + 11);
+    mb[21] = in.main.g;
+    float* sb = out.params[2].values;
+    property_row(in.secondary, sb + 8);
+    sb[18] = in.secondary.g;
+    sb[21] = 1;
+    float* core = out.params[3].values;
+    core[1] = in.hoop_area;
+    core[6] = float(in.shear_type);
+    core[8] = in.pitch;
+
+    float* p4 = out.params[4].values;
+    const SrcSteel& s = st.steel;
+    p4[0] = float(ns);
+    p4[1] = 6;
+    p4[2] = 1;
+    if (s.shape == 0) {
+        p4[3] = float(s.h);
+        p4[4] = float(s.tw);
+    } else if (s.shape == 1) {
+        p4[3] = float(st.u1);
+        p4[4] = float(st.u2);
+        const float plates[4] = {float(s.b), float(s.h), float(s.tw), float(s.tf)};
+        std::copy(plates, plates + 4, p4 + 5);
+    } else {
+        const float first[4] = {float(s.b), float(s.h), float(s.tf), float(s.tw)};
+        std::copy(first, first + 4, p4 + 3);
+        if (pair) {
+            const float second[4] = {float(s.b2), float(s.h2), float(s.tf2), float(s.tw2)};
+            std::copy(second, second + 4, p4 + 7);
+        }
+    }
+    const RcBarGrade& g = st.grade;
+    const float steel_row[10] = {g.e, g.e2, g.e2, g.e, g.e2, g.e2, g.fy, g.fy, g.fy, g.fy};
+    std::copy(steel_row, steel_row + 10, p4 + 11);
+    p4[21] = g.g;
+
+    float* p5 = out.params[5].values;
+    if (s.shape == 0) {
+        const float place[5] = {1, 0, float(ns), st.ex, st.ey};
+        std::copy(place, place + 5, p5);
+    } else if (s.shape == 1) {
+        const float place[6] = {2, 0, float(st.u1), float(st.u2), st.ex, st.ey};
+        std::copy(place, place + 6, p5);
+    } else {
+        const float place[10] = {3, float(s.pattern), float(pair ? st.u2 : st.u1), float(pair ? st.u1 : st.u2), st.ex,
+                                 st.cx, float(pair ? st.y1 : 0), float(pair ? st.y2 : 0), st.ey, st.cy};
+        std::copy(place, place + 10, p5);
+    }
+    return out;
+}
+
 }  // namespace mw

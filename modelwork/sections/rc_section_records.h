@@ -66,7 +66,7 @@ struct RcStaging {
     ElementRecord element;               // name, description, shape, refs, e03..e13
     bool has_section = false;            // the model has special sections
     FiberSectionRecord header;
-    SectionParamRecord params[4];
+    SectionParamRecord params[6];        // RC 4, SRC 6
     int bars = 0, concrete_fibres = 0;   // N_b, N_c
 };
 
@@ -83,5 +83,32 @@ int rc_bar_count(const RcStagingInput& in);
 // for 12, 22, 32); the other types keep e03..e13 at 0. The header and
 // records follow when section_type_class(model) is not 0.
 RcStaging rc_section_staging(const RcStagingInput& in);
+
+// The encased steel of a steel reinforced concrete section and how the
+// creation dialog divides it: a pipe into u1 fibres; a box's or an H's
+// plates by u1 (flanges) and u2 (webs), the second H of patterns 3..7 by
+// y1 and y2; its place (ex, ey the offsets of the x- and y-direction
+// sections, cx, cy their covers); the steel grade.
+struct SrcStagingSteel {
+    SrcSteel steel;                      // shape 0 pipe, 1 box, 2 H; dimensions in cm
+    int u1 = 12, u2 = 4, y1 = 4, y2 = 4;
+    float ex = 0, cx = 12.5f, ey = 0, cy = 12.5f;
+    RcBarGrade grade;                    // E, second stiffness, yield strength, G
+    std::string name;                    // the size's name, the element's name
+};
+
+// src_section_staging: the element's values by src_section_values (the
+// larger face's bar moment, the steel's strength and plastic moments by
+// shape and pattern) and, for a model with special sections, the header
+// of type 6 and its six records (cover concrete, main bars, secondary
+// bars, hoops and core, steel, the steel's place), the H's plates as the
+// fibre generation reads them (flange width, depth, flange thickness, web
+// thickness). The name is the size's, the shape code 1 pipe, 2 box, 3 H.
+RcStaging src_section_staging(const RcStagingInput& in, const SrcStagingSteel& steel);
+
+// The steel fibres of the encased steel: a pipe's u1; a box's 2 (u1 + u2)
+// + 4; an H's u2 + 2 u1 + 2, with the second H of pattern 3 2 y1 + y2 + 2
+// more, of patterns 4..7 y2 + y1 + 1 more.
+int src_steel_fibre_count(const SrcStagingSteel& s);
 
 }  // namespace mw

@@ -161,6 +161,83 @@ TEST(RcSectionStaging, TheStagedSectionGeneratesItsFibres)
     EXPECT_NEAR(sz, 0, 1e-2);
 }
 
+// A 60 x 80 column (B x D) with the beam's bars round an upright
+// H-400x200x8x13 (pattern 2) or a pipe 30 x 1.2 of SS400, n = 15: the
+// element's area is the concrete's, the bars' and the steel's, the last
+// two 14 times; the staged section generates the concrete B D, the steel's
+// plates where the steel stands and the bars.
+struct Encased {
+    const char* name;
+    int shape, pattern;
+    double steel_area;
+};
+
+TEST(SrcSectionStaging, ValuesRecordsAndFibresOfTheEncasedSteel)
+{
+    const double h_area = 2 * 20 * 1.3 + (40 - 2 * 1.3) * 0.8;
+    const double pipe_area = 3.14159265 / 4 * (30.0 * 30 - 27.6 * 27.6);
+    const Encased cases[] = {{"H", 2, 2, h_area}, {"pipe", 0, 0, pipe_area}};
+    for (const Encased& c : cases) {
+        SCOPED_TRACE(c.name);
+        mw::RcStagingInput in = beam(11);
+        in.b = 60;
+        in.d = 80;
+        mw::SrcStagingSteel st;
+        st.steel.shape = c.shape;
+        st.steel.pattern = c.pattern;
+        st.steel.h = c.shape == 0 ? 30 : 40;
+        st.steel.b = 20;
+        st.steel.tw = c.shape == 0 ? 1.2 : 0.8;
+        st.steel.tf = 1.3;
+        st.steel.sigma_y = 23.5;
+        st.u1 = c.shape == 0 ? 12 : 4;
+        st.u2 = 4;
+        st.grade = {20500, 205, 23.5f, 7900};
+        st.name = "S";
+        const mw::RcStaging s = mw::src_section_staging(in, st);
+        const double bars = 6 * 3.871 + 4 * 1.267;
+        EXPECT_NEAR(s.element.section[2], 4800 + 14 * (bars + c.steel_area), 1e-2);
+        EXPECT_EQ(s.element.shape_form, c.shape + 1);
+        ASSERT_TRUE(s.has_section);
+        const int ns = c.shape == 0 ? 12 : 4 + 2 * 4 + 2;
+        EXPECT_EQ(mw::src_steel_fibre_count(st), ns);
+        EXPECT_EQ(s.header.values[0], float(14 * 14 + ns + 10));
+        EXPECT_EQ(s.header.values[20], 6.0f);
+        EXPECT_EQ(s.params[4].values[11], 20500.0f);
+        EXPECT_EQ(s.params[4].values[17], 23.5f);
+        EXPECT_EQ(s.params[4].values[21], 7900.0f);
+
+        mw::ModelCounts counts;
+        std::vector<mw::FiberSectionRecord> sections{s.header};
+        sections[0].values[18] = 1;
+        sections[0].values[19] = 0;
+        std::vector<mw::SectionParamRecord> params(s.params, s.params + 6);
+        std::vector<mw::FiberPartRecord> parts(std::size_t(s.header.values[0]));
+        std::vector<mw::ArbSectionRecord> arb;
+        std::vector<std::string> names;
+        std::vector<mw::ArbSectionParamRecord> quads;
+        counts.n_fiber_section = 1;
+        counts.n_section_param = 6;
+        counts.n_fiber_part = int(parts.size());
+        const auto refused = mw::GENERATE_SPECIAL_SECTIONS(1, {1}, counts, sections, parts, params, arb, names, quads);
+        ASSERT_TRUE(refused.empty()) << refused.front().reason;
+        double concrete = 0, rest = 0, sy = 0, sz = 0;
+        for (int k = 0; k < int(parts.size()); ++k) {
+            const float* f = parts[std::size_t(k)].values;
+            ASSERT_GT(f[1], 0) << "fibre " << k + 1;
+            (k < 14 * 14 ? concrete : rest) += f[1];
+            sy += double(f[1]) * f[2];
+            sz += double(f[1]) * f[3];
+        }
+        EXPECT_NEAR(concrete, 4800, 1e-2);
+        EXPECT_NEAR(rest, bars + c.steel_area, 1e-2 * (bars + c.steel_area));
+        // The upright H stands its cover of 12.5 above the bottom face:
+        // its centre at -40 + 12.5 + 20; the pipe at the centre.
+        EXPECT_NEAR(sy, 0, 0.5);
+        EXPECT_NEAR(sz, c.shape == 2 ? c.steel_area * -7.5 : 0.0, 0.5);
+    }
+}
+
 // A circle of radius 30, cover 6: its three counts, "○-30", shape 9, the
 // concrete of CountCircleFibres and the header of type 7.
 TEST(RcSectionStaging, ACircleKeepsItsThreeCounts)
