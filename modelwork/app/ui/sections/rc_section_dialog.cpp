@@ -43,6 +43,115 @@ void set_label(RcDialogState& state, const std::string& label)
     state.label = rest.substr(0, text::cut_length(rest, std::min<std::size_t>(rest.size(), 8)));
 }
 
+void build_bar_grid(ui::Grid g)
+{
+    const char* const faces[4] = {"上", "下", "左", "右"};
+    const char* const rows[4] = {"1段目(主筋)", "1段目(副筋)", "2段目(主筋)", "鉄筋重心まで"};
+    g.set_editable(true);
+    for (int f = 0; f < 4; ++f) g.set_text(0, f + 1, faces[f]);
+    for (int r = 0; r < 4; ++r) {
+        g.set_text(r + 1, 0, rows[r]);
+        for (int f = 0; f < 4; ++f) g.set_text(r + 1, f + 1, r == 3 ? "6" : "0");
+    }
+    g.widget()->setMinimumSize(460, 180);
+}
+
+void read_bar_grid(const ui::Grid& g, BarGrid& bars)
+{
+    for (int f = 0; f < 4; ++f) {
+        const std::size_t k = std::size_t(f);
+        bars.main1[k] = static_cast<int>(number(g.text(1, f + 1)));
+        bars.secondary1[k] = static_cast<int>(number(g.text(2, f + 1)));
+        bars.main2[k] = static_cast<int>(number(g.text(3, f + 1)));
+        const float c = float(number(g.text(4, f + 1)));
+        if (c != 0) bars.cover[k] = c;
+    }
+}
+
+void corner_bars(ui::Grid g)
+{
+    int n[4];
+    for (int f = 0; f < 4; ++f) n[f] = static_cast<int>(number(g.text(1, f + 1)));
+    if (n[0] > 1 && n[1] > 1 && n[2] < 2 && n[3] < 2) {
+        g.set_text(1, 3, "2");
+        g.set_text(1, 4, "2");
+    }
+}
+
+std::string bar_faults(const BarGrid& bars, bool main_size, bool secondary_size, bool shear_size)
+{
+    bool main_zero = false, layer = false, empty = false, cover = false, secondary = false;
+    for (std::size_t k = 0; k < 4; ++k) {
+        main_zero = main_zero || bars.main1[k] < 1;
+        layer = layer || (bars.main1[k] < 1 && bars.main2[k] > 0);
+        empty = empty || (bars.main1[k] == 0 && bars.secondary1[k] == 0 && bars.main2[k] == 0);
+        cover = cover || bars.cover[k] < 0.01f;
+        secondary = secondary || bars.secondary1[k] > 0;
+    }
+    std::string faults;
+    if (!main_size) faults += "・主筋径が設定されていません。設定し直して下さい。\n";
+    else if (main_zero) faults += "・主筋本数に0が設定されています。設定し直して下さい。\n";
+    if (!secondary_size && secondary) faults += "・副筋を設定していますが、副筋径が設定されていません。設定し直して下さい。\n";
+    if (layer) faults += "・1段目が0で2段目の本数が入力されています。設定し直して下さい。\n";
+    if (empty) faults += "・鉄筋本数がすべて0です。設定し直して下さい。\n";
+    if (cover) faults += "・かぶり厚が設定されていません。設定し直して下さい。";
+    if (!shear_size) faults += "・せん断補強筋径が設定されていません。設定し直して下さい。\n";
+    return faults;
+}
+
+RcBarGrade rebar_of(const MaterialCatalogue& c, const MaterialChoice& m, int k)
+{
+    const int g = m.rebar_grade[k];
+    if (g < 0 || std::size_t(g) >= c.rebar.size()) return {};
+    const RebarGrade& r = c.rebar[std::size_t(g)];
+    return {r.e, r.e2, r.fy, r.g};
+}
+
+std::vector<std::string> bar_names(const MaterialCatalogue& c, const MaterialChoice& m, int k)
+{
+    std::vector<std::string> out;
+    const int g = m.rebar_grade[k];
+    if (g < 0 || std::size_t(g) >= c.rebar.size()) return out;
+    for (const BarSize& r : c.bars_of(c.rebar[std::size_t(g)])) {
+        if (r.name.empty()) break;
+        out.push_back(r.name);
+    }
+    return out;
+}
+
+float bar_area_of(const MaterialCatalogue& c, const MaterialChoice& m, int k, int choice)
+{
+    const int g = m.rebar_grade[k];
+    if (g < 0 || std::size_t(g) >= c.rebar.size() || choice < 0) return 0;
+    const std::vector<BarSize>& sizes = c.bars_of(c.rebar[std::size_t(g)]);
+    return std::size_t(choice) < sizes.size() ? sizes[std::size_t(choice)].area : 0.0f;
+}
+
+RcConcreteGrade concrete_of(const MaterialCatalogue& c, const MaterialChoice& m, const ConcreteModelParams* unconfined)
+{
+    const int g = m.concrete_grade;
+    if (g < 0 || std::size_t(g) >= c.concrete.size()) return {};
+    const MaterialGrade& r = c.concrete[std::size_t(g)];
+    return {r.f, r.g, r.modular_ratio, r.div_z, r.div_y, unconfined ? *unconfined : table_set(r), r.extra};
+}
+
+bool confine_core(const MaterialCatalogue& c, const MaterialChoice& m, ConfinementInput in, ConcreteModelParams& out)
+{
+    const int cg = m.concrete_grade, sg = m.rebar_grade[2], mg = m.rebar_grade[0];
+    if (cg < 0 || std::size_t(cg) >= c.concrete.size() || sg < 0 || std::size_t(sg) >= c.rebar.size() || mg < 0 ||
+        std::size_t(mg) >= c.rebar.size())
+        return false;
+    const MaterialGrade& concrete = c.concrete[std::size_t(cg)];
+    in.hoop_yield = c.rebar[std::size_t(sg)].fy;
+    in.sigma_b = -concrete.curve.q3;
+    in.ak3_unconfined = concrete.curve.ak3;
+    in.q1 = concrete.curve.q1;
+    in.q5 = concrete.curve.q5;
+    in.main_yield = c.rebar[std::size_t(mg)].fy;
+    in.main_modulus = c.rebar[std::size_t(mg)].e;
+    return CalcConcreteModel(in, out);
+}
+
 // ---------------------------------------------------------------- CDlgRireki
 
 namespace {
@@ -197,20 +306,8 @@ CDlgRC::CDlgRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mater
     end_group();
     next_row();
     begin_group("径");
-    auto names = [](const std::vector<BarSize>& rows) {
-        std::vector<std::string> out;
-        for (const BarSize& r : rows) {
-            if (r.name.empty()) break;
-            out.push_back(r.name);
-        }
-        return out;
-    };
     const char* const bars[3] = {"主筋", "副筋", "せん断補強筋"};
-    for (int k = 0; k < 3; ++k) {
-        const int grade = material_.rebar_grade[k];
-        const bool known = grade >= 0 && std::size_t(grade) < catalogue_.rebar.size();
-        combo(1240 + k, bars[k], known ? names(catalogue_.bars_of(catalogue_.rebar[std::size_t(grade)])) : std::vector<std::string>{});
-    }
+    for (int k = 0; k < 3; ++k) combo(1240 + k, bars[k], bar_names(catalogue_, material_, k));
     end_group();
     begin_group("スラブ筋");
     combo(1250, "材種", {});
@@ -258,18 +355,13 @@ CDlgRC::CDlgRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mater
     next_row();
     ok_cancel();
 
-    const char* const faces[4] = {"上", "下", "左", "右"};
+    build_bar_grid(g);
     const char* const rows[4] = {"1段目(主筋)", "1段目(副筋)", "2段目(主筋)", "鉄筋重心まで"};
-    g.set_editable(true);
     cg.set_editable(true);
-    for (int f = 0; f < 4; ++f) g.set_text(0, f + 1, faces[f]);
     for (int r = 0; r < 4; ++r) {
-        g.set_text(r + 1, 0, rows[r]);
         cg.set_text(r, 0, rows[r]);
-        for (int f = 0; f < 4; ++f) g.set_text(r + 1, f + 1, r == 3 ? "6" : "0");
         cg.set_text(r, 1, r == 3 ? "6" : "0");
     }
-    g.widget()->setMinimumSize(460, 180);
     cg.widget()->setMinimumSize(300, 130);
     QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!editing_grid_) OnBarGridEdited(row, col);
@@ -382,15 +474,9 @@ void CDlgRC::OnConcreteMode(int mode)
 void CDlgRC::OnBarGridEdited(int row, int col)
 {
     ui::Grid g = grid_view(BAR_GRID);
-    int n[4];
-    for (int f = 0; f < 4; ++f) n[f] = static_cast<int>(number(g.text(1, f + 1)));
-    // Bars at the top and the bottom stand at the corners of the side faces too.
-    if (n[0] > 1 && n[1] > 1 && n[2] < 2 && n[3] < 2) {
-        editing_grid_ = true;
-        g.set_text(1, 3, "2");
-        g.set_text(1, 4, "2");
-        editing_grid_ = false;
-    }
+    editing_grid_ = true;
+    corner_bars(g);
+    editing_grid_ = false;
     g.widget()->setCurrentCell(row, col);
 }
 
@@ -412,14 +498,7 @@ void CDlgRC::read_bar_counts()
         if (c != 0) circle_cover_ = c;
         return;
     }
-    ui::Grid g = grid_view(BAR_GRID);
-    for (int f = 0; f < 4; ++f) {
-        main1_[std::size_t(f)] = static_cast<int>(number(g.text(1, f + 1)));
-        secondary1_[std::size_t(f)] = static_cast<int>(number(g.text(2, f + 1)));
-        main2_[std::size_t(f)] = static_cast<int>(number(g.text(3, f + 1)));
-        const float c = float(number(g.text(4, f + 1)));
-        if (c != 0) cover_[std::size_t(f)] = c;
-    }
+    read_bar_grid(grid_view(BAR_GRID), bars_);
 }
 
 bool CDlgRC::read_controls()
@@ -430,13 +509,7 @@ bool CDlgRC::read_controls()
     return true;
 }
 
-float CDlgRC::bar_area(int list) const
-{
-    const int grade = material_.rebar_grade[list], choice = bar_choice_[list];
-    if (grade < 0 || std::size_t(grade) >= catalogue_.rebar.size() || choice < 0) return 0;
-    const std::vector<BarSize>& sizes = catalogue_.bars_of(catalogue_.rebar[std::size_t(grade)]);
-    return std::size_t(choice) < sizes.size() ? sizes[std::size_t(choice)].area : 0.0f;
-}
+float CDlgRC::bar_area(int list) const { return bar_area_of(catalogue_, material_, list, bar_choice_[list]); }
 
 RcStagingInput CDlgRC::staging_input() const
 {
@@ -451,30 +524,19 @@ RcStagingInput CDlgRC::staging_input() const
         in.cover = {circle_cover_, 0, 0, 0};
         in.main1 = {circle_counts_[0], circle_counts_[1], circle_counts_[2], 0};
     } else {
-        in.cover = cover_;
-        in.main1 = main1_;
-        in.secondary1 = secondary1_;
-        in.main2 = main2_;
+        in.cover = bars_.cover;
+        in.main1 = bars_.main1;
+        in.secondary1 = bars_.secondary1;
+        in.main2 = bars_.main2;
     }
     in.main_area = bar_area(0);
     in.secondary_area = bar_area(1);
     in.hoop_area = bar_area(2);
     in.shear_type = shear_type_;
     in.pitch = state_.pitch;
-    auto grade = [&](int k) {
-        const int g = material_.rebar_grade[k];
-        if (g < 0 || std::size_t(g) >= catalogue_.rebar.size()) return RcBarGrade{};
-        const RebarGrade& r = catalogue_.rebar[std::size_t(g)];
-        return RcBarGrade{r.e, r.e2, r.fy, r.g};
-    };
-    in.main = grade(0);
-    in.secondary = grade(1);
-    const int cg = material_.concrete_grade;
-    if (cg >= 0 && std::size_t(cg) < catalogue_.concrete.size()) {
-        const MaterialGrade& c = catalogue_.concrete[std::size_t(cg)];
-        in.concrete = {c.f, c.g, c.modular_ratio, c.div_z, c.div_y, state_.user_set ? state_.unconfined : table_set(c),
-                       c.extra};
-    }
+    in.main = rebar_of(catalogue_, material_, 0);
+    in.secondary = rebar_of(catalogue_, material_, 1);
+    in.concrete = concrete_of(catalogue_, material_, state_.user_set ? &state_.unconfined : nullptr);
     in.mode = RcConcreteMode(mode_);
     in.confined = state_.confined;
     in.user_set = state_.user_set;
@@ -488,27 +550,15 @@ RcStagingInput CDlgRC::staging_input() const
 
 bool CDlgRC::confine(ConcreteModelParams& out) const
 {
-    const int cg = material_.concrete_grade, sg = material_.rebar_grade[2], mg = material_.rebar_grade[0];
-    if (cg < 0 || std::size_t(cg) >= catalogue_.concrete.size() || sg < 0 || std::size_t(sg) >= catalogue_.rebar.size() ||
-        mg < 0 || std::size_t(mg) >= catalogue_.rebar.size())
-        return false;
-    const MaterialGrade& c = catalogue_.concrete[std::size_t(cg)];
     ConfinementInput in;
     in.circle = circle();
     in.width = state_.b;
-    in.cover_left = circle() ? circle_cover_ : cover_[RC_LEFT];
-    in.cover_right = circle() ? circle_cover_ : cover_[RC_RIGHT];
+    in.cover_left = circle() ? circle_cover_ : bars_.cover[RC_LEFT];
+    in.cover_right = circle() ? circle_cover_ : bars_.cover[RC_RIGHT];
     in.shear_type = shear_type_;
     in.hoop_area = bar_area(2);
     in.pitch = state_.pitch;
-    in.hoop_yield = catalogue_.rebar[std::size_t(sg)].fy;
-    in.sigma_b = -c.curve.q3;
-    in.ak3_unconfined = c.curve.ak3;
-    in.q1 = c.curve.q1;
-    in.q5 = c.curve.q5;
-    in.main_yield = catalogue_.rebar[std::size_t(mg)].fy;
-    in.main_modulus = catalogue_.rebar[std::size_t(mg)].e;
-    return CalcConcreteModel(in, out);
+    return confine_core(catalogue_, material_, in, out);
 }
 
 void CDlgRC::OnHysteresis()
@@ -608,24 +658,7 @@ void CDlgRC::on_ok()
         return;
     }
     if (!circle()) {
-        // Every fault of the bars at once, each named once.
-        bool main_zero = false, layer = false, empty = false, cover = false, secondary = false;
-        for (int f = 0; f < 4; ++f) {
-            const std::size_t k = std::size_t(f);
-            main_zero = main_zero || main1_[k] < 1;
-            layer = layer || (main1_[k] < 1 && main2_[k] > 0);
-            empty = empty || (main1_[k] == 0 && secondary1_[k] == 0 && main2_[k] == 0);
-            cover = cover || cover_[k] < 0.01f;
-            secondary = secondary || secondary1_[k] > 0;
-        }
-        std::string faults;
-        if (bar_choice_[0] < 0) faults += "・主筋径が設定されていません。設定し直して下さい。\n";
-        else if (main_zero) faults += "・主筋本数に0が設定されています。設定し直して下さい。\n";
-        if (bar_choice_[1] < 0 && secondary) faults += "・副筋を設定していますが、副筋径が設定されていません。設定し直して下さい。\n";
-        if (layer) faults += "・1段目が0で2段目の本数が入力されています。設定し直して下さい。\n";
-        if (empty) faults += "・鉄筋本数がすべて0です。設定し直して下さい。\n";
-        if (cover) faults += "・かぶり厚が設定されていません。設定し直して下さい。";
-        if (bar_choice_[2] < 0) faults += "・せん断補強筋径が設定されていません。設定し直して下さい。\n";
+        const std::string faults = bar_faults(bars_, bar_choice_[0] >= 0, bar_choice_[1] >= 0, bar_choice_[2] >= 0);
         if (!faults.empty()) {
             asker_.message(faults, ui::app_title(), ui::MB_OK);
             return;

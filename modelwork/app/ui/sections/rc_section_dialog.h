@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/sections/concrete_curve.h"
@@ -45,6 +46,37 @@ private:
     ConcreteCurve curves_[2];
     bool set_by_user_ = false;
 };
+
+// The bars of a rectangle as its bar grid holds them: per face (top,
+// bottom, left, right) the layer-1 main and secondary and the layer-2 main
+// bars and the distance to the bars' centroid.
+struct BarGrid {
+    std::array<int, 4> main1{}, secondary1{}, main2{};
+    std::array<float, 4> cover{6, 6, 6, 6};
+};
+// Headers "上", "下", "左", "右" and rows "1段目(主筋)", "1段目(副筋)",
+// "2段目(主筋)", "鉄筋重心まで", counts 0 and distances 6.
+void build_bar_grid(ui::Grid g);
+// Reads the counts; a distance of 0 keeps the one before.
+void read_bar_grid(const ui::Grid& g, BarGrid& bars);
+// Bars at the top and the bottom stand at the corners of the side faces:
+// sides with fewer than two get two.
+void corner_bars(ui::Grid g);
+// Every fault of the bars at once, each named once, in the order the
+// dialogs show them; empty when there is none.
+std::string bar_faults(const BarGrid& bars, bool main_size, bool secondary_size, bool shear_size);
+
+// The chosen material's bar grade k (0 main, 1 secondary, 2 shear), the
+// names of its bar sizes and the area of size `choice` (0 for none).
+RcBarGrade rebar_of(const MaterialCatalogue& c, const MaterialChoice& m, int k);
+std::vector<std::string> bar_names(const MaterialCatalogue& c, const MaterialChoice& m, int k);
+float bar_area_of(const MaterialCatalogue& c, const MaterialChoice& m, int k, int choice);
+// The chosen concrete for the staging: the table's curve (with its fixed
+// strains) unless `unconfined` is given by hand.
+RcConcreteGrade concrete_of(const MaterialCatalogue& c, const MaterialChoice& m, const ConcreteModelParams* unconfined);
+// The confined core of the chosen concrete and hoops (CalcConcreteModel);
+// false without grades or when the model refuses the inputs.
+bool confine_core(const MaterialCatalogue& c, const MaterialChoice& m, ConfinementInput in, ConcreteModelParams& out);
 
 // The element the section is for: its model, the number shown, and where
 // its section and records go.
@@ -101,8 +133,7 @@ private:
     int mode_ = 2;
     int shear_type_ = 1;
     int bar_choice_[3] = {-1, -1, -1};
-    std::array<int, 4> main1_{}, secondary1_{}, main2_{};
-    std::array<float, 4> cover_{6, 6, 6, 6};
+    BarGrid bars_;
     int circle_counts_[3] = {};
     float circle_cover_ = 6;
     bool shear_wall_ = false;
