@@ -99,6 +99,20 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
             out.wood.push_back(w);
         }
     }
+    // The rolled sizes, their dimensions in mm in the catalogues.
+    auto sizes = [&](const char* table, const char* h, const char* b, const char* tw, const char* tf,
+                     std::vector<secdlg::SteelSize>& into) {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return;
+        const int name = column(*t, "名称"), kh = column(*t, h), kb = b ? column(*t, b) : -1, kw = column(*t, tw),
+                  kf = column(*t, tf);
+        for (const auto& row : t->rows)
+            into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, kh) / 10,
+                            value(row, kb) / 10, value(row, kw) / 10, value(row, kf) / 10});
+    };
+    sizes("断面　鋼管", "D", nullptr, "t", "t", out.pipes);
+    sizes("断面　角型鋼管", "D", "B", "t", "t", out.boxes);
+    sizes("断面　Ｈ形鋼", "H", "B", "t1", "t2", out.h_shapes);
     bars("鉄筋　異形鉄筋", out.deformed);
     bars("鉄筋　丸鋼", out.round);
     if (const CatalogueTable* t = c.find("モデル")) {

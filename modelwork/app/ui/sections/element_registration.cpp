@@ -12,6 +12,7 @@
 #include <span>
 
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
+#include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/section_compaction.h"
 #include "platform/text/text.h"
@@ -731,6 +732,7 @@ bool CDlgData::change()
                              if (kind == 1 || kind == 2 || kind == 3 || kind == 9) return define_steel_section(e);
                              if (kind == 5 || kind == 7 || kind == 8) return std::max(define_rc_section(e, true), 0);
                              if (kind == 4) return std::max(define_wood_section(e, true), 0);
+                             if (kind == 6) return std::max(define_src_section(e, true), 0);
                              return 0;
                          });
     if (asker_.dialog(d) != ui::IDOK) {
@@ -753,8 +755,9 @@ bool CDlgData::add_member()
     // Steel members are built here, with their fibre section when their
     // model has one; arbitrary-type models have a dialog of their own.
     const int sectioned = section_type_class(m.model_code);
-    if (m.material_kind == RC && sectioned != 1) {
-        if (define_rc_section(current_, false) < 0) return false;
+    if ((m.material_kind == RC || m.material_kind == SRC) && sectioned != 1) {
+        if ((m.material_kind == RC ? define_rc_section(current_, false) : define_src_section(current_, false)) < 0)
+            return false;
         current_.m_type = m.model_code;
         current_.unit_flag = m.material_code();
         put_text(current_.label, m.material_text);
@@ -844,6 +847,35 @@ int CDlgData::define_rc_section(ElementRecord& e, bool change)
         std::copy(st.element.refs, st.element.refs + 5, e.refs);
     }
     return st.has_section ? stage_section(st.header, st.params, 4) : 0;
+}
+
+int CDlgData::define_src_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    const int grade = m.concrete_grade;
+    if (grade < 0 || std::size_t(grade) >= catalogue_.concrete.size() || !(catalogue_.concrete[std::size_t(grade)].e > 0)) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return -1;
+    }
+    const RcTarget target{change ? e.m_type : m.model_code, int(elements_.size()) + (change ? 0 : 1), section_count_,
+                          param_count_, work_.fiber_part_count};
+    CDlgSRC d(asker_, catalogue_, m, state_.src, target);
+    if (asker_.dialog(d) != ui::IDOK) return -1;
+    state_.src = d.state();
+    const RcStaging& st = d.staging();
+    const MaterialGrade& concrete = catalogue_.concrete[std::size_t(grade)];
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    std::copy(st.element.section + 2, st.element.section + 13, e.section + 2);
+    e.nm_type = 0;
+    if (!change) {
+        e.section[0] = concrete.e;
+        e.section[1] = concrete.g;
+        e.codes2[1] = grade;
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+    }
+    return st.has_section ? stage_section(st.header, st.params, 6) : 0;
 }
 
 int CDlgData::define_wood_section(ElementRecord& e, bool change)

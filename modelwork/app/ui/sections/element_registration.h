@@ -4,7 +4,8 @@
 // each after the material dialog (189, `CDlgMate`) has chosen the material
 // and the model kind and the dialog of that kind has filled the element:
 // steel members through the steel section dialog (`CDlgSteel`), RC members
-// through the RC section dialog (`CDlgRC`), timber members through the
+// through the RC and SRC section dialogs (`CDlgRC`, `CDlgSRC`), timber
+// members through the
 // timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
@@ -70,6 +71,13 @@ struct WoodSpecies {
     WoodSpeciesRow row;
 };
 
+// One rolled steel size, its dimensions in cm: a pipe's diameter h and
+// wall tw; a box's or an H's depth h, width b, web tw and flange tf.
+struct SteelSize {
+    std::string name;
+    float h = 0, b = 0, tw = 0, tf = 0;
+};
+
 // What the material dialog offers, from the reference catalogues.
 struct MaterialCatalogue {
     std::vector<MaterialGrade> steel, concrete;
@@ -77,6 +85,7 @@ struct MaterialCatalogue {
     std::vector<RebarGrade> rebar;
     std::vector<BarSize> deformed, round;
     std::vector<WoodSpecies> wood;   // row r is species r + 1
+    std::vector<SteelSize> pipes, boxes, h_shapes;
     // The sizes of a rebar grade's bars.
     const std::vector<BarSize>& bars_of(const RebarGrade& g) const { return g.kind == 2 ? round : deformed; }
 };
@@ -269,7 +278,7 @@ struct RegistrationState {
     FloorPanel brace, shear;
     std::string brace_label, shear_label;
     SteelDimensions steel;
-    RcDialogState rc;
+    RcDialogState rc, src;
     WoodDialogState wood;
 };
 
@@ -317,6 +326,9 @@ private:
     // model has one. Returns the section's number (0 none), or -1 when
     // the dialog was cancelled or the grades are missing.
     int define_rc_section(ElementRecord& e, bool change);
+    // The SRC section dialog, as define_rc_section (a change opens it
+    // without the element's label, as a new one).
+    int define_src_section(ElementRecord& e, bool change);
     // The two timber dialogs, as define_rc_section.
     int define_wood_section(ElementRecord& e, bool change);
     // Stages a section header with its records; returns its number.

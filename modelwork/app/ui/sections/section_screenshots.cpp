@@ -10,6 +10,7 @@
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
+#include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
@@ -27,7 +28,10 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
                                              {{"SD345", 2.05e4f, 7.9e3f, 205, 34.5f, 1}},
                                              {{"D13", 1.267f}, {"D22", 3.871f}},
                                              {{"φ13", 1.327f}},
-                                             {{"べいまつ", {1000, {2.04f, 1.38f, 1.08f}, {2.7f, 1.8f, 1.38f}}}}};
+                                             {{"べいまつ", {1000, {2.04f, 1.38f, 1.08f}, {2.7f, 1.8f, 1.38f}}}},
+                                             {{"φ-318.5x6.9", 31.85f, 0, 0.69f, 0.69f}},
+                                             {},
+                                             {{"H-300x150x6.5x9", 30, 15, 0.65f, 0.9f}, {"H-400x200x8x13", 40, 20, 0.8f, 1.3f}}};
     static const MaterialChoice material;
     using ui::screenshot::shown;
     ui::screenshot::add("element-registration-dialog",
@@ -45,6 +49,9 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         core.eps_cc = 0.0031f;
         core.eps_20 = -0.0052f;
         return shown(new CDlgRireki(0, core, fc24), frame);
+    });
+    ui::screenshot::add("src-section-dialog", [&frame] {
+        return shown(new CDlgSRC(ui::asker(), catalogue, material, {}, {11, 1, 0, 0, 0}), frame);
     });
     ui::screenshot::add("wood-section-dialog", [&frame] {
         auto* d = new CDlgWood(ui::asker(), catalogue, material, {}, 11, 1, 0);

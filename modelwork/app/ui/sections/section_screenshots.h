@@ -4,7 +4,7 @@
 // "material-dialog" (189), "floor-brace-dialog" (335), "floor-shear-dialog"
 // (336), "steel-section-dialog", "rc-section-dialog" (184),
 // "concrete-curve-dialog" (250, both concretes of an Fc24 core),
-// "wood-section-dialog" (194, three blocks decided), "wood-values-dialog"
+// "src-section-dialog" (192), "wood-section-dialog" (194, three blocks decided), "wood-values-dialog"
 // (245, two blocks),
 // "special-section-dialog" (156, over an H
 // and a pipe), "section-choice-dialog" (273, "変更する" chosen over the
