@@ -97,10 +97,10 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 bool exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Brings the database at `path` up to the schema in one transaction: a
-// catalogue it lacks is made with the schema's rows; a column it lacks is
-// added, filled for the rows that are the schema's own (same ID and name);
-// the schema's rows under IDs it does not hold are added. Nothing it holds
-// is changed. A file that cannot be written is read as it is.
+// catalogue it lacks, or holds without rows, gets the schema's rows; a
+// column it lacks is added, filled for the rows that are the schema's own
+// (same ID and name). Nothing it holds is changed, and a catalogue with
+// rows gets none. A file that cannot be written is read as it is.
 void upgrade(const std::filesystem::path& path)
 {
     Db db = open(":memory:", SQLITE_OPEN_READWRITE);
@@ -147,8 +147,17 @@ void upgrade(const std::filesystem::path& path)
                                               ".\"ID\" AND s." + name + " = " + quoted(t) + "." + name + ")");
             }
         }
-        ok = ok && exec(db.get(), "INSERT OR IGNORE INTO f." + quoted(t) + " (" + names + ") SELECT " + names + " FROM main." +
-                                      quoted(t));
+        // A catalogue that holds rows is the user's: none is added to it,
+        // so that a row deleted there stays deleted.
+        bool empty = true;
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db.get(), ("SELECT 1 FROM f." + quoted(t) + " LIMIT 1").c_str(), -1, &count, nullptr) ==
+            SQLITE_OK)
+            empty = sqlite3_step(count) != SQLITE_ROW;
+        sqlite3_finalize(count);
+        if (empty)
+            ok = ok && exec(db.get(), "INSERT OR IGNORE INTO f." + quoted(t) + " (" + names + ") SELECT " + names +
+                                          " FROM main." + quoted(t));
         if (!ok) break;
     }
     exec(db.get(), ok ? "COMMIT" : "ROLLBACK");

@@ -304,9 +304,11 @@ TEST_F(Made, TheModelKindsAreTheAddSequencesChoices)
 }
 
 // A database made before the catalogues had their present columns: each
-// read brings it up to the schema, and keeps what it holds. A row under one
-// of the schema's IDs stays as it is, its new cells empty; the schema's
-// other rows come in, and so do the catalogues it lacked.
+// read brings it up to the schema, and keeps what it holds. A row of its
+// own stays as it is, its new cells empty; a row that is the schema's (same
+// ID and name) gets its new cells; a catalogue with rows gets no more (a
+// row deleted there stays deleted), an empty one and a missing one the
+// schema's.
 TEST(ReferenceDb, AnOlderDatabaseGainsColumnsAndRowsAndKeepsItsOwn)
 {
     const fs::path dir = testkit::scratch();
@@ -317,7 +319,9 @@ TEST(ReferenceDb, AnOlderDatabaseGainsColumnsAndRowsAndKeepsItsOwn)
                                            "\"E\" REAL, \"F\" REAL, \"G\" REAL, \"ポアソン比\" REAL, \"単位体積重量\" REAL);"
                                            "INSERT INTO \"材料　鉄\" VALUES (1, 'MINE', 1, 2, 3, 0.3, 77);"
                                            "INSERT INTO \"材料　鉄\" VALUES (3, 'SN490B', 20500, 32.5, 7900, 0.3, 77);"
-                                           "INSERT INTO \"材料　鉄\" VALUES (9, 'OWN', 4, 5, 6, 0.3, 77);");
+                                           "INSERT INTO \"材料　鉄\" VALUES (9, 'OWN', 4, 5, 6, 0.3, 77);"
+                                           "CREATE TABLE \"断面　鋼管\" (\"ID\" INTEGER PRIMARY KEY, \"名称\" TEXT NOT NULL, "
+                                           "\"D\" REAL, \"t\" REAL, \"A\" REAL, \"I\" REAL, \"Z\" REAL);");
     ASSERT_EQ(sqlite3_exec(db, mine.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
@@ -337,18 +341,17 @@ TEST(ReferenceDb, AnOlderDatabaseGainsColumnsAndRowsAndKeepsItsOwn)
         const int e2 = column("E2_1"), f7 = column("F_7"), e = column("E");
         ASSERT_GE(e2, 0);
         ASSERT_GE(f7, 0);
-        ASSERT_EQ(t->rows.size(), 8u);   // the schema's 1..7 and the own 9
+        ASSERT_EQ(t->rows.size(), 3u);   // its own rows only
         EXPECT_EQ(t->rows[0][1], "MINE");
         EXPECT_EQ(t->rows[0][std::size_t(e)], "1.0");
         EXPECT_EQ(t->rows[0][std::size_t(e2)], "");   // not the schema's row: left without
-        EXPECT_EQ(t->rows[1][1], "SN400B");            // the schema's row added
-        EXPECT_EQ(t->rows[1][std::size_t(f7)], "23.5");
-        EXPECT_EQ(t->rows[2][1], "SN490B");            // the schema's own row, its new cells filled
-        EXPECT_EQ(t->rows[2][std::size_t(e2)], "205.0");
-        EXPECT_EQ(t->rows[2][std::size_t(f7)], "32.5");
-        EXPECT_EQ(t->rows[7][1], "OWN");
-        EXPECT_EQ(t->rows[7][std::size_t(f7)], "");
-        EXPECT_FALSE(c.find("モデル")->rows.empty());   // a catalogue it lacked
+        EXPECT_EQ(t->rows[1][1], "SN490B");            // the schema's own row, its new cells filled
+        EXPECT_EQ(t->rows[1][std::size_t(e2)], "205.0");
+        EXPECT_EQ(t->rows[1][std::size_t(f7)], "32.5");
+        EXPECT_EQ(t->rows[2][1], "OWN");
+        EXPECT_EQ(t->rows[2][std::size_t(f7)], "");
+        EXPECT_EQ(c.find("モデル")->rows.size(), 20u);        // a catalogue it lacked
+        EXPECT_EQ(c.find("断面　鋼管")->rows.size(), 12u);    // an empty one
     }
 }
 
