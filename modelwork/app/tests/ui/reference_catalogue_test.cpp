@@ -138,6 +138,54 @@ TEST_F(ShippedCase, TheMaterialDialogClosesWithTheShippedModelKinds)
     EXPECT_EQ(bars, (std::vector<std::string>{"SD295A", "SD345", "SD390", "SR235"}));
 }
 
+// The steel dialog lists the catalogue's sizes of its shape: choosing the
+// H shape takes its second size, choosing H-400x200x8x13 fills its
+// dimensions, and the element gets them; a pipe lists the pipes.
+TEST_F(FreshCase, TheSteelDialogTakesASizeOfTheCatalogue)
+{
+    const int before = program.store->counts.n_element;
+    std::vector<std::string> h_sizes, pipes;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);
+        d.set_combo_index(1003, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(1077, "1");
+        d.set_combo_index(1053, 0);
+        pipes = items(d, 1054);
+        EXPECT_EQ(d.combo_index(1054), 1);
+        EXPECT_EQ(d.text(1601), "6.05");   // the second pipe, 60.5 mm
+        d.set_combo_index(1053, 2);
+        h_sizes = items(d, 1054);
+        const auto it = std::find(h_sizes.begin(), h_sizes.end(), "H-400x200x8x13");
+        EXPECT_NE(it, h_sizes.end());
+        d.set_combo_index(1054, int(it - h_sizes.begin()));
+        EXPECT_EQ(d.text(1601), "40");
+        EXPECT_EQ(d.text(1602), "20");
+        EXPECT_EQ(d.text(1603), "0.8");
+        EXPECT_EQ(d.text(1604), "1.3");
+        EXPECT_FALSE(d.enabled(1245));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(pipes.size(), 12u);
+    EXPECT_EQ(h_sizes.size(), 13u);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
+    EXPECT_NEAR(e.section[2], 2 * 20 * 1.3 + (40 - 2 * 1.3) * 0.8, 1e-3);
+}
+
 // H-400x200x8x13 of the catalogue typed into the steel dialog as SS400:
 // the dialog takes no fillet radius, so the stored area is the plates'
 // 2 B t2 + (H - 2 t2) t1; with the catalogue's four fillets (4 - pi) r^2

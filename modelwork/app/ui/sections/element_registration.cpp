@@ -248,8 +248,8 @@ std::string steel_section_name(const SteelDimensions& d)
     return buf;
 }
 
-CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
-    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y)
+CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue)
+    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue)
 {
     edit(1055, "NO.", 6, true);
     edit(1077, "符号", 8);
@@ -264,6 +264,8 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
     end_group();
     next_row();
     combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
+    combo(1054, "名称", {});
+    button(1245, "検索");
     next_row();
     edit(1601, "H (cm)", 8);
     edit(1602, "B (cm)", 8);
@@ -273,7 +275,12 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
     next_row();
     ok_cancel();
     show_control(1125, false);
+    enable(1245, false);
     set_text(1055, std::to_string(number));
+    on_change(1053, [this] { list_sizes(!opening_); });
+    on_change(1054, [this] {
+        if (!opening_) size_chosen();
+    });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_text(dx, 1077, dims_.label);
         ui::ddx_radio(dx, 1224, dims_.use);
@@ -283,6 +290,58 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
         ui::ddx_real(dx, 1603, dims_.tw);
         ui::ddx_real(dx, 1604, dims_.tf);
     });
+}
+
+bool CDlgSteel::on_init()
+{
+    opening_ = true;
+    const bool ok = ui::Dialog::on_init();
+    list_sizes(false);
+    opening_ = false;
+    return ok;
+}
+
+// The sizes of the shape chosen; a shape the user picks takes its second
+// size at once, the dimensions kept at opening are left as they are.
+void CDlgSteel::list_sizes(bool take_size)
+{
+    auto* box = qobject_cast<QComboBox*>(control(1054));
+    const int shape = combo_index(1053);
+    if (!box || !catalogue_ || shape == listed_shape_) return;
+    listed_shape_ = shape;
+    const std::vector<SteelSize>* sizes = shape == 0   ? &catalogue_->pipes
+                                          : shape == 1 ? &catalogue_->boxes
+                                          : shape == 2 ? &catalogue_->h_shapes
+                                                       : nullptr;
+    const bool was = opening_;
+    opening_ = true;
+    box->clear();
+    if (sizes)
+        for (const SteelSize& z : *sizes) {
+            if (z.name.empty()) break;
+            box->addItem(ui::to_q(z.name));
+        }
+    box->setCurrentIndex(take_size && box->count() > 1 ? 1 : -1);
+    opening_ = was;
+    if (take_size) size_chosen();
+}
+
+void CDlgSteel::size_chosen()
+{
+    const int shape = combo_index(1053), k = combo_index(1054);
+    const std::vector<SteelSize>* sizes = !catalogue_ ? nullptr
+                                          : shape == 0 ? &catalogue_->pipes
+                                          : shape == 1 ? &catalogue_->boxes
+                                          : shape == 2 ? &catalogue_->h_shapes
+                                                       : nullptr;
+    if (!sizes || k < 0 || std::size_t(k) >= sizes->size()) return;
+    const SteelSize& z = (*sizes)[std::size_t(k)];
+    update_data(true);
+    dims_.h = z.h;
+    dims_.b = z.b;
+    dims_.tw = z.tw;
+    dims_.tf = z.tf;
+    update_data(false);
 }
 
 void CDlgSteel::on_ok()
@@ -779,7 +838,7 @@ bool CDlgData::add_member()
         return false;
     }
     const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f);
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.steel = d.dimensions();
     d.fill(current_);
@@ -810,7 +869,7 @@ int CDlgData::define_steel_section(ElementRecord& e)
     const std::string label = e.name;
     dims.use = label.empty() ? 1 : label[0] == 'G' ? 0 : label[0] == 'B' ? 2 : 1;
     dims.label = label.size() > 1 ? limited(label.substr(1), 8) : std::string();
-    CDlgSteel d(int(elements_.size()), dims, grade.f);
+    CDlgSteel d(int(elements_.size()), dims, grade.f, &catalogue_);
     if (asker_.dialog(d) != ui::IDOK) return 0;
     state_.steel = d.dimensions();
     const int nm_type = e.nm_type;

@@ -149,8 +149,11 @@ private:
 };
 
 // CDlgSteel: the use site (1224 beam, 1225 column, 1226 brace), the shape
-// (1053: pipe, box, H, rectangle), the dimensions H, B, tw, tf in cm
-// (1601..1604) and the label (1077). OK computes the section values with
+// (1053: pipe, box, H, rectangle), the catalogue's sizes of the shape
+// (1054 "名称": choosing one fills the dimensions; a shape chosen lists its
+// sizes and takes its second), the dimensions H, B, tw, tf in cm
+// (1601..1604, typed for a built-up section) and the label (1077); "検索"
+// (1245) is never enabled. OK computes the section values with
 // the grade's strength and names the section in mm ("Ｈ-%.1fX%.1fX%.1fX%.1f"
 // and the like); a missing label or a dimension of 0 or less keeps the
 // dialog open.
@@ -162,7 +165,8 @@ struct SteelDimensions {
 };
 class CDlgSteel : public ui::Dialog {
 public:
-    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y);
+    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr);
+    bool on_init() override;
     void on_ok() override;
     const SteelDimensions& dimensions() const { return dims_; }
     int failed_field() const { return failed_; }
@@ -170,9 +174,14 @@ public:
     void fill(ElementRecord& e) const;
 
 private:
+    void list_sizes(bool take_size);
+    void size_chosen();
     SteelDimensions dims_;
     float sigma_y_;
     int failed_ = 0;
+    const MaterialCatalogue* catalogue_ = nullptr;
+    int listed_shape_ = -1;
+    bool opening_ = true;
 };
 
 // The section name of a steel shape, in mm.
