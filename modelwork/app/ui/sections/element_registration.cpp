@@ -62,6 +62,7 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice)
 {
     kind_index_ = std::clamp(-choice_.material_kind - 1, 0, 4);
+    choice_.wall_use = 0;
     begin_group("材料");
     const char* const kinds[5] = {"鉄骨", "鉄筋ｺﾝｸﾘｰﾄ", "鉄骨鉄筋ｺﾝｸﾘｰﾄ", "アルミニウム", "木材"};
     for (int k = 0; k < 5; ++k) radio(1035 + k, kinds[k], k == 0);
@@ -77,10 +78,16 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     combo(1075, "コンクリート", names(catalogue_.concrete));
     next_row();
     const char* const bars[3] = {"鉄筋(主筋)", "鉄筋(副筋)", "鉄筋(せん断補強筋)"};
+    const int label_ids[3] = {1082, 1085, 1086};
     for (int k = 0; k < 3; ++k) {
-        combo(k == 0 ? 1076 : 1082 + k, bars[k], names(catalogue_.rebar));
+        label(bars[k], label_ids[k]);
+        combo(k == 0 ? 1076 : 1082 + k, "", names(catalogue_.rebar));
         next_row();
     }
+    label("使用部材", 1655);
+    radio(1664, "はり、柱", true);
+    radio(1665, "壁");
+    next_row();
     {
         std::vector<std::string> species;
         for (const WoodSpecies& w : catalogue_.wood) species.push_back(w.name);
@@ -99,6 +106,11 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
             kind_index_ = k;
             material_rule();
         });
+    for (int k = 0; k < 2; ++k)
+        on_button(1664 + k, [this, k] {
+            choice_.wall_use = k;
+            bar_labels();
+        });
     on_change(1078, [this] { species_chosen(); });
     set_combo_index(1078, choice_.wood_species);
     species_chosen();
@@ -113,6 +125,7 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
         ui::ddx_combo_index(dx, 1076, choice_.rebar_grade[0]);
         ui::ddx_combo_index(dx, 1083, choice_.rebar_grade[1]);
         ui::ddx_combo_index(dx, 1084, choice_.rebar_grade[2]);
+        ui::ddx_radio(dx, 1664, choice_.wall_use);
         ui::ddx_combo_index(dx, 1078, choice_.wood_species);
         ui::ddx_combo_index(dx, 1343, choice_.wood_grade);
         ui::ddx_combo_index(dx, 1079, choice_.model_kind_choice);
@@ -127,6 +140,20 @@ void CDlgMate::material_rule()
     enable(1003, kind == STEEL || kind == SRC);
     for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
     for (int id : {1078, 1343}) enable(id, kind == WOOD);
+    // Walls are an RC member's use only.
+    for (int id : {1655, 1664, 1665}) show_control(id, kind == RC);
+    bar_labels();
+}
+
+// The bars of a wall are its vertical and horizontal bars and the main
+// bars of its boundary columns.
+void CDlgMate::bar_labels()
+{
+    const bool wall = -(kind_index_ + 1) == RC && choice_.wall_use == 1;
+    const char* const beam[3] = {"鉄筋(主筋)", "鉄筋(副筋)", "鉄筋(せん断補強筋)"};
+    const char* const walls[3] = {"鉄筋(縦筋)", "鉄筋(横筋)", "鉄筋(付帯柱主筋)"};
+    const int ids[3] = {1082, 1085, 1086};
+    for (int k = 0; k < 3; ++k) set_text(ids[k], wall ? walls[k] : beam[k]);
 }
 
 // The grades of the species chosen: the first 19 species have "特級".
@@ -150,6 +177,10 @@ void CDlgMate::on_ok()
     }
     if (choice_.model_kind_choice == 2 && kind_index_ != 0) {
         ui::asker().message(" !!　トラス部材モデルを選択した場合は、使用材料は鉄骨を選択して下さい。", "VARDO", ui::MB_OK);
+        return;
+    }
+    if (choice_.model_kind_choice != 9 && kind_index_ == 1 && choice_.wall_use == 1) {
+        ui::asker().message(" !!　特殊モデル以外では壁は選択できません。", "VARDO", ui::MB_OK);
         return;
     }
     choice_.material_kind = -(kind_index_ + 1);

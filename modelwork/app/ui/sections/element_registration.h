@@ -99,6 +99,7 @@ struct MaterialChoice {
     int steel_grade = 0, concrete_grade = 0;
     int rebar_grade[3] = {0, 0, 0};   // main, secondary and shear bars
     int wood_species = 0, wood_grade = 0;   // list rows: a species below row 19 lists "特級" first
+    int wall_use = 0;                       // RC: 0 beams and columns, 1 walls
     int model_kind_choice = -1;   // -1: nothing chosen yet
     int model_code = 0;
     std::string material_text;
@@ -111,7 +112,9 @@ struct MaterialChoice {
 // and SRC), the wood species 1078 and grade 1343 (wood), model list 1079;
 // "次へ" (1261) accepts. A model list without
 // rows cannot be accepted, nor a truss model of another material than
-// steel.
+// steel; the RC use 1664 "はり、柱" / 1665 "壁" (walls only for the
+// arbitrary-type models, row 9) names the bars of a wall "鉄筋(縦筋)",
+// "鉄筋(横筋)", "鉄筋(付帯柱主筋)".
 class CDlgMate : public ui::Dialog {
 public:
     CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
@@ -124,6 +127,7 @@ private:
     int kind_index_ = 0;
     void material_rule();
     void species_chosen();
+    void bar_labels();
 };
 
 // CDlgSlab (335 "床ブレース置換モデル") and CDlgSlabS (336 "床せん断要素置換モデル"):

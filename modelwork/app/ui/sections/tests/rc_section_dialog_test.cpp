@@ -284,6 +284,33 @@ TEST_F(RcSections, TheHysteresisDialogGetsTheTablesAndTheCoresConcrete)
     EXPECT_EQ(st.params[0].values[18], 0.0f);    // a set from the dialog carries nothing
 }
 
+// The material dialog's RC use: walls name their bars as a wall's and
+// are refused for a model other than the arbitrary-type ones.
+TEST_F(RcSections, WallsAreForTheArbitraryTypeModelsOnly)
+{
+    mw::secdlg::MaterialChoice m;
+    ui::ScriptedAsker local;
+    local.answer(ui::IDOK);
+    mw::secdlg::CDlgMate d(cat, m);
+    d.begin_modal();   // opened as the asker opens it
+    EXPECT_TRUE(d.control(1665)->isHidden());
+    d.press(1036);
+    EXPECT_FALSE(d.control(1665)->isHidden());
+    EXPECT_EQ(d.text(1082), "鉄筋(主筋)");
+    d.press(1665);
+    EXPECT_EQ(d.text(1082), "鉄筋(縦筋)");
+    EXPECT_EQ(d.text(1085), "鉄筋(横筋)");
+    EXPECT_EQ(d.text(1086), "鉄筋(付帯柱主筋)");
+    d.set_combo_index(1079, 5);
+    d.press(1261);
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(local.messages(), std::vector<std::string>{" !!　特殊モデル以外では壁は選択できません。"});
+    d.press(1664);
+    EXPECT_EQ(d.text(1082), "鉄筋(主筋)");
+    d.press(1261);
+    EXPECT_TRUE(d.ended());
+}
+
 // Opened for a column's section change: "C", column use, no shear wall.
 TEST_F(RcSections, AColumnOpensAsAColumn)
 {
