@@ -311,6 +311,39 @@ TEST_F(RcSections, WallsAreForTheArbitraryTypeModelsOnly)
     EXPECT_TRUE(d.ended());
 }
 
+// The curve dialog: "DB値" offers nothing to recompute; "入力" lets
+// "データセット" work the curve from the standard ratios (Q3 = -2.4: Q1
+// 0.360, Q2 -1.200, Q4 -0.480, Q5 0.216); mode 1 shows the confined
+// concrete only; OK marks the sets as set by hand, Cancel does not.
+TEST_F(RcSections, TheCurveDialogRecomputesFromItsRatios)
+{
+    mw::ConcreteModelParams table{2468.3f, 0, 0, 0, 0, 0, -2.4f, 0, 0};
+    mw::secdlg::CDlgRireki d(2, table, table);
+    d.begin_modal();
+    EXPECT_FALSE(d.enabled(1354));
+    EXPECT_TRUE(d.control(1358)->isHidden());   // mode 2: no confined concrete
+    d.press(1353);
+    EXPECT_TRUE(d.enabled(1354));
+    d.press(1354);
+    EXPECT_EQ(d.text(1394 + 4), "0.360");
+    EXPECT_EQ(d.text(1394 + 5), "-1.200");
+    EXPECT_EQ(d.text(1394 + 7), "-0.480");
+    EXPECT_EQ(d.text(1394 + 8), "0.216");
+    // AK2 from (Q2 / AK1, Q2) to the peak at -0.2 %.
+    const double ak2 = (-1.2 + 2.4) / (-1.2 / 2468.3 + 0.002);
+    EXPECT_NEAR(std::stod(d.text(1394 + 1)), ak2, 0.006);
+    d.press(ui::IDOK);
+    EXPECT_TRUE(d.set_by_user());
+    EXPECT_FLOAT_EQ(d.unconfined().q1, 0.36f);
+
+    mw::secdlg::CDlgRireki confined(1, table, table);
+    confined.begin_modal();
+    EXPECT_FALSE(confined.control(1358)->isHidden());
+    EXPECT_TRUE(confined.control(1394)->isHidden());
+    confined.press(ui::IDCANCEL);
+    EXPECT_FALSE(confined.set_by_user());
+}
+
 // Opened for a column's section change: "C", column use, no shear wall.
 TEST_F(RcSections, AColumnOpensAsAColumn)
 {
