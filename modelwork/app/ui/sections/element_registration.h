@@ -3,10 +3,9 @@
 // (`CDlgData`) lists the model's elements and adds new ones one at a time,
 // each after the material dialog (189, `CDlgMate`) has chosen the material
 // and the model kind and the dialog of that kind has filled the element:
-// steel members through the steel section dialog (`CDlgSteel`), RC members
-// through the RC and SRC section dialogs (`CDlgRC`, `CDlgSRC`), timber
-// members through the
-// timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
+// steel members through the steel section dialog (`CDlgSteel`), RC and
+// SRC members through their section dialogs (`CDlgRC`, `CDlgSRC`), timber
+// members through the timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
@@ -259,7 +258,11 @@ private:
     DefineSection define_;
 };
 
-// What one RC section dialog keeps between its openings (its header says).
+// What an RC or SRC section dialog keeps between its openings: the label
+// (without its letter) and the use, given for a section change; the
+// dimensions, the hoop pitch and the Iy factor; the concrete sets and
+// whether the curve dialog set them, until a concrete mode is chosen
+// again.
 struct RcDialogState {
     std::string label;
     bool column = false;
@@ -299,9 +302,11 @@ struct RegistrationState {
 // element: number, model, label, name, grade text, section numbers,
 // e01..e13; only the label can be edited there, to 7 characters), "追加"
 // (1051), "変更・削除・復帰" (4), "材種設定" (1078), "特殊断面作成" (1079), OK
-// and Cancel. A steel member whose model has special sections stages its
-// fibre section, numbered negative on the element until "特殊断面作成" has
-// created it; OK is refused while a staged section waits.
+// and Cancel. A steel, RC, SRC or timber member whose model has special
+// sections stages its fibre section, numbered negative on the element
+// until "特殊断面作成" has created it; OK is refused while a staged section
+// waits. "断面変更" of the change dialog opens the section dialog of the
+// section's kind (steel 1, 2, 3, 9; timber 4; RC 5, 7, 8; SRC 6).
 class CDlgData : public ui::Dialog {
 public:
     CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
