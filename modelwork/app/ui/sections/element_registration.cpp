@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <span>
 
+#include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
@@ -296,6 +298,8 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     next_row();
     combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
     combo(1054, "名称", {});
+    label("", 1228);
+    button(1014, "ビルドアップ断面");
     button(1245, "検索");
     next_row();
     edit(1601, "H (cm)", 8);
@@ -307,8 +311,17 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     ok_cancel();
     show_control(1125, false);
     enable(1245, false);
+    show_control(1228, false);
     set_text(1055, std::to_string(number));
-    on_change(1053, [this] { list_sizes(!opening_); });
+    on_button(1014, [this] { OnBuiltUp(); });
+    on_change(1053, [this] {
+        // A shape chosen goes back to the catalogue's sizes.
+        if (!opening_) {
+            show_control(1228, false);
+            show_control(1054, true);
+        }
+        list_sizes(!opening_);
+    });
     on_change(1054, [this] {
         if (!opening_) size_chosen();
     });
@@ -355,6 +368,30 @@ void CDlgSteel::list_sizes(bool take_size)
     box->setCurrentIndex(take_size && box->count() > 1 ? 1 : -1);
     opening_ = was;
     if (take_size) size_chosen();
+}
+
+void CDlgSteel::OnBuiltUp()
+{
+    if (!update_data(true)) return;
+    std::unique_ptr<BuiltUpSection> d;
+    switch (dims_.shape) {
+    case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
+    case 1: d = std::make_unique<CDlgBuildKK>(dims_); break;
+    case 3: d = std::make_unique<CDlgBuildKukei>(dims_); break;
+    default: d = std::make_unique<CDlgBuildH>(dims_);
+    }
+    if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
+    const std::string label = dims_.label;
+    const int use = dims_.use, shape = dims_.shape;
+    dims_ = d->dimensions();
+    dims_.label = label;
+    dims_.use = use;
+    dims_.shape = shape;
+    update_data(false);
+    // The section is its plates now: named by them, without a size.
+    set_text(1228, steel_section_name(dims_));
+    show_control(1228, true);
+    show_control(1054, false);
 }
 
 void CDlgSteel::size_chosen()

@@ -155,8 +155,9 @@ private:
 // (1053: pipe, box, H, rectangle), the catalogue's sizes of the shape
 // (1054 "名称": choosing one fills the dimensions; a shape chosen lists its
 // sizes and takes its second), the dimensions H, B, tw, tf in cm
-// (1601..1604, typed for a built-up section) and the label (1077); "検索"
-// (1245) is never enabled. OK computes the section values with
+// (1601..1604, typed or given by "ビルドアップ断面" 1014 through the
+// built-up dialog of the shape) and the label (1077); "検索" (1245) is
+// never enabled. OK computes the section values with
 // the grade's strength and names the section in mm ("Ｈ-%.1fX%.1fX%.1fX%.1f"
 // and the like); a missing label or a dimension of 0 or less keeps the
 // dialog open.
@@ -179,6 +180,10 @@ public:
 private:
     void list_sizes(bool take_size);
     void size_chosen();
+    // "ビルドアップ断面" (1014): the built-up dialog of the shape gives the
+    // dimensions; the name label 1228 shows the section in place of the
+    // size list.
+    void OnBuiltUp();
     SteelDimensions dims_;
     float sigma_y_;
     int failed_ = 0;

@@ -39,7 +39,7 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("material-dialog", [&frame] { return shown(new CDlgMate(catalogue, material), frame); });
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
-    ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f, &catalogue), frame); });
     ui::screenshot::add("rc-section-dialog", [&frame] {
         return shown(new CDlgRC(ui::asker(), catalogue, material, {}, {11, 1, 0, 0, 0}, false), frame);
     });
