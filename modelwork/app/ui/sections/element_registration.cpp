@@ -1049,11 +1049,12 @@ int CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGra
     static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
     SteelFibreSection f = steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b, dims.tw, dims.tf,
                                               param_count_, work_.fiber_part_count);
-    // The grade's values for the steel rule: E in words 11 and 14, the
-    // yield strength in 17 to 20, G in 21; the catalogue has no values for
-    // the words between, which stay 0.
+    // The grade's values for the steel rule: E in words 11 and 14, its
+    // second stiffness in 12, 13, 15 and 16, the yield strength in 17 to
+    // 20, G in 21.
     float* p = f.param.values;
     p[11] = p[14] = grade.e;
+    p[12] = p[13] = p[15] = p[16] = grade.e2;
     for (int k = 17; k <= 20; ++k) p[k] = grade.f;
     p[21] = grade.g;
     const int number = ++section_count_;
