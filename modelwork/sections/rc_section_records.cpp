@@ -49,7 +49,7 @@ RcStaging rc_section_staging(const RcStagingInput& in)
     if (in.circle) std::snprintf(buf, sizeof buf, "○-%g", double(in.b));
     else std::snprintf(buf, sizeof buf, "□-%gX%g", double(in.b), double(in.d));
     put_text(e.description, buf);
-    e.shape_form = in.circle ? 9 : 4;
+    e.shape_form = in.circle ? 5 : 4;
 
     RcSectionInput v;
     v.circle = in.circle;

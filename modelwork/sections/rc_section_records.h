@@ -76,8 +76,8 @@ struct RcStaging {
 int rc_bar_count(const RcStagingInput& in);
 
 // rc_section_staging: the element's label ("G"/"C" and the label), name
-// ("□-%gX%g" of B, D; "○-%g" of r), shape code (4 rectangle, 9 round
-// column), and for the beam types 1, 11, 12, 21, 22, 31, 32 the section
+// ("□-%gX%g" of B, D; "○-%g" of r), shape code (4 rectangle, 5 circle,
+// the forms the element labels read), and for the beam types 1, 11, 12, 21, 22, 31, 32 the section
 // values of rc_section_values (a circle's depth its diameter) with its
 // special-section numbers -(section_count + 1) (two for 11, 21, 31, three
 // for 12, 22, 32); the other types keep e03..e13 at 0. The header and

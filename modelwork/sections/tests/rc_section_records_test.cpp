@@ -238,7 +238,7 @@ TEST(SrcSectionStaging, ValuesRecordsAndFibresOfTheEncasedSteel)
     }
 }
 
-// A circle of radius 30, cover 6: its three counts, "○-30", shape 9, the
+// A circle of radius 30, cover 6: its three counts, "○-30", shape 5, the
 // concrete of CountCircleFibres and the header of type 7.
 TEST(RcSectionStaging, ACircleKeepsItsThreeCounts)
 {
@@ -250,7 +250,7 @@ TEST(RcSectionStaging, ACircleKeepsItsThreeCounts)
     in.secondary1 = {};
     const mw::RcStaging s = mw::rc_section_staging(in);
     EXPECT_STREQ(s.element.description, "○-30");
-    EXPECT_EQ(s.element.shape_form, 9);
+    EXPECT_EQ(s.element.shape_form, 5);
     EXPECT_EQ(s.bars, 16);
     EXPECT_EQ(s.concrete_fibres, mw::CountCircleFibres(12, 12, 30, 6));
     // The face formulas take the counts as they are stored: the 16 bars

@@ -17,6 +17,7 @@
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/section_compaction.h"
+#include "modelwork/store/shape_labels.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -1159,6 +1160,7 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         return ui::IDCANCEL;
     }
     if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
+    if (s.element_label_array.size() < std::size_t(n)) s.element_label_array.resize(std::size_t(n));
     std::copy(elements.begin(), elements.end(), s.element_array.begin());
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
@@ -1202,6 +1204,9 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         COMPACT_SPECIAL_SECTIONS(s.counts, s.element_array, s.fiber_section_array, s.fiber_part_array,
                                  s.section_param_array, s.element_ref_array, changes);
     }
+    // The drawings read the elements' sizes from their labels.
+    build_element_shape_labels(s);
+    PARSE_ELEMENT_SHAPE_LABELS(s.counts.n_element, s.element_label_array);
     return ui::IDOK;
 }
 

@@ -374,7 +374,8 @@ private:
 
 // The command 32791: the registration dialog over the store. On OK the
 // dialog's elements, element references and special sections replace the
-// store's (the arrays grown when they must); returns IDOK then, IDCANCEL with the
+// store's (the arrays grown when they must) and the elements' shape labels
+// are made again from their names; returns IDOK then, IDCANCEL with the
 // store untouched. The grades chosen are kept in `material` for the next
 // run, whose first add asks for the model kind again. The new-model
 // command runs it too.

@@ -149,6 +149,11 @@ TEST_F(RcSections, AnRcBeamIsAddedAndItsFibresMakeItsSection)
     EXPECT_LT(core[19], -2.4f);
     EXPECT_EQ(core[6], 1.0f);    // type 2
     EXPECT_EQ(core[7], 0.7133f);
+    // The element's label for the drawings: a rectangle of 40 x 60 cm.
+    const mw::ElementLabelRecord& label = s.element_label_array[std::size_t(s.counts.n_element - 1)];
+    EXPECT_EQ(label.form, 4);
+    EXPECT_EQ(label.dimensions[3], 40.0f);   // word 12
+    EXPECT_EQ(label.dimensions[4], 60.0f);   // word 13
 }
 
 TEST_F(RcSections, TheSectionOfAnRcBeamIsChangedToAWiderOne)

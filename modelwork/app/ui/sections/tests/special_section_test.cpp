@@ -122,6 +122,14 @@ TEST_F(SpecialSections, AnHIsStagedCreatedAndItsFibresMakeItsArea)
     EXPECT_EQ(p.values[2], 1.0f);
     EXPECT_EQ(p.values[7], 8.0f);
     EXPECT_EQ(p.values[21], 7.9e3f);
+    // The element's label for the drawings: the H's mm as cm (words 11 to
+    // 14 width, depth, web, flange).
+    const mw::ElementLabelRecord& label = s.element_label_array[std::size_t(s.counts.n_element - 1)];
+    EXPECT_EQ(label.form, 3);
+    EXPECT_FLOAT_EQ(label.dimensions[2], 20.0f);
+    EXPECT_FLOAT_EQ(label.dimensions[3], 40.0f);
+    EXPECT_FLOAT_EQ(label.dimensions[4], 0.8f);
+    EXPECT_FLOAT_EQ(label.dimensions[5], 1.3f);
     // The steel rule: E, the second stiffness and the strength of SS400.
     const float rule[10] = {2.05e4f, 205, 205, 2.05e4f, 205, 205, 23.5f, 23.5f, 23.5f, 23.5f};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(p.values[11 + k], rule[k]) << "word " << 11 + k;
