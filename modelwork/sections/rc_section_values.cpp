@@ -32,7 +32,9 @@ bool CalcConcreteModel(const ConfinementInput& in, ConcreteModelParams& out)
     m.q5 = in.q5;
     const double g = 1 - std::exp(ep * rho);
     m.eps_cc = float(double(0.002f) * (1 + 9.8 * std::pow(10 / sb, 2) * g * k3 * rho * fyh * (1 - 1.11 * s / core)));
-    m.eps_20 = float(-((double(m.q4) - m.q3) / m.ak3 + m.eps_cc));
+    // The descent runs from the peak down to Q4 whichever sign its slope
+    // is given: the strain there lies beyond the peak strain.
+    m.eps_20 = float(-(std::abs((double(m.q4) - m.q3) / m.ak3) + m.eps_cc));
     m.ak1 = float(3350 * std::pow(-double(m.q3) / 6, double(1.0f / 3.0f)));
     m.ak2 = float((double(m.q3) - m.q2) / (-double(m.q2) / m.ak1 - m.eps_cc));
     m.ak4 = float(-double(m.q5) / (double(in.main_yield) / in.main_modulus - double(m.q1) / m.ak1));

@@ -34,7 +34,9 @@ struct ConfinementInput {
 };
 
 // CalcConcreteModel: the confined set of the core from the hoops' ratio
-// rho = 2 a_w / (s d'). Q1 and Q5 stay the unconfined values. Refused
+// rho = 2 a_w / (s d'). Q1 and Q5 stay the unconfined values. The strain
+// at 20 % is negative, beyond the peak strain, whether the descending
+// stiffness AK3 is given as a slope (negative) or as its size. Refused
 // (false, `out` untouched) for a pitch, core width, hoop strength,
 // strength or main-bar modulus of 0 or less, and for strengths of 60
 // kN/cm2 and more, where the model's branches are not settled.

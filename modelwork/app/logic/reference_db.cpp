@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -69,6 +71,98 @@ bool create(const std::filesystem::path& path)
     return !ec;
 }
 
+// The names of a table's columns, with their declared types, in order; empty
+// when the table does not exist.
+std::vector<std::pair<std::string, std::string>> columns_of(sqlite3* db, const std::string& schema,
+                                                            const std::string& table)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string sql = "PRAGMA " + schema + ".table_info(\"" + table + "\")";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return out;
+    }
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+        out.emplace_back(name ? name : "", type ? type : "");
+    }
+    sqlite3_finalize(raw);
+    return out;
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+bool exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Brings the database at `path` up to the schema in one transaction: a
+// catalogue it lacks, or holds without rows, gets the schema's rows; a
+// column it lacks is added, filled for the rows that are the schema's own
+// (same ID and name). Nothing it holds is changed, and a catalogue with
+// rows gets none. A file that cannot be written is read as it is.
+void upgrade(const std::filesystem::path& path)
+{
+    Db db = open(":memory:", SQLITE_OPEN_READWRITE);
+    if (!db || !run_schema(db.get())) return;
+    sqlite3_stmt* attach = nullptr;
+    const std::string file = path.string();
+    bool attached = sqlite3_prepare_v2(db.get(), "ATTACH DATABASE ? AS f", -1, &attach, nullptr) == SQLITE_OK &&
+                    sqlite3_bind_text(attach, 1, file.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                    sqlite3_step(attach) == SQLITE_DONE;
+    sqlite3_finalize(attach);
+    if (!attached) return;
+    // A read-only file refuses the first write, and the transaction goes.
+    if (!exec(db.get(), "BEGIN IMMEDIATE")) return;
+    bool ok = true;
+    const std::string name = quoted(text::to_utf8("名称"));
+    for (const char* cp932 : NAMES) {
+        const std::string t = text::to_utf8(cp932);
+        const auto shipped = columns_of(db.get(), "main", t);
+        const auto held = columns_of(db.get(), "f", t);
+        std::string names;
+        for (const auto& [c, type] : shipped) names += (names.empty() ? "" : ", ") + quoted(c);
+        if (held.empty()) {
+            std::string create;
+            sqlite3_stmt* raw = nullptr;
+            if (sqlite3_prepare_v2(db.get(), "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?", -1, &raw,
+                                   nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(raw, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(raw) == SQLITE_ROW) {
+                    const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+                    const std::size_t open_paren = sql.find('(');
+                    if (open_paren != std::string::npos) create = "CREATE TABLE f." + quoted(t) + " " + sql.substr(open_paren);
+                }
+            }
+            sqlite3_finalize(raw);
+            ok = ok && !create.empty() && exec(db.get(), create);
+        } else {
+            for (const auto& [c, type] : shipped) {
+                bool have = false;
+                for (const auto& h : held) have = have || h.first == c;
+                if (have) continue;
+                ok = ok && exec(db.get(), "ALTER TABLE f." + quoted(t) + " ADD COLUMN " + quoted(c) + " " + type);
+                ok = ok && exec(db.get(), "UPDATE f." + quoted(t) + " SET " + quoted(c) + " = (SELECT s." + quoted(c) +
+                                              " FROM main." + quoted(t) + " AS s WHERE s.\"ID\" = " + quoted(t) +
+                                              ".\"ID\" AND s." + name + " = " + quoted(t) + "." + name + ")");
+            }
+        }
+        // A catalogue that holds rows is the user's: none is added to it,
+        // so that a row deleted there stays deleted.
+        bool empty = true;
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db.get(), ("SELECT 1 FROM f." + quoted(t) + " LIMIT 1").c_str(), -1, &count, nullptr) ==
+            SQLITE_OK)
+            empty = sqlite3_step(count) != SQLITE_ROW;
+        sqlite3_finalize(count);
+        if (empty)
+            ok = ok && exec(db.get(), "INSERT OR IGNORE INTO f." + quoted(t) + " (" + names + ") SELECT " + names +
+                                          " FROM main." + quoted(t));
+        if (!ok) break;
+    }
+    exec(db.get(), ok ? "COMMIT" : "ROLLBACK");
+}
+
 std::string cp932_of(const unsigned char* utf8)
 {
     if (!utf8) return {};
@@ -124,7 +218,9 @@ int read_catalogues(const std::string& path, Catalogues& out, std::string& messa
     const std::filesystem::path file(text::os_path(path));
     std::error_code ec;
     Db db;
-    if (std::filesystem::exists(file, ec) || create(file)) {
+    const bool existed = std::filesystem::exists(file, ec);
+    if (existed) upgrade(file);
+    if (existed || create(file)) {
         db = open(file.string(), SQLITE_OPEN_READONLY);
         out.source = path;
     }

@@ -37,7 +37,10 @@ const char* reference_schema();
 // "vardo_db.sqlite" beside the running program.
 std::string reference_db_path();
 
-// Reads every catalogue of the database at `path`. A missing file is
+// Reads every catalogue of the database at `path`, an existing file first
+// brought up to the schema where it can be written: the catalogues and
+// columns it lacks are added, its empty catalogues get the schema's rows,
+// and nothing it holds is changed or removed. A missing file is
 // created from the schema (written under a temporary name and renamed, so
 // that no half-made database is left); where it cannot be written the
 // catalogues come from the schema in memory, empty. status 0 read; 1 the

@@ -41,6 +41,80 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
     };
     grades("材料　鉄", "F", out.steel);
     grades("材料　コンクリート", "Fc", out.concrete);
+    // The columns the section dialogs compute with: the steel's second
+    // stiffness, the concrete's unconfined curve, modular ratio and
+    // divisions, the bar grades and sizes.
+    if (const CatalogueTable* t = c.find("材料　鉄")) {
+        const int e2 = column(*t, "E2_1");
+        for (std::size_t r = 0; r < t->rows.size() && r < out.steel.size(); ++r) out.steel[r].e2 = value(t->rows[r], e2);
+    }
+    if (const CatalogueTable* t = c.find("材料　コンクリート")) {
+        const char* const names[12] = {"AK2", "AK3", "AK4", "Q1", "Q2", "Q3", "Q4", "Q5", "付加値", "ヤング係数比", "分割数z", "分割数y"};
+        int k[12];
+        for (int i = 0; i < 12; ++i) k[i] = column(*t, names[i]);
+        for (std::size_t r = 0; r < t->rows.size() && r < out.concrete.size(); ++r) {
+            const auto& row = t->rows[r];
+            secdlg::MaterialGrade& g = out.concrete[r];
+            ConcreteModelParams& m = g.curve;
+            m.ak1 = g.e;
+            m.ak2 = value(row, k[0]);
+            m.ak3 = value(row, k[1]);
+            m.ak4 = value(row, k[2]);
+            m.q1 = value(row, k[3]);
+            m.q2 = value(row, k[4]);
+            m.q3 = value(row, k[5]);
+            m.q4 = value(row, k[6]);
+            m.q5 = value(row, k[7]);
+            g.extra = value(row, k[8]);
+            g.modular_ratio = int(value(row, k[9]));
+            g.div_z = value(row, k[10]);
+            g.div_y = value(row, k[11]);
+        }
+    }
+    if (const CatalogueTable* t = c.find("材料　鉄筋")) {
+        const int name = column(*t, "名称"), e = column(*t, "E"), g = column(*t, "G"), e2 = column(*t, "E2"),
+                  fy = column(*t, "F"), kind = column(*t, "種別");
+        for (const auto& row : t->rows)
+            out.rebar.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, e), value(row, g),
+                                 value(row, e2), value(row, fy), int(value(row, kind))});
+    }
+    auto bars = [&](const char* table, std::vector<secdlg::BarSize>& into) {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return;
+        const int name = column(*t, "名称"), area = column(*t, "断面積");
+        for (const auto& row : t->rows)
+            into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, area)});
+    };
+    if (const CatalogueTable* t = c.find("木質　樹種")) {
+        const int name = column(*t, "名称"), e = column(*t, "E");
+        const char* const pt[3] = {"Pt特級", "Pt1級", "Pt2級"};
+        const char* const pc[3] = {"Pc特級", "Pc1級", "Pc2級"};
+        for (const auto& row : t->rows) {
+            secdlg::WoodSpecies w{name >= 0 ? row[std::size_t(name)] : std::string(), {}};
+            w.row.modulus = value(row, e);
+            for (int g = 0; g < 3; ++g) {
+                w.row.first[g] = value(row, column(*t, pt[g]));
+                w.row.second[g] = value(row, column(*t, pc[g]));
+            }
+            out.wood.push_back(w);
+        }
+    }
+    // The rolled sizes, their dimensions in mm in the catalogues.
+    auto sizes = [&](const char* table, const char* h, const char* b, const char* tw, const char* tf,
+                     std::vector<secdlg::SteelSize>& into) {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return;
+        const int name = column(*t, "名称"), kh = column(*t, h), kb = b ? column(*t, b) : -1, kw = column(*t, tw),
+                  kf = column(*t, tf);
+        for (const auto& row : t->rows)
+            into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, kh) / 10,
+                            value(row, kb) / 10, value(row, kw) / 10, value(row, kf) / 10});
+    };
+    sizes("断面　鋼管", "D", nullptr, "t", "t", out.pipes);
+    sizes("断面　角型鋼管", "D", "B", "t", "t", out.boxes);
+    sizes("断面　Ｈ形鋼", "H", "B", "t1", "t2", out.h_shapes);
+    bars("鉄筋　異形鉄筋", out.deformed);
+    bars("鉄筋　丸鋼", out.round);
     if (const CatalogueTable* t = c.find("モデル")) {
         const int name = column(*t, "名称"), code = column(*t, "タイプ");
         for (const auto& row : t->rows)

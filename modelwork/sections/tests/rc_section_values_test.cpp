@@ -174,12 +174,20 @@ TEST(ConfinedConcrete, WithoutHoopsTheCoreIsTheUnconfinedConcrete)
     EXPECT_FLOAT_EQ(m.q4, -0.48f);
     EXPECT_FLOAT_EQ(m.ak3, -100);
     EXPECT_FLOAT_EQ(m.eps_cc, 0.002f);
-    EXPECT_NEAR(m.eps_20, -((-0.48 + 2.4) / -100 + 0.002), 1e-7);
+    // The descent of slope 100 from the peak at -0.002 reaches 0.2 x 2.4
+    // after a further 1.92 / 100.
+    EXPECT_NEAR(m.eps_20, -(0.002 + (2.4 - 0.48) / 100), 1e-7);
     EXPECT_NEAR(m.ak1, 3350 * std::cbrt(0.4), 1e-2);          // 3350 (sigma_B / 6)^(1/3)
     EXPECT_NEAR(m.ak2, -1.2 / (1.2 / m.ak1 - 0.002), 1e-2);  // secant from Q2 to the peak
     EXPECT_NEAR(m.ak4, -0.05 / (34.5 / 2.05e4 - 0.2 / m.ak1), 1e-3);
     EXPECT_EQ(m.q1, 0.2f);
     EXPECT_EQ(m.q5, 0.05f);
+    // The descent given by its size instead of its slope: the same strain.
+    mw::ConfinementInput size = hoops(0);
+    size.ak3_unconfined = 100;
+    mw::ConcreteModelParams by_size;
+    ASSERT_TRUE(mw::CalcConcreteModel(size, by_size));
+    EXPECT_FLOAT_EQ(by_size.eps_20, m.eps_20);
 }
 
 TEST(ConfinedConcrete, HoopsRaiseAndWidenThePeak)

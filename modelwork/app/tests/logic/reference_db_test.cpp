@@ -55,18 +55,21 @@ TEST(ReferenceDb, RowsAreReadInIdOrder)
     ASSERT_EQ(read_catalogues(path, c, message), 0);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    const std::string insert = text::to_utf8("INSERT INTO \"断面　鋼管\" VALUES (2, 'φ60.5', 60.5, 3.2, 5.76, 23.7, 7.84);"
-                                             "INSERT INTO \"断面　鋼管\" VALUES (1, 'φ48.6', 48.6, 2.3, 3.345, 8.99, 3.70);");
+    // After the schema's own rows, under IDs of their own.
+    const std::size_t shipped = c.find("断面　鋼管")->rows.size();
+    const std::string insert = text::to_utf8("INSERT INTO \"断面　鋼管\" VALUES (1002, 'φ60.5', 60.5, 3.2, 5.76, 23.7, 7.84);"
+                                             "INSERT INTO \"断面　鋼管\" VALUES (1001, 'φ48.6', 48.6, 2.3, 3.345, 8.99, 3.70);");
     ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     ASSERT_EQ(read_catalogues(path, c, message), 0) << message;
     const CatalogueTable* pipes = c.find("断面　鋼管");
     ASSERT_NE(pipes, nullptr);
-    ASSERT_EQ(pipes->rows.size(), 2u);
+    ASSERT_EQ(pipes->rows.size(), shipped + 2);
     EXPECT_EQ(pipes->rows[0][0], "1");
-    EXPECT_EQ(pipes->rows[0][1], "φ48.6");
-    EXPECT_EQ(pipes->rows[1][2], "60.5");
+    EXPECT_EQ(pipes->rows[shipped][0], "1001");
+    EXPECT_EQ(pipes->rows[shipped][1], "φ48.6");
+    EXPECT_EQ(pipes->rows[shipped + 1][2], "60.5");
 }
 
 // The rows of a freshly made database, by the name in column "名称".
@@ -193,27 +196,163 @@ TEST_F(Made, HSectionsAgreeWithThePublishedTable)
     }
 }
 
-// A database that already holds a row under an ID keeps it: the schema's
-// rows are only added where there are none.
-TEST(ReferenceDb, TheSchemasRowsLeaveExistingRowsAlone)
+// The unconfined concrete of each grade, against the curve worked by hand
+// from the standard ratios and strains (0.15, 0.5, 0.2, 0.6; 0.2 %, 0.35 %,
+// 0.2 %): the stresses to three decimals, AK2 and AK3 the slopes between
+// the curve's points in strain coordinates (compression negative, so the
+// descent's slope is negative), AK4 the tension branch's -Q5 / (0.002 +
+// Q1 / E). n by the AIJ steps: 15 up to Fc 27, 13 up to 36.
+TEST_F(Made, ConcreteCurvesAndModularRatiosFollowTheirRules)
 {
+    auto r3 = [](double v) { return std::round(v * 1000) / 1000; };
+    for (int fc = 18; fc <= 36; fc += 3) {
+        const std::string n = "Fc" + std::to_string(fc);
+        auto v = [&](const char* col) { return value("材料　コンクリート", n.c_str(), col); };
+        const double sb = fc / 10.0, e = v("E");
+        const double q1 = r3(0.15 * sb), q2 = r3(-0.5 * sb), q4 = r3(-0.2 * sb), q5 = r3(0.6 * q1);
+        EXPECT_NEAR(v("Q3"), -sb, 1e-9) << n;
+        EXPECT_NEAR(v("Q1"), q1, 1e-9) << n;
+        EXPECT_NEAR(v("Q2"), q2, 1e-9) << n;
+        EXPECT_NEAR(v("Q4"), q4, 1e-9) << n;
+        EXPECT_NEAR(v("Q5"), q5, 1e-9) << n;
+        // Slopes: (Q2/E, Q2) to (-0.002, Q3); on to (-0.0035, Q4).
+        EXPECT_NEAR(v("AK2"), (-sb - q2) / (-0.002 - q2 / e), 0.006) << n;
+        EXPECT_NEAR(v("AK3"), (q4 + sb) / (-0.0035 + 0.002), 0.006) << n;
+        EXPECT_NEAR(v("AK4"), -q5 / (0.002 + q1 / e), 0.006) << n;
+        EXPECT_LT(v("AK3"), 0) << n;
+        EXPECT_EQ(v("ヤング係数比"), fc <= 27 ? 15 : 13) << n;
+        EXPECT_EQ(v("分割数z"), 12) << n;
+        EXPECT_EQ(v("分割数y"), 12) << n;
+        EXPECT_EQ(v("付加値"), 0) << n;
+    }
+}
+
+// The steel grades' seven property rows and the rebar grades' bars.
+TEST_F(Made, SteelPropertyRowsAndRebarKinds)
+{
+    for (const char* grade : {"SS400", "SN490B", "BCR295"}) {
+        const double f = value("材料　鉄", grade, "F"), e = value("材料　鉄", grade, "E");
+        for (int k = 1; k <= 7; ++k) {
+            const std::string e2 = "E2_" + std::to_string(k), fk = "F_" + std::to_string(k);
+            EXPECT_EQ(value("材料　鉄", grade, e2.c_str()), e / 100) << grade << k;
+            EXPECT_EQ(value("材料　鉄", grade, fk.c_str()), f) << grade << k;
+        }
+    }
+    const struct {
+        const char* name;
+        int kind;
+    } bars[] = {{"SD295A", 1}, {"SD345", 1}, {"SD390", 1}, {"SR235", 2}};
+    for (const auto& b : bars) {
+        EXPECT_EQ(value("材料　鉄筋", b.name, "種別"), b.kind) << b.name;
+        EXPECT_EQ(value("材料　鉄筋", b.name, "G"), 7900) << b.name;
+        EXPECT_EQ(value("材料　鉄筋", b.name, "E2"), 205) << b.name;
+    }
+}
+
+// Pipes: A against pi (D^2 - d^2) / 4, I against a second form A (D^2 +
+// d^2) / 16, Z = 2 I / D; four sizes against the values published with
+// JIS G 3444 (three figures).
+TEST_F(Made, PipesAgreeWithThePublishedTable)
+{
+    const CatalogueTable* t = c.find("断面　鋼管");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows.size(), 12u);
+    for (const auto& r : t->rows) {
+        const char* n = r[1].c_str();
+        auto v = [&](const char* col) { return value("断面　鋼管", n, col); };
+        const double d = v("D") / 10, di = d - 2 * v("t") / 10;
+        EXPECT_NEAR(v("A"), std::numbers::pi * (d * d - di * di) / 4, 1e-3 * v("A")) << n;
+        EXPECT_NEAR(v("I"), v("A") * (d * d + di * di) / 16, 1e-3 * v("I")) << n;
+        EXPECT_NEAR(v("Z"), 2 * v("I") / d, 1e-3 * v("Z")) << n;
+    }
+    const struct {
+        const char* name;
+        double a, i, z;
+    } published[] = {{"φ-48.6x2.3", 3.345, 8.99, 3.70},
+                     {"φ-114.3x4.5", 15.52, 234, 41.0},
+                     {"φ-216.3x6", 39.64, 2190, 203},
+                     {"φ-318.5x6.9", 67.55, 8200, 515}};
+    for (const auto& k : published) {
+        ASSERT_NE(row("断面　鋼管", k.name), nullptr) << k.name;
+        EXPECT_NEAR(value("断面　鋼管", k.name, "A"), k.a, 0.005 * k.a) << k.name;
+        EXPECT_NEAR(value("断面　鋼管", k.name, "I"), k.i, 0.005 * k.i) << k.name;
+        EXPECT_NEAR(value("断面　鋼管", k.name, "Z"), k.z, 0.005 * k.z) << k.name;
+    }
+}
+
+// The model kinds: row k + 1 is the material dialog's choice k, its code
+// the model the add sequence gives an element of that kind (shear 2, truss
+// 3, cable 4, isolator 5, analogy 31 and 32, floor brace 3, floor shear
+// 2, the dampers 6 to 9, the active devices 150 to 153); the member rows
+// 0, 5, 6 an elastic member and the fibre members of two and three
+// sections.
+TEST_F(Made, TheModelKindsAreTheAddSequencesChoices)
+{
+    const CatalogueTable* t = c.find("モデル");
+    ASSERT_NE(t, nullptr);
+    const int codes[20] = {1, 2, 3, 4, 5, 11, 12, 31, 32, 51, 3, 2, 6, 7, 8, 9, 150, 151, 152, 153};
+    ASSERT_EQ(t->rows.size(), 20u);
+    for (int k = 0; k < 20; ++k) {
+        const auto& r = t->rows[std::size_t(k)];
+        EXPECT_EQ(r[0], std::to_string(k + 1));
+        EXPECT_FALSE(r[1].empty()) << k;   // a list stops at the first empty name
+        EXPECT_EQ(value("モデル", r[1].c_str(), "タイプ"), codes[k]) << k;
+    }
+    EXPECT_EQ(t->rows[1][1], "せん断モデル");
+    EXPECT_EQ(t->rows[10][1], "床ブレース");
+    EXPECT_EQ(t->rows[11][1], "床せん断要素");
+}
+
+// A database made before the catalogues had their present columns: each
+// read brings it up to the schema, and keeps what it holds. A row of its
+// own stays as it is, its new cells empty; a row that is the schema's (same
+// ID and name) gets its new cells; a catalogue with rows gets no more (a
+// row deleted there stays deleted), an empty one and a missing one the
+// schema's.
+TEST(ReferenceDb, AnOlderDatabaseGainsColumnsAndRowsAndKeepsItsOwn)
+{
+    const fs::path dir = testkit::scratch();
+    const std::string path = (dir / "vardo_db.sqlite").string();
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     const std::string mine = text::to_utf8("CREATE TABLE \"材料　鉄\" (\"ID\" INTEGER PRIMARY KEY, \"名称\" TEXT NOT NULL, "
                                            "\"E\" REAL, \"F\" REAL, \"G\" REAL, \"ポアソン比\" REAL, \"単位体積重量\" REAL);"
-                                           "INSERT INTO \"材料　鉄\" VALUES (1, 'MINE', 1, 2, 3, 0.3, 77);");
+                                           "INSERT INTO \"材料　鉄\" VALUES (1, 'MINE', 1, 2, 3, 0.3, 77);"
+                                           "INSERT INTO \"材料　鉄\" VALUES (3, 'SN490B', 20500, 32.5, 7900, 0.3, 77);"
+                                           "INSERT INTO \"材料　鉄\" VALUES (9, 'OWN', 4, 5, 6, 0.3, 77);"
+                                           "CREATE TABLE \"断面　鋼管\" (\"ID\" INTEGER PRIMARY KEY, \"名称\" TEXT NOT NULL, "
+                                           "\"D\" REAL, \"t\" REAL, \"A\" REAL, \"I\" REAL, \"Z\" REAL);");
     ASSERT_EQ(sqlite3_exec(db, mine.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, reference_schema(), nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, reference_schema(), nullptr, nullptr, nullptr), SQLITE_OK);   // twice is harmless
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, text::to_utf8("SELECT \"名称\", COUNT(*) OVER () FROM \"材料　鉄\" ORDER BY \"ID\"").c_str(), -1,
-                                 &st, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "MINE");
-    EXPECT_EQ(sqlite3_column_int(st, 1), 7);
-    sqlite3_finalize(st);
     sqlite3_close(db);
+
+    Catalogues c;
+    std::string message;
+    for (int pass = 0; pass < 2; ++pass) {   // twice is harmless
+        ASSERT_EQ(read_catalogues(path, c, message), 0) << message;
+        EXPECT_EQ(c.source, path);
+        ASSERT_EQ(c.tables.size(), catalogue_names().size());
+        const CatalogueTable* t = c.find("材料　鉄");
+        ASSERT_NE(t, nullptr);
+        auto column = [&](const char* name) {
+            for (std::size_t k = 0; k < t->columns.size(); ++k)
+                if (t->columns[k] == name) return int(k);
+            return -1;
+        };
+        const int e2 = column("E2_1"), f7 = column("F_7"), e = column("E");
+        ASSERT_GE(e2, 0);
+        ASSERT_GE(f7, 0);
+        ASSERT_EQ(t->rows.size(), 3u);   // its own rows only
+        EXPECT_EQ(t->rows[0][1], "MINE");
+        EXPECT_EQ(t->rows[0][std::size_t(e)], "1.0");
+        EXPECT_EQ(t->rows[0][std::size_t(e2)], "");   // not the schema's row: left without
+        EXPECT_EQ(t->rows[1][1], "SN490B");            // the schema's own row, its new cells filled
+        EXPECT_EQ(t->rows[1][std::size_t(e2)], "205.0");
+        EXPECT_EQ(t->rows[1][std::size_t(f7)], "32.5");
+        EXPECT_EQ(t->rows[2][1], "OWN");
+        EXPECT_EQ(t->rows[2][std::size_t(f7)], "");
+        EXPECT_EQ(c.find("モデル")->rows.size(), 20u);        // a catalogue it lacked
+        EXPECT_EQ(c.find("断面　鋼管")->rows.size(), 12u);    // an empty one
+    }
 }
 
 TEST(ReferenceDb, AFileThatIsNoDatabaseIsRefused)

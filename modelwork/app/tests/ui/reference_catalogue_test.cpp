@@ -16,6 +16,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -88,6 +89,101 @@ TEST_F(FreshCase, TheDatabaseIsMadeAndTheMaterialDialogListsItsGrades)
     EXPECT_NE(std::find(concrete.begin(), concrete.end(), "Fc24"), concrete.end());
     EXPECT_EQ(steel.size(), 7u);
     EXPECT_EQ(concrete.size(), 7u);
+}
+
+// On a fresh case as it comes, with the database's own model list: the
+// material dialog lists the model kinds, offers the bar grades for RC, and
+// "次へ" closes it and opens the section dialog of the kind chosen.
+struct ShippedCase : mw::app::test::ProgramOnExample {
+    void SetUp() override
+    {
+        ProgramOnExample::SetUp();
+        view = program.new_view();
+        frame->activate(view);
+        view->commands().run(ID_WHOLE_PLAN);
+    }
+    ModelworkView* view = nullptr;
+};
+
+TEST_F(ShippedCase, TheMaterialDialogClosesWithTheShippedModelKinds)
+{
+    std::vector<std::string> models, bars;
+    bool closed = false;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        models = items(d, 1079);
+        bars = items(d, 1076);
+        d.press(1036);
+        d.set_combo_index(1079, 5);
+        d.press(1261);
+        closed = d.ended();
+        return d.result_code();
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 184);   // the RC section dialog
+        EXPECT_EQ(d.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(models.size(), 20u);
+    EXPECT_EQ(models[0], text::to_utf8("弾性部材モデル"));   // the list shows the texts as Qt holds them
+    EXPECT_EQ(models[5], text::to_utf8("ファイバーモデル（2断面）"));
+    EXPECT_EQ(bars, (std::vector<std::string>{"SD295A", "SD345", "SD390", "SR235"}));
+}
+
+// The steel dialog lists the catalogue's sizes of its shape: choosing the
+// H shape takes its second size, choosing H-400x200x8x13 fills its
+// dimensions, and the element gets them; a pipe lists the pipes.
+TEST_F(FreshCase, TheSteelDialogTakesASizeOfTheCatalogue)
+{
+    const int before = program.store->counts.n_element;
+    std::vector<std::string> h_sizes, pipes;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);
+        d.set_combo_index(1003, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(1077, "1");
+        d.set_combo_index(1053, 0);
+        pipes = items(d, 1054);
+        EXPECT_EQ(d.combo_index(1054), 1);
+        EXPECT_EQ(d.text(1601), "6.05");   // the second pipe, 60.5 mm
+        d.set_combo_index(1053, 2);
+        h_sizes = items(d, 1054);
+        const auto it = std::find(h_sizes.begin(), h_sizes.end(), "H-400x200x8x13");
+        EXPECT_NE(it, h_sizes.end());
+        d.set_combo_index(1054, int(it - h_sizes.begin()));
+        EXPECT_EQ(d.text(1601), "40");
+        EXPECT_EQ(d.text(1602), "20");
+        EXPECT_EQ(d.text(1603), "0.8");
+        EXPECT_EQ(d.text(1604), "1.3");
+        EXPECT_FALSE(d.enabled(1245));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(pipes.size(), 12u);
+    EXPECT_EQ(h_sizes.size(), 13u);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
+    EXPECT_NEAR(e.section[2], 2 * 20 * 1.3 + (40 - 2 * 1.3) * 0.8, 1e-3);
 }
 
 // H-400x200x8x13 of the catalogue typed into the steel dialog as SS400:

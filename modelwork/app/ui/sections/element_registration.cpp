@@ -1,6 +1,7 @@
 // modelwork/app/ui/sections/element_registration.cpp, namespace mw::secdlg
 #include "modelwork/app/ui/sections/element_registration.h"
 
+#include <QComboBox>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -8,11 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <span>
 
+#include "modelwork/app/ui/sections/builtup_dialogs.h"
+#include "modelwork/app/ui/sections/rc_section_dialog.h"
+#include "modelwork/app/ui/sections/src_section_dialog.h"
+#include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/section_compaction.h"
+#include "modelwork/store/shape_labels.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 
 namespace mw::secdlg {
 
@@ -57,6 +65,7 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice)
 {
     kind_index_ = std::clamp(-choice_.material_kind - 1, 0, 4);
+    choice_.wall_use = 0;
     begin_group("材料");
     const char* const kinds[5] = {"鉄骨", "鉄筋ｺﾝｸﾘｰﾄ", "鉄骨鉄筋ｺﾝｸﾘｰﾄ", "アルミニウム", "木材"};
     for (int k = 0; k < 5; ++k) radio(1035 + k, kinds[k], k == 0);
@@ -71,18 +80,95 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     next_row();
     combo(1075, "コンクリート", names(catalogue_.concrete));
     next_row();
+    const char* const bars[3] = {"鉄筋(主筋)", "鉄筋(副筋)", "鉄筋(せん断補強筋)"};
+    const int label_ids[3] = {1082, 1085, 1086};
+    for (int k = 0; k < 3; ++k) {
+        label(bars[k], label_ids[k]);
+        combo(k == 0 ? 1076 : 1082 + k, "", names(catalogue_.rebar));
+        next_row();
+    }
+    label("使用部材", 1655);
+    radio(1664, "はり、柱", true);
+    radio(1665, "壁");
+    next_row();
+    {
+        std::vector<std::string> species;
+        for (const WoodSpecies& w : catalogue_.wood) species.push_back(w.name);
+        combo(1078, "木種", species);
+        combo(1343, "等級", {});
+        next_row();
+    }
     combo(1079, "モデル", names(catalogue_.models));
     next_row();
     button(1261, "次へ");
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     enable(1038, false);
     on_button(1261, [this] { on_ok(); });
+    for (int k = 0; k < 5; ++k)
+        on_button(1035 + k, [this, k] {
+            kind_index_ = k;
+            material_rule();
+        });
+    for (int k = 0; k < 2; ++k)
+        on_button(1664 + k, [this, k] {
+            choice_.wall_use = k;
+            bar_labels();
+        });
+    on_change(1078, [this] { species_chosen(); });
+    set_combo_index(1078, choice_.wood_species);
+    species_chosen();
+    set_combo_index(1343, choice_.wood_grade);
+    // The model list opens on its first row when nothing was chosen yet.
+    if (choice_.model_kind_choice < 0) choice_.model_kind_choice = 0;
+    material_rule();
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_radio(dx, 1035, kind_index_);
         ui::ddx_combo_index(dx, 1003, choice_.steel_grade);
         ui::ddx_combo_index(dx, 1075, choice_.concrete_grade);
+        ui::ddx_combo_index(dx, 1076, choice_.rebar_grade[0]);
+        ui::ddx_combo_index(dx, 1083, choice_.rebar_grade[1]);
+        ui::ddx_combo_index(dx, 1084, choice_.rebar_grade[2]);
+        ui::ddx_radio(dx, 1664, choice_.wall_use);
+        ui::ddx_combo_index(dx, 1078, choice_.wood_species);
+        ui::ddx_combo_index(dx, 1343, choice_.wood_grade);
         ui::ddx_combo_index(dx, 1079, choice_.model_kind_choice);
     });
+}
+
+// The steel grade belongs to steel and SRC, the concrete and bar grades
+// to RC and SRC.
+void CDlgMate::material_rule()
+{
+    const int kind = -(kind_index_ + 1);
+    enable(1003, kind == STEEL || kind == SRC);
+    for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
+    for (int id : {1078, 1343}) enable(id, kind == WOOD);
+    // Walls are an RC member's use only.
+    for (int id : {1655, 1664, 1665}) show_control(id, kind == RC);
+    bar_labels();
+}
+
+// The bars of a wall are its vertical and horizontal bars and the main
+// bars of its boundary columns.
+void CDlgMate::bar_labels()
+{
+    const bool wall = -(kind_index_ + 1) == RC && choice_.wall_use == 1;
+    const char* const beam[3] = {"鉄筋(主筋)", "鉄筋(副筋)", "鉄筋(せん断補強筋)"};
+    const char* const walls[3] = {"鉄筋(縦筋)", "鉄筋(横筋)", "鉄筋(付帯柱主筋)"};
+    const int ids[3] = {1082, 1085, 1086};
+    for (int k = 0; k < 3; ++k) set_text(ids[k], wall ? walls[k] : beam[k]);
+}
+
+// The grades of the species chosen: the first 19 species have "特級".
+void CDlgMate::species_chosen()
+{
+    auto* box = qobject_cast<QComboBox*>(control(1343));
+    if (!box) return;
+    const int row = combo_index(1078);
+    box->clear();
+    for (const char* g : row >= 0 && row < 19 ? std::vector<const char*>{"特級", "1級", "2級"} : std::vector<const char*>{"1級", "2級"})
+        box->addItem(ui::to_q(g));
+    box->setCurrentIndex(0);
 }
 
 void CDlgMate::on_ok()
@@ -90,6 +176,14 @@ void CDlgMate::on_ok()
     if (!update_data(true)) return;
     if (choice_.model_kind_choice < 0 || std::size_t(choice_.model_kind_choice) >= catalogue_.models.size()) {
         focus(*this, 1079);
+        return;
+    }
+    if (choice_.model_kind_choice == 2 && kind_index_ != 0) {
+        ui::asker().message(" !!　トラス部材モデルを選択した場合は、使用材料は鉄骨を選択して下さい。", "VARDO", ui::MB_OK);
+        return;
+    }
+    if (choice_.model_kind_choice != 9 && kind_index_ == 1 && choice_.wall_use == 1) {
+        ui::asker().message(" !!　特殊モデル以外では壁は選択できません。", "VARDO", ui::MB_OK);
         return;
     }
     choice_.material_kind = -(kind_index_ + 1);
@@ -100,6 +194,9 @@ void CDlgMate::on_ok()
     if (choice_.material_kind == STEEL) choice_.material_text = text_of(catalogue_.steel, choice_.steel_grade);
     if (choice_.material_kind == RC || choice_.material_kind == SRC)
         choice_.material_text = text_of(catalogue_.concrete, choice_.concrete_grade);
+    if (choice_.material_kind == WOOD && choice_.wood_species >= 0 &&
+        std::size_t(choice_.wood_species) < catalogue_.wood.size())
+        choice_.material_text = catalogue_.wood[std::size_t(choice_.wood_species)].name;
     end(ui::IDOK);
 }
 
@@ -185,8 +282,8 @@ std::string steel_section_name(const SteelDimensions& d)
     return buf;
 }
 
-CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
-    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y)
+CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue)
+    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue)
 {
     edit(1055, "NO.", 6, true);
     edit(1077, "符号", 8);
@@ -201,6 +298,10 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
     end_group();
     next_row();
     combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
+    combo(1054, "名称", {});
+    label("", 1228);
+    button(1014, "ビルドアップ断面");
+    button(1245, "検索");
     next_row();
     edit(1601, "H (cm)", 8);
     edit(1602, "B (cm)", 8);
@@ -210,7 +311,21 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
     next_row();
     ok_cancel();
     show_control(1125, false);
+    enable(1245, false);
+    show_control(1228, false);
     set_text(1055, std::to_string(number));
+    on_button(1014, [this] { OnBuiltUp(); });
+    on_change(1053, [this] {
+        // A shape chosen goes back to the catalogue's sizes.
+        if (!opening_) {
+            show_control(1228, false);
+            show_control(1054, true);
+        }
+        list_sizes(!opening_);
+    });
+    on_change(1054, [this] {
+        if (!opening_) size_chosen();
+    });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_text(dx, 1077, dims_.label);
         ui::ddx_radio(dx, 1224, dims_.use);
@@ -220,6 +335,82 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
         ui::ddx_real(dx, 1603, dims_.tw);
         ui::ddx_real(dx, 1604, dims_.tf);
     });
+}
+
+bool CDlgSteel::on_init()
+{
+    opening_ = true;
+    const bool ok = ui::Dialog::on_init();
+    list_sizes(false);
+    opening_ = false;
+    return ok;
+}
+
+// The sizes of the shape chosen; a shape the user picks takes its second
+// size at once, the dimensions kept at opening are left as they are.
+void CDlgSteel::list_sizes(bool take_size)
+{
+    auto* box = qobject_cast<QComboBox*>(control(1054));
+    const int shape = combo_index(1053);
+    if (!box || !catalogue_ || shape == listed_shape_) return;
+    listed_shape_ = shape;
+    const std::vector<SteelSize>* sizes = shape == 0   ? &catalogue_->pipes
+                                          : shape == 1 ? &catalogue_->boxes
+                                          : shape == 2 ? &catalogue_->h_shapes
+                                                       : nullptr;
+    const bool was = opening_;
+    opening_ = true;
+    box->clear();
+    if (sizes)
+        for (const SteelSize& z : *sizes) {
+            if (z.name.empty()) break;
+            box->addItem(ui::to_q(z.name));
+        }
+    box->setCurrentIndex(take_size && box->count() > 1 ? 1 : -1);
+    opening_ = was;
+    if (take_size) size_chosen();
+}
+
+void CDlgSteel::OnBuiltUp()
+{
+    if (!update_data(true)) return;
+    std::unique_ptr<BuiltUpSection> d;
+    switch (dims_.shape) {
+    case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
+    case 1: d = std::make_unique<CDlgBuildKK>(dims_); break;
+    case 3: d = std::make_unique<CDlgBuildKukei>(dims_); break;
+    default: d = std::make_unique<CDlgBuildH>(dims_);
+    }
+    if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
+    const std::string label = dims_.label;
+    const int use = dims_.use, shape = dims_.shape;
+    dims_ = d->dimensions();
+    dims_.label = label;
+    dims_.use = use;
+    dims_.shape = shape;
+    update_data(false);
+    // The section is its plates now: named by them, without a size.
+    set_text(1228, steel_section_name(dims_));
+    show_control(1228, true);
+    show_control(1054, false);
+}
+
+void CDlgSteel::size_chosen()
+{
+    const int shape = combo_index(1053), k = combo_index(1054);
+    const std::vector<SteelSize>* sizes = !catalogue_ ? nullptr
+                                          : shape == 0 ? &catalogue_->pipes
+                                          : shape == 1 ? &catalogue_->boxes
+                                          : shape == 2 ? &catalogue_->h_shapes
+                                                       : nullptr;
+    if (!sizes || k < 0 || std::size_t(k) >= sizes->size()) return;
+    const SteelSize& z = (*sizes)[std::size_t(k)];
+    update_data(true);
+    dims_.h = z.h;
+    dims_.b = z.b;
+    dims_.tw = z.tw;
+    dims_.tf = z.tf;
+    update_data(false);
 }
 
 void CDlgSteel::on_ok()
@@ -666,7 +857,11 @@ bool CDlgData::change()
     CDlgDataChg d(elements_, refs_, ref_count_);
     d.set_section_change(asker_, work_.sections, work_.counts.n_fiber_section, changes_,
                          [this](int kind, ElementRecord& e) {
-                             return kind == 1 || kind == 2 || kind == 3 || kind == 9 ? define_steel_section(e) : 0;
+                             if (kind == 1 || kind == 2 || kind == 3 || kind == 9) return define_steel_section(e);
+                             if (kind == 5 || kind == 7 || kind == 8) return std::max(define_rc_section(e, true), 0);
+                             if (kind == 4) return std::max(define_wood_section(e, true), 0);
+                             if (kind == 6) return std::max(define_src_section(e, true), 0);
+                             return 0;
                          });
     if (asker_.dialog(d) != ui::IDOK) {
         work_ = work;
@@ -688,6 +883,21 @@ bool CDlgData::add_member()
     // Steel members are built here, with their fibre section when their
     // model has one; arbitrary-type models have a dialog of their own.
     const int sectioned = section_type_class(m.model_code);
+    if ((m.material_kind == RC || m.material_kind == SRC) && sectioned != 1) {
+        if ((m.material_kind == RC ? define_rc_section(current_, false) : define_src_section(current_, false)) < 0)
+            return false;
+        current_.m_type = m.model_code;
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+        return true;
+    }
+    if (m.material_kind == WOOD && sectioned != 1) {
+        if (define_wood_section(current_, false) < 0) return false;
+        current_.m_type = m.model_code;
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+        return true;
+    }
     if (m.material_kind != STEEL || sectioned == 1) {
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
@@ -697,7 +907,7 @@ bool CDlgData::add_member()
         return false;
     }
     const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f);
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.steel = d.dimensions();
     d.fill(current_);
@@ -728,7 +938,7 @@ int CDlgData::define_steel_section(ElementRecord& e)
     const std::string label = e.name;
     dims.use = label.empty() ? 1 : label[0] == 'G' ? 0 : label[0] == 'B' ? 2 : 1;
     dims.label = label.size() > 1 ? limited(label.substr(1), 8) : std::string();
-    CDlgSteel d(int(elements_.size()), dims, grade.f);
+    CDlgSteel d(int(elements_.size()), dims, grade.f, &catalogue_);
     if (asker_.dialog(d) != ui::IDOK) return 0;
     state_.steel = d.dimensions();
     const int nm_type = e.nm_type;
@@ -737,16 +947,115 @@ int CDlgData::define_steel_section(ElementRecord& e)
     return stage_steel_section(d.dimensions(), grade);
 }
 
+int CDlgData::define_rc_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    const int grade = m.concrete_grade;
+    if (grade < 0 || std::size_t(grade) >= catalogue_.concrete.size() || !(catalogue_.concrete[std::size_t(grade)].e > 0)) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return -1;
+    }
+    // A change opens the dialog for the element's label and use.
+    if (change) set_label(state_.rc, e.name);
+    const RcTarget target{change ? e.m_type : m.model_code, int(elements_.size()) + (change ? 0 : 1), section_count_,
+                          param_count_, work_.fiber_part_count};
+    CDlgRC d(asker_, catalogue_, m, state_.rc, target, change);
+    if (asker_.dialog(d) != ui::IDOK) return -1;
+    state_.rc = d.state();
+    const RcStaging& st = d.staging();
+    const MaterialGrade& concrete = catalogue_.concrete[std::size_t(grade)];
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    std::copy(st.element.section + 2, st.element.section + 13, e.section + 2);
+    if (!change) {
+        e.section[0] = concrete.e;
+        e.section[1] = concrete.g;
+        e.codes2[1] = grade;
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+    }
+    return st.has_section ? stage_section(st.header, st.params, 4) : 0;
+}
+
+int CDlgData::define_src_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    const int grade = m.concrete_grade;
+    if (grade < 0 || std::size_t(grade) >= catalogue_.concrete.size() || !(catalogue_.concrete[std::size_t(grade)].e > 0)) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return -1;
+    }
+    const RcTarget target{change ? e.m_type : m.model_code, int(elements_.size()) + (change ? 0 : 1), section_count_,
+                          param_count_, work_.fiber_part_count};
+    CDlgSRC d(asker_, catalogue_, m, state_.src, target);
+    if (asker_.dialog(d) != ui::IDOK) return -1;
+    state_.src = d.state();
+    const RcStaging& st = d.staging();
+    const MaterialGrade& concrete = catalogue_.concrete[std::size_t(grade)];
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    std::copy(st.element.section + 2, st.element.section + 13, e.section + 2);
+    e.nm_type = 0;
+    if (!change) {
+        e.section[0] = concrete.e;
+        e.section[1] = concrete.g;
+        e.codes2[1] = grade;
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+    }
+    return st.has_section ? stage_section(st.header, st.params, 6) : 0;
+}
+
+int CDlgData::define_wood_section(ElementRecord& e, bool change)
+{
+    const MaterialChoice& m = state_.material;
+    if (change) {
+        const std::string label = e.name;
+        state_.wood.use = !label.empty() && label[0] == 'C' ? 1 : 0;
+        state_.wood.label = label.size() > 1 ? limited(label.substr(1), 7) : std::string();
+    }
+    const int model = change ? e.m_type : m.model_code;
+    CDlgWood first(asker_, catalogue_, m, state_.wood, model, int(elements_.size()) + (change ? 0 : 1), section_count_);
+    if (asker_.dialog(first) != ui::IDOK) return -1;
+    state_.wood = first.state();
+    CDlgWood_Next second(state_.wood, first.staging(), param_count_, work_.fiber_part_count);
+    if (asker_.dialog(second) != ui::IDOK) return -1;
+    const WoodStaging& st = second.staging();
+    std::memcpy(e.name, st.element.name, sizeof e.name);
+    std::memcpy(e.description, st.element.description, sizeof e.description);
+    e.shape_form = st.element.shape_form;
+    // A change keeps the element's moduli; an add takes the section's.
+    std::copy(st.element.section + (change ? 2 : 0), st.element.section + 13, e.section + (change ? 2 : 0));
+    if (!change) {
+        std::copy(st.element.refs, st.element.refs + 5, e.refs);
+        e.codes2[4] = m.wood_species;
+    }
+    return st.has_section ? stage_section(st.header, st.params.data(), int(st.params.size())) : 0;
+}
+
+int CDlgData::stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count)
+{
+    const int number = ++section_count_;
+    if (work_.sections.size() < std::size_t(number)) work_.sections.resize(std::size_t(number));
+    work_.sections[std::size_t(number - 1)] = header;
+    work_.sections[std::size_t(number - 1)].values[18] = float(param_count_ + 1);
+    if (work_.params.size() < std::size_t(param_count_ + count)) work_.params.resize(std::size_t(param_count_ + count));
+    for (int k = 0; k < count; ++k) work_.params[std::size_t(param_count_ + k)] = params[k];
+    param_count_ += count;
+    return number;
+}
+
 int CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade)
 {
     static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
     SteelFibreSection f = steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b, dims.tw, dims.tf,
                                               param_count_, work_.fiber_part_count);
-    // The grade's values for the steel rule: E in words 11 and 14, the
-    // yield strength in 17 to 20, G in 21; the catalogue has no values for
-    // the words between, which stay 0.
+    // The grade's values for the steel rule: E in words 11 and 14, its
+    // second stiffness in 12, 13, 15 and 16, the yield strength in 17 to
+    // 20, G in 21.
     float* p = f.param.values;
     p[11] = p[14] = grade.e;
+    p[12] = p[13] = p[15] = p[16] = grade.e2;
     for (int k = 17; k <= 20; ++k) p[k] = grade.f;
     p[21] = grade.g;
     const int number = ++section_count_;
@@ -851,6 +1160,7 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         return ui::IDCANCEL;
     }
     if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
+    if (s.element_label_array.size() < std::size_t(n)) s.element_label_array.resize(std::size_t(n));
     std::copy(elements.begin(), elements.end(), s.element_array.begin());
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
@@ -894,6 +1204,9 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         COMPACT_SPECIAL_SECTIONS(s.counts, s.element_array, s.fiber_section_array, s.fiber_part_array,
                                  s.section_param_array, s.element_ref_array, changes);
     }
+    // The drawings read the elements' sizes from their labels.
+    build_element_shape_labels(s);
+    PARSE_ELEMENT_SHAPE_LABELS(s.counts.n_element, s.element_label_array);
     return ui::IDOK;
 }
 

@@ -3,7 +3,9 @@
 // (`CDlgData`) lists the model's elements and adds new ones one at a time,
 // each after the material dialog (189, `CDlgMate`) has chosen the material
 // and the model kind and the dialog of that kind has filled the element:
-// steel members through the steel section dialog (`CDlgSteel`), floor
+// steel members through the steel section dialog (`CDlgSteel`), RC and
+// SRC members through their section dialogs (`CDlgRC`, `CDlgSRC`), timber
+// members through the timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
@@ -15,7 +17,9 @@
 
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/floor_elements.h"
+#include "modelwork/sections/rc_section_values.h"
 #include "modelwork/sections/steel_sections.h"
+#include "modelwork/sections/wood_sections.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -26,10 +30,32 @@ class Asker;
 namespace mw::secdlg {
 
 // One grade of a material catalogue: Young's modulus, shear modulus and
-// strength (kN/cm2).
+// strength (kN/cm2); a steel grade its second stiffness too, a concrete
+// grade (f its strength Fc) its unconfined curve (AK1 = e), the value its
+// fibre records carry, the modular ratio of its bars and its fibre
+// divisions.
 struct MaterialGrade {
     std::string name;
     float e = 0, g = 0, f = 0;
+    float e2 = 0;
+    ConcreteModelParams curve{};
+    float extra = 0;
+    int modular_ratio = 0;
+    float div_z = 0, div_y = 0;
+};
+
+// One reinforcing bar grade: moduli, second stiffness and yield strength
+// (kN/cm2), its bars 1 deformed, 2 round.
+struct RebarGrade {
+    std::string name;
+    float e = 0, g = 0, e2 = 0, fy = 0;
+    int kind = 1;
+};
+
+// One bar size and the area of one bar (cm2).
+struct BarSize {
+    std::string name;
+    float area = 0;
 };
 
 // One row of the model list: its name and its model code.
@@ -38,10 +64,29 @@ struct ModelKind {
     int code = 0;
 };
 
+// One timber species: its name and its values by grade.
+struct WoodSpecies {
+    std::string name;
+    WoodSpeciesRow row;
+};
+
+// One rolled steel size, its dimensions in cm: a pipe's diameter h and
+// wall tw; a box's or an H's depth h, width b, web tw and flange tf.
+struct SteelSize {
+    std::string name;
+    float h = 0, b = 0, tw = 0, tf = 0;
+};
+
 // What the material dialog offers, from the reference catalogues.
 struct MaterialCatalogue {
     std::vector<MaterialGrade> steel, concrete;
     std::vector<ModelKind> models;   // row r is model_kind_choice r
+    std::vector<RebarGrade> rebar;
+    std::vector<BarSize> deformed, round;
+    std::vector<WoodSpecies> wood;   // row r is species r + 1
+    std::vector<SteelSize> pipes, boxes, h_shapes;
+    // The sizes of a rebar grade's bars.
+    const std::vector<BarSize>& bars_of(const RebarGrade& g) const { return g.kind == 2 ? round : deformed; }
 };
 
 // The material kinds of the material dialog.
@@ -51,6 +96,9 @@ enum MaterialKind { STEEL = -1, RC = -2, SRC = -3, ALUMINIUM = -4, WOOD = -5 };
 struct MaterialChoice {
     int material_kind = STEEL;
     int steel_grade = 0, concrete_grade = 0;
+    int rebar_grade[3] = {0, 0, 0};   // main, secondary and shear bars
+    int wood_species = 0, wood_grade = 0;   // list rows: a species below row 19 lists "特級" first
+    int wall_use = 0;                       // RC: 0 beams and columns, 1 walls
     int model_kind_choice = -1;   // -1: nothing chosen yet
     int model_code = 0;
     std::string material_text;
@@ -58,9 +106,14 @@ struct MaterialChoice {
 };
 
 // CDlgMate (189 "使用材料の設定"): material kind radios 1035..1039
-// (aluminium disabled), steel grade 1003, concrete grade 1075, model list
-// 1079; "次へ" (1261) accepts. A model list without rows cannot be
-// accepted.
+// (aluminium disabled), steel grade 1003 (steel and SRC), concrete grade
+// 1075 and the main, secondary and shear bar grades 1076, 1083, 1084 (RC
+// and SRC), the wood species 1078 and grade 1343 (wood), model list 1079;
+// "次へ" (1261) accepts. A model list without
+// rows cannot be accepted, nor a truss model of another material than
+// steel; the RC use 1664 "はり、柱" / 1665 "壁" (walls only for the
+// arbitrary-type models, row 9) names the bars of a wall "鉄筋(縦筋)",
+// "鉄筋(横筋)", "鉄筋(付帯柱主筋)".
 class CDlgMate : public ui::Dialog {
 public:
     CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
@@ -71,6 +124,9 @@ private:
     const MaterialCatalogue& catalogue_;
     MaterialChoice choice_;
     int kind_index_ = 0;
+    void material_rule();
+    void species_chosen();
+    void bar_labels();
 };
 
 // CDlgSlab (335 "床ブレース置換モデル") and CDlgSlabS (336 "床せん断要素置換モデル"):
@@ -96,8 +152,12 @@ private:
 };
 
 // CDlgSteel: the use site (1224 beam, 1225 column, 1226 brace), the shape
-// (1053: pipe, box, H, rectangle), the dimensions H, B, tw, tf in cm
-// (1601..1604) and the label (1077). OK computes the section values with
+// (1053: pipe, box, H, rectangle), the catalogue's sizes of the shape
+// (1054 "名称": choosing one fills the dimensions; a shape chosen lists its
+// sizes and takes its second), the dimensions H, B, tw, tf in cm
+// (1601..1604, typed or given by "ビルドアップ断面" 1014 through the
+// built-up dialog of the shape) and the label (1077); "検索" (1245) is
+// never enabled. OK computes the section values with
 // the grade's strength and names the section in mm ("Ｈ-%.1fX%.1fX%.1fX%.1f"
 // and the like); a missing label or a dimension of 0 or less keeps the
 // dialog open.
@@ -109,7 +169,8 @@ struct SteelDimensions {
 };
 class CDlgSteel : public ui::Dialog {
 public:
-    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y);
+    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr);
+    bool on_init() override;
     void on_ok() override;
     const SteelDimensions& dimensions() const { return dims_; }
     int failed_field() const { return failed_; }
@@ -117,9 +178,18 @@ public:
     void fill(ElementRecord& e) const;
 
 private:
+    void list_sizes(bool take_size);
+    void size_chosen();
+    // "ビルドアップ断面" (1014): the built-up dialog of the shape gives the
+    // dimensions; the name label 1228 shows the section in place of the
+    // size list.
+    void OnBuiltUp();
     SteelDimensions dims_;
     float sigma_y_;
     int failed_ = 0;
+    const MaterialCatalogue* catalogue_ = nullptr;
+    int listed_shape_ = -1;
+    bool opening_ = true;
 };
 
 // The section name of a steel shape, in mm.
@@ -193,6 +263,35 @@ private:
     DefineSection define_;
 };
 
+// What an RC or SRC section dialog keeps between its openings: the label
+// (without its letter) and the use, given for a section change; the
+// dimensions, the hoop pitch and the Iy factor; the concrete sets and
+// whether the curve dialog set them, until a concrete mode is chosen
+// again.
+struct RcDialogState {
+    std::string label;
+    bool column = false;
+    float b = 0, d = 0, pitch = 10, iy_factor = 0;
+    ConcreteModelParams confined, unconfined;
+    bool user_set = false;
+};
+
+// What one CDlgWood keeps between its openings: the inputs and the blocks
+// once decided.
+struct WoodDialogState {
+    int use = 0;                        // 0 beam "G", 1 column "C"
+    std::string label;
+    float b = 0, d = 0;
+    int width_divisions = 0, blocks = 0;
+    bool decided = false;
+    struct Block {
+        std::string species, grade;
+        int modulus = 0, laminae = 1;
+        float pt = 0, pc = 0;
+    };
+    std::vector<Block> rows;
+};
+
 // What the dialogs of one registration keep from one add to the next: the
 // material choice and the last inputs of each dialog.
 struct RegistrationState {
@@ -200,15 +299,19 @@ struct RegistrationState {
     FloorPanel brace, shear;
     std::string brace_label, shear_label;
     SteelDimensions steel;
+    RcDialogState rc, src;
+    WoodDialogState wood;
 };
 
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
 // element: number, model, label, name, grade text, section numbers,
 // e01..e13; only the label can be edited there, to 7 characters), "追加"
 // (1051), "変更・削除・復帰" (4), "材種設定" (1078), "特殊断面作成" (1079), OK
-// and Cancel. A steel member whose model has special sections stages its
-// fibre section, numbered negative on the element until "特殊断面作成" has
-// created it; OK is refused while a staged section waits.
+// and Cancel. A steel, RC, SRC or timber member whose model has special
+// sections stages its fibre section, numbered negative on the element
+// until "特殊断面作成" has created it; OK is refused while a staged section
+// waits. "断面変更" of the change dialog opens the section dialog of the
+// section's kind (steel 1, 2, 3, 9; timber 4; RC 5, 7, 8; SRC 6).
 class CDlgData : public ui::Dialog {
 public:
     CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
@@ -241,6 +344,18 @@ private:
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
     int define_steel_section(ElementRecord& e);
+    // The RC section dialog for the element being added (`change` false) or
+    // whose section is changed; fills e and stages its section when its
+    // model has one. Returns the section's number (0 none), or -1 when
+    // the dialog was cancelled or the grades are missing.
+    int define_rc_section(ElementRecord& e, bool change);
+    // The SRC section dialog, as define_rc_section (a change opens it
+    // without the element's label, as a new one).
+    int define_src_section(ElementRecord& e, bool change);
+    // The two timber dialogs, as define_rc_section.
+    int define_wood_section(ElementRecord& e, bool change);
+    // Stages a section header with its records; returns its number.
+    int stage_section(const FiberSectionRecord& header, const SectionParamRecord* params, int count);
     SectionChangeTable changes_;
 
     ui::Asker& asker_;
@@ -259,7 +374,8 @@ private:
 
 // The command 32791: the registration dialog over the store. On OK the
 // dialog's elements, element references and special sections replace the
-// store's (the arrays grown when they must); returns IDOK then, IDCANCEL with the
+// store's (the arrays grown when they must) and the elements' shape labels
+// are made again from their names; returns IDOK then, IDCANCEL with the
 // store untouched. The grades chosen are kept in `material` for the next
 // run, whose first add asks for the model kind again. The new-model
 // command runs it too.

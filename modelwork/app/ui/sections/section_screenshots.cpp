@@ -8,7 +8,10 @@
 
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
+#include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
+#include "modelwork/app/ui/sections/src_section_dialog.h"
+#include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -18,9 +21,17 @@ namespace mw::secdlg {
 void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui::MainFrame& frame)
 {
     // The dialogs keep references to these while they are shown.
+    static const ConcreteModelParams fc24{2468.3f, 792.69f, -1280, -100.66f, 0.36f, -1.2f, -2.4f, -0.48f, 0.216f};
     static const MaterialCatalogue catalogue{{{"SS400", 2.05e4f, 7.9e3f, 23.5f}},
-                                             {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}},
-                                             {{"はり、柱", 1}, {"床ブレース", 3}}};
+                                             {{"Fc24", 2468.3f, 1028.5f, 2.4f, 0, fc24, 0, 15, 12, 12}},
+                                             {{"はり、柱", 1}, {"床ブレース", 3}},
+                                             {{"SD345", 2.05e4f, 7.9e3f, 205, 34.5f, 1}},
+                                             {{"D13", 1.267f}, {"D22", 3.871f}},
+                                             {{"φ13", 1.327f}},
+                                             {{"べいまつ", {1000, {2.04f, 1.38f, 1.08f}, {2.7f, 1.8f, 1.38f}}}},
+                                             {{"φ-318.5x6.9", 31.85f, 0, 0.69f, 0.69f}},
+                                             {},
+                                             {{"H-300x150x6.5x9", 30, 15, 0.65f, 0.9f}, {"H-400x200x8x13", 40, 20, 0.8f, 1.3f}}};
     static const MaterialChoice material;
     using ui::screenshot::shown;
     ui::screenshot::add("element-registration-dialog",
@@ -28,7 +39,35 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("material-dialog", [&frame] { return shown(new CDlgMate(catalogue, material), frame); });
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
-    ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f, &catalogue), frame); });
+    ui::screenshot::add("rc-section-dialog", [&frame] {
+        return shown(new CDlgRC(ui::asker(), catalogue, material, {}, {11, 1, 0, 0, 0}, false), frame);
+    });
+    ui::screenshot::add("concrete-curve-dialog", [&frame] {
+        ConcreteModelParams core = fc24;
+        core.q3 = -3.1f;
+        core.eps_cc = 0.0031f;
+        core.eps_20 = -0.0052f;
+        return shown(new CDlgRireki(0, core, fc24), frame);
+    });
+    ui::screenshot::add("src-section-dialog", [&frame] {
+        return shown(new CDlgSRC(ui::asker(), catalogue, material, {}, {11, 1, 0, 0, 0}), frame);
+    });
+    ui::screenshot::add("wood-section-dialog", [&frame] {
+        auto* d = new CDlgWood(ui::asker(), catalogue, material, {}, 11, 1, 0);
+        QWidget* w = shown(d, frame);
+        d->set_text(1347, "3");
+        d->press(1337);
+        return w;
+    });
+    ui::screenshot::add("wood-values-dialog", [&frame] {
+        WoodDialogState st;
+        st.b = 12;
+        st.d = 30;
+        st.width_divisions = 4;
+        st.rows = {{"べいまつ", "特級", 1000, 2, 2.04f, 2.7f}, {"べいまつ", "1級", 900, 3, 1.38f, 1.8f}};
+        return shown(new CDlgWood_Next(st, {}, 0, 0), frame);
+    });
     ui::screenshot::add("special-section-dialog", [&frame] {
         // An H and a pipe staged after a model without special sections.
         static SectionWork work;

@@ -180,7 +180,7 @@ void CDlgDataSpec::on_ok()
         switch (t) {
         case 1: take({{0, 1}, {2, 3}}); q = 1; break;
         case 2: case 3: case 9: case 41: take({{0, 1}, {2, 3}, {3, 4}, {4, 5}}); q = 1; break;
-        case 4: take({{0, 1}, {2, 3}, {3, 4}, {4, 5}}); q = whole(h[3]); break;
+        case 4: take({{0, 1}, {2, 3}, {3, 4}, {4, 5}}); q = whole(h[5]); break;
         case 5: case 6: case 10:
             take({{0, 1}, {2, 3}, {3, 4}, {4, 5}});
             q = material_code_ == 2 ? 4 : material_code_ == 3 ? 6 : 0;

@@ -26,7 +26,7 @@ constexpr const char* CREATE_FIRST = "!! 先に「特殊断面作成」ボタン
 MaterialCatalogue catalogue()
 {
     MaterialCatalogue c;
-    c.steel = {{"SS400", 2.05e4f, 7.9e3f, 23.5f}};
+    c.steel = {{"SS400", 2.05e4f, 7.9e3f, 23.5f, 205}};
     c.concrete = {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}};
     // Row 5 a fibre beam (model 11, two sections), row 6 one of model 12.
     for (int r = 0; r < 7; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 5 ? 11 : r == 6 ? 12 : 1});
@@ -122,6 +122,17 @@ TEST_F(SpecialSections, AnHIsStagedCreatedAndItsFibresMakeItsArea)
     EXPECT_EQ(p.values[2], 1.0f);
     EXPECT_EQ(p.values[7], 8.0f);
     EXPECT_EQ(p.values[21], 7.9e3f);
+    // The element's label for the drawings: the H's mm as cm (words 11 to
+    // 14 width, depth, web, flange).
+    const mw::ElementLabelRecord& label = s.element_label_array[std::size_t(s.counts.n_element - 1)];
+    EXPECT_EQ(label.form, 3);
+    EXPECT_FLOAT_EQ(label.dimensions[2], 20.0f);
+    EXPECT_FLOAT_EQ(label.dimensions[3], 40.0f);
+    EXPECT_FLOAT_EQ(label.dimensions[4], 0.8f);
+    EXPECT_FLOAT_EQ(label.dimensions[5], 1.3f);
+    // The steel rule: E, the second stiffness and the strength of SS400.
+    const float rule[10] = {2.05e4f, 205, 205, 2.05e4f, 205, 205, 23.5f, 23.5f, 23.5f, 23.5f};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(p.values[11 + k], rule[k]) << "word " << 11 + k;
     const mw::ElementRecord& e = s.element(s.counts.n_element);
     EXPECT_EQ(e.refs[0], number);
     EXPECT_EQ(e.refs[1], number);

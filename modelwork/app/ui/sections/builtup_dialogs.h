@@ -1,0 +1,46 @@
+// modelwork/app/ui/sections/builtup_dialogs.h, namespace mw::secdlg
+// The built-up sections of the steel section dialog's "ビルドアップ断面":
+// a section given by its plates instead of a catalogue size. Each dialog
+// edits the dimensions of its shape in cm and sets `confirmed` on OK.
+#pragma once
+
+#include "modelwork/app/ui/sections/element_registration.h"
+#include "platform/ui/dialog.h"
+
+namespace mw::secdlg {
+
+// The dimensions of one shape: 1601 H (a pipe's outer diameter "R"), 1602
+// B, 1603 tw (a pipe's t), 1604 tf; the shape's own fields only.
+class BuiltUpSection : public ui::Dialog {
+public:
+    BuiltUpSection(int resource, const char* caption, int shape, const SteelDimensions& dims);
+    void on_ok() override;
+    const SteelDimensions& dimensions() const { return dims_; }
+    int confirmed = 0;
+
+private:
+    SteelDimensions dims_;
+};
+
+// CDlgBuildK (262 "ビルドアップ断面　鋼管"): "R" and "t".
+class CDlgBuildK : public BuiltUpSection {
+public:
+    explicit CDlgBuildK(const SteelDimensions& d) : BuiltUpSection(262, "ビルドアップ断面　鋼管", 0, d) {}
+};
+// CDlgBuildKK (260 "ビルドアップ断面　角型鋼管"): H, B, tw, tf.
+class CDlgBuildKK : public BuiltUpSection {
+public:
+    explicit CDlgBuildKK(const SteelDimensions& d) : BuiltUpSection(260, "ビルドアップ断面　角型鋼管", 1, d) {}
+};
+// CDlgBuildH (259 "ビルドアップ断面　H型鋼"): H, B, tw, tf.
+class CDlgBuildH : public BuiltUpSection {
+public:
+    explicit CDlgBuildH(const SteelDimensions& d) : BuiltUpSection(259, "ビルドアップ断面　H型鋼", 2, d) {}
+};
+// CDlgBuildKukei (270 "ビルドアップ断面　矩形"): H and B.
+class CDlgBuildKukei : public BuiltUpSection {
+public:
+    explicit CDlgBuildKukei(const SteelDimensions& d) : BuiltUpSection(270, "ビルドアップ断面　矩形", 3, d) {}
+};
+
+}  // namespace mw::secdlg
