@@ -32,7 +32,7 @@ constexpr int ID_STEPS = 1476, ID_DX = 1477, ID_X_MAX = 1478, ID_ACCEL_STEPS = 1
 constexpr int ID_TRIAL_BETA = 2300, ID_TRIAL_YIELD = 2301, ID_TRIALS = 1481, ID_TRIAL_INITIAL = 1482;
 constexpr int ID_TRIAL_INCREMENT = 1483, ID_CSV = 2303;
 constexpr int ID_GRAPH[3] = {1671, 1672, 1673};
-constexpr int GRAPH_W = 330, GRAPH_H = 250;
+constexpr int GRAPH_W = 330, GRAPH_H = 150;
 
 // The legends, one a type (box model two), in the order of the types.
 constexpr int LEGENDS[] = {1000, 1003, 1002, 1061, 1062, 1004, 1005, 1063};
@@ -150,6 +150,8 @@ CDIGSSN::CDIGSSN(ui::Asker& asker, const ModelCase& c, int element_number)
     edit(ID_I_NODE, "I端節点番号", 6);
     edit(ID_J_NODE, "J端節点番号", 6);
     next_row();
+    // The two counts beside each other, so that the dialog fits the screen.
+    groups_beside();
     begin_group("集中配置用制振装置個数");
     edit(ID_CONCENTRATED, "制振装置全個数", 5);
     end_group();
@@ -187,7 +189,6 @@ CDIGSSN::CDIGSSN(ui::Asker& asker, const ModelCase& c, int element_number)
     edit(ID_T_WITH, "固有周期", 10, true);
     edit(ID_OMEGA_WITH, "固有角振動数", 10, true);
     edit(ID_RHO, "応答表示用節点との変位比率", 8);
-    next_row();
     edit(ID_DM, "制振装置降伏時制振部材変位", 10);
     edit(ID_DY, "制振装置降伏変位", 10, true);
     end_group();
