@@ -42,6 +42,15 @@ void ElementPage::on_sheet_ok()
 
 // ---- CO_Anar --------------------------------------------------------------------
 
+PageRecords CO_Anar::records() const
+{
+    PageRecords r;
+    r.has_records = applied_ != 0;
+    r.header = header_;
+    if (r.has_records) r.params.push_back(part_);
+    return r;
+}
+
 CO_Anar::CO_Anar(ElementSheetShared& shared) : ElementPage(239, "アナロジーモデル断面設定", shared)
 {
     edit(IDC_ANAR_SECTION, "使用断面番号", 6, true);
@@ -236,6 +245,13 @@ std::vector<ElementPage*> CO_Set::pages_of(int page_class) const
     for (std::size_t k = 0; k < pages_.size(); ++k)
         if (classes_[k] == page_class) out.push_back(pages_[k].get());
     return out;
+}
+
+ElementPage* CO_Set::page_of_section(int section_no) const
+{
+    for (const auto& p : pages_)
+        if (p->section_no == section_no) return p.get();
+    return nullptr;
 }
 
 bool CO_Set::on_init()

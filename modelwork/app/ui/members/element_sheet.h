@@ -17,6 +17,7 @@
 #include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/members/element_pages.h"
 #include "modelwork/members/element_staging.h"
+#include "modelwork/members/optional_section.h"
 #include "modelwork/members/spring_page.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
@@ -57,6 +58,9 @@ public:
     virtual bool on_kill_active();
     // The sheet's OK, for a page that was shown.
     virtual void on_sheet_ok();
+    // What the applied page leaves for the store: its section header and
+    // parameter records (none for a page that only borrows a section).
+    virtual PageRecords records() const { return {}; }
 
 protected:
     ElementSheetShared& shared_;
@@ -74,6 +78,7 @@ public:
 
     const FiberSectionRecord& header() const { return header_; }
     const SectionParamRecord& part() const { return part_; }
+    PageRecords records() const override;
 
 private:
     void OnCompute();
@@ -111,6 +116,7 @@ public:
     const FiberSectionRecord& header() const { return header_; }
     const std::array<SectionParamRecord, kMaxSprings>& parts() const { return parts_; }
     int member_kind() const { return member_kind_; }
+    PageRecords records() const override;
 
 private:
     void list_springs();
@@ -153,6 +159,8 @@ public:
     const FiberSectionRecord& header() const { return header_; }
     const SectionParamRecord& part() const { return part_; }
     const IsolatorMacroValues& values() const { return v_; }
+    // Records only for a section the isolator's fibre elements use (kind 21).
+    PageRecords records() const override;
 
 private:
     void OnBasic();
@@ -197,6 +205,8 @@ public:
     bool select_page(int tab);
     // The pages of one class in section order.
     std::vector<ElementPage*> pages_of(int page_class) const;
+    // The page of section `section_no` (1-based), nullptr for none.
+    ElementPage* page_of_section(int section_no) const;
 
 private:
     void activate(int tab);

@@ -86,6 +86,15 @@ QComboBox* combo_box(const ui::Dialog& d, int id) { return qobject_cast<QComboBo
 
 }  // namespace
 
+PageRecords CO_Spring::records() const
+{
+    PageRecords r;
+    r.has_records = applied_ != 0;
+    r.header = header_;
+    if (r.has_records) r.params.assign(parts_.begin(), parts_.end());
+    return r;
+}
+
 CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInputs& inputs)
     : ElementPage(241, "バネ設定", shared), inputs_(inputs), mate_(mate),
       member_kind_(spring_member_kind(shared.element.label))

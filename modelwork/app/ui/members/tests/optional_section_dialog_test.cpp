@@ -1,0 +1,171 @@
+// Step 1 of an arbitrary-type element through its own dialog, its sheet
+// and pages, driven by the scripted asker: a model refused for the part,
+// the grid's section checks, and an RC column of an analogy and a spring
+// section defined, applied and registered in the store.
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTableWidget>
+#include <string>
+
+#include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::members_ui;
+
+// Model 51: an analogy element and an RC spring element whose nodes join
+// the axial and z bending freedoms (codes 1, 1 and 1, -1). Model 52: an
+// isolator shear spring.
+mw::AnyModelTable two_models()
+{
+    mw::AnyModelTable t;
+    t.title_1 = "試験モデル";
+    mw::AnyModelSlot& a = t.models[0];
+    a.defined = 1;
+    a.number = 51;
+    a.n = 2;
+    a.name = "アナロジーとバネ";
+    a.kind[0] = 4;
+    a.kind[1] = 6;
+    a.dof[1] = {1, 0, 0, 0, 0, 1};
+    a.dof[2] = {1, 0, 0, 0, 0, -1};
+    mw::AnyModelSlot& b = t.models[1];
+    b.defined = 1;
+    b.number = 52;
+    b.n = 1;
+    b.kind[0] = 8;
+    return t;
+}
+
+mw::ModelStore empty_store()
+{
+    mw::ModelStore s;
+    mw::init_growth_steps(s.counts);
+    mw::alloc_model_arrays(s, 0);
+    return s;
+}
+
+void apply_analogy(ElementPage& page)
+{
+    page.set_text(IDC_ANAR_EA, "2050000");
+    page.set_text(IDC_ANAR_EIY, "41000000");
+    page.set_text(IDC_ANAR_EIZ, "12000000");
+    page.set_text(IDC_ANAR_LENGTH, "250");
+    page.press(IDC_ANAR_COMPUTE);
+    page.set_combo_index(IDC_ANAR_YIELD, 0);
+    page.press(IDC_ANAR_APPLY);
+}
+
+void apply_springs(ElementPage& page)
+{
+    ui::Grid g = page.grid_view(IDC_SPRING_GRID);
+    for (int r = 1; r < g.rows(); ++r) {
+        g.set_text(r, 1, "31:原点指向型");
+        for (int c = 2; c <= 10; ++c) g.set_text(r, c, std::to_string(r * 100 + c));
+    }
+    page.press(IDC_SPRING_APPLY);
+}
+
+TEST(OptionalSectionDialog, ModelRefusedForThePartAndGridChecked)
+{
+    const mw::AnyModelTable models = two_models();
+    ElementPageInputs inputs;
+    COptionalSection d(models, 2, 0, 4, inputs);
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 4; ++k) script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(IDC_OPT_NUMBER), "5");
+        EXPECT_EQ(dlg.text(IDC_OPT_SET_TITLE), "試験モデル");
+        EXPECT_FALSE(dlg.enabled(IDC_OPT_WALL));
+        dlg.set_combo_index(IDC_OPT_MODEL, 1);          // an isolator model for a beam: refused
+        EXPECT_EQ(dlg.grid_view(IDC_OPT_GRID).rows(), 1);
+        dlg.press(IDC_OPT_COLUMN);
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        ui::Grid g = dlg.grid_view(IDC_OPT_GRID);
+        EXPECT_EQ(g.rows(), 3);
+        EXPECT_EQ(g.text(1, 0), "4");
+        EXPECT_EQ(g.text(1, 1), "アナロジー");
+        EXPECT_EQ(g.text(2, 1), "RCバネ");
+        EXPECT_EQ(dlg.text(IDC_OPT_MODEL_TITLE), "アナロジーとバネ");
+        EXPECT_FALSE(g.widget()->item(1, 0)->flags() & Qt::ItemIsEditable);
+        dlg.press(ui::IDOK);                            // no label: the hint, no message
+        EXPECT_TRUE(dlg.control(IDC_OPT_LABEL_REQUIRED)->isVisibleTo(&dlg));
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        dlg.press(ui::IDOK);                            // no section numbers
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "1");
+        dlg.press(ui::IDOK);                            // analogy and spring on one section
+        g.set_text(2, 2, "3");
+        dlg.press(ui::IDOK);                            // a gap
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(script.dialog(d), ui::IDCANCEL);
+    const std::vector<std::string> shown = script.messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], mw::kModelMismatchMessage);
+    EXPECT_EQ(shown[1], mw::kNoSectionMessage);
+    EXPECT_EQ(shown[2], mw::kSharedSectionMessage);
+    EXPECT_EQ(shown[3], mw::kGapMessage);
+    EXPECT_EQ(d.sheet(), nullptr);
+}
+
+TEST(OptionalSectionDialog, RcColumnOfAnalogyAndSpringRegistered)
+{
+    const mw::AnyModelTable models = two_models();
+    mw::ModelStore s = empty_store();
+    s.counts.n_fiber_section = 2;     // two sections and three records there before
+    s.counts.n_section_param = 3;
+    ElementPageInputs inputs;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);          // the spring page is left unapplied once
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(IDC_OPT_COLUMN);
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        ui::Grid g = dlg.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 2);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        apply_analogy(sheet.page(0));
+        EXPECT_EQ(sheet.page(0).applied(), 1);
+        EXPECT_TRUE(sheet.select_page(1));
+        EXPECT_EQ(sheet.page(1).grid_view(IDC_SPRING_GRID).rows(), 3);
+        d.press(ui::IDOK);              // refused: the spring page is not applied
+        EXPECT_FALSE(d.ended());
+        apply_springs(sheet.page(1));
+        EXPECT_EQ(sheet.page(1).applied(), 1);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 2, 0, "コンクリート", inputs), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], mw::kPageNotAppliedMessage);
+    ASSERT_EQ(s.counts.n_element, 1);
+    const mw::ElementRecord& e = s.element(1);
+    EXPECT_EQ(e.m_type, 51);
+    EXPECT_STREQ(e.name, "C1");
+    EXPECT_EQ(e.refs[0], 1);
+    EXPECT_EQ(e.refs[1], 2);
+    ASSERT_EQ(s.counts.n_element_ref, 2);
+    EXPECT_EQ(s.element_ref_array[0], 3);   // after the two sections before
+    EXPECT_EQ(s.element_ref_array[1], 4);
+    ASSERT_EQ(s.counts.n_fiber_section, 4);
+    ASSERT_EQ(s.counts.n_section_param, 3 + 1 + 6);
+    // The analogy's spring EA·αx/L = 2050000·1000/250 and its first record 4;
+    // the springs' records 5..10, rule 31 in word 2 of the axial one.
+    EXPECT_FLOAT_EQ(s.fiber_section_array[2].values[18], 4.0f);
+    EXPECT_FLOAT_EQ(s.section_param_array[3].values[3], 8.2e6f);
+    EXPECT_FLOAT_EQ(s.fiber_section_array[3].values[18], 5.0f);
+    EXPECT_FLOAT_EQ(s.section_param_array[4].values[2], 31.0f);
+}
+
+}  // namespace
