@@ -19,6 +19,7 @@
 #include "modelwork/members/element_staging.h"
 #include "modelwork/members/optional_section.h"
 #include "modelwork/members/spring_page.h"
+#include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
@@ -100,6 +101,12 @@ private:
 // hysteresis sets.
 struct ElementPageInputs {
     const AnyModelTable* models = nullptr;
+    // The steel page: the "形状" list (column 2 of its rows 1..), the pipe,
+    // box and H catalogues (rows with their columns, row 0 the heading) and
+    // the steel's E and F (kN/cm2).
+    std::vector<std::string> steel_shapes;
+    std::array<std::vector<std::vector<std::string>>, 3> steel_catalogues;
+    float steel_e = 0, steel_f = 0;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -178,6 +185,37 @@ private:
     std::string status_;
     FiberSectionRecord header_;
     SectionParamRecord part_;
+};
+
+// The controls of the steel section page (206).
+enum : int {
+    IDC_STEEL_SECTION = 1311, IDC_STEEL_KIND = 1319, IDC_STEEL_SHAPE = 1257, IDC_STEEL_NAME = 1258,
+    IDC_STEEL_BUILT_LABEL = 1228, IDC_STEEL_BUILD_UP = 1014, IDC_STEEL_DB_VALUES = 1126, IDC_STEEL_COMPUTED = 1127,
+    IDC_STEEL_APPLY = 1300,
+};
+
+// CO_Steel (206 "鉄骨の材料断面・設定"): a steel section of the element,
+// a catalogue section of the chosen shape with its catalogue or computed
+// values; its apply writes the elastic values into the element being
+// registered (kinds 1, 20), keeps the fibre records (kinds 2, 20) and, as
+// section 1, offers the analogy page its values.
+class CO_Steel : public ElementPage {
+public:
+    CO_Steel(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    PageRecords records() const override;
+    const SteelPageResult& result() const { return result_; }
+
+private:
+    void fill_names();
+    void OnShapeChange();
+    void OnBuildUp();
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
+    bool filling_ = false;
+    SteelPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

@@ -10,6 +10,7 @@
 
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -166,6 +167,94 @@ TEST(OptionalSectionDialog, RcColumnOfAnalogyAndSpringRegistered)
     EXPECT_FLOAT_EQ(s.section_param_array[3].values[3], 8.2e6f);
     EXPECT_FLOAT_EQ(s.fiber_section_array[3].values[18], 5.0f);
     EXPECT_FLOAT_EQ(s.section_param_array[4].values[2], 31.0f);
+}
+
+// An H-400x200x8x13 row of the H catalogue: name 3, fibre code 8,
+// A..As2 9..16, division counts 19, 20, B, H, t1, t2 21..24.
+std::vector<std::string> h_row()
+{
+    std::vector<std::string> r(25, "0");
+    r[3] = "H-400x200x8x13";
+    r[8] = "2";
+    r[9] = "83.37";
+    r[11] = "23500";
+    r[12] = "1740";
+    r[19] = "4";
+    r[20] = "6";
+    r[21] = "20";
+    r[22] = "40";
+    r[23] = "0.8";
+    r[24] = "1.3";
+    return r;
+}
+
+TEST(OptionalSectionDialog, SteelBeamOfAnHSectionAndAnAnalogyRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[2];
+    m.defined = 1;
+    m.number = 53;
+    m.n = 3;
+    m.kind[0] = 1;
+    m.kind[1] = 2;
+    m.kind[2] = 4;
+    mw::ModelStore s = empty_store();
+    ElementPageInputs inputs;
+    inputs.steel_shapes = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+    inputs.steel_catalogues[2] = {std::vector<std::string>(25, "見出し"), {}, h_row()};
+    inputs.steel_catalogues[2][1] = h_row();
+    inputs.steel_catalogues[2][1][3] = "H-200x100x5.5x8";
+    inputs.steel_e = 20500;
+    inputs.steel_f = 23.5f;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        ui::Grid g = dlg.grid_view(IDC_OPT_GRID);
+        EXPECT_EQ(g.text(1, 2), "1");                   // an elastic element is given section 1
+        g.set_text(2, 2, "1");
+        g.set_text(3, 2, "2");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 2);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        EXPECT_EQ(steel.caption(), "鉄骨の材料断面・設定");
+        EXPECT_EQ(steel.text(IDC_STEEL_KIND), "弾性・ファイバー");
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        EXPECT_EQ(steel.combo_index(IDC_STEEL_NAME), 1);   // the second entry is offered
+        steel.press(IDC_STEEL_APPLY);
+        EXPECT_EQ(steel.text(IDC_PAGE_STATUS), "設定を実行しました");
+        EXPECT_TRUE(sheet.select_page(1));
+        // E·A of the catalogue's A reaches the analogy page.
+        EXPECT_EQ(sheet.page(1).text(IDC_ANAR_EA), ui::real_text(20500.0f * 83.37f));
+        apply_analogy(sheet.page(1));
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 1, 0, "SS400", inputs), ui::IDOK);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(s.counts.n_element, 1);
+    const mw::ElementRecord& e = s.element(1);
+    EXPECT_EQ(e.m_type, 53);
+    EXPECT_STREQ(e.name, "G1");
+    EXPECT_STREQ(e.description, "H-400x200x8x13");
+    EXPECT_FLOAT_EQ(e.section[2], 83.37f);
+    EXPECT_FLOAT_EQ(e.section[10], 23.5f * 83.37f);
+    EXPECT_EQ(e.shape_form, 3);
+    ASSERT_EQ(s.counts.n_element_ref, 3);
+    EXPECT_EQ(s.element_ref_array[0], 0);
+    EXPECT_EQ(s.element_ref_array[1], 1);
+    EXPECT_EQ(s.element_ref_array[2], 2);
+    ASSERT_EQ(s.counts.n_fiber_section, 2);
+    ASSERT_EQ(s.counts.n_section_param, 2);
+    EXPECT_EQ(s.fiber_section_array[0].values[0], 6 + 2 * 4 + 2);
+    EXPECT_EQ(s.fiber_section_array[0].values[18], 1);
+    EXPECT_EQ(s.fiber_section_array[1].values[18], 2);
+    EXPECT_EQ(s.section_param_array[0].values[1], 3);    // the H's shape code
 }
 
 }  // namespace
