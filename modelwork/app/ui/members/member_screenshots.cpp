@@ -5,6 +5,7 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
+#include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::members_ui {
@@ -28,7 +29,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet;
     ElementPageInputs inputs;
     Pictured()
     {
@@ -50,6 +51,12 @@ struct Pictured {
         isolation.element[0].rows = 1;
         isolation.element[0].subtitle = "HDR";
         isolation.element[0].row[0] = {1, {2.5f, 0.06f, 0, 0, 0, 0, 0}};
+        // The steel page's shapes and an H catalogue of two sections.
+        inputs.steel_shapes = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+        std::vector<std::string> row(25, "0");
+        row[3] = "H-200x100x5.5x8";
+        inputs.steel_catalogues[2] = {std::vector<std::string>(25, ""), row, row};
+        inputs.steel_catalogues[2][2][3] = "H-400x200x8x13";
         staged.e[2] = 12.5f;
         staged.e[3] = 1234.6f;
     }
@@ -98,6 +105,22 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("element-page-isolator", [&frame] {
         Pictured& p = pictured();
         return shown(new CO_Set({7}, {0}, 2, p.isolator_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-steel", [&frame] {
+        Pictured& p = pictured();
+        auto* sheet = new CO_Set({20}, {1}, 1, p.steel_sheet, p.inputs);
+        QWidget* w = shown(sheet, frame);
+        if (sheet->page_count() > 0) sheet->page(0).set_combo_index(IDC_STEEL_SHAPE, 2);
+        return w;
+    });
+    ui::screenshot::add("element-step1", [&frame] {
+        Pictured& p = pictured();
+        auto* d = new COptionalSection(p.models, 2, 0, 12, p.inputs);
+        QWidget* w = shown(d, frame);
+        d->press(IDC_OPT_COLUMN);
+        d->set_combo_index(IDC_OPT_MODEL, 0);
+        d->set_text(IDC_OPT_LABEL, "1");
+        return w;
     });
     ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
     ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });

@@ -58,10 +58,12 @@ COptionalSection::COptionalSection(const AnyModelTable& models, int mate, int rc
     label("任意モデル要素名前");
     span_next(0);
     multiline_edit(IDC_OPT_SET_TITLE, 40, 2);
+    control(IDC_OPT_SET_TITLE)->setMaximumHeight(48);
     next_row();
     label("当該要素名前");
     span_next(0);
     multiline_edit(IDC_OPT_MODEL_TITLE, 40, 2);
+    control(IDC_OPT_MODEL_TITLE)->setMaximumHeight(48);
     next_row();
     span_next(0);
     ui::Grid g = grid(IDC_OPT_GRID, 1, 3, 1, 0);

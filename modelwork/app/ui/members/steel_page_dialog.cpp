@@ -41,6 +41,7 @@ CO_Steel::CO_Steel(ElementSheetShared& shared, const ElementPageInputs& inputs)
     next_row();
     combo(IDC_STEEL_SHAPE, "形状", {});
     combo(IDC_STEEL_NAME, "名称", {});
+    control(IDC_STEEL_NAME)->setMinimumWidth(200);
     label(kBuildUpShapeText, IDC_STEEL_BUILT_LABEL);
     button(IDC_STEEL_BUILD_UP, "ビルドアップ断面");
     next_row();
