@@ -76,13 +76,20 @@ TEST(OptionalSectionDialog, ModelRefusedForThePartAndGridChecked)
     ElementPageInputs inputs;
     COptionalSection d(models, 2, 0, 4, inputs);
     ui::ScriptedAsker script;
-    for (int k = 0; k < 4; ++k) script.answer(ui::IDOK);
+    for (int k = 0; k < 6; ++k) script.answer(ui::IDOK);
     script.answer_dialog([](ui::Dialog& dlg) {
         EXPECT_EQ(dlg.text(IDC_OPT_NUMBER), "5");
         EXPECT_EQ(dlg.text(IDC_OPT_SET_TITLE), "試験モデル");
         EXPECT_FALSE(dlg.enabled(IDC_OPT_WALL));
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        dlg.press(ui::IDOK);                            // no model chosen yet
+        EXPECT_FALSE(dlg.ended());
+        dlg.set_text(IDC_OPT_LABEL, "");
         dlg.set_combo_index(IDC_OPT_MODEL, 1);          // an isolator model for a beam: refused
         EXPECT_EQ(dlg.grid_view(IDC_OPT_GRID).rows(), 1);
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        dlg.press(ui::IDOK);                            // the refused model is refused again
+        dlg.set_text(IDC_OPT_LABEL, "");
         dlg.press(IDC_OPT_COLUMN);
         dlg.set_combo_index(IDC_OPT_MODEL, 0);
         ui::Grid g = dlg.grid_view(IDC_OPT_GRID);
@@ -105,11 +112,13 @@ TEST(OptionalSectionDialog, ModelRefusedForThePartAndGridChecked)
     });
     EXPECT_EQ(script.dialog(d), ui::IDCANCEL);
     const std::vector<std::string> shown = script.messages();
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[0], mw::kModelMismatchMessage);
-    EXPECT_EQ(shown[1], mw::kNoSectionMessage);
-    EXPECT_EQ(shown[2], mw::kSharedSectionMessage);
-    EXPECT_EQ(shown[3], mw::kGapMessage);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0], "!! 要素モデル番号を選択して下さい。");
+    EXPECT_EQ(shown[1], mw::kModelMismatchMessage);
+    EXPECT_EQ(shown[2], mw::kModelMismatchMessage);
+    EXPECT_EQ(shown[3], mw::kNoSectionMessage);
+    EXPECT_EQ(shown[4], mw::kSharedSectionMessage);
+    EXPECT_EQ(shown[5], mw::kGapMessage);
     EXPECT_EQ(d.sheet(), nullptr);
 }
 
