@@ -171,6 +171,7 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
     case kPageSpring: page = std::make_unique<CO_Spring>(shared, mate, inputs); break;
     case kPageIsolatorMacro: page = std::make_unique<Mss_macro_ismodel>(shared, inputs); break;
     case kPageSteel: page = std::make_unique<CO_Steel>(shared, inputs); break;
+    case kPageRc: page = std::make_unique<CO_R>(shared, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;

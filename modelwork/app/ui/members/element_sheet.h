@@ -18,6 +18,7 @@
 #include "modelwork/members/element_pages.h"
 #include "modelwork/members/element_staging.h"
 #include "modelwork/members/optional_section.h"
+#include "modelwork/members/rc_page.h"
 #include "modelwork/members/spring_page.h"
 #include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
@@ -107,6 +108,8 @@ struct ElementPageInputs {
     std::vector<std::string> steel_shapes;
     std::array<std::vector<std::vector<std::string>>, 3> steel_catalogues;
     float steel_e = 0, steel_f = 0;
+    // The RC page: bar tables, the concrete row and the rebar grades' rows.
+    RcPageTables rc;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -216,6 +219,38 @@ private:
     int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
     bool filling_ = false;
     SteelPageResult result_;
+};
+
+// The controls of the RC section page (209).
+enum : int {
+    IDC_R_SECTION = 1311, IDC_R_KIND = 1319, IDC_R_RECTANGLE = 1120, IDC_R_CIRCLE = 1121, IDC_R_TEE = 1122,
+    IDC_R_MAIN = 1261, IDC_R_SECONDARY = 1262, IDC_R_SHEAR = 1263, IDC_R_TYPE1 = 1130, IDC_R_TYPE5 = 1134,
+    IDC_R_PITCH = 1135, IDC_R_BOTH = 1140, IDC_R_CONFINED = 1141, IDC_R_UNCONFINED = 1142, IDC_R_B = 1259,
+    IDC_R_D = 1260, IDC_R_BAR_GRID = 1150, IDC_R_CIRCLE_GRID = 1151, IDC_R_ZERO_SHEAR = 1152, IDC_R_APPLY = 1300,
+};
+
+// CO_R (209 "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定"): an RC section of a beam or
+// column, rectangular or circular, with its bars, hoops and concrete model;
+// its apply writes the element's values, keeps the fibre block (kinds 2,
+// 20) and, as section 1, offers the analogy page its values.
+class CO_R : public ElementPage {
+public:
+    CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+    const RcPageResult& result() const { return result_; }
+
+private:
+    void set_shape(int shape);
+    void OnBarGridEdited(int row, int col);
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    RcPageInput in_;
+    int member_class_ = 0;
+    bool filling_ = false;
+    RcPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

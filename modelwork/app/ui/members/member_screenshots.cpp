@@ -29,7 +29,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet;
     ElementPageInputs inputs;
     Pictured()
     {
@@ -57,6 +57,10 @@ struct Pictured {
         row[3] = "H-200x100x5.5x8";
         inputs.steel_catalogues[2] = {std::vector<std::string>(25, ""), row, row};
         inputs.steel_catalogues[2][2][3] = "H-400x200x8x13";
+        // The RC page's bar lists.
+        inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
+                             {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
+        rc_sheet = sheet_for("C1", 1);
         staged.e[2] = 12.5f;
         staged.e[3] = 1234.6f;
     }
@@ -112,6 +116,10 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
         QWidget* w = shown(sheet, frame);
         if (sheet->page_count() > 0) sheet->page(0).set_combo_index(IDC_STEEL_SHAPE, 2);
         return w;
+    });
+    ui::screenshot::add("element-page-rc", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({2}, {0}, 2, p.rc_sheet, p.inputs), frame);
     });
     ui::screenshot::add("element-step1", [&frame] {
         Pictured& p = pictured();

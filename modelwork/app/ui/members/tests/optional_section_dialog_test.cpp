@@ -266,4 +266,97 @@ TEST(OptionalSectionDialog, SteelBeamOfAnHSectionAndAnAnalogyRegistered)
     EXPECT_EQ(s.section_param_array[0].values[1], 3);    // the H's shape code
 }
 
+// The RC tables: D10, D19 deformed bars; SD345 for every grade; Fc 2.4
+// with n = 15 and divisions 10 (z) and 6 (y).
+mw::RcPageTables rc_tables()
+{
+    mw::RcPageTables t;
+    t.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D19", "2.865"}};
+    t.bars[1] = t.bars[0];
+    std::vector<std::string> rebar(10, "0");
+    rebar[7] = "20500";
+    rebar[8] = "34.5";
+    rebar[9] = "1";
+    t.rebar = {rebar, rebar, rebar};
+    t.concrete = std::vector<std::string>(22, "0");
+    t.concrete[6] = "2.4";
+    t.concrete[7] = "2300";
+    t.concrete[9] = "-200";
+    t.concrete[19] = "15";
+    t.concrete[20] = "10";
+    t.concrete[21] = "6";
+    t.rectangle_code = 4;
+    return t;
+}
+
+TEST(OptionalSectionDialog, RcColumnOfAFibreAndASpringSectionRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 2;
+    m.kind[0] = 2;
+    m.kind[1] = 6;
+    m.dof[1] = {1, 0, 0, 0, 0, 1};
+    m.dof[2] = {1, 0, 0, 0, 0, -1};
+    mw::ModelStore s = empty_store();
+    ElementPageInputs inputs;
+    inputs.rc = rc_tables();
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);          // the bar grid's message
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(IDC_OPT_COLUMN);
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        ui::Grid g = dlg.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 2);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        EXPECT_EQ(rc.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
+        EXPECT_EQ(rc.text(IDC_R_KIND), "ファイバー");
+        EXPECT_TRUE(rc.enabled(IDC_R_CIRCLE));          // a column may be round
+        rc.set_text(IDC_R_B, "40");
+        rc.set_text(IDC_R_D, "60");
+        rc.press(IDC_R_APPLY);                          // no main bar chosen, no bars
+        EXPECT_EQ(rc.applied(), 0);
+        rc.set_combo_index(IDC_R_MAIN, 1);
+        ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
+        EXPECT_EQ(bars.text(4, 1), "6");
+        bars.set_text(1, 1, "3");
+        bars.set_text(1, 2, "3");                       // top and bottom over 1: the sides get 2
+        EXPECT_EQ(bars.text(1, 3), "2");
+        EXPECT_EQ(bars.text(1, 4), "2");
+        rc.press(IDC_R_APPLY);
+        EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
+        EXPECT_TRUE(sheet.select_page(1));
+        apply_springs(sheet.page(1));
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 2, 0, "Fc24", inputs), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].find("・主筋径が設定されていません。"), std::string::npos);
+    ASSERT_EQ(s.counts.n_element, 1);
+    const mw::ElementRecord& e = s.element(1);
+    EXPECT_STREQ(e.name, "C1");
+    EXPECT_STREQ(e.description, "□-40X60");
+    // 3 + 3 + 2 + 2 bars less the four corners: 6 bars of D19, (n - 1) = 14.
+    EXPECT_NEAR(e.section[2], 2400 + 6 * 2.865 * 14, 1e-2);
+    ASSERT_EQ(s.counts.n_fiber_section, 2);
+    ASSERT_EQ(s.counts.n_section_param, 4 + 6);
+    EXPECT_EQ(s.fiber_section_array[0].values[0], (6 + 2) * (10 + 2) + 6);
+    EXPECT_EQ(s.fiber_section_array[0].values[18], 1);
+    EXPECT_EQ(s.fiber_section_array[1].values[18], 5);
+    EXPECT_EQ(s.section_param_array[1].values[3], 3);     // m1 bottom of the main bars' record
+    EXPECT_FLOAT_EQ(s.section_param_array[4].values[2], 31.0f);
+}
+
 }  // namespace
