@@ -10,35 +10,98 @@ namespace mw {
 
 namespace {
 
-double cell_at(const std::vector<std::string>& row, int col)
+const char* const kBarMessages[7] = {
+    "・主筋径が設定されていません。設定し直して下さい。\n",
+    "・主筋本数に0が設定されています。設定し直して下さい。\n",
+    "・副筋を設定していますが、副筋径が設定されていません。設定し直して下さい。\n",
+    "・1段目が0で2段目の本数が入力されています。設定し直して下さい。\n",
+    "・鉄筋本数がすべて0です。設定し直して下さい。\n",
+    "・かぶり厚が設定されていません。設定し直して下さい。",
+    "・せん断補強筋径が設定されていません。設定し直して下さい。\n",
+};
+
+}  // namespace
+
+double rc_cell(const std::vector<std::string>& row, int col)
 {
     double v = 0;
     if (col < 0 || col >= int(row.size()) || !cell_number(row[std::size_t(col)], v)) return 0;
     return v;
 }
 
-// One bar's area of list row `choice` of bar table `table`; 0 without a choice.
-double bar_area(const RcPageTables& t, int table, int choice)
+double rc_bar_area(const RcPageTables& t, int which, int choice)
 {
-    const auto& rows = t.bars[std::size_t(table)];
+    const auto& rows = t.bars[std::size_t(rc_bar_tables_of(t)[std::size_t(which)])];
     if (choice < 0 || std::size_t(choice + 1) >= rows.size()) return 0;
-    return cell_at(rows[std::size_t(choice + 1)], 3);
+    return rc_cell(rows[std::size_t(choice + 1)], 3);
 }
 
-// Values 12..22 (0-based 11..21): AK_3, Q_1, Q_2, AK_1, AK_4, AK_2, Q_5, extra, Q_3, Q_4, G_c.
-void put_set(SectionParamRecord& r, const RcConcreteSet& s, float g)
+void put_concrete_set(SectionParamRecord& r, const RcConcreteSet& s, float g)
 {
     const float v[11] = {s.ak3, s.q1, s.q2, s.ak1, s.ak4, s.ak2, s.q5, s.extra, s.q3, s.q4, g};
     for (int k = 0; k < 11; ++k) r.values[11 + k] = v[k];
 }
 
-}  // namespace
+std::string rc_bar_grid_message(const std::array<int, 4>& main1, const std::array<int, 4>& secondary1,
+                                const std::array<int, 4>& main2, const std::array<float, 4>& cover, int main_choice,
+                                int secondary_choice, bool require_shear, int shear_choice)
+{
+    bool found[7] = {};
+    for (std::size_t f = 0; f < 4; ++f) {
+        const int m1 = main1[f], m2 = main2[f], s1 = secondary1[f];
+        if (main_choice < 0) found[0] = true;
+        else if (m1 < 1) found[1] = true;
+        if (secondary_choice < 0 && s1 > 0) found[2] = true;
+        if (m1 < 1 && m2 >= 1) found[3] = true;
+        if (m1 == 0 && m2 == 0 && s1 == 0) found[4] = true;
+        if (cover[f] < 0.01f) found[5] = true;
+    }
+    found[6] = require_shear && shear_choice < 0;
+    std::string joined;
+    for (int k = 0; k < 7; ++k)
+        if (found[k]) joined += kBarMessages[k];
+    return joined;
+}
+
+RcConcreteSet rc_table_set(const RcPageTables& t)
+{
+    const std::vector<std::string>& c = t.concrete;
+    return {float(rc_cell(c, 7)),  float(rc_cell(c, 8)),  float(rc_cell(c, 9)),  float(rc_cell(c, 10)),
+            float(rc_cell(c, 11)), float(rc_cell(c, 12)), float(rc_cell(c, 13)), float(rc_cell(c, 14)),
+            float(rc_cell(c, 15)), float(rc_cell(c, 16))};
+}
+
+std::string rc_confined_set(const RcConfinement& c, const RcPageTables& t, RcConcreteSet& out)
+{
+    if (c.shear_choice < 0) return "!! せん断補強筋径が選択されていません。";
+    if (!(c.pitch > 0)) return "!! 補強筋ピッチを入力して下さい。";
+    const RcConcreteSet table = rc_table_set(t);
+    ConfinementInput ci;
+    ci.circle = c.circle;
+    ci.width = c.b;
+    ci.cover_left = c.circle ? c.cover[0] : c.cover[2];
+    ci.cover_right = c.cover[3];
+    ci.shear_type = c.shear_type;
+    ci.hoop_area = float(rc_bar_area(t, 2, c.shear_choice));
+    ci.pitch = c.pitch;
+    ci.hoop_yield = float(rc_cell(t.rebar[2], 8));
+    ci.sigma_b = -table.q3;
+    ci.ak3_unconfined = table.ak3;
+    ci.q1 = table.q1;
+    ci.q5 = table.q5;
+    ci.main_yield = float(rc_cell(t.rebar[0], 8));
+    ci.main_modulus = float(rc_cell(t.rebar[0], 7));
+    ConcreteModelParams p;
+    if (!CalcConcreteModel(ci, p)) return "!! コンファインドコンクリートの履歴を計算できません。";
+    out = {p.ak1, p.ak2, p.ak3, p.ak4, p.q1, p.q2, p.q3, p.q4, p.q5, 0};
+    return {};
+}
 
 std::array<int, 3> rc_bar_tables_of(const RcPageTables& t)
 {
     std::array<int, 3> out{};
     for (int k = 0; k < 3; ++k) {
-        const int kind = int(cell_at(t.rebar[std::size_t(k)], 9));
+        const int kind = int(rc_cell(t.rebar[std::size_t(k)], 9));
         if (kind != 1 && kind != 2) return {0, 0, 0};
         out[std::size_t(k)] = kind - 1;
     }
@@ -53,42 +116,21 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
                       : "!! 幅に0以下が入力されています。再度入力し直して下さい。";
     if (!circle && !(in.d > 0)) return "!! せいに0以下が入力されています。再度入力し直して下さい。";
     if (!circle) {
-        static const char* const kBarMessages[6] = {
-            "・主筋径が設定されていません。設定し直して下さい。\n",
-            "・主筋本数に0が設定されています。設定し直して下さい。\n",
-            "・副筋を設定していますが、副筋径が設定されていません。設定し直して下さい。\n",
-            "・1段目が0で2段目の本数が入力されています。設定し直して下さい。\n",
-            "・鉄筋本数がすべて0です。設定し直して下さい。\n",
-            "・かぶり厚が設定されていません。設定し直して下さい。",
-        };
-        bool found[6] = {};
-        for (int f = 0; f < 4; ++f) {
-            const int m1 = in.main1[std::size_t(f)], m2 = in.main2[std::size_t(f)], s1 = in.secondary1[std::size_t(f)];
-            if (in.main_choice < 0) found[0] = true;
-            else if (m1 < 1) found[1] = true;
-            if (in.secondary_choice < 0 && s1 > 0) found[2] = true;
-            if (m1 < 1 && m2 >= 1) found[3] = true;
-            if (m1 == 0 && m2 == 0 && s1 == 0) found[4] = true;
-            if (in.cover[std::size_t(f)] < 0.01f) found[5] = true;
-        }
-        std::string joined;
-        for (int k = 0; k < 6; ++k)
-            if (found[k]) joined += kBarMessages[k];
-        if (!joined.empty()) return joined;
+        const std::string bars = rc_bar_grid_message(in.main1, in.secondary1, in.main2, in.cover, in.main_choice,
+                                                     in.secondary_choice);
+        if (!bars.empty()) return bars;
     }
     const std::vector<std::string>& c = t.concrete;
-    const int n = int(cell_at(c, 19));
+    const int n = int(rc_cell(c, 19));
     // Without the modular ratio the bars would be taken out of the section.
     if (n < 1) return "!! コンクリートのヤング係数比が設定されていません。";
 
-    const std::array<int, 3> tables = rc_bar_tables_of(t);
-    const double a_m = bar_area(t, tables[0], in.main_choice);
-    const double a_s = bar_area(t, tables[1], in.secondary_choice);
-    const double a_w = bar_area(t, tables[2], in.shear_choice);
-    const float fc = float(cell_at(c, 6)), e_c = float(cell_at(c, 7)), g_c = float(cell_at(c, 5));
-    const float sigma_y = float(cell_at(t.rebar[0], 8));
-    const float sigma_s = float(1.1f * float(cell_at(t.rebar[1], 8)));
-    const float fyh = float(cell_at(t.rebar[2], 8));
+    const double a_m = rc_bar_area(t, 0, in.main_choice);
+    const double a_s = rc_bar_area(t, 1, in.secondary_choice);
+    const double a_w = rc_bar_area(t, 2, in.shear_choice);
+    const float fc = float(rc_cell(c, 6)), e_c = float(rc_cell(c, 7)), g_c = float(rc_cell(c, 5));
+    const float sigma_y = float(rc_cell(t.rebar[0], 8));
+    const float sigma_s = float(1.1f * float(rc_cell(t.rebar[1], 8)));
 
     RcSectionInput s;
     s.circle = circle;
@@ -112,30 +154,11 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     const RcSectionValues v = rc_section_values(s);
 
     RcPageResult r;
-    r.table = {float(cell_at(c, 7)), float(cell_at(c, 8)), float(cell_at(c, 9)), float(cell_at(c, 10)),
-               float(cell_at(c, 11)), float(cell_at(c, 12)), float(cell_at(c, 13)), float(cell_at(c, 14)),
-               float(cell_at(c, 15)), float(cell_at(c, 16))};
+    r.table = rc_table_set(t);
     if (in.concrete_mode == 0 || in.concrete_mode == 1) {
-        if (in.shear_choice < 0) return "!! せん断補強筋径が選択されていません。";
-        if (!(in.pitch > 0)) return "!! 補強筋ピッチを入力して下さい。";
-        ConfinementInput ci;
-        ci.circle = circle;
-        ci.width = in.b;
-        ci.cover_left = circle ? in.cover[0] : in.cover[2];
-        ci.cover_right = in.cover[3];
-        ci.shear_type = in.shear_type;
-        ci.hoop_area = float(a_w);
-        ci.pitch = in.pitch;
-        ci.hoop_yield = fyh;
-        ci.sigma_b = -r.table.q3;
-        ci.ak3_unconfined = r.table.ak3;
-        ci.q1 = r.table.q1;
-        ci.q5 = r.table.q5;
-        ci.main_yield = sigma_y;
-        ci.main_modulus = float(cell_at(t.rebar[0], 7));
-        ConcreteModelParams p;
-        if (!CalcConcreteModel(ci, p)) return "!! コンファインドコンクリートの履歴を計算できません。";
-        r.confined = {p.ak1, p.ak2, p.ak3, p.ak4, p.q1, p.q2, p.q3, p.q4, p.q5, 0};
+        const std::string refused = rc_confined_set({circle, in.b, in.cover, in.shear_type, in.shear_choice, in.pitch},
+                                                    t, r.confined);
+        if (!refused.empty()) return refused;
     }
 
     r.values[2] = v.e03;
@@ -156,9 +179,9 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     r.beam_width = in.b;
     r.beam_depth = in.d;
 
-    const int nz = int(cell_at(c, 20)), ny = int(cell_at(c, 21));
+    const int nz = int(rc_cell(c, 20)), ny = int(rc_cell(c, 21));
     r.bars = circle ? in.main1[0] + in.secondary1[0] + in.main2[0] : v.bars;
-    r.concrete_fibres = circle ? CountCircleFibres(float(cell_at(c, 20)), float(cell_at(c, 21)), in.b, in.cover[0])
+    r.concrete_fibres = circle ? CountCircleFibres(float(rc_cell(c, 20)), float(rc_cell(c, 21)), in.b, in.cover[0])
                                : (ny + 2) * (nz + 2);
     if (in.section_kind == 2 || in.section_kind == 20) {
         const float area = circle ? float(3.141592 * double(in.b) * in.b) : in.b * in.d;
@@ -190,7 +213,7 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
         p1[4] = float(nz);
         p1[6] = in.b;
         p1[7] = circle ? 0.0f : in.d;
-        put_set(r.parts[0], cover_set, g_c);
+        put_concrete_set(r.parts[0], cover_set, g_c);
         p1[22] = p1[23] = area;
 
         // Faces in the records' order: bottom, top, left, right.
@@ -204,10 +227,10 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
             p2[3 + k] = circle ? (k == 0 ? float(in.main1[0]) : 0.0f) : float(in.main1[f]);
             p2[7 + k] = circle ? 0.0f : float(in.main2[f]);
         }
-        p2[11] = float(cell_at(t.rebar[0], 2));
-        p2[12] = float(cell_at(t.rebar[0], 7));
-        p2[13] = float(cell_at(t.rebar[0], 8));
-        p2[21] = float(cell_at(t.rebar[0], 3));
+        p2[11] = float(rc_cell(t.rebar[0], 2));
+        p2[12] = float(rc_cell(t.rebar[0], 7));
+        p2[13] = float(rc_cell(t.rebar[0], 8));
+        p2[21] = float(rc_cell(t.rebar[0], 3));
         p2[22] = p2[23] = float(a_m);
 
         float* p3 = r.parts[2].values;
@@ -216,10 +239,10 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
             p3[k] = circle ? (k == 0 ? float(in.secondary1[0]) : 0.0f) : float(in.secondary1[f]);
             p3[4 + k] = circle ? (k == 0 ? in.cover[0] : 0.0f) : in.cover[f];
         }
-        p3[8] = float(cell_at(t.rebar[1], 2));
-        p3[9] = float(cell_at(t.rebar[1], 7));
-        p3[10] = float(cell_at(t.rebar[1], 8));
-        p3[18] = float(cell_at(t.rebar[1], 3));
+        p3[8] = float(rc_cell(t.rebar[1], 2));
+        p3[9] = float(rc_cell(t.rebar[1], 7));
+        p3[10] = float(rc_cell(t.rebar[1], 8));
+        p3[18] = float(rc_cell(t.rebar[1], 3));
         p3[19] = p3[20] = float(a_s);
         p3[21] = 15;
         p3[22] = float(a_m);
@@ -231,7 +254,7 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
         p4[7] = float(a_w);
         p4[8] = in.pitch;
         p4[9] = p4[10] = float(a_w);
-        put_set(r.parts[3], core_set, g_c);
+        put_concrete_set(r.parts[3], core_set, g_c);
         r.has_records = true;
     }
     out = r;

@@ -57,6 +57,37 @@ struct RcConcreteSet {
     float ak1 = 0, ak2 = 0, ak3 = 0, ak4 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, extra = 0;
 };
 
+// The bar grid's checks face by face, each message at most once, joined in
+// one text (empty when the grid passes). `shear_choice` is checked only
+// when `require_shear` (the SRC page asks for its hoops here).
+std::string rc_bar_grid_message(const std::array<int, 4>& main1, const std::array<int, 4>& secondary1,
+                                const std::array<int, 4>& main2, const std::array<float, 4>& cover, int main_choice,
+                                int secondary_choice, bool require_shear = false, int shear_choice = 0);
+
+// One bar's area of list row `choice` of the main (0), secondary (1) or
+// shear (2) bar list; 0 without a choice.
+double rc_bar_area(const RcPageTables& t, int which, int choice);
+// The concrete row's number in column `col`, 0 for a missing or non-number cell.
+double rc_cell(const std::vector<std::string>& row, int col);
+
+// The unconfined set of the concrete row (AK_1..AK_4 7..10, Q_1..Q_5
+// 11..15, the extra value 16).
+RcConcreteSet rc_table_set(const RcPageTables& t);
+
+// The confined set of the core through the section library's confined
+// concrete: the message when the hoops are missing or the model refuses.
+struct RcConfinement {
+    bool circle = false;
+    float b = 0;
+    std::array<float, 4> cover{};
+    int shear_type = 0, shear_choice = -1;
+    float pitch = 0;
+};
+std::string rc_confined_set(const RcConfinement& c, const RcPageTables& t, RcConcreteSet& out);
+
+// Values 12..22 of a concrete record: AK_3, Q_1, Q_2, AK_1, AK_4, AK_2, Q_5, extra, Q_3, Q_4, G.
+void put_concrete_set(SectionParamRecord& r, const RcConcreteSet& s, float g);
+
 struct RcPageResult {
     std::array<float, 13> values{};             // e01..e13 as the page sets e03..e13
     std::string description;                    // 名称
