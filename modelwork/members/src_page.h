@@ -28,7 +28,10 @@ struct SrcPageInput {
     std::array<int, 4> main1{}, secondary1{}, main2{};   // top, bottom, left, right
     std::array<float, 4> cover{6, 6, 6, 6};
     int main_choice = -1, secondary_choice = -1, shear_choice = -1;
-    double ex = 12.5, cx = 0, ey = 12.5, cy = 0;   // steel offsets and covers
+    double ex = 0, cx = 12.5, ey = 0, cy = 12.5;   // steel offsets and covers
+    int shear_type = 0;                         // 0..3
+    float pitch = 10;
+    int concrete_mode = 2;                      // as the RC page's
     int fibre_part_count = 0;
 };
 
