@@ -20,6 +20,7 @@
 #include "modelwork/members/optional_section.h"
 #include "modelwork/members/rc_page.h"
 #include "modelwork/members/spring_page.h"
+#include "modelwork/members/src_page.h"
 #include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
@@ -110,6 +111,8 @@ struct ElementPageInputs {
     float steel_e = 0, steel_f = 0;
     // The RC page: bar tables, the concrete row and the rebar grades' rows.
     RcPageTables rc;
+    // The SRC page: the steel's and rebar grades' material values.
+    SrcMaterial src;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -251,6 +254,36 @@ private:
     int member_class_ = 0;
     bool filling_ = false;
     RcPageResult result_;
+};
+
+// The controls of the SRC section page (237).
+enum : int {
+    IDC_SRC_B = 1265, IDC_SRC_D = 1266, IDC_SRC_SHAPE = 1270, IDC_SRC_X_SIZE = 1271, IDC_SRC_Y_SIZE = 1283,
+    IDC_SRC_MAIN = 1267, IDC_SRC_SECONDARY = 1268, IDC_SRC_SHEAR = 1269, IDC_SRC_BAR_GRID = 1275,
+    IDC_SRC_STEEL_GRID = 1274, IDC_SRC_PATTERN1 = 1276, IDC_SRC_APPLY = 1300, IDC_SRC_SECTION = 1317,
+    IDC_SRC_KIND = 1321, IDC_SRC_TYPE1 = 1290, IDC_SRC_PITCH = 1294, IDC_SRC_BOTH = 1295,
+};
+
+// CO_SRC (237 "鉄骨鉄筋コンクリートの材料・断面設定"): an SRC section, a
+// concrete rectangle with its bars around a pipe, box or H sections from
+// the size tables; its apply writes the element's values, keeps the fibre
+// block (kinds 2, 20) and, as section 1, offers the analogy page its values.
+class CO_SRC : public ElementPage {
+public:
+    CO_SRC(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+
+private:
+    void OnShapeChange();
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    SrcPageInput in_;
+    int catalogue_ = -2, x_index_ = -1, y_index_ = -1;
+    bool filling_ = false;
+    SrcPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

@@ -29,7 +29,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet;
     ElementPageInputs inputs;
     Pictured()
     {
@@ -61,6 +61,7 @@ struct Pictured {
         inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
                              {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
         rc_sheet = sheet_for("C1", 1);
+        src_sheet = sheet_for("C2", 1);
         staged.e[2] = 12.5f;
         staged.e[3] = 1234.6f;
     }
@@ -120,6 +121,10 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("element-page-rc", [&frame] {
         Pictured& p = pictured();
         return shown(new CO_Set({2}, {0}, 2, p.rc_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-src", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({20}, {0}, 3, p.src_sheet, p.inputs), frame);
     });
     ui::screenshot::add("element-step1", [&frame] {
         Pictured& p = pictured();

@@ -359,4 +359,67 @@ TEST(OptionalSectionDialog, RcColumnOfAFibreAndASpringSectionRegistered)
     EXPECT_FLOAT_EQ(s.section_param_array[4].values[2], 31.0f);
 }
 
+TEST(OptionalSectionDialog, SrcColumnAroundABoxRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore s = empty_store();
+    ElementPageInputs inputs;
+    inputs.rc = rc_tables();
+    inputs.src.steel[7] = 23.5f;
+    inputs.src.rebar[0][8] = 34.5f;
+    inputs.steel_shapes = {"鋼管", "角形鋼管", "Ｈ形鋼"};
+    std::vector<std::string> box(25, "0");
+    box[3] = "□-200x200x9x9";
+    box[19] = box[20] = "4";
+    box[21] = box[22] = "20";
+    box[23] = box[24] = "0.9";
+    inputs.steel_catalogues[1] = {std::vector<std::string>(25, ""), box, box};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(IDC_OPT_COLUMN);
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "2");
+        dlg.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 1);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& src = sheet.page(0);
+        EXPECT_EQ(src.caption(), "鉄骨鉄筋コンクリートの材料・断面設定");
+        EXPECT_EQ(src.grid_view(IDC_SRC_STEEL_GRID).text(2, 1), "12.5");
+        src.set_combo_index(IDC_SRC_SHAPE, 1);
+        EXPECT_EQ(src.combo_index(IDC_SRC_X_SIZE), 1);
+        src.set_text(IDC_SRC_B, "40");
+        src.set_text(IDC_SRC_D, "40");
+        src.set_combo_index(IDC_SRC_MAIN, 1);
+        src.set_combo_index(IDC_SRC_SHEAR, 0);
+        ui::Grid bars = src.grid_view(IDC_SRC_BAR_GRID);
+        bars.set_text(1, 1, "2");
+        bars.set_text(1, 2, "2");
+        bars.set_text(1, 3, "2");
+        bars.set_text(1, 4, "2");
+        src.press(IDC_SRC_APPLY);
+        EXPECT_EQ(src.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 3, 0, "SRC", inputs), ui::IDOK);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(s.counts.n_element, 1);
+    // 40 x 40 with four D19 and the box's 400 - 18.2² transformed 14 times.
+    EXPECT_NEAR(s.element(1).section[2], 1600 + 14 * (4 * 2.865 + 400 - 18.2 * 18.2), 1e-2);
+    EXPECT_EQ(s.element(1).shape_form, 2);
+    ASSERT_EQ(s.counts.n_section_param, 6);
+    EXPECT_EQ(s.fiber_section_array[0].values[0], 96 + 4 + 20);
+    EXPECT_EQ(s.section_param_array[5].values[0], 2);     // the steel position record of a box
+}
+
 }  // namespace
