@@ -173,6 +173,7 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
     case kPageSteel: page = std::make_unique<CO_Steel>(shared, inputs); break;
     case kPageRc: page = std::make_unique<CO_R>(shared, inputs); break;
     case kPageSrc: page = std::make_unique<CO_SRC>(shared, inputs); break;
+    case kPageWood: page = std::make_unique<CO_Wood>(shared, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;

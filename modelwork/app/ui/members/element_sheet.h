@@ -21,6 +21,7 @@
 #include "modelwork/members/rc_page.h"
 #include "modelwork/members/spring_page.h"
 #include "modelwork/members/src_page.h"
+#include "modelwork/members/wood_page.h"
 #include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
@@ -113,6 +114,9 @@ struct ElementPageInputs {
     RcPageTables rc;
     // The SRC page: the steel's and rebar grades' material values.
     SrcMaterial src;
+    // The wood page: the species table and the material's species (1-based) and grade entry.
+    WoodPageTables wood;
+    int wood_species = 1, wood_grade_index = 0;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -284,6 +288,40 @@ private:
     int catalogue_ = -2, x_index_ = -1, y_index_ = -1;
     bool filling_ = false;
     SrcPageResult result_;
+};
+
+// The controls of the wood section page (246).
+enum : int {
+    IDC_WOOD_SECTION = 1349, IDC_WOOD_KIND = 1350, IDC_WOOD_B = 1351, IDC_WOOD_D = 1352, IDC_WOOD_DIVISIONS = 1353,
+    IDC_WOOD_BLOCKS = 1354, IDC_WOOD_DEFINE = 1355, IDC_WOOD_GRID = 1348, IDC_WOOD_LOG = 1698, IDC_WOOD_RADIUS = 1695,
+    IDC_WOOD_CIRC = 1696, IDC_WOOD_RADIAL = 1697, IDC_WOOD_APPLY = 1300,
+};
+
+// CO_Wood (246 "木材の材料・断面設定"): a log or a glued-laminated section
+// of blocks; its apply writes the element's values, keeps the fibre
+// section and one parameter record per block (kinds 2, 20) and, as
+// section 1, offers the analogy page its values.
+class CO_Wood : public ElementPage {
+public:
+    CO_Wood(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    bool on_kill_active() override;
+    PageRecords records() const override;
+    int block_count() const { return int(result_.params.size()); }
+
+private:
+    void OnLogCheck();
+    void OnDefineBlocks();
+    void OnApply();
+    void show_rows(const std::vector<WoodBlockRow>& rows);
+    std::vector<WoodBlockRow> grid_rows() const;
+
+    const ElementPageInputs& inputs_;
+    WoodPageInput in_;
+    int blocks_ = 1, log_ = 0;
+    CellLists lists_;
+    WoodPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

@@ -29,7 +29,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet;
     ElementPageInputs inputs;
     Pictured()
     {
@@ -62,6 +62,11 @@ struct Pictured {
                              {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
         rc_sheet = sheet_for("C1", 1);
         src_sheet = sheet_for("C2", 1);
+        wood_sheet = sheet_for("G3", 0);
+        inputs.wood.species.resize(34);
+        inputs.wood.names.assign(34, "");
+        inputs.wood.species[0] = {12000, {2.4f, 1.8f, 1.5f}, {2.7f, 2.1f, 1.8f}};
+        inputs.wood.names[0] = "べいまつ";
         staged.e[2] = 12.5f;
         staged.e[3] = 1234.6f;
     }
@@ -125,6 +130,17 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("element-page-src", [&frame] {
         Pictured& p = pictured();
         return shown(new CO_Set({20}, {0}, 3, p.src_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-wood", [&frame] {
+        Pictured& p = pictured();
+        auto* sheet = new CO_Set({20}, {0}, 5, p.wood_sheet, p.inputs);
+        QWidget* w = shown(sheet, frame);
+        if (sheet->page_count() > 0) {
+            ElementPage& page = sheet->page(0);
+            page.set_text(IDC_WOOD_BLOCKS, "2");
+            page.press(IDC_WOOD_DEFINE);
+        }
+        return w;
     });
     ui::screenshot::add("element-step1", [&frame] {
         Pictured& p = pictured();

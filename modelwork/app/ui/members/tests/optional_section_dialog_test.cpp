@@ -422,4 +422,66 @@ TEST(OptionalSectionDialog, SrcColumnAroundABoxRegistered)
     EXPECT_EQ(s.section_param_array[5].values[0], 2);     // the steel position record of a box
 }
 
+TEST(OptionalSectionDialog, WoodBeamOfTwoBlocksRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore s = empty_store();
+    s.counts.n_section_param = 3;
+    ElementPageInputs inputs;
+    inputs.wood.species.resize(34);
+    inputs.wood.names.assign(34, "");
+    inputs.wood.log_strength.assign(34, 2.0f);
+    inputs.wood.species[0] = {12000, {2.4f, 1.8f, 1.5f}, {2.7f, 2.1f, 1.8f}};
+    inputs.wood.names[0] = "べいまつ";
+    inputs.wood_species = 1;
+    inputs.wood_grade_index = 1;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);          // the page's own not-applied wording
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "3");
+        dlg.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 1);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& wood = sheet.page(0);
+        EXPECT_EQ(wood.caption(), "木材の材料・断面設定");
+        d.press(ui::IDOK);                              // refused: not applied
+        wood.set_text(IDC_WOOD_B, "10");
+        wood.set_text(IDC_WOOD_D, "30");
+        wood.set_text(IDC_WOOD_DIVISIONS, "2");
+        wood.set_text(IDC_WOOD_BLOCKS, "2");
+        wood.press(IDC_WOOD_DEFINE);
+        ui::Grid g = wood.grid_view(IDC_WOOD_GRID);
+        EXPECT_EQ(g.rows(), 3);
+        EXPECT_EQ(g.text(1, 3), "11900");
+        g.set_text(1, 8, "1000");                       // Ec_1 edited: Ec_2 follows
+        EXPECT_EQ(g.text(1, 9), "400.000000");
+        wood.press(IDC_WOOD_APPLY);
+        EXPECT_EQ(wood.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 5, 0, "木材", inputs), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], mw::kWoodNotAppliedMessage);
+    ASSERT_EQ(s.counts.n_element, 1);
+    EXPECT_NEAR(s.element(1).section[0], 0.95 * 11900, 1e-2);   // two equal blocks
+    EXPECT_STREQ(s.element(1).description, "□-10X30");
+    // The wood section takes one record per block after the three before.
+    ASSERT_EQ(s.counts.n_section_param, 5);
+    EXPECT_EQ(s.fiber_section_array[0].values[18], 4);
+    EXPECT_EQ(s.section_param_array[3].values[14], 1000);
+    EXPECT_EQ(s.section_param_array[4].values[5], 0);
+}
+
 }  // namespace
