@@ -47,6 +47,9 @@ int params_of_class(int page_class)
     switch (page_class) {
     case kPageSteel: return 1;
     case kPageRc: return 4;
+    // The wall page writes an RC page's four records (the last two empty):
+    // a section that took none would have them overwritten by the next.
+    case kPageRcWall: return 4;
     case kPageSrc: return 6;
     case kPageAnalogy: return 1;
     case kPageSpring: return 6;
@@ -153,7 +156,7 @@ OptionalNumbering number_optional_sections(const SectionAssignment& a, int mate,
         out.page_class.push_back(c);
         // Elastic sections and the isolator's elastic one only borrow a page.
         int first = 0, advance = 0;
-        if (!elastic(kind) && c != kPageNone && c != kPageRcWall) {
+        if (!elastic(kind) && c != kPageNone) {
             first = p + 1;
             advance = params_of_class(c);
             if (c == kPageWood) {
@@ -161,8 +164,6 @@ OptionalNumbering number_optional_sections(const SectionAssignment& a, int mate,
                 out.wood_blocks = advance;
             }
             if (c == kPageIsolatorMacro) advance = 1;
-        } else if (c == kPageRcWall && !elastic(kind)) {
-            first = p + 1;
         }
         if (c == kPageWood) ++wood_page;
         out.first_param.push_back(first);

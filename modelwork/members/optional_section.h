@@ -81,7 +81,8 @@ struct OptionalNumbering {
 // each non-elastic section takes the next fibre section, each page with
 // records its first parameter record (steel 1, RC beam or column 4, SRC
 // 6, analogy 1, spring 6, isolator with section 1, wood its own block
-// count from `wood_blocks`, one per section; an RC wall none), and the
+// count from `wood_blocks`, one per section; an RC wall 4, the records its
+// page writes), and the
 // element one reference per inner element.
 OptionalNumbering number_optional_sections(const SectionAssignment& a, int mate, int part,
                                            const std::vector<int>& wood_blocks, RegistrationCounts& counts);

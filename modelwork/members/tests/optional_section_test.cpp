@@ -122,13 +122,14 @@ TEST(OptionalSection, NumberingOfElasticWallAndWoodSections)
         EXPECT_EQ(counts.n_fiber_section, 2);
         EXPECT_EQ(counts.n_section_param, 4);
     }
-    {   // An RC wall's fibre section takes a first record but no records.
+    {   // An RC wall's fibre section takes the four records its page writes,
+        // so that the spring section after it does not overwrite them.
         SectionAssignment a;
         ASSERT_EQ(mw::assign_optional_sections({2, 6}, {"1", "2"}, 2, a), "");
         mw::RegistrationCounts counts{0, 0, 0, 0, 0};
         const mw::OptionalNumbering n = mw::number_optional_sections(a, 2, 2, {}, counts);
-        EXPECT_EQ(n.first_param, (std::vector<int>{1, 1}));
-        EXPECT_EQ(counts.n_section_param, 6);
+        EXPECT_EQ(n.first_param, (std::vector<int>{1, 5}));
+        EXPECT_EQ(counts.n_section_param, 4 + 6);
     }
     {   // A wood fibre section advances by its page's block count (3).
         SectionAssignment a;
