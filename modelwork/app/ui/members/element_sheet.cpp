@@ -174,6 +174,7 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
     case kPageRc: page = std::make_unique<CO_R>(shared, inputs); break;
     case kPageSrc: page = std::make_unique<CO_SRC>(shared, inputs); break;
     case kPageWood: page = std::make_unique<CO_Wood>(shared, inputs); break;
+    case kPageRcWall: page = std::make_unique<CO_R_SW>(shared, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;

@@ -21,6 +21,7 @@
 #include "modelwork/members/rc_page.h"
 #include "modelwork/members/spring_page.h"
 #include "modelwork/members/src_page.h"
+#include "modelwork/members/wall_page.h"
 #include "modelwork/members/wood_page.h"
 #include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
@@ -117,6 +118,8 @@ struct ElementPageInputs {
     // The wood page: the species table and the material's species (1-based) and grade entry.
     WoodPageTables wood;
     int wood_species = 1, wood_grade_index = 0;
+    // The RC shear-wall page: the concrete's E and G (the RC page's tables give the rest).
+    float concrete_e = 0, concrete_g = 0;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -322,6 +325,37 @@ private:
     int blocks_ = 1, log_ = 0;
     CellLists lists_;
     WoodPageResult result_;
+};
+
+// The controls of the RC shear-wall page (297).
+enum : int {
+    IDC_SW_SECTION = 1534, IDC_SW_KIND = 1535, IDC_SW_VERTICAL = 1536, IDC_SW_HORIZONTAL = 1537,
+    IDC_SW_ARRANGEMENT = 1538, IDC_SW_PITCH = 1539, IDC_SW_B = 1540, IDC_SW_D = 1541, IDC_SW_H = 1542,
+    IDC_SW_LEFT_DC = 1544, IDC_SW_LEFT_BC = 1545, IDC_SW_LEFT_BAR = 1546, IDC_SW_RIGHT_BAR = 1547,
+    IDC_SW_RIGHT_DC = 1548, IDC_SW_RIGHT_BC = 1549, IDC_SW_LEFT_GRID = 1577, IDC_SW_RIGHT_GRID = 1074,
+    IDC_SW_NO_LEFT = 2030, IDC_SW_NO_RIGHT = 2031, IDC_SW_RECTANGLE = 1550, IDC_SW_I_SHAPE = 1551,
+    IDC_SW_APPLY = 1300,
+};
+
+// CO_R_SW (297 "耐震壁の断面設定"): an RC shear wall with optional boundary
+// columns; its apply writes the element's transformed section, records
+// the wall for the wall springs and keeps the fibre block (kinds 2, 20).
+class CO_R_SW : public ElementPage {
+public:
+    CO_R_SW(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+    const WallPageResult& result() const { return result_; }
+
+private:
+    void OnApply();
+    void enable_column(bool left);
+
+    const ElementPageInputs& inputs_;
+    WallPageInput in_;
+    int no_left_ = 0, no_right_ = 0;
+    WallPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

@@ -29,7 +29,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
     ElementPageInputs inputs;
     Pictured()
     {
@@ -63,6 +63,7 @@ struct Pictured {
         rc_sheet = sheet_for("C1", 1);
         src_sheet = sheet_for("C2", 1);
         wood_sheet = sheet_for("G3", 0);
+        wall_sheet = sheet_for("W1", 2);
         inputs.wood.species.resize(34);
         inputs.wood.names.assign(34, "");
         inputs.wood.species[0] = {12000, {2.4f, 1.8f, 1.5f}, {2.7f, 2.1f, 1.8f}};
@@ -141,6 +142,10 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
             page.press(IDC_WOOD_DEFINE);
         }
         return w;
+    });
+    ui::screenshot::add("element-page-shear-wall", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({20}, {0}, 2, p.wall_sheet, p.inputs), frame);
     });
     ui::screenshot::add("element-step1", [&frame] {
         Pictured& p = pictured();

@@ -484,4 +484,62 @@ TEST(OptionalSectionDialog, WoodBeamOfTwoBlocksRegistered)
     EXPECT_EQ(s.section_param_array[4].values[5], 0);
 }
 
+TEST(OptionalSectionDialog, ShearWallWithoutColumnsRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore s = empty_store();
+    ElementPageInputs inputs;
+    inputs.rc = rc_tables();
+    inputs.concrete_e = 2300;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);          // no arrangement chosen
+    script.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_TRUE(dlg.enabled(IDC_OPT_WALL));
+        EXPECT_FALSE(dlg.enabled(IDC_OPT_BEAM));
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "1");
+        dlg.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 1);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& wall = sheet.page(0);
+        EXPECT_EQ(wall.caption(), "耐震壁の断面設定");
+        wall.set_text(IDC_SW_B, "20");
+        wall.set_text(IDC_SW_D, "600");
+        wall.set_text(IDC_SW_H, "300");
+        wall.set_text(IDC_SW_PITCH, "20");
+        wall.set_combo_index(IDC_SW_VERTICAL, 0);
+        wall.set_combo_index(IDC_SW_HORIZONTAL, 0);
+        wall.press(IDC_SW_NO_LEFT);
+        wall.press(IDC_SW_NO_RIGHT);
+        EXPECT_FALSE(wall.enabled(IDC_SW_LEFT_DC));
+        wall.press(IDC_SW_APPLY);                        // no arrangement yet
+        wall.set_combo_index(IDC_SW_ARRANGEMENT, 0);
+        wall.press(IDC_SW_APPLY);
+        EXPECT_EQ(wall.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 2, 1, "Fc24", inputs), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "!! 配筋種別が選択されていません。選択してく下さい。");
+    ASSERT_EQ(s.counts.n_element, 1);
+    EXPECT_STREQ(s.element(1).name, "W1");
+    EXPECT_STREQ(s.element(1).description, "W-20:600x300");
+    // Thirty D10 bars transformed 14 times beside the 20 x 600 wall.
+    EXPECT_NEAR(s.element(1).section[2], 12000 + 14 * 30 * 0.7133, 1e-2);
+    ASSERT_EQ(s.counts.n_section_param, 4);
+    EXPECT_EQ(s.fiber_section_array[0].values[0], 530);
+    EXPECT_EQ(s.section_param_array[1].values[0], 30);
+}
+
 }  // namespace
