@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/members/element_pages.h"
 #include "modelwork/members/element_staging.h"
 #include "modelwork/members/optional_section.h"
@@ -45,6 +46,8 @@ enum : int {
     IDC_SPRING_SECTION = 1316, IDC_SPRING_KIND = 1322, IDC_SPRING_COUNT = 1289, IDC_SPRING_RESET = 1301,
     IDC_SPRING_GRID = 1288, IDC_SPRING_SYMBOLS = 1557, IDC_SPRING_COLONS = 1558, IDC_SPRING_NOTES = 1559,
     IDC_SPRING_APPLY = 1300, IDC_SPRING_ISOLATOR_HINT = 1472, IDC_SPRING_SETS = 2185, IDC_SPRING_SETS_LABEL = 2186,
+    IDC_SPRING_PIN = 1446, IDC_SPRING_NAILING = 1447, IDC_SPRING_HOLD_DOWN = 1448, IDC_SPRING_HOLD_HINT = 1469,
+    IDC_SPRING_NAILING_HINT = 1470, IDC_SPRING_PIN_HINT = 1471,
 };
 
 inline constexpr const char* kPageAppliedText = "設定を実行しました";
@@ -118,6 +121,8 @@ struct ElementPageInputs {
     // The wood page: the species table and the material's species (1-based) and grade entry.
     WoodPageTables wood;
     int wood_species = 1, wood_grade_index = 0;
+    // The spring page's wood-joint dialogs: their reference tables.
+    WoodJointTables wood_joints;
     // The RC shear-wall page: the concrete's E and G (the RC page's tables give the rest).
     float concrete_e = 0, concrete_g = 0;
     SpringPageContext spring;
@@ -137,6 +142,10 @@ public:
     const std::array<SectionParamRecord, kMaxSprings>& parts() const { return parts_; }
     int member_kind() const { return member_kind_; }
     PageRecords records() const override;
+    const SpringDetails& details() const { return details_; }
+    CO_Wood_Pin& pin_dialog() { return *pin_; }
+    CWood_Soe& nailing_dialog() { return *soe_; }
+    CWood_Hikiyose& hold_down_dialog() { return *hold_; }
 
 private:
     void list_springs();
@@ -146,8 +155,15 @@ private:
     void OnCellChosen(int row, int col);
     void show_rule(int position);
     void set_rows(int count);
+    void OnPin();
+    void OnNailing();
+    void OnHoldDown();
 
     const ElementPageInputs& inputs_;
+    SpringDetails details_;
+    std::unique_ptr<CO_Wood_Pin> pin_;
+    std::unique_ptr<CWood_Soe> soe_;
+    std::unique_ptr<CWood_Hikiyose> hold_;
     int mate_ = 0, member_kind_ = -1, count_ = 0, current_rule_ = -1;
     std::vector<int> directions_;
     CellLists lists_;

@@ -6,6 +6,7 @@
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::members_ui {
@@ -57,6 +58,8 @@ struct Pictured {
         row[3] = "H-200x100x5.5x8";
         inputs.steel_catalogues[2] = {std::vector<std::string>(25, ""), row, row};
         inputs.steel_catalogues[2][2][3] = "H-400x200x8x13";
+        inputs.wood_joints.side_plate_nails = {{"", "", "名称"}, {"", "", "ZN40", "0.4", "30"}, {"", "", "ZN65", "0.5", "30"}};
+        inputs.wood_joints.hold_downs = {{}, {"", "", "HD-B10", "20", "18", "15"}};
         // The RC page's bar lists.
         inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
                              {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
@@ -155,6 +158,15 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
         d->set_combo_index(IDC_OPT_MODEL, 0);
         d->set_text(IDC_OPT_LABEL, "1");
         return w;
+    });
+    ui::screenshot::add("drift-pin-joint", [&frame] { return shown(new CO_Wood_Pin(pictured().staged), frame); });
+    ui::screenshot::add("side-plate-joint", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CWood_Soe(p.staged, p.inputs.wood_joints), frame);
+    });
+    ui::screenshot::add("hold-down-joint", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CWood_Hikiyose(p.staged, p.inputs.wood_joints), frame);
     });
     ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
     ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });
