@@ -7,6 +7,7 @@
 #include "modelwork/app/ui/members/isolator_dialog.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_joint_dialogs.h"
+#include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::members_ui {
@@ -32,6 +33,7 @@ struct Pictured {
     ElementStaging staged;
     ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
     ElementPageInputs inputs;
+    WoodShearTables wood_shear;
     Pictured()
     {
         sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
@@ -60,6 +62,9 @@ struct Pictured {
         inputs.steel_catalogues[2][2][3] = "H-400x200x8x13";
         inputs.wood_joints.side_plate_nails = {{"", "", "名称"}, {"", "", "ZN40", "0.4", "30"}, {"", "", "ZN65", "0.5", "30"}};
         inputs.wood_joints.hold_downs = {{}, {"", "", "HD-B10", "20", "18", "15"}};
+        wood_shear.panel_sizes = {"2'×6'版に釘ピッチ15cm", "3'×3'版に釘ピッチ15cm"};
+        wood_shear.panel_types = {"OSB(9.5mm)", "構造用合板(ラワン)(9mm)"};
+        wood_shear.nailing_tables["木造PA"] = {{}, {"", "PA-1", "0.5", "0.5", "0.5"}};
         // The RC page's bar lists.
         inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
                              {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
@@ -168,6 +173,8 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
         Pictured& p = pictured();
         return shown(new CWood_Hikiyose(p.staged, p.inputs.wood_joints), frame);
     });
+    ui::screenshot::add("wood-shear-model", [&frame] { return shown(new CShear_Model_Wood(pictured().wood_shear), frame); });
+    ui::screenshot::add("wood-panel-detail", [&frame] { return shown(new Cwood_shear_model_set, frame); });
     ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
     ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
