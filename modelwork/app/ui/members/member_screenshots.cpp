@@ -6,6 +6,7 @@
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/spandrel_dialog.h"
 #include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "platform/ui/screenshot.h"
@@ -34,6 +35,7 @@ struct Pictured {
     ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
     ElementPageInputs inputs;
     WoodShearTables wood_shear;
+    SpandrelTables spandrel;
     Pictured()
     {
         sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
@@ -65,6 +67,7 @@ struct Pictured {
         wood_shear.panel_sizes = {"2'×6'版に釘ピッチ15cm", "3'×3'版に釘ピッチ15cm"};
         wood_shear.panel_types = {"OSB(9.5mm)", "構造用合板(ラワン)(9mm)"};
         wood_shear.nailing_tables["木造PA"] = {{}, {"", "PA-1", "0.5", "0.5", "0.5"}};
+        spandrel.materials = {{}, {"", "SD295A", "", "", "", "", "", "", "", "1"}};
         // The RC page's bar lists.
         inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
                              {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
@@ -175,6 +178,12 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     });
     ui::screenshot::add("wood-shear-model", [&frame] { return shown(new CShear_Model_Wood(pictured().wood_shear), frame); });
     ui::screenshot::add("wood-panel-detail", [&frame] { return shown(new Cwood_shear_model_set, frame); });
+    ui::screenshot::add("spandrel-walls", [&frame] {
+        auto* d = new CR_KoshiKabe(pictured().spandrel);
+        QWidget* w = shown(d, frame);
+        d->press(IDC_KK_BOTH);
+        return w;
+    });
     ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
     ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
