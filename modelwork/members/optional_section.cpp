@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "modelwork/members/element_pages.h"
+#include "platform/text/text.h"
 
 namespace mw {
 
@@ -57,10 +58,11 @@ int params_of_class(int page_class)
     }
 }
 
+// A text into a fixed field, cut on a whole character.
 void put_text(char* field, std::size_t size, const std::string& text)
 {
     std::memset(field, 0, size);
-    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+    std::memcpy(field, text.data(), text::cut_length(text, std::min(text.size(), size - 1)));
 }
 
 }  // namespace

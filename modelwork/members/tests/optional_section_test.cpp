@@ -201,6 +201,18 @@ TEST(OptionalSection, ElementAndPageRecordsReachTheStore)
     for (int j = 0; j < 6; ++j) EXPECT_FLOAT_EQ(s.section_param_array[std::size_t(4 + j)].values[2], float(j + 1));
 }
 
+TEST(OptionalSection, TextsCutOnAWholeCharacter)
+{
+    mw::ModelStore s = store_with(0, 0, 0, 0);
+    SectionAssignment a;
+    ASSERT_EQ(mw::assign_optional_sections({1}, {"1"}, 0, a), "");
+    mw::ElementStaging staged;
+    staged.description = std::string(25, 'x') + "木";   // 27 bytes: the last character does not fit 26
+    ASSERT_EQ(mw::add_optional_element(s, 51, 1, 0, "鋼材鋼材鋼材鋼材鋼", "G1", staged, a, {mw::PageRecords{}}), "");
+    EXPECT_EQ(std::string(s.element(1).description), std::string(25, 'x'));
+    EXPECT_EQ(std::string(s.element(1).label), "鋼材鋼材鋼材鋼材");   // 16 bytes, the ninth character left out
+}
+
 TEST(OptionalSection, PagesOfAnotherCountAreRefused)
 {
     mw::ModelStore s = store_with(0, 0, 0, 0);
