@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "modelwork/members/optional_section.h"
+#include "modelwork/store/model_files.h"
+#include "modelwork/store/structure_data.h"
+#include "modelwork/store/tests/store_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -211,6 +215,45 @@ TEST(OptionalSection, TextsCutOnAWholeCharacter)
     ASSERT_EQ(mw::add_optional_element(s, 51, 1, 0, "鋼材鋼材鋼材鋼材鋼", "G1", staged, a, {mw::PageRecords{}}), "");
     EXPECT_EQ(std::string(s.element(1).description), std::string(25, 'x'));
     EXPECT_EQ(std::string(s.element(1).label), "鋼材鋼材鋼材鋼材");   // 16 bytes, the ninth character left out
+}
+
+// The element added to the sample portal is written with the model's files
+// and read back as the structure file carries it: its model number, its
+// first reference and count, and the references after the sample's four.
+TEST(OptionalSection, ElementReachesTheStructureFile)
+{
+    const auto dir = testkit::scratch();
+    mw::ModelCase c = storefix::full_case(dir);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    SectionAssignment a;
+    ASSERT_EQ(mw::assign_optional_sections({1, 4, 4}, {"1", "2", "3"}, 0, a), "");
+    std::vector<mw::PageRecords> pages(3);
+    for (int k : {1, 2}) {
+        pages[std::size_t(k)].has_records = true;
+        pages[std::size_t(k)].params.resize(1);
+    }
+    mw::ElementStaging staged;
+    staged.e[0] = 20500;
+    ASSERT_EQ(mw::add_optional_element(s, 52, 1, 0, "SS400", "G7", staged, a, pages), "");
+    mw::WriteReport written;
+    mw::WRITE_MODEL_FILES(c, s, written);
+    ASSERT_EQ(written.result, 0) << written.message;
+    mw::ModelCase again;
+    ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
+    mw::ModelStore t;
+    mw::ReadReport read;
+    mw::load_structure(again, t, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    ASSERT_EQ(t.counts.n_element, 4);
+    EXPECT_EQ(t.element(4).m_type, 52);
+    EXPECT_FLOAT_EQ(t.element(4).section[0], 20500);
+    EXPECT_EQ(t.element(4).refs[0], 5);
+    EXPECT_EQ(t.element(4).refs[1], 3);
+    ASSERT_GE(t.counts.n_element_ref, 7);
+    // The sample has no fibre sections of its own: the two analogy sections are 1 and 2.
+    EXPECT_EQ(std::vector<std::int32_t>(t.element_ref_array.begin() + 4, t.element_ref_array.begin() + 7),
+              (std::vector<std::int32_t>{0, 1, 2}));
 }
 
 TEST(OptionalSection, PagesOfAnotherCountAreRefused)
