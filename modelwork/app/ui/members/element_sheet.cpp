@@ -35,6 +35,13 @@ bool ElementPage::on_kill_active()
     return true;
 }
 
+void ElementPage::apply_refused(std::string_view message)
+{
+    applied_ = 0;
+    if (has_control(IDC_PAGE_STATUS)) set_text(IDC_PAGE_STATUS, "");
+    say(message);
+}
+
 void ElementPage::on_sheet_ok()
 {
     if (!check_sheet_complete(shared_)) say(kSheetIncompleteMessage);
@@ -152,7 +159,8 @@ void CO_Anar::OnApply()
     const AnalogyPageValues v{yield_row_, k_axial_, k_y_, k_z_, np_, mpy_, mpz_};
     const std::string message = analogy_apply(v, header_, part_);
     if (!message.empty()) {
-        say(message);
+        status_.clear();
+        apply_refused(message);
         return;
     }
     status_ = kPageAppliedText;

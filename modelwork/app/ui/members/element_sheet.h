@@ -71,6 +71,10 @@ public:
     virtual PageRecords records() const { return {}; }
 
 protected:
+    // A failed apply: the message, and the page no longer counts as applied
+    // (its records would not match what it shows).
+    void apply_refused(std::string_view message);
+
     ElementSheetShared& shared_;
     int applied_ = 0;
 };

@@ -304,7 +304,8 @@ void Mss_macro_ismodel::OnApply()
     if (!update_data(true)) return;
     const std::string message = isolator_macro_apply(v_, header_, part_, shared_.element, shared_.isolator);
     if (!message.empty()) {
-        say(message);
+        status_.clear();
+        apply_refused(message);
         return;
     }
     applied_ = 1;

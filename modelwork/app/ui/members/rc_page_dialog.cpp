@@ -7,17 +7,13 @@
 
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/members/any_models.h"
-#include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::members_ui {
 
 namespace {
 
-constexpr const char* kCaption = "VARDO";
 constexpr const char* kRowLabels[4] = {"1段目(主筋)", "1段目(副筋)", "2段目(主筋)", "鉄筋重心まで"};
-
-void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK); }
 
 const char* rc_kind_text(int kind)
 {
@@ -222,7 +218,7 @@ void CO_R::OnApply()
     RcPageResult r;
     const std::string message = rc_page_apply(in_, inputs_.rc, r);
     if (!message.empty()) {
-        say(message);
+        apply_refused(message);
         return;
     }
     result_ = r;

@@ -13,7 +13,6 @@ namespace mw::members_ui {
 
 namespace {
 
-constexpr const char* kCaption = "VARDO";
 
 // Symbols, descriptions and parameter headers (columns 2..12, "|" between)
 // of each rule position; headers empty keep the plain ones.
@@ -326,7 +325,7 @@ void CO_Spring::OnApply()
     ctx.analysis_selection = member_kind_ == 3 ? combo_index(IDC_SPRING_SETS) : ctx.analysis_selection;
     const std::string message = spring_apply(rows, n, ctx, header_, parts_);
     if (!message.empty()) {
-        ui::asker().message(message, kCaption, ui::MB_OK);
+        apply_refused(message);
         return;
     }
     applied_ = 1;

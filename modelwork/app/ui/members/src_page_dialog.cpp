@@ -7,19 +7,15 @@
 
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/members/any_models.h"
-#include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::members_ui {
 
 namespace {
 
-constexpr const char* kCaption = "VARDO";
 constexpr const char* kRowLabels[4] = {"1段目(主筋)", "1段目(副筋)", "2段目(主筋)", "鉄筋重心まで"};
 constexpr const char* kSteelRows[4] = {"ｘ方向強軸断面の芯ずれ", "ｘ方向強軸断面のかぶり厚", "ｙ方向強軸断面の芯ずれ",
                                        "ｙ方向強軸断面のかぶり厚"};
-
-void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK); }
 
 double cell_value(const ui::Grid& g, int row, int col)
 {
@@ -243,7 +239,7 @@ void CO_SRC::OnApply()
     SrcPageResult r;
     const std::string message = src_page_apply(in_, inputs_.rc, inputs_.src, r);
     if (!message.empty()) {
-        say(message);
+        apply_refused(message);
         return;
     }
     result_ = r;

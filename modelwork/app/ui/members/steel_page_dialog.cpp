@@ -143,13 +143,13 @@ void CO_Steel::OnApply()
         if (std::size_t(name_ + 1) < rows.size()) in.row = rows[std::size_t(name_ + 1)];
     }
     if (shape_ <= kShapeH && in.row.empty()) {
-        say("!! 断面が選択されていません。");
+        apply_refused("!! 断面が選択されていません。");
         return;
     }
     SteelPageResult r;
     const std::string message = steel_page_apply(in, [](double u, double v) { return RectTorsionConstant(u, v); }, r);
     if (!message.empty()) {
-        say(message);
+        apply_refused(message);
         return;
     }
     result_ = r;

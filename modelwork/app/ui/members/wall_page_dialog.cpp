@@ -7,16 +7,12 @@
 
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/members/any_models.h"
-#include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::members_ui {
 
 namespace {
 
-constexpr const char* kCaption = "VARDO";
-
-void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK); }
 
 double cell_value(const ui::Grid& g, int row, int col)
 {
@@ -199,7 +195,7 @@ void CO_R_SW::OnApply()
     WallPageResult r;
     const std::string message = wall_page_apply(in_, r);
     if (!message.empty()) {
-        say(message);
+        apply_refused(message);
         return;
     }
     result_ = r;

@@ -160,7 +160,7 @@ void CO_Wood::OnApply()
     WoodPageResult r;
     const std::string message = wood_page_apply(in_, inputs_.wood, r);
     if (!message.empty()) {
-        say(message);
+        apply_refused(message);
         return;
     }
     result_ = r;

@@ -304,7 +304,7 @@ TEST(OptionalSectionDialog, RcColumnOfAFibreAndASpringSectionRegistered)
     ElementPageInputs inputs;
     inputs.rc = rc_tables();
     ui::ScriptedAsker script;
-    script.answer(ui::IDOK);          // the bar grid's message
+    for (int k = 0; k < 3; ++k) script.answer(ui::IDOK);   // the bar grid's, the width's, leaving refused
     script.answer_dialog([](ui::Dialog& dlg) {
         dlg.press(IDC_OPT_COLUMN);
         dlg.set_combo_index(IDC_OPT_MODEL, 0);
@@ -336,14 +336,25 @@ TEST(OptionalSectionDialog, RcColumnOfAFibreAndASpringSectionRegistered)
         EXPECT_EQ(bars.text(1, 4), "2");
         rc.press(IDC_R_APPLY);
         EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
+        // A failed apply after a good one: the page is no longer applied
+        // and cannot be left until it applies again.
+        rc.set_text(IDC_R_B, "0");
+        rc.press(IDC_R_APPLY);
+        EXPECT_EQ(rc.applied(), 0);
+        EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "");
+        EXPECT_FALSE(sheet.select_page(1));
+        rc.set_text(IDC_R_B, "40");
+        rc.press(IDC_R_APPLY);
         EXPECT_TRUE(sheet.select_page(1));
         apply_springs(sheet.page(1));
         d.press(ui::IDOK);
         return int(ui::IDCANCEL);
     });
     EXPECT_EQ(run_optional_section(script, s, models, 2, 0, "Fc24", inputs), ui::IDOK);
-    ASSERT_EQ(script.messages().size(), 1u);
+    ASSERT_EQ(script.messages().size(), 3u);
     EXPECT_NE(script.messages()[0].find("・主筋径が設定されていません。"), std::string::npos);
+    EXPECT_EQ(script.messages()[1], "!! 幅に0以下が入力されています。再度入力し直して下さい。");
+    EXPECT_EQ(script.messages()[2], mw::kPageNotAppliedMessage);
     ASSERT_EQ(s.counts.n_element, 1);
     const mw::ElementRecord& e = s.element(1);
     EXPECT_STREQ(e.name, "C1");
