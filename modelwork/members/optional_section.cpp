@@ -187,6 +187,11 @@ std::string add_optional_element(ModelStore& s, int model_number, int mate, int 
     for (int k = 0; k < a.n; ++k)
         if (optional_section_page_class(a.kinds[std::size_t(k)], mate, part) == kPageWood)
             wood_blocks.push_back(int(pages[std::size_t(k)].params.size()));
+    // A section that takes a fibre section number must bring its records:
+    // a section without a page (a multi-spring) would register an empty one.
+    for (int k = 0; k < a.n; ++k)
+        if (!elastic(a.kinds[std::size_t(k)]) && !pages[std::size_t(k)].has_records)
+            return "!! 断面データが設定されていない断面があります。要素は登録されていません。";
     const RegistrationCounts before = counts;
     const OptionalNumbering numbering = number_optional_sections(a, mate, part, wood_blocks, counts);
 

@@ -99,8 +99,9 @@ struct PageRecords {
 // its references and "断面番号2" their count, as the structure file reads
 // them), its references, and per section with records the page's header
 // (word 18 its first parameter record) and parameter records. `pages` holds
-// one entry per section. Returns an empty text, or the message when an
-// array cannot grow; then the store is as it was.
+// one entry per section. Returns an empty text, or the message when a
+// non-elastic section brings no records or an array cannot grow; then the
+// store is as it was.
 // `material_text` is the element's 種別, `name` its 符号 (prefix and label).
 std::string add_optional_element(ModelStore& s, int model_number, int mate, int part, const std::string& material_text,
                                  const std::string& name, const ElementStaging& staged, const SectionAssignment& a,

@@ -264,6 +264,11 @@ TEST(OptionalSection, PagesOfAnotherCountAreRefused)
     EXPECT_NE(mw::add_optional_element(s, 51, 1, 0, "", "G1", {}, a, {}), "");
     EXPECT_EQ(s.counts.n_element, 0);
     EXPECT_EQ(s.counts.n_element_ref, 0);
+    // A multi-spring section has no page and so no records: nothing registered.
+    ASSERT_EQ(mw::assign_optional_sections({1, 3}, {"1", "2"}, 0, a), "");
+    EXPECT_NE(mw::add_optional_element(s, 51, 1, 0, "", "G1", {}, a, std::vector<mw::PageRecords>(2)), "");
+    EXPECT_EQ(s.counts.n_element, 0);
+    EXPECT_EQ(s.counts.n_fiber_section, 0);
 }
 
 }  // namespace
