@@ -1,10 +1,13 @@
 // modelwork/members/rc_page.cpp
 #include "modelwork/members/rc_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "modelwork/members/any_models.h"
 #include "modelwork/sections/rc_section_values.h"
+#include "modelwork/sections/torsion.h"
 
 namespace mw {
 
@@ -108,6 +111,74 @@ std::array<int, 3> rc_bar_tables_of(const RcPageTables& t)
     return out;
 }
 
+namespace {
+
+// The slab bars of a T section: their grade's row, its bar kind's table.
+double slab_bar_area(const RcPageInput& in, const RcPageTables& t)
+{
+    if (in.slab_grade < 0 || std::size_t(in.slab_grade + 1) >= t.rebar_grades.size()) return 0;
+    const int kind = int(rc_cell(t.rebar_grades[std::size_t(in.slab_grade + 1)], 9));
+    if (kind != 1 && kind != 2) return 0;
+    const auto& rows = t.bars[std::size_t(kind - 1)];
+    if (std::size_t(in.slab_bar + 1) >= rows.size()) return 0;
+    return rc_cell(rows[std::size_t(in.slab_bar + 1)], 3);
+}
+
+// A T section: the web b x D with the slab ts x W on its top, its centroid
+// c from the web's bottom, the bars measured from it, the slab's bars
+// (one per pitch across W) in the top face's moment and the axial capacity.
+RcSectionValues tee_section_values(const RcPageInput& in, const RcPageTables& t, const RcSectionInput& s)
+{
+    const double b = in.b, d = in.d, ts = in.ts, w = in.slab_width;
+    const double aw = d * b, af = ts * w, area = aw + af;
+    const double c = ((d + 0.5 * ts) * af + 0.5 * d * aw) / area;
+    const double iy = (0.5 * d - c) * (0.5 * d - c) * aw + aw * d * d / 12 + af * ts * ts / 12 +
+                      (d - c + 0.5 * ts) * (d - c + 0.5 * ts) * af;
+    const double iz = (d - ts) * b * b * b / 12 + ts * (b + w) * (b + w) * (b + w) / 12;
+    const double torsion = RectTorsionConstant(ts, w) + RectTorsionConstant(b, d);
+    const double am = s.main_area, as = s.secondary_area;
+    const double g = std::max(2.5, 3 * std::sqrt(am / 3.1415926));
+    const double fy = s.main_yield * double(1.1f), fs = s.secondary_yield;
+    const double sigma_sl = double(1.1f * float(in.slab_grade >= 0 && std::size_t(in.slab_grade + 1) < t.rebar_grades.size()
+                                                    ? rc_cell(t.rebar_grades[std::size_t(in.slab_grade + 1)], 8)
+                                                    : 0.0));
+    const double per = w / in.slab_pitch;
+    const double a_sl = (std::floor(per) + (per > std::floor(per) ? 1 : 0)) * slab_bar_area(in, t);
+    const double y[4] = {d - c - in.cover[0], c - in.cover[1], 0.5 * b - in.cover[2], 0.5 * b - in.cover[3]};
+    const double depth[4] = {d - in.cover[0], d - in.cover[1], b - in.cover[2], b - in.cover[3]};
+    RcSectionValues v;
+    double i_tb = 0, i_lr = 0, main = -4 * am, secondary = 0, moment[4];
+    int bars = -4;
+    for (int f = 0; f < 4; ++f) {
+        const std::size_t k = std::size_t(f);
+        const double a1 = in.main1[k] * am, a2 = in.secondary1[k] * as, a3 = in.main2[k] * am;
+        (f < 2 ? i_tb : i_lr) += (y[f] - g) * (y[f] - g) * a3 + y[f] * y[f] * (a2 + a1);
+        main += a1 + a3 - std::min(in.main2[k], 2) * am;
+        secondary += a2;
+        moment[f] = (a2 * fs + a1 * fy + a3 * fy) * 7 * depth[f] * 0.125;
+        bars += in.main1[k] + in.secondary1[k] + (in.main2[k] > 1 ? in.main2[k] - 2 : 0);
+    }
+    moment[RC_TOP] += sigma_sl * a_sl * 7 * depth[0] * 0.125;
+    const double n1 = double(float(s.modular_ratio - 1));
+    v.bars = bars;
+    v.main_steel = float(main);
+    v.secondary_steel = float(secondary);
+    v.bar_iy = i_tb;
+    v.bar_iz = i_lr;
+    v.e03 = float((main + secondary) * n1 + area);
+    v.e04 = float(torsion);
+    v.e05 = float(i_tb * n1 + iy);
+    v.e06 = float(i_lr * n1 + iz);
+    v.e07 = v.e08 = float(area / 1.2);
+    // The slab's concrete is already in the area: only its bars are added.
+    v.e11 = float((area - main - secondary) * s.fc + fy * main + secondary * fs + sigma_sl * a_sl);
+    v.e12 = float(std::min(moment[RC_TOP], moment[RC_BOTTOM]));
+    v.e13 = float(std::min(moment[RC_LEFT], moment[RC_RIGHT]));
+    return v;
+}
+
+}  // namespace
+
 std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageResult& out)
 {
     const bool circle = in.shape == kRcCircle;
@@ -115,6 +186,17 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
         return circle ? "!! 半径に0以下が入力されています。再度入力し直して下さい。"
                       : "!! 幅に0以下が入力されています。再度入力し直して下さい。";
     if (!circle && !(in.d > 0)) return "!! せいに0以下が入力されています。再度入力し直して下さい。";
+    const bool tee = in.shape == kRcTee;
+    if (tee) {
+        const float w = in.slab_width;
+        if (!(w > 0)) return "!! Ｔ型スラブ協力幅に0以下が入力されています。\n再度入力し直して下さい。";
+        if (in.slab_side == 2 && w > 200) return "!! Ｔ型スラブ(両側)協力幅は200以下です。\n再度入力し直して下さい。";
+        if (in.slab_side != 2 && w > 100) return "!! Ｔ型スラブ(片側)協力幅は100以下です。\n再度入力し直して下さい。";
+        if (!(in.ts > 0)) return "!! Ｔ型スラブ厚に0以下が入力されています。\n再度入力し直して下さい。";
+        if (!(in.slab_pitch > 0)) return "!! Ｔ型スラブ鉄筋ピッチに0以下が入力されています。\n再度入力し直して下さい。";
+        if (in.slab_grade < 0) return "!! Ｔ型スラブ筋材種が設定されていません。\n設定し直して下さい。";
+        if (in.slab_bar < 0) return "!! Ｔ型スラブ筋径が設定されていません。\n設定し直して下さい。";
+    }
     if (!circle) {
         const std::string bars = rc_bar_grid_message(in.main1, in.secondary1, in.main2, in.cover, in.main_choice,
                                                      in.secondary_choice);
@@ -151,7 +233,8 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     s.fc = fc;
     s.main_yield = sigma_y;
     s.secondary_yield = sigma_s;
-    const RcSectionValues v = rc_section_values(s);
+    RcSectionValues v = rc_section_values(s);
+    if (tee) v = tee_section_values(in, t, s);
 
     RcPageResult r;
     r.table = rc_table_set(t);
@@ -172,9 +255,11 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     r.values[12] = v.e13;
     char name[64] = {};
     if (circle) std::snprintf(name, sizeof name, "○-%g", double(in.b));
+    else if (tee)
+        std::snprintf(name, sizeof name, "Ｔ-%gX%gX%gX%g", double(in.b), double(in.d), double(in.ts), double(in.slab_width));
     else std::snprintf(name, sizeof name, "□-%gX%g", double(in.b), double(in.d));
     r.description = name;
-    r.kei = circle ? t.circle_code : t.rectangle_code;
+    r.kei = circle ? t.circle_code : tee ? t.tee_code : t.rectangle_code;
     r.analogy = {e_c * v.e03, e_c * v.e05, e_c * v.e06, v.e11, v.e12, v.e13};
     r.beam_width = in.b;
     r.beam_depth = in.d;
@@ -182,13 +267,15 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     const int nz = int(rc_cell(c, 20)), ny = int(rc_cell(c, 21));
     r.bars = circle ? in.main1[0] + in.secondary1[0] + in.main2[0] : v.bars;
     r.concrete_fibres = circle ? CountCircleFibres(float(rc_cell(c, 20)), float(rc_cell(c, 21)), in.b, in.cover[0])
+                        : tee  ? 0
                                : (ny + 2) * (nz + 2);
     if (in.section_kind == 2 || in.section_kind == 20) {
-        const float area = circle ? float(3.141592 * double(in.b) * in.b) : in.b * in.d;
+        const float area = circle ? float(3.141592 * double(in.b) * in.b)
+                                  : float(double(in.b) * in.d + (tee ? double(in.ts) * in.slab_width : 0.0));
         const int total = r.concrete_fibres + r.bars;
         float* h = r.header.values;
         h[0] = float(total);
-        h[1] = circle ? 5.0f : 4.0f;
+        h[1] = circle ? 5.0f : tee ? 6.0f : 4.0f;
         h[2] = 3;
         h[3] = float(circle ? ny / 3 : ny);
         h[4] = float(circle ? nz / 3 : nz);
@@ -196,11 +283,18 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
         h[6] = in.b;
         h[7] = circle ? in.cover[0] : in.d;
         h[8] = circle ? 0.0f : 1.0f;
-        if (!circle)
+        if (tee) {   // a T section: its bars, then web and slab
+            h[4] = float(r.bars);
+            h[5] = in.b;
+            h[6] = in.d;
+            h[7] = in.slab_width;
+            h[8] = in.ts;
+        }
+        if (!circle && !tee)
             for (int f = 0; f < 4; ++f) h[9 + f] = in.cover[std::size_t(f)];
         h[18] = 1;
         h[19] = float(in.fibre_part_count + 3);
-        h[20] = circle ? 7.0f : 5.0f;
+        h[20] = circle ? 7.0f : tee ? 8.0f : 5.0f;
 
         // Which set the cover and the core take by concrete mode.
         const RcConcreteSet& cover_set = in.concrete_mode == 1 ? r.confined : r.table;
@@ -213,6 +307,10 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
         p1[4] = float(nz);
         p1[6] = in.b;
         p1[7] = circle ? 0.0f : in.d;
+        if (tee) {
+            p1[8] = in.slab_width;
+            p1[9] = in.ts;
+        }
         put_concrete_set(r.parts[0], cover_set, g_c);
         p1[22] = p1[23] = area;
 

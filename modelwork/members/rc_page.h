@@ -28,18 +28,26 @@ struct RcPageTables {
     // 3, 7 modulus, 8 yield strength, 9 bar kind (1 deformed, 2 plain).
     std::array<std::vector<std::string>, 3> rebar;
     int rectangle_code = 0, circle_code = 0;   // column 1 of "形状" rows 4 and 6
+    int tee_code = 0;                          // and row 7
+    // The rebar grade table (row 0 the heading): the slab bars' grade is one of its rows.
+    std::vector<std::vector<std::string>> rebar_grades;
 };
 
 // The bar table a grade's bar kind names: 0 deformed, 1 plain; all three
 // lists use the deformed table when any kind is neither.
 std::array<int, 3> rc_bar_tables_of(const RcPageTables& t);
 
-inline constexpr int kRcCircle = 0, kRcRectangle = 2;
+inline constexpr int kRcCircle = 0, kRcTee = 1, kRcRectangle = 2;
 
 struct RcPageInput {
     int section_no = 0, section_kind = 0;       // kinds 1, 2, 20
-    int shape = kRcRectangle;                   // kRcCircle (b the radius) or kRcRectangle
+    int shape = kRcRectangle;                   // kRcCircle (b the radius), kRcTee or kRcRectangle
     float b = 0, d = 0;
+    // A T section: the slab on the web, ts thick and W wide beside it on the
+    // slab side (0 right, 1 left, 2 both), its bars of grade row
+    // slab_grade (0-based) and diameter row slab_bar at pitch slab_pitch.
+    float ts = 0, slab_width = 0, slab_pitch = 0;
+    int slab_side = 2, slab_grade = -1, slab_bar = -1;
     // Bar grid rows: 1段目(主筋), 1段目(副筋), 2段目(主筋) per face top,
     // bottom, left, right; a circle uses main1[0], secondary1[0], main2[0].
     std::array<int, 4> main1{}, secondary1{}, main2{};

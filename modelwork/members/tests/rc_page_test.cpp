@@ -161,4 +161,55 @@ TEST(RcPage, CircleCountsAndRecords)
     EXPECT_EQ(r.parts[1].values[3], 8);
 }
 
+// A T beam: web 30 x 60, slab 12 x 100 on its top, two D19 bars on each
+// face, D10 slab bars at 20 (five across the slab). Worked by hand from the
+// web's and the slab's own centroids (30 and 66 above the web's bottom).
+TEST(RcPage, TeeBeamByHand)
+{
+    mw::RcPageTables t = tables();
+    std::vector<std::string> slab(10, "0");
+    slab[1] = "SD295A";
+    slab[8] = "29.5";
+    slab[9] = "1";
+    t.rebar_grades = {{}, slab};
+    t.tee_code = 7;
+    mw::RcPageInput in = column_40x60();
+    in.shape = mw::kRcTee;
+    in.b = 30;
+    in.ts = 12;
+    in.slab_width = 100;
+    in.slab_pitch = 20;
+    in.slab_grade = 0;
+    in.slab_bar = 0;
+    mw::RcPageResult r;
+    ASSERT_EQ(mw::rc_page_apply(in, t, r), "");
+    const double am = 2.865, fy = 34.5 * double(1.1f), a_sl = 5 * 0.7133, f_sl = double(1.1f * 29.5f);
+    const double c = (1800 * 30 + 1200 * 66) / 3000.0;          // 44.4
+    const double iy = 30 * 216000 / 12.0 + 1800 * (30 - c) * (30 - c) + 100 * 1728 / 12.0 + 1200 * (66 - c) * (66 - c);
+    double bars_iy = 0;
+    for (double y : {60 - c - 6, c - 6}) bars_iy += y * y * 2 * am;
+    EXPECT_NEAR(r.values[2], 3000 + 14 * 4 * am, 1e-2);
+    EXPECT_NEAR(r.values[4], 14 * bars_iy + iy, 1.0);
+    // Both faces' bars alike: the bottom face, without the slab's bars, is the smaller.
+    EXPECT_NEAR(r.values[11], 2 * am * fy * 7.0 / 8 * 54, 1e-1);
+    EXPECT_NEAR(r.values[10], (3000 - 4 * am) * 2.4 + fy * 4 * am + f_sl * a_sl, 1e-1);
+    EXPECT_EQ(r.description, "Ｔ-30X60X12X100");
+    EXPECT_EQ(r.kei, 7);
+    EXPECT_EQ(r.concrete_fibres, 0);
+    EXPECT_EQ(r.header.values[0], 4);
+    EXPECT_EQ(r.header.values[1], 6);
+    EXPECT_EQ(r.header.values[7], 100);
+    EXPECT_EQ(r.header.values[20], 8);
+    EXPECT_EQ(r.parts[0].values[8], 100);
+    EXPECT_FLOAT_EQ(r.parts[0].values[22], 3000);
+    in.slab_width = 200.5f;
+    EXPECT_EQ(mw::rc_page_apply(in, t, r), "!! Ｔ型スラブ(両側)協力幅は200以下です。\n再度入力し直して下さい。");
+    in.slab_width = 101;
+    in.slab_side = 0;
+    EXPECT_EQ(mw::rc_page_apply(in, t, r), "!! Ｔ型スラブ(片側)協力幅は100以下です。\n再度入力し直して下さい。");
+    in.slab_width = 100;
+    in.slab_bar = -1;
+    EXPECT_EQ(mw::rc_page_apply(in, t, r), "!! Ｔ型スラブ筋径が設定されていません。\n設定し直して下さい。");
+}
+
 }  // namespace
