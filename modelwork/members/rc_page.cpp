@@ -111,6 +111,13 @@ std::array<int, 3> rc_bar_tables_of(const RcPageTables& t)
     return out;
 }
 
+double rc_effective_slab_width(bool frame, double span, double clear)
+{
+    if (!(span > 0)) return 0;
+    if (frame) return 0.5 * span > clear ? (0.5 - 0.6 * clear / span) * clear : 0.1 * span;
+    return float(span) > float(clear) ? (0.5 - 0.3 * clear / span) * clear : 0.2 * span;
+}
+
 namespace {
 
 // The slab bars of a T section: their grade's row, its bar kind's table.

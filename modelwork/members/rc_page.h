@@ -116,4 +116,9 @@ struct RcPageResult {
 // success; `out` is set only on success.
 std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageResult& out);
 
+// The effective slab width beside a T beam of span l and clear length a:
+// a frame member (0.5 - 0.6 a / l) a when 0.5 l > a, else 0.1 l; a simple
+// beam (0.5 - 0.3 a / l) a when l > a, else 0.2 l. 0 for l <= 0.
+double rc_effective_slab_width(bool frame, double span, double clear);
+
 }  // namespace mw

@@ -212,4 +212,18 @@ TEST(RcPage, TeeBeamByHand)
     EXPECT_EQ(mw::rc_page_apply(in, t, r), "!! Ｔ型スラブ筋径が設定されていません。\n設定し直して下さい。");
 }
 
+TEST(RcPage, EffectiveSlabWidth)
+{
+    struct Case { bool frame; double span, clear, width; };
+    const Case cases[] = {
+        {true, 600, 200, 60},      // (0.5 - 0.2) 200, also 0.1 x 600
+        {true, 1000, 400, 104},    // (0.5 - 0.24) 400
+        {true, 600, 400, 60},      // 0.5 l not above a: 0.1 l
+        {false, 1000, 400, 152},   // (0.5 - 0.12) 400
+        {false, 300, 400, 60},     // l not above a: 0.2 l
+        {true, 0, 400, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(mw::rc_effective_slab_width(c.frame, c.span, c.clear), c.width, 1e-9);
+}
+
 }  // namespace

@@ -257,6 +257,9 @@ enum : int {
     IDC_R_MAIN = 1261, IDC_R_SECONDARY = 1262, IDC_R_SHEAR = 1263, IDC_R_TYPE1 = 1130, IDC_R_TYPE5 = 1134,
     IDC_R_PITCH = 1135, IDC_R_BOTH = 1140, IDC_R_CONFINED = 1141, IDC_R_UNCONFINED = 1142, IDC_R_B = 1259,
     IDC_R_D = 1260, IDC_R_BAR_GRID = 1150, IDC_R_CIRCLE_GRID = 1151, IDC_R_ZERO_SHEAR = 1152, IDC_R_APPLY = 1300,
+    IDC_R_SLAB_GRADE = 1362, IDC_R_SLAB_BAR = 1001, IDC_R_SLAB_PITCH = 1363, IDC_R_W = 1364, IDC_R_TS = 1365,
+    IDC_R_RIGHT = 1366, IDC_R_LEFT = 1367, IDC_R_BOTH_SIDES = 1368, IDC_R_FREE = 1369, IDC_R_SPAN = 1370,
+    IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373,
 };
 
 // CO_R (209 "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定"): an RC section of a beam or
@@ -273,12 +276,15 @@ public:
 
 private:
     void set_shape(int shape);
+    void OnSlabGrade();
+    void OnEffectiveWidth(bool frame);
     void OnBarGridEdited(int row, int col);
     void OnApply();
 
     const ElementPageInputs& inputs_;
     RcPageInput in_;
     int member_class_ = 0;
+    float span_ = 0, clear_ = 0;
     bool filling_ = false;
     RcPageResult result_;
 };

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <cstdio>
+
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/members/any_models.h"
 #include "platform/ui/qtext.h"
@@ -51,6 +53,31 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     edit(IDC_R_B, "幅 b", 8);
     edit(IDC_R_D, "せい D", 8);
     label("cm");
+    next_row();
+    edit(IDC_R_W, "協力幅 B-b", 8);
+    edit(IDC_R_TS, "スラブ厚 ts", 8);
+    label("cm");
+    end_group();
+    next_row();
+    span_next(0);
+    begin_group("スラブ筋");
+    combo(IDC_R_SLAB_GRADE, "材種", {});
+    combo(IDC_R_SLAB_BAR, "径", {});
+    edit(IDC_R_SLAB_PITCH, "ピッチ", 8);
+    label("cm");
+    radio(IDC_R_RIGHT, "右側", true);
+    radio(IDC_R_LEFT, "左側");
+    radio(IDC_R_BOTH_SIDES, "両側");
+    end_group();
+    next_row();
+    span_next(0);
+    begin_group("協力幅の算定");
+    check(IDC_R_FREE, "任意");
+    edit(IDC_R_SPAN, "スパン", 8);
+    edit(IDC_R_CLEAR, "梁内のり長さ", 8);
+    label("cm");
+    radio(IDC_R_FRAME, "ラーメン材", true);
+    radio(IDC_R_SIMPLE, "単純はり");
     end_group();
     next_row();
     begin_group("径");
@@ -106,6 +133,18 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
 
     on_button(IDC_R_RECTANGLE, [this] { set_shape(kRcRectangle); });
     on_button(IDC_R_CIRCLE, [this] { set_shape(kRcCircle); });
+    on_button(IDC_R_TEE, [this] { set_shape(kRcTee); });
+    for (int k = 0; k < 3; ++k) on_button(IDC_R_RIGHT + k, [this, k] { in_.slab_side = k; });
+    on_button(IDC_R_FRAME, [this] { OnEffectiveWidth(true); });
+    on_button(IDC_R_SIMPLE, [this] { OnEffectiveWidth(false); });
+    on_button(IDC_R_FREE, [this] {
+        const bool free = checked(IDC_R_FREE) != 0;
+        enable(IDC_R_W, free);
+        for (int id : {IDC_R_SPAN, IDC_R_CLEAR, IDC_R_FRAME, IDC_R_SIMPLE}) enable(id, !free);
+    });
+    on_change(IDC_R_SLAB_GRADE, [this] {
+        if (!filling_) OnSlabGrade();
+    });
     static constexpr int kTypes[5] = {0, 1, 2, 3, 1};
     for (int k = 0; k < 5; ++k) on_button(IDC_R_TYPE1 + k, [this, k] { in_.shear_type = kTypes[k]; });
     for (int k = 0; k < 3; ++k) on_button(IDC_R_BOTH + k, [this, k] { in_.concrete_mode = k; });
@@ -123,6 +162,13 @@ void CO_R::exchange(ui::DataExchange& dx)
     ui::ddx_combo_index(dx, IDC_R_MAIN, in_.main_choice);
     ui::ddx_combo_index(dx, IDC_R_SECONDARY, in_.secondary_choice);
     ui::ddx_combo_index(dx, IDC_R_SHEAR, in_.shear_choice);
+    ui::ddx_real(dx, IDC_R_W, in_.slab_width);
+    ui::ddx_real(dx, IDC_R_TS, in_.ts);
+    ui::ddx_real(dx, IDC_R_SLAB_PITCH, in_.slab_pitch);
+    ui::ddx_real(dx, IDC_R_SPAN, span_);
+    ui::ddx_real(dx, IDC_R_CLEAR, clear_);
+    ui::ddx_combo_index(dx, IDC_R_SLAB_GRADE, in_.slab_grade);
+    ui::ddx_combo_index(dx, IDC_R_SLAB_BAR, in_.slab_bar);
     int zero = in_.zero_shear_area ? 1 : 0;
     ui::ddx_check(dx, IDC_R_ZERO_SHEAR, zero);
     in_.zero_shear_area = zero != 0;
@@ -138,9 +184,22 @@ bool CO_R::on_init()
     set_text(IDC_PAGE_STATUS, "");
     const std::string& label = shared_.element.label;
     member_class_ = !label.empty() && label[0] == 'C' ? 1 : 0;
-    // T shapes are not offered: their slab and walls have no page here.
-    enable(IDC_R_TEE, false);
+    // A column may be round, a beam may carry a slab.
+    enable(IDC_R_TEE, member_class_ == 0);
     enable(IDC_R_CIRCLE, member_class_ == 1);
+    {
+        auto* grades = qobject_cast<QComboBox*>(control(IDC_R_SLAB_GRADE));
+        const QSignalBlocker quiet(grades);
+        grades->clear();
+        const auto& rows = inputs_.rc.rebar_grades;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (rows[r].size() <= 1 || rows[r][1].empty()) break;
+            grades->addItem(ui::to_q(rows[r][1]));
+        }
+        grades->setCurrentIndex(-1);
+        qobject_cast<QComboBox*>(control(IDC_R_SLAB_BAR))->clear();
+    }
+    set_check(IDC_R_BOTH_SIDES, 1);
     show_control(IDC_R_ZERO_SHEAR, member_class_ == 1);
     const std::array<int, 3> tables = rc_bar_tables_of(inputs_.rc);
     const int ids[3] = {IDC_R_MAIN, IDC_R_SECONDARY, IDC_R_SHEAR};
@@ -177,6 +236,39 @@ void CO_R::set_shape(int shape)
     for (int k = 0; k < 4; ++k) enable(IDC_R_TYPE1 + k, !circle);
     enable(IDC_R_TYPE5, circle);
     for (int k = 0; k < 5; ++k) set_check(IDC_R_TYPE1 + k, 0);
+    const bool tee = shape == kRcTee;
+    for (int id : {IDC_R_SLAB_GRADE, IDC_R_SLAB_BAR, IDC_R_SLAB_PITCH, IDC_R_TS, IDC_R_RIGHT, IDC_R_LEFT,
+                   IDC_R_BOTH_SIDES, IDC_R_FREE})
+        enable(id, tee);
+    const bool free = checked(IDC_R_FREE) != 0;
+    enable(IDC_R_W, tee && free);
+    for (int id : {IDC_R_SPAN, IDC_R_CLEAR, IDC_R_FRAME, IDC_R_SIMPLE}) enable(id, tee && !free);
+}
+
+void CO_R::OnSlabGrade()
+{
+    const int grade = combo_index(IDC_R_SLAB_GRADE);
+    auto* bars = qobject_cast<QComboBox*>(control(IDC_R_SLAB_BAR));
+    const QSignalBlocker quiet(bars);
+    bars->clear();
+    const auto& grades = inputs_.rc.rebar_grades;
+    if (grade < 0 || std::size_t(grade + 1) >= grades.size()) return;
+    const int kind = int(rc_cell(grades[std::size_t(grade + 1)], 9));
+    if (kind != 1 && kind != 2) return;
+    const auto& rows = inputs_.rc.bars[std::size_t(kind - 1)];
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].size() <= 2 || rows[r][2].empty()) break;
+        bars->addItem(ui::to_q(rows[r][2]));
+    }
+    bars->setCurrentIndex(-1);
+}
+
+void CO_R::OnEffectiveWidth(bool frame)
+{
+    if (!update_data(true)) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", rc_effective_slab_width(frame, span_, clear_));
+    set_text(IDC_R_W, text);
 }
 
 void CO_R::OnBarGridEdited(int row, int col)

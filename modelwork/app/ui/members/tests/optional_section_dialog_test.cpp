@@ -553,4 +553,65 @@ TEST(OptionalSectionDialog, ShearWallWithoutColumnsRegistered)
     EXPECT_EQ(s.section_param_array[1].values[0], 30);
 }
 
+TEST(OptionalSectionDialog, RcTeeBeamWithItsSlabRegistered)
+{
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore s = empty_store();
+    ElementPageInputs inputs;
+    inputs.rc = rc_tables();
+    std::vector<std::string> slab(10, "0");
+    slab[1] = "SD295A";
+    slab[8] = "29.5";
+    slab[9] = "1";
+    inputs.rc.rebar_grades = {{}, slab};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.set_combo_index(IDC_OPT_MODEL, 0);
+        dlg.set_text(IDC_OPT_LABEL, "5");
+        dlg.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        dlg.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        ElementPage& rc = sheet.page(0);
+        EXPECT_TRUE(rc.enabled(IDC_R_TEE));             // a beam may carry a slab
+        EXPECT_FALSE(rc.enabled(IDC_R_CIRCLE));
+        EXPECT_FALSE(rc.enabled(IDC_R_TS));
+        rc.press(IDC_R_TEE);
+        EXPECT_TRUE(rc.enabled(IDC_R_TS));
+        rc.set_text(IDC_R_SPAN, "600");
+        rc.set_text(IDC_R_CLEAR, "200");
+        rc.press(IDC_R_SIMPLE);
+        rc.press(IDC_R_FRAME);
+        EXPECT_EQ(rc.text(IDC_R_W), "60.00");           // (0.5 - 0.6 x 200 / 600) x 200
+        rc.set_text(IDC_R_B, "30");
+        rc.set_text(IDC_R_D, "60");
+        rc.set_text(IDC_R_TS, "12");
+        rc.set_text(IDC_R_SLAB_PITCH, "20");
+        rc.set_combo_index(IDC_R_SLAB_GRADE, 0);
+        rc.set_combo_index(IDC_R_SLAB_BAR, 0);
+        rc.set_combo_index(IDC_R_MAIN, 1);
+        ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
+        for (int c = 1; c <= 4; ++c) bars.set_text(1, c, "2");
+        rc.press(IDC_R_APPLY);
+        EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(run_optional_section(script, s, models, 2, 0, "Fc24", inputs), ui::IDOK);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(s.counts.n_element, 1);
+    EXPECT_STREQ(s.element(1).name, "G5");
+    EXPECT_STREQ(s.element(1).description, "Ｔ-30X60X12X60");
+    // Web 1800 and slab 720 with four D19 bars transformed 14 times.
+    EXPECT_NEAR(s.element(1).section[2], 2520 + 14 * 4 * 2.865, 1e-2);
+    EXPECT_EQ(s.fiber_section_array[0].values[1], 6);
+}
+
 }  // namespace
