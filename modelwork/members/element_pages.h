@@ -12,6 +12,7 @@
 
 #include "modelwork/members/element_staging.h"
 #include "modelwork/members/wood_calc.h"
+#include "modelwork/sections/wall_springs.h"
 #include "modelwork/store/model_store.h"
 
 namespace mw {
@@ -56,6 +57,7 @@ struct ElementSheetShared {
     int any_model_slot = 0;
     int use_part = 0;
     std::array<float, 6> analogy_defaults{};   // EA, EIy, EIz, Np, Mpy, Mpz
+    WallSectionBlock wall;                     // the shear wall last applied, for the wall springs
 };
 
 inline constexpr int kMaxSheetSections = 50;

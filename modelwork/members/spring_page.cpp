@@ -131,6 +131,74 @@ void default_spring_cells(int position, const ElementStaging& element, SpringRow
     }
 }
 
+void spring_cells_for_choice(int position, int direction, const ElementStaging& element, const SpringDetails& d,
+                             SpringRow& row)
+{
+    const auto put = [&row](int col, double v) { row[std::size_t(col)] = g_text(float(v)); };
+    const auto zeros = [&row](int from, int to) {
+        for (int c = from; c <= to; ++c) row[std::size_t(c)] = "0";
+    };
+    if (position == 6 && d.hold_down && direction != 1) return;
+    default_spring_cells(position, element, row);
+    switch (position) {
+    case 1:
+        if (d.pin) {
+            const std::array<double, 5>* set = direction == 1 ? &d.pin_axial
+                                             : direction == 2 || direction == 3 ? &d.pin_shear : nullptr;
+            if (!set) return;
+            for (int k = 0; k < 4; ++k) put(2 + k, (*set)[std::size_t(k)]);
+            put(7, (*set)[4]);
+        } else if (d.nailing) {
+            for (int k = 0; k < 4; ++k) put(2 + k, d.nail[std::size_t(k)]);
+            put(7, d.nail[5]);
+        }
+        return;
+    case 2:
+        if (d.pin) {
+            if (direction != 5 && direction != 6) return;
+            for (int k = 0; k < 7; ++k) put(2 + k, d.pin_bending[std::size_t(k)]);
+        } else if (d.nailing) {
+            for (int k = 0; k < 7; ++k) put(2 + k, d.nail[std::size_t(k)]);
+        }
+        return;
+    case 5:
+        if (d.pin && direction == 1) {
+            const double k = d.pin_axial[0], p = d.pin_axial[4];
+            put(2, k);
+            put(3, k / 10);
+            put(4, d.pin_axial[3]);
+            put(5, k / 10);
+            zeros(6, 6);
+            put(7, 0.5 * p);
+            put(8, p);
+            put(9, p / 3);
+            row[10] = "100";
+            zeros(11, 12);
+        }
+        return;
+    case 6:
+        if (d.hold_down) {
+            const std::array<double, 6> v = {d.hold[0], d.hold[1], d.hold[0] * 0.01, d.hold[2], d.hold[0], d.hold[3]};
+            for (int k = 0; k < 6; ++k) put(2 + k, v[std::size_t(k)]);
+            zeros(8, 12);
+        } else if (d.nailing) {
+            const std::array<double, 6> v = {d.nail[0], d.nail[1], d.nail[4], d.nail[7], d.nail[4], d.nail[5]};
+            for (int k = 0; k < 6; ++k) put(2 + k, v[std::size_t(k)]);
+            zeros(8, 12);
+        }
+        return;
+    case 7:
+        if (d.nailing) {
+            for (int k = 0; k < 7; ++k) put(2 + k, d.nail[std::size_t(k)]);
+            zeros(9, 10);
+            put(11, d.nail[7]);
+            zeros(12, 12);
+        }
+        return;
+    default: return;
+    }
+}
+
 std::string spring_apply(const std::vector<SpringRow>& rows, int n, const SpringPageContext& ctx,
                          FiberSectionRecord& header, std::array<SectionParamRecord, kMaxSprings>& parts)
 {

@@ -63,6 +63,27 @@ std::vector<int> offered_spring_rules(int member_kind, int mate);
 // the rule keep their text.
 void default_spring_cells(int position, const ElementStaging& element, SpringRow& row);
 
+// The results of the spring page's wood-joint dialogs, each with its set
+// flag: the drift pins' axial and shear springs (E_1..E_4, Q_1) and their
+// bending spring (E_1..E_5, Q_1, Q_2 = 2 Q_1), the side-plate nailing's
+// eight values (E_1..E_5, Q_1, Q_2, E_6), the hold-down's four (tension
+// first and second stiffness, compression stiffness, first break point).
+struct SpringDetails {
+    bool pin = false, nailing = false, hold_down = false;
+    std::array<double, 5> pin_axial{}, pin_shear{};
+    std::array<double, 7> pin_bending{};
+    std::array<double, 8> nail{};
+    std::array<double, 4> hold{};
+};
+
+// The parameter cells of a row whose rule `position` was chosen for
+// direction `direction` (1..6): the detail dialogs' values where a set
+// dialog gives them for that rule and direction, else the defaults of
+// default_spring_cells. A hold-down set leaves a bilinear slip row (rule 6)
+// of another direction as it was.
+void spring_cells_for_choice(int position, int direction, const ElementStaging& element, const SpringDetails& d,
+                             SpringRow& row);
+
 // What the apply reads besides the grid.
 struct SpringPageContext {
     std::vector<int> isolator_indicators;   // model indicator of each isolator hysteresis set

@@ -1,6 +1,8 @@
 // modelwork/members/wood_shear_model.cpp
 #include "modelwork/members/wood_shear_model.h"
 
+#include "modelwork/members/any_models.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +40,68 @@ bool wood_panel_skeleton(const WoodPanelInput& in, WoodPanelSkeleton& out)
     s.cells[13] = s.cells[14] = g_text(double(f[5]) * s.q1);
     out = s;
     return true;
+}
+
+const char* nailing_table_of(const std::string& size)
+{
+    for (const PanelSizeTable& t : kPanelSizeTables)
+        if (size == t.size) return t.table;
+    return nullptr;
+}
+
+namespace {
+
+bool row_values(const std::vector<std::string>& row, std::array<double, 6>& values)
+{
+    static constexpr int kColumns[6] = {3, 4, 5, 6, 8, 10};
+    std::array<double, 6> v{};
+    for (int k = 0; k < 6; ++k) {
+        const int col = kColumns[k];
+        if (col >= int(row.size()) || !cell_number(row[std::size_t(col)], v[std::size_t(k)])) return false;
+    }
+    values = v;
+    return true;
+}
+
+}  // namespace
+
+bool panel_board_nails(const std::string& board, const WoodTableRows& nails, PanelNails& out)
+{
+    const char* key = nullptr;
+    for (const PanelBoardKey& b : kPanelBoardKeys)
+        if (board == b.board) key = b.key;
+    if (!key) return false;
+    PanelNails p;
+    const bool gypsum = board == kGypsumBoard;
+    for (std::size_t r = 1; r < nails.size(); ++r) {
+        const std::vector<std::string>& row = nails[r];
+        if (row.size() <= 9 || row[9] != key) continue;
+        p.names.push_back(row.size() > 2 ? row[2] : std::string());
+        if (!gypsum && row_values(row, p.values)) p.has_values = true;
+    }
+    out = std::move(p);
+    return true;
+}
+
+bool wood_nail_values(const std::string& nail, const WoodTableRows& nails, std::array<double, 6>& values)
+{
+    const int row = nail == "GN40" ? 6 : nail == "ボードピス(l=38mm)" ? 7 : 0;
+    if (row == 0 || std::size_t(row) >= nails.size()) return false;
+    return row_values(nails[std::size_t(row)], values);
+}
+
+std::string wood_shear_cells_to_values(const std::array<std::string, kShearColumns>& cells, ShearElementValues& out)
+{
+    ShearElementValues v;
+    const std::string message = shear_cells_to_values(cells, v);
+    if (!message.empty()) return message;
+    const int type = shear_type_of(cells[0]);
+    if (type == 1 || type == 2) {
+        v.e[2] = v.e[0] / 100;
+        v.e[5] = 0;
+    }
+    out = v;
+    return {};
 }
 
 }  // namespace mw

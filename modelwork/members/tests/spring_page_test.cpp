@@ -194,3 +194,56 @@ TEST(SpringPage, RefusalsWriteNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The wood-joint dialogs' values reach the rows their rules and directions
+// take: the pins' axial set on an axial S-slip row, their bending set on a
+// bending trilinear row, the nailing on the compression-side slip rows, the
+// hold-down on an axial bilinear slip row and nowhere else.
+TEST(SpringPage, DetailDialogsFillTheirRows)
+{
+    mw::SpringDetails d;
+    d.pin = true;
+    d.pin_axial = {100, 1, 0.5, 90, 12};
+    d.pin_shear = {200, 2, 1, 180, 24};
+    d.pin_bending = {5000, 1000, 50, 100, 5000, 300, 600};
+    const mw::ElementStaging element;
+    struct Case { int position, direction; std::array<const char*, 11> cells; };
+    const Case cases[] = {
+        {1, 1, {"100", "1", "0.5", "90", "0", "12", "0", "0", "0", "0", "0"}},
+        {1, 3, {"200", "2", "1", "180", "0", "24", "0", "0", "0", "0", "0"}},
+        {1, 4, {"", "", "", "", "0", "", "0", "0", "0", "0", "0"}},
+        {2, 6, {"5000", "1000", "50", "100", "5000", "300", "600", "0", "0", "0", "0"}},
+        {5, 1, {"100", "10", "90", "10", "0", "6", "12", "4", "100", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.position << " direction " << c.direction);
+        mw::SpringRow row;
+        mw::spring_cells_for_choice(c.position, c.direction, element, d, row);
+        for (int k = 0; k < 11; ++k) EXPECT_EQ(row[std::size_t(2 + k)], c.cells[std::size_t(k)]) << "column " << 2 + k;
+    }
+    mw::SpringDetails nail;
+    nail.nailing = true;
+    nail.nail = {50, 10, 0.5, 0.4, 45, 3.3731, 10.1193, 30};
+    mw::SpringRow row;
+    mw::spring_cells_for_choice(7, 2, element, nail, row);
+    EXPECT_EQ(row[2], "50");
+    EXPECT_EQ(row[8], "10.1193");
+    EXPECT_EQ(row[11], "30");
+    mw::spring_cells_for_choice(6, 1, element, nail, row);
+    EXPECT_EQ(row[4], "45");          // E_5 as the third column, E_6 the fourth
+    EXPECT_EQ(row[5], "30");
+    mw::SpringDetails hold;
+    hold.hold_down = true;
+    hold.hold = {48, 0.48, 848, 20};
+    mw::spring_cells_for_choice(6, 1, element, hold, row);
+    EXPECT_EQ(row[4], "0.48");        // H1 / 100
+    EXPECT_EQ(row[5], "848");
+    EXPECT_EQ(row[7], "20");
+    row[2] = "kept";
+    mw::spring_cells_for_choice(6, 2, element, hold, row);
+    EXPECT_EQ(row[2], "kept");
+}
+
+}  // namespace

@@ -61,3 +61,65 @@ TEST(WoodShearModel, NoSkeletonWithoutAPanelOrARoot)
 }
 
 }  // namespace
+
+namespace {
+
+// A nail table: rows keyed in column 9, values p3, p4, p5, p6, p8, p10 in
+// columns 3, 4, 5, 6, 8, 10; the gypsum board's fasteners in rows 6 and 7.
+mw::WoodTableRows nail_table()
+{
+    auto row = [](const char* name, const char* key, double base) {
+        std::vector<std::string> r(11, "0");
+        r[2] = name;
+        r[9] = key;
+        for (int c : {3, 4, 5, 6, 8, 10}) r[std::size_t(c)] = std::to_string(base + c);
+        return r;
+    };
+    return {{},
+            row("CN50", "ベイマツ(9mm)", 100),
+            row("CN65", "ベイマツ(9mm)", 200),
+            row("N50", "ラワン(9mm)", 300),
+            row("N50", "OSB(9.5mm)", 400),
+            row("N50", "杉板(9mm)", 500),
+            row("GN40", "石膏ボード(12mm)", 600),
+            row("ボードピス(l=38mm)", "石膏ボード(12mm)", 700)};
+}
+
+TEST(WoodShearModel, BoardsListTheirNails)
+{
+    mw::PanelNails p;
+    // The 12 mm Douglas fir plywood lists the 9 mm one's nails and values.
+    ASSERT_TRUE(mw::panel_board_nails("構造用合板(ベイマツ)(12mm)", nail_table(), p));
+    EXPECT_EQ(p.names, (std::vector<std::string>{"CN50", "CN65"}));
+    ASSERT_TRUE(p.has_values);
+    EXPECT_EQ(p.values[0], 203);   // the last row's p3
+    EXPECT_EQ(p.values[5], 210);
+    ASSERT_TRUE(mw::panel_board_nails("石膏ボード(12mm)", nail_table(), p));
+    EXPECT_EQ(p.names.size(), 2u);
+    EXPECT_FALSE(p.has_values);    // the fastener chosen gives them
+    std::array<double, 6> v{};
+    ASSERT_TRUE(mw::wood_nail_values("ボードピス(l=38mm)", nail_table(), v));
+    EXPECT_EQ(v[0], 703);
+    EXPECT_FALSE(mw::wood_nail_values("CN50", nail_table(), v));
+    EXPECT_FALSE(mw::panel_board_nails("合板", nail_table(), p));
+    EXPECT_STREQ(mw::nailing_table_of("3'×3'版に釘ピッチ7.5cm"), "木造PF");
+    EXPECT_EQ(mw::nailing_table_of("4'×8'"), nullptr);
+}
+
+TEST(WoodShearModel, BilinearTypesStoreTheirOwnE03)
+{
+    std::array<std::string, mw::kShearColumns> cells;
+    cells.fill("7");
+    cells[0] = "トリリニア";
+    cells[1] = "y軸方向";
+    cells[2] = "500";
+    mw::ShearElementValues v;
+    ASSERT_EQ(mw::wood_shear_cells_to_values(cells, v), "");
+    EXPECT_EQ(v.e[2], 5);          // AK_1 / 100, not AK_3
+    EXPECT_EQ(v.e[5], 0);          // not AKU
+    cells[0] = "バイリニア";
+    ASSERT_EQ(mw::wood_shear_cells_to_values(cells, v), "");
+    EXPECT_EQ(v.e[2], 7);          // a bilinear model keeps the shear model's AK_2
+}
+
+}  // namespace

@@ -35,12 +35,28 @@ bool ElementPage::on_kill_active()
     return true;
 }
 
+void ElementPage::apply_refused(std::string_view message)
+{
+    applied_ = 0;
+    if (has_control(IDC_PAGE_STATUS)) set_text(IDC_PAGE_STATUS, "");
+    say(message);
+}
+
 void ElementPage::on_sheet_ok()
 {
     if (!check_sheet_complete(shared_)) say(kSheetIncompleteMessage);
 }
 
 // ---- CO_Anar --------------------------------------------------------------------
+
+PageRecords CO_Anar::records() const
+{
+    PageRecords r;
+    r.has_records = applied_ != 0;
+    r.header = header_;
+    if (r.has_records) r.params.push_back(part_);
+    return r;
+}
 
 CO_Anar::CO_Anar(ElementSheetShared& shared) : ElementPage(239, "アナロジーモデル断面設定", shared)
 {
@@ -143,7 +159,8 @@ void CO_Anar::OnApply()
     const AnalogyPageValues v{yield_row_, k_axial_, k_y_, k_z_, np_, mpy_, mpz_};
     const std::string message = analogy_apply(v, header_, part_);
     if (!message.empty()) {
-        say(message);
+        status_.clear();
+        apply_refused(message);
         return;
     }
     status_ = kPageAppliedText;
@@ -161,6 +178,11 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
     case kPageAnalogy: page = std::make_unique<CO_Anar>(shared); break;
     case kPageSpring: page = std::make_unique<CO_Spring>(shared, mate, inputs); break;
     case kPageIsolatorMacro: page = std::make_unique<Mss_macro_ismodel>(shared, inputs); break;
+    case kPageSteel: page = std::make_unique<CO_Steel>(shared, inputs); break;
+    case kPageRc: page = std::make_unique<CO_R>(shared, inputs); break;
+    case kPageSrc: page = std::make_unique<CO_SRC>(shared, inputs); break;
+    case kPageWood: page = std::make_unique<CO_Wood>(shared, inputs); break;
+    case kPageRcWall: page = std::make_unique<CO_R_SW>(shared, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;
@@ -236,6 +258,13 @@ std::vector<ElementPage*> CO_Set::pages_of(int page_class) const
     for (std::size_t k = 0; k < pages_.size(); ++k)
         if (classes_[k] == page_class) out.push_back(pages_[k].get());
     return out;
+}
+
+ElementPage* CO_Set::page_of_section(int section_no) const
+{
+    for (const auto& p : pages_)
+        if (p->section_no == section_no) return p.get();
+    return nullptr;
 }
 
 bool CO_Set::on_init()

@@ -15,9 +15,16 @@
 #include <vector>
 
 #include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/members/element_pages.h"
 #include "modelwork/members/element_staging.h"
+#include "modelwork/members/optional_section.h"
+#include "modelwork/members/rc_page.h"
 #include "modelwork/members/spring_page.h"
+#include "modelwork/members/src_page.h"
+#include "modelwork/members/wall_page.h"
+#include "modelwork/members/wood_page.h"
+#include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
@@ -39,6 +46,8 @@ enum : int {
     IDC_SPRING_SECTION = 1316, IDC_SPRING_KIND = 1322, IDC_SPRING_COUNT = 1289, IDC_SPRING_RESET = 1301,
     IDC_SPRING_GRID = 1288, IDC_SPRING_SYMBOLS = 1557, IDC_SPRING_COLONS = 1558, IDC_SPRING_NOTES = 1559,
     IDC_SPRING_APPLY = 1300, IDC_SPRING_ISOLATOR_HINT = 1472, IDC_SPRING_SETS = 2185, IDC_SPRING_SETS_LABEL = 2186,
+    IDC_SPRING_PIN = 1446, IDC_SPRING_NAILING = 1447, IDC_SPRING_HOLD_DOWN = 1448, IDC_SPRING_HOLD_HINT = 1469,
+    IDC_SPRING_NAILING_HINT = 1470, IDC_SPRING_PIN_HINT = 1471,
 };
 
 inline constexpr const char* kPageAppliedText = "設定を実行しました";
@@ -57,8 +66,15 @@ public:
     virtual bool on_kill_active();
     // The sheet's OK, for a page that was shown.
     virtual void on_sheet_ok();
+    // What the applied page leaves for the store: its section header and
+    // parameter records (none for a page that only borrows a section).
+    virtual PageRecords records() const { return {}; }
 
 protected:
+    // A failed apply: the message, and the page no longer counts as applied
+    // (its records would not match what it shows).
+    void apply_refused(std::string_view message);
+
     ElementSheetShared& shared_;
     int applied_ = 0;
 };
@@ -74,6 +90,7 @@ public:
 
     const FiberSectionRecord& header() const { return header_; }
     const SectionParamRecord& part() const { return part_; }
+    PageRecords records() const override;
 
 private:
     void OnCompute();
@@ -95,6 +112,23 @@ private:
 // hysteresis sets.
 struct ElementPageInputs {
     const AnyModelTable* models = nullptr;
+    // The steel page: the "形状" list (column 2 of its rows 1..), the pipe,
+    // box and H catalogues (rows with their columns, row 0 the heading) and
+    // the steel's E and F (kN/cm2).
+    std::vector<std::string> steel_shapes;
+    std::array<std::vector<std::vector<std::string>>, 3> steel_catalogues;
+    float steel_e = 0, steel_f = 0;
+    // The RC page: bar tables, the concrete row and the rebar grades' rows.
+    RcPageTables rc;
+    // The SRC page: the steel's and rebar grades' material values.
+    SrcMaterial src;
+    // The wood page: the species table and the material's species (1-based) and grade entry.
+    WoodPageTables wood;
+    int wood_species = 1, wood_grade_index = 0;
+    // The spring page's wood-joint dialogs: their reference tables.
+    WoodJointTables wood_joints;
+    // The RC shear-wall page: the concrete's E and G (the RC page's tables give the rest).
+    float concrete_e = 0, concrete_g = 0;
     SpringPageContext spring;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
@@ -111,6 +145,11 @@ public:
     const FiberSectionRecord& header() const { return header_; }
     const std::array<SectionParamRecord, kMaxSprings>& parts() const { return parts_; }
     int member_kind() const { return member_kind_; }
+    PageRecords records() const override;
+    const SpringDetails& details() const { return details_; }
+    CO_Wood_Pin& pin_dialog() { return *pin_; }
+    CWood_Soe& nailing_dialog() { return *soe_; }
+    CWood_Hikiyose& hold_down_dialog() { return *hold_; }
 
 private:
     void list_springs();
@@ -120,8 +159,15 @@ private:
     void OnCellChosen(int row, int col);
     void show_rule(int position);
     void set_rows(int count);
+    void OnPin();
+    void OnNailing();
+    void OnHoldDown();
 
     const ElementPageInputs& inputs_;
+    SpringDetails details_;
+    std::unique_ptr<CO_Wood_Pin> pin_;
+    std::unique_ptr<CWood_Soe> soe_;
+    std::unique_ptr<CWood_Hikiyose> hold_;
     int mate_ = 0, member_kind_ = -1, count_ = 0, current_rule_ = -1;
     std::vector<int> directions_;
     CellLists lists_;
@@ -153,6 +199,8 @@ public:
     const FiberSectionRecord& header() const { return header_; }
     const SectionParamRecord& part() const { return part_; }
     const IsolatorMacroValues& values() const { return v_; }
+    // Records only for a section the isolator's fibre elements use (kind 21).
+    PageRecords records() const override;
 
 private:
     void OnBasic();
@@ -170,6 +218,170 @@ private:
     std::string status_;
     FiberSectionRecord header_;
     SectionParamRecord part_;
+};
+
+// The controls of the steel section page (206).
+enum : int {
+    IDC_STEEL_SECTION = 1311, IDC_STEEL_KIND = 1319, IDC_STEEL_SHAPE = 1257, IDC_STEEL_NAME = 1258,
+    IDC_STEEL_BUILT_LABEL = 1228, IDC_STEEL_BUILD_UP = 1014, IDC_STEEL_DB_VALUES = 1126, IDC_STEEL_COMPUTED = 1127,
+    IDC_STEEL_APPLY = 1300,
+};
+
+// CO_Steel (206 "鉄骨の材料断面・設定"): a steel section of the element,
+// a catalogue section of the chosen shape with its catalogue or computed
+// values; its apply writes the elastic values into the element being
+// registered (kinds 1, 20), keeps the fibre records (kinds 2, 20) and, as
+// section 1, offers the analogy page its values.
+class CO_Steel : public ElementPage {
+public:
+    CO_Steel(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    PageRecords records() const override;
+    const SteelPageResult& result() const { return result_; }
+
+private:
+    void fill_names();
+    void OnShapeChange();
+    void OnBuildUp();
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
+    bool filling_ = false;
+    SteelPageResult result_;
+};
+
+// The controls of the RC section page (209).
+enum : int {
+    IDC_R_SECTION = 1311, IDC_R_KIND = 1319, IDC_R_RECTANGLE = 1120, IDC_R_CIRCLE = 1121, IDC_R_TEE = 1122,
+    IDC_R_MAIN = 1261, IDC_R_SECONDARY = 1262, IDC_R_SHEAR = 1263, IDC_R_TYPE1 = 1130, IDC_R_TYPE5 = 1134,
+    IDC_R_PITCH = 1135, IDC_R_BOTH = 1140, IDC_R_CONFINED = 1141, IDC_R_UNCONFINED = 1142, IDC_R_B = 1259,
+    IDC_R_D = 1260, IDC_R_BAR_GRID = 1150, IDC_R_CIRCLE_GRID = 1151, IDC_R_ZERO_SHEAR = 1152, IDC_R_APPLY = 1300,
+    IDC_R_SLAB_GRADE = 1362, IDC_R_SLAB_BAR = 1001, IDC_R_SLAB_PITCH = 1363, IDC_R_W = 1364, IDC_R_TS = 1365,
+    IDC_R_RIGHT = 1366, IDC_R_LEFT = 1367, IDC_R_BOTH_SIDES = 1368, IDC_R_FREE = 1369, IDC_R_SPAN = 1370,
+    IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373,
+};
+
+// CO_R (209 "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定"): an RC section of a beam or
+// column, rectangular or circular, with its bars, hoops and concrete model;
+// its apply writes the element's values, keeps the fibre block (kinds 2,
+// 20) and, as section 1, offers the analogy page its values.
+class CO_R : public ElementPage {
+public:
+    CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+    const RcPageResult& result() const { return result_; }
+
+private:
+    void set_shape(int shape);
+    void OnSlabGrade();
+    void OnEffectiveWidth(bool frame);
+    void OnBarGridEdited(int row, int col);
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    RcPageInput in_;
+    int member_class_ = 0;
+    float span_ = 0, clear_ = 0;
+    bool filling_ = false;
+    RcPageResult result_;
+};
+
+// The controls of the SRC section page (237).
+enum : int {
+    IDC_SRC_B = 1265, IDC_SRC_D = 1266, IDC_SRC_SHAPE = 1270, IDC_SRC_X_SIZE = 1271, IDC_SRC_Y_SIZE = 1283,
+    IDC_SRC_MAIN = 1267, IDC_SRC_SECONDARY = 1268, IDC_SRC_SHEAR = 1269, IDC_SRC_BAR_GRID = 1275,
+    IDC_SRC_STEEL_GRID = 1274, IDC_SRC_PATTERN1 = 1276, IDC_SRC_APPLY = 1300, IDC_SRC_SECTION = 1317,
+    IDC_SRC_KIND = 1321, IDC_SRC_TYPE1 = 1290, IDC_SRC_PITCH = 1294, IDC_SRC_BOTH = 1295,
+};
+
+// CO_SRC (237 "鉄骨鉄筋コンクリートの材料・断面設定"): an SRC section, a
+// concrete rectangle with its bars around a pipe, box or H sections from
+// the size tables; its apply writes the element's values, keeps the fibre
+// block (kinds 2, 20) and, as section 1, offers the analogy page its values.
+class CO_SRC : public ElementPage {
+public:
+    CO_SRC(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+
+private:
+    void OnShapeChange();
+    void OnApply();
+
+    const ElementPageInputs& inputs_;
+    SrcPageInput in_;
+    int catalogue_ = -2, x_index_ = -1, y_index_ = -1;
+    bool filling_ = false;
+    SrcPageResult result_;
+};
+
+// The controls of the wood section page (246).
+enum : int {
+    IDC_WOOD_SECTION = 1349, IDC_WOOD_KIND = 1350, IDC_WOOD_B = 1351, IDC_WOOD_D = 1352, IDC_WOOD_DIVISIONS = 1353,
+    IDC_WOOD_BLOCKS = 1354, IDC_WOOD_DEFINE = 1355, IDC_WOOD_GRID = 1348, IDC_WOOD_LOG = 1698, IDC_WOOD_RADIUS = 1695,
+    IDC_WOOD_CIRC = 1696, IDC_WOOD_RADIAL = 1697, IDC_WOOD_APPLY = 1300,
+};
+
+// CO_Wood (246 "木材の材料・断面設定"): a log or a glued-laminated section
+// of blocks; its apply writes the element's values, keeps the fibre
+// section and one parameter record per block (kinds 2, 20) and, as
+// section 1, offers the analogy page its values.
+class CO_Wood : public ElementPage {
+public:
+    CO_Wood(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    bool on_kill_active() override;
+    PageRecords records() const override;
+    int block_count() const { return int(result_.params.size()); }
+
+private:
+    void OnLogCheck();
+    void OnDefineBlocks();
+    void OnApply();
+    void show_rows(const std::vector<WoodBlockRow>& rows);
+    std::vector<WoodBlockRow> grid_rows() const;
+
+    const ElementPageInputs& inputs_;
+    WoodPageInput in_;
+    int blocks_ = 1, log_ = 0;
+    CellLists lists_;
+    WoodPageResult result_;
+};
+
+// The controls of the RC shear-wall page (297).
+enum : int {
+    IDC_SW_SECTION = 1534, IDC_SW_KIND = 1535, IDC_SW_VERTICAL = 1536, IDC_SW_HORIZONTAL = 1537,
+    IDC_SW_ARRANGEMENT = 1538, IDC_SW_PITCH = 1539, IDC_SW_B = 1540, IDC_SW_D = 1541, IDC_SW_H = 1542,
+    IDC_SW_LEFT_DC = 1544, IDC_SW_LEFT_BC = 1545, IDC_SW_LEFT_BAR = 1546, IDC_SW_RIGHT_BAR = 1547,
+    IDC_SW_RIGHT_DC = 1548, IDC_SW_RIGHT_BC = 1549, IDC_SW_LEFT_GRID = 1577, IDC_SW_RIGHT_GRID = 1074,
+    IDC_SW_NO_LEFT = 2030, IDC_SW_NO_RIGHT = 2031, IDC_SW_RECTANGLE = 1550, IDC_SW_I_SHAPE = 1551,
+    IDC_SW_APPLY = 1300,
+};
+
+// CO_R_SW (297 "耐震壁の断面設定"): an RC shear wall with optional boundary
+// columns; its apply writes the element's transformed section, records
+// the wall for the wall springs and keeps the fibre block (kinds 2, 20).
+class CO_R_SW : public ElementPage {
+public:
+    CO_R_SW(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    PageRecords records() const override;
+    const WallPageResult& result() const { return result_; }
+
+private:
+    void OnApply();
+    void enable_column(bool left);
+
+    const ElementPageInputs& inputs_;
+    WallPageInput in_;
+    int no_left_ = 0, no_right_ = 0;
+    WallPageResult result_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not
@@ -197,6 +409,8 @@ public:
     bool select_page(int tab);
     // The pages of one class in section order.
     std::vector<ElementPage*> pages_of(int page_class) const;
+    // The page of section `section_no` (1-based), nullptr for none.
+    ElementPage* page_of_section(int section_no) const;
 
 private:
     void activate(int tab);

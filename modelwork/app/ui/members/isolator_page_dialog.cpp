@@ -23,6 +23,15 @@ void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK)
 
 }  // namespace
 
+PageRecords Mss_macro_ismodel::records() const
+{
+    PageRecords r;
+    r.has_records = applied_ != 0 && section_kind == 21;
+    r.header = header_;
+    if (r.has_records) r.params.push_back(part_);
+    return r;
+}
+
 Mss_macro_ismodel::Mss_macro_ismodel(ElementSheetShared& shared, const ElementPageInputs& inputs)
     : ElementPage(397, "MMSマクロ免震弾塑性モデル設定", shared), inputs_(inputs)
 {
@@ -295,7 +304,8 @@ void Mss_macro_ismodel::OnApply()
     if (!update_data(true)) return;
     const std::string message = isolator_macro_apply(v_, header_, part_, shared_.element, shared_.isolator);
     if (!message.empty()) {
-        say(message);
+        status_.clear();
+        apply_refused(message);
         return;
     }
     applied_ = 1;

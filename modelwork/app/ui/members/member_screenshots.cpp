@@ -5,6 +5,10 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
+#include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/spandrel_dialog.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
+#include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::members_ui {
@@ -28,8 +32,10 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
     ElementPageInputs inputs;
+    WoodShearTables wood_shear;
+    SpandrelTables spandrel;
     Pictured()
     {
         sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
@@ -50,6 +56,29 @@ struct Pictured {
         isolation.element[0].rows = 1;
         isolation.element[0].subtitle = "HDR";
         isolation.element[0].row[0] = {1, {2.5f, 0.06f, 0, 0, 0, 0, 0}};
+        // The steel page's shapes and an H catalogue of two sections.
+        inputs.steel_shapes = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+        std::vector<std::string> row(25, "0");
+        row[3] = "H-200x100x5.5x8";
+        inputs.steel_catalogues[2] = {std::vector<std::string>(25, ""), row, row};
+        inputs.steel_catalogues[2][2][3] = "H-400x200x8x13";
+        inputs.wood_joints.side_plate_nails = {{"", "", "名称"}, {"", "", "ZN40", "0.4", "30"}, {"", "", "ZN65", "0.5", "30"}};
+        inputs.wood_joints.hold_downs = {{}, {"", "", "HD-B10", "20", "18", "15"}};
+        wood_shear.panel_sizes = {"2'×6'版に釘ピッチ15cm", "3'×3'版に釘ピッチ15cm"};
+        wood_shear.panel_types = {"OSB(9.5mm)", "構造用合板(ラワン)(9mm)"};
+        wood_shear.nailing_tables["木造PA"] = {{}, {"", "PA-1", "0.5", "0.5", "0.5"}};
+        spandrel.materials = {{}, {"", "SD295A", "", "", "", "", "", "", "", "1"}};
+        // The RC page's bar lists.
+        inputs.rc.bars[0] = {{"", "", "径", "断面積"}, {"", "", "D10", "0.7133"}, {"", "", "D13", "1.267"},
+                             {"", "", "D19", "2.865"}, {"", "", "D25", "5.067"}};
+        rc_sheet = sheet_for("C1", 1);
+        src_sheet = sheet_for("C2", 1);
+        wood_sheet = sheet_for("G3", 0);
+        wall_sheet = sheet_for("W1", 2);
+        inputs.wood.species.resize(34);
+        inputs.wood.names.assign(34, "");
+        inputs.wood.species[0] = {12000, {2.4f, 1.8f, 1.5f}, {2.7f, 2.1f, 1.8f}};
+        inputs.wood.names[0] = "べいまつ";
         staged.e[2] = 12.5f;
         staged.e[3] = 1234.6f;
     }
@@ -98,6 +127,62 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("element-page-isolator", [&frame] {
         Pictured& p = pictured();
         return shown(new CO_Set({7}, {0}, 2, p.isolator_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-steel", [&frame] {
+        Pictured& p = pictured();
+        auto* sheet = new CO_Set({20}, {1}, 1, p.steel_sheet, p.inputs);
+        QWidget* w = shown(sheet, frame);
+        if (sheet->page_count() > 0) sheet->page(0).set_combo_index(IDC_STEEL_SHAPE, 2);
+        return w;
+    });
+    ui::screenshot::add("element-page-rc", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({2}, {0}, 2, p.rc_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-src", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({20}, {0}, 3, p.src_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-wood", [&frame] {
+        Pictured& p = pictured();
+        auto* sheet = new CO_Set({20}, {0}, 5, p.wood_sheet, p.inputs);
+        QWidget* w = shown(sheet, frame);
+        if (sheet->page_count() > 0) {
+            ElementPage& page = sheet->page(0);
+            page.set_text(IDC_WOOD_BLOCKS, "2");
+            page.press(IDC_WOOD_DEFINE);
+        }
+        return w;
+    });
+    ui::screenshot::add("element-page-shear-wall", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({20}, {0}, 2, p.wall_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-step1", [&frame] {
+        Pictured& p = pictured();
+        auto* d = new COptionalSection(p.models, 2, 0, 12, p.inputs);
+        QWidget* w = shown(d, frame);
+        d->press(IDC_OPT_COLUMN);
+        d->set_combo_index(IDC_OPT_MODEL, 0);
+        d->set_text(IDC_OPT_LABEL, "1");
+        return w;
+    });
+    ui::screenshot::add("drift-pin-joint", [&frame] { return shown(new CO_Wood_Pin(pictured().staged), frame); });
+    ui::screenshot::add("side-plate-joint", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CWood_Soe(p.staged, p.inputs.wood_joints), frame);
+    });
+    ui::screenshot::add("hold-down-joint", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CWood_Hikiyose(p.staged, p.inputs.wood_joints), frame);
+    });
+    ui::screenshot::add("wood-shear-model", [&frame] { return shown(new CShear_Model_Wood(pictured().wood_shear), frame); });
+    ui::screenshot::add("wood-panel-detail", [&frame] { return shown(new Cwood_shear_model_set, frame); });
+    ui::screenshot::add("spandrel-walls", [&frame] {
+        auto* d = new CR_KoshiKabe(pictured().spandrel);
+        QWidget* w = shown(d, frame);
+        d->press(IDC_KK_BOTH);
+        return w;
     });
     ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
     ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });

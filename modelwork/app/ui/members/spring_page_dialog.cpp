@@ -13,7 +13,6 @@ namespace mw::members_ui {
 
 namespace {
 
-constexpr const char* kCaption = "VARDO";
 
 // Symbols, descriptions and parameter headers (columns 2..12, "|" between)
 // of each rule position; headers empty keep the plain ones.
@@ -86,6 +85,15 @@ QComboBox* combo_box(const ui::Dialog& d, int id) { return qobject_cast<QComboBo
 
 }  // namespace
 
+PageRecords CO_Spring::records() const
+{
+    PageRecords r;
+    r.has_records = applied_ != 0;
+    r.header = header_;
+    if (r.has_records) r.params.assign(parts_.begin(), parts_.end());
+    return r;
+}
+
 CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInputs& inputs)
     : ElementPage(241, "バネ設定", shared), inputs_(inputs), mate_(mate),
       member_kind_(spring_member_kind(shared.element.label))
@@ -113,8 +121,34 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     label("修正バイリニア・菊池モデルにおける解析番号の選択", IDC_SPRING_SETS_LABEL);
     combo(IDC_SPRING_SETS, "", {});
     next_row();
+    button(IDC_SPRING_PIN, "ドリフトピン\n設定");
+    button(IDC_SPRING_NAILING, "鋼板添板\n釘打ち設定");
+    button(IDC_SPRING_HOLD_DOWN, "引き寄せ\n金物設定");
+    next_row();
+    span_next(0);
+    label("引き寄せ金物設定：\n（軸剛性）  　　　　　　 圧縮側弾性スリップバイリニア", IDC_SPRING_HOLD_HINT);
+    next_row();
+    span_next(0);
+    label("鋼板添板釘打ち設定：\n（軸、せん断剛性）    圧縮側弾性スリップバイリニア\n（軸、せん断剛性）    圧縮側弾性スリップトリリニア",
+          IDC_SPRING_NAILING_HINT);
+    next_row();
+    span_next(0);
+    label("ドリフトピン設定：\n（軸剛性）               S字型スリップバイリニアorボックス型スリップ\n"
+          "（せん断剛性）         S字型スリップバイリニア\n（曲げ剛性）            S字型スリップトリリニア",
+          IDC_SPRING_PIN_HINT);
+    next_row();
     button(IDC_SPRING_APPLY, "適用");
     label("", IDC_PAGE_STATUS);
+    pin_ = std::make_unique<CO_Wood_Pin>(shared_.element);
+    soe_ = std::make_unique<CWood_Soe>(shared_.element, inputs_.wood_joints);
+    hold_ = std::make_unique<CWood_Hikiyose>(shared_.element, inputs_.wood_joints);
+    // The wood-joint dialogs serve wood members only.
+    const bool wood = member_kind_ != 3 && mate_ == 5;
+    for (int id : {IDC_SPRING_PIN, IDC_SPRING_NAILING, IDC_SPRING_HOLD_DOWN}) show_control(id, wood);
+    for (int id : {IDC_SPRING_HOLD_HINT, IDC_SPRING_NAILING_HINT, IDC_SPRING_PIN_HINT}) show_control(id, false);
+    on_button(IDC_SPRING_PIN, [this] { OnPin(); });
+    on_button(IDC_SPRING_NAILING, [this] { OnNailing(); });
+    on_button(IDC_SPRING_HOLD_DOWN, [this] { OnHoldDown(); });
     const bool isolator = member_kind_ == 3;
     for (int id : {IDC_SPRING_ISOLATOR_HINT, IDC_SPRING_SETS_LABEL, IDC_SPRING_SETS}) show_control(id, isolator);
     lists_.attach(g,
@@ -131,6 +165,7 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
 
 bool CO_Spring::on_init()
 {
+    details_ = SpringDetails{};
     filling_ = true;
     set_text(IDC_SPRING_SECTION, std::to_string(section_no));
     set_text(IDC_SPRING_KIND, kind_name(section_kind));
@@ -196,6 +231,41 @@ void CO_Spring::OnCountCloseUp()
     set_rows(count_);
 }
 
+void CO_Spring::OnPin()
+{
+    if (ui::asker().dialog(*pin_) != ui::IDOK) return;
+    const DriftPinResult& j = pin_->joint();
+    for (int k = 0; k < 5; ++k) {
+        details_.pin_axial[std::size_t(k)] = j.axial_spring[k];
+        details_.pin_shear[std::size_t(k)] = j.shear_spring[k];
+        details_.pin_bending[std::size_t(k)] = j.bending_spring[k];
+    }
+    details_.pin_bending[5] = pin_->yield_moment();
+    details_.pin_bending[6] = 2 * pin_->yield_moment();
+    details_.pin = true;
+    show_control(IDC_SPRING_PIN_HINT, true);
+}
+
+void CO_Spring::OnNailing()
+{
+    if (ui::asker().dialog(*soe_) != ui::IDOK) return;
+    details_.nail = soe_->joint_springs();
+    details_.nailing = true;
+    details_.hold_down = false;
+    show_control(IDC_SPRING_NAILING_HINT, true);
+    show_control(IDC_SPRING_HOLD_HINT, false);
+}
+
+void CO_Spring::OnHoldDown()
+{
+    if (ui::asker().dialog(*hold_) != ui::IDOK) return;
+    details_.hold = hold_->values();
+    details_.hold_down = true;
+    details_.nailing = false;
+    show_control(IDC_SPRING_HOLD_HINT, true);
+    show_control(IDC_SPRING_NAILING_HINT, false);
+}
+
 void CO_Spring::show_rule(int position)
 {
     if (position < 1 || position > 16) return;
@@ -231,7 +301,7 @@ void CO_Spring::OnCellChosen(int row, int col)
     if (col != 1 || position == 0) return;
     SpringRow cells;
     for (int c = 0; c < kSpringColumns; ++c) cells[std::size_t(c)] = g.text(row, c);
-    default_spring_cells(position, shared_.element, cells);
+    spring_cells_for_choice(position, spring_direction_code(cells[0]), shared_.element, details_, cells);
     Muted quiet(lists_);
     for (int c = 2; c < kSpringColumns; ++c) g.set_text(row, c, cells[std::size_t(c)]);
 }
@@ -255,7 +325,7 @@ void CO_Spring::OnApply()
     ctx.analysis_selection = member_kind_ == 3 ? combo_index(IDC_SPRING_SETS) : ctx.analysis_selection;
     const std::string message = spring_apply(rows, n, ctx, header_, parts_);
     if (!message.empty()) {
-        ui::asker().message(message, kCaption, ui::MB_OK);
+        apply_refused(message);
         return;
     }
     applied_ = 1;

@@ -1,0 +1,177 @@
+// modelwork/app/ui/members/steel_page_dialog.cpp, namespace mw::members_ui
+// CO_Steel, the steel section page of the element-page sheet
+// (element_sheet.h), over the steel page's apply (modelwork/members/steel_page.h).
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "modelwork/app/ui/members/element_sheet.h"
+#include "modelwork/sections/torsion.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
+
+namespace mw::members_ui {
+
+namespace {
+
+constexpr const char* kCaption = "VARDO";
+
+void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK); }
+
+const char* steel_kind_text(int kind)
+{
+    switch (kind) {
+    case 1: return "弾性";
+    case 2: return "ファイバー";
+    case 4: return "アナロジー";
+    case 5: return "バネ";
+    case 20: return "弾性・ファイバー";
+    default: return "";
+    }
+}
+
+QComboBox* combo_box(const ui::Dialog& d, int id) { return qobject_cast<QComboBox*>(d.control(id)); }
+
+}  // namespace
+
+CO_Steel::CO_Steel(ElementSheetShared& shared, const ElementPageInputs& inputs)
+    : ElementPage(206, "鉄骨の材料断面・設定", shared), inputs_(inputs)
+{
+    edit(IDC_STEEL_SECTION, "使用断面番号", 6, true);
+    edit(IDC_STEEL_KIND, "任意モデル要素名称", 16, true);
+    next_row();
+    combo(IDC_STEEL_SHAPE, "形状", {});
+    combo(IDC_STEEL_NAME, "名称", {});
+    control(IDC_STEEL_NAME)->setMinimumWidth(200);
+    label(kBuildUpShapeText, IDC_STEEL_BUILT_LABEL);
+    button(IDC_STEEL_BUILD_UP, "ビルドアップ断面");
+    next_row();
+    span_next(0);
+    begin_group("断面性能");
+    radio(IDC_STEEL_DB_VALUES, "DB値を採用", true);
+    radio(IDC_STEEL_COMPUTED, "内部計算値を採用");
+    end_group();
+    next_row();
+    button(IDC_STEEL_APPLY, "適用");
+    label("", IDC_PAGE_STATUS);
+    on_button(IDC_STEEL_APPLY, [this] { OnApply(); });
+    on_button(IDC_STEEL_BUILD_UP, [this] { OnBuildUp(); });
+    on_button(IDC_STEEL_DB_VALUES, [this] { value_source_ = 0; });
+    on_button(IDC_STEEL_COMPUTED, [this] { value_source_ = 1; });
+    on_change(IDC_STEEL_SHAPE, [this] {
+        if (!filling_) OnShapeChange();
+    });
+    on_change(IDC_STEEL_NAME, [this] {
+        if (!filling_) name_ = combo_index(IDC_STEEL_NAME);
+    });
+}
+
+bool CO_Steel::on_init()
+{
+    show_control(IDC_STEEL_BUILT_LABEL, false);
+    set_text(IDC_STEEL_SECTION, std::to_string(section_no));
+    set_text(IDC_STEEL_KIND, steel_kind_text(section_kind));
+    set_text(IDC_PAGE_STATUS, "");
+    filling_ = true;
+    QComboBox* shapes = combo_box(*this, IDC_STEEL_SHAPE);
+    shapes->clear();
+    for (const std::string& s : inputs_.steel_shapes) {
+        if (s.empty()) break;
+        shapes->addItem(ui::to_q(s));
+    }
+    shapes->setCurrentIndex(shape_ < shapes->count() ? shape_ : -1);
+    filling_ = false;
+    set_check(IDC_STEEL_DB_VALUES, value_source_ == 0);
+    set_check(IDC_STEEL_COMPUTED, value_source_ == 1);
+    catalogue_ = -2;
+    OnShapeChange();
+    return true;
+}
+
+void CO_Steel::fill_names()
+{
+    QComboBox* names = combo_box(*this, IDC_STEEL_NAME);
+    const QSignalBlocker quiet(names);
+    names->clear();
+    if (catalogue_ < 0) return;
+    const auto& rows = inputs_.steel_catalogues[std::size_t(catalogue_)];
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].size() <= 3 || rows[r][3].empty()) break;
+        names->addItem(ui::to_q(rows[r][3]));
+    }
+    // The second entry is the one offered; a single entry is left unchosen.
+    names->setCurrentIndex(names->count() > 1 ? 1 : -1);
+    name_ = names->currentIndex();
+}
+
+void CO_Steel::OnShapeChange()
+{
+    const int shape = combo_index(IDC_STEEL_SHAPE);
+    if (shape < 0) return;
+    shape_ = shape;
+    const std::string text = shape < int(inputs_.steel_shapes.size()) ? inputs_.steel_shapes[std::size_t(shape)] : "";
+    const int catalogue = steel_catalogue_of(text);
+    if (catalogue != catalogue_) {
+        catalogue_ = catalogue;
+        if (catalogue >= 0) fill_names();
+    }
+    const bool listed = shape <= kShapeH;
+    show_control(IDC_STEEL_BUILT_LABEL, !listed && shape == kShapeRectangle);
+    show_control(IDC_STEEL_NAME, listed);
+    if (shape == kShapeSpecial) say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
+    enable(IDC_STEEL_DB_VALUES, true);
+}
+
+void CO_Steel::OnBuildUp()
+{
+    // The built-up dimension dialogs are not part of this program yet.
+    if (shape_ == 4 || shape_ == 5) say(kUnusableShapeMessage);
+    else say("!! 現在この機能は使用できません");
+}
+
+void CO_Steel::OnApply()
+{
+    SteelPageInput in;
+    in.section_no = section_no;
+    in.section_kind = section_kind;
+    in.shape = shape_;
+    in.value_source = checked(IDC_STEEL_COMPUTED) ? 1 : 0;
+    in.e = inputs_.steel_e;
+    in.f = inputs_.steel_f;
+    name_ = combo_index(IDC_STEEL_NAME);
+    if (catalogue_ >= 0 && name_ >= 0) {
+        const auto& rows = inputs_.steel_catalogues[std::size_t(catalogue_)];
+        if (std::size_t(name_ + 1) < rows.size()) in.row = rows[std::size_t(name_ + 1)];
+    }
+    if (shape_ <= kShapeH && in.row.empty()) {
+        apply_refused("!! 断面が選択されていません。");
+        return;
+    }
+    SteelPageResult r;
+    const std::string message = steel_page_apply(in, [](double u, double v) { return RectTorsionConstant(u, v); }, r);
+    if (!message.empty()) {
+        apply_refused(message);
+        return;
+    }
+    result_ = r;
+    if (section_kind == 1 || section_kind == 20) {
+        ElementStaging& e = shared_.element;
+        for (int k = 2; k < 13; ++k) e.e[std::size_t(k)] = r.values[std::size_t(k)];
+        e.ntype = 0;
+        e.kei = r.kei;
+        e.description = r.description;
+    }
+    if (section_no == 1) shared_.analogy_defaults = r.analogy;
+    applied_ = 1;
+    set_text(IDC_PAGE_STATUS, kPageAppliedText);
+}
+
+PageRecords CO_Steel::records() const
+{
+    PageRecords p;
+    p.has_records = applied_ != 0 && result_.has_records;
+    p.header = result_.header;
+    if (p.has_records) p.params.push_back(result_.part);
+    return p;
+}
+
+}  // namespace mw::members_ui
