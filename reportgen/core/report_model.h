@@ -39,7 +39,8 @@ struct ReportInfo {
 // READ_INFO_FILE  The head of the information file (kind 19) on unit 29:
 // record 1, the names of the stories, floors and both sets of grid lines
 // and the story heights; the unit is closed afterwards. The X-frame lines
-// are record 1's first line count, the Y-frame lines its second.
+// are the lines the builder numbers along X (record 1's second line count,
+// their labels the second set), the Y-frame lines the first.
 // status   out  0 read; 1 the kind is not in use; 2 the file does not open;
 //               3 the head is short, malformed or gives a negative count
 //               (`info` left empty, `message` says where).

@@ -42,10 +42,11 @@ const char* const PORTAL =
     "5 3 4 1 1 0 10201010 1 1 0. 0. 0. 0.\n"
     "6 5 6 1 1 0 10301010 1 1 0. 0. 0. 0.\n";
 
-// Two storeys, frame model, two lines in the first set, one in the second.
+// Two storeys, frame model, one Y line and two X lines (the builder writes
+// the Y lines first), one X span.
 const char* const INFO =
-    "         2         2         2         1         0         0         3         0         1\n"
-    "  1F\n  2F\n 1FL\n 2FL\n RFL\n  X1\n  X2\n  Y1\n"
+    "         2         2         1         2         0         0         3         1         0\n"
+    "  1F\n  2F\n 1FL\n 2FL\n RFL\n  Y1\n  X1\n  X2\n"
     "300. 300.\n600.\n";
 
 struct ReportModelRead : testing::Test {
@@ -97,8 +98,8 @@ TEST_F(ReportModelRead, InformationFileRefusals)
     struct Case { const char* info; bool in_use; int status; };
     const Case cases[] = {
         {INFO, false, 1},                                   // listed with "*"
-        {"2 2 2 1 0 0 3 0 1\n  1F\n", true, 3},             // ends inside the labels
-        {"-2 2 2 1 0 0 3 0 1\n", true, 3},                  // a negative story count
+        {"2 2 1 2 0 0 3 1 0\n  1F\n", true, 3},             // ends inside the labels
+        {"-2 2 1 2 0 0 3 1 0\n", true, 3},                  // a negative story count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info);

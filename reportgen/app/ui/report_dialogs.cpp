@@ -7,6 +7,7 @@
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
+#include "reportgen/app/ui/story_dialogs.h"
 
 namespace rg::app {
 
@@ -65,12 +66,15 @@ MenuCase menu_case(const ReportCase& c)
     MenuCase m;
     m.kind_flag = c.case_kind_flag;
     m.model_kind = c.model_kind;
+    for (int kind : c.model.memb_kind)
+        if (kind == 10) ++m.damper_members;
     return m;
 }
 
 ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
-      eigen_(std::make_unique<EigenTableDialog>(c, report_page))
+      eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
+      shear_(make_shear_dialog(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -91,7 +95,12 @@ ReportMenu::~ReportMenu() = default;
 
 ui::Dialog* ReportMenu::report_dialog(int button)
 {
-    return button == BUTTON_EIGEN_TABLE ? eigen_.get() : nullptr;
+    switch (button) {
+    case BUTTON_EIGEN_TABLE: return eigen_.get();
+    case BUTTON_DRIFT_TABLE: return drift_.get();
+    case BUTTON_SHEAR_TABLE: return shear_.get();
+    default: return nullptr;
+    }
 }
 
 bool ReportMenu::on_init()

@@ -16,6 +16,7 @@
 namespace rg::app {
 
 struct ReportCase;
+class StoryTableDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -40,12 +41,15 @@ public:
     // The page the last print button chose (PAGE_NONE before).
     int report_page = 0;
     EigenTableDialog& eigen_table() { return *eigen_; }
+    StoryTableDialog& drift_table() { return *drift_; }
+    StoryTableDialog& shear_table() { return *shear_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
 private:
     const ReportCase& case_;
     std::unique_ptr<EigenTableDialog> eigen_;
+    std::unique_ptr<StoryTableDialog> drift_, shear_;
 };
 
 // The menu's view of the case for the enabling rules.

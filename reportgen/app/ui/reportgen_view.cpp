@@ -6,6 +6,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "reportgen/app/ui/report_case.h"
+#include "reportgen/app/ui/story_dialogs.h"
 
 namespace rg::app {
 
@@ -17,6 +18,8 @@ ReportJob ReportgenView::make_job(int page) const
 {
     switch (page) {
     case PAGE_EIGEN_TABLE: return ReportJob(DrawEigenTable(case_, menu_->eigen_table().m_nShownModes));
+    case PAGE_DRIFT_TABLE: return ReportJob(DrawDriftTable(case_, menu_->drift_table().page()));
+    case PAGE_SHEAR_TABLE: return ReportJob(DrawStoryShearTable(case_, menu_->shear_table().page()));
     default: return ReportJob();
     }
 }

@@ -1,0 +1,284 @@
+// reportgen/app/tests/ui/story_round_test.cpp
+// The story drift and story shear tables through the reporter's own frame
+// on the example frame whose members carry story codes, after Modesolve
+// and Stepsolve: the menu offers them, the dialogs' choices are checked,
+// the pages are previewed and the tables written to files. References the
+// test makes itself: each story's drift from disp_d's records read here
+// (the mean over the story's columns of top minus bottom displacement,
+// largest over the stored steps, against 350 cm storeys), the weights
+// above the floors from mass.dat and the forces stsp_d holds.
+#include "reportgen/app/ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "reportgen/app/ui/story_dialogs.h"
+
+using namespace rg::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int NODES = 24;
+constexpr float STOREY = 350.0f;   // every storey of the example [cm]
+
+void run_solver(const fs::path& dir, const char* program, int code)
+{
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3-story.ctl").string().c_str());
+    testkit::write_file(dir / "vardosys.xxx", handoff);
+    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
+                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << program;
+}
+
+const fs::path& example_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "frame3-story");
+    static const fs::path dir = [] {
+        const fs::path d = kept.path() / "frame3-story";
+        fs::create_directories(d);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+        run_solver(d, VARDO_MODESOLVE, 6);
+        run_solver(d, VARDO_STEPSOLVE, 7);
+        return d;
+    }();
+    return dir;
+}
+
+// disp_d read here: records of three 32-bit reals framed by their 4-byte
+// lengths, NODES records a stored step. [step][node][3].
+std::vector<float> displacements(const fs::path& dir)
+{
+    const std::string bytes = testkit::read_file(dir / "disp_d.out");
+    std::vector<float> v;
+    for (std::size_t at = 0; at + 20 <= bytes.size(); at += 20) {
+        std::int32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, 4);
+        EXPECT_EQ(length, 12);
+        for (int k = 0; k < 3; ++k) {
+            float x = 0;
+            std::memcpy(&x, bytes.data() + at + 4 + 4 * k, 4);
+            v.push_back(x);
+        }
+    }
+    return v;
+}
+
+// The largest |mean drift| of storey s (1..3) in direction d over the
+// first `steps` stored steps: columns stand from node n of level s to node
+// n + 6 of level s + 1, n = 6(s − 1) + 1 .. 6s.
+float largest_drift(const std::vector<float>& disp, int steps, int s, int d)
+{
+    float largest = 0.0f;
+    for (int k = 0; k < steps; ++k) {
+        double sum = 0.0;
+        for (int n = 6 * (s - 1) + 1; n <= 6 * s; ++n) {
+            const std::size_t base = std::size_t(k) * NODES * 3;
+            sum += disp[base + std::size_t(3 * (n + 5) + d)] - disp[base + std::size_t(3 * (n - 1) + d)];
+        }
+        largest = std::max(largest, float(std::fabs(sum / 6.0)));
+    }
+    return largest;
+}
+
+std::string text_at(const std::vector<PageText>& page, int x, int y)
+{
+    for (const PageText& t : page)
+        if (t.x == x && t.y == y) return t.text;
+    return "<none>";
+}
+
+std::string cell(const std::vector<PageText>& page, int column, int row)
+{
+    static constexpr int CENTRES[] = {2300, 4320, 6780, 9240};
+    return text_at(page, CENTRES[column], -(4920 + 360 * row));
+}
+
+std::string formatted(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+struct StoryRound : testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = example_results();
+        char handoff[600];
+        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (dir / "frame3-story.ctl").string().c_str());
+        testkit::write_file(dir / "vardosys.xxx", handoff);
+        setenv("TMP", dir.string().c_str(), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(StoryRound, StartUpReadsTheStoriesAndTheModel)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    const ReportCase& c = program.report_case();
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(c.info.story_name, (std::vector<std::string>{"1F", "2F", "3F"}));
+    EXPECT_EQ(c.info.xline_name, (std::vector<std::string>{"X1", "X2", "X3"}));
+    EXPECT_EQ(c.info.yline_name, (std::vector<std::string>{"Y1", "Y2"}));
+    EXPECT_EQ(c.model.member_count(), 39);
+    EXPECT_EQ(c.model.memb_story[0], 1);    // a ground-storey column
+    EXPECT_EQ(c.model.memb_kind[6], 2);     // an X beam
+    EXPECT_EQ(c.model.memb_kind[10], 3);    // a Y beam
+    // 4 s at 0.01 s, every tenth step stored, and the first.
+    EXPECT_EQ(c.clock.n_out_step, 41);
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_DRIFT_TABLE));
+        EXPECT_TRUE(d.enabled(BUTTON_SHEAR_TABLE));
+        EXPECT_FALSE(d.enabled(BUTTON_DAMPER_TABLE));
+        d.press(BUTTON_DRIFT_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "応答最大層間変形角及び層間変位");
+        EXPECT_EQ(d.text(1156), "3");
+        EXPECT_EQ(d.text(1157), "2");
+        EXPECT_FALSE(d.enabled(1039));             // the kinds are fixed
+        EXPECT_FALSE(d.enabled(ID_STORY_LINE_LIST));
+        d.set_text(1027, "drift comment");
+        d.press(1003);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(view.menu().report_page, PAGE_DRIFT_TABLE);
+    EXPECT_EQ(asker.preview_pages(), std::vector<int>{1});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    const std::vector<float> disp = displacements(dir);
+    ASSERT_GE(disp.size(), std::size_t(41) * NODES * 3);
+    for (int s = 3; s >= 1; --s) {
+        SCOPED_TRACE(s);
+        const int row = 3 - s;
+        const float drift = largest_drift(disp, 41, s, 0);
+        ASSERT_GT(drift, 0.01f);
+        EXPECT_EQ(cell(page, 0, row), std::to_string(s) + "F");
+        EXPECT_EQ(cell(page, 1, row), formatted("1/ %6.0f", STOREY / drift));
+        EXPECT_EQ(cell(page, 2, row), formatted("%8.2f", drift));
+    }
+    EXPECT_EQ(text_at(page, 1880, -900), "応答最大層間変形角及び層間変位  全フレーム");
+
+    // Per grid line X4 of a frame of three X lines cannot be chosen; X2 can.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_DRIFT_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1155);
+        EXPECT_TRUE(d.enabled(ID_STORY_LINE_LIST));
+        EXPECT_EQ(d.combo_index(ID_STORY_LINE_LIST), 0);
+        d.set_combo_index(ID_STORY_LINE_LIST, 1);
+        d.press(1003);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(view.open_menu());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(text_at(pages[1], 1880, -900), "応答最大層間変形角及び層間変位 : X2  フレーム");
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    const fs::path out = dir / "shear.out";
+    fs::remove(out);
+    // The file button ends its dialog with cancel: the menu stays, and the
+    // button opens the dialog again for the page.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_SHEAR_TABLE);
+        EXPECT_FALSE(d.ended());
+        d.press(BUTTON_SHEAR_TABLE);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "応答最大層せん断力及び層せん断力係数");
+        // No kind ticked: nothing to sum; the dialog stays.
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.press(1049);   // columns
+        d.press(1004);   // the text file
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    asker.answer(ui::IDOK);   // "選択された部材は存在しません"
+    asker.answer_file(out.string());
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1049), 1);   // kept from the last opening
+        d.press(1003);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択された部材は存在しません"});
+    EXPECT_TRUE(fs::exists(out));
+    EXPECT_NE(testkit::read_file(out).find("3F"), std::string::npos);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    // The weights of mass.dat [kN]: the second-stage weights of the nodes
+    // of each level; a storey carries the levels above it.
+    std::ifstream mass(dir / "mass.dat");
+    int count = 0;
+    mass >> count;
+    std::array<double, 5> level_weight{};
+    for (int k = 0; k < count; ++k) {
+        int node = 0;
+        double w1 = 0, w2 = 0;
+        mass >> node >> w1 >> w2;
+        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
+    }
+    // Stepsolve's stsp_d records hold N, My, Mz and a capacity ratio, no
+    // shear forces: the X component of a vertical column's forces is then
+    // 0, and so is every storey's shear and coefficient.
+    const std::string stsp = testkit::read_file(dir / "stsp_d.out");
+    std::int32_t length = 0;
+    std::memcpy(&length, stsp.data(), 4);
+    EXPECT_EQ(length, 20);
+    double above = 0.0;
+    for (int s = 3; s >= 1; --s) {
+        SCOPED_TRACE(s);
+        above += level_weight[std::size_t(s + 1)];
+        const int row = 3 - s;
+        EXPECT_EQ(cell(page, 0, row), std::to_string(s) + "F");
+        EXPECT_EQ(cell(page, 1, row), "    0.00");
+        EXPECT_EQ(cell(page, 2, row), "    0.00");
+    }
+    EXPECT_EQ(above, 3960.0);
+    EXPECT_EQ(text_at(page, 6520, -(4920 + 360 * 3)), formatted("%10.2f kN", above));
+    EXPECT_TRUE(program.finish());
+}

@@ -1,0 +1,236 @@
+// reportgen/app/ui/story_dialogs.cpp
+#include "reportgen/app/ui/story_dialogs.h"
+
+#include <QComboBox>
+
+#include "platform/proc/proc.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
+#include "reportgen/app/ui/report_case.h"
+#include "reportgen/core/story_tables.h"
+
+namespace rg::app {
+
+namespace {
+
+constexpr StoryDialogIds DRIFT_IDS = {134, "応答最大層間変形角及び層間変位", 1025, 1026, 1154, 1155, 1039, 1040, 1041,
+                                      "ブレース", true, 1027, 1156, 1157, PAGE_DRIFT_TABLE};
+constexpr StoryDialogIds SHEAR_IDS = {133, "応答最大層せん断力及び層せん断力係数", 1013, 1014, 1155, 1156, 1049,
+                                      1050, 1051, "ブレース＋耐震壁＋せん断部材", false, 1015, 1157, 1158,
+                                      PAGE_SHEAR_TABLE};
+
+}  // namespace
+
+StoryTableDialog::StoryTableDialog(const ReportCase& c, int& report_page, const StoryDialogIds& ids,
+                                   int kinds_default)
+    : ui::Dialog(ids.resource, ids.caption), m_columns(kinds_default), m_braces(kinds_default),
+      m_dampers(kinds_default), case_(c), report_page_(report_page), ids_(ids)
+{
+    m_x_lines = c.info.n_xline;
+    m_y_lines = c.info.n_yline;
+    begin_group("方向");
+    radio(ids.x_radio, "Ｘ方向", true);
+    next_row();
+    radio(ids.y_radio, "Ｙ方向");
+    end_group();
+    begin_group(ids.page == PAGE_DRIFT_TABLE ? "通り芯毎に求める" : "通り芯毎に計算");
+    radio(ids.whole_radio, "方向全体", true);
+    next_row();
+    radio(ids.per_line_radio, "通り芯毎");
+    end_group();
+    begin_group("");
+    button(ID_STORY_PRINT, "印刷");
+    next_row();
+    button(ID_STORY_FILE, "ファイル出力");
+    next_row();
+    button(ID_STORY_EXCEL, "EXCELファイル");
+    next_row();
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    end_group();
+    next_row();
+    span_next(2);
+    begin_group("せん断力を計算する部材の種類");
+    check(ids.column_check, "柱");
+    check(ids.brace_check, ids.brace_caption);
+    check(ids.damper_check, "制震ダンパー");
+    end_group();
+    next_row();
+    span_next(2);
+    begin_group("コメントの入力");
+    multiline_edit(ids.comment, 40, 5);
+    end_group();
+    begin_group("通り芯番号");
+    edit(ids.x_count, "X方向通り芯数", 4, true);
+    next_row();
+    edit(ids.y_count, "Y方向通り芯数", 4, true);
+    next_row();
+    combo(ID_STORY_LINE_LIST, "選択通り芯番号", {});
+    end_group();
+
+    on_button(ID_STORY_PRINT, [this] { on_print(); });
+    on_button(ID_STORY_FILE, [this] { on_file(false); });
+    on_button(ID_STORY_EXCEL, [this] { on_file(true); });
+    for (int id : {ids.x_radio, ids.y_radio})
+        on_button(id, [this] {
+            update_data(true);
+            if (m_per_line == 1) fill_list();
+            update_data(false);
+        });
+    on_button(ids.whole_radio, [this] {
+        update_data(true);
+        m_line = 0;
+        update_data(false);
+        enable(ID_STORY_LINE_LIST, false);
+    });
+    on_button(ids.per_line_radio, [this] {
+        enable(ID_STORY_LINE_LIST, true);
+        update_data(true);
+        fill_list();
+        update_data(false);
+    });
+}
+
+bool StoryTableDialog::on_init()
+{
+    const bool r = ui::Dialog::on_init();
+    // The list is made anew at every opening: empty and disabled.
+    static_cast<QComboBox*>(control(ID_STORY_LINE_LIST))->clear();
+    enable(ID_STORY_LINE_LIST, false);
+    if (ids_.kinds_fixed)
+        for (int id : {ids_.column_check, ids_.brace_check, ids_.damper_check}) enable(id, false);
+    return r;
+}
+
+void StoryTableDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_text(dx, ids_.comment, m_comment);
+    ui::ddv_max_chars(dx, m_comment, 400);
+    ui::ddx_radio(dx, ids_.x_radio, m_direction);
+    ui::ddx_check(dx, ids_.column_check, m_columns);
+    ui::ddx_check(dx, ids_.brace_check, m_braces);
+    ui::ddx_check(dx, ids_.damper_check, m_dampers);
+    ui::ddx_radio(dx, ids_.whole_radio, m_per_line);
+    ui::ddx_int(dx, ids_.x_count, m_x_lines);
+    ui::ddx_int(dx, ids_.y_count, m_y_lines);
+}
+
+void StoryTableDialog::fill_list()
+{
+    // Appended in line order: the list's sorting would put "X10" before "X2".
+    const std::vector<std::string>& names = m_direction == 0 ? case_.info.xline_name : case_.info.yline_name;
+    auto* box = static_cast<QComboBox*>(control(ID_STORY_LINE_LIST));
+    box->blockSignals(true);
+    box->clear();
+    for (const std::string& n : names) box->addItem(ui::to_q(n));
+    box->setCurrentIndex(names.empty() ? -1 : 0);
+    box->blockSignals(false);
+}
+
+bool StoryTableDialog::compute()
+{
+    if (!update_data(true)) return false;
+    // The whole direction takes no grid line, whatever the list still shows.
+    m_line = m_per_line == 1 ? combo_index(ID_STORY_LINE_LIST) + 1 : 0;
+    StoryChoice ch;
+    ch.direction = m_direction;
+    ch.per_line = m_per_line;
+    ch.line = m_line;
+    ch.columns = m_columns;
+    ch.braces = m_braces;
+    ch.dampers = m_dampers;
+    StoryMaxima r;
+    const char* why =
+        compute_story_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, shear(), r);
+    if (why) {
+        ui::message_box(why);
+        return false;
+    }
+    StoryTablePage t;
+    t.story_names = case_.info.story_name;
+    t.x_line_names = case_.info.xline_name;
+    t.y_line_names = case_.info.yline_name;
+    t.direction = m_direction;
+    t.per_line = m_per_line;
+    t.line = m_line;
+    t.comment = m_comment;
+    t.drift_ratio_r = r.drift_ratio_r;
+    t.d_story_max = r.d_story_max;
+    t.d_story_step = r.d_story_step;
+    t.q_story_max = r.q_story_max;
+    t.q_story_coef = r.q_story_coef;
+    t.q_story_step = r.q_story_step;
+    t.w_total_above_1f = r.w_total_above_1f;
+    t.clock = case_.clock;
+    t.first_step_time = case_.first_step_time;
+    page_ = std::move(t);
+    report_page_ = ids_.page;
+    return true;
+}
+
+void StoryTableDialog::on_print()
+{
+    if (compute()) end(ui::IDOK);
+}
+
+int StoryTableDialog::write(const std::string& path, bool csv) const
+{
+    const StoryTablePage& t = page_;
+    const int n = t.n_story();
+    const int length = int(path.size());
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    int error = 1;
+    if (shear()) {
+        if (csv)
+            WRITE_SOUSEN_HYO_CSV(path, length, Vec1<const float>(t.q_story_max), Vec1<const float>(t.q_story_coef),
+                                 t.w_total_above_1f, Vec1<const float>(t.q_story_step), t.direction, n, n0, dt, t0,
+                                 t.per_line, t.line, error);
+        else
+            WRITE_SOUSEN_HYO_OUT(path, length, Vec1<const float>(t.q_story_max), Vec1<const float>(t.q_story_coef),
+                                 t.w_total_above_1f, Vec1<const float>(t.q_story_step), t.direction, n, n0, dt, t0,
+                                 t.per_line, t.line, error);
+    } else {
+        if (csv)
+            WRITE_SOUHEN_HYO_CSV(path, length, Vec1<const float>(t.drift_ratio_r), Vec1<const float>(t.d_story_max),
+                                 Vec1<const float>(t.d_story_step), t.direction, n, n0, dt, t0, t.per_line, t.line,
+                                 error);
+        else
+            WRITE_SOUHEN_HYO_OUT(path, length, Vec1<const float>(t.drift_ratio_r), Vec1<const float>(t.d_story_max),
+                                 Vec1<const float>(t.d_story_step), t.direction, n, n0, dt, t0, t.per_line, t.line,
+                                 error);
+    }
+    return error;
+}
+
+void StoryTableDialog::on_file(bool csv)
+{
+    if (!compute()) return;
+    ui::FileRequest request;
+    request.save = true;
+    request.name = csv ? "****.csv" : "****.out";
+    request.default_ext = csv ? "csv" : "out";
+    request.filter = csv ? "Output of data (*.csv)|*.csv|All files|*.*||" : "Output of data (*.out)|*.out|All files|*.*||";
+    const std::optional<std::string> path = ui::asker().file(request);
+    if (path && !path->empty()) {
+        if (write(*path, csv) != 0) {
+            ui::message_box("Error! The system can not output this file.");
+        } else if (csv) {
+            const proc::StartResult opened = proc::open_with_desktop(*path);
+            if (!opened.ok)
+                ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") +
+                                opened.message);
+        }
+    }
+    end(ui::IDCANCEL);
+}
+
+std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page)
+{
+    return std::make_unique<StoryTableDialog>(c, report_page, DRIFT_IDS, 1);
+}
+
+std::unique_ptr<StoryTableDialog> make_shear_dialog(const ReportCase& c, int& report_page)
+{
+    return std::make_unique<StoryTableDialog>(c, report_page, SHEAR_IDS, 0);
+}
+
+}  // namespace rg::app

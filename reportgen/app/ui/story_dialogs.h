@@ -1,0 +1,76 @@
+// reportgen/app/ui/story_dialogs.h, namespace rg::app
+// The story drift table dialog (134) and the story shear table dialog
+// (133) of the report menu. Each takes the direction, the whole direction
+// or one grid line of it, the member kinds (fixed for the drift table) and
+// a comment; its print button computes the story maxima of the case's
+// results and ends with OK for the page, its file buttons compute them,
+// write the text or CSV table to a file the user names (the CSV opened in
+// the desktop's spreadsheet program) and end with cancel, so the menu stays.
+// A failed computation shows why, writes nothing and leaves the dialog
+// open. The dialogs keep their choice and their last page between openings.
+#pragma once
+
+#include "platform/ui/dialog.h"
+#include "reportgen/app/logic/story_maxima.h"
+#include "reportgen/app/ui/report_pages.h"
+
+namespace rg::app {
+
+struct ReportCase;
+
+// The control numbers of one of the two dialogs.
+struct StoryDialogIds {
+    int resource;
+    const char* caption;
+    int x_radio, y_radio, whole_radio, per_line_radio;
+    int column_check, brace_check, damper_check;
+    const char* brace_caption;
+    bool kinds_fixed;   // the kinds' check boxes disabled
+    int comment, x_count, y_count;
+    int page;           // ReportPageKind of the print button
+};
+
+inline constexpr int ID_STORY_LINE_LIST = 1179;
+inline constexpr int ID_STORY_PRINT = 1003;
+inline constexpr int ID_STORY_FILE = 1004;
+inline constexpr int ID_STORY_EXCEL = 1180;
+
+class StoryTableDialog : public ui::Dialog {
+public:
+    StoryTableDialog(const ReportCase& c, int& report_page, const StoryDialogIds& ids, int kinds_default);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    // Members in their controls' order.
+    std::string m_comment;
+    int m_direction = 0;
+    int m_columns = 1, m_braces = 1, m_dampers = 1;
+    int m_per_line = 0;
+    int m_x_lines = 0, m_y_lines = 0;
+    int m_line = 0;   // 1-based, 0 none
+
+    const StoryDialogIds& ids() const { return ids_; }
+    // The page of the last computation (stories, names, choice, maxima).
+    const StoryTablePage& page() const { return page_; }
+    bool shear() const { return ids_.page == PAGE_SHEAR_TABLE; }
+
+private:
+    void fill_list();
+    // Computes into page_; false when it failed (the message shown).
+    bool compute();
+    void on_print();
+    void on_file(bool csv);
+    int write(const std::string& path, bool csv) const;
+
+    const ReportCase& case_;
+    int& report_page_;
+    StoryDialogIds ids_;
+    StoryTablePage page_;
+};
+
+// CDlg_souhen_hyo  Dialog 134: the story drift table (page 2).
+std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page);
+// CDlg_sousen_hyo  Dialog 133: the story shear table (page 3).
+std::unique_ptr<StoryTableDialog> make_shear_dialog(const ReportCase& c, int& report_page);
+
+}  // namespace rg::app
