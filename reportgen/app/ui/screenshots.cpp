@@ -6,6 +6,7 @@
 
 #include "platform/ui/screenshot.h"
 #include "reportgen/app/ui/reportgen_view.h"
+#include "reportgen/app/ui/story_dialogs.h"
 
 namespace rg::app {
 
@@ -15,16 +16,32 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     ui::screenshot::add("menu", [&frame, &view] { return ui::screenshot::shown(&view.menu(), frame); });
     ui::screenshot::add("dialog-131",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().eigen_table(), frame); });
-    ui::screenshot::add("page-1", [this, &view] {
-        // The page as the preview draws it: A4 at 96 dpi.
-        ReportJob job = view.make_job(PAGE_EIGEN_TABLE);
-        const ui::Bitmap page = ui::print_to_bitmap(job, 794, 1123);
-        auto label = std::make_unique<QLabel>();
-        label->setPixmap(QPixmap::fromImage(page.image()));
-        label->resize(794, 1123);
-        pages_.push_back(std::move(label));
-        return pages_.back().get();
-    });
+    ui::screenshot::add("dialog-134",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().drift_table(), frame); });
+    ui::screenshot::add("dialog-133",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
+    ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
+    // The story tables of a case whose members name their stories, computed
+    // with the dialogs' first values (the shear table's columns ticked).
+    StoryTableDialog& drift = view.menu().drift_table();
+    drift.on_init();
+    if (drift.compute(true)) ui::screenshot::add("page-2", [this, &view] { return page(view, PAGE_DRIFT_TABLE); });
+    StoryTableDialog& shear = view.menu().shear_table();
+    shear.on_init();
+    shear.set_check(shear.ids().column_check, 1);
+    if (shear.compute(true)) ui::screenshot::add("page-3", [this, &view] { return page(view, PAGE_SHEAR_TABLE); });
+}
+
+QWidget* ReportgenPictures::page(ReportgenView& view, int kind)
+{
+    // The page as the preview draws it: A4 at 96 dpi.
+    ReportJob job = view.make_job(kind);
+    const ui::Bitmap bitmap = ui::print_to_bitmap(job, 794, 1123);
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(bitmap.image()));
+    label->resize(794, 1123);
+    pages_.push_back(std::move(label));
+    return pages_.back().get();
 }
 
 ReportgenPictures::~ReportgenPictures() = default;

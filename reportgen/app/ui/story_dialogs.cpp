@@ -126,7 +126,7 @@ void StoryTableDialog::fill_list()
     box->blockSignals(false);
 }
 
-bool StoryTableDialog::compute()
+bool StoryTableDialog::compute(bool quiet)
 {
     if (!update_data(true)) return false;
     // The whole direction takes no grid line, whatever the list still shows.
@@ -142,7 +142,7 @@ bool StoryTableDialog::compute()
     const char* why =
         compute_story_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, shear(), r);
     if (why) {
-        ui::message_box(why);
+        if (!quiet) ui::message_box(why);
         return false;
     }
     StoryTablePage t;

@@ -53,11 +53,12 @@ public:
     // The page of the last computation (stories, names, choice, maxima).
     const StoryTablePage& page() const { return page_; }
     bool shear() const { return ids_.page == PAGE_SHEAR_TABLE; }
+    // Computes the page from the dialog's values as its print button does;
+    // false when that failed, the message shown unless `quiet`.
+    bool compute(bool quiet = false);
 
 private:
     void fill_list();
-    // Computes into page_; false when it failed (the message shown).
-    bool compute();
     void on_print();
     void on_file(bool csv);
     int write(const std::string& path, bool csv) const;
