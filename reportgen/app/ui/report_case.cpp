@@ -2,7 +2,7 @@
 #include "reportgen/app/ui/report_case.h"
 
 #include "platform/ui/asker.h"
-#include "structure/eigen/mode_tables.h"
+#include "reportgen/core/modes.h"
 
 namespace rg::app {
 
@@ -15,19 +15,13 @@ int kind_of(std::string_view kind)
 
 void read_modes(ReportCase& c)
 {
-    int count = 0;
-    dyn::READ_MODE_COUNT(c.results, count);
-    if (count < 1) return;
-    std::vector<float> table(std::size_t(5 * count));
-    std::array<float, 6> extremes{};
     int status = 0;
-    dyn::READ_MODE_TABLE(c.results, table, count, status, 1, extremes);
+    rg::READ_OMEG_D(c.results, c.mode_no, c.mode_period, c.mode_beta_x, c.mode_beta_y, c.mode_beta_z, status);
     if (status != 0) {
         ui::message_box("omeg_dファイルが読み込める状態か確認してください");
         return;
     }
-    c.n_mode = count;
-    c.mode_table = std::move(table);
+    c.n_mode = int(c.mode_no.size());
 }
 
 // The clock of the stored steps from dcontl, dcalcl and doutcl; all 0 when

@@ -36,10 +36,11 @@ struct ReportCase {
     float init_disp_max = 0.0f;          // dcontl R(1): its factor
     float first_step_time = 0.0f;        // dcontl R(2) [s]
     StepClock clock;                     // the stored steps of the results (all 0 without the control data)
-    // Modes of omeg_d: n_mode rows, the table in five blocks of n_mode
-    // (|βx|, |βy|, |βz|, frequency, period).
+    // Modes of omeg_d: n_mode rows of mode number, natural period [s] and
+    // participation factors with their signs.
     int n_mode = 0;
-    std::vector<float> mode_table;
+    std::vector<int32_t> mode_no;
+    std::vector<float> mode_period, mode_beta_x, mode_beta_y, mode_beta_z;
     // Per direction X, Y, UD: the input wave's title and its maximum
     // acceleration "%5.1f gal", empty for a direction without a wave.
     std::array<std::string, 3> wave_title_text;
@@ -47,8 +48,13 @@ struct ReportCase {
     float incidence_angle = 0.0f;
     std::array<std::string, 3> dir_label = {"Ｘ方向", "Ｙ方向", "UD方向"};
 
-    float period(int mode) const { return mode_table[std::size_t(4 * n_mode + mode)]; }
-    float beta(int direction, int mode) const { return mode_table[std::size_t(direction * n_mode + mode)]; }
+    // Of mode index `mode` from 0; direction 0 X, 1 Y, 2 Z.
+    float period(int mode) const { return mode_period[std::size_t(mode)]; }
+    float beta(int direction, int mode) const
+    {
+        const std::vector<float>& b = direction == 0 ? mode_beta_x : direction == 1 ? mode_beta_y : mode_beta_z;
+        return b[std::size_t(mode)];
+    }
 };
 
 // load_report_case  Reads the case of the hand-off file into `c`; what

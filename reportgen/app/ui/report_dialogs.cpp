@@ -8,6 +8,8 @@
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
 #include "reportgen/app/ui/story_dialogs.h"
+#include "reportgen/app/ui/table_output.h"
+#include "reportgen/core/modes.h"
 
 namespace rg::app {
 
@@ -23,12 +25,36 @@ EigenTableDialog::EigenTableDialog(const ReportCase& c, int& report_page)
     end_group();
     next_row();
     button(1003, "印刷");
+    button(1004, "ファイル出力");
+    button(1180, "EXCELファイル");
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     on_button(1003, [this] {
         if (!update_data(true)) return;
         report_page_ = PAGE_EIGEN_TABLE;
         end(ui::IDOK);
     });
+    // The file buttons end with cancel: the menu stays open.
+    for (const bool csv : {false, true})
+        on_button(csv ? 1180 : 1004, [this, &c, csv] {
+            if (!update_data(true)) return;
+            report_page_ = PAGE_EIGEN_TABLE;
+            save_report_table(csv, [&c, this, csv](const std::string& path) {
+                const int rows = std::min(m_nShownModes, c.n_mode);
+                int status = 1;
+                if (csv)
+                    rg::WRITE_KOYU_HYO_CSV(path, int(path.size()), Vec1<const int32_t>(c.mode_no),
+                                           Vec1<const float>(c.mode_period), Vec1<const float>(c.mode_beta_x),
+                                           Vec1<const float>(c.mode_beta_y), Vec1<const float>(c.mode_beta_z), rows,
+                                           status);
+                else
+                    rg::WRITE_KOYU_HYO_OUT(path, int(path.size()), Vec1<const int32_t>(c.mode_no),
+                                           Vec1<const float>(c.mode_period), Vec1<const float>(c.mode_beta_x),
+                                           Vec1<const float>(c.mode_beta_y), Vec1<const float>(c.mode_beta_z), rows,
+                                           status);
+                return status;
+            });
+            end(ui::IDCANCEL);
+        });
 }
 
 void EigenTableDialog::exchange(ui::DataExchange& dx)

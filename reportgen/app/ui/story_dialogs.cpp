@@ -3,10 +3,10 @@
 
 #include <QComboBox>
 
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "reportgen/app/ui/report_case.h"
+#include "reportgen/app/ui/table_output.h"
 #include "reportgen/core/story_tables.h"
 
 namespace rg::app {
@@ -204,22 +204,7 @@ int StoryTableDialog::write(const std::string& path, bool csv) const
 void StoryTableDialog::on_file(bool csv)
 {
     if (!compute()) return;
-    ui::FileRequest request;
-    request.save = true;
-    request.name = csv ? "****.csv" : "****.out";
-    request.default_ext = csv ? "csv" : "out";
-    request.filter = csv ? "Output of data (*.csv)|*.csv|All files|*.*||" : "Output of data (*.out)|*.out|All files|*.*||";
-    const std::optional<std::string> path = ui::asker().file(request);
-    if (path && !path->empty()) {
-        if (write(*path, csv) != 0) {
-            ui::message_box("Error! The system can not output this file.");
-        } else if (csv) {
-            const proc::StartResult opened = proc::open_with_desktop(*path);
-            if (!opened.ok)
-                ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") +
-                                opened.message);
-        }
-    }
+    save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
     end(ui::IDCANCEL);
 }
 
