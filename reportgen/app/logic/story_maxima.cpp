@@ -18,11 +18,20 @@ bool choice_consistent(const rg::ReportInfo& info, const StoryChoice& ch)
 
 const char* not_read(int missing_kind, int status)
 {
-    if (missing_kind == dyn::RESULT_STSP_D)
+    switch (missing_kind) {
+    case dyn::RESULT_STSP_D:
         return status == 1 ? " Sorry! System did not open this file.[stsp_d]"
                            : "Sorry! The file ends before the stored steps.[stsp_d]";
-    return status == 1 ? " Sorry! System did not open this file.[disp_d]"
-                       : "Sorry! The file ends before the stored steps.[disp_d]";
+    case dyn::RESULT_VEL_D:
+        return status == 1 ? " Sorry! System did not open this file.[vel_d]"
+                           : "Sorry! The file ends before the stored steps.[vel_d]";
+    case dyn::RESULT_ABSA_D:
+        return status == 1 ? " Sorry! System did not open this file.[absa_d]"
+                           : "Sorry! The file ends before the stored steps.[absa_d]";
+    default:
+        return status == 1 ? " Sorry! System did not open this file.[disp_d]"
+                           : "Sorry! The file ends before the stored steps.[disp_d]";
+    }
 }
 
 }  // namespace
@@ -77,6 +86,33 @@ const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo&
         r.d_story_max = d;
         r.d_story_step = ds;
     }
+    out = std::move(r);
+    return nullptr;
+}
+
+const char* compute_floor_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
+                                 int steps, int direction, FloorMaxima& out)
+{
+    if (info.n_story < 1) return STORY_NO_MEMBERS;
+    const int S = std::max(steps, 0);
+    rg::StorySteps st;
+    int status = 0, missing = 0;
+    rg::read_node_steps(c, S, m.node_count(), st, status, missing);
+    if (status != 0) return not_read(missing, status);
+    const int floors = info.n_story + 1;
+    FloorMaxima r;
+    r.acc.assign(std::size_t(floors), 0.0f);
+    r.vel = r.disp = r.acc;
+    r.acc_step.assign(std::size_t(floors), 0);
+    r.vel_step = r.disp_step = r.acc_step;
+    std::vector<float> levels = info.floor_level;
+    levels.resize(std::size_t(floors), 0.0f);
+    rg::CAL_STORY_RESPONSE_MAX(m.node_count(), m.member_count(), Vec1<float>(r.disp), Vec1<float>(r.vel),
+                               Vec1<float>(r.acc), floors, direction, m.coords(), m.ends(), m.memb_kind, m.memb_story,
+                               st.F_disp, st.F_vel, st.F_accab, S, Vec1<int32_t>(r.disp_step),
+                               Vec1<int32_t>(r.vel_step), Vec1<int32_t>(r.acc_step), Vec1<const float>(levels),
+                               status);
+    if (status != 0) return STORY_CHOICE_INCONSISTENT;
     out = std::move(r);
     return nullptr;
 }

@@ -3,8 +3,10 @@
 // or file buttons are pressed: the members of every story by the choice,
 // the stored steps of stsp_d and disp_d, the story shears and drifts with
 // their maxima, the drift ratios and, for the shear table, the floor
-// weights and the shear coefficients. Plain code over the core's routines;
-// the dialogs show the message it returns.
+// weights and the shear coefficients; and what the floor response table
+// dialog computes: the largest acceleration, velocity and displacement of
+// every floor. Plain code over the core's routines; the dialogs show the
+// message it returns.
 #pragma once
 
 #include <vector>
@@ -43,5 +45,20 @@ inline constexpr const char* STORY_NO_MEMBERS = "選択された部材は存在�
 // the stored steps, the mass file unreadable (shear table).
 const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
                                  int steps, const StoryChoice& choice, bool shear, StoryMaxima& out);
+
+// Per floor level from index 0 (the base) to the roof: the largest
+// |absolute acceleration| [gal], |velocity| [kine], |displacement| [cm] of
+// its nodes and the stored step each first occurred at (0: none above 0).
+struct FloorMaxima {
+    std::vector<float> acc, vel, disp;
+    std::vector<int32_t> acc_step, vel_step, disp_step;
+};
+
+// compute_floor_maxima  The floor maxima of `steps` stored steps in
+// direction 0 X, 1 Y, 2 Z, from disp_d, vel_d and absa_d. Returns nullptr
+// when computed; else the message (a file not available or ending before
+// the stored steps, a case without stories), `out` then untouched.
+const char* compute_floor_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
+                                 int steps, int direction, FloorMaxima& out);
 
 }  // namespace rg::app

@@ -1,7 +1,10 @@
 // reportgen/app/ui/report_case.cpp
 #include "reportgen/app/ui/report_case.h"
 
+#include <cstdio>
+
 #include "platform/ui/asker.h"
+#include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
 
 namespace rg::app {
@@ -40,6 +43,23 @@ void read_clock(ReportCase& c)
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
     c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, 0);
+    // The input waves of the page headers: a direction's largest
+    // acceleration where the case lists its wave file, and the file's title.
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.wave_title_text[k].clear();
+        c.wave_acc_text[k].clear();
+        c.wave_max_acc[k] = c.session.flag_a(dyn::disp::KIND_XEATHF + int(k)) == 1 ? accelerations[k] : 0.0f;
+        if (c.wave_max_acc[k] == 0.0f) continue;
+        if (d == 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%5.1f gal", c.wave_max_acc[k]);
+            c.wave_acc_text[k] = text;
+        }
+        std::string title(16, ' ');
+        int spare = 0, read = 0;
+        rg::READ_CASE_TITLE16(c.files, int(k), title, 16, spare, read);
+        if (read == 0) c.wave_title_text[k] = title.substr(0, title.find('\0'));
+    }
 }
 
 }  // namespace

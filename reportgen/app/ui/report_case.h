@@ -45,6 +45,7 @@ struct ReportCase {
     // acceleration "%5.1f gal", empty for a direction without a wave.
     std::array<std::string, 3> wave_title_text;
     std::array<std::string, 3> wave_acc_text;
+    std::array<float, 3> wave_max_acc{};   // [gal], 0 for a direction without a wave
     float incidence_angle = 0.0f;
     std::array<std::string, 3> dir_label = {"Ｘ方向", "Ｙ方向", "UD方向"};
 

@@ -17,6 +17,7 @@ namespace rg::app {
 
 struct ReportCase;
 class StoryTableDialog;
+class FloorTableDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -43,6 +44,7 @@ public:
     EigenTableDialog& eigen_table() { return *eigen_; }
     StoryTableDialog& drift_table() { return *drift_; }
     StoryTableDialog& shear_table() { return *shear_; }
+    FloorTableDialog& floor_table() { return *floor_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -50,6 +52,7 @@ private:
     const ReportCase& case_;
     std::unique_ptr<EigenTableDialog> eigen_;
     std::unique_ptr<StoryTableDialog> drift_, shear_;
+    std::unique_ptr<FloorTableDialog> floor_;
 };
 
 // The menu's view of the case for the enabling rules.

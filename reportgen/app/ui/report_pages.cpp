@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "reportgen/app/logic/report_rules.h"
@@ -167,6 +168,56 @@ std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTab
                     format("%8.2f", at(t.q_story_coef, i)), format("%8.3f", time)};
         },
         true);
+}
+
+namespace {
+
+constexpr int FLOOR_BOUNDS[] = {1480, 2760, 4060, 5360, 6660, 7960, 9260, 10560};
+constexpr int FLOOR_CENTRES[] = {2120, 3410, 4710, 6010, 7310, 8610, 9910};
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawResponseMaxTable(const ReportCase& c, const FloorTablePage& t)
+{
+    std::vector<SheetDrawer> sheets;
+    const int levels = t.n_level();
+    const int top = levels - 1;
+    for (const SheetWindow& w : upward_sheets(levels)) {
+        sheets.push_back([&c, &t, top, w](ReportPainter& p) {
+            DrawPageTitle(p, c, "応答最大加速度・速度・変位");
+            DrawPageHeader(p, c, t.direction, t.comment, HEADER_RESPONSE);
+            p.select_report_font(5);
+            p.set_align(ui::TA_CENTER | ui::TA_TOP);
+            const char* const heads[] = {"Floor", "加速度 (gal)", "生起時刻 (sec)", "速度 (kine)", "生起時刻 (sec)",
+                                         "変位 (cm)", "生起時刻 (sec)"};
+            for (int k = 0; k < 7; ++k) p.text(FLOOR_CENTRES[k], -4590, heads[k]);
+            p.line(FLOOR_BOUNDS[0], -4500, FLOOR_BOUNDS[7], -4500);
+            p.line(FLOOR_BOUNDS[0], -4860, FLOOR_BOUNDS[7], -4860);
+            for (int x : FLOOR_BOUNDS) p.line(x, -4500, x, -4860);
+            p.select_report_font(2);
+            const auto time = [&t](int step) {
+                return format("%6.3f", std::fabs(t.clock.time_of(step, t.first_step_time)));
+            };
+            const FloorMaxima& m = t.maxima;
+            int k = 0;
+            for (int i = w.first; i <= w.last; ++i, ++k) {
+                const std::size_t j = std::size_t(top - i);
+                const std::string name = j < t.floor_names.size() ? t.floor_names[j] : "";
+                const std::string cells[] = {name,
+                                             format("%6.0f", m.acc[j]),
+                                             time(m.acc_step[j]),
+                                             format("%6.0f", m.vel[j]),
+                                             time(m.vel_step[j]),
+                                             format("%6.1f", m.disp[j]),
+                                             time(m.disp_step[j])};
+                for (int col = 0; col < 7; ++col) p.text(FLOOR_CENTRES[col], -(4920 + 360 * k), cells[col]);
+                p.line(FLOOR_BOUNDS[0], -(5220 + 360 * k), FLOOR_BOUNDS[7], -(5220 + 360 * k));
+                for (int x : FLOOR_BOUNDS) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
+            }
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        });
+    }
+    return sheets;
 }
 
 }  // namespace rg::app

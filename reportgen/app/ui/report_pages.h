@@ -12,6 +12,7 @@
 
 #include "platform/ui/print.h"
 #include "reportgen/app/logic/report_rules.h"
+#include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/app/ui/page_frame.h"
 
 namespace rg::app {
@@ -38,7 +39,9 @@ private:
 };
 
 // The report page kinds (ReportPage) the program prints.
-enum ReportPageKind : int { PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3 };
+enum ReportPageKind : int {
+    PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
+};
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
 // of the first `shown` modes (at most the case's modes), 30 modes a sheet.
@@ -73,5 +76,23 @@ std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePag
 // and its time on the sheets of page 2, and after story 0 on a sheet with
 // room the merged row of the weight above the first floor.
 std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t);
+
+// What the floor response table shows: the floor names (level 0 the base),
+// the direction (0 X, 1 Y, 2 Z) and comment of the dialog's print button
+// and the floor maxima it computed. A step k prints at |(k − k0)·dt + t0|.
+struct FloorTablePage {
+    std::vector<std::string> floor_names;
+    int direction = 0;
+    std::string comment;
+    FloorMaxima maxima;
+    StepClock clock;
+    float first_step_time = 0.0f;
+    int n_level() const { return static_cast<int>(maxima.acc.size()); }
+};
+
+// DrawResponseMaxTable  Page 4: per floor level, roof first, the largest
+// acceleration, velocity and displacement with their times, 30 levels a
+// sheet, every level down to the base printed.
+std::vector<SheetDrawer> DrawResponseMaxTable(const ReportCase& c, const FloorTablePage& t);
 
 }  // namespace rg::app

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "reportgen/app/ui/report_case.h"
@@ -206,6 +208,88 @@ void StoryTableDialog::on_file(bool csv)
     if (!compute()) return;
     save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
     end(ui::IDCANCEL);
+}
+
+FloorTableDialog::FloorTableDialog(const ReportCase& c, int& report_page)
+    : ui::Dialog(132, "応答最大加速度・速度・変位（表）"), case_(c), report_page_(report_page)
+{
+    begin_group("方向");
+    radio(1008, "Ｘ方向", true);
+    next_row();
+    radio(1009, "Ｙ方向");
+    next_row();
+    radio(1010, "Z方向");
+    end_group();
+    begin_group("");
+    button(ID_STORY_PRINT, "印刷");
+    next_row();
+    button(ID_STORY_FILE, "ファイル出力");
+    next_row();
+    button(ID_STORY_EXCEL, "EXCELファイル");
+    next_row();
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    end_group();
+    next_row();
+    span_next(2);
+    begin_group("コメントの入力");
+    multiline_edit(1012, 40, 5);
+    end_group();
+    on_button(ID_STORY_PRINT, [this] {
+        if (compute()) end(ui::IDOK);
+    });
+    for (const bool csv : {false, true})
+        on_button(csv ? ID_STORY_EXCEL : ID_STORY_FILE, [this, csv] {
+            if (!compute()) return;
+            save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
+            end(ui::IDCANCEL);
+        });
+}
+
+void FloorTableDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_radio(dx, 1008, m_direction);
+    ui::ddx_text(dx, 1012, m_comment);
+    ui::ddv_max_chars(dx, m_comment, 400);
+}
+
+bool FloorTableDialog::compute(bool quiet)
+{
+    if (!update_data(true)) return false;
+    FloorMaxima r;
+    const char* why = compute_floor_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step,
+                                           m_direction, r);
+    if (why) {
+        if (!quiet) ui::message_box(why);
+        return false;
+    }
+    FloorTablePage t;
+    t.floor_names = case_.info.floor_name;
+    t.direction = m_direction;
+    t.comment = m_comment;
+    t.maxima = std::move(r);
+    t.clock = case_.clock;
+    t.first_step_time = case_.first_step_time;
+    page_ = std::move(t);
+    report_page_ = PAGE_RESPONSE_TABLE;
+    return true;
+}
+
+int FloorTableDialog::write(const std::string& path, bool csv) const
+{
+    const FloorTablePage& t = page_;
+    // The base floor lists the input wave's largest acceleration, in the
+    // file only: the page and a later file keep the computed maxima.
+    std::vector<float> acc = t.maxima.acc;
+    if (!acc.empty()) acc[0] = case_.wave_max_acc[std::size_t(std::clamp(t.direction, 0, 2))];
+    const int n = t.n_level() - 1;
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    int status = -1;
+    const auto writer = csv ? rg::WRITE_KASOKU_HYO_CSV : rg::WRITE_KASOKU_HYO_OUT;
+    writer(path, int(path.size()), Vec1<const float>(acc), Vec1<const float>(t.maxima.vel),
+           Vec1<const float>(t.maxima.disp), t.direction, n, status, n0, dt, t0,
+           Vec1<const int32_t>(t.maxima.acc_step), Vec1<const int32_t>(t.maxima.vel_step),
+           Vec1<const int32_t>(t.maxima.disp_step));
+    return status;
 }
 
 std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page)

@@ -69,6 +69,30 @@ private:
     StoryTablePage page_;
 };
 
+// CDlg_kasoku_hyo  Dialog 132 "応答最大加速度・速度・変位（表）": the floor
+// response table (page 4) in the direction X, Y or Z, with its comment; the
+// print and file buttons as the story dialogs'. The files list the input
+// wave's largest acceleration at the base floor; the page, as computed.
+class FloorTableDialog : public ui::Dialog {
+public:
+    FloorTableDialog(const ReportCase& c, int& report_page);
+    void exchange(ui::DataExchange& dx) override;
+
+    int m_direction = 0;
+    std::string m_comment;
+
+    const FloorTablePage& page() const { return page_; }
+    // As StoryTableDialog::compute.
+    bool compute(bool quiet = false);
+
+private:
+    int write(const std::string& path, bool csv) const;
+
+    const ReportCase& case_;
+    int& report_page_;
+    FloorTablePage page_;
+};
+
 // CDlg_souhen_hyo  Dialog 134: the story drift table (page 2).
 std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page);
 // CDlg_sousen_hyo  Dialog 133: the story shear table (page 3).

@@ -59,11 +59,12 @@ const fs::path& example_results()
     return dir;
 }
 
-// disp_d read here: records of three 32-bit reals framed by their 4-byte
-// lengths, NODES records a stored step. [step][node][3].
-std::vector<float> displacements(const fs::path& dir)
+// A node file read here (disp_d, vel_d, absa_d): records of three 32-bit
+// reals framed by their 4-byte lengths, NODES records a stored step.
+// [step][node][3].
+std::vector<float> node_file(const fs::path& dir, const char* name)
 {
-    const std::string bytes = testkit::read_file(dir / "disp_d.out");
+    const std::string bytes = testkit::read_file(dir / name);
     std::vector<float> v;
     for (std::size_t at = 0; at + 20 <= bytes.size(); at += 20) {
         std::int32_t length = 0;
@@ -92,6 +93,17 @@ float largest_drift(const std::vector<float>& disp, int steps, int s, int d)
         }
         largest = std::max(largest, float(std::fabs(sum / 6.0)));
     }
+    return largest;
+}
+
+// The largest |component d| of the nodes of level j (0 the base: nodes
+// 6j + 1 .. 6j + 6) over the first `steps` stored steps.
+float largest_at_level(const std::vector<float>& v, int steps, int j, int d)
+{
+    float largest = 0.0f;
+    for (int k = 0; k < steps; ++k)
+        for (int n = 6 * j + 1; n <= 6 * j + 6; ++n)
+            largest = std::max(largest, std::fabs(v[std::size_t(k) * NODES * 3 + std::size_t(3 * (n - 1) + d)]));
     return largest;
 }
 
@@ -177,7 +189,7 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
     EXPECT_EQ(asker.preview_pages(), std::vector<int>{1});
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
-    const std::vector<float> disp = displacements(dir);
+    const std::vector<float> disp = node_file(dir, "disp_d.out");
     ASSERT_GE(disp.size(), std::size_t(41) * NODES * 3);
     for (int s = 3; s >= 1; --s) {
         SCOPED_TRACE(s);
@@ -280,5 +292,67 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     }
     EXPECT_EQ(above, 3960.0);
     EXPECT_EQ(text_at(page, 6520, -(4920 + 360 * 3)), formatted("%10.2f kN", above));
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, FloorResponseTableAgainstTheNodeFiles)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    const fs::path csv = dir / "floors.csv";
+    fs::remove(csv);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_RESPONSE_TABLE));
+        d.press(BUTTON_RESPONSE_TABLE);   // the CSV file: the menu stays
+        EXPECT_FALSE(d.ended());
+        d.press(BUTTON_RESPONSE_TABLE);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "応答最大加速度・速度・変位（表）");
+        d.press(1180);
+        return d.result_code();
+    });
+    asker.answer_file(csv.string());
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);
+        return d.result_code();
+    });
+    ASSERT_TRUE(view.open_menu());
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(view.menu().report_page, PAGE_RESPONSE_TABLE);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    const std::vector<float> disp = node_file(dir, "disp_d.out"), acc = node_file(dir, "absa_d.out"),
+                             vel = node_file(dir, "vel_d.out");
+    static constexpr int X[] = {2120, 3410, 4710, 6010, 7310, 8610, 9910};
+    const auto at = [&](int column, int row) { return text_at(page, X[column], -(4920 + 360 * row)); };
+    const char* const names[] = {"1FL", "2FL", "3FL", "RFL"};
+    for (int j = 3; j >= 0; --j) {
+        SCOPED_TRACE(j);
+        const int row = 3 - j;
+        EXPECT_EQ(at(0, row), names[j]);
+        EXPECT_EQ(at(1, row), formatted("%6.0f", largest_at_level(acc, 41, j, 0)));
+        EXPECT_EQ(at(3, row), formatted("%6.0f", largest_at_level(vel, 41, j, 0)));
+        EXPECT_EQ(at(5, row), formatted("%6.1f", largest_at_level(disp, 41, j, 0)));
+    }
+    EXPECT_GT(largest_at_level(disp, 41, 3, 0), 1.0f);
+    EXPECT_EQ(at(5, 3), "   0.0");   // the fixed base
+    // The file's base floor: the input wave's largest acceleration (dcalcl,
+    // 300 gal in X); the page keeps the computed one.
+    const std::vector<std::string> rows = testkit::lines_of(testkit::read_file(csv));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().substr(0, 18), "  1FL,      300.00") << rows.back();
+    EXPECT_EQ(view.menu().floor_table().page().maxima.acc[0], largest_at_level(acc, 41, 0, 0));
     EXPECT_TRUE(program.finish());
 }
