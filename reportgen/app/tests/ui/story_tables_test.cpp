@@ -1,6 +1,6 @@
 // reportgen/app/tests/ui/story_tables_test.cpp
-// The story drift and story shear pages drawn through the reporter's print
-// job: which stories each sheet lists (the sheet rule worked by hand for 12,
+// The story drift, story shear and floor response pages drawn through the
+// reporter's print job: which stories each sheet lists (the sheet rule worked by hand for 12,
 // 30 and 31 stories), the cells against formats of values the test sets,
 // the times from the step clock worked by hand, the title by scope and the
 // weight row's place.
@@ -154,4 +154,68 @@ TEST(StoryTablePages, ShearTableCarriesTheWeightRowWhereTheWindowHasRoom)
         EXPECT_EQ(cell(pages[1], 4120, 1), "１階床より上の全重量");
         EXPECT_EQ(find(pages[1], 1880, -900)->text, "応答最大層せん断力及び層せん断力係数  全フレーム");
     }
+}
+
+// A floor table of n stories: levels "L0" (the base) to "L<n>"; level j
+// reaches 10j gal at step j + 3, j kine and 0.1j cm.
+FloorTablePage floors(int n)
+{
+    FloorTablePage t;
+    for (int j = 0; j <= n; ++j) {
+        t.floor_names.push_back("L" + std::to_string(j));
+        t.maxima.acc.push_back(10.0f * float(j));
+        t.maxima.vel.push_back(float(j));
+        t.maxima.disp.push_back(0.1f * float(j));
+        t.maxima.acc_step.push_back(j + 3);
+        t.maxima.vel_step.push_back(j);
+        t.maxima.disp_step.push_back(0);
+    }
+    t.clock.step_offset = 2;
+    t.clock.out_dt = 0.02f;
+    t.first_step_time = 0.01f;
+    return t;
+}
+
+TEST(FloorTablePages, EveryLevelRoofFirstThirtyASheet)
+{
+    const ReportCase c;
+    struct Case { int n; std::vector<std::vector<int>> sheets; };   // first and last level per sheet
+    const Case cases[] = {
+        {5, {{5, 0}}},
+        {29, {{29, 0}}},
+        {30, {{30, 1}, {0, 0}}},   // 31 levels: the base gets a sheet of its own
+        {31, {{31, 2}, {1, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.n);
+        const FloorTablePage t = floors(k.n);
+        const auto pages = draw(DrawResponseMaxTable(c, t));
+        ASSERT_EQ(pages.size(), k.sheets.size());
+        for (std::size_t s = 0; s < pages.size(); ++s) {
+            const int first = k.sheets[s][0], last = k.sheets[s][1];
+            EXPECT_EQ(cell(pages[s], 2120, 0), "L" + std::to_string(first));
+            EXPECT_EQ(cell(pages[s], 2120, first - last), "L" + std::to_string(last));
+            EXPECT_EQ(cell(pages[s], 2120, first - last + 1), "<none>");
+        }
+    }
+}
+
+TEST(FloorTablePages, CellsAndTimes)
+{
+    const ReportCase c;
+    const auto pages = draw(DrawResponseMaxTable(c, floors(2)));
+    ASSERT_EQ(pages.size(), 1u);
+    const auto& page = pages[0];
+    // The roof, level 2: 20 gal at step 5, (5 − 2)·0.02 + 0.01 = 0.07 s; 2
+    // kine at step 2, 0.01 s; 0.2 cm at step 0, |−0.04 + 0.01| = 0.03 s.
+    EXPECT_EQ(cell(page, 3410, 0), "    20");
+    EXPECT_EQ(cell(page, 4710, 0), " 0.070");
+    EXPECT_EQ(cell(page, 6010, 0), "     2");
+    EXPECT_EQ(cell(page, 7310, 0), " 0.010");
+    EXPECT_EQ(cell(page, 8610, 0), "   0.2");
+    EXPECT_EQ(cell(page, 9910, 0), " 0.030");
+    ASSERT_NE(find(page, 1880, -900), nullptr);
+    EXPECT_EQ(find(page, 1880, -900)->text, "応答最大加速度・速度・変位");
+    ASSERT_NE(find(page, 3410, -4590), nullptr);
+    EXPECT_EQ(find(page, 3410, -4590)->text, "加速度 (gal)");
 }
