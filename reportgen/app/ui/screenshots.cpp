@@ -20,6 +20,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().drift_table(), frame); });
     ui::screenshot::add("dialog-133",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
+    ui::screenshot::add("dialog-132",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().floor_table(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).
@@ -30,6 +32,10 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     shear.on_init();
     shear.set_check(shear.ids().column_check, 1);
     if (shear.compute(true)) ui::screenshot::add("page-3", [this, &view] { return page(view, PAGE_SHEAR_TABLE); });
+    FloorTableDialog& floor = view.menu().floor_table();
+    floor.on_init();
+    if (floor.compute(true))
+        ui::screenshot::add("page-4", [this, &view] { return page(view, PAGE_RESPONSE_TABLE); });
 }
 
 QWidget* ReportgenPictures::page(ReportgenView& view, int kind)
