@@ -100,7 +100,8 @@ MenuCase menu_case(const ReportCase& c)
 ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
       eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
-      shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page))
+      shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
+      damper_(std::make_unique<DamperTableDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -126,6 +127,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_DRIFT_TABLE: return drift_.get();
     case BUTTON_SHEAR_TABLE: return shear_.get();
     case BUTTON_RESPONSE_TABLE: return floor_.get();
+    case BUTTON_DAMPER_TABLE: return damper_.get();
     default: return nullptr;
     }
 }

@@ -18,6 +18,7 @@ namespace rg::app {
 struct ReportCase;
 class StoryTableDialog;
 class FloorTableDialog;
+class DamperTableDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -45,6 +46,7 @@ public:
     StoryTableDialog& drift_table() { return *drift_; }
     StoryTableDialog& shear_table() { return *shear_; }
     FloorTableDialog& floor_table() { return *floor_; }
+    DamperTableDialog& damper_table() { return *damper_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<EigenTableDialog> eigen_;
     std::unique_ptr<StoryTableDialog> drift_, shear_;
     std::unique_ptr<FloorTableDialog> floor_;
+    std::unique_ptr<DamperTableDialog> damper_;
 };
 
 // The menu's view of the case for the enabling rules.

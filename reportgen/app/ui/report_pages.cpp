@@ -220,4 +220,56 @@ std::vector<SheetDrawer> DrawResponseMaxTable(const ReportCase& c, const FloorTa
     return sheets;
 }
 
+namespace {
+
+constexpr int DAMPER_BOUNDS[] = {1480, 3280, 5100, 6920, 8740, 10560};
+constexpr int DAMPER_CENTRES[] = {2380, 4190, 6010, 7830, 9650};
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTablePage& t)
+{
+    std::vector<SheetDrawer> sheets;
+    const int N = std::max(t.n_story, 0);
+    for (const SheetWindow& w : sheet_plan(N, N)) {
+        sheets.push_back([&c, &t, N, w](ReportPainter& p) {
+            DrawPageTitle(p, c, "制振装置応答最大相対速度・変位");
+            DrawPageHeader(p, c, 0, t.comment, HEADER_WAVE_COMMENT);
+            p.select_report_font(2);
+            p.set_align(ui::TA_CENTER | ui::TA_TOP);
+            const char* const heads[] = {"Floor", "速度(kine)", "生起時刻(sec)", "変位(cm)", "生起時刻(sec)"};
+            for (int k = 0; k < 5; ++k) p.text(DAMPER_CENTRES[k], -4560, heads[k]);
+            p.line(DAMPER_BOUNDS[0], -4500, DAMPER_BOUNDS[5], -4500);
+            p.line(DAMPER_BOUNDS[0], -4860, DAMPER_BOUNDS[5], -4860);
+            for (int x : DAMPER_BOUNDS) p.line(x, -4500, x, -4860);
+            const rg::DamperMaxima& m = t.maxima;
+            const auto time = [&t](int step) {
+                return format("%8.3f", std::fabs(t.clock.time_of(step, t.first_step_time)));
+            };
+            int k = 0;
+            for (int j = w.first; j >= w.last && j >= 0; --j, ++k) {
+                // Level j carries the dampers of the story above it, level
+                // j + 1 of the computation; the roof has none.
+                const int ordinal = j < N && std::size_t(j) < m.m_nn_mem_vd2.size() ? m.m_nn_mem_vd2[std::size_t(j)] : 0;
+                const bool shown = ordinal >= 1 && std::size_t(ordinal) <= m.vmax_vd.size() &&
+                                   std::size_t(ordinal) <= m.dmax_vd.size() &&
+                                   std::size_t(ordinal) <= m.vmax_vd_s.size() &&
+                                   std::size_t(ordinal) <= m.dmax_vd_S.size();
+                const std::size_t o = std::size_t(std::max(ordinal, 1) - 1);
+                const std::string name = std::size_t(j) < t.floor_names.size() ? t.floor_names[std::size_t(j)] : "";
+                const std::string cells[] = {name,
+                                             shown ? format("%8.2f", m.vmax_vd[o]) : "－",
+                                             shown ? time(m.vmax_vd_s[o]) : "－",
+                                             shown ? format("%8.2f", m.dmax_vd[o]) : "－",
+                                             shown ? time(m.dmax_vd_S[o]) : "－"};
+                for (int col = 0; col < 5; ++col) p.text(DAMPER_CENTRES[col], -(4920 + 360 * k), cells[col]);
+                p.line(DAMPER_BOUNDS[0], -(5220 + 360 * k), DAMPER_BOUNDS[5], -(5220 + 360 * k));
+                for (int x : DAMPER_BOUNDS) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
+            }
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        });
+    }
+    return sheets;
+}
+
 }  // namespace rg::app

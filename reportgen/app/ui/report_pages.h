@@ -14,6 +14,7 @@
 #include "reportgen/app/logic/report_rules.h"
 #include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/app/ui/page_frame.h"
+#include "reportgen/core/dampers.h"
 
 namespace rg::app {
 
@@ -41,6 +42,7 @@ private:
 // The report page kinds (ReportPage) the program prints.
 enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
+    PAGE_DAMPER_TABLE = 8,
 };
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
@@ -94,5 +96,23 @@ struct FloorTablePage {
 // acceleration, velocity and displacement with their times, 30 levels a
 // sheet, every level down to the base printed.
 std::vector<SheetDrawer> DrawResponseMaxTable(const ReportCase& c, const FloorTablePage& t);
+
+// What the damper table shows: the floor names (level 0 the base), the
+// comment and the damper maxima of the dialog's print button, the story
+// count N and the step clock.
+struct DamperTablePage {
+    std::vector<std::string> floor_names;
+    int n_story = 0;
+    std::string comment;
+    rg::DamperMaxima maxima;
+    StepClock clock;
+    float first_step_time = 0.0f;
+};
+
+// DrawDamperTable  Page 8: per floor level, roof first, the largest
+// relative velocity and displacement of the dampers of the story above it
+// with their times ("－" for a level without dampers and for the roof), on
+// the sheets of page 2 counted from the roof.
+std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTablePage& t);
 
 }  // namespace rg::app

@@ -22,6 +22,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
     ui::screenshot::add("dialog-132",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().floor_table(), frame); });
+    ui::screenshot::add("dialog-138",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().damper_table(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).

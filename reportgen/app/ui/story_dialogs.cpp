@@ -292,6 +292,94 @@ int FloorTableDialog::write(const std::string& path, bool csv) const
     return status;
 }
 
+namespace {
+
+constexpr const char* NO_DAMPER = "選択された制振装置に関する部材は存在しません";
+
+}  // namespace
+
+DamperTableDialog::DamperTableDialog(const ReportCase& c, int& report_page)
+    : ui::Dialog(138, "制振装置応答最大相対速度・変位（表）"), case_(c), report_page_(report_page)
+{
+    begin_group("コメントの入力");
+    multiline_edit(1058, 40, 5);
+    end_group();
+    begin_group("");
+    button(ID_STORY_PRINT, "印刷");
+    next_row();
+    button(ID_STORY_FILE, "ファイル出力");
+    next_row();
+    button(ID_STORY_EXCEL, "EXCELファイル");
+    next_row();
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    end_group();
+    on_button(ID_STORY_PRINT, [this] {
+        if (compute()) end(ui::IDOK);
+    });
+    for (const bool csv : {false, true})
+        on_button(csv ? ID_STORY_EXCEL : ID_STORY_FILE, [this, csv] {
+            // Without damper members the file buttons say so once more.
+            const int status = run(false);
+            if (status == 1) ui::message_box(csv ? "選択された制振装置に関する部材は存在しません。excel" : NO_DAMPER);
+            if (status != 0) return;
+            save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
+            end(ui::IDCANCEL);
+        });
+}
+
+void DamperTableDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_text(dx, 1058, m_strComment);
+    ui::ddv_max_chars(dx, m_strComment, 400);
+}
+
+bool DamperTableDialog::compute(bool quiet)
+{
+    return run(quiet) == 0;
+}
+
+int DamperTableDialog::run(bool quiet)
+{
+    if (!update_data(true)) return -1;
+    rg::DamperMaxima r;
+    int status = 0;
+    const rg::ReportModel& m = case_.model;
+    rg::CAL_DAMPER_REPORT(case_.results, case_.info.n_floor, case_.clock.n_out_step, m.member_count(), m.codes(),
+                          m.display.element_layout_kind.view(), m.display.member_element.view(),
+                          m.display.element_model_type.view(), r, status);
+    if (status != 0) {
+        const char* why = status == 1   ? NO_DAMPER
+                          : status == 2 ? " Sorry! System did not open this file.[stsp_d]"
+                          : status == 3 ? "Sorry! The file ends before the stored steps.[stsp_d]"
+                                        : "入力パラメータに矛盾がある";
+        if (!quiet) ui::message_box(why);
+        return status;
+    }
+    DamperTablePage t;
+    t.floor_names = case_.info.floor_name;
+    t.n_story = case_.info.n_story;
+    t.comment = m_strComment;
+    t.maxima = std::move(r);
+    t.clock = case_.clock;
+    t.first_step_time = case_.first_step_time;
+    page_ = std::move(t);
+    report_page_ = PAGE_DAMPER_TABLE;
+    return 0;
+}
+
+int DamperTableDialog::write(const std::string& path, bool csv) const
+{
+    const DamperTablePage& t = page_;
+    const rg::DamperMaxima& m = t.maxima;
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    int status = 1;
+    const auto writer = csv ? rg::WRITE_VD_CSV : rg::WRITE_VD_OUT;
+    writer(path, int(path.size()), Vec1<const float>(m.vmax_vd), Vec1<const float>(m.dmax_vd), t.n_story,
+           Vec1<const int32_t>(m.m_nn_mem_vd2), status, n0, dt, t0, Vec1<const int32_t>(m.vmax_vd_s),
+           Vec1<const int32_t>(m.dmax_vd_S));
+    return status;
+}
+
 std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page)
 {
     return std::make_unique<StoryTableDialog>(c, report_page, DRIFT_IDS, 1);

@@ -93,6 +93,30 @@ private:
     FloorTablePage page_;
 };
 
+// CDlg_vd  Dialog 138 "制振装置応答最大相対速度・変位（表）": the damper
+// table (page 8) of the damper members of every story, with its comment;
+// the print and file buttons as the story dialogs'.
+class DamperTableDialog : public ui::Dialog {
+public:
+    DamperTableDialog(const ReportCase& c, int& report_page);
+    void exchange(ui::DataExchange& dx) override;
+
+    std::string m_strComment;
+
+    const DamperTablePage& page() const { return page_; }
+    bool compute(bool quiet = false);
+
+private:
+    // The computation; CAL_DAMPER_REPORT's status (−1 the dialog's values
+    // were refused).
+    int run(bool quiet);
+    int write(const std::string& path, bool csv) const;
+
+    const ReportCase& case_;
+    int& report_page_;
+    DamperTablePage page_;
+};
+
 // CDlg_souhen_hyo  Dialog 134: the story drift table (page 2).
 std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page);
 // CDlg_sousen_hyo  Dialog 133: the story shear table (page 3).

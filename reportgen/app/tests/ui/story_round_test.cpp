@@ -356,3 +356,29 @@ TEST_F(StoryRound, FloorResponseTableAgainstTheNodeFiles)
     EXPECT_EQ(view.menu().floor_table().page().maxima.acc[0], largest_at_level(acc, 41, 0, 0));
     EXPECT_TRUE(program.finish());
 }
+
+TEST_F(StoryRound, DamperTableOfAFrameWithoutDampers)
+{
+    // The menu offers no damper table; opened anyway, its buttons say why
+    // and ask for no file.
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    EXPECT_FALSE(report_enabled(BUTTON_DAMPER_TABLE, menu_case(program.report_case())));
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "制振装置応答最大相対速度・変位（表）");
+        d.set_text(1058, "no dampers");
+        d.press(1180);
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        return ui::IDCANCEL;
+    });
+    for (int k = 0; k < 3; ++k) asker.answer(ui::IDOK);   // the messages
+    EXPECT_EQ(view.menu().damper_table().do_modal(), ui::IDCANCEL);
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"選択された制振装置に関する部材は存在しません",
+                                                          "選択された制振装置に関する部材は存在しません。excel",
+                                                          "選択された制振装置に関する部材は存在しません"}));
+    EXPECT_TRUE(asker.file_requests().empty());
+    EXPECT_EQ(view.menu().report_page, PAGE_NONE);
+    EXPECT_TRUE(program.finish());
+}

@@ -219,3 +219,67 @@ TEST(FloorTablePages, CellsAndTimes)
     ASSERT_NE(find(page, 3410, -4590), nullptr);
     EXPECT_EQ(find(page, 3410, -4590)->text, "加速度 (gal)");
 }
+
+// A damper table of n stories whose stories `with` (0-based) hold dampers,
+// the k-th of them (1-based) 1.5k kine at step k + 2 and 0.1k cm at step k.
+DamperTablePage dampers(int n, std::vector<int> with)
+{
+    DamperTablePage t;
+    t.n_story = n;
+    for (int j = 0; j <= n; ++j) t.floor_names.push_back("L" + std::to_string(j));
+    t.maxima.m_nn_mem_vd2.assign(std::size_t(n) + 1, 0);
+    int k = 0;
+    for (int s : with) {
+        ++k;
+        t.maxima.m_nn_mem_vd2[std::size_t(s)] = k;
+        t.maxima.vmax_vd.push_back(1.5f * float(k));
+        t.maxima.vmax_vd_s.push_back(k + 2);
+        t.maxima.dmax_vd.push_back(0.1f * float(k));
+        t.maxima.dmax_vd_S.push_back(k);
+    }
+    t.maxima.D = k;
+    t.clock.step_offset = 2;
+    t.clock.out_dt = 0.02f;
+    t.first_step_time = 0.01f;
+    return t;
+}
+
+TEST(DamperTablePages, LevelsCarryTheDampersOfTheStoryAbove)
+{
+    const ReportCase c;
+    const auto pages = draw(DrawDamperTable(c, dampers(5, {1, 3})));
+    ASSERT_EQ(pages.size(), 1u);
+    const auto& page = pages[0];
+    // Rows from the roof (level 5) down: levels 5, 4, 3, 2, 1, 0.
+    EXPECT_EQ(cell(page, 2380, 0), "L5");
+    EXPECT_EQ(cell(page, 4190, 0), "－");
+    EXPECT_EQ(cell(page, 4190, 1), "－");
+    // Level 3: the second damper, 3 kine at step 4, (4 − 2)·0.02 + 0.01 =
+    // 0.05 s; 0.2 cm at step 2, 0.01 s.
+    EXPECT_EQ(cell(page, 4190, 2), "    3.00");
+    EXPECT_EQ(cell(page, 6010, 2), "   0.050");
+    EXPECT_EQ(cell(page, 7830, 2), "    0.20");
+    EXPECT_EQ(cell(page, 9650, 2), "   0.010");
+    EXPECT_EQ(cell(page, 4190, 3), "－");
+    EXPECT_EQ(cell(page, 4190, 4), "    1.50");   // level 1, the first damper
+    EXPECT_EQ(cell(page, 9650, 4), "   0.010");   // step 1: |−0.02 + 0.01|
+    EXPECT_EQ(cell(page, 2380, 5), "L0");
+    EXPECT_EQ(cell(page, 4190, 5), "－");
+    EXPECT_EQ(cell(page, 2380, 6), "<none>");
+    ASSERT_NE(find(page, 1880, -900), nullptr);
+    EXPECT_EQ(find(page, 1880, -900)->text, "制振装置応答最大相対速度・変位");
+
+    struct Case { int n; std::vector<std::vector<int>> sheets; };   // first and last level per sheet
+    const Case cases[] = {{30, {{30, 0}}}, {31, {{31, 1}, {1, 0}}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.n);
+        const auto sheets = draw(DrawDamperTable(c, dampers(k.n, {})));
+        ASSERT_EQ(sheets.size(), k.sheets.size());
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const int first = k.sheets[s][0], last = k.sheets[s][1];
+            EXPECT_EQ(cell(sheets[s], 2380, 0), "L" + std::to_string(first));
+            EXPECT_EQ(cell(sheets[s], 2380, first - last), "L" + std::to_string(last));
+            EXPECT_EQ(cell(sheets[s], 2380, first - last + 1), "<none>");
+        }
+    }
+}
