@@ -7,6 +7,7 @@
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
+#include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
 #include "reportgen/core/modes.h"
@@ -101,7 +102,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
       eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
       shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
-      damper_(std::make_unique<DamperTableDialog>(c, report_page))
+      damper_(std::make_unique<DamperTableDialog>(c, report_page)),
+      plasticity_(std::make_unique<PlasticityDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -128,6 +130,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_SHEAR_TABLE: return shear_.get();
     case BUTTON_RESPONSE_TABLE: return floor_.get();
     case BUTTON_DAMPER_TABLE: return damper_.get();
+    case BUTTON_PLASTICITY: return plasticity_.get();
     default: return nullptr;
     }
 }

@@ -19,6 +19,7 @@ struct ReportCase;
 class StoryTableDialog;
 class FloorTableDialog;
 class DamperTableDialog;
+class PlasticityDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -47,6 +48,7 @@ public:
     StoryTableDialog& shear_table() { return *shear_; }
     FloorTableDialog& floor_table() { return *floor_; }
     DamperTableDialog& damper_table() { return *damper_; }
+    PlasticityDialog& plasticity() { return *plasticity_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<StoryTableDialog> drift_, shear_;
     std::unique_ptr<FloorTableDialog> floor_;
     std::unique_ptr<DamperTableDialog> damper_;
+    std::unique_ptr<PlasticityDialog> plasticity_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -42,6 +42,13 @@ std::string format(const char* f, double v)
     return b;
 }
 
+std::string format_int(const char* f, int v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
 }  // namespace
 
 std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
@@ -267,6 +274,130 @@ std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTableP
                 for (int x : DAMPER_BOUNDS) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
             }
             p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        });
+    }
+    return sheets;
+}
+
+namespace {
+
+constexpr int SOSEI_LINES[] = {1480, 3620, 6520, 9040, 10560};
+
+// One thing a sheet of page 14 draws at band i: a class caption, the
+// column headings with their box, a member row, or the top line of a
+// continued table.
+struct SoseiItem {
+    enum Kind { caption, headings, row, top_line } kind;
+    int band = 0;
+    int value = 0;   // the class of a caption, the member (1-based) of a row
+};
+
+// The sheets of page 14 by its band rule: a class starts only when three
+// bands are left, a continued sheet begins at band −14, and a further
+// member after band 35 turns the sheet.
+std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M)
+{
+    std::vector<std::vector<SoseiItem>> sheets(1);
+    const auto listed = [&](int m, int cls) {
+        const std::size_t k = std::size_t(m - 1);
+        return w.counts[k] != 0 && w.page_int[6 * k + 5] == cls;
+    };
+    int i = 0;
+    for (int cls = 1; cls <= 4; ++cls) {
+        if (i + 3 > 35) {
+            sheets.emplace_back();
+            i = -14;
+        }
+        bool any = false;
+        for (int m = 1; m <= M && !any; ++m) any = listed(m, cls);
+        if (!any) continue;
+        i += cls >= 2 ? 2 : 1;
+        sheets.back().push_back({SoseiItem::caption, i, cls});
+        ++i;
+        sheets.back().push_back({SoseiItem::headings, i, 0});
+        for (int m = 1; m <= M; ++m) {
+            if (i > 35) {
+                sheets.emplace_back();
+                i = -14;
+                sheets.back().push_back({SoseiItem::top_line, 0, 0});
+            }
+            if (!listed(m, cls)) continue;
+            sheets.back().push_back({SoseiItem::row, i, m});
+            ++i;
+        }
+    }
+    return sheets;
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    const PlasticityWork& all = t.work;
+    // Only members that every array covers.
+    const int M = std::min({int(all.counts.size()), int(all.page_int.size() / 6), int(all.page_real.size() / 3)});
+    std::vector<SheetDrawer> sheets;
+    const std::vector<std::vector<SoseiItem>> plan = sosei_sheets(all, M);
+    for (std::size_t s = 0; s < plan.size(); ++s) {
+        sheets.push_back([&c, &t, items = plan[s], first = s == 0](ReportPainter& p) {
+            const PlasticityChoice& ch = t.choice;
+            if (first) {
+                DrawPageTitle(p, c, ch.form == SOSEI_MEMBER_ALL ? "最大累積塑性率（全フレーム)" : "最大累積塑性率（通り芯)");
+                DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
+                p.select_report_font(4);
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                if (ch.form == SOSEI_MEMBER_ALL) {
+                    p.text(7000, -1780, " 全フレーム、全部材の最大値を表示");
+                } else {
+                    const std::vector<std::string>& names = ch.direction == 0 ? t.x_line_names : t.y_line_names;
+                    p.text(7000, -1780, ch.direction == 0 ? "x方向:　          フレーム" : "y方向:　        フレーム");
+                    if (ch.line >= 1 && ch.line <= int(names.size())) p.text(8000, -1780, names[std::size_t(ch.line - 1)]);
+                }
+                p.text(7000, -2080, " 部材：部材番号");
+                p.text(7000, -2380, " 位置：１：i端　２：j端　３：部材中央");
+                if (ch.limit > 0.0f) p.text(7000, -2780, format(" 表示制限：最大塑性率　＞　%6.2f", ch.limit));
+            }
+            const PlasticityWork& w = t.work;
+            const char* const captions[] = {"", "(1) 柱", "(2) x方向はり", "(3) ｙ方向はり", "(4) ブレース"};
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            for (const SoseiItem& it : items) {
+                const int i = it.band;
+                switch (it.kind) {
+                case SoseiItem::caption:
+                    p.select_report_font(2);
+                    p.text(1150, -300 * i - 4560, captions[it.value]);
+                    break;
+                case SoseiItem::headings:
+                    p.select_report_font(4);
+                    p.text(1650, -300 * i - 4640, " 部材 位置 x通り y通り");
+                    p.text(3950, -300 * i - 4640, "最大塑性率　（生起時刻：秒)");
+                    p.text(7150, -300 * i - 4640, "最大累積塑性率");
+                    p.text(9300, -300 * i - 4640, "累積塑性回数");
+                    p.line(1480, -300 * i - 4560, 10560, -300 * i - 4560);
+                    p.line(1480, -300 * i - 4860, 10560, -300 * i - 4860);
+                    for (int x : SOSEI_LINES) p.line(x, -300 * i - 4560, x, -300 * i - 4860);
+                    break;
+                case SoseiItem::top_line:
+                    p.line(1480, -660, 10560, -660);
+                    break;
+                case SoseiItem::row: {
+                    const std::size_t k = std::size_t(it.value - 1);
+                    const int y = -300 * i - 4920;
+                    p.select_report_font(4);
+                    p.text(1900, y, format_int("%4d", it.value));
+                    p.text(2300, y, format_int("%2d", w.page_int[6 * k + 3]));
+                    p.text(2600, y, format_int("%3d", w.page_int[6 * k + 0]));
+                    p.text(3000, y, format_int("%3d", w.page_int[6 * k + 1]));
+                    p.text(4500, y, format("%8.2f", w.page_real[3 * k + 0]));
+                    p.text(5320, y, format("(%6.2f )", w.page_real[3 * k + 1]));
+                    p.text(7780, y, format("%8.2f", w.page_real[3 * k + 2]));
+                    p.text(9240, y, format_int("%8d", w.page_int[6 * k + 4]));
+                    p.line(1480, -300 * i - 5160, 10560, -300 * i - 5160);
+                    for (int x : SOSEI_LINES) p.line(x, -300 * i - 4860, x, -300 * i - 5160);
+                    break;
+                }
+                }
+            }
         });
     }
     return sheets;

@@ -12,6 +12,7 @@
 
 #include "platform/ui/print.h"
 #include "reportgen/app/logic/report_rules.h"
+#include "reportgen/app/logic/plasticity_report.h"
 #include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/app/ui/page_frame.h"
 #include "reportgen/core/dampers.h"
@@ -42,7 +43,7 @@ private:
 // The report page kinds (ReportPage) the program prints.
 enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
-    PAGE_DAMPER_TABLE = 8,
+    PAGE_DAMPER_TABLE = 8, PAGE_PLASTICITY_STORIES = 13, PAGE_PLASTICITY_MEMBERS = 14, PAGE_PLASTICITY_HISTORY = 15,
 };
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
@@ -114,5 +115,21 @@ struct DamperTablePage {
 // with their times ("－" for a level without dampers and for the roof), on
 // the sheets of page 2 counted from the roof.
 std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTablePage& t);
+
+// What the member plasticity page shows: the dialog's form (2 every frame,
+// 3 one grid line), direction (0 X), grid line, limit, function and
+// comment, the grid-line names and the work the print button filled.
+struct PlasticityMembersPage {
+    PlasticityChoice choice;
+    std::string comment;
+    std::vector<std::string> x_line_names, y_line_names;
+    PlasticityWork work;
+};
+
+// DrawPlasticityMembers  Page 14: the members the table keeps, class by
+// class (columns, x beams, y beams, braces), each row its number, the
+// position and grid lines of its maximum ratio, the ratio and its time, the
+// largest cumulative ratio and count; 50 rows a continued sheet.
+std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t);
 
 }  // namespace rg::app

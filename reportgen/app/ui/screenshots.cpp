@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/ui/screenshot.h"
+#include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
 #include "reportgen/app/ui/story_dialogs.h"
 
@@ -24,6 +25,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().floor_table(), frame); });
     ui::screenshot::add("dialog-138",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().damper_table(), frame); });
+    ui::screenshot::add("dialog-102",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().plasticity(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).

@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <array>
 
+#include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -381,4 +383,104 @@ TEST_F(StoryRound, DamperTableOfAFrameWithoutDampers)
     EXPECT_TRUE(asker.file_requests().empty());
     EXPECT_EQ(view.menu().report_page, PAGE_NONE);
     EXPECT_TRUE(program.finish());
+}
+
+// The member strain file dibm_d of the example's 39 members, two sections
+// each, reciprocal yield strain 100 (εy = 0.01), 41 stored steps: member
+// 1's first section goes through the ratios 0.5, 1.5, 2.0, 1.2, 1.8, 0.3
+// and then 0 (largest 2.0 at step 3, cumulative 0.5 + 0.5 + 0.6 = 1.6, two
+// excursions), every other section stays at 0.5.
+void write_strains(const fs::path& path)
+{
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.form = recio::Form::Unformatted;
+    o.access = recio::Access::Write;
+    recio::open(30, path.string(), o);
+    for (int m = 0; m < 39; ++m) recio::write_record(30, std::array<float, 4>{2.0f, 100.0f, 0.0f, 0.0f});
+    const float first[] = {0.5f, 1.5f, 2.0f, 1.2f, 1.8f, 0.3f};
+    for (int s = 0; s < 41; ++s)
+        for (int m = 0; m < 39; ++m) {
+            const float ratio = m == 0 ? (s < 6 ? first[s] : 0.0f) : 0.5f;
+            recio::write_record(30, std::array<float, 3>{ratio / 100.0f, 0.0f, 0.0f});
+            recio::write_record(30, std::array<float, 3>{0.005f, 0.0f, 0.0f});
+        }
+    recio::close(30);
+}
+
+TEST_F(StoryRound, MemberPlasticityListAndFiles)
+{
+    const fs::path ctl = dir / "frame3-story.ctl";
+    const std::string before = testkit::read_file(ctl);
+    std::string in_use = before;
+    in_use.replace(in_use.find("||*||dibm_d||"), 13, "|| ||dibm_d||");
+    testkit::write_file(ctl, in_use);
+    write_strains(dir / "strn_d.dat");
+    const fs::path table = dir / "stories.dat";
+    fs::remove(table);
+
+    ui::ScriptedAsker asker;
+    {
+        ReportgenProgram program;
+        ReportgenView& view = program.view();
+        view.skip_first_menu();
+        std::vector<std::vector<PageText>> pages;
+        view.record(&pages);
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_TRUE(d.enabled(BUTTON_PLASTICITY));
+            d.press(BUTTON_PLASTICITY);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.caption(), "最大塑性率・累積塑性率");
+            EXPECT_FALSE(d.enabled(1003));   // the story table has no page here
+            d.press(1088);                   // |εx/εy|
+            // A grid line asked for without a direction: the Y lines' message.
+            d.press(1159);
+            d.press(1004);
+            // The story table of every frame to a text file.
+            d.press(1158);
+            d.press(1004);
+            EXPECT_FALSE(d.ended());
+            // The member list of every frame, ratios above 1 only, printed.
+            d.press(1163);
+            EXPECT_TRUE(d.enabled(1168));
+            d.set_text(1168, "1");
+            d.set_text(1174, "plastic");
+            d.press(1003);
+            return d.result_code();
+        });
+        asker.answer(ui::IDOK);   // "y方向通り芯番号入力エラー"
+        asker.answer_file(table.string());
+        asker.answer(ui::IDOK);   // "処理開始"
+        asker.answer(ui::IDOK);   // "ファイル出力終了"
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_EQ(asker.messages(),
+                  (std::vector<std::string>{"y方向通り芯番号入力エラー", "処理開始", "ファイル出力終了"}));
+        EXPECT_EQ(view.menu().report_page, PAGE_PLASTICITY_MEMBERS);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<PageText>& page = pages[0];
+        EXPECT_EQ(text_at(page, 1880, -900), "最大累積塑性率（全フレーム)");
+        EXPECT_EQ(text_at(page, 7000, -2780), " 表示制限：最大塑性率　＞　  1.00");
+        // Band 1 the caption, band 2 the headings and below them member 1
+        // alone: the others stay at 0.5, under the limit.
+        EXPECT_EQ(text_at(page, 1150, -300 - 4560), "(1) 柱");
+        EXPECT_EQ(text_at(page, 3950, -300 * 2 - 4640), "最大塑性率　（生起時刻：秒)");
+        const int y = -300 * 2 - 4920;
+        EXPECT_EQ(text_at(page, 1900, y), "   1");
+        EXPECT_EQ(text_at(page, 2300, y), " 1");
+        EXPECT_EQ(text_at(page, 2600, y), "  1");
+        EXPECT_EQ(text_at(page, 3000, y), "  1");
+        EXPECT_EQ(text_at(page, 4500, y), "    2.00");
+        // Step 3 of 0.1 s stored steps.
+        EXPECT_EQ(text_at(page, 5320, y), "(  0.30 )");
+        EXPECT_EQ(text_at(page, 7780, y), "    1.60");
+        EXPECT_EQ(text_at(page, 9240, y), "       2");
+        EXPECT_EQ(text_at(page, 1900, -300 * 3 - 4920), "<none>");
+        EXPECT_EQ(text_at(page, 1150, -300 * 4 - 4560), "<none>");   // no beam, no brace above 1
+        EXPECT_TRUE(fs::exists(table));
+        EXPECT_TRUE(program.finish());
+    }
+    testkit::write_file(ctl, before);
+    fs::remove(dir / "strn_d.dat");
 }

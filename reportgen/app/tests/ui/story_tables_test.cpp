@@ -283,3 +283,57 @@ TEST(DamperTablePages, LevelsCarryTheDampersOfTheStoryAbove)
         }
     }
 }
+
+// A member plasticity page of n columns all listed, member m reaching the
+// ratio m / 10 at 0.01·m s.
+PlasticityMembersPage columns(int n)
+{
+    PlasticityMembersPage t;
+    t.choice.form = SOSEI_MEMBER_ALL;
+    PlasticityWork& w = t.work;
+    w.counts.assign(std::size_t(n), 2);
+    w.page_int.assign(std::size_t(6 * n), 0);
+    w.page_real.assign(std::size_t(3 * n), 0.0f);
+    for (int m = 1; m <= n; ++m) {
+        const std::size_t k = std::size_t(m - 1);
+        w.page_int[6 * k + 0] = 1;
+        w.page_int[6 * k + 1] = 2;
+        w.page_int[6 * k + 3] = 1;
+        w.page_int[6 * k + 5] = 1;   // columns
+        w.page_real[3 * k + 0] = 0.1f * float(m);
+        w.page_real[3 * k + 1] = 0.01f * float(m);
+    }
+    return t;
+}
+
+std::string at_band(const std::vector<PageText>& page, int x, int band)
+{
+    const PageText* t = find(page, x, -300 * band - 4920);
+    return t ? t->text : std::string("<none>");
+}
+
+TEST(PlasticityMemberPages, RowsRunOnToSheetsOfFiftyBands)
+{
+    const ReportCase c;
+    // 60 columns: the caption at band 1, the headings and the first row at
+    // band 2, rows down to band 35 (members 1..34); member 35 turns the
+    // sheet, whose top line stands at −660 and whose rows start at band −14.
+    const auto pages = draw(DrawPlasticityMembers(c, columns(60)));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(at_band(pages[0], 1900, 2), "   1");
+    EXPECT_EQ(at_band(pages[0], 1900, 35), "  34");
+    EXPECT_EQ(at_band(pages[0], 4500, 35), "    3.40");
+    EXPECT_EQ(at_band(pages[0], 5320, 35), "(  0.34 )");
+    EXPECT_EQ(at_band(pages[1], 1900, -14), "  35");
+    EXPECT_EQ(at_band(pages[1], 1900, 11), "  60");
+    EXPECT_EQ(at_band(pages[1], 1900, 12), "<none>");
+    ASSERT_NE(find(pages[0], 1880, -900), nullptr);
+    EXPECT_EQ(find(pages[0], 1880, -900)->text, "最大累積塑性率（全フレーム)");
+    EXPECT_EQ(find(pages[1], 1880, -900), nullptr);   // the title on the first sheet only
+    // No member listed: the title and header, no table.
+    PlasticityMembersPage none = columns(3);
+    none.work.counts.assign(3, 0);
+    const auto empty = draw(DrawPlasticityMembers(c, none));
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(find(empty[0], 1150, -300 - 4560), nullptr);
+}
