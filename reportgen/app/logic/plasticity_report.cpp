@@ -42,7 +42,9 @@ const char* run_plasticity(const dyn::ResultCase& c, const rg::ReportInfo& info,
     switch (ch.form) {
     case SOSEI_STORY_ALL:
     case SOSEI_STORY_LINE: {
-        const int stories = std::max(info.n_story, 0);
+        // Every floor level the page lists: the roof beams carry the level
+        // above the top story in their codes.
+        const int stories = std::max({info.n_story, info.n_floor, 0});
         w.page_real.assign(std::size_t(stories) * rg::SOSEI_STORY_REALS, 0.0f);
         w.page_int.assign(std::size_t(stories) * rg::SOSEI_STORY_INTS, 0);
         const auto writer = csv ? rg::WRITE_SOSEI_STORY_CSV : rg::WRITE_SOSEI_STORY_OUT;

@@ -36,7 +36,8 @@ struct PlasticityChoice {
 // The work arrays the computation fills and the pages read: per member its
 // section positions (5 each), their counters, its section count (0 for a
 // member the table leaves out) and reciprocal yield values; the form's page
-// table (story: 18 reals and 39 integers a story; member: 3 and 6 a member;
+// table (story: 18 reals and 39 integers a floor level, as many as the
+// case's levels or stories, whichever is more; member: 3 and 6 a member;
 // history: 5 reals a step).
 struct PlasticityWork {
     std::vector<rg::SOSEI_POSITION_RECORD> records;

@@ -105,8 +105,8 @@ bool PlasticityDialog::on_init()
     // disabled, the list empty, until a form is clicked.
     static_cast<QComboBox*>(control(ID_LINE_LIST))->clear();
     for (int id : {ID_X, ID_Y, ID_LIMIT, ID_MEMBER, ID_POSITION}) enable(id, false);
-    // Only the member lists have a page in this program.
-    enable(1003, m_nForm == SOSEI_MEMBER_ALL || m_nForm == SOSEI_MEMBER_LINE);
+    // The time history has no page in this program.
+    enable(1003, m_nForm != SOSEI_HISTORY);
     return r;
 }
 
@@ -143,7 +143,7 @@ void PlasticityDialog::apply_form(int form)
     enable(ID_POSITION, member);
     enable(ID_X, direction);
     enable(ID_Y, direction);
-    enable(1003, limit);
+    enable(1003, form != SOSEI_HISTORY);
 }
 
 void PlasticityDialog::fill_list(int direction)

@@ -331,6 +331,135 @@ std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M)
 
 }  // namespace
 
+namespace {
+
+constexpr int STORY_SOSEI_LINES[] = {1480, 2160, 4960, 7760, 10560};
+
+// The sheets of page 13 by its row rule: three tables of the floor levels
+// nf..1, a table starting only when three rows are left, a continued sheet
+// beginning at row −14 with its top line.
+struct StorySoseiItem {
+    enum Kind { title, headings, floor, top_line } kind;
+    int row = 0;
+    int table = 0;   // 0..2
+    int level = 0;   // of a floor row
+};
+
+std::vector<std::vector<StorySoseiItem>> story_sosei_sheets(int nf)
+{
+    std::vector<std::vector<StorySoseiItem>> sheets(1);
+    int r = 0;
+    for (int table = 0; table < 3; ++table) {
+        sheets.back().push_back({StorySoseiItem::title, r, table, 0});
+        ++r;
+        sheets.back().push_back({StorySoseiItem::headings, r, table, 0});
+        for (int level = nf; level >= 1; --level) {
+            if (r > 35) {
+                sheets.emplace_back();
+                r = -14;
+                sheets.back().push_back({StorySoseiItem::top_line, 0, table, 0});
+            }
+            sheets.back().push_back({StorySoseiItem::floor, r, table, level});
+            ++r;
+        }
+        if (table == 2) break;
+        if (r + 3 > 35) {
+            sheets.emplace_back();
+            r = -14;
+        }
+        r += 2;
+    }
+    return sheets;
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    // Only the levels the story arrays hold.
+    const int nf = std::min(int(t.work.page_real.size() / 18), int(t.work.page_int.size() / 39));
+    std::vector<SheetDrawer> sheets;
+    const auto plan = story_sosei_sheets(nf);
+    for (std::size_t s = 0; s < plan.size(); ++s) {
+        sheets.push_back([&c, &t, nf, items = plan[s], first = s == 0](ReportPainter& p) {
+            const PlasticityChoice& ch = t.choice;
+            if (first) {
+                DrawPageTitle(p, c, ch.form == SOSEI_STORY_LINE ? "最大塑性率・最大累積塑性率（通り芯)"
+                                                                : "最大塑性率・最大累積塑性率（全フレーム)");
+                DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
+                p.select_report_font(4);
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                if (ch.form == SOSEI_STORY_LINE) {
+                    const std::vector<std::string>& names = ch.direction == 0 ? t.x_line_names : t.y_line_names;
+                    p.text(7000, -1780, ch.direction == 0 ? "x方向:　          フレーム" : "y方向:　        フレーム");
+                    if (ch.line >= 1 && ch.line <= int(names.size()))
+                        p.text(8000, -1780, names[std::size_t(ch.line - 1)].substr(0, 5));
+                } else {
+                    p.text(7000, -1780, " 全フレーム、全部材の最大値を表示");
+                }
+                p.text(7000, -2080, " 部材：部材番号");
+                p.text(7000, -2380, " 位置：１：i端　２：j端　３：部材中央");
+            }
+            p.select_report_font(4);
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            const char* const titles[] = {"最大塑性率", "最大累積塑性率", "累積塑性回数"};
+            const char* const heads[3][3] = {
+                {"      柱  (生起時刻） 部材 位置", "　　  はり(生起時刻） 部材 位置", "  ブレース(生起時刻） 部材 位置"},
+                {"      柱              部材 位置", "　　  はり            部材 位置", "  ブレース            部材 位置"},
+                {"      柱              部材 位置", "　　  はり            部材 位置", "  ブレース            部材 位置"},
+            };
+            const std::vector<float>& real = t.work.page_real;
+            const std::vector<int32_t>& ints = t.work.page_int;
+            for (const StorySoseiItem& it : items) {
+                const int r = it.row;
+                switch (it.kind) {
+                case StorySoseiItem::title:
+                    p.text(2300, -(300 * r + 4560), titles[it.table]);
+                    break;
+                case StorySoseiItem::headings:
+                    p.text(1480, -(300 * r + 4640), "   階");
+                    for (int k = 0; k < 3; ++k) p.text(STORY_SOSEI_LINES[k + 1], -(300 * r + 4640), heads[it.table][k]);
+                    p.line(1480, -(300 * r + 4560), 10560, -(300 * r + 4560));
+                    p.line(1480, -(300 * r + 4860), 10560, -(300 * r + 4860));
+                    for (int x : STORY_SOSEI_LINES) p.line(x, -(300 * r + 4560), x, -(300 * r + 4860));
+                    break;
+                case StorySoseiItem::top_line:
+                    p.line(1480, -660, 10560, -660);
+                    break;
+                case StorySoseiItem::floor: {
+                    const int y = -(300 * r + 4920);
+                    p.text(1200, y, it.level == nf ? "      Rf" : format_int("%7df", it.level));
+                    const std::size_t fr = 18 * std::size_t(it.level - 1), fi = 39 * std::size_t(it.level - 1);
+                    for (std::size_t m = 0; m < 3; ++m) {
+                        const int x = 2200 + 2800 * int(m);
+                        // A kind without a maximum on the floor shows the dash.
+                        if (real[fr + 3 + m] == 0.0f) {
+                            p.text(x + 1300, y, "―");
+                            continue;
+                        }
+                        char cell[96];
+                        if (it.table == 0)
+                            std::snprintf(cell, sizeof cell, "%8.2f (%6.2f ) %6d %2d", double(real[fr + m]),
+                                          double(real[fr + 3 + m]), ints[fi + 21 + m], ints[fi + 24 + m]);
+                        else if (it.table == 1)
+                            std::snprintf(cell, sizeof cell, "%8.2f           %6d %2d", double(real[fr + 6 + m]),
+                                          ints[fi + 27 + m], ints[fi + 30 + m]);
+                        else
+                            std::snprintf(cell, sizeof cell, "%8d           %6d %2d", ints[fi + 12 + m],
+                                          ints[fi + 33 + m], ints[fi + 36 + m]);
+                        p.text(x, y, cell);
+                    }
+                    p.line(1480, -(300 * r + 5160), 10560, -(300 * r + 5160));
+                    for (int x : STORY_SOSEI_LINES) p.line(x, -(300 * r + 4860), x, -(300 * r + 5160));
+                    break;
+                }
+                }
+            }
+        });
+    }
+    return sheets;
+}
+
 std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t)
 {
     const PlasticityWork& all = t.work;

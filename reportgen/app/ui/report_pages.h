@@ -126,6 +126,12 @@ struct PlasticityMembersPage {
     PlasticityWork work;
 };
 
+// DrawPlasticityAllFrames  Page 13 (forms 0 and 1): per floor level, roof
+// first, the largest plasticity ratio with its time, member and position,
+// the largest cumulative ratio and the largest count, of the columns, beams
+// and braces, as three ruled tables running on to sheets of 50 rows.
+std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const PlasticityMembersPage& t);
+
 // DrawPlasticityMembers  Page 14: the members the table keeps, class by
 // class (columns, x beams, y beams, braces), each row its number, the
 // position and grid lines of its maximum ratio, the ratio and its time, the

@@ -23,6 +23,7 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_SHEAR_TABLE: return ReportJob(DrawStoryShearTable(case_, menu_->shear_table().page()));
     case PAGE_RESPONSE_TABLE: return ReportJob(DrawResponseMaxTable(case_, menu_->floor_table().page()));
     case PAGE_DAMPER_TABLE: return ReportJob(DrawDamperTable(case_, menu_->damper_table().page()));
+    case PAGE_PLASTICITY_STORIES: return ReportJob(DrawPlasticityAllFrames(case_, menu_->plasticity().page()));
     case PAGE_PLASTICITY_MEMBERS: return ReportJob(DrawPlasticityMembers(case_, menu_->plasticity().page()));
     default: return ReportJob();
     }

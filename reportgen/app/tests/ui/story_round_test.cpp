@@ -426,15 +426,51 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
         view.skip_first_menu();
         std::vector<std::vector<PageText>> pages;
         view.record(&pages);
+        // The story tables of every frame, printed.
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(BUTTON_PLASTICITY);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.caption(), "最大塑性率・累積塑性率");
+            d.press(1088);   // |εx/εy|
+            d.press(1080);   // the history has no page
+            EXPECT_FALSE(d.enabled(1003));
+            EXPECT_TRUE(d.enabled(1172));
+            d.press(1158);
+            EXPECT_TRUE(d.enabled(1003));
+            d.press(1003);
+            return d.result_code();
+        });
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_EQ(view.menu().report_page, PAGE_PLASTICITY_STORIES);
+        ASSERT_EQ(pages.size(), 1u);
+        {
+            const std::vector<PageText>& stories = pages[0];
+            EXPECT_EQ(text_at(stories, 1880, -900), "最大塑性率・最大累積塑性率（全フレーム)");
+            // Table 1: its title at row 0, the headings and the roof at row
+            // 1, the levels down to level 1 at row 4. The roof has beams
+            // only (0.5 from the first stored step, 0.1 s), level 1 the
+            // ground storey's columns, member 1 the largest.
+            const auto row = [&](int x, int r) { return text_at(stories, x, -(300 * r + 4920)); };
+            EXPECT_EQ(row(1200, 1), "      Rf");
+            EXPECT_EQ(row(3500, 1), "―");
+            EXPECT_EQ(row(1200, 4), "      1f");
+            EXPECT_EQ(row(2200, 4), "    2.00 (  0.30 )      1  1");
+            EXPECT_EQ(row(6300, 4), "―");
+            EXPECT_EQ(row(9100, 4), "―");
+            // Table 2 (rows 8..11) and table 3 (rows 15..18), level 1.
+            EXPECT_EQ(row(2200, 11), "    1.60                1  1");
+            EXPECT_EQ(row(2200, 18), "       2                1  1");
+        }
+        pages.clear();
         asker.answer_dialog([](ui::Dialog& d) {
             EXPECT_TRUE(d.enabled(BUTTON_PLASTICITY));
             d.press(BUTTON_PLASTICITY);
             return d.ended() ? d.result_code() : ui::IDCANCEL;
         });
         asker.answer_dialog([](ui::Dialog& d) {
-            EXPECT_EQ(d.caption(), "最大塑性率・累積塑性率");
-            EXPECT_FALSE(d.enabled(1003));   // the story table has no page here
-            d.press(1088);                   // |εx/εy|
+            EXPECT_EQ(d.checked(1088), 1);   // kept from the last opening
             // A grid line asked for without a direction: the Y lines' message.
             d.press(1159);
             d.press(1004);

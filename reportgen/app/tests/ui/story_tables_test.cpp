@@ -337,3 +337,34 @@ TEST(PlasticityMemberPages, RowsRunOnToSheetsOfFiftyBands)
     ASSERT_EQ(empty.size(), 1u);
     EXPECT_EQ(find(empty[0], 1150, -300 - 4560), nullptr);
 }
+
+TEST(PlasticityStoryPages, FloorsRunOnAfterRowThirtyFive)
+{
+    const ReportCase c;
+    // 40 levels, level f a column maximum of f / 10 at f / 100 s in member f.
+    PlasticityMembersPage t;
+    t.work.page_real.assign(18 * 40, 0.0f);
+    t.work.page_int.assign(39 * 40, 0);
+    for (int f = 1; f <= 40; ++f) {
+        t.work.page_real[18 * std::size_t(f - 1)] = 0.1f * float(f);
+        t.work.page_real[18 * std::size_t(f - 1) + 3] = 0.01f * float(f);
+        t.work.page_int[39 * std::size_t(f - 1) + 21] = f;
+        t.work.page_int[39 * std::size_t(f - 1) + 24] = 2;
+    }
+    const auto pages = draw(DrawPlasticityAllFrames(c, t));
+    const auto row = [](const std::vector<PageText>& page, int x, int r) {
+        const PageText* p = find(page, x, -(300 * r + 4920));
+        return p ? p->text : std::string("<none>");
+    };
+    ASSERT_GE(pages.size(), 2u);
+    // Table 1: the roof at row 1, level 6 at row 35, level 5 continues the
+    // next sheet at row −14.
+    EXPECT_EQ(row(pages[0], 1200, 1), "      Rf");
+    EXPECT_EQ(row(pages[0], 2200, 1), "    4.00 (  0.40 )     40  2");
+    EXPECT_EQ(row(pages[0], 1200, 35), "      6f");
+    EXPECT_EQ(row(pages[1], 1200, -14), "      5f");
+    EXPECT_EQ(row(pages[1], 1200, -10), "      1f");
+    EXPECT_EQ(row(pages[1], 5600, -10), "<none>");
+    EXPECT_EQ(row(pages[1], 6300, -10), "―");   // no beams
+    EXPECT_EQ(find(pages[1], 1880, -900), nullptr);
+}
