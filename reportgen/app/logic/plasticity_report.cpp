@@ -73,8 +73,10 @@ const char* run_plasticity(const dyn::ResultCase& c, const rg::ReportInfo& info,
             rg::WRITE_SOSEI_HIST_OUT(write, path, length, ch.member, ch.position, status, c, DIBM_D_KIND,
                                      ch.function, M, w.page_real, w.counts, w.reciprocals, steps, dt);
         page = 15;
-        // A file that ends inside the steps is written with its rows read.
+        // A file that ends inside the steps is written with its rows read;
+        // a history the file cannot give is no page either.
         if (status == 3) status = 0;
+        if (status != 0 && write == 0) return "最大塑性率は入力失敗";
         break;
     }
     }

@@ -60,8 +60,9 @@ const char* check_plasticity_line(const PlasticityChoice& ch, const rg::ReportIn
 // path "" fills the tables only; otherwise the text table (csv false) or
 // the CSV table is written to it, whole or not at all. Returns nullptr when
 // done; else the message, `work` then as far as it came: the line refused,
-// dibm_d not readable ("最大塑性率は入力失敗"), the table not written
-// ("Error! The system can not output this file."). The page the form prints
+// dibm_d not readable, or a history of a member or position it lacks, for
+// the page ("最大塑性率は入力失敗"), the table not written ("Error! The
+// system can not output this file."). The page the form prints
 // comes back in `page` (13, 14 or 15).
 const char* run_plasticity(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m, int S,
                            float dt, const PlasticityChoice& ch, const std::string& path, bool csv,

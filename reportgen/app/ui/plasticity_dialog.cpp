@@ -105,8 +105,6 @@ bool PlasticityDialog::on_init()
     // disabled, the list empty, until a form is clicked.
     static_cast<QComboBox*>(control(ID_LINE_LIST))->clear();
     for (int id : {ID_X, ID_Y, ID_LIMIT, ID_MEMBER, ID_POSITION}) enable(id, false);
-    // The time history has no page in this program.
-    enable(1003, m_nForm != SOSEI_HISTORY);
     return r;
 }
 
@@ -143,7 +141,6 @@ void PlasticityDialog::apply_form(int form)
     enable(ID_POSITION, member);
     enable(ID_X, direction);
     enable(ID_Y, direction);
-    enable(1003, form != SOSEI_HISTORY);
 }
 
 void PlasticityDialog::fill_list(int direction)
@@ -189,6 +186,7 @@ bool PlasticityDialog::compute(bool quiet)
     t.comment = m_strComment;
     t.x_line_names = case_.info.xline_name;
     t.y_line_names = case_.info.yline_name;
+    t.dt = case_.clock.out_dt;
     page_ = std::move(t);
     report_page_ = page;
     return true;

@@ -3,9 +3,9 @@
 // frame members from dibm_d, as a story table (every frame or one grid
 // line), a member list (every frame or one grid line) or the time history
 // of one member position, under one of seven evaluation functions. The
-// print button fills the story tables' page (13) or the member list's (14)
-// and ends with OK; the history goes to text and CSV files, which the file
-// buttons write for every form (the CSV opened in the desktop's
+// print button fills the form's page (13 the story tables, 14 the member
+// list, 15 the history) and ends with OK; the file buttons write the
+// form's text or CSV table (the CSV opened in the desktop's
 // spreadsheet program) with the dialog left open. The dialog keeps its
 // choice and its last work between openings.
 #pragma once
@@ -35,8 +35,8 @@ public:
     std::string m_strComment;
 
     const PlasticityMembersPage& page() const { return page_; }
-    // Computes the page as the print button does (forms 0 to 3); false
-    // when that failed, the message shown unless `quiet`.
+    // Computes the page as the print button does; false when that failed,
+    // the message shown unless `quiet`.
     bool compute(bool quiet = false);
 
 private:

@@ -460,6 +460,126 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
     return sheets;
 }
 
+namespace {
+
+// A scale label in the format the tick step asks for.
+std::string scale_label(float value, float d)
+{
+    return format(d >= 990.0f ? "%5.0f" : d >= 1.0f ? "%3.0f" : "%3.1f", double(value));
+}
+
+// The second ticks of a history graph at y0 (from y0 by `sign`·L) and, for
+// the labelled long ticks, their labels below the baseline s.
+void time_ticks(ReportPainter& p, int x0, int W, int cw, int n, float dt, int s, int from, int sign, bool labels)
+{
+    if (n < 1 || dt <= 0.0f) return;
+    const float T = float(n - 1) * dt;
+    const float ux = (float(W) / float(n)) / dt;
+    const bool seconds = T > 10.0f;
+    const int count = seconds ? int(T + 0.01f) : int(2.0f * T + 0.01f);
+    for (int f = 1; f <= count; ++f) {
+        const int x = seconds ? int(ux * float(f)) + x0 : int(0.5f * ux * float(f)) + x0;
+        const bool long_tick = seconds ? f % 5 == 0 : f % 2 == 0;
+        const int L = long_tick ? 200 : 100;
+        p.line(x, from, x, from + sign * L);
+        if (labels && long_tick) p.text(x - int(0.7f * float(cw)), s + 200, format_int("%2d", seconds ? f : f / 2));
+    }
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return {[&c, &t](ReportPainter& p) {
+        const PlasticityChoice& ch = t.choice;
+        const PlasticityWork& w = t.work;
+        DrawPageTitle(p, c, "部材の最大塑性率・最大累積塑性率の時刻歴図");
+        DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
+        p.select_report_font(4);
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        char line[96];
+        std::snprintf(line, sizeof line, "部材番号:%8d　位置:%2d ", ch.member, ch.position);
+        p.text(7000, -1480, line);
+        p.text(7000, -1780, " (位置：１：i端　２：j端　３：部材中央)");
+        const std::size_t m = std::size_t(std::max(ch.member, 1) - 1);
+        const auto plastic = [&](int k) {
+            const double f = m < w.reciprocals.size() ? w.reciprocals[m][std::size_t(k)] : 0.0;
+            return f != 0.0 ? double(1.0f / float(f)) : 0.0;
+        };
+        p.text(7000, -2080, format(" 塑性ひずみ εp: %8.6f", plastic(0)));
+        p.text(7000, -2380, format("           Φyp: %8.6f", plastic(1)));
+        p.text(7000, -2680, format("           Φzp: %8.6f", plastic(2)));
+
+        const int n = int(w.page_real.size() / 5);
+        const int W = 11560 - 2480, cw = W / 50, x0 = 2480 - 5 * cw;
+        const int R = static_cast<int>((-3440 - 4060) / 8.0);
+        const std::array<int, 5> base = history_baselines(true);
+        const ui::Pen thin{ui::PenStyle::solid, 1, ui::rgb(0, 0, 0)}, thick{ui::PenStyle::solid, 4, ui::rgb(0, 0, 0)};
+        const auto curve = [&](int j, float ky, int s) {
+            p.dc().select(thick);
+            for (int k = 1; k < n; ++k) {
+                const auto at = [&](int q) {
+                    return std::pair{int(float(q) * float(W) / float(n)) + x0,
+                                     int(-w.page_real[std::size_t(5 * q + j)] * ky) + s};
+                };
+                const auto [xa, ya] = at(k - 1);
+                const auto [xb, yb] = at(k);
+                p.line(xa, ya, xb, yb);
+            }
+            p.dc().select(thin);
+        };
+        const char* const names[] = {"塑性率", "累積塑性率", "εx/εp ：軸方向ひずみ", "Φy/Φyp：曲げひずみ",
+                                     "Φz/Φzp：曲げひずみ"};
+        const int name_x[] = {int(0.5f * float(W)) + x0 - 3 * cw, int(0.5f * float(W) - 4.0f * float(cw)) + x0,
+                              int(0.5f * float(W)) + x0 - 9 * cw, int(0.5f * float(W)) + x0 - 8 * cw,
+                              int(0.5f * float(W)) + x0 - 8 * cw};
+        p.dc().select(thin);
+        for (int j = 0; j < 5; ++j) {
+            const int s = base[std::size_t(j)];
+            float largest = 0.0f, M = 0.0f, d = 0.0f;
+            NICE_SCALE_REPORT(w.page_real, n, 5, j, largest, M, d);
+            const int label_x = d >= 990.0f ? x0 - 4 * cw : x0 - 3 * cw;
+            if (j < 2) {
+                const int top = s - 2 * R;
+                p.line(x0, s, x0 + W, s);
+                p.box(x0, top, x0 + W, s);
+                const float ky = 2.0f * float(R) / M;
+                for (int i = 0; i <= int(M / d + 0.01f); ++i) {
+                    const int y = s - int(d * ky * float(i));
+                    p.line(x0, y, x0 + W, y);
+                    p.text(label_x, y + 50, scale_label(float(i) * d, d));
+                }
+                p.text(x0 + W - 7 * cw, s - int(0.5f * float(cw)), "Time(sec.)");
+                time_ticks(p, x0, W, cw, n, t.dt, s, s, 1, true);
+                time_ticks(p, x0, W, cw, n, t.dt, s, top, -1, false);
+                p.text(name_x[j], s - int(0.5f * float(cw)), names[j]);
+                curve(j, ky, s);
+            } else {
+                p.line(x0, s, x0 + W, s);
+                p.box(x0, s - R, x0 + W, s + R);
+                const float ky = float(R) / M;
+                p.text(x0 - 3 * cw, s + 50, scale_label(0.0f, d));
+                for (int i = 1; i <= int(M / d + 0.01f); ++i) {
+                    const int off = int(d * ky * float(i));
+                    const int up = s - off, down = s + off;
+                    p.text(label_x, up + 50, scale_label(float(i) * d, d));
+                    const int minus_x = d >= 990.0f ? x0 - 4 * cw : d >= 1.0f ? x0 - 3 * cw : x0 - int(3.5f * float(cw));
+                    p.text(minus_x, down + 50, scale_label(-float(i) * d, d));
+                    for (int y : {up, down}) {
+                        p.line(x0, y, x0 + 300, y);
+                        p.line(x0 + W - 300, y, x0 + W, y);
+                    }
+                }
+                p.text(x0 + W - 7 * cw, s + R - int(0.5f * float(cw)), "Time(sec.)");
+                time_ticks(p, x0, W, cw, n, t.dt, s, s, 1, true);
+                time_ticks(p, x0, W, cw, n, t.dt, s, s, -1, false);
+                p.text(name_x[j], s + R - int(0.5f * float(cw)), names[j]);
+                curve(j, ky, s);
+            }
+        }
+    }};
+}
+
 std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t)
 {
     const PlasticityWork& all = t.work;

@@ -124,6 +124,7 @@ struct PlasticityMembersPage {
     std::string comment;
     std::vector<std::string> x_line_names, y_line_names;
     PlasticityWork work;
+    float dt = 0.0f;   // time between stored steps [s], for the history
 };
 
 // DrawPlasticityAllFrames  Page 13 (forms 0 and 1): per floor level, roof
@@ -131,6 +132,12 @@ struct PlasticityMembersPage {
 // the largest cumulative ratio and the largest count, of the columns, beams
 // and braces, as three ruled tables running on to sheets of 50 rows.
 std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const PlasticityMembersPage& t);
+
+// DrawPlasticityHistory  Page 15 (form 4): the time histories of one
+// member position in five stacked graphs: its plasticity ratio and
+// cumulative ratio over zero, εx/εp, Φy/Φyp and Φz/Φzp about zero, each on
+// the axis NICE_SCALE_REPORT picks, with second ticks and labels.
+std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t);
 
 // DrawPlasticityMembers  Page 14: the members the table keeps, class by
 // class (columns, x beams, y beams, braces), each row its number, the

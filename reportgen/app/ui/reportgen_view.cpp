@@ -25,6 +25,7 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_DAMPER_TABLE: return ReportJob(DrawDamperTable(case_, menu_->damper_table().page()));
     case PAGE_PLASTICITY_STORIES: return ReportJob(DrawPlasticityAllFrames(case_, menu_->plasticity().page()));
     case PAGE_PLASTICITY_MEMBERS: return ReportJob(DrawPlasticityMembers(case_, menu_->plasticity().page()));
+    case PAGE_PLASTICITY_HISTORY: return ReportJob(DrawPlasticityHistory(case_, menu_->plasticity().page()));
     default: return ReportJob();
     }
 }

@@ -41,6 +41,13 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     floor.on_init();
     if (floor.compute(true))
         ui::screenshot::add("page-4", [this, &view] { return page(view, PAGE_RESPONSE_TABLE); });
+    // The plasticity history of member 1's first section, where the case
+    // has the member strains.
+    PlasticityDialog& plasticity = view.menu().plasticity();
+    plasticity.on_init();
+    plasticity.press(1080);
+    if (plasticity.compute(true))
+        ui::screenshot::add("page-15", [this, &view] { return page(view, PAGE_PLASTICITY_HISTORY); });
 }
 
 QWidget* ReportgenPictures::page(ReportgenView& view, int kind)

@@ -2,7 +2,8 @@
 // The reporter's windows for scripts/screenshots: the report menu (menu),
 // each report dialog (dialog-<caption id>) and a page of each kind the
 // program prints, as the preview shows it (page-<kind>; the story tables
-// only on a case whose members name their stories).
+// only on a case whose members name their stories, the plasticity history
+// only on one with member strains).
 #pragma once
 
 #include <memory>

@@ -434,11 +434,11 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
         asker.answer_dialog([](ui::Dialog& d) {
             EXPECT_EQ(d.caption(), "最大塑性率・累積塑性率");
             d.press(1088);   // |εx/εy|
-            d.press(1080);   // the history has no page
-            EXPECT_FALSE(d.enabled(1003));
+            d.press(1080);
             EXPECT_TRUE(d.enabled(1172));
+            EXPECT_FALSE(d.enabled(1168));
             d.press(1158);
-            EXPECT_TRUE(d.enabled(1003));
+            EXPECT_FALSE(d.enabled(1172));
             d.press(1003);
             return d.result_code();
         });
@@ -515,6 +515,39 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
         EXPECT_EQ(text_at(page, 1900, -300 * 3 - 4920), "<none>");
         EXPECT_EQ(text_at(page, 1150, -300 * 4 - 4560), "<none>");   // no beam, no brace above 1
         EXPECT_TRUE(fs::exists(table));
+
+        // The time history of member 1's first section, printed: its
+        // ratio axis from the largest ratio of the file, 2.0 (step 0.5), on
+        // the first graph's baseline −5778, label i at trunc(468.5 i) above
+        // it (937 · 2 / 2.0 · 0.5 twips a step); the half-second ticks of 4 s
+        // of stored steps.
+        pages.clear();
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(BUTTON_PLASTICITY);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(1080);
+            d.set_text(1172, "1");
+            d.set_text(1173, "1");
+            d.press(1003);
+            return d.result_code();
+        });
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_EQ(view.menu().report_page, PAGE_PLASTICITY_HISTORY);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<PageText>& history = pages[0];
+        EXPECT_EQ(text_at(history, 1880, -900), "部材の最大塑性率・最大累積塑性率の時刻歴図");
+        EXPECT_EQ(text_at(history, 7000, -1480), "部材番号:       1　位置: 1 ");
+        EXPECT_EQ(text_at(history, 7000, -2080), " 塑性ひずみ εp: 0.010000");
+        EXPECT_EQ(text_at(history, 7000, -2380), "           Φyp: 0.000000");
+        const int label_x = 1575 - 3 * 181;
+        EXPECT_EQ(text_at(history, label_x, -5778 + 50), "0.0");
+        EXPECT_EQ(text_at(history, label_x, -5778 + 468 + 50), "0.5");
+        EXPECT_EQ(text_at(history, label_x, -5778 + 1874 + 50), "2.0");   // trunc(4 · 468.5)
+        // The first second's tick: x = trunc(0.5 · (9080 / 41) / 0.1 · 2) + 1575.
+        const int tick = int(0.5f * (9080.0f / 41.0f) / 0.1f * 2.0f) + 1575;
+        EXPECT_EQ(text_at(history, tick - int(0.7f * 181.0f), -5778 + 200), " 1");
         EXPECT_TRUE(program.finish());
     }
     testkit::write_file(ctl, before);
