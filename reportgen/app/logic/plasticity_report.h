@@ -21,10 +21,16 @@ enum PlasticityOutputForm : int {
     SOSEI_STORY_ALL = 0, SOSEI_STORY_LINE = 1, SOSEI_MEMBER_ALL = 2, SOSEI_MEMBER_LINE = 3, SOSEI_HISTORY = 4,
 };
 
-// The dialog's choice. direction −1 none, 0 X, 1 Y; line 1-based (0 none);
+// The shear-type members' dialog's forms.
+enum ShearPlasticityForm : int { SOSEI_S_STORY = 0, SOSEI_S_MEMBER = 1, SOSEI_S_HISTORY = 2 };
+
+// The dialog's choice. direction −1 none, 0 X, 1 Y (the shear-type
+// members: 0 their Y axis, 1 their Z axis); line 1-based (0 none);
 // function 0..6 for the evaluation function types 1..7; member and
-// position of the history, 1-based.
+// position of the history, 1-based. shear: the shear-type members' report,
+// its form a ShearPlasticityForm.
 struct PlasticityChoice {
+    bool shear = false;
     int form = SOSEI_STORY_ALL;
     int direction = -1;
     int line = 0;

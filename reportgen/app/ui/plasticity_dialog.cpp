@@ -18,10 +18,81 @@ namespace {
 constexpr int ID_LIMIT = 1168, ID_MEMBER = 1172, ID_POSITION = 1173, ID_COMMENT = 1174, ID_LINE_LIST = 1178;
 constexpr int ID_X = 1033, ID_Y = 1045;
 constexpr int FORM_BUTTONS[] = {1158, 1159, 1163, 1164, 1080};
+constexpr int SHEAR_FORM_BUTTONS[] = {1158, 1159, 1163};
 constexpr int FUNCTION_BUTTONS[] = {1169, 1170, 1171, 1088, 1089, 1090, 1091};
 const char* const FUNCTION_CAPTIONS[] = {"関数：１型", "関数：２型", "関数：３型", "軸ひずみ（|εx/εy|)",
                                          "曲げひずみ（|Φy/Φyp|)", "曲げひずみ（|Φz/Φzp|)",
                                          "曲げひずみ（sqrt((Φy/Φyp)**2+\n(Φz/Φzp)**2)"};
+
+}  // namespace
+
+namespace {
+
+// The page of a choice, as a print button computes it.
+bool compute_page(const ReportCase& c, const PlasticityChoice& ch, const std::string& comment, bool quiet,
+                  PlasticityMembersPage& out, int& report_page)
+{
+    PlasticityMembersPage t;
+    int page = 0;
+    const char* why =
+        run_plasticity(c.results, c.info, c.model, c.clock.n_out_step, c.clock.out_dt, ch, "", false, t.work, page);
+    if (why) {
+        if (!quiet) ui::message_box(why);
+        return false;
+    }
+    t.choice = ch;
+    t.comment = comment;
+    t.x_line_names = c.info.xline_name;
+    t.y_line_names = c.info.yline_name;
+    t.dt = c.clock.out_dt;
+    out = std::move(t);
+    report_page = page;
+    return true;
+}
+
+// A file button: the file named and checked, the form's table written, the
+// CSV opened; the dialog stays open.
+void save_plasticity_file(const ReportCase& c, const PlasticityChoice& ch, bool csv, int& report_page)
+{
+    if (const char* why = check_plasticity_line(ch, c.info)) {
+        ui::message_box(why);
+        return;
+    }
+    ui::FileRequest request;
+    request.save = true;
+    request.name = csv ? "****.csv" : "****.dat";
+    request.default_ext = csv ? "csv" : "dat";
+    request.filter = csv ? "Output files (*.csv)|*.csv|All files|*.*||" : "Output files (*.dat)|*.dat|All files|*.*||";
+    const std::optional<std::string> path = ui::asker().file(request);
+    if (!path) return;
+    const std::size_t slash = path->find_last_of('/');
+    const std::string name = path->substr(slash == std::string::npos ? 0 : slash + 1);
+    if (text::trim(name).empty()) {
+        ui::message_box(" エラー：ファイルの名前がブランクです");
+        return;
+    }
+    if (name.find(' ') != std::string::npos) {
+        ui::message_box(" エラー");
+        return;
+    }
+    if (!csv) ui::message_box("処理開始");
+    PlasticityWork work;
+    int page = 0;
+    const char* why = run_plasticity(c.results, c.info, c.model, c.clock.n_out_step, c.clock.out_dt, ch, *path, csv,
+                                     work, page);
+    if (why) {
+        ui::message_box(why);
+        return;
+    }
+    report_page = page;
+    if (!csv) {
+        ui::message_box("ファイル出力終了");
+        return;
+    }
+    const proc::StartResult opened = proc::open_with_desktop(*path);
+    if (!opened.ok)
+        ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") + opened.message);
+}
 
 }  // namespace
 
@@ -173,66 +244,97 @@ bool PlasticityDialog::take_choice(PlasticityChoice& ch)
 bool PlasticityDialog::compute(bool quiet)
 {
     PlasticityChoice ch;
-    if (!take_choice(ch)) return false;
-    PlasticityMembersPage t;
-    int page = 0;
-    const char* why = run_plasticity(case_.results, case_.info, case_.model, case_.clock.n_out_step,
-                                     case_.clock.out_dt, ch, "", false, t.work, page);
-    if (why) {
-        if (!quiet) ui::message_box(why);
-        return false;
-    }
-    t.choice = ch;
-    t.comment = m_strComment;
-    t.x_line_names = case_.info.xline_name;
-    t.y_line_names = case_.info.yline_name;
-    t.dt = case_.clock.out_dt;
-    page_ = std::move(t);
-    report_page_ = page;
-    return true;
+    return take_choice(ch) && compute_page(case_, ch, m_strComment, quiet, page_, report_page_);
 }
 
 void PlasticityDialog::on_file(bool csv)
 {
     PlasticityChoice ch;
-    if (!take_choice(ch)) return;
-    if (const char* why = check_plasticity_line(ch, case_.info)) {
-        ui::message_box(why);
-        return;
-    }
-    ui::FileRequest request;
-    request.save = true;
-    request.name = csv ? "****.csv" : "****.dat";
-    request.default_ext = csv ? "csv" : "dat";
-    request.filter = csv ? "Output files (*.csv)|*.csv|All files|*.*||" : "Output files (*.dat)|*.dat|All files|*.*||";
-    const std::optional<std::string> path = ui::asker().file(request);
-    if (!path) return;
-    const std::string name = path->substr(path->find_last_of('/') == std::string::npos ? 0 : path->find_last_of('/') + 1);
-    if (text::trim(name).empty()) {
-        ui::message_box(" エラー：ファイルの名前がブランクです");
-        return;
-    }
-    if (name.find(' ') != std::string::npos) {
-        ui::message_box(" エラー");
-        return;
-    }
-    if (!csv) ui::message_box("処理開始");
-    PlasticityWork work;
-    int page = 0;
-    const char* why = run_plasticity(case_.results, case_.info, case_.model, case_.clock.n_out_step,
-                                     case_.clock.out_dt, ch, *path, csv, work, page);
-    if (why) {
-        ui::message_box(why);
-        return;
-    }
-    report_page_ = page;
-    if (!csv) {
-        ui::message_box("ファイル出力終了");
-        return;
-    }
-    const proc::StartResult opened = proc::open_with_desktop(*path);
-    if (!opened.ok)
-        ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") + opened.message);
+    if (take_choice(ch)) save_plasticity_file(case_, ch, csv, report_page_);
+}
+
+ShearPlasticityDialog::ShearPlasticityDialog(const ReportCase& c, int& report_page)
+    : ui::Dialog(148, "せん断型部材の最大塑性率・累積塑性率"), case_(c), report_page_(report_page)
+{
+    begin_group("表形式出力条件");
+    radio(1158, "全体", true);
+    next_row();
+    radio(1159, "部材毎（全体）");
+    next_row();
+    radio(1163, "時刻歴表示");
+    end_group();
+    begin_group("");
+    button(1003, "印刷");
+    next_row();
+    button(1004, "ファイル出力");
+    next_row();
+    button(1180, "EXCELファイル");
+    next_row();
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    end_group();
+    next_row();
+    begin_group("解析方向の選択（部材座標系）");
+    radio(ID_X, "Y方向", true);
+    next_row();
+    radio(ID_Y, "Ｚ方向");
+    end_group();
+    begin_group("");
+    edit(ID_MEMBER, "部材番号", 6);
+    next_row();
+    edit(ID_LIMIT, "最大塑性率", 8);
+    end_group();
+    next_row();
+    span_next(2);
+    begin_group("コメントの入力");
+    multiline_edit(ID_COMMENT, 40, 4);
+    end_group();
+    for (int k = 0; k < 3; ++k)
+        on_button(SHEAR_FORM_BUTTONS[k], [this, k] {
+            enable(ID_LIMIT, k == SOSEI_S_MEMBER);
+            enable(ID_MEMBER, k == SOSEI_S_HISTORY);
+        });
+    on_button(1003, [this] {
+        if (compute()) end(ui::IDOK);
+    });
+    for (const bool csv : {false, true})
+        on_button(csv ? 1180 : 1004, [this, csv] {
+            PlasticityChoice ch;
+            if (take_choice(ch)) save_plasticity_file(case_, ch, csv, report_page_);
+        });
+}
+
+bool ShearPlasticityDialog::on_init()
+{
+    const bool r = ui::Dialog::on_init();
+    enable(ID_LIMIT, false);
+    enable(ID_MEMBER, false);
+    return r;
+}
+
+void ShearPlasticityDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, ID_MEMBER, m_nMember);
+    ui::ddx_real(dx, ID_LIMIT, m_fLimit);
+    ui::ddx_text(dx, ID_COMMENT, m_strComment);
+    ui::ddx_radio(dx, 1158, m_nForm);
+    ui::ddx_radio(dx, ID_X, m_nDirection);
+}
+
+bool ShearPlasticityDialog::take_choice(PlasticityChoice& ch)
+{
+    if (!update_data(true)) return false;
+    ch.shear = true;
+    ch.form = m_nForm;
+    ch.direction = m_nDirection;
+    ch.member = m_nMember;
+    ch.limit = m_fLimit;
+    return true;
+}
+
+bool ShearPlasticityDialog::compute(bool quiet)
+{
+    PlasticityChoice ch;
+    return take_choice(ch) && compute_page(case_, ch, m_strComment, quiet, page_, report_page_);
 }
 
 }  // namespace rg::app

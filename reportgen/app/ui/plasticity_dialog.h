@@ -52,4 +52,31 @@ private:
     PlasticityMembersPage page_;
 };
 
+// CDig_sosei_s  Dialog 148 "せん断型部材の最大塑性率・累積塑性率": the
+// plasticity of the shear-type members in their Y or Z axis, as the story
+// table (page 16), the member list (page 17) or one member's time history
+// (page 18); the buttons as dialog 102's.
+class ShearPlasticityDialog : public ui::Dialog {
+public:
+    ShearPlasticityDialog(const ReportCase& c, int& report_page);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    int m_nMember = 0;
+    float m_fLimit = 0.0f;
+    std::string m_strComment;
+    int m_nForm = 0;
+    int m_nDirection = 0;
+
+    const PlasticityMembersPage& page() const { return page_; }
+    bool compute(bool quiet = false);
+
+private:
+    bool take_choice(PlasticityChoice& ch);
+
+    const ReportCase& case_;
+    int& report_page_;
+    PlasticityMembersPage page_;
+};
+
 }  // namespace rg::app

@@ -103,7 +103,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
       eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
       shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
-      plasticity_(std::make_unique<PlasticityDialog>(c, report_page))
+      plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
+      shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -131,6 +132,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_RESPONSE_TABLE: return floor_.get();
     case BUTTON_DAMPER_TABLE: return damper_.get();
     case BUTTON_PLASTICITY: return plasticity_.get();
+    case BUTTON_SHEAR_PLASTICITY: return shear_plasticity_.get();
     default: return nullptr;
     }
 }

@@ -20,6 +20,7 @@ class StoryTableDialog;
 class FloorTableDialog;
 class DamperTableDialog;
 class PlasticityDialog;
+class ShearPlasticityDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -49,6 +50,7 @@ public:
     FloorTableDialog& floor_table() { return *floor_; }
     DamperTableDialog& damper_table() { return *damper_; }
     PlasticityDialog& plasticity() { return *plasticity_; }
+    ShearPlasticityDialog& shear_plasticity() { return *shear_plasticity_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<FloorTableDialog> floor_;
     std::unique_ptr<DamperTableDialog> damper_;
     std::unique_ptr<PlasticityDialog> plasticity_;
+    std::unique_ptr<ShearPlasticityDialog> shear_plasticity_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -295,7 +295,8 @@ struct SoseiItem {
 // The sheets of page 14 by its band rule: a class starts only when three
 // bands are left, a continued sheet begins at band −14, and a further
 // member after band 35 turns the sheet.
-std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M)
+// The shear-type page lists class 6 alone, with one band before its caption.
+std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M, bool shear)
 {
     std::vector<std::vector<SoseiItem>> sheets(1);
     const auto listed = [&](int m, int cls) {
@@ -303,7 +304,8 @@ std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M)
         return w.counts[k] != 0 && w.page_int[6 * k + 5] == cls;
     };
     int i = 0;
-    for (int cls = 1; cls <= 4; ++cls) {
+    const std::vector<int> classes = shear ? std::vector<int>{6} : std::vector<int>{1, 2, 3, 4};
+    for (int cls : classes) {
         if (i + 3 > 35) {
             sheets.emplace_back();
             i = -14;
@@ -311,7 +313,7 @@ std::vector<std::vector<SoseiItem>> sosei_sheets(const PlasticityWork& w, int M)
         bool any = false;
         for (int m = 1; m <= M && !any; ++m) any = listed(m, cls);
         if (!any) continue;
-        i += cls >= 2 ? 2 : 1;
+        i += cls >= 2 && cls <= 4 ? 2 : 1;
         sheets.back().push_back({SoseiItem::caption, i, cls});
         ++i;
         sheets.back().push_back({SoseiItem::headings, i, 0});
@@ -345,15 +347,20 @@ struct StorySoseiItem {
     int level = 0;   // of a floor row
 };
 
-std::vector<std::vector<StorySoseiItem>> story_sosei_sheets(int nf)
+// The shear-type page has one table without a title, one row a story
+// (levels nf − 1 down to 1, no roof).
+std::vector<std::vector<StorySoseiItem>> story_sosei_sheets(int nf, bool shear)
 {
     std::vector<std::vector<StorySoseiItem>> sheets(1);
     int r = 0;
-    for (int table = 0; table < 3; ++table) {
-        sheets.back().push_back({StorySoseiItem::title, r, table, 0});
-        ++r;
+    for (int table = 0; table < (shear ? 1 : 3); ++table) {
+        if (!shear) {
+            sheets.back().push_back({StorySoseiItem::title, r, table, 0});
+            ++r;
+        }
         sheets.back().push_back({StorySoseiItem::headings, r, table, 0});
-        for (int level = nf; level >= 1; --level) {
+        if (shear) ++r;
+        for (int level = shear ? nf - 1 : nf; level >= 1; --level) {
             if (r > 35) {
                 sheets.emplace_back();
                 r = -14;
@@ -362,7 +369,7 @@ std::vector<std::vector<StorySoseiItem>> story_sosei_sheets(int nf)
             sheets.back().push_back({StorySoseiItem::floor, r, table, level});
             ++r;
         }
-        if (table == 2) break;
+        if (shear || table == 2) break;
         if (r + 3 > 35) {
             sheets.emplace_back();
             r = -14;
@@ -374,16 +381,27 @@ std::vector<std::vector<StorySoseiItem>> story_sosei_sheets(int nf)
 
 }  // namespace
 
-std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const PlasticityMembersPage& t)
+namespace {
+
+// Pages 13 and 16: the story tables of the frame members or of the
+// shear-type members.
+std::vector<SheetDrawer> story_plasticity_sheets(const ReportCase& c, const PlasticityMembersPage& t, bool shear)
 {
     // Only the levels the story arrays hold.
     const int nf = std::min(int(t.work.page_real.size() / 18), int(t.work.page_int.size() / 39));
     std::vector<SheetDrawer> sheets;
-    const auto plan = story_sosei_sheets(nf);
+    const auto plan = story_sosei_sheets(nf, shear);
     for (std::size_t s = 0; s < plan.size(); ++s) {
-        sheets.push_back([&c, &t, nf, items = plan[s], first = s == 0](ReportPainter& p) {
+        sheets.push_back([&c, &t, nf, shear, items = plan[s], first = s == 0](ReportPainter& p) {
             const PlasticityChoice& ch = t.choice;
-            if (first) {
+            if (first && shear) {
+                DrawPageTitle(p, c, "せん断部材の最大塑性率・最大累積塑性率（全フレーム)");
+                DrawPageHeader(p, c, -1, t.comment, HEADER_PLASTICITY);
+                p.select_report_font(4);
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                p.text(7000, -1480, ch.direction == 1 ? "解析は部材座標系を使用： Ｚ軸方向の解析"
+                                                      : "解析は部材座標系を使用： Ｙ軸方向の解析");
+            } else if (first) {
                 DrawPageTitle(p, c, ch.form == SOSEI_STORY_LINE ? "最大塑性率・最大累積塑性率（通り芯)"
                                                                 : "最大塑性率・最大累積塑性率（全フレーム)");
                 DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
@@ -408,6 +426,8 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
                 {"      柱              部材 位置", "　　  はり            部材 位置", "  ブレース            部材 位置"},
                 {"      柱              部材 位置", "　　  はり            部材 位置", "  ブレース            部材 位置"},
             };
+            const char* const shear_heads[] = {"  最大塑性率(生起時刻） 部材 ", "      最大累積塑性率           ",
+                                               "      累積塑性回数             "};
             const std::vector<float>& real = t.work.page_real;
             const std::vector<int32_t>& ints = t.work.page_int;
             for (const StorySoseiItem& it : items) {
@@ -418,7 +438,9 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
                     break;
                 case StorySoseiItem::headings:
                     p.text(1480, -(300 * r + 4640), "   階");
-                    for (int k = 0; k < 3; ++k) p.text(STORY_SOSEI_LINES[k + 1], -(300 * r + 4640), heads[it.table][k]);
+                    for (int k = 0; k < 3; ++k)
+                        p.text(STORY_SOSEI_LINES[k + 1], -(300 * r + 4640),
+                               shear ? shear_heads[k] : heads[it.table][k]);
                     p.line(1480, -(300 * r + 4560), 10560, -(300 * r + 4560));
                     p.line(1480, -(300 * r + 4860), 10560, -(300 * r + 4860));
                     for (int x : STORY_SOSEI_LINES) p.line(x, -(300 * r + 4560), x, -(300 * r + 4860));
@@ -430,7 +452,24 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
                     const int y = -(300 * r + 4920);
                     p.text(1200, y, it.level == nf ? "      Rf" : format_int("%7df", it.level));
                     const std::size_t fr = 18 * std::size_t(it.level - 1), fi = 39 * std::size_t(it.level - 1);
-                    for (std::size_t m = 0; m < 3; ++m) {
+                    // The shear-type row: the first kind's three values.
+                    for (std::size_t m = 0; shear && m < 3; ++m) {
+                        const int x = 2200 + 2800 * int(m);
+                        if (real[fr + 3] == 0.0f) {
+                            p.text(x + 1300, y, "―");
+                            continue;
+                        }
+                        char cell[96];
+                        if (m == 0)
+                            std::snprintf(cell, sizeof cell, "%8.2f (%6.2f ) %6d ", double(real[fr]), double(real[fr + 3]),
+                                          ints[fi + 21]);
+                        else if (m == 1)
+                            std::snprintf(cell, sizeof cell, "       %8.2f ", double(real[fr + 6]));
+                        else
+                            std::snprintf(cell, sizeof cell, "        %8d ", ints[fi + 12]);
+                        p.text(x, y, cell);
+                    }
+                    for (std::size_t m = 0; !shear && m < 3; ++m) {
                         const int x = 2200 + 2800 * int(m);
                         // A kind without a maximum on the floor shows the dash.
                         if (real[fr + 3 + m] == 0.0f) {
@@ -458,6 +497,18 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
         });
     }
     return sheets;
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return story_plasticity_sheets(c, t, false);
+}
+
+std::vector<SheetDrawer> DrawShearMemberPlasticity(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return story_plasticity_sheets(c, t, true);
 }
 
 namespace {
@@ -488,32 +539,47 @@ void time_ticks(ReportPainter& p, int x0, int W, int cw, int n, float dt, int s,
 
 }  // namespace
 
-std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t)
+namespace {
+
+// Pages 15 and 18: the histories of one member section (five graphs) or
+// of one shear-type member (four: its ratio, cumulative ratio, Uy/Uyp and
+// Uz/Uzp, on the single-precision baselines of its page).
+std::vector<SheetDrawer> history_sheets(const ReportCase& c, const PlasticityMembersPage& t, bool shear)
 {
-    return {[&c, &t](ReportPainter& p) {
+    return {[&c, &t, shear](ReportPainter& p) {
         const PlasticityChoice& ch = t.choice;
         const PlasticityWork& w = t.work;
-        DrawPageTitle(p, c, "部材の最大塑性率・最大累積塑性率の時刻歴図");
-        DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
+        DrawPageTitle(p, c, shear ? "せん断部材の最大塑性率・最大累積塑性率の時刻歴図"
+                                  : "部材の最大塑性率・最大累積塑性率の時刻歴図");
+        DrawPageHeader(p, c, shear ? -1 : ch.function, t.comment, HEADER_PLASTICITY);
         p.select_report_font(4);
         p.set_align(ui::TA_LEFT | ui::TA_TOP);
-        char line[96];
-        std::snprintf(line, sizeof line, "部材番号:%8d　位置:%2d ", ch.member, ch.position);
-        p.text(7000, -1480, line);
-        p.text(7000, -1780, " (位置：１：i端　２：j端　３：部材中央)");
         const std::size_t m = std::size_t(std::max(ch.member, 1) - 1);
         const auto plastic = [&](int k) {
             const double f = m < w.reciprocals.size() ? w.reciprocals[m][std::size_t(k)] : 0.0;
-            return f != 0.0 ? double(1.0f / float(f)) : 0.0;
+            return f != 0.0 ? double(float(1.0 / f)) : 0.0;
         };
-        p.text(7000, -2080, format(" 塑性ひずみ εp: %8.6f", plastic(0)));
-        p.text(7000, -2380, format("           Φyp: %8.6f", plastic(1)));
-        p.text(7000, -2680, format("           Φzp: %8.6f", plastic(2)));
+        char line[128];
+        if (shear) {
+            std::snprintf(line, sizeof line, ch.direction == 1 ? "部材番号:%8d　: Ｚ軸方向の解析" : "部材番号:%8d　: Ｙ軸方向の解析",
+                          ch.member);
+            p.text(7000, -1480, line);
+            p.text(7000, -1780, " (グラフは部材座標系で表示)");
+            p.text(7000, -2080, format(" 塑性変位 Uyp: %8.6fcm", plastic(1)));
+            p.text(7000, -2380, format("          Uzp: %8.6fcm", plastic(2)));
+        } else {
+            std::snprintf(line, sizeof line, "部材番号:%8d　位置:%2d ", ch.member, ch.position);
+            p.text(7000, -1480, line);
+            p.text(7000, -1780, " (位置：１：i端　２：j端　３：部材中央)");
+            p.text(7000, -2080, format(" 塑性ひずみ εp: %8.6f", plastic(0)));
+            p.text(7000, -2380, format("           Φyp: %8.6f", plastic(1)));
+            p.text(7000, -2680, format("           Φzp: %8.6f", plastic(2)));
+        }
 
         const int n = int(w.page_real.size() / 5);
         const int W = 11560 - 2480, cw = W / 50, x0 = 2480 - 5 * cw;
         const int R = static_cast<int>((-3440 - 4060) / 8.0);
-        const std::array<int, 5> base = history_baselines(true);
+        const std::array<int, 5> base = history_baselines(!shear);
         const ui::Pen thin{ui::PenStyle::solid, 1, ui::rgb(0, 0, 0)}, thick{ui::PenStyle::solid, 4, ui::rgb(0, 0, 0)};
         const auto curve = [&](int j, float ky, int s) {
             p.dc().select(thick);
@@ -528,13 +594,18 @@ std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const Plasti
             }
             p.dc().select(thin);
         };
-        const char* const names[] = {"塑性率", "累積塑性率", "εx/εp ：軸方向ひずみ", "Φy/Φyp：曲げひずみ",
-                                     "Φz/Φzp：曲げひずみ"};
+        const char* const frame_names[] = {"塑性率", "累積塑性率", "εx/εp ：軸方向ひずみ", "Φy/Φyp：曲げひずみ",
+                                           "Φz/Φzp：曲げひずみ"};
+        const char* const shear_names[] = {"塑性率", "累積塑性率", "Uy/Uyp ：y方向基準化せん断変位",
+                                           "Uz/Uzp：z方向基準化せん断変位", ""};
+        const char* const* names = shear ? shear_names : frame_names;
+        // The shear-type rows hold Uy/Uyp and Uz/Uzp in columns 2 and 3.
+        const int graphs = shear ? 4 : 5;
         const int name_x[] = {int(0.5f * float(W)) + x0 - 3 * cw, int(0.5f * float(W) - 4.0f * float(cw)) + x0,
                               int(0.5f * float(W)) + x0 - 9 * cw, int(0.5f * float(W)) + x0 - 8 * cw,
                               int(0.5f * float(W)) + x0 - 8 * cw};
         p.dc().select(thin);
-        for (int j = 0; j < 5; ++j) {
+        for (int j = 0; j < graphs; ++j) {
             const int s = base[std::size_t(j)];
             float largest = 0.0f, M = 0.0f, d = 0.0f;
             NICE_SCALE_REPORT(w.page_real, n, 5, j, largest, M, d);
@@ -580,17 +651,44 @@ std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const Plasti
     }};
 }
 
+}  // namespace
+
+std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return history_sheets(c, t, false);
+}
+
+std::vector<SheetDrawer> DrawShearPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return history_sheets(c, t, true);
+}
+
+std::vector<SheetDrawer> DrawShearPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t)
+{
+    return DrawPlasticityMembers(c, t);
+}
+
 std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t)
 {
     const PlasticityWork& all = t.work;
     // Only members that every array covers.
     const int M = std::min({int(all.counts.size()), int(all.page_int.size() / 6), int(all.page_real.size() / 3)});
     std::vector<SheetDrawer> sheets;
-    const std::vector<std::vector<SoseiItem>> plan = sosei_sheets(all, M);
+    const bool shear = t.choice.shear;
+    const std::vector<std::vector<SoseiItem>> plan = sosei_sheets(all, M, shear);
     for (std::size_t s = 0; s < plan.size(); ++s) {
-        sheets.push_back([&c, &t, items = plan[s], first = s == 0](ReportPainter& p) {
+        sheets.push_back([&c, &t, shear, items = plan[s], first = s == 0](ReportPainter& p) {
             const PlasticityChoice& ch = t.choice;
-            if (first) {
+            if (first && shear) {
+                DrawPageTitle(p, c, "せん断部材の最大累積塑性率（全フレーム)");
+                DrawPageHeader(p, c, -1, t.comment, HEADER_PLASTICITY);
+                p.select_report_font(4);
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                p.text(7000, -1780, " 全フレーム、全部材の最大値を表示");
+                p.text(7000, -1480, ch.direction == 1 ? "解析は部材座標系を使用： Ｚ軸方向の解析"
+                                                      : "解析は部材座標系を使用： Ｙ軸方向の解析");
+                if (ch.limit > 0.0f) p.text(7000, -2780, format(" 表示制限：最大塑性率　＞　%6.2f", ch.limit));
+            } else if (first) {
                 DrawPageTitle(p, c, ch.form == SOSEI_MEMBER_ALL ? "最大累積塑性率（全フレーム)" : "最大累積塑性率（通り芯)");
                 DrawPageHeader(p, c, ch.function, t.comment, HEADER_PLASTICITY);
                 p.select_report_font(4);
@@ -607,7 +705,8 @@ std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const Plasti
                 if (ch.limit > 0.0f) p.text(7000, -2780, format(" 表示制限：最大塑性率　＞　%6.2f", ch.limit));
             }
             const PlasticityWork& w = t.work;
-            const char* const captions[] = {"", "(1) 柱", "(2) x方向はり", "(3) ｙ方向はり", "(4) ブレース"};
+            const char* const captions[] = {"", "(1) 柱", "(2) x方向はり", "(3) ｙ方向はり", "(4) ブレース", "",
+                                            "(1) せん断部材"};
             p.set_align(ui::TA_LEFT | ui::TA_TOP);
             for (const SoseiItem& it : items) {
                 const int i = it.band;
@@ -618,7 +717,7 @@ std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const Plasti
                     break;
                 case SoseiItem::headings:
                     p.select_report_font(4);
-                    p.text(1650, -300 * i - 4640, " 部材 位置 x通り y通り");
+                    p.text(1650, -300 * i - 4640, shear ? " 部材番号  x通り y通り" : " 部材 位置 x通り y通り");
                     p.text(3950, -300 * i - 4640, "最大塑性率　（生起時刻：秒)");
                     p.text(7150, -300 * i - 4640, "最大累積塑性率");
                     p.text(9300, -300 * i - 4640, "累積塑性回数");
@@ -634,7 +733,7 @@ std::vector<SheetDrawer> DrawPlasticityMembers(const ReportCase& c, const Plasti
                     const int y = -300 * i - 4920;
                     p.select_report_font(4);
                     p.text(1900, y, format_int("%4d", it.value));
-                    p.text(2300, y, format_int("%2d", w.page_int[6 * k + 3]));
+                    if (!shear) p.text(2300, y, format_int("%2d", w.page_int[6 * k + 3]));
                     p.text(2600, y, format_int("%3d", w.page_int[6 * k + 0]));
                     p.text(3000, y, format_int("%3d", w.page_int[6 * k + 1]));
                     p.text(4500, y, format("%8.2f", w.page_real[3 * k + 0]));

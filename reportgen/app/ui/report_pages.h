@@ -44,6 +44,7 @@ private:
 enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
     PAGE_DAMPER_TABLE = 8, PAGE_PLASTICITY_STORIES = 13, PAGE_PLASTICITY_MEMBERS = 14, PAGE_PLASTICITY_HISTORY = 15,
+    PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
 };
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
@@ -116,9 +117,10 @@ struct DamperTablePage {
 // the sheets of page 2 counted from the roof.
 std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTablePage& t);
 
-// What the member plasticity page shows: the dialog's form (2 every frame,
-// 3 one grid line), direction (0 X), grid line, limit, function and
-// comment, the grid-line names and the work the print button filled.
+// What the plasticity pages show: the dialog's choice (form, direction,
+// grid line, limit, function, member and position; shear for the
+// shear-type members' dialog), its comment, the grid-line names and the
+// work the print button filled.
 struct PlasticityMembersPage {
     PlasticityChoice choice;
     std::string comment;
@@ -138,6 +140,15 @@ std::vector<SheetDrawer> DrawPlasticityAllFrames(const ReportCase& c, const Plas
 // cumulative ratio over zero, εx/εp, Φy/Φyp and Φz/Φzp about zero, each on
 // the axis NICE_SCALE_REPORT picks, with second ticks and labels.
 std::vector<SheetDrawer> DrawPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t);
+
+// The shear-type members' pages, as 13, 14 and 15 with their own title,
+// header lines and columns: DrawShearMemberPlasticity page 16 (one table,
+// a row a story, no roof), DrawShearPlasticityMembers page 17 (class 6
+// only, no position column), DrawShearPlasticityHistory page 18 (four
+// graphs). They read the choice's shear flag as the dialog set it.
+std::vector<SheetDrawer> DrawShearMemberPlasticity(const ReportCase& c, const PlasticityMembersPage& t);
+std::vector<SheetDrawer> DrawShearPlasticityMembers(const ReportCase& c, const PlasticityMembersPage& t);
+std::vector<SheetDrawer> DrawShearPlasticityHistory(const ReportCase& c, const PlasticityMembersPage& t);
 
 // DrawPlasticityMembers  Page 14: the members the table keeps, class by
 // class (columns, x beams, y beams, braces), each row its number, the

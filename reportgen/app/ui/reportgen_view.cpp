@@ -26,6 +26,12 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_PLASTICITY_STORIES: return ReportJob(DrawPlasticityAllFrames(case_, menu_->plasticity().page()));
     case PAGE_PLASTICITY_MEMBERS: return ReportJob(DrawPlasticityMembers(case_, menu_->plasticity().page()));
     case PAGE_PLASTICITY_HISTORY: return ReportJob(DrawPlasticityHistory(case_, menu_->plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_STORIES:
+        return ReportJob(DrawShearMemberPlasticity(case_, menu_->shear_plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_MEMBERS:
+        return ReportJob(DrawShearPlasticityMembers(case_, menu_->shear_plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_HISTORY:
+        return ReportJob(DrawShearPlasticityHistory(case_, menu_->shear_plasticity().page()));
     default: return ReportJob();
     }
 }

@@ -27,6 +27,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().damper_table(), frame); });
     ui::screenshot::add("dialog-102",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().plasticity(), frame); });
+    ui::screenshot::add("dialog-148",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_plasticity(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).

@@ -553,3 +553,57 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
     testkit::write_file(ctl, before);
     fs::remove(dir / "strn_d.dat");
 }
+
+TEST_F(StoryRound, ShearMemberPlasticityOfAFrameWithoutThem)
+{
+    // The frame has columns and beams only: the shear-type members' story
+    // table lists its three stories with dashes, the member list file is
+    // written all the same.
+    const fs::path ctl = dir / "frame3-story.ctl";
+    const std::string before = testkit::read_file(ctl);
+    std::string in_use = before;
+    in_use.replace(in_use.find("||*||dibm_d||"), 13, "|| ||dibm_d||");
+    testkit::write_file(ctl, in_use);
+    write_strains(dir / "strn_d.dat");
+    const fs::path list = dir / "shear_members.dat";
+    fs::remove(list);
+    ui::ScriptedAsker asker;
+    {
+        ReportgenProgram program;
+        ReportgenView& view = program.view();
+        view.skip_first_menu();
+        std::vector<std::vector<PageText>> pages;
+        view.record(&pages);
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_TRUE(d.enabled(BUTTON_SHEAR_PLASTICITY));
+            d.press(BUTTON_SHEAR_PLASTICITY);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.caption(), "せん断型部材の最大塑性率・累積塑性率");
+            EXPECT_FALSE(d.enabled(1168));
+            d.press(1159);
+            EXPECT_TRUE(d.enabled(1168));
+            d.press(1004);
+            d.press(1158);
+            d.press(1003);
+            return d.result_code();
+        });
+        asker.answer_file(list.string());
+        asker.answer(ui::IDOK);   // "処理開始"
+        asker.answer(ui::IDOK);   // "ファイル出力終了"
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_EQ(asker.messages(), (std::vector<std::string>{"処理開始", "ファイル出力終了"}));
+        EXPECT_TRUE(fs::exists(list));
+        EXPECT_EQ(view.menu().report_page, PAGE_SHEAR_PLASTICITY_STORIES);
+        ASSERT_EQ(pages.size(), 1u);
+        const auto row = [&](int x, int r) { return text_at(pages[0], x, -(300 * r + 4920)); };
+        EXPECT_EQ(row(1200, 1), "      3f");
+        EXPECT_EQ(row(3500, 1), "―");
+        EXPECT_EQ(row(1200, 3), "      1f");
+        EXPECT_EQ(row(1200, 4), "<none>");
+        EXPECT_TRUE(program.finish());
+    }
+    testkit::write_file(ctl, before);
+    fs::remove(dir / "strn_d.dat");
+}

@@ -368,3 +368,68 @@ TEST(PlasticityStoryPages, FloorsRunOnAfterRowThirtyFive)
     EXPECT_EQ(row(pages[1], 6300, -10), "―");   // no beams
     EXPECT_EQ(find(pages[1], 1880, -900), nullptr);
 }
+
+TEST(ShearPlasticityPages, StoryRowsMembersAndHistory)
+{
+    const ReportCase c;
+    // Page 16: four levels, a row a story from level 3 down, no roof; level 2
+    // a shear member 7 at 1.25 (0.40 s), cumulative 0.5, count 3.
+    PlasticityMembersPage t;
+    t.choice.shear = true;
+    t.choice.direction = 1;
+    t.work.page_real.assign(18 * 4, 0.0f);
+    t.work.page_int.assign(39 * 4, 0);
+    t.work.page_real[18 * 1 + 0] = 1.25f;
+    t.work.page_real[18 * 1 + 3] = 0.4f;
+    t.work.page_real[18 * 1 + 6] = 0.5f;
+    t.work.page_int[39 * 1 + 12] = 3;
+    t.work.page_int[39 * 1 + 21] = 7;
+    auto pages = draw(DrawShearMemberPlasticity(c, t));
+    ASSERT_EQ(pages.size(), 1u);
+    const auto row = [&](int x, int r) {
+        const PageText* p = find(pages[0], x, -(300 * r + 4920));
+        return p ? p->text : std::string("<none>");
+    };
+    EXPECT_EQ(find(pages[0], 1880, -900)->text, "せん断部材の最大塑性率・最大累積塑性率（全フレーム)");
+    EXPECT_EQ(find(pages[0], 7000, -1480)->text, "解析は部材座標系を使用： Ｚ軸方向の解析");
+    EXPECT_EQ(find(pages[0], 2160, -4640)->text, "  最大塑性率(生起時刻） 部材 ");
+    EXPECT_EQ(row(1200, 1), "      3f");
+    EXPECT_EQ(row(3500, 1), "―");
+    EXPECT_EQ(row(1200, 2), "      2f");
+    EXPECT_EQ(row(2200, 2), "    1.25 (  0.40 )      7 ");
+    EXPECT_EQ(row(5000, 2), "           0.50 ");
+    EXPECT_EQ(row(7800, 2), "               3 ");
+    EXPECT_EQ(row(1200, 3), "      1f");
+    EXPECT_EQ(row(1200, 4), "<none>");
+
+    // Page 17: class 6 alone, its caption after one band, no position column.
+    PlasticityMembersPage m = columns(3);
+    m.choice.shear = true;
+    m.work.page_int[6 * 1 + 5] = 6;   // member 2 a shear member
+    pages = draw(DrawShearPlasticityMembers(c, m));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(find(pages[0], 1880, -900)->text, "せん断部材の最大累積塑性率（全フレーム)");
+    ASSERT_NE(find(pages[0], 1150, -300 - 4560), nullptr);
+    EXPECT_EQ(find(pages[0], 1150, -300 - 4560)->text, "(1) せん断部材");
+    EXPECT_EQ(at_band(pages[0], 1900, 2), "   2");
+    EXPECT_EQ(at_band(pages[0], 2300, 2), "<none>");
+    EXPECT_EQ(at_band(pages[0], 1900, 3), "<none>");
+
+    // Page 18: the Z direction's line, Uyp and Uzp of the member's factors
+    // (reciprocals 4 and 8: 0.25 and 0.125 cm), four graphs.
+    PlasticityMembersPage h;
+    h.choice.shear = true;
+    h.choice.direction = 1;
+    h.choice.member = 2;
+    h.dt = 0.1f;
+    h.work.reciprocals = {{1.0, 1.0, 1.0}, {1.0, 4.0, 8.0}};
+    h.work.page_real.assign(5 * 11, 0.0f);
+    pages = draw(DrawShearPlasticityHistory(c, h));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(find(pages[0], 7000, -1480)->text, "部材番号:       2　: Ｚ軸方向の解析");
+    EXPECT_EQ(find(pages[0], 7000, -2080)->text, " 塑性変位 Uyp: 0.250000cm");
+    EXPECT_EQ(find(pages[0], 7000, -2380)->text, "          Uzp: 0.125000cm");
+    int graphs = 0;
+    for (const PageText& p : pages[0]) graphs += p.text == "Time(sec.)";
+    EXPECT_EQ(graphs, 4);
+}
