@@ -7,6 +7,7 @@
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
+#include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
@@ -104,7 +105,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
       shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
-      shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page))
+      shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
+      listing_(std::make_unique<ListingDialog>(c))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -133,6 +135,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_DAMPER_TABLE: return damper_.get();
     case BUTTON_PLASTICITY: return plasticity_.get();
     case BUTTON_SHEAR_PLASTICITY: return shear_plasticity_.get();
+    case BUTTON_INPUT_LISTING: return listing_.get();
     default: return nullptr;
     }
 }

@@ -21,6 +21,7 @@ class FloorTableDialog;
 class DamperTableDialog;
 class PlasticityDialog;
 class ShearPlasticityDialog;
+class ListingDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -51,6 +52,7 @@ public:
     DamperTableDialog& damper_table() { return *damper_; }
     PlasticityDialog& plasticity() { return *plasticity_; }
     ShearPlasticityDialog& shear_plasticity() { return *shear_plasticity_; }
+    ListingDialog& listing() { return *listing_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<DamperTableDialog> damper_;
     std::unique_ptr<PlasticityDialog> plasticity_;
     std::unique_ptr<ShearPlasticityDialog> shear_plasticity_;
+    std::unique_ptr<ListingDialog> listing_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/ui/screenshot.h"
+#include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
 #include "reportgen/app/ui/story_dialogs.h"
@@ -29,6 +30,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().plasticity(), frame); });
     ui::screenshot::add("dialog-148",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_plasticity(), frame); });
+    ui::screenshot::add("dialog-146",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().listing(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).

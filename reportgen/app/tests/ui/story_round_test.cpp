@@ -26,6 +26,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 
 using namespace rg::app;
@@ -606,4 +607,63 @@ TEST_F(StoryRound, ShearMemberPlasticityOfAFrameWithoutThem)
     }
     testkit::write_file(ctl, before);
     fs::remove(dir / "strn_d.dat");
+}
+
+TEST_F(StoryRound, InputListingOfTheChosenSections)
+{
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir / "viewed").string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    fs::remove(dir / "viewed");
+    const fs::path first = dir / "listing1.out", second = dir / "listing2.out";
+
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ListingDialog& d = program.view().menu().listing();
+    // The case has no R-O models, its model no local coordinate systems;
+    // the nodes, the rotated member, the masses and load D1 are ticked.
+    const auto script = [](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.caption(), "入力データファイル出力");
+        EXPECT_FALSE(dlg.enabled(1133));
+        EXPECT_FALSE(dlg.enabled(1126));
+        EXPECT_TRUE(dlg.enabled(1130));
+        EXPECT_FALSE(dlg.enabled(1134));   // sload1 listed with "*"
+        for (int id : {1125, 1130, 1131, 1136})
+            if (!dlg.checked(id)) dlg.press(id);
+        dlg.press(1004);
+        return dlg.result_code();
+    };
+    asker.answer_dialog(script);
+    asker.answer_file(first.string());
+    EXPECT_EQ(d.do_modal(), ui::IDCANCEL);
+    asker.answer_dialog(script);
+    asker.answer_file(second.string());
+    EXPECT_EQ(d.do_modal(), ui::IDCANCEL);   // the ticks kept, the same listing again
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_TRUE(asker.messages().empty());
+    const std::string text = testkit::read_file(first);
+    EXPECT_EQ(testkit::read_file(second), text);
+    // In the file's order: the counts (always), the nodes, the rotated
+    // member, the masses, the dynamic load 1; nothing of the members.
+    const std::size_t counts = text.find("節点数＝"), nodes = text.find("Ｘ座標(cm)"),
+                      rotated = text.find("部材の主軸の回転角度（度）"), masses = text.find("集中質量を持つ節点数＝"),
+                      load = text.find("荷重が作用する節点数＝");
+    ASSERT_NE(counts, std::string::npos);
+    ASSERT_NE(nodes, std::string::npos);
+    ASSERT_NE(rotated, std::string::npos);
+    ASSERT_NE(masses, std::string::npos);
+    ASSERT_NE(load, std::string::npos);
+    EXPECT_LT(counts, nodes);
+    EXPECT_LT(nodes, rotated);
+    EXPECT_LT(rotated, masses);
+    EXPECT_LT(masses, load);
+    EXPECT_EQ(text.find("部材グループ"), std::string::npos);   // the member records read over
+    EXPECT_EQ(text.find("コメント行数＝"), std::string::npos);
+    EXPECT_NE(text.find("      24"), std::string::npos);   // the node count
+    EXPECT_TRUE(ui_test::pump_until(
+        [&] { return fs::exists(dir / "viewed") && !testkit::read_file(dir / "viewed").empty(); }));
+    EXPECT_TRUE(program.finish());
 }
