@@ -36,8 +36,12 @@ const char* not_read(int missing_kind, int status)
 
 }  // namespace
 
-const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
-                                 int steps, const StoryChoice& ch, bool shear, StoryMaxima& out)
+namespace {
+
+// The story sums of the choice: the drifts with their ratios and the
+// shears, read before the choice is checked unless check_first.
+const char* story_sums(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m, int steps,
+                       const StoryChoice& ch, bool check_first, StoryMaxima& r)
 {
     const int N = info.n_story;
     const int S = std::max(steps, 0);
@@ -49,14 +53,13 @@ const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo&
                              missing);
         return status == 0;
     };
-    // The drift table reads its results before it looks at the choice.
-    if (!shear && !read()) return not_read(missing, status);
+    if (!check_first && !read()) return not_read(missing, status);
     if (!choice_consistent(info, ch)) return STORY_CHOICE_INCONSISTENT;
     rg::StoryMemberTable table;
     rg::BUILD_STORY_MEMBER_TABLE(table, N, m.member_count(), m.codes(), ch.columns, ch.braces, ch.dampers,
                                  ch.direction, ch.per_line, ch.line, status);
     if (status != 0) return status == 1 || N < 1 ? STORY_NO_MEMBERS : STORY_CHOICE_INCONSISTENT;
-    if (shear && !read()) return not_read(missing, status);
+    if (check_first && !read()) return not_read(missing, status);
 
     std::vector<float> m_shear(std::size_t(2) * std::size_t(S) * std::size_t(table.n_story_q), 0.0f);
     std::vector<float> q(std::size_t(N), 0.0f), qs(q), d(q), ds(q), ratio(q);
@@ -67,25 +70,53 @@ const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo&
                               m.element_class(), d_all, q_all, Vec1<float>(d), Vec1<float>(q), Vec1<float>(ds),
                               Vec1<float>(qs), m.member_element(), st.F_qy_spring, st.F_qz_spring, status);
     if (status != 0) return STORY_CHOICE_INCONSISTENT;
-    StoryMaxima r;
+    std::vector<float> heights = info.story_height;
+    heights.resize(std::size_t(N), 0.0f);
+    rg::RATIO_OR_ZERO(Vec1<const float>(d), Vec1<float>(ratio), N, Vec1<const float>(heights));
     r.n_mem_sel = table.n_mem_sel;
+    r.drift_ratio_r = ratio;
+    r.d_story_max = d;
+    r.d_story_step = ds;
+    r.q_story_max = q;
+    r.q_story_step = qs;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* compute_story_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
+                                 int steps, const StoryChoice& ch, bool shear, StoryMaxima& out)
+{
+    StoryMaxima r;
+    // The drift table reads its results before it looks at the choice.
+    if (const char* why = story_sums(c, info, m, steps, ch, shear, r)) return why;
     if (shear) {
-        std::vector<float> ff(std::size_t(N) + 1, 0.0f), coef(std::size_t(N), 0.0f);
+        const int N = info.n_story;
+        std::vector<float> ff(std::size_t(N) + 1, 0.0f);
+        r.q_story_coef.assign(std::size_t(N), 0.0f);
+        int status = 0;
         rg::READ_FLOOR_WEIGHTS(c, Vec1<float>(ff), N, m.member_count(), m.node_count(), r.w_total_above_1f, m.ends(),
                                m.coords(), m.codes(), status);
         if (status != 0) return "massファイルが読み込める状態か確認してください";
-        rg::CAL_SHEAR_COEFF(Vec1<const float>(ff), Vec1<const float>(q), Vec1<float>(coef), N);
-        r.q_story_max = q;
-        r.q_story_coef = coef;
-        r.q_story_step = qs;
-    } else {
-        std::vector<float> heights = info.story_height;
-        heights.resize(std::size_t(N), 0.0f);
-        rg::RATIO_OR_ZERO(Vec1<const float>(d), Vec1<float>(ratio), N, Vec1<const float>(heights));
-        r.drift_ratio_r = ratio;
-        r.d_story_max = d;
-        r.d_story_step = ds;
+        rg::CAL_SHEAR_COEFF(Vec1<const float>(ff), Vec1<const float>(r.q_story_max), Vec1<float>(r.q_story_coef), N);
     }
+    out = std::move(r);
+    return nullptr;
+}
+
+const char* compute_graph_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
+                                 int steps, const StoryChoice& ch, GraphMaxima& out)
+{
+    GraphMaxima r;
+    if (const char* why = story_sums(c, info, m, steps, ch, true, r.story)) return why;
+    if (const char* why = compute_floor_maxima(c, info, m, steps, ch.direction, r.floors)) return why;
+    const int N = info.n_story;
+    std::vector<float> heights = info.story_height;
+    heights.resize(std::size_t(N), 0.0f);
+    r.h_story_m.assign(std::size_t(N), 0.0f);
+    r.m_overturn.assign(std::size_t(N), 0.0f);
+    rg::overturning_moments(Vec1<const float>(r.story.q_story_max), Vec1<const float>(heights), N,
+                            Vec1<float>(r.h_story_m), Vec1<float>(r.m_overturn));
     out = std::move(r);
     return nullptr;
 }

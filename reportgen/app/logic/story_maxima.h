@@ -25,7 +25,9 @@ struct StoryChoice {
     int columns = 1, braces = 1, dampers = 1;
 };
 
-// Per story from index 0 (the lowest).
+// Per story from index 0 (the lowest); the drift and shear fields are filled
+// by both story tables' computations, the coefficients and the weight by
+// the shear table's.
 struct StoryMaxima {
     std::vector<float> drift_ratio_r, d_story_max, d_story_step;
     std::vector<float> q_story_max, q_story_coef, q_story_step;
@@ -60,5 +62,20 @@ struct FloorMaxima {
 // the stored steps, a case without stories), `out` then untouched.
 const char* compute_floor_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
                                  int steps, int direction, FloorMaxima& out);
+
+// What the response-maximum graphs show: the story drifts and shears of
+// the choice, the floor maxima of its direction and the overturning moment
+// at the bottom of each story [kN·m] with the story heights in m.
+struct GraphMaxima {
+    StoryMaxima story;
+    FloorMaxima floors;
+    std::vector<float> h_story_m, m_overturn;
+};
+
+// compute_graph_maxima  The graphs' computation: the choice checked first,
+// then stsp_d, disp_d, vel_d and absa_d read. Messages as the story and
+// floor computations give them; `out` untouched on a failure.
+const char* compute_graph_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
+                                 int steps, const StoryChoice& ch, GraphMaxima& out);
 
 }  // namespace rg::app

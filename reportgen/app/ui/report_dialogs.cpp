@@ -102,7 +102,7 @@ MenuCase menu_case(const ReportCase& c)
 ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
       eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
-      shear_(make_shear_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
+      shear_(make_shear_dialog(c, report_page)), graphs_(make_graph_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
@@ -131,6 +131,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_EIGEN_TABLE: return eigen_.get();
     case BUTTON_DRIFT_TABLE: return drift_.get();
     case BUTTON_SHEAR_TABLE: return shear_.get();
+    case BUTTON_GRAPHS: return graphs_.get();
     case BUTTON_RESPONSE_TABLE: return floor_.get();
     case BUTTON_DAMPER_TABLE: return damper_.get();
     case BUTTON_PLASTICITY: return plasticity_.get();

@@ -48,6 +48,7 @@ public:
     EigenTableDialog& eigen_table() { return *eigen_; }
     StoryTableDialog& drift_table() { return *drift_; }
     StoryTableDialog& shear_table() { return *shear_; }
+    StoryTableDialog& graphs() { return *graphs_; }
     FloorTableDialog& floor_table() { return *floor_; }
     DamperTableDialog& damper_table() { return *damper_; }
     PlasticityDialog& plasticity() { return *plasticity_; }
@@ -59,7 +60,7 @@ public:
 private:
     const ReportCase& case_;
     std::unique_ptr<EigenTableDialog> eigen_;
-    std::unique_ptr<StoryTableDialog> drift_, shear_;
+    std::unique_ptr<StoryTableDialog> drift_, shear_, graphs_;
     std::unique_ptr<FloorTableDialog> floor_;
     std::unique_ptr<DamperTableDialog> damper_;
     std::unique_ptr<PlasticityDialog> plasticity_;

@@ -179,6 +179,149 @@ std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTab
 
 namespace {
 
+// One chart of page 6: its box, its values, where they stand and how its
+// scale reads.
+struct GraphChart {
+    int left, top;
+    const char* unit;
+    const char* title;
+    float axis;                  // the axis maximum X
+    std::vector<float> values;   // story values (at story middles) or level values
+    bool at_levels;
+    int kind;                    // 0 drift, 1 shear, 2 acceleration, 3 moment
+};
+
+std::string graph_label(int kind, float v, float X)
+{
+    switch (kind) {
+    case 0: return format("%6.4f", v);
+    case 1: return format(X <= 1.0f ? "%6.3f" : X <= 10.0f ? "%6.2f" : "%6.0f", v);
+    case 2: return format("%6.0f", v);
+    default: return format(X <= 1.0f ? "%6.3f" : X <= 10.0f ? "%6.2f" : X <= 100.0f ? "%6.1f" : "%6.0f", v);
+    }
+}
+
+void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
+{
+    const int N = int(t.story_height.size());
+    float total = 0.0f;
+    for (float h : t.story_height) total += h;
+    const float v = total > 0.0f ? 4500.0f / total : 0.0f;
+    // Depth of level j below the page top, and of the middle of story i.
+    const auto D = [&](int j) {
+        float above = 0.0f;
+        for (int k = j; k < N; ++k) above += t.story_height[std::size_t(k)];
+        return float(g.top) + above * v;
+    };
+    const auto mid = [&](int i) { return D(i + 1) + t.story_height[std::size_t(i)] * v / 2.0f; };
+    const float X = g.axis;
+    const float s = X > 0.0f ? 4000.0f / X : 0.0f;
+    const ui::Pen thin{ui::PenStyle::solid, p.mapping().length(20), ui::rgb(0, 0, 0)};
+    p.dc().select(thin);
+    p.select_font_height(160);
+    p.set_align(ui::TA_CENTER | ui::TA_TOP);
+    p.text(g.left, -(g.top - 400), "Floor");
+    p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
+    p.text(g.left + 4000 + 120, -(g.top + 4500), g.unit);
+    p.line(g.left, -g.top, g.left + 4000, -g.top);
+    p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+    for (int i = N - 1; i >= 0; --i) {
+        p.line(g.left, -int(D(i)), g.left + 4000, -int(D(i)));
+        for (int k = 0; k <= 4; ++k) p.line(g.left + 1000 * k, -int(D(i + 1)), g.left + 1000 * k, -int(D(i)));
+        if (std::size_t(i + 1) < t.floor_names.size())
+            p.text(g.left - 120, -(int(D(i + 1)) - 80), t.floor_names[std::size_t(i + 1)]);
+    }
+    if (!t.floor_names.empty()) p.text(g.left - 120, -(int(D(0)) - 80), t.floor_names[0]);
+    p.set_align(ui::TA_CENTER | ui::TA_TOP);
+    const int base = int(D(0));
+    p.text(g.left, -(base + 200), "0");
+    for (int k = 1; k <= 4; ++k) p.text(g.left + 1000 * k, -(base + 200), graph_label(g.kind, X * float(k) / 4.0f, X));
+    if (g.kind == 0) {
+        const ui::Pen dashed{ui::PenStyle::dash, p.mapping().length(20), ui::rgb(0, 0, 0)};
+        for (int gv : {300, 200, 100}) {
+            const float at = 1.0f / float(gv);
+            const int x = g.left + int(s / float(gv));
+            if (at < X) {
+                p.dc().select(dashed);
+                p.line(x, -g.top, x, -(g.top + 4500));
+                p.dc().select(thin);
+            }
+            if (at <= X) {
+                p.set_align(gv == 300 ? ui::TA_RIGHT | ui::TA_TOP : ui::TA_LEFT | ui::TA_TOP);
+                p.text(x, -(g.top - 200), format_int("1/%d", gv));
+            }
+        }
+    }
+    p.select_font_height(240);
+    p.set_align(ui::TA_CENTER | ui::TA_TOP);
+    p.text(g.left + 2000, -(base + 500), g.title);
+    // The curve and its markers, clipped to the box.
+    std::vector<std::pair<int, int>> points;
+    if (g.kind == 3) points.push_back({g.left, -int(D(N))});
+    if (g.at_levels) {
+        for (int j = N - (g.kind == 3 ? 1 : 0); j >= 0; --j)
+            if (std::size_t(j) < g.values.size())
+                points.push_back({g.left + int(g.values[std::size_t(j)] * s), -int(D(j))});
+    } else {
+        for (int i = N - 1; i >= 0; --i)
+            if (std::size_t(i) < g.values.size())
+                points.push_back({g.left + int(g.values[std::size_t(i)] * s), -int(mid(i))});
+    }
+    if (g.kind == 3 && !points.empty()) p.circle(points[0].first, points[0].second, 50);
+    p.clip(g.left, -g.top, g.left + 4000, -(g.top + 4500));
+    p.dc().select(ui::Pen{ui::PenStyle::solid, p.mapping().length(30), ui::rgb(0, 0, 0)});
+    for (std::size_t k = 1; k < points.size(); ++k)
+        p.line(points[k - 1].first, points[k - 1].second, points[k].first, points[k].second);
+    p.dc().select(thin);
+    for (std::size_t k = g.kind == 3 ? 1 : 0; k < points.size(); ++k) p.circle(points[k].first, points[k].second, 50);
+    p.unclip();
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawResponseMaxGraphs(const ReportCase& c, const GraphPage& t)
+{
+    return {[&c, &t](ReportPainter& p) {
+        std::string title = "各種図形  全フレーム";
+        if (t.per_line == 1) {
+            const std::vector<std::string>& names = t.direction == 1 ? t.y_line_names : t.x_line_names;
+            const std::string name = t.line >= 1 && t.line <= int(names.size()) ? names[std::size_t(t.line - 1)] : "";
+            title = "各種図形  : " + name + "  フレーム";
+        }
+        DrawPageTitle(p, c, title);
+        DrawPageHeader(p, c, t.direction, t.comment, HEADER_WAVE_COMMENT);
+        const GraphMaxima& m = t.maxima;
+        const int N = int(t.story_height.size());
+        std::vector<float> theta(std::size_t(N), 0.0f);
+        for (int i = 0; i < N && std::size_t(i) < m.story.drift_ratio_r.size(); ++i) {
+            const float r = m.story.drift_ratio_r[std::size_t(i)];
+            theta[std::size_t(i)] = r < 1e-10f ? 0.0f : 1.0f / r;
+        }
+        // The base level shows the input wave's largest acceleration; the
+        // computed maxima stay as they are.
+        std::vector<float> acc = m.floors.acc;
+        if (!acc.empty()) acc[0] = t.base_acceleration;
+        const auto largest = [](const std::vector<float>& v) {
+            float x = 0.0f;
+            for (float e : v) x = std::max(x, e);
+            return x;
+        };
+        const auto axis = [&](int k, float automatic) { return t.axis_max[std::size_t(k)] != 0.0f ? t.axis_max[std::size_t(k)] : automatic; };
+        const GraphChart charts[] = {
+            {1500, 3900, "", "応答最大層間変形角", axis(0, drift_axis_max(largest(theta))), theta, false, 0},
+            {6500, 10000, "(kN)", "応答最大せん断力", axis(3, shear_axis_max(largest(m.story.q_story_max))),
+             m.story.q_story_max, false, 1},
+            {6500, 3900, "(gal)", "応答最大加速度", axis(1, acceleration_axis_max(largest(acc))), acc, true, 2},
+            {1500, 10000, "(kN･m)", "応答最大転倒モーメント", axis(2, moment_axis_max(largest(m.m_overturn))),
+             m.m_overturn, true, 3},
+        };
+        for (const GraphChart& g : charts) draw_chart(p, t, g);
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+    }};
+}
+
+namespace {
+
 constexpr int FLOOR_BOUNDS[] = {1480, 2760, 4060, 5360, 6660, 7960, 9260, 10560};
 constexpr int FLOOR_CENTRES[] = {2120, 3410, 4710, 6010, 7310, 8610, 9910};
 

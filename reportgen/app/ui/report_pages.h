@@ -6,6 +6,7 @@
 // keep the texts every sheet wrote, for a test to read.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ private:
 // The report page kinds (ReportPage) the program prints.
 enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
+    PAGE_GRAPHS = 6,
     PAGE_DAMPER_TABLE = 8, PAGE_PLASTICITY_STORIES = 13, PAGE_PLASTICITY_MEMBERS = 14, PAGE_PLASTICITY_HISTORY = 15,
     PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
 };
@@ -80,6 +82,28 @@ std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePag
 // and its time on the sheets of page 2, and after story 0 on a sheet with
 // room the merged row of the weight above the first floor.
 std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t);
+
+// What the response-maximum graphs show: the floor names (level 0 the
+// base), the story heights [cm], the dialog's direction, scope, grid line,
+// comment and axis maxima (0: from the data; drift angle, acceleration
+// [gal], moment [kN·m], shear [kN]) and the maxima its print button
+// computed; the base level's acceleration is drawn as the input wave's
+// largest, `base_acceleration`.
+struct GraphPage {
+    std::vector<std::string> floor_names;
+    std::vector<float> story_height;
+    std::vector<std::string> x_line_names, y_line_names;
+    int direction = 0, per_line = 0, line = 0;
+    std::string comment;
+    std::array<float, 4> axis_max{};
+    GraphMaxima maxima;
+    float base_acceleration = 0.0f;
+};
+
+// DrawResponseMaxGraphs  Page 6: four charts over the height, the story
+// drift angle and the floor acceleration above, the overturning moment and
+// the story shear below, each on its automatic or chosen axis.
+std::vector<SheetDrawer> DrawResponseMaxGraphs(const ReportCase& c, const GraphPage& t);
 
 // What the floor response table shows: the floor names (level 0 the base),
 // the direction (0 X, 1 Y, 2 Z) and comment of the dialog's print button

@@ -22,6 +22,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().drift_table(), frame); });
     ui::screenshot::add("dialog-133",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
+    ui::screenshot::add("dialog-136",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().graphs(), frame); });
     ui::screenshot::add("dialog-132",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().floor_table(), frame); });
     ui::screenshot::add("dialog-138",
@@ -42,6 +44,10 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     shear.on_init();
     shear.set_check(shear.ids().column_check, 1);
     if (shear.compute(true)) ui::screenshot::add("page-3", [this, &view] { return page(view, PAGE_SHEAR_TABLE); });
+    StoryTableDialog& graphs = view.menu().graphs();
+    graphs.on_init();
+    graphs.set_check(graphs.ids().column_check, 1);
+    if (graphs.compute(true)) ui::screenshot::add("page-6", [this, &view] { return page(view, PAGE_GRAPHS); });
     FloorTableDialog& floor = view.menu().floor_table();
     floor.on_init();
     if (floor.compute(true))

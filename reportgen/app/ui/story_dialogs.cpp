@@ -20,6 +20,9 @@ constexpr StoryDialogIds DRIFT_IDS = {134, "応答最大層間変形角及び層
 constexpr StoryDialogIds SHEAR_IDS = {133, "応答最大層せん断力及び層せん断力係数", 1013, 1014, 1155, 1156, 1049,
                                       1050, 1051, "ブレース＋耐震壁＋せん断部材", false, 1015, 1157, 1158,
                                       PAGE_SHEAR_TABLE};
+constexpr StoryDialogIds GRAPH_IDS = {
+    136, "応答最大層間変形角・応答最大加速度・応答最大転倒モーメント・応答最大せん断力のグラフ", 1033, 1045, 1158, 1159,
+    1046, 1047, 1048, "ブレース+耐震壁+免震", false, 1038, 1160, 1161, PAGE_GRAPHS, {1037, 1103, 1104, 1105}};
 
 }  // namespace
 
@@ -35,7 +38,7 @@ StoryTableDialog::StoryTableDialog(const ReportCase& c, int& report_page, const 
     next_row();
     radio(ids.y_radio, "Ｙ方向");
     end_group();
-    begin_group(ids.page == PAGE_DRIFT_TABLE ? "通り芯毎に求める" : "通り芯毎に計算");
+    begin_group(ids.page == PAGE_SHEAR_TABLE ? "通り芯毎に計算" : "通り芯毎に求める");
     radio(ids.whole_radio, "方向全体", true);
     next_row();
     radio(ids.per_line_radio, "通り芯毎");
@@ -45,11 +48,25 @@ StoryTableDialog::StoryTableDialog(const ReportCase& c, int& report_page, const 
     next_row();
     button(ID_STORY_FILE, "ファイル出力");
     next_row();
-    button(ID_STORY_EXCEL, "EXCELファイル");
+    button(ID_STORY_EXCEL, graphs() ? "Excelファイル" : "EXCELファイル");
     next_row();
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     end_group();
     next_row();
+    if (graphs()) {
+        span_next(2);
+        begin_group("グラフ最大値(X軸)");
+        edit(ids.axis_edits[0], "応答最大層間変形角", 10);
+        edit(ids.axis_edits[1], "応答最大加速度", 10);
+        label("gal");
+        next_row();
+        edit(ids.axis_edits[2], "応答最大転倒モーメント", 10);
+        label("kN･m");
+        edit(ids.axis_edits[3], "応答最大せん断力", 10);
+        label("kN");
+        end_group();
+        next_row();
+    }
     span_next(2);
     begin_group("せん断力を計算する部材の種類");
     check(ids.column_check, "柱");
@@ -114,6 +131,8 @@ void StoryTableDialog::exchange(ui::DataExchange& dx)
     ui::ddx_radio(dx, ids_.whole_radio, m_per_line);
     ui::ddx_int(dx, ids_.x_count, m_x_lines);
     ui::ddx_int(dx, ids_.y_count, m_y_lines);
+    if (graphs())
+        for (std::size_t k = 0; k < 4; ++k) ui::ddx_real(dx, ids_.axis_edits[k], m_axis_max[k]);
 }
 
 void StoryTableDialog::fill_list()
@@ -140,6 +159,29 @@ bool StoryTableDialog::compute(bool quiet)
     ch.columns = m_columns;
     ch.braces = m_braces;
     ch.dampers = m_dampers;
+    if (graphs()) {
+        GraphMaxima g;
+        if (const char* why =
+                compute_graph_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, g)) {
+            if (!quiet) ui::message_box(why);
+            return false;
+        }
+        GraphPage t;
+        t.floor_names = case_.info.floor_name;
+        t.story_height = case_.info.story_height;
+        t.x_line_names = case_.info.xline_name;
+        t.y_line_names = case_.info.yline_name;
+        t.direction = m_direction;
+        t.per_line = m_per_line;
+        t.line = m_line;
+        t.comment = m_comment;
+        t.axis_max = m_axis_max;
+        t.maxima = std::move(g);
+        t.base_acceleration = case_.wave_max_acc[std::size_t(std::clamp(m_direction, 0, 1))];
+        graph_ = std::move(t);
+        report_page_ = ids_.page;
+        return true;
+    }
     StoryMaxima r;
     const char* why =
         compute_story_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, shear(), r);
@@ -176,6 +218,21 @@ void StoryTableDialog::on_print()
 
 int StoryTableDialog::write(const std::string& path, bool csv) const
 {
+    if (graphs()) {
+        const GraphPage& g = graph_;
+        const int n = int(g.story_height.size());
+        int status = 1;
+        const GraphMaxima& m = g.maxima;
+        if (csv)
+            WRITE_GRAPH_CSV(path, int(path.size()), Vec1<const float>(m.story.drift_ratio_r),
+                            Vec1<const float>(m.floors.acc), Vec1<const float>(m.m_overturn),
+                            Vec1<const float>(m.story.q_story_max), n, status);
+        else
+            WRITE_GRAPH_OUT(path, int(path.size()), Vec1<const float>(m.story.drift_ratio_r),
+                            Vec1<const float>(m.floors.acc), Vec1<const float>(m.m_overturn),
+                            Vec1<const float>(m.story.q_story_max), n, status, g.direction, g.per_line, g.line);
+        return status;
+    }
     const StoryTablePage& t = page_;
     const int n = t.n_story();
     const int length = int(path.size());
@@ -388,6 +445,11 @@ std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& re
 std::unique_ptr<StoryTableDialog> make_shear_dialog(const ReportCase& c, int& report_page)
 {
     return std::make_unique<StoryTableDialog>(c, report_page, SHEAR_IDS, 0);
+}
+
+std::unique_ptr<StoryTableDialog> make_graph_dialog(const ReportCase& c, int& report_page)
+{
+    return std::make_unique<StoryTableDialog>(c, report_page, GRAPH_IDS, 0);
 }
 
 }  // namespace rg::app

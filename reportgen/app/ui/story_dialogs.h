@@ -10,6 +10,9 @@
 // open. The dialogs keep their choice and their last page between openings.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "platform/ui/dialog.h"
 #include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/app/ui/report_pages.h"
@@ -28,6 +31,9 @@ struct StoryDialogIds {
     bool kinds_fixed;   // the kinds' check boxes disabled
     int comment, x_count, y_count;
     int page;           // ReportPageKind of the print button
+    // The graphs' axis maxima edits (drift angle, acceleration, moment,
+    // shear); 0 for the tables, which have none.
+    std::array<int, 4> axis_edits{};
 };
 
 inline constexpr int ID_STORY_LINE_LIST = 1179;
@@ -48,11 +54,16 @@ public:
     int m_per_line = 0;
     int m_x_lines = 0, m_y_lines = 0;
     int m_line = 0;   // 1-based, 0 none
+    // The graphs' axis maxima (drift angle, acceleration [gal], moment
+    // [kN·m], shear [kN]); 0 lets the page choose.
+    std::array<float, 4> m_axis_max{};
 
     const StoryDialogIds& ids() const { return ids_; }
     // The page of the last computation (stories, names, choice, maxima).
     const StoryTablePage& page() const { return page_; }
+    const GraphPage& graph_page() const { return graph_; }
     bool shear() const { return ids_.page == PAGE_SHEAR_TABLE; }
+    bool graphs() const { return ids_.page == PAGE_GRAPHS; }
     // Computes the page from the dialog's values as its print button does;
     // false when that failed, the message shown unless `quiet`.
     bool compute(bool quiet = false);
@@ -67,6 +78,7 @@ private:
     int& report_page_;
     StoryDialogIds ids_;
     StoryTablePage page_;
+    GraphPage graph_;
 };
 
 // CDlg_kasoku_hyo  Dialog 132 "応答最大加速度・速度・変位（表）": the floor
@@ -120,6 +132,9 @@ private:
 // CDlg_souhen_hyo  Dialog 134: the story drift table (page 2).
 std::unique_ptr<StoryTableDialog> make_drift_dialog(const ReportCase& c, int& report_page);
 // CDlg_sousen_hyo  Dialog 133: the story shear table (page 3).
+// CDlg_graph  Dialog 136: the response-maximum graphs (page 6), with the
+// member kinds of the shear and the four axis maxima.
+std::unique_ptr<StoryTableDialog> make_graph_dialog(const ReportCase& c, int& report_page);
 std::unique_ptr<StoryTableDialog> make_shear_dialog(const ReportCase& c, int& report_page);
 
 }  // namespace rg::app

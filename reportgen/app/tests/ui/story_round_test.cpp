@@ -667,3 +667,49 @@ TEST_F(StoryRound, InputListingOfTheChosenSections)
         [&] { return fs::exists(dir / "viewed") && !testkit::read_file(dir / "viewed").empty(); }));
     EXPECT_TRUE(program.finish());
 }
+
+TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_GRAPHS));
+        d.press(BUTTON_GRAPHS);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);   // no kind ticked: refused
+        EXPECT_FALSE(d.ended());
+        d.press(1046);   // columns
+        d.press(1003);
+        return d.result_code();
+    });
+    asker.answer(ui::IDOK);   // "選択された部材は存在しません"
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(view.menu().report_page, PAGE_GRAPHS);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_EQ(text_at(page, 1880, -900), "各種図形  全フレーム");
+    // The scales under the charts, at 200 below their bases (3900 + 4500).
+    // Acceleration: the base drawn with the input wave's 300 gal, the
+    // floors their largest of absa_d; the axis the first hundred above.
+    const std::vector<float> acc = node_file(dir, "absa_d.out"), disp = node_file(dir, "disp_d.out");
+    float a = 300.0f;
+    for (int j = 1; j <= 3; ++j) a = std::max(a, largest_at_level(acc, 41, j, 0));
+    const float X = 100.0f * (std::floor(a / 100.0f) + 1.0f);
+    EXPECT_EQ(text_at(page, 6500 + 4000, -8600), formatted("%6.0f", X));
+    EXPECT_EQ(text_at(page, 6500 + 2000, -8600), formatted("%6.0f", X * 2.0f / 4.0f));
+    // Drift angle: the largest drift over 350 cm, on the axis the rule picks.
+    float theta = 0.0f;
+    for (int s = 1; s <= 3; ++s) theta = std::max(theta, largest_drift(disp, 41, s, 0) / STOREY);
+    EXPECT_EQ(text_at(page, 1500 + 4000, -8600), formatted("%6.4f", drift_axis_max(theta)));
+    EXPECT_EQ(text_at(page, 3500, -8900), "応答最大層間変形角");
+    EXPECT_EQ(text_at(page, 6500 + 4000 + 120, -(3900 + 4500)), "(gal)");
+    // The computed base acceleration stays as the nodes gave it.
+    EXPECT_EQ(view.menu().graphs().graph_page().maxima.floors.acc[0], largest_at_level(acc, 41, 0, 0));
+    EXPECT_TRUE(program.finish());
+}
