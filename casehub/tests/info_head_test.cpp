@@ -87,6 +87,7 @@ TEST(InfoHead, LabelsHeightsAndSpansFollowTheCounts)
 TEST(InfoHead, NegativeCountsAndShortHeadsAreRefused)
 {
     for (const char* text : {"-1 2 2 2 0 0 2 1 1\n",   // storeys
+                             "-1 -1 2 2 0 0 2 1 1\n",  // storeys as negative as the model option
                              "1 2 2 2 -4 0 2 1 1\n",   // section parameters
                              "1 2 2 2 0 0 2 1\n"})     // eight values only
         EXPECT_THROW(read_head(text, false), recio::Error) << text;
