@@ -66,6 +66,73 @@ void EigenTableDialog::exchange(ui::DataExchange& dx)
     ui::ddx_int(dx, 1002, m_nModeCount);
 }
 
+ModeFigureDialog::ModeFigureDialog(const ReportCase& c, int& report_page)
+    : ui::Dialog(135, "モード図（せん断型モデル）"), case_(c), report_page_(report_page)
+{
+    begin_group("表示モード次数の設定");
+    edit(1031, "次数", 8);
+    end_group();
+    next_row();
+    button(1003, "印刷");
+    button(1004, "ファイル出力");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    on_button(1003, [this] {
+        if (compute()) end(ui::IDOK);
+    });
+    on_button(1004, [this] {
+        if (!compute()) return;
+        save_report_table(false, [this](const std::string& path) {
+            int status = 1;
+            rg::WRITE_MODE_ZU_OUT(path, int(path.size()), page_.D_mode, int(page_.story_height.size()), m_nMode,
+                                  status);
+            return status;
+        });
+        end(ui::IDCANCEL);
+    });
+}
+
+const char* ModeFigureDialog::refusal() const
+{
+    if (case_.model_kind != 1) return "フレームモデルは表示できません";
+    if (case_.info.n_xline > 1 || case_.info.n_yline > 1) return "複数本のせん断モデルは表示できません";
+    return nullptr;
+}
+
+bool ModeFigureDialog::on_init()
+{
+    m_nMode = std::min(m_nMode, case_.n_mode);
+    return ui::Dialog::on_init();
+}
+
+void ModeFigureDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1031, m_nMode);
+}
+
+bool ModeFigureDialog::compute()
+{
+    if (!update_data(true)) return false;
+    const rg::ReportModel& m = case_.model;
+    ModeFigurePage t;
+    t.mode = m_nMode;
+    t.floor_names = case_.info.floor_name;
+    t.story_height = case_.info.story_height;
+    const int levels = std::max(case_.info.n_floor, case_.info.n_story + 1);
+    t.D_mode.assign(std::size_t(std::max(levels, 0)), 0.0f);
+    // The direction code as the case's frame lines give it.
+    const int direction = (case_.info.n_xline == 1 ? 1 : 0) + (case_.info.n_yline == 1 ? 2 : 0);
+    int status = 0;
+    rg::PREPARE_MODE_ZU(case_.results, m.node_count(), m.member_count(), t.D_mode, levels, direction, m.coords(),
+                        m.ends(), m.memb_kind, m.memb_story, status, m_nMode);
+    if (status == 1) {
+        ui::message_box("mode_dファイルが読み込める状態か確認してください");
+        return false;
+    }
+    page_ = std::move(t);
+    report_page_ = PAGE_SHEAR_MODE;
+    return true;
+}
+
 namespace {
 
 struct MenuButton {
@@ -101,8 +168,10 @@ MenuCase menu_case(const ReportCase& c)
 
 ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
-      eigen_(std::make_unique<EigenTableDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
-      shear_(make_shear_dialog(c, report_page)), graphs_(make_graph_dialog(c, report_page)), floor_(std::make_unique<FloorTableDialog>(c, report_page)),
+      eigen_(std::make_unique<EigenTableDialog>(c, report_page)),
+      mode_(std::make_unique<ModeFigureDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
+      shear_(make_shear_dialog(c, report_page)), graphs_(make_graph_dialog(c, report_page)),
+      floor_(std::make_unique<FloorTableDialog>(c, report_page)),
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
@@ -117,6 +186,11 @@ ReportMenu::ReportMenu(const ReportCase& c)
     }
     for (int id : REPORT_BUTTONS) {
         on_button(id, [this, id] {
+            // The mode figure of a model that has none says why and opens nothing.
+            if (id == BUTTON_SHEAR_MODE && mode_->refusal()) {
+                ui::message_box(mode_->refusal());
+                return;
+            }
             ui::Dialog* d = report_dialog(id);
             if (d && d->do_modal() == ui::IDOK) end(ui::IDOK);
         });
@@ -129,6 +203,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
 {
     switch (button) {
     case BUTTON_EIGEN_TABLE: return eigen_.get();
+    case BUTTON_SHEAR_MODE: return mode_.get();
     case BUTTON_DRIFT_TABLE: return drift_.get();
     case BUTTON_SHEAR_TABLE: return shear_.get();
     case BUTTON_GRAPHS: return graphs_.get();

@@ -12,6 +12,7 @@
 
 #include "platform/ui/dialog.h"
 #include "reportgen/app/logic/report_rules.h"
+#include "reportgen/app/ui/report_pages.h"
 
 namespace rg::app {
 
@@ -36,6 +37,28 @@ private:
     int& report_page_;
 };
 
+// CDlg_mode_zu  Dialog 135 "モード図（せん断型モデル）": the mode whose shape
+// over the floor levels page 5 draws, or a text file lists. Only a
+// shear-type model of one frame line in each direction has the figure; for
+// any other model the menu says why and opens nothing (refusal()).
+class ModeFigureDialog : public ui::Dialog {
+public:
+    ModeFigureDialog(const ReportCase& c, int& report_page);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+    int m_nMode = 1;
+    // Why the case has no figure ("フレームモデルは表示できません",
+    // "複数本のせん断モデルは表示できません"); nullptr when it has one.
+    const char* refusal() const;
+    const ModeFigurePage& page() const { return page_; }
+    bool compute();
+
+private:
+    const ReportCase& case_;
+    int& report_page_;
+    ModeFigurePage page_;
+};
+
 // CDlg_print  Dialog 130, the report menu.
 class ReportMenu : public ui::Dialog {
 public:
@@ -46,6 +69,7 @@ public:
     // The page the last print button chose (PAGE_NONE before).
     int report_page = 0;
     EigenTableDialog& eigen_table() { return *eigen_; }
+    ModeFigureDialog& mode_figure() { return *mode_; }
     StoryTableDialog& drift_table() { return *drift_; }
     StoryTableDialog& shear_table() { return *shear_; }
     StoryTableDialog& graphs() { return *graphs_; }
@@ -60,6 +84,7 @@ public:
 private:
     const ReportCase& case_;
     std::unique_ptr<EigenTableDialog> eigen_;
+    std::unique_ptr<ModeFigureDialog> mode_;
     std::unique_ptr<StoryTableDialog> drift_, shear_, graphs_;
     std::unique_ptr<FloorTableDialog> floor_;
     std::unique_ptr<DamperTableDialog> damper_;

@@ -279,6 +279,61 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
 
 }  // namespace
 
+std::vector<SheetDrawer> DrawShearModeFigure(const ReportCase& c, const ModeFigurePage& t)
+{
+    return {[&c, &t](ReportPainter& p) {
+        constexpr int L = 2480, Y = 3000, W = 6500, centre = L + W / 2;
+        DrawPageTitle(p, c, "モード図");
+        p.line(L, -Y, L + W, -Y);
+        p.select_report_font(2);
+        p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+        p.text(centre, -1780, "次数：");
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        p.text(centre, -1780, format_int("%4d次", t.mode));
+        const int N = int(t.story_height.size());
+        float total = 0.0f;
+        for (float h : t.story_height) total += h;
+        const float v = total > 0.0f ? 10000.0f / total : 0.0f;
+        const auto D = [&](int j) {
+            float above = 0.0f;
+            for (int k = j; k < N; ++k) above += t.story_height[std::size_t(k)];
+            return int(float(Y) + above * v);
+        };
+        const auto phi = [&](int j) { return std::size_t(j) < t.D_mode.size() ? t.D_mode[std::size_t(j)] : 0.0f; };
+        float largest = 0.0f;
+        for (int j = 0; j <= N; ++j) largest = std::max(largest, std::fabs(phi(j)));
+        // The first multiple of 5 above the largest value.
+        const float A = 5.0f * (std::floor(largest / 5.0f) + 1.0f);
+        const float s = float(W / 2) / A;
+        const auto x_of = [&](int j) { return int(float(centre) + phi(j) * s); };
+        p.set_align(ui::TA_CENTER | ui::TA_TOP);
+        p.text(L, -2500, "Floor");
+        p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+        const ui::Pen thin{ui::PenStyle::solid, p.mapping().length(20), ui::rgb(0, 0, 0)};
+        const ui::Pen curve{ui::PenStyle::solid, p.mapping().length(30), ui::rgb(0, 0, 0)};
+        for (int i = N - 1; i >= 0; --i) {
+            p.dc().select(thin);
+            p.line(L, -D(i), L + W, -D(i));
+            for (int k = 0; k <= 4; ++k) p.line(L + k * W / 4, -D(i + 1), L + k * W / 4, -D(i));
+            if (std::size_t(i + 1) < t.floor_names.size())
+                p.text(2360, -(D(i + 1) - 80), t.floor_names[std::size_t(i + 1)]);
+            p.dc().select(curve);
+            p.line(x_of(i + 1), -D(i + 1), x_of(i), -D(i));
+        }
+        p.dc().select(thin);
+        if (!t.floor_names.empty()) p.text(2360, -(D(0) - 80), t.floor_names[0]);
+        p.set_align(ui::TA_CENTER | ui::TA_TOP);
+        const int base = D(0) + 200;
+        p.text(L + W, -base, format("%6.1f", A));
+        p.text(L, -base, format("%6.1f", -A));
+        p.text(L + 3 * W / 4, -base, format("%6.1f", A / 2.0f));
+        p.text(L + W / 4, -base, format("%6.1f", -A / 2.0f));
+        p.text(centre, -base, "0");
+        for (int j = N; j >= 0; --j) p.circle(x_of(j), -D(j), 50);
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+    }};
+}
+
 std::vector<SheetDrawer> DrawResponseMaxGraphs(const ReportCase& c, const GraphPage& t)
 {
     return {[&c, &t](ReportPainter& p) {

@@ -44,7 +44,7 @@ private:
 // The report page kinds (ReportPage) the program prints.
 enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
-    PAGE_GRAPHS = 6,
+    PAGE_SHEAR_MODE = 5, PAGE_GRAPHS = 6,
     PAGE_DAMPER_TABLE = 8, PAGE_PLASTICITY_STORIES = 13, PAGE_PLASTICITY_MEMBERS = 14, PAGE_PLASTICITY_HISTORY = 15,
     PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
 };
@@ -82,6 +82,21 @@ std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePag
 // and its time on the sheets of page 2, and after story 0 on a sheet with
 // room the merged row of the weight above the first floor.
 std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t);
+
+// What the shear-type mode figure shows: the mode number, the floor names
+// (level 0 the base), the story heights [cm] and the mode's value at each
+// level 0..N.
+struct ModeFigurePage {
+    int mode = 0;
+    std::vector<std::string> floor_names;
+    std::vector<float> story_height;
+    std::vector<float> D_mode;
+};
+
+// DrawShearModeFigure  Page 5: the mode's values over the floor levels in a
+// box whose half width spans the first multiple of 5 above the largest
+// |value|, a marker at every level.
+std::vector<SheetDrawer> DrawShearModeFigure(const ReportCase& c, const ModeFigurePage& t);
 
 // What the response-maximum graphs show: the floor names (level 0 the
 // base), the story heights [cm], the dialog's direction, scope, grid line,

@@ -21,6 +21,7 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_EIGEN_TABLE: return ReportJob(DrawEigenTable(case_, menu_->eigen_table().m_nShownModes));
     case PAGE_DRIFT_TABLE: return ReportJob(DrawDriftTable(case_, menu_->drift_table().page()));
     case PAGE_SHEAR_TABLE: return ReportJob(DrawStoryShearTable(case_, menu_->shear_table().page()));
+    case PAGE_SHEAR_MODE: return ReportJob(DrawShearModeFigure(case_, menu_->mode_figure().page()));
     case PAGE_GRAPHS: return ReportJob(DrawResponseMaxGraphs(case_, menu_->graphs().graph_page()));
     case PAGE_RESPONSE_TABLE: return ReportJob(DrawResponseMaxTable(case_, menu_->floor_table().page()));
     case PAGE_DAMPER_TABLE: return ReportJob(DrawDamperTable(case_, menu_->damper_table().page()));

@@ -22,6 +22,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().drift_table(), frame); });
     ui::screenshot::add("dialog-133",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
+    ui::screenshot::add("dialog-135",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().mode_figure(), frame); });
     ui::screenshot::add("dialog-136",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().graphs(), frame); });
     ui::screenshot::add("dialog-132",

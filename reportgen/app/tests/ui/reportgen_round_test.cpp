@@ -340,3 +340,29 @@ TEST_F(ReportgenRound, EigenTableFileButtonsWriteTheTableAndOpenTheSpreadsheet)
     EXPECT_TRUE(program.finish());
     mark(dir / "frame3.ctl", "||info  ||", '*');
 }
+
+TEST_F(ReportgenRound, TheShearModeFigureOfAFrameSaysWhyAndOpensNothing)
+{
+    // frame3 names no model kind (its information file listed with "*"):
+    // the button is offered with the mode file, and says the frame has no
+    // shear-type figure; the menu stays.
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the information file's message
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    view.on_end([] {});
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_SHEAR_MODE));
+        d.press(BUTTON_SHEAR_MODE);
+        EXPECT_FALSE(d.ended());
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);
+    EXPECT_FALSE(view.open_menu());
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"infoファイルが読み込める状態か確認してください",
+                                                          "フレームモデルは表示できません"}));
+    EXPECT_EQ(view.menu().report_page, PAGE_NONE);
+    EXPECT_TRUE(program.finish());
+}

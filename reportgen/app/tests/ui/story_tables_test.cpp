@@ -433,3 +433,38 @@ TEST(ShearPlasticityPages, StoryRowsMembersAndHistory)
     for (const PageText& p : pages[0]) graphs += p.text == "Time(sec.)";
     EXPECT_EQ(graphs, 4);
 }
+
+TEST(ShearModeFigure, ScaleMarkersAndLevels)
+{
+    const ReportCase c;
+    struct Case { std::vector<float> phi; const char* A; const char* half; };
+    // Values within ±1: the axis 5 with labels 5.0, −5.0, 2.5, −2.5; a
+    // largest |φ| of exactly 5: the next multiple, 10.
+    const Case cases[] = {{{0.0f, 0.4f, -0.7f, 1.0f}, "   5.0", "   2.5"}, {{0.0f, 2.0f, -5.0f, 3.0f}, "  10.0", "   5.0"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.A);
+        ModeFigurePage t;
+        t.mode = 2;
+        t.floor_names = {"1FL", "2FL", "3FL", "RFL"};
+        t.story_height = {400.0f, 300.0f, 300.0f};
+        t.D_mode = k.phi;
+        const auto pages = draw(DrawShearModeFigure(c, t));
+        ASSERT_EQ(pages.size(), 1u);
+        const auto& page = pages[0];
+        // The roof at depth 3000, the base at 13000 (10000 over 1000 cm):
+        // level 1 at 3000 + 600 · 10 = 9000.
+        ASSERT_NE(find(page, 2360, -(3000 - 80)), nullptr);
+        EXPECT_EQ(find(page, 2360, -(3000 - 80))->text, "RFL");
+        ASSERT_NE(find(page, 2360, -(9000 - 80)), nullptr);
+        EXPECT_EQ(find(page, 2360, -(9000 - 80))->text, "2FL");
+        EXPECT_EQ(find(page, 2360, -(13000 - 80))->text, "1FL");
+        EXPECT_EQ(find(page, 8980, -13200)->text, k.A);
+        EXPECT_EQ(find(page, 7355, -13200)->text, k.half);
+        EXPECT_EQ(find(page, 5730, -13200)->text, "0");
+        // "次数：" ends at the centre line, the mode number starts there.
+        std::vector<std::string> at_centre;
+        for (const PageText& p : page)
+            if (p.x == 5730 && p.y == -1780) at_centre.push_back(p.text);
+        EXPECT_EQ(at_centre, (std::vector<std::string>{"次数：", "   2次"}));
+    }
+}
