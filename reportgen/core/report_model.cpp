@@ -58,13 +58,13 @@ void READ_INFO_FILE(const dyn::ResultCase& c, ReportInfo& info, int& status, std
     recio::try_close(INFO_UNIT);
     info.n_story = h.n_storey;
     info.model_kind = h.info_option;
-    info.n_xline = h.n_x_line;
-    info.n_yline = h.n_y_line;
+    info.n_xline = h.n_y_line;
+    info.n_yline = h.n_x_line;
     info.n_floor = h.n_level;
     info.story_name = trimmed(h.storey_labels);
     info.floor_name = trimmed(h.level_labels);
-    info.xline_name = trimmed(h.x_line_labels);
-    info.yline_name = trimmed(h.y_line_labels);
+    info.xline_name = trimmed(h.y_line_labels);
+    info.yline_name = trimmed(h.x_line_labels);
     info.story_height = h.storey_heights;
     info.floor_level.assign(std::size_t(h.n_storey) + 1, 0.0f);
     for (std::size_t k = 1; k < info.floor_level.size(); ++k)

@@ -29,7 +29,7 @@ namespace rg {
 struct ReportInfo {
     int n_story = 0;
     int model_kind = 0;          // the model option: 1 shear-type, 2 frame
-    int n_xline = 0, n_yline = 0;   // X-frame and Y-frame lines, each at least 1
+    int n_xline = 0, n_yline = 0;   // X-direction and Y-direction frames, each at least 1
     int n_floor = 0;             // the levels: n_story + 1 when the file gives none
     std::vector<std::string> story_name, floor_name, xline_name, yline_name;
     std::vector<float> story_height;   // n_story heights [cm]
@@ -38,9 +38,10 @@ struct ReportInfo {
 
 // READ_INFO_FILE  The head of the information file (kind 19) on unit 29:
 // record 1, the names of the stories, floors and both sets of grid lines
-// and the story heights; the unit is closed afterwards. The X-frame lines
-// are the lines the builder numbers along X (record 1's second line count,
-// their labels the second set), the Y-frame lines the first.
+// and the story heights; the unit is closed afterwards. An X-frame line is
+// the line an X-direction frame stands on, one of the builder's Y lines
+// (record 1's first line count, the first set of line labels); a Y-frame
+// line one of its X lines.
 // status   out  0 read; 1 the kind is not in use; 2 the file does not open;
 //               3 the head is short, malformed or gives a negative count
 //               (`info` left empty, `message` says where).

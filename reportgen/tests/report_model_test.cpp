@@ -81,13 +81,15 @@ TEST_F(ReportModelRead, InformationHeadGivesNamesHeightsAndLevels)
     ASSERT_EQ(status, 0) << message;
     EXPECT_EQ(info.n_story, 2);
     EXPECT_EQ(info.model_kind, 2);
-    EXPECT_EQ(info.n_xline, 2);
-    EXPECT_EQ(info.n_yline, 1);
+    // The X-direction frames stand on the builder's Y lines, the
+    // Y-direction frames on its X lines.
+    EXPECT_EQ(info.n_xline, 1);
+    EXPECT_EQ(info.n_yline, 2);
     EXPECT_EQ(info.n_floor, 3);
     EXPECT_EQ(info.story_name, (std::vector<std::string>{"1F", "2F"}));
     EXPECT_EQ(info.floor_name, (std::vector<std::string>{"1FL", "2FL", "RFL"}));
-    EXPECT_EQ(info.xline_name, (std::vector<std::string>{"X1", "X2"}));
-    EXPECT_EQ(info.yline_name, (std::vector<std::string>{"Y1"}));
+    EXPECT_EQ(info.xline_name, (std::vector<std::string>{"Y1"}));
+    EXPECT_EQ(info.yline_name, (std::vector<std::string>{"X1", "X2"}));
     EXPECT_EQ(info.story_height, (std::vector<float>{300.0f, 300.0f}));
     EXPECT_EQ(info.floor_level, (std::vector<float>{0.0f, 300.0f, 600.0f}));
     EXPECT_FALSE(recio::opened(29));

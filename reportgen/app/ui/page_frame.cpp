@@ -20,7 +20,7 @@ std::string angle_text(float angle)
 }  // namespace
 
 ReportPainter::ReportPainter(ui::DC& dc, const ui::Rect& area, int dpi, std::vector<PageText>* texts)
-    : dc_(dc), map_{dpi, dpi, area.left, area.top}, texts_(texts)
+    : dc_(dc), area_(area), map_{dpi, dpi, area.left, area.top}, texts_(texts)
 {
     old_pen_ = dc_.select(ui::Pen{ui::PenStyle::solid, map_.length(20), ui::rgb(0, 0, 0)});
     old_font_ = dc_.font();
@@ -72,6 +72,13 @@ void ReportPainter::text(int x, int y, std::string_view s)
 {
     if (s.empty()) return;
     dc_.text_out(map_.x(x), map_.y(y), s);
+    if (texts_) texts_->push_back({x, y, std::string(s)});
+}
+
+void ReportPainter::device_text(int x, int y, std::string_view s)
+{
+    if (s.empty()) return;
+    dc_.text_out(area_.left + x, area_.top + y, s);
     if (texts_) texts_->push_back({x, y, std::string(s)});
 }
 

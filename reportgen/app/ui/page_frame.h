@@ -33,6 +33,12 @@ public:
     ReportPainter& operator=(const ReportPainter&) = delete;
 
     const TwipsMapping& mapping() const { return map_; }
+    // The printable area in device pixels.
+    const ui::Rect& area() const { return area_; }
+    // A text at device pixel (x, y) of the area, for the drawings made in
+    // device units (the plan and elevation figure); noted with those
+    // coordinates.
+    void device_text(int x, int y, std::string_view s);
     ui::DC& dc() { return dc_; }
 
     // SelectReportFont  The report font of size 1..6; the size before (0
@@ -59,6 +65,7 @@ public:
 
 private:
     ui::DC& dc_;
+    ui::Rect area_;
     TwipsMapping map_;
     std::vector<PageText>* texts_;
     int size_ = 0;

@@ -8,6 +8,7 @@
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
 #include "reportgen/app/ui/listing_dialog.h"
+#include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
@@ -175,7 +176,7 @@ ReportMenu::ReportMenu(const ReportCase& c)
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
-      listing_(std::make_unique<ListingDialog>(c))
+      listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -212,6 +213,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_PLASTICITY: return plasticity_.get();
     case BUTTON_SHEAR_PLASTICITY: return shear_plasticity_.get();
     case BUTTON_INPUT_LISTING: return listing_.get();
+    case BUTTON_PLAN_ELEVATION: return plan_.get();
     default: return nullptr;
     }
 }

@@ -23,6 +23,7 @@ class DamperTableDialog;
 class PlasticityDialog;
 class ShearPlasticityDialog;
 class ListingDialog;
+class PlanElevationDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -78,6 +79,7 @@ public:
     PlasticityDialog& plasticity() { return *plasticity_; }
     ShearPlasticityDialog& shear_plasticity() { return *shear_plasticity_; }
     ListingDialog& listing() { return *listing_; }
+    PlanElevationDialog& plan_elevation() { return *plan_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<PlasticityDialog> plasticity_;
     std::unique_ptr<ShearPlasticityDialog> shear_plasticity_;
     std::unique_ptr<ListingDialog> listing_;
+    std::unique_ptr<PlanElevationDialog> plan_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -279,6 +279,120 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
 
 }  // namespace
 
+std::vector<SheetDrawer> DrawPlanElevation(const ReportCase& c, const PlanElevationPage& t)
+{
+    return {[&c, &t](ReportPainter& p) {
+        const FrameFigure& f = t.figure;
+        if (f.kind != FIGURE_PLAN && f.kind != FIGURE_X_FRAME && f.kind != FIGURE_Y_FRAME) return;
+        const rg::ReportModel& m = c.model;
+        HeaderNames names;
+        const auto name_at = [&](const std::vector<std::string>& v) {
+            return f.position >= 0 && std::size_t(f.position) < v.size() ? v[std::size_t(f.position)] : std::string();
+        };
+        names.story = name_at(t.story_names);
+        names.x_frame = name_at(t.x_line_names);
+        names.y_frame = name_at(t.y_line_names);
+        p.select_report_font(1);
+        DrawPageTitle(p, c, f.kind == FIGURE_PLAN ? "伏図" : "軸組図");
+        DrawPageHeader(p, c, 0, "!",
+                       f.kind == FIGURE_PLAN ? HEADER_STORY : f.kind == FIGURE_X_FRAME ? HEADER_X_FRAME : HEADER_Y_FRAME,
+                       names);
+        // The figure's axes: across h and up v of a node.
+        const auto coords = m.coords();
+        const auto ends = m.ends();
+        const auto h_of = [&](int n) { return coords[std::size_t(3 * (n - 1) + (f.kind == FIGURE_Y_FRAME ? 1 : 0))]; };
+        const auto v_of = [&](int n) { return coords[std::size_t(3 * (n - 1) + (f.kind == FIGURE_PLAN ? 1 : 2))]; };
+        const auto node_ok = [&](int n) { return n >= 1 && n <= m.node_count(); };
+        float hmin = 1000000.0f, hmax = -1000000.0f, vmin = 1000000.0f, vmax = -1000000.0f;
+        for (int k = 0; k < 2 * m.member_count(); ++k) {
+            const int n = ends[std::size_t(k)];
+            if (!node_ok(n)) continue;
+            hmin = std::min(hmin, h_of(n));
+            hmax = std::max(hmax, h_of(n));
+            vmin = std::min(vmin, v_of(n));
+            vmax = std::max(vmax, v_of(n));
+        }
+        const int W = p.area().right - p.area().left, H = p.area().bottom - p.area().top;
+        const int cx = W / 2, cy = H / 2;
+        const float hh = (hmax - hmin) / 2.0f, hv = (vmax - vmin) / 2.0f;
+        // A model flat in one direction is scaled by the other alone; one
+        // with no extent at all is drawn at one pixel a unit.
+        float s = 1.0f;
+        if (hh > 0.0f && hv > 0.0f) s = std::min(0.6f * float(W) / (2.0f * hh), 0.6f * float(H) / (2.0f * hv));
+        else if (hh > 0.0f) s = 0.6f * float(W) / (2.0f * hh);
+        else if (hv > 0.0f) s = 0.6f * float(H) / (2.0f * hv);
+        const float oh = -(hmin + hh), ov = -(vmin + hv);
+        const auto X = [&](float h) { return int((h + oh) * s + float(cx)); };
+        ui::DC& dc = p.dc();
+        // The figure's sizes are a 600-dpi printer's device units; another
+        // device draws them in proportion.
+        const float unit = float(p.mapping().dpi_x) / 600.0f;
+        const auto u = [unit](int n) { return std::max(1, int(float(n) * unit)); };
+        const int left = p.area().left, top = p.area().top;
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            dc.move_to(left + x1, top + y1);
+            dc.line_to(left + x2, top + y2);
+        };
+        const auto font = [&](int height, int weight, bool italic) {
+            ui::Font ft;
+            ft.height = u(height);
+            ft.weight = weight;
+            ft.italic = italic;
+            ft.charset = 128;
+            ft.pitch_family = 48;
+            ft.face = "ＭＳ　Ｐ明朝";
+            dc.select(ft);
+        };
+        dc.select(ui::Pen{ui::PenStyle::solid, u(20), ui::rgb(0, 0, 0)});
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        for (int32_t member : f.members) {
+            if (member < 1 || member > m.member_count()) continue;
+            const int n1 = ends[std::size_t(2 * (member - 1))], n2 = ends[std::size_t(2 * (member - 1) + 1)];
+            if (!node_ok(n1) || !node_ok(n2)) continue;
+            const float x1 = (h_of(n1) + oh) * s + float(cx), y1 = (-v_of(n1) - ov) * s + float(cy);
+            const float x2 = (h_of(n2) + oh) * s + float(cx), y2 = (-v_of(n2) - ov) * s + float(cy);
+            const int X1 = int(x1), Y1 = int(y1), X2 = int(x2), Y2 = int(y2);
+            line(X1, Y1, X2, Y2);
+            dc.ellipse(left + X1 - u(10), top + Y1 - u(10), left + X1 + u(10), top + Y1 + u(10));
+            dc.ellipse(left + X2 - u(10), top + Y2 - u(10), left + X2 + u(10), top + Y2 + u(10));
+            if (t.node_numbers) {
+                font(70, 700, false);
+                p.device_text(X1 + u(10), Y1 + u(10), format_int("%d", n1));
+                p.device_text(X2 + u(10), Y2 + u(10), format_int("%d", n2));
+            }
+            if (t.member_numbers) {
+                font(70, 400, true);
+                p.device_text(int((x1 + x2) / 2.0f) + u(10), int((y1 + y2) / 2.0f) + u(10), format_int("%d", member));
+            }
+        }
+        dc.select(ui::Pen{ui::PenStyle::solid, u(10), ui::rgb(0, 0, 0)});
+        const std::vector<std::string>& row_names = f.kind == FIGURE_PLAN ? t.x_line_names : t.story_names;
+        const std::vector<std::string>& column_names = f.kind == FIGURE_Y_FRAME ? t.x_line_names : t.y_line_names;
+        const float left_edge = f.kind == FIGURE_Y_FRAME ? f.fig_yedge : f.fig_xmin;
+        const float bottom_edge = f.kind == FIGURE_PLAN ? f.fig_yedge : f.fig_zedge;
+        const int L = X(left_edge);
+        for (std::size_t k = 0; k < f.row_count.size(); ++k) {
+            if (f.row_count[k] == 0) continue;
+            const int Yk = int((f.row_position[k] - ov) * s + float(cy));
+            line(L - u(500), Yk, L - u(400), Yk);
+            font(100, 700, false);
+            p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+            if (k < row_names.size()) p.device_text(L - u(500), Yk - u(50), row_names[k]);
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        }
+        const int B = int((bottom_edge - ov) * s + float(cy));
+        for (std::size_t k = 0; k < f.column_count.size(); ++k) {
+            if (f.column_count[k] == 0) continue;
+            const int Xk = int((f.column_position[k] + oh) * s + float(cx));
+            line(Xk, B + u(500), Xk, B + u(600));
+            font(100, 700, false);
+            p.set_align(ui::TA_CENTER | ui::TA_TOP);
+            if (k < column_names.size()) p.device_text(Xk, B + u(600), column_names[k]);
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        }
+    }};
+}
+
 std::vector<SheetDrawer> DrawShearModeFigure(const ReportCase& c, const ModeFigurePage& t)
 {
     return {[&c, &t](ReportPainter& p) {

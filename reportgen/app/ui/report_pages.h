@@ -13,6 +13,7 @@
 
 #include "platform/ui/print.h"
 #include "reportgen/app/logic/report_rules.h"
+#include "reportgen/app/logic/frame_figure.h"
 #include "reportgen/app/logic/plasticity_report.h"
 #include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/app/ui/page_frame.h"
@@ -46,7 +47,7 @@ enum ReportPageKind : int {
     PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3, PAGE_RESPONSE_TABLE = 4,
     PAGE_SHEAR_MODE = 5, PAGE_GRAPHS = 6,
     PAGE_DAMPER_TABLE = 8, PAGE_PLASTICITY_STORIES = 13, PAGE_PLASTICITY_MEMBERS = 14, PAGE_PLASTICITY_HISTORY = 15,
-    PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
+    PAGE_PLAN_ELEVATION = 12, PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
 };
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
@@ -82,6 +83,22 @@ std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePag
 // and its time on the sheets of page 2, and after story 0 on a sheet with
 // room the merged row of the weight above the first floor.
 std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t);
+
+// What the plan and elevation page shows: the dialog's figure and number
+// switches, the figure it selected, and the names of the stories and lines.
+struct PlanElevationPage {
+    FrameFigure figure;
+    bool node_numbers = false, member_numbers = false;
+    std::vector<std::string> story_names, x_line_names, y_line_names;
+};
+
+// DrawPlanElevation  Page 12: the figure's members as lines between their
+// end nodes with the nodes marked, the model's centre at the page centre
+// and its whole extent in 60 % of the page, the marked grid lines and
+// stories named at the left and bottom edges; drawn in device units, y
+// downwards, its pens, fonts and offsets those of a 600-dpi printer in
+// proportion to the device's. No figure chosen: a blank page.
+std::vector<SheetDrawer> DrawPlanElevation(const ReportCase& c, const PlanElevationPage& t);
 
 // What the shear-type mode figure shows: the mode number, the floor names
 // (level 0 the base), the story heights [cm] and the mode's value at each

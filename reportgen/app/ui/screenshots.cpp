@@ -6,6 +6,7 @@
 
 #include "platform/ui/screenshot.h"
 #include "reportgen/app/ui/listing_dialog.h"
+#include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
 #include "reportgen/app/ui/story_dialogs.h"
@@ -24,6 +25,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
     ui::screenshot::add("dialog-135",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().mode_figure(), frame); });
+    ui::screenshot::add("dialog-147",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().plan_elevation(), frame); });
     ui::screenshot::add("dialog-136",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().graphs(), frame); });
     ui::screenshot::add("dialog-132",
@@ -54,6 +57,13 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     floor.on_init();
     if (floor.compute(true))
         ui::screenshot::add("page-4", [this, &view] { return page(view, PAGE_RESPONSE_TABLE); });
+    // The elevation of the first X-frame line, with its numbers.
+    PlanElevationDialog& plan = view.menu().plan_elevation();
+    plan.on_init();
+    plan.press(1178);
+    plan.set_check(1125, 1);
+    plan.set_check(1131, 1);
+    if (plan.compute(true)) ui::screenshot::add("page-12", [this, &view] { return page(view, PAGE_PLAN_ELEVATION); });
     // The plasticity history of member 1's first section, where the case
     // has the member strains.
     PlasticityDialog& plasticity = view.menu().plasticity();

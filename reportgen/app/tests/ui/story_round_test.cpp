@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <array>
 
@@ -151,8 +152,10 @@ TEST_F(StoryRound, StartUpReadsTheStoriesAndTheModel)
     const ReportCase& c = program.report_case();
     EXPECT_TRUE(asker.messages().empty());
     EXPECT_EQ(c.info.story_name, (std::vector<std::string>{"1F", "2F", "3F"}));
-    EXPECT_EQ(c.info.xline_name, (std::vector<std::string>{"X1", "X2", "X3"}));
-    EXPECT_EQ(c.info.yline_name, (std::vector<std::string>{"Y1", "Y2"}));
+    // The X-direction frames stand on lines Y1 and Y2, the Y-direction
+    // frames on X1 to X3.
+    EXPECT_EQ(c.info.xline_name, (std::vector<std::string>{"Y1", "Y2"}));
+    EXPECT_EQ(c.info.yline_name, (std::vector<std::string>{"X1", "X2", "X3"}));
     EXPECT_EQ(c.model.member_count(), 39);
     EXPECT_EQ(c.model.memb_story[0], 1);    // a ground-storey column
     EXPECT_EQ(c.model.memb_kind[6], 2);     // an X beam
@@ -179,8 +182,8 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
     });
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.caption(), "応答最大層間変形角及び層間変位");
-        EXPECT_EQ(d.text(1156), "3");
-        EXPECT_EQ(d.text(1157), "2");
+        EXPECT_EQ(d.text(1156), "2");
+        EXPECT_EQ(d.text(1157), "3");
         EXPECT_FALSE(d.enabled(1039));             // the kinds are fixed
         EXPECT_FALSE(d.enabled(ID_STORY_LINE_LIST));
         d.set_text(1027, "drift comment");
@@ -205,7 +208,7 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
     }
     EXPECT_EQ(text_at(page, 1880, -900), "応答最大層間変形角及び層間変位  全フレーム");
 
-    // Per grid line X4 of a frame of three X lines cannot be chosen; X2 can.
+    // One X-direction frame, the second: the frame on line Y2.
     asker.answer_dialog([](ui::Dialog& d) {
         d.press(BUTTON_DRIFT_TABLE);
         return ui::IDCANCEL;
@@ -220,7 +223,7 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
     });
     ASSERT_TRUE(view.open_menu());
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(text_at(pages[1], 1880, -900), "応答最大層間変形角及び層間変位 : X2  フレーム");
+    EXPECT_EQ(text_at(pages[1], 1880, -900), "応答最大層間変形角及び層間変位 : Y2  フレーム");
     EXPECT_TRUE(program.finish());
 }
 
@@ -711,5 +714,53 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
     EXPECT_EQ(text_at(page, 6500 + 4000 + 120, -(3900 + 4500)), "(gal)");
     // The computed base acceleration stays as the nodes gave it.
     EXPECT_EQ(view.menu().graphs().graph_page().maxima.floors.acc[0], largest_at_level(acc, 41, 0, 0));
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_PLAN_ELEVATION);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "伏図、軸組図の出力");
+        EXPECT_FALSE(d.enabled(1144));
+        // The plan of the ground storey: its members are columns only.
+        d.press(1177);
+        EXPECT_TRUE(d.enabled(1144));
+        EXPECT_EQ(d.combo_index(1144), 0);
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        // The elevation of the second X-direction frame, with its numbers.
+        d.press(1178);
+        EXPECT_FALSE(d.enabled(1144));
+        d.set_combo_index(1145, 1);
+        d.press(1125);
+        d.press(1131);
+        d.press(1003);
+        return d.result_code();
+    });
+    asker.answer(ui::IDOK);   // "選択された層に部材は存在しません"
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択された層に部材は存在しません"});
+    EXPECT_EQ(view.menu().report_page, PAGE_PLAN_ELEVATION);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_EQ(text_at(page, 1880, -900), "軸組図");
+    // The frame on line Y2: nodes 4 to 6 at its base, 22 to 24 at its top;
+    // columns 4 to 6 (storey 1) and the X beams 9 and 10 among its members.
+    std::set<std::string> texts;
+    for (const PageText& t : page) texts.insert(t.text);
+    for (const char* t : {"4", "6", "22", "24", "9", "10", "1F", "3F", "X1", "X3"}) EXPECT_TRUE(texts.count(t)) << t;
+    // Nodes 7 and 13 stand on Y1, and no member of Y2 has their numbers.
+    EXPECT_FALSE(texts.count("7"));
+    EXPECT_FALSE(texts.count("13"));
     EXPECT_TRUE(program.finish());
 }
