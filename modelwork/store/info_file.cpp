@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/info_head.h"
 #include "modelwork/store/record_read.h"
 #include "platform/text/text.h"
 
@@ -223,20 +224,42 @@ void check(int value, int low, int high, const char* what)
                std::to_string(value));
 }
 
+// The builder's counts to and from the information file's head.
+casehub::InfoHead head_of(const ModelCounts& c)
+{
+    casehub::InfoHead h;
+    h.n_storey = c.n_storey;
+    h.info_option = c.info_option;
+    h.n_y_line = c.n_y_line;
+    h.n_x_line = c.n_x_line;
+    h.n_section_param = c.n_section_param;
+    h.model_state = c.model_state;
+    h.n_level = c.n_level;
+    h.n_x_span = c.n_x_span;
+    h.n_y_span = c.n_y_span;
+    h.plane_frame_flag = c.plane_frame_flag;
+    return h;
+}
+
+void take_counts(const casehub::InfoHead& h, ModelCounts& c)
+{
+    c.n_storey = h.n_storey;
+    c.info_option = h.info_option;
+    c.n_y_line = h.n_y_line;
+    c.n_x_line = h.n_x_line;
+    c.n_section_param = h.n_section_param;
+    c.model_state = h.model_state;
+    c.n_level = h.n_level;
+    c.n_x_span = h.n_x_span;
+    c.n_y_span = h.n_y_span;
+    c.plane_frame_flag = h.plane_frame_flag;
+}
+
 void header_defaults(ModelCounts& c)
 {
-    if (c.n_level == 0) c.n_level = c.n_storey + 1;
-    if (c.n_y_span == 0) c.n_y_span = c.n_y_line - 1;
-    if (c.n_x_span == 0) c.n_x_span = c.n_x_line - 1;
-    if (c.n_x_line == 0) c.n_x_line = 1;
-    if (c.n_y_line == 0) c.n_y_line = 1;
-    if (c.n_x_line > 1 && c.n_y_line <= 1) c.plane_frame_flag = 1;
-    else if (c.n_x_line <= 1 && c.n_y_line > 1) c.plane_frame_flag = 2;
-    if (c.n_y_span <= 0) {
-        c.n_level = c.n_storey + 1;
-        c.n_x_span = std::max(c.n_x_line - 1, 0);
-        c.n_y_span = std::max(c.n_y_line - 1, 0);
-    }
+    casehub::InfoHead h = head_of(c);
+    casehub::info_head_defaults(h);
+    take_counts(h, c);
 }
 
 void default_zones(ModelStore& s)
@@ -259,34 +282,24 @@ void default_zones(ModelStore& s)
     z.set_real(181, h);
 }
 
-void read_label(char (&field)[5])
-{
-    std::string t(4, ' ');
-    read_fields(INFO_UNIT, "(A4)", t);
-    set_field(field, t);
-}
-
-// Reads list-directed reals into a field of each record.
-template <class R> void read_reals(std::vector<R>& records, int n, float R::*field)
-{
-    if (n <= 0) return;
-    std::vector<float> v(static_cast<std::size_t>(n));
-    read_fields(INFO_UNIT, "*", v);
-    for (int i = 0; i < n; ++i) records[std::size_t(i)].*field = v[std::size_t(i)];
-}
-
 // The body's first part, up to the floor and member-model counts; true when
 // the second part follows.
-bool read_first_part(ModelStore& s, int& walls, int& entries)
+bool read_first_part(ModelStore& s, casehub::InfoHead& head, int& walls, int& entries)
 {
     ModelCounts& c = s.counts;
-    for (int i = 0; i < c.n_storey; ++i) read_label(s.storey_table[std::size_t(i)].storey_label);
-    for (int i = 0; i < c.n_level; ++i) read_label(s.storey_table[std::size_t(i)].level_label);
-    for (int i = 0; i < c.n_y_line; ++i) read_label(s.grid_y_lines[std::size_t(i)].label);
-    for (int i = 0; i < c.n_x_line; ++i) read_label(s.grid_x_lines[std::size_t(i)].label);
-    read_reals(s.storey_table, c.n_storey, &StoreyRecord::height);
-    read_reals(s.grid_y_lines, c.n_y_span, &GridLineRecord::span);
-    read_reals(s.grid_x_lines, c.n_x_span, &GridLineRecord::span);
+    casehub::read_info_labels(INFO_UNIT, head);
+    for (int i = 0; i < c.n_storey; ++i) {
+        set_field(s.storey_table[std::size_t(i)].storey_label, head.storey_labels[std::size_t(i)]);
+        s.storey_table[std::size_t(i)].height = head.storey_heights[std::size_t(i)];
+    }
+    for (int i = 0; i < c.n_level; ++i)
+        set_field(s.storey_table[std::size_t(i)].level_label, head.level_labels[std::size_t(i)]);
+    for (int i = 0; i < c.n_y_line; ++i)
+        set_field(s.grid_y_lines[std::size_t(i)].label, head.y_line_labels[std::size_t(i)]);
+    for (int i = 0; i < c.n_x_line; ++i)
+        set_field(s.grid_x_lines[std::size_t(i)].label, head.x_line_labels[std::size_t(i)]);
+    for (int i = 0; i < c.n_y_span; ++i) s.grid_y_lines[std::size_t(i)].span = head.y_spans[std::size_t(i)];
+    for (int i = 0; i < c.n_x_span; ++i) s.grid_x_lines[std::size_t(i)].span = head.x_spans[std::size_t(i)];
     read_fields(INFO_UNIT, "(3F10.2,2I6)", std::span<float>(c.grid_origin), c.zone_table_flag, c.grid_node_state);
     check(c.grid_node_state, 0, c.n_grid_node_records, "a grid node count");
     if (c.zone_table_flag != 0) {
@@ -452,20 +465,9 @@ void load_info_file(const ModelCase& mc, ModelStore& s, ReadReport& report)
         return;
     }
     try {
-        std::int32_t h[9] = {};
-        read_fields(INFO_UNIT, "*", std::span<std::int32_t>(h));
-        c.n_storey = h[0];
-        c.info_option = h[1];
-        c.n_y_line = h[2];
-        c.n_x_line = h[3];
-        c.n_section_param = h[4];
-        c.model_state = h[5];
-        c.n_level = h[6];
-        c.n_x_span = h[7];
-        c.n_y_span = h[8];
-        for (std::int32_t v : h)
-            if (v < 0 && v != h[1] && v != h[5]) refuse("counts of 0 or more");
-        header_defaults(c);
+        casehub::InfoHead head;
+        casehub::read_info_counts(INFO_UNIT, head);
+        take_counts(head, c);
         if (c.n_x_span >= c.n_x_line + 1 || c.n_y_span >= c.n_y_line + 1 || c.n_level > 10000 || c.n_x_line > 10000 ||
             c.n_y_line > 10000)
             refuse("grid counts that fit one another");
@@ -474,7 +476,7 @@ void load_info_file(const ModelCase& mc, ModelStore& s, ReadReport& report)
             c.capacity[SLOT_SECTION_PARAM] = c.n_section_param + 100;
             s.section_param_array.resize(std::size_t(c.capacity[SLOT_SECTION_PARAM]));
         }
-        second = read_first_part(s, walls, entries);
+        second = read_first_part(s, head, walls, entries);
     } catch (const recio::Error& e) {
         recio::try_close(INFO_UNIT);
         c.n_floor = c.n_floor_node = c.n_member_model = 0;

@@ -2,6 +2,7 @@
 #include "reportgen/core/modes.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/recio/recio.h"
@@ -20,6 +21,31 @@ bool rows_hold(int n, Vec1<const int32_t> no, Vec1<const float> t, Vec1<const fl
 }
 
 }  // namespace
+
+void READ_OMEG_D(const dyn::ResultCase& c, std::vector<int32_t>& mode_no, std::vector<float>& mode_period,
+                 std::vector<float>& mode_beta_x, std::vector<float>& mode_beta_y, std::vector<float>& mode_beta_z,
+                 int& status)
+{
+    status = 1;
+    int n = 0;
+    dyn::READ_MODE_COUNT(c, n);
+    if (n < 1) return;
+    std::vector<float> table(5 * std::size_t(n));
+    std::array<float, 6> extremes{};
+    int read = 0;
+    dyn::READ_MODE_TABLE(c, table, n, read, 2, extremes);
+    if (read != 0) return;
+    const auto block = [&](int b) {
+        return std::vector<float>(table.begin() + std::ptrdiff_t(b * n), table.begin() + std::ptrdiff_t((b + 1) * n));
+    };
+    mode_no.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) mode_no[std::size_t(i)] = i + 1;
+    mode_beta_x = block(0);
+    mode_beta_y = block(1);
+    mode_beta_z = block(2);
+    mode_period = block(4);
+    status = 0;
+}
 
 void WRITE_KOYU_HYO_OUT(const std::string& path, const int& length, Vec1<const int32_t> mode_no,
                         Vec1<const float> mode_period, Vec1<const float> mode_beta_x, Vec1<const float> mode_beta_y,

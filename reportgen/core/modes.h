@@ -8,11 +8,22 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/num/array.h"
 #include "structure/casefiles/result_case.h"
 
 namespace rg {
+
+// READ_OMEG_D  The eigen table of the case's omeg_d as the eigenvalue
+// run's reader reads it (the last of its tables): mode numbers 1..n, the
+// natural periods [s] and the participation factors with their signs, n the
+// mode count of the file's first line; each array sized n.
+// status  out  0 read; 1 the file is not in the case, does not read or
+//              lists fewer rows than its count (the arrays untouched).
+void READ_OMEG_D(const dyn::ResultCase& c, std::vector<int32_t>& mode_no, std::vector<float>& mode_period,
+                 std::vector<float>& mode_beta_x, std::vector<float>& mode_beta_y, std::vector<float>& mode_beta_z,
+                 int& status);
 
 // WRITE_KOYU_HYO_OUT, WRITE_KOYU_HYO_CSV  Rows 1..n of the mode table (the
 // arrays from index 1).

@@ -84,6 +84,26 @@ void read_spring_steps(const dyn::ResultCase& c, const int& S, const int& member
                        steps.F_qz_spring);
 }
 
+void read_node_steps(const dyn::ResultCase& c, const int& S, const int& node_count, StorySteps& steps, int& status,
+                     int& missing_kind)
+{
+    status = 0;
+    missing_kind = 0;
+    const int s = std::max(S, 0);
+    struct File { int selector, kind; std::vector<float>* array; };
+    const File files[] = {{1, dyn::RESULT_DISP_D, &steps.F_disp},
+                          {2, dyn::RESULT_VEL_D, &steps.F_vel},
+                          {4, dyn::RESULT_ABSA_D, &steps.F_accab}};
+    for (const File& f : files) {
+        const int r = read_node_file(c, f.selector, s, std::max(node_count, 0), *f.array);
+        if (r != 0) {
+            status = r;
+            missing_kind = f.kind;
+            return;
+        }
+    }
+}
+
 void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_count, const int& member_count,
                       Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
                       Vec1<const int32_t> m_type, const bool& floors, StorySteps& steps, int& status,
@@ -91,19 +111,14 @@ void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_co
 {
     read_spring_steps(c, S, member_count, point_kind, member_element, m_type, steps, status, missing_kind);
     if (status != 0) return;
-    const int s = std::max(S, 0);
-    struct File { int selector, kind; std::vector<float>* array; };
-    const File files[] = {{1, dyn::RESULT_DISP_D, &steps.F_disp},
-                          {2, dyn::RESULT_VEL_D, &steps.F_vel},
-                          {4, dyn::RESULT_ABSA_D, &steps.F_accab}};
-    for (const File& f : files) {
-        if (!floors && f.selector != 1) continue;
-        const int r = read_node_file(c, f.selector, s, std::max(node_count, 0), *f.array);
-        if (r != 0) {
-            status = r;
-            missing_kind = f.kind;
-            return;
-        }
+    if (floors) {
+        read_node_steps(c, S, node_count, steps, status, missing_kind);
+        return;
+    }
+    const int r = read_node_file(c, 1, std::max(S, 0), std::max(node_count, 0), steps.F_disp);
+    if (r != 0) {
+        status = r;
+        missing_kind = dyn::RESULT_DISP_D;
     }
 }
 

@@ -47,6 +47,13 @@ void read_spring_steps(const dyn::ResultCase& c, const int& S, const int& member
                        Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
                        Vec1<const int32_t> m_type, StorySteps& steps, int& status, int& missing_kind);
 
+// read_node_steps  Loads S steps of disp_d, vel_d and absa_d into F_disp,
+// F_vel and F_accab of `steps` (each sized and cleared first); the force
+// arrays are left as they are. status and missing_kind as read_story_steps
+// gives them.
+void read_node_steps(const dyn::ResultCase& c, const int& S, const int& node_count, StorySteps& steps, int& status,
+                     int& missing_kind);
+
 // read_story_steps  Loads S steps of stsp_d and disp_d and, with floors set,
 // of vel_d and absa_d, every array sized and cleared first.
 // status     out  0 all read; 1 a file is not available; 2 a file ended

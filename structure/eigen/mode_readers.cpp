@@ -110,18 +110,21 @@ void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mod
             block(2, i) = r.period;
             block(3, i) = r.damping;
         } else {
-            for (int b = 1; b <= 3; ++b) block(b, i) = std::abs(r.beta[std::size_t(b - 1)]);
+            for (int b = 1; b <= 3; ++b) {
+                const float beta = r.beta[std::size_t(b - 1)];
+                block(b, i) = participation == 2 ? beta : std::abs(beta);
+            }
             block(4, i) = f;
             block(5, i) = r.period;
         }
     }
     auto largest = [&](int b) {
         float e = 0.0f;
-        for (std::size_t i = 0; i < n; ++i) e = std::max(e, block(b, i));
+        for (std::size_t i = 0; i < n; ++i) e = std::max(e, std::abs(block(b, i)));
         return e;
     };
     for (int b = 1; b <= 3; ++b) extremes[std::size_t(b - 1)] = largest(b);
-    if (participation == 1) {
+    if (participation == 1 || participation == 2) {
         extremes[3] = std::max({extremes[0], extremes[1], extremes[2], 0.0f});
         extremes[4] = largest(4);
         extremes[5] = largest(5);

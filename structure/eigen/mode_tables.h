@@ -125,10 +125,13 @@ void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nod
 // READ_MODE_TABLE  The first mode_count rows into five blocks of mode_count
 // reals (block b, mode i at (b − 1)·mode_count + i − 1):
 //   participation 0: f = ω/6.283185, T, h in blocks 1 to 3;
+//   participation 2: βx, βy, βz with their signs in blocks 1 to 3 (the
+//                    direction a mode moves in against the others), f and T
+//                    in 4 and 5;
 //   otherwise:       |βx|, |βy|, |βz| in blocks 1 to 3, f and T in 4 and 5.
-// extremes  out  6: 1 to 3 the largest of blocks 1 to 3 (from 0); with
-//                participation exactly 1, 4 the largest of 1 to 3 and 0, 5
-//                and 6 the largest of blocks 4 and 5.
+// extremes  out  6: 1 to 3 the largest magnitude of blocks 1 to 3 (from 0);
+//                with participation exactly 1 or 2, 4 the largest of 1 to 3
+//                and 0, 5 and 6 the largest of blocks 4 and 5.
 // status    out  0; 1 mode_count below 1; -1 not available, or a table with
 //                fewer rows than mode_count, or a table shorter than 5·count.
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,

@@ -20,7 +20,7 @@ std::string angle_text(float angle)
 }  // namespace
 
 ReportPainter::ReportPainter(ui::DC& dc, const ui::Rect& area, int dpi, std::vector<PageText>* texts)
-    : dc_(dc), map_{dpi, dpi, area.left, area.top}, texts_(texts)
+    : dc_(dc), area_(area), map_{dpi, dpi, area.left, area.top}, texts_(texts)
 {
     old_pen_ = dc_.select(ui::Pen{ui::PenStyle::solid, map_.length(20), ui::rgb(0, 0, 0)});
     old_font_ = dc_.font();
@@ -40,6 +40,14 @@ int ReportPainter::select_report_font(int size)
 {
     const int height = report_font_height(size);
     if (height == 0) return 0;
+    select_font_height(height);
+    const int before = size_;
+    size_ = size;
+    return before;
+}
+
+void ReportPainter::select_font_height(int height)
+{
     ui::Font f;
     f.height = map_.length(height);
     f.weight = 400;
@@ -47,15 +55,30 @@ int ReportPainter::select_report_font(int size)
     f.pitch_family = 48;
     f.face = "ＭＳ　Ｐ明朝";
     dc_.select(f);
-    const int before = size_;
-    size_ = size;
-    return before;
+}
+
+void ReportPainter::circle(int x, int y, int r)
+{
+    dc_.select(ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    dc_.ellipse(map_.x(x - r), map_.y(y + r), map_.x(x + r), map_.y(y - r));
+}
+
+void ReportPainter::clip(int left, int top, int right, int bottom)
+{
+    dc_.select_clip(ui::Region::rect(ui::Rect{map_.x(left), map_.y(top), map_.x(right), map_.y(bottom)}));
 }
 
 void ReportPainter::text(int x, int y, std::string_view s)
 {
     if (s.empty()) return;
     dc_.text_out(map_.x(x), map_.y(y), s);
+    if (texts_) texts_->push_back({x, y, std::string(s)});
+}
+
+void ReportPainter::device_text(int x, int y, std::string_view s)
+{
+    if (s.empty()) return;
+    dc_.text_out(area_.left + x, area_.top + y, s);
     if (texts_) texts_->push_back({x, y, std::string(s)});
 }
 

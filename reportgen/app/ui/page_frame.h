@@ -33,6 +33,12 @@ public:
     ReportPainter& operator=(const ReportPainter&) = delete;
 
     const TwipsMapping& mapping() const { return map_; }
+    // The printable area in device pixels.
+    const ui::Rect& area() const { return area_; }
+    // A text at device pixel (x, y) of the area, for the drawings made in
+    // device units (the plan and elevation figure); noted with those
+    // coordinates.
+    void device_text(int x, int y, std::string_view s);
     ui::DC& dc() { return dc_; }
 
     // SelectReportFont  The report font of size 1..6; the size before (0
@@ -44,12 +50,22 @@ public:
     void line(int x1, int y1, int x2, int y2);
     // A closed box through the four corners.
     void box(int left, int top, int right, int bottom);
+    // The report face at a cell height of its own [twips] (the graphs' 160
+    // and 240), beside the six report sizes.
+    void select_font_height(int height);
+    // A circle of radius r about (x, y), filled white over what lies under
+    // it, as the graphs mark their points.
+    void circle(int x, int y, int r);
+    // Drawing clipped to the box until unclip.
+    void clip(int left, int top, int right, int bottom);
+    void unclip() { dc_.clip_none(); }
     // The text word-wrapped in the rectangle, its line breaks kept, cut at
     // the rectangle's edge.
     void wrapped(int left, int top, int right, int bottom, std::string_view s);
 
 private:
     ui::DC& dc_;
+    ui::Rect area_;
     TwipsMapping map_;
     std::vector<PageText>* texts_;
     int size_ = 0;

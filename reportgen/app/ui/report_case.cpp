@@ -1,8 +1,11 @@
 // reportgen/app/ui/report_case.cpp
 #include "reportgen/app/ui/report_case.h"
 
+#include <cstdio>
+
 #include "platform/ui/asker.h"
-#include "structure/eigen/mode_tables.h"
+#include "reportgen/core/case_readers.h"
+#include "reportgen/core/modes.h"
 
 namespace rg::app {
 
@@ -15,19 +18,48 @@ int kind_of(std::string_view kind)
 
 void read_modes(ReportCase& c)
 {
-    int count = 0;
-    dyn::READ_MODE_COUNT(c.results, count);
-    if (count < 1) return;
-    std::vector<float> table(std::size_t(5 * count));
-    std::array<float, 6> extremes{};
     int status = 0;
-    dyn::READ_MODE_TABLE(c.results, table, count, status, 1, extremes);
+    rg::READ_OMEG_D(c.results, c.mode_no, c.mode_period, c.mode_beta_x, c.mode_beta_y, c.mode_beta_z, status);
     if (status != 0) {
         ui::message_box("omeg_dファイルが読み込める状態か確認してください");
         return;
     }
-    c.n_mode = count;
-    c.mode_table = std::move(table);
+    c.n_mode = int(c.mode_no.size());
+}
+
+// The clock of the stored steps from dcontl, dcalcl and doutcl; all 0 when
+// any of them cannot be read, so that no report reads steps it cannot time.
+void read_clock(ReportCase& c)
+{
+    int s = 0, d = 0, o = 0;
+    dyn::disp::READ_DCONTL_DISPLAY(c.files, s, c.init_disp_use, c.init_disp_max, c.first_step_time);
+    int steps = 0, method = 0, iterations = 0;
+    float dt = 0.0f, beta = 0.0f, gamma = 0.0f, bound = 0.0f;
+    std::array<int, 3> waves{};
+    std::array<float, 3> accelerations{};
+    dyn::disp::READ_DCALCL_DISPLAY(c.files, d, steps, dt, waves, method, beta, gamma, accelerations, iterations,
+                                   bound);
+    int interval = 1, drawing = 0;
+    float start = 0.0f, displacement_bound = 0.0f;
+    dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, 0);
+    // The input waves of the page headers: a direction's largest
+    // acceleration where the case lists its wave file, and the file's title.
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.wave_title_text[k].clear();
+        c.wave_acc_text[k].clear();
+        c.wave_max_acc[k] = c.session.flag_a(dyn::disp::KIND_XEATHF + int(k)) == 1 ? accelerations[k] : 0.0f;
+        if (c.wave_max_acc[k] == 0.0f) continue;
+        if (d == 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%5.1f gal", c.wave_max_acc[k]);
+            c.wave_acc_text[k] = text;
+        }
+        std::string title(16, ' ');
+        int spare = 0, read = 0;
+        rg::READ_CASE_TITLE16(c.files, int(k), title, 16, spare, read);
+        if (read == 0) c.wave_title_text[k] = title.substr(0, title.find('\0'));
+    }
 }
 
 }  // namespace
@@ -46,12 +78,28 @@ bool load_report_case(ReportCase& c)
         c.case_kind_flag[std::size_t(k - 1)] = c.session.flag_a(k);
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
     }
+    c.files = rg::display_case_of(c.session);
+    std::array<float, 3> eye{}, target{};
+    float scale = 0.0f;
+    std::array<float, 4> magnify{};
+    std::array<float, 6> magnify2{};
+    dyn::disp::READ_PERSCL(c.files, c.persp_origin[0], c.persp_origin[1], c.persp_origin[2], eye, target, scale,
+                           magnify, magnify2);
     // The model information: the reports that list stories and grid lines
     // need it; without it they find none.
-    if (c.session.open_kind(kind_of("info"), 5) != casehub::KindOpen::opened)
-        ui::message_box("infoファイルが読み込める状態か確認してください");
-    else
-        recio::close(5);
+    int status = 0;
+    std::string why;
+    rg::READ_INFO_FILE(c.results, c.info, status, why);
+    if (status != 0) ui::message_box(why.empty() ? std::string("infoファイルが読み込める状態か確認してください")
+                                                 : "infoファイルが読み込める状態か確認してください\n" + why);
+    c.model_kind = c.info.model_kind;
+    c.n_story = c.info.n_story;
+    read_clock(c);
+    std::vector<float> levels = c.info.floor_level;
+    rg::READ_INITIAL_DATA(c.session, c.results, c.persp_origin, c.init_disp_use, c.init_disp_max, levels, c.model,
+                          status);
+    if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
+    c.info.floor_level = levels;
     if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
     return true;
 }

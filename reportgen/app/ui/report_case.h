@@ -1,8 +1,10 @@
 // reportgen/app/ui/report_case.h, namespace rg::app
 // What the reporter knows of its case, read once at start-up from the case
 // of the hand-off file: the file flags of every kind, the case path line
-// of the page titles, the result files in use and the natural periods with
-// their participation factors. The reports read it and never change it;
+// of the page titles, the result files in use, the stories and grid lines
+// of the information file, the model of the structure file, the clock of
+// the stored result steps and the natural periods with their participation
+// factors. The reports read it and never change it;
 // at the end the case control file is written back through the session.
 #pragma once
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "casehub/session.h"
+#include "display/display_case.h"
+#include "reportgen/app/logic/report_rules.h"
+#include "reportgen/core/report_model.h"
 #include "structure/casefiles/result_case.h"
 
 namespace rg::app {
@@ -21,21 +26,36 @@ struct ReportCase {
     std::array<int, 100> case_kind_flag{};   // kind k at [k − 1]: 1, 0 ("*"), −1 not listed
     std::string case_ctl_path;           // the first 100 characters of the control file's path
     dyn::ResultCase results;             // the kinds in use with their paths
+    dyn::disp::DisplayCase files;        // the same as the display readers reach them
     int model_kind = 0;                  // 1 shear-type, 2 frame (0 without the information file)
     int n_story = 0;
-    // Modes of omeg_d: n_mode rows, the table in five blocks of n_mode
-    // (|βx|, |βy|, |βz|, frequency, period).
+    rg::ReportInfo info;                 // stories, floors, grid lines (empty without the file)
+    rg::ReportModel model;               // the structure file's model (empty without it)
+    std::array<int, 3> persp_origin = {1, 1, 1};   // perscl's origin options
+    int init_disp_use = 0;               // dcontl I(1): the initial imperfection added
+    float init_disp_max = 0.0f;          // dcontl R(1): its factor
+    float first_step_time = 0.0f;        // dcontl R(2) [s]
+    StepClock clock;                     // the stored steps of the results (all 0 without the control data)
+    // Modes of omeg_d: n_mode rows of mode number, natural period [s] and
+    // participation factors with their signs.
     int n_mode = 0;
-    std::vector<float> mode_table;
+    std::vector<int32_t> mode_no;
+    std::vector<float> mode_period, mode_beta_x, mode_beta_y, mode_beta_z;
     // Per direction X, Y, UD: the input wave's title and its maximum
     // acceleration "%5.1f gal", empty for a direction without a wave.
     std::array<std::string, 3> wave_title_text;
     std::array<std::string, 3> wave_acc_text;
+    std::array<float, 3> wave_max_acc{};   // [gal], 0 for a direction without a wave
     float incidence_angle = 0.0f;
     std::array<std::string, 3> dir_label = {"Ｘ方向", "Ｙ方向", "UD方向"};
 
-    float period(int mode) const { return mode_table[std::size_t(4 * n_mode + mode)]; }
-    float beta(int direction, int mode) const { return mode_table[std::size_t(direction * n_mode + mode)]; }
+    // Of mode index `mode` from 0; direction 0 X, 1 Y, 2 Z.
+    float period(int mode) const { return mode_period[std::size_t(mode)]; }
+    float beta(int direction, int mode) const
+    {
+        const std::vector<float>& b = direction == 0 ? mode_beta_x : direction == 1 ? mode_beta_y : mode_beta_z;
+        return b[std::size_t(mode)];
+    }
 };
 
 // load_report_case  Reads the case of the hand-off file into `c`; what

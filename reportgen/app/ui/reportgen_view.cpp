@@ -6,6 +6,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "reportgen/app/ui/report_case.h"
+#include "reportgen/app/ui/plan_dialog.h"
+#include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/ui/story_dialogs.h"
 
 namespace rg::app {
 
@@ -17,6 +20,22 @@ ReportJob ReportgenView::make_job(int page) const
 {
     switch (page) {
     case PAGE_EIGEN_TABLE: return ReportJob(DrawEigenTable(case_, menu_->eigen_table().m_nShownModes));
+    case PAGE_DRIFT_TABLE: return ReportJob(DrawDriftTable(case_, menu_->drift_table().page()));
+    case PAGE_SHEAR_TABLE: return ReportJob(DrawStoryShearTable(case_, menu_->shear_table().page()));
+    case PAGE_PLAN_ELEVATION: return ReportJob(DrawPlanElevation(case_, menu_->plan_elevation().page()));
+    case PAGE_SHEAR_MODE: return ReportJob(DrawShearModeFigure(case_, menu_->mode_figure().page()));
+    case PAGE_GRAPHS: return ReportJob(DrawResponseMaxGraphs(case_, menu_->graphs().graph_page()));
+    case PAGE_RESPONSE_TABLE: return ReportJob(DrawResponseMaxTable(case_, menu_->floor_table().page()));
+    case PAGE_DAMPER_TABLE: return ReportJob(DrawDamperTable(case_, menu_->damper_table().page()));
+    case PAGE_PLASTICITY_STORIES: return ReportJob(DrawPlasticityAllFrames(case_, menu_->plasticity().page()));
+    case PAGE_PLASTICITY_MEMBERS: return ReportJob(DrawPlasticityMembers(case_, menu_->plasticity().page()));
+    case PAGE_PLASTICITY_HISTORY: return ReportJob(DrawPlasticityHistory(case_, menu_->plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_STORIES:
+        return ReportJob(DrawShearMemberPlasticity(case_, menu_->shear_plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_MEMBERS:
+        return ReportJob(DrawShearPlasticityMembers(case_, menu_->shear_plasticity().page()));
+    case PAGE_SHEAR_PLASTICITY_HISTORY:
+        return ReportJob(DrawShearPlasticityHistory(case_, menu_->shear_plasticity().page()));
     default: return ReportJob();
     }
 }

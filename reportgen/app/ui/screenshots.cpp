@@ -5,7 +5,11 @@
 #include <QPixmap>
 
 #include "platform/ui/screenshot.h"
+#include "reportgen/app/ui/listing_dialog.h"
+#include "reportgen/app/ui/plan_dialog.h"
+#include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
+#include "reportgen/app/ui/story_dialogs.h"
 
 namespace rg::app {
 
@@ -15,16 +19,70 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     ui::screenshot::add("menu", [&frame, &view] { return ui::screenshot::shown(&view.menu(), frame); });
     ui::screenshot::add("dialog-131",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().eigen_table(), frame); });
-    ui::screenshot::add("page-1", [this, &view] {
-        // The page as the preview draws it: A4 at 96 dpi.
-        ReportJob job = view.make_job(PAGE_EIGEN_TABLE);
-        const ui::Bitmap page = ui::print_to_bitmap(job, 794, 1123);
-        auto label = std::make_unique<QLabel>();
-        label->setPixmap(QPixmap::fromImage(page.image()));
-        label->resize(794, 1123);
-        pages_.push_back(std::move(label));
-        return pages_.back().get();
-    });
+    ui::screenshot::add("dialog-134",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().drift_table(), frame); });
+    ui::screenshot::add("dialog-133",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_table(), frame); });
+    ui::screenshot::add("dialog-135",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().mode_figure(), frame); });
+    ui::screenshot::add("dialog-147",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().plan_elevation(), frame); });
+    ui::screenshot::add("dialog-136",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().graphs(), frame); });
+    ui::screenshot::add("dialog-132",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().floor_table(), frame); });
+    ui::screenshot::add("dialog-138",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().damper_table(), frame); });
+    ui::screenshot::add("dialog-102",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().plasticity(), frame); });
+    ui::screenshot::add("dialog-148",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_plasticity(), frame); });
+    ui::screenshot::add("dialog-146",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().listing(), frame); });
+    ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
+    // The story tables of a case whose members name their stories, computed
+    // with the dialogs' first values (the shear table's columns ticked).
+    StoryTableDialog& drift = view.menu().drift_table();
+    drift.on_init();
+    if (drift.compute(true)) ui::screenshot::add("page-2", [this, &view] { return page(view, PAGE_DRIFT_TABLE); });
+    StoryTableDialog& shear = view.menu().shear_table();
+    shear.on_init();
+    shear.set_check(shear.ids().column_check, 1);
+    if (shear.compute(true)) ui::screenshot::add("page-3", [this, &view] { return page(view, PAGE_SHEAR_TABLE); });
+    StoryTableDialog& graphs = view.menu().graphs();
+    graphs.on_init();
+    graphs.set_check(graphs.ids().column_check, 1);
+    if (graphs.compute(true)) ui::screenshot::add("page-6", [this, &view] { return page(view, PAGE_GRAPHS); });
+    FloorTableDialog& floor = view.menu().floor_table();
+    floor.on_init();
+    if (floor.compute(true))
+        ui::screenshot::add("page-4", [this, &view] { return page(view, PAGE_RESPONSE_TABLE); });
+    // The elevation of the first X-frame line, with its numbers.
+    PlanElevationDialog& plan = view.menu().plan_elevation();
+    plan.on_init();
+    plan.press(1178);
+    plan.set_check(1125, 1);
+    plan.set_check(1131, 1);
+    if (plan.compute(true)) ui::screenshot::add("page-12", [this, &view] { return page(view, PAGE_PLAN_ELEVATION); });
+    // The plasticity history of member 1's first section, where the case
+    // has the member strains.
+    PlasticityDialog& plasticity = view.menu().plasticity();
+    plasticity.on_init();
+    plasticity.press(1080);
+    if (plasticity.compute(true))
+        ui::screenshot::add("page-15", [this, &view] { return page(view, PAGE_PLASTICITY_HISTORY); });
+}
+
+QWidget* ReportgenPictures::page(ReportgenView& view, int kind)
+{
+    // The page as the preview draws it: A4 at 96 dpi.
+    ReportJob job = view.make_job(kind);
+    const ui::Bitmap bitmap = ui::print_to_bitmap(job, 794, 1123);
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(bitmap.image()));
+    label->resize(794, 1123);
+    pages_.push_back(std::move(label));
+    return pages_.back().get();
 }
 
 ReportgenPictures::~ReportgenPictures() = default;

@@ -1,7 +1,9 @@
 // reportgen/app/ui/screenshots.h, namespace rg::app
 // The reporter's windows for scripts/screenshots: the report menu (menu),
 // each report dialog (dialog-<caption id>) and a page of each kind the
-// program prints, as the preview shows it (page-<kind>).
+// program prints, as the preview shows it (page-<kind>; the story tables
+// only on a case whose members name their stories, the plasticity history
+// only on one with member strains).
 #pragma once
 
 #include <memory>
@@ -27,6 +29,8 @@ public:
     ReportgenPictures& operator=(const ReportgenPictures&) = delete;
 
 private:
+    // The first sheet of page kind `kind`, kept with the pictures.
+    QWidget* page(ReportgenView& view, int kind);
     std::vector<std::unique_ptr<QWidget>> pages_;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,26 @@ TEST(ModeTables, PresenterReadsTheFrequencyTableAndShapes)
     ASSERT_EQ(status, 0);
     EXPECT_FLOAT_EQ(ext[4], *std::max_element(table.begin() + 18, table.begin() + 24));
     EXPECT_GE(ext[3], ext[0]);
+    // With their signs: the last table's rows as the file holds them, read
+    // here from its last six lines (mode, ω, T, h, βx, βy, βz).
+    const std::vector<float> magnitudes(table.begin(), table.end());
+    dyn::READ_MODE_TABLE(w.c, table, 6, status, 2, ext);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(w.c.path(dyn::RESULT_OMEG_D)));
+    ASSERT_GE(lines.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        std::istringstream row(lines[lines.size() - 6 + std::size_t(i)]);
+        double mode, omega, period, damping;
+        std::array<double, 3> beta{};
+        row >> mode >> omega >> period >> damping >> beta[0] >> beta[1] >> beta[2];
+        for (int d = 0; d < 3; ++d) {
+            const float got = table[std::size_t(6 * d + i)];
+            EXPECT_NEAR(got, beta[std::size_t(d)], 1e-6 * (1.0 + std::abs(beta[std::size_t(d)])));
+            EXPECT_EQ(std::abs(got), magnitudes[std::size_t(6 * d + i)]);
+        }
+        EXPECT_FLOAT_EQ(table[std::size_t(24 + i)], magnitudes[std::size_t(24 + i)]);   // the periods
+    }
+    EXPECT_FLOAT_EQ(ext[3], std::max({ext[0], ext[1], ext[2]}));
     dyn::READ_MODE_TABLE(w.c, table, 0, status, 0, ext);
     EXPECT_EQ(status, 1);
     dyn::READ_MODE_TABLE(w.c, table, 7, status, 0, ext);   // six rows on file
@@ -292,6 +313,39 @@ TEST(ModeTables, PresenterReadsTheFrequencyTableAndShapes)
 // Two mid-course tables in T_Eign: the scan lists both labels, a read takes
 // a mode's ω and translations of the block asked for; a mode the block lacks
 // and a file cut short both fail.
+
+TEST(ModeTables, ParticipationFactorsKeepTheirSignsWhenAskedFor)
+{
+    // Two tables, as a run with two damping stages writes them; the last is
+    // read. Mode 2 moves against x, mode 1 against z.
+    testkit::TempDir dir;
+    testkit::write_file(dir.file("omeg_d"),
+                        "     2     3\n heading\n"
+                        "    1  0.1E+02  0.6E+00  0.2E-01  0.5E+00  0.1E+00 -0.3E+00\n"
+                        "    2  0.2E+02  0.3E+00  0.2E-01 -0.7E+00  0.2E+00  0.4E+00\n"
+                        "     2     3\n heading\n"
+                        "    1  0.9E+01  0.7E+00  0.3E-01  0.5E+00  0.1E+00 -0.3E+00\n"
+                        "    2  0.1E+02  0.6E+00  0.3E-01 -0.7E+00  0.2E+00  0.4E+00\n");
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_OMEG_D, dir.file("omeg_d"));
+    struct Case { int participation; std::vector<float> betas; };
+    const Case cases[] = {
+        {2, {0.5f, -0.7f, 0.1f, 0.2f, -0.3f, 0.4f}},
+        {1, {0.5f, 0.7f, 0.1f, 0.2f, 0.3f, 0.4f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.participation);
+        std::vector<float> table(10, -1.0f), ext(6, -1.0f);
+        int status = -1;
+        dyn::READ_MODE_TABLE(c, table, 2, status, k.participation, ext);
+        ASSERT_EQ(status, 0);
+        for (std::size_t q = 0; q < 6; ++q) EXPECT_FLOAT_EQ(table[q], k.betas[q]);
+        EXPECT_FLOAT_EQ(table[8], 0.7f);   // mode 1's period, last table
+        EXPECT_FLOAT_EQ(ext[0], 0.7f);     // the largest |βx|
+        EXPECT_FLOAT_EQ(ext[2], 0.4f);
+        EXPECT_FLOAT_EQ(ext[3], 0.7f);
+    }
+}
 TEST(ModeTables, MidcourseBlocksScanAndRead)
 {
     const testkit::TempDir dir;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,19 @@ std::pair<double, double> omeg_row(const fs::path& dir, int mode)
     double number, f, T, h, bx, by;
     row >> number >> f >> T >> h >> bx >> by;
     return {T, by};
+}
+
+// Period and βx of mode `mode` of omeg_d's last table.
+std::pair<double, double> omeg_x_row(const fs::path& dir, int mode)
+{
+    std::ifstream in(dir / "omeg_d.out");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::size_t modes = std::size_t(std::stoi(lines.at(0).substr(0, 6)));
+    std::istringstream row(lines.at(lines.size() - modes + std::size_t(mode) - 1));
+    double number, f, T, h, bx;
+    row >> number >> f >> T >> h >> bx;
+    return {T, bx};
 }
 
 bool wrote(const std::vector<PageText>& page, int x, int y, const std::string& text)
@@ -172,8 +186,13 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
     char cell[32];
     std::snprintf(cell, sizeof cell, "%8.4f", T1);
     EXPECT_TRUE(wrote(page, 4940, -2580, cell)) << cell;
-    std::snprintf(cell, sizeof cell, "%8.4f", std::fabs(by1));
+    std::snprintf(cell, sizeof cell, "%8.4f", by1);
     EXPECT_TRUE(wrote(page, 8220, -2580, cell)) << cell;
+    // βx with its sign: mode 2 moves against x.
+    const auto [T2, bx2] = omeg_x_row(dir, 2);
+    ASSERT_LT(bx2, 0.0);
+    std::snprintf(cell, sizeof cell, "%8.4f", bx2);
+    EXPECT_TRUE(wrote(page, 6580, -(2580 + 360), cell)) << cell;
     EXPECT_TRUE(wrote(page, 3300, -(2580 + 3 * 360), "  4次"));
     EXPECT_FALSE(wrote(page, 3300, -(2580 + 4 * 360), "  5次"));
 
@@ -242,8 +261,11 @@ TEST_F(ReportgenRound, EigenSheetsOfManyModes)
     // to 45; asked for more than the case has, no empty sheets.
     ReportCase c;
     c.n_mode = 45;
-    c.mode_table.resize(5 * 45);
-    for (int m = 0; m < 45; ++m) c.mode_table[std::size_t(4 * 45 + m)] = 0.5f;
+    c.mode_no.resize(45);
+    c.mode_period.assign(45, 0.5f);
+    c.mode_beta_x.assign(45, 0.0f);
+    c.mode_beta_y.assign(45, 0.0f);
+    c.mode_beta_z.assign(45, 0.0f);
     std::vector<std::vector<PageText>> pages;
     ReportJob job(DrawEigenTable(c, 45));
     job.record(&pages);
@@ -255,4 +277,92 @@ TEST_F(ReportgenRound, EigenSheetsOfManyModes)
     EXPECT_TRUE(wrote(pages[1], 3300, -2580, " 31次"));
     EXPECT_TRUE(wrote(pages[1], 3300, -(2580 + 14 * 360), " 45次"));
     EXPECT_EQ(ReportJob(DrawEigenTable(c, 100)).sheets(), 2);
+}
+
+TEST_F(ReportgenRound, EigenTableFileButtonsWriteTheTableAndOpenTheSpreadsheet)
+{
+    mark(dir / "frame3.ctl", "||info  ||", ' ');
+    // The desktop opener found on PATH: a script that notes its argument.
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir / "opened").string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    fs::remove(dir / "opened");
+    const fs::path out = dir / "eigen.out", csv = dir / "eigen.csv";
+    fs::remove(out);
+    fs::remove(csv);
+
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the information file's message
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    // Each file button ends the dialog with cancel and the menu stays.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_EIGEN_TABLE);
+        EXPECT_FALSE(d.ended());
+        d.press(BUTTON_EIGEN_TABLE);
+        EXPECT_FALSE(d.ended());
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1001, "3");
+        d.press(1004);
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    asker.answer_file(out.string());
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1180);
+        return d.result_code();
+    });
+    asker.answer_file(csv.string());
+    view.on_end([] {});
+    EXPECT_FALSE(view.open_menu());
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(view.menu().report_page, PAGE_EIGEN_TABLE);
+    ASSERT_TRUE(fs::exists(out));
+    ASSERT_TRUE(fs::exists(csv));
+    // Three rows; mode 2's βx with its sign, as omeg_d holds it.
+    const std::vector<std::string> rows = testkit::lines_of(testkit::read_file(csv));
+    ASSERT_EQ(rows.size(), 4u);
+    const auto [T2, bx2] = omeg_x_row(dir, 2);
+    char expect[64];
+    std::snprintf(expect, sizeof expect, "   2,%8.4f,%8.4f,", T2, bx2);
+    EXPECT_EQ(rows[2].substr(0, std::strlen(expect)), expect);
+    // The opener runs detached: its note is complete once it holds the path.
+    EXPECT_TRUE(ui_test::pump_until(
+        [&] { return fs::exists(dir / "opened") && !testkit::read_file(dir / "opened").empty(); }));
+    EXPECT_EQ(testkit::read_file(dir / "opened"), csv.string());
+    EXPECT_TRUE(program.finish());
+    mark(dir / "frame3.ctl", "||info  ||", '*');
+}
+
+TEST_F(ReportgenRound, TheShearModeFigureOfAFrameSaysWhyAndOpensNothing)
+{
+    // frame3 names no model kind (its information file listed with "*"):
+    // the button is offered with the mode file, and says the frame has no
+    // shear-type figure; the menu stays.
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the information file's message
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    view.on_end([] {});
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_SHEAR_MODE));
+        d.press(BUTTON_SHEAR_MODE);
+        EXPECT_FALSE(d.ended());
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);
+    EXPECT_FALSE(view.open_menu());
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"infoファイルが読み込める状態か確認してください",
+                                                          "フレームモデルは表示できません"}));
+    EXPECT_EQ(view.menu().report_page, PAGE_NONE);
+    EXPECT_TRUE(program.finish());
 }

@@ -1,0 +1,75 @@
+// casehub/info_head.cpp
+#include "casehub/info_head.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/recio/recio.h"
+
+namespace casehub {
+
+void info_head_defaults(InfoHead& h)
+{
+    if (h.n_level == 0) h.n_level = h.n_storey + 1;
+    if (h.n_y_span == 0) h.n_y_span = h.n_y_line - 1;
+    if (h.n_x_span == 0) h.n_x_span = h.n_x_line - 1;
+    if (h.n_x_line == 0) h.n_x_line = 1;
+    if (h.n_y_line == 0) h.n_y_line = 1;
+    if (h.n_x_line > 1 && h.n_y_line <= 1) h.plane_frame_flag = 1;
+    else if (h.n_x_line <= 1 && h.n_y_line > 1) h.plane_frame_flag = 2;
+    if (h.n_y_span <= 0) {
+        h.n_level = h.n_storey + 1;
+        h.n_x_span = std::max(h.n_x_line - 1, 0);
+        h.n_y_span = std::max(h.n_y_line - 1, 0);
+    }
+}
+
+void read_info_counts(const int& unit, InfoHead& h)
+{
+    std::array<std::int32_t, 9> v{};
+    recio::read(unit, "*", v);
+    // Items 2 and 6, the model option and the model state, are codes, not counts.
+    for (std::size_t k = 0; k < v.size(); ++k)
+        if (v[k] < 0 && k != 1 && k != 5)
+            throw recio::Error(unit, recio::path_of(unit), recio::record_of(unit), "counts of 0 or more");
+    h.n_storey = v[0];
+    h.info_option = v[1];
+    h.n_y_line = v[2];
+    h.n_x_line = v[3];
+    h.n_section_param = v[4];
+    h.model_state = v[5];
+    h.n_level = v[6];
+    h.n_x_span = v[7];
+    h.n_y_span = v[8];
+    h.plane_frame_flag = 0;
+    info_head_defaults(h);
+}
+
+namespace {
+
+void read_labels(int unit, int n, std::vector<std::string>& labels)
+{
+    labels.assign(std::size_t(std::max(n, 0)), std::string(INFO_LABEL_WIDTH, ' '));
+    for (std::string& t : labels) recio::read(unit, "(A4)", t);
+}
+
+void read_reals(int unit, int n, std::vector<float>& values)
+{
+    values.assign(std::size_t(std::max(n, 0)), 0.0f);
+    if (n > 0) recio::read(unit, "*", values);
+}
+
+}  // namespace
+
+void read_info_labels(const int& unit, InfoHead& h)
+{
+    read_labels(unit, h.n_storey, h.storey_labels);
+    read_labels(unit, h.n_level, h.level_labels);
+    read_labels(unit, h.n_y_line, h.y_line_labels);
+    read_labels(unit, h.n_x_line, h.x_line_labels);
+    read_reals(unit, h.n_storey, h.storey_heights);
+    read_reals(unit, h.n_y_span, h.y_spans);
+    read_reals(unit, h.n_x_span, h.x_spans);
+}
+
+}  // namespace casehub

@@ -1,0 +1,162 @@
+// reportgen/core/report_model.cpp
+#include "reportgen/core/report_model.h"
+
+#include <algorithm>
+
+#include "casehub/info_head.h"
+#include "casehub/session.h"
+#include "display/mass_flags.h"
+#include "display/structure_display.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+#include "reportgen/core/data_listing.h"
+#include "reportgen/core/members.h"
+
+namespace rg {
+
+namespace {
+
+constexpr int INFO_UNIT = 29;
+
+std::vector<std::string> trimmed(const std::vector<std::string>& labels)
+{
+    std::vector<std::string> names;
+    for (const std::string& l : labels) names.emplace_back(text::trim(l));
+    return names;
+}
+
+// The first n entries of a display array (fewer when it holds fewer).
+template <class A> auto first(const A& a, std::size_t n)
+{
+    return std::span(a.data(), std::min(n, a.size()));
+}
+
+}  // namespace
+
+void READ_INFO_FILE(const dyn::ResultCase& c, ReportInfo& info, int& status, std::string& message)
+{
+    info = ReportInfo{};
+    message.clear();
+    if (c.flag(casehub::INFO_KIND) != 1) {
+        status = 1;
+        return;
+    }
+    if (!dyn::open_result_file(c, casehub::INFO_KIND, INFO_UNIT, false)) {
+        status = 2;
+        return;
+    }
+    casehub::InfoHead h;
+    try {
+        casehub::read_info_counts(INFO_UNIT, h);
+        casehub::read_info_labels(INFO_UNIT, h);
+    } catch (const recio::Error& e) {
+        recio::try_close(INFO_UNIT);
+        status = 3;
+        message = e.what();
+        return;
+    }
+    recio::try_close(INFO_UNIT);
+    info.n_story = h.n_storey;
+    info.model_kind = h.info_option;
+    info.n_xline = h.n_y_line;
+    info.n_yline = h.n_x_line;
+    info.n_floor = h.n_level;
+    info.story_name = trimmed(h.storey_labels);
+    info.floor_name = trimmed(h.level_labels);
+    info.xline_name = trimmed(h.y_line_labels);
+    info.yline_name = trimmed(h.x_line_labels);
+    info.story_height = h.storey_heights;
+    info.floor_level.assign(std::size_t(h.n_storey) + 1, 0.0f);
+    for (std::size_t k = 1; k < info.floor_level.size(); ++k)
+        info.floor_level[k] = info.floor_level[k - 1] + info.story_height[k - 1];
+    status = 0;
+}
+
+std::span<const std::int32_t> ReportModel::codes() const
+{
+    return first(display.member_code, std::size_t(std::max(member_count(), 0)));
+}
+std::span<const std::int32_t> ReportModel::ends() const
+{
+    return first(display.member_nodes, 2 * std::size_t(std::max(member_count(), 0)));
+}
+std::span<const float> ReportModel::coords() const
+{
+    return first(display.node_xyz, 3 * std::size_t(std::max(node_count(), 0)));
+}
+std::span<const float> ReportModel::rotations() const
+{
+    return first(display.member_axis_matrix, 9 * std::size_t(std::max(member_count(), 0)));
+}
+std::span<const std::int32_t> ReportModel::member_element() const
+{
+    return first(display.member_element, std::size_t(std::max(member_count(), 0)));
+}
+std::span<const std::int32_t> ReportModel::element_class() const
+{
+    return first(display.element_class, std::size_t(std::max(element_count(), 0)));
+}
+std::span<const std::int32_t> ReportModel::point_kind() const
+{
+    return first(display.element_layout_kind, std::size_t(std::max(element_count(), 0)));
+}
+std::span<const std::int32_t> ReportModel::m_type() const
+{
+    return first(display.element_model_type, std::size_t(std::max(element_count(), 0)));
+}
+
+dyn::disp::DisplayCase display_case_of(const casehub::Session& s)
+{
+    dyn::disp::DisplayCase c;
+    c.folder = s.folder;
+    for (int k = 1; k <= dyn::disp::CASE_KIND_COUNT; ++k) {
+        c.names[std::size_t(k - 1)] = text::fixed(s.name(k), dyn::disp::CASE_NAME_WIDTH);
+        c.input_flags[std::size_t(k - 1)] = s.flag_a(k);
+    }
+    return c;
+}
+
+void READ_INITIAL_DATA(const casehub::Session& s, const dyn::ResultCase& c, const std::array<int, 3>& origin_options,
+                       const int& init_imperfection, const float& amp_imperfection, std::vector<float>& floor_level,
+                       ReportModel& model, int& status)
+{
+    model = ReportModel{};
+    int n = 0, e = 0, m = 0, b = 0, l = 0, r = 0;
+    READ_STRUCT_SIZES(c, n, e, m, b, l, r, status);
+    if (status != 0) return;
+    for (int count : {n, e, m, b, l, r})
+        if (count < 0 || count > dyn::disp::MAX_DISPLAY_COUNT) {
+            recio::try_close(dyn::disp::STRUCT_UNIT);
+            status = 1;
+            return;
+        }
+    dyn::disp::StaticDisplayModel& d = model.display;
+    d.node_count = n;
+    d.element_count = e;
+    d.member_count = m;
+    d.display_member_count = m;
+    d.boundary_count = b;
+    d.local_count = l;
+    d.rotation_count = r;
+    d.allocate();
+    // The vertical centring is done here, on the coordinates the reader
+    // leaves, so that the floor levels move by the very offset the nodes do.
+    const std::array<int, 3> keep_z = {origin_options[0], origin_options[1], 1};
+    dyn::disp::READ_SOLVER_DISPLAY_MODEL(display_case_of(s), d, keep_z, init_imperfection, amp_imperfection);
+    if (origin_options[2] != 1 && n > 0) {
+        float centre = 0.0f;
+        dyn::disp::NODE_COORD_CENTRE(3, centre, n, d.node_xyz);
+        for (std::size_t j = 1; j <= std::size_t(n); ++j) d.node_xyz(3, j) -= centre;
+        for (float& level : floor_level) level -= centre;
+    }
+    model.memb_kind.assign(std::size_t(m), 0);
+    model.memb_story.assign(std::size_t(m), 0);
+    for (int i = 0; i < m; ++i) {
+        int x = 0, y = 0, digit = 0;
+        SPLIT_PACKED_NUMBER_REPORT(model.codes()[std::size_t(i)], x, y, digit, model.memb_story[std::size_t(i)],
+                                   model.memb_kind[std::size_t(i)]);
+    }
+    status = 0;
+}
+
+}  // namespace rg

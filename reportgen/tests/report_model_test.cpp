@@ -1,0 +1,165 @@
+// The reporter's model store over a case the test writes: a two-storey
+// portal whose member codes name their stories, read through the display
+// model's reader, and the information file's head. References: the codes'
+// parts as the test composes them, the Part's centring example (nodes at
+// 0, 300 and 600 cm centred by 300, the levels moving with them) and the
+// running sums of the heights.
+#include "reportgen/core/report_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "casehub/session.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
+
+namespace {
+
+std::string ctl_record(const std::string& kind, const std::string& name, bool in = true)
+{
+    std::string r = std::string("||") + (in ? ' ' : '*') + "||" + text::fixed(kind, 6) + "||" + text::fixed(name, 50) +
+                    "|| " + text::fixed("data", 20);
+    return text::fixed(r, 120) + "\n";
+}
+
+// Columns 1..4 (stories 1 and 2, X lines 1 and 2, Y line 1) and beams 5, 6
+// on the floors above them; nodes 1, 2 at z 0, 3, 4 at 300, 5, 6 at 600.
+const char* const PORTAL =
+    "1\n"
+    "Two-storey portal with story codes\n"
+    "6 1 6 2 0 0\n"
+    "1 0.0 0.0 0.0 0\n2 600.0 0.0 0.0 0\n3 0.0 0.0 300.0 0\n"
+    "4 600.0 0.0 300.0 0\n5 0.0 0.0 600.0 0\n6 600.0 0.0 600.0 0\n"
+    "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
+    "1 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n"
+    "1 1 3 1 1 0 -10101011 0 1 0. 0. 0. 0.\n"
+    "2 2 4 1 1 0 -10102011 0 1 0. 0. 0. 0.\n"
+    "3 3 5 1 1 0 -10201011 0 1 0. 0. 0. 0.\n"
+    "4 4 6 1 1 0 -10202011 0 1 0. 0. 0. 0.\n"
+    "5 3 4 1 1 0 10201010 1 1 0. 0. 0. 0.\n"
+    "6 5 6 1 1 0 10301010 1 1 0. 0. 0. 0.\n";
+
+// Two storeys, frame model, one Y line and two X lines (the builder writes
+// the Y lines first), one X span.
+const char* const INFO =
+    "         2         2         1         2         0         0         3         1         0\n"
+    "  1F\n  2F\n 1FL\n 2FL\n RFL\n  Y1\n  X1\n  X2\n"
+    "300. 300.\n600.\n";
+
+struct ReportModelRead : testing::Test {
+    testkit::TempDir dir;
+    casehub::Session session;
+    dyn::ResultCase results;
+    void SetUp() override { recio::close_all(); }
+    void TearDown() override { recio::close_all(); }
+    void load(const char* structure, const char* info, bool info_in_use = true)
+    {
+        std::string ctl = "       2\n";
+        testkit::write_file(dir.file("struct.dat"), structure);
+        ctl += ctl_record("struct", "struct.dat");
+        testkit::write_file(dir.file("info.dat"), info);
+        ctl += ctl_record("info", "info.dat", info_in_use);
+        testkit::write_file(dir.file("case.ctl"), ctl);
+        ASSERT_TRUE(session.load(dir.file("case.ctl")).result.ok());
+        for (int k = 1; k <= casehub::KIND_COUNT; ++k)
+            if (session.flag_a(k) == 1) results.set(k, session.path(k));
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportModelRead, InformationHeadGivesNamesHeightsAndLevels)
+{
+    load(PORTAL, INFO);
+    rg::ReportInfo info;
+    int status = -9;
+    std::string message;
+    rg::READ_INFO_FILE(results, info, status, message);
+    ASSERT_EQ(status, 0) << message;
+    EXPECT_EQ(info.n_story, 2);
+    EXPECT_EQ(info.model_kind, 2);
+    // The X-direction frames stand on the builder's Y lines, the
+    // Y-direction frames on its X lines.
+    EXPECT_EQ(info.n_xline, 1);
+    EXPECT_EQ(info.n_yline, 2);
+    EXPECT_EQ(info.n_floor, 3);
+    EXPECT_EQ(info.story_name, (std::vector<std::string>{"1F", "2F"}));
+    EXPECT_EQ(info.floor_name, (std::vector<std::string>{"1FL", "2FL", "RFL"}));
+    EXPECT_EQ(info.xline_name, (std::vector<std::string>{"Y1"}));
+    EXPECT_EQ(info.yline_name, (std::vector<std::string>{"X1", "X2"}));
+    EXPECT_EQ(info.story_height, (std::vector<float>{300.0f, 300.0f}));
+    EXPECT_EQ(info.floor_level, (std::vector<float>{0.0f, 300.0f, 600.0f}));
+    EXPECT_FALSE(recio::opened(29));
+}
+
+TEST_F(ReportModelRead, InformationFileRefusals)
+{
+    struct Case { const char* info; bool in_use; int status; };
+    const Case cases[] = {
+        {INFO, false, 1},                                   // listed with "*"
+        {"2 2 1 2 0 0 3 1 0\n  1F\n", true, 3},             // ends inside the labels
+        {"-2 2 1 2 0 0 3 1 0\n", true, 3},                  // a negative story count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info);
+        session = casehub::Session{};
+        results = dyn::ResultCase{};
+        load(PORTAL, c.info, c.in_use);
+        rg::ReportInfo info;
+        int status = -9;
+        std::string message;
+        rg::READ_INFO_FILE(results, info, status, message);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(info.n_story, 0);
+        EXPECT_EQ(message.empty(), c.status != 3);
+        EXPECT_FALSE(recio::opened(29));
+    }
+}
+
+TEST_F(ReportModelRead, ModelCarriesCodesKindsStoriesAndCentredLevels)
+{
+    load(PORTAL, INFO);
+    struct Case { std::array<int, 3> origin; float z_shift; };
+    // Z centred: (0 + 600) / 2 = 300 off every height and level.
+    const Case cases[] = {{{1, 1, 1}, 0.0f}, {{1, 1, 0}, 300.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z_shift);
+        std::vector<float> levels = {0.0f, 300.0f, 600.0f};
+        rg::ReportModel m;
+        int status = -9;
+        rg::READ_INITIAL_DATA(session, results, c.origin, 0, 0.0f, levels, m, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_FALSE(recio::opened(5));
+        ASSERT_EQ(m.node_count(), 6);
+        ASSERT_EQ(m.member_count(), 6);
+        EXPECT_EQ(std::vector<int32_t>(m.codes().begin(), m.codes().end()),
+                  (std::vector<int32_t>{-10101011, -10102011, -10201011, -10202011, 10201010, 10301010}));
+        EXPECT_EQ(m.memb_kind, (std::vector<int32_t>{1, 1, 1, 1, 2, 2}));
+        EXPECT_EQ(m.memb_story, (std::vector<int32_t>{1, 1, 2, 2, 2, 3}));
+        EXPECT_EQ(std::vector<int32_t>(m.ends().begin(), m.ends().end()),
+                  (std::vector<int32_t>{1, 3, 2, 4, 3, 5, 4, 6, 3, 4, 5, 6}));
+        for (int node = 1; node <= 6; ++node)
+            EXPECT_FLOAT_EQ(m.coords()[std::size_t(3 * (node - 1) + 2)], 300.0f * float((node - 1) / 2) - c.z_shift);
+        EXPECT_EQ(levels, (std::vector<float>{0.0f - c.z_shift, 300.0f - c.z_shift, 600.0f - c.z_shift}));
+        EXPECT_EQ(std::vector<int32_t>(m.element_class().begin(), m.element_class().end()), std::vector<int32_t>{1});
+        EXPECT_EQ(std::vector<int32_t>(m.point_kind().begin(), m.point_kind().end()), std::vector<int32_t>{1});
+    }
+}
+
+TEST_F(ReportModelRead, StructureFileNotInUseOrDamaged)
+{
+    load("1\ntitle only\n", INFO);
+    std::vector<float> levels;
+    rg::ReportModel m;
+    int status = -9;
+    rg::READ_INITIAL_DATA(session, results, {1, 1, 1}, 0, 0.0f, levels, m, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(m.member_count(), 0);
+    EXPECT_FALSE(recio::opened(5));
+    dyn::ResultCase none;
+    rg::READ_INITIAL_DATA(session, none, {1, 1, 1}, 0, 0.0f, levels, m, status);
+    EXPECT_EQ(status, -1);
+}
