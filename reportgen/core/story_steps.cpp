@@ -14,8 +14,9 @@ void READ_STSP_D_REPORT(const dyn::ResultCase& c, int& mode, const int& slot, co
                         std::span<float> F_n_spring, std::span<float> F_my_spring, std::span<float> F_mz_spring,
                         std::span<float> F_mt_spring, std::span<float> F_qy_spring, std::span<float> F_qz_spring)
 {
-    dyn::READ_SPRING_STRESS(c, mode, slot, N, point_kind, member_element, F_stat_spring, F_fay, F_n_spring,
-                            F_my_spring, F_mz_spring, m_type, F_mt_spring, F_qy_spring, F_qz_spring);
+    dyn::READ_SPRING_STRESS_AS_WRITTEN(c, mode, slot, N, point_kind, member_element, F_stat_spring, F_fay,
+                                       F_n_spring, F_my_spring, F_mz_spring, m_type, F_mt_spring, F_qy_spring,
+                                       F_qz_spring);
 }
 
 namespace {

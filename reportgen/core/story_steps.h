@@ -18,9 +18,9 @@ namespace rg {
 
 // READ_STSP_D_REPORT  stsp_d one step per call, into the eight step arrays
 // ([step][member][5], from index 0, in this argument order: state codes,
-// capacity ratio, N, My, Mz, Mt, Qy, Qz). Point 1 of a member holds its
-// first stress record (the i end); the other points as the step reader
-// places them.
+// capacity ratio, N, My, Mz, Mt, Qy, Qz). Point j of a member holds its
+// j-th stress record of the step as the solver writes it (the i end, the
+// j end, then the centre).
 // mode  in/out  0 open: 0 opened, −1 not available; −1 close; any other value
 //               reads the next stored step into slot `slot` (from 0) and
 //               comes back −1, the file closed, when the step could not be

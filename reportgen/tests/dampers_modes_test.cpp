@@ -1,9 +1,9 @@
 // The damper report and the eigenvalue reports against values worked by
-// hand and golden CP932 files laid out by hand. The dynamic solver's stsp_d
-// writer keeps no damper device values yet (it writes zeros there), so the
-// damper records are laid out here in the file's own record shape (a state
-// code and seven reals); the mode files are written by the eigenvalue run's
-// own table writer from given modes.
+// hand and golden CP932 files laid out by hand. The damper records are laid
+// out in the file's own record shape (a state code and seven reals), and
+// also written by the dynamic solver's own writer from damper states; the
+// mode files are written by the eigenvalue run's own table writer from
+// given modes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,6 +21,8 @@
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/mode_tables.h"
 #include "structure/model/member_code.h"
+#include "structure/output/member_records.h"
+#include "structure/output/result_slots.h"
 
 namespace {
 
@@ -101,6 +103,74 @@ TEST(DamperReport, LevelsWithDampersAndTheirTables)
            Vec1<const int32_t>(r.dmax_vd_S));
         EXPECT_EQ(written, 1);
     }
+}
+
+// Damper elements (M_TYPE 6) as the solver writes them: the report takes
+// each level's largest dashpot deformation (cm) and dashpot velocity (kine)
+// from the damper's second record, over the steps and the level's dampers.
+TEST(DamperReport, DamperElementsOfTheSolverGiveTheirDashpotMotion)
+{
+    // Members 1 and 5 columns; 2 in storey 2, 3 and 4 in storey 3 Maxwell
+    // dampers. Per step the dampers' dashpot deformation [cm] and velocity
+    // [kine], and a force that is neither.
+    struct Step {
+        double d[3], v[3];
+    };
+    const Step steps[] = {
+        {{0.5, -1.25, 0.0}, {12.0, 30.5, -3.0}},
+        {{-2.75, 0.5, 1.5}, {-45.5, 2.0, 8.0}},
+        {{1.0, 0.25, -3.5}, {20.0, -60.25, 1.0}},
+    };
+    constexpr int memb = 5, S = 3;
+    testkit::TempDir dir;
+    std::array<int32_t, 29> flags{}, units{};
+    flags[dyn::SLOT_STSP - 1] = 1;
+    units[dyn::SLOT_STSP - 1] = 40;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.form = recio::Form::Unformatted;
+    o.access = recio::Access::Write;
+    recio::open(40, dir.file("stsp_d"), o);
+    Array1<dyn::MemberData> members(memb);
+    Array1<dyn::ElementData> elements(2);
+    Array1<dyn::SCompModel> models;
+    Array1<dyn::DamperState> dampers(3);
+    for (int m = 1; m <= memb; ++m) {
+        const bool damper = m >= 2 && m <= 4;
+        members(m).element_type = damper ? 6 : 1;
+        members(m).nm_element = damper ? 2 : 1;
+        members(m).n_model_type = damper ? m - 1 : 1;
+    }
+    for (const Step& st : steps) {
+        for (int k = 0; k < 3; ++k) {
+            dampers(k + 1).dashpot_deformation = st.d[k];
+            dampers(k + 1).indicator = st.v[k];
+            dampers(k + 1).spring_deformation = 0.125;
+            dampers(k + 1).F = 900.0;
+        }
+        dyn::WRITE_MEMBER_STEP_RECORDS(members, elements, memb, Vec1<const int32_t>(flags.data(), 29),
+                                       Vec1<const int32_t>(units.data(), 29), 0, models, dampers);
+    }
+    recio::close(40);
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_STSP_D, dir.file("stsp_d"));
+    const std::vector<int32_t> codes{code(1, 1), code(10, 2), code(10, 3), code(10, 3), code(1, 4)};
+    const std::vector<int32_t> member_element{1, 2, 2, 2, 1}, point_kind{1, 1}, m_type{1, 6};
+    rg::DamperMaxima r;
+    int status = -1;
+    rg::CAL_DAMPER_REPORT(c, 6, S, memb, codes, Vec1<const int32_t>(point_kind), Vec1<const int32_t>(member_element),
+                          Vec1<const int32_t>(m_type), r, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(r.D, 2);
+    // Storey 2: damper 2 alone; storey 3: dampers 3 and 4 together.
+    EXPECT_NEAR(r.dmax_vd[0], 2.75f, 1e-5f);
+    EXPECT_EQ(r.dmax_vd_S[0], 2);
+    EXPECT_NEAR(r.vmax_vd[0], 45.5f, 1e-4f);
+    EXPECT_EQ(r.vmax_vd_s[0], 2);
+    EXPECT_NEAR(r.dmax_vd[1], 3.5f, 1e-5f);
+    EXPECT_EQ(r.dmax_vd_S[1], 3);
+    EXPECT_NEAR(r.vmax_vd[1], 60.25f, 1e-4f);
+    EXPECT_EQ(r.vmax_vd_s[1], 3);
 }
 
 TEST(DamperReport, RefusalsKeepTheEarlierResults)

@@ -45,11 +45,15 @@ int READ_DIBM_D_RECORD(const int& unit, std::array<float, 3>& values)
     return recio::try_read_record(unit, values).ok() ? 0 : -1;
 }
 
-void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const int& member_count,
-                        Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,
-                        std::span<int32_t> codes, std::span<float> values4, std::span<float> values1,
-                        std::span<float> values2, std::span<float> values3, Vec1<const int32_t> element_m_type,
-                        std::span<float> values7, std::span<float> values5, std::span<float> values6)
+namespace {
+
+// One step of stsp_d in the presenter's placement (`as_written` false) or
+// as the solver writes it.
+void read_spring_step(const ResultCase& c, int& status, const int& step, const int& member_count,
+                      Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,
+                      std::span<int32_t> codes, std::span<float> values4, std::span<float> values1,
+                      std::span<float> values2, std::span<float> values3, Vec1<const int32_t> element_m_type,
+                      std::span<float> values7, std::span<float> values5, std::span<float> values6, bool as_written)
 {
     constexpr int unit = STEP_READ_UNIT;
     if (status == 0) {
@@ -80,8 +84,8 @@ void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const
         const int m_type = element_m_type(std::size_t(e));
         const std::size_t at = base + std::size_t(m - 1) * 5;   // point p at at + p - 1
         const bool two = SECTION_POINTS_PER_KIND[std::size_t(kind - 1)] == 2;
-        const int order2[2] = {1, 2}, order3[3] = {1, 3, 2};
-        const int* order = two ? order2 : order3;
+        const int order2[2] = {1, 2}, order3[3] = {1, 3, 2}, written3[3] = {1, 2, 3};
+        const int* order = two ? order2 : as_written ? written3 : order3;
         for (int k = 0; k < (two ? 2 : 3); ++k) {
             int32_t code = 0;
             std::array<float, 7> v{};
@@ -90,6 +94,7 @@ void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const
             codes[p] = code;
             for (std::size_t q = 0; q < 7; ++q) value[q][p] = v[q];
         }
+        if (as_written) continue;
         auto val = [&](int q, int p) -> float& { return value[std::size_t(q - 1)][at + std::size_t(p - 1)]; };
         if (two && m_type >= 3 && m_type <= 6) {
             val(1, 3) = val(1, 2) * 100000.0f;
@@ -100,6 +105,29 @@ void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const
             val(4, 3) = val(4, 1);
         }
     }
+}
+
+}  // namespace
+
+void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const int& member_count,
+                        Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,
+                        std::span<int32_t> codes, std::span<float> values4, std::span<float> values1,
+                        std::span<float> values2, std::span<float> values3, Vec1<const int32_t> element_m_type,
+                        std::span<float> values7, std::span<float> values5, std::span<float> values6)
+{
+    read_spring_step(c, status, step, member_count, element_point_kind, member_element, codes, values4, values1,
+                     values2, values3, element_m_type, values7, values5, values6, false);
+}
+
+void READ_SPRING_STRESS_AS_WRITTEN(const ResultCase& c, int& status, const int& step, const int& member_count,
+                                   Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,
+                                   std::span<int32_t> codes, std::span<float> values4, std::span<float> values1,
+                                   std::span<float> values2, std::span<float> values3,
+                                   Vec1<const int32_t> element_m_type, std::span<float> values7,
+                                   std::span<float> values5, std::span<float> values6)
+{
+    read_spring_step(c, status, step, member_count, element_point_kind, member_element, codes, values4, values1,
+                     values2, values3, element_m_type, values7, values5, values6, true);
 }
 
 void READ_STBM_D_HEADER(const ResultCase& c, int& status, int& N1, std::span<int32_t> A, std::span<int32_t> B)

@@ -159,6 +159,18 @@ void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const
                         std::span<float> values2, std::span<float> values3, Vec1<const int32_t> element_m_type,
                         std::span<float> values7, std::span<float> values5, std::span<float> values6);
 
+// READ_SPRING_STRESS_AS_WRITTEN  The same reading with the records placed
+// as the solver writes them: record j of a member at point j (two or three
+// records by SECTION_POINT_KIND), values as they stand. The reporter's
+// tables take a damper's second record (its dashpot deformation and
+// velocity) from point 2.
+void READ_SPRING_STRESS_AS_WRITTEN(const ResultCase& c, int& status, const int& step, const int& member_count,
+                                   Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,
+                                   std::span<int32_t> codes, std::span<float> values4, std::span<float> values1,
+                                   std::span<float> values2, std::span<float> values3,
+                                   Vec1<const int32_t> element_m_type, std::span<float> values7,
+                                   std::span<float> values5, std::span<float> values6);
+
 // READ_STBM_D_HEADER  Reads the output member count N1, the member numbers
 // A and their section counts B of stbm_d (unit 5) and closes it. A and B are
 // cleared first (as far as they reach). status out: 0 read; -1 N1 is 0, the
