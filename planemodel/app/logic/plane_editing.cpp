@@ -290,7 +290,21 @@ float load_reference(const PlaneModel& pm, int k)
         if (!live(pm, n)) continue;
         for (std::size_t j = 0; j < 3; ++j) largest = std::max(largest, std::abs(loads[static_cast<std::size_t>(n - 1)][j]));
     }
-    return largest;
+    // The longest arrow, 5c = 1000 x arrow size x v / reference, set to a
+    // fifth of the extent: a reference of the largest value alone drew
+    // arrows of 1000 model units, longer than most frames.
+    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (int n = 1; n <= pm.m.nNodes && static_cast<std::size_t>(n) <= pm.m.nodeXyzFile.size(); ++n) {
+        if (!live(pm, n)) continue;
+        const auto& xyz = pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)];
+        for (int a = 0; a < 2; ++a) {
+            lo[a] = std::min(lo[a], xyz[a == 0 ? 0 : 2]);
+            hi[a] = std::max(hi[a], xyz[a == 0 ? 0 : 2]);
+        }
+    }
+    const float extent = hi[0] >= lo[0] ? std::max(hi[0] - lo[0], hi[1] - lo[1]) : 0.0f;
+    return extent > 0.0f ? largest * 1000.0f / (extent / 5.0f) : largest;
 }
 
 void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size)

@@ -108,8 +108,10 @@ using ArrowPoints = std::array<std::array<float, 3>, 4>;
 bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference, float arrow_size,
                      ArrowPoints& points);
 // The reference of case k's arrows: its largest absolute force component
-// over the live nodes, so that the longest arrow is 1000 x the arrow size
-// model units; 0 when it has none.
+// over the live nodes, scaled so that the longest arrow is a fifth of the
+// model's larger extent in the picture's plane (x or z) times the arrow
+// size, whatever the loads' units; the largest component itself for a model
+// without extent; 0 when it has none.
 float load_reference(const PlaneModel& pm, int k);
 // The arrows of case k on the picture of width x height, in the red
 // 1-pixel pen: per live node and direction, three strokes from the

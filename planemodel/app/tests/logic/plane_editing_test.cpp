@@ -128,11 +128,12 @@ TEST(LoadArrows, TailAndBarbsByDirectionAndSign)
     EXPECT_FALSE(node_load_arrow(p, 1, 2, 1, 0.0f, 0.5f, a));   // no reference, no arrow
 }
 
-// The portal of the pick test with a load (0, 5, 0, 7, 7, 7) of static
-// load 1 at node 2 and 4 along x at node 3: the reference is 5 (the
-// moments take no part); only the y and x arrows are drawn, three strokes
-// each from the projected node, and the x arrow's tail lies 5c = 5 x 4 / 5
-// x 200 = 800 model units to the left (c for the arrow size 1).
+// The portal of the pick test (600 wide, 300 high) with a load (0, 5, 0,
+// 7, 7, 7) of static load 1 at node 2 and 4 along x at node 3: the largest
+// force is 5 (the moments take no part), and the longest arrow a fifth of
+// the 600 extent, 120, so the reference is 5 x 1000 / 120; only the y and x
+// arrows are drawn, three strokes each from the projected node, and the x
+// arrow's tail lies 4 / 5 x 120 = 96 model units to the left (arrow size 1).
 TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
 {
     pm::PlaneModel p;
@@ -141,7 +142,7 @@ TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
     for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
     p.m.nodeLoads[0][1] = {0.0f, 5.0f, 0.0f, 7.0f, 7.0f, 7.0f};
     p.m.nodeLoads[0][2] = {4.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    EXPECT_FLOAT_EQ(load_reference(p, 1), 5.0f);
+    EXPECT_FLOAT_EQ(load_reference(p, 1), 5.0f * 1000.0f / 120.0f);
     EXPECT_FLOAT_EQ(load_reference(p, 2), 0.0f);
     appkit::test::RecordingCanvas c;
     draw_load_arrows(c, p, 760, 460, 1, 1.0f);
@@ -152,7 +153,7 @@ TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
     EXPECT_EQ(lines[0].y1, 60);
     EXPECT_EQ(lines[0].colour, ui::rgb(255, 0, 0));
     EXPECT_EQ(lines[3].x1, 720);  // node 3's
-    EXPECT_EQ(lines[3].x2, static_cast<int>(std::lround(720 - 800 * q.s)));
+    EXPECT_NEAR(lines[3].x2, 720 - 96 * q.s, 1.0);
     EXPECT_EQ(lines[3].y2, 60);
     // The case without loads draws nothing.
     appkit::test::RecordingCanvas none;
