@@ -140,7 +140,10 @@ void wire_store_commands(ModelworkView& view, Program& p)
     auto registration = std::make_shared<secdlg::MaterialChoice>();
     c.on(ID_ELEMENTS, [&p, registration, redraw_all] {
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
-        p.element_registration_result = secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration);
+        secdlg::ModelDialogContext context;
+        context.model_case = &p.model_case;
+        p.element_registration_result =
+            secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration, context);
         if (p.element_registration_result == ui::IDOK) redraw_all();
     });
     // The replacement keeps its filters per window.

@@ -12,6 +12,9 @@
 #include <memory>
 #include <span>
 
+#include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
+#include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
@@ -723,8 +726,8 @@ void CDlgDataChg::on_ok()
 // ---------------------------------------------------------------- CDlgData
 
 CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue,
-                   const MaterialChoice& material)
-    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue)
+                   const MaterialChoice& material, const ModelDialogContext& context)
+    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue), context_(context)
 {
     state_.material = material;
     state_.material.model_kind_choice = -1;
@@ -774,6 +777,8 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     });
 }
 
+CDlgData::~CDlgData() = default;
+
 void CDlgData::show_row(int row)
 {
     showing_ = true;
@@ -819,6 +824,10 @@ bool CDlgData::add()
     bool added = false;
     if (choice == 10 || choice == 11) {
         added = add_floor(choice == 11);
+    } else if (choice == 1) {
+        added = add_shear_model();
+    } else if (choice == 14) {
+        added = add_hysteretic_damper();
     } else if (choice == 0 || choice == 5 || choice == 6 || choice > 19) {
         added = add_member();
     } else {
@@ -921,6 +930,54 @@ bool CDlgData::add_member()
         const int number = stage_steel_section(d.dimensions(), grade);
         for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
     }
+    return true;
+}
+
+bool CDlgData::add_shear_model()
+{
+    const int registered = int(elements_.size());
+    ElementStaging staged;
+    int result = ui::IDCANCEL;
+    if (state_.material.material_kind == WOOD) {
+        static const members_ui::WoodShearTables no_tables;
+        if (!wood_shear_)
+            wood_shear_ = std::make_unique<members_ui::CShear_Model_Wood>(context_.wood_shear ? *context_.wood_shear
+                                                                                             : no_tables);
+        result = wood_shear_->ShowFor(staged, registered);
+    } else {
+        if (!shear_) shear_ = std::make_unique<members_ui::CShear_Model>();
+        result = shear_->ShowFor(staged, registered);
+    }
+    if (result != ui::IDOK) return false;
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.shape_form = staged.kei;
+    put_text(current_.name, staged.label);
+    current_.m_type = 2;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "せん断モデル");
+    return true;
+}
+
+bool CDlgData::add_hysteretic_damper()
+{
+    if (!context_.model_case) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // A new design dialog for each add: it numbers its element when it is made.
+    control_ui::CDIGSSN d(asker_, *context_.model_case, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    const HystereticElement& h = d.element();
+    for (int k = 0; k < 13; ++k) current_.section[k] = h.props[std::size_t(k)];
+    current_.nm_type = h.model_code;
+    current_.shape_form = 0;
+    put_text(current_.name, h.label);
+    current_.m_type = 8;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "履歴減衰型制振モデル");
     return true;
 }
 
@@ -1144,9 +1201,9 @@ bool CDlgData::add_floor(bool shear)
 }
 
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
-                             MaterialChoice& material)
+                             MaterialChoice& material, const ModelDialogContext& context)
 {
-    CDlgData d(asker, s, catalogue, material);
+    CDlgData d(asker, s, catalogue, material, context);
     const int result = asker.dialog(d);
     // The grades chosen stay, the model kind is asked for again.
     material = d.state().material;
