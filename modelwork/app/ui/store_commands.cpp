@@ -142,6 +142,7 @@ void wire_store_commands(ModelworkView& view, Program& p)
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
         secdlg::ModelDialogContext context;
         context.model_case = &p.model_case;
+        context.any_models = p.any_models.get();
         p.element_registration_result =
             secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration, context);
         if (p.element_registration_result == ui::IDOK) redraw_all();

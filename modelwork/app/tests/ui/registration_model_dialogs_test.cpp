@@ -2,7 +2,8 @@
 // window library, reached from a model window through command 32791: a
 // shear model of wood opens the wood shear model dialog (247), of steel
 // the shear model dialog (236), a hysteretic damper the damper design
-// dialog (510); what each dialog staged reaches the store with the kind's
+// dialog (510), an arbitrary-type element step 1 (203) and its sheet;
+// what each dialog staged reaches the store with the kind's
 // model number, 名称 and material code 99. Cancel in a model dialog adds
 // nothing.
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
+#include "modelwork/app/ui/members/element_sheet.h"
+#include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
 #include "platform/ui/asker.h"
@@ -142,6 +145,86 @@ TEST_F(RegistrationModels, AHystereticDamperReachesTheStore)
     EXPECT_FLOAT_EQ(e.section[0], 2.0f);   // AK_1 from column 2
     EXPECT_FLOAT_EQ(e.section[7], 5.0f);   // AK_4
     EXPECT_FLOAT_EQ(e.section[9], 6.0f);   // AK_5
+}
+
+// Model 51 of "Scom_M": an analogy element and an RC spring element.
+void two_inner_elements(mw::AnyModelTable& t)
+{
+    mw::AnyModelSlot& a = t.models[0];
+    a.defined = 1;
+    a.number = 51;
+    a.n = 2;
+    a.name = "アナロジーとバネ";
+    a.kind[0] = 4;
+    a.kind[1] = 6;
+    a.dof[1] = {1, 0, 0, 0, 0, 1};
+    a.dof[2] = {1, 0, 0, 0, 0, -1};
+}
+
+TEST_F(RegistrationModels, AnArbitraryTypeRcColumnReachesTheStore)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    two_inner_elements(*program.any_models);
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, refs = st.counts.n_element_ref;
+    const int sections = st.counts.n_fiber_section, params = st.counts.n_section_param;
+    ui::ScriptedAsker script;
+    registration(script, 1036, 9);   // RC
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 203);
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "1");
+        ui::Grid g = d.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 2);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& analogy = sheet.page(0);
+        analogy.set_text(IDC_ANAR_EA, "2050000");
+        analogy.set_text(IDC_ANAR_EIY, "41000000");
+        analogy.set_text(IDC_ANAR_EIZ, "12000000");
+        analogy.set_text(IDC_ANAR_LENGTH, "250");
+        analogy.press(IDC_ANAR_COMPUTE);
+        analogy.set_combo_index(IDC_ANAR_YIELD, 0);
+        analogy.press(IDC_ANAR_APPLY);
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        for (int r = 1; r < g.rows(); ++r) {
+            g.set_text(r, 1, "31:原点指向型");
+            for (int c = 2; c <= 10; ++c) g.set_text(r, c, std::to_string(r * 100 + c));
+        }
+        springs.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_EQ(e.m_type, 51);
+    EXPECT_STREQ(e.name, "C1");
+    EXPECT_EQ(e.unit_flag, 2);
+    EXPECT_EQ(e.refs[0], refs + 1);   // its references follow the store's
+    EXPECT_EQ(e.refs[1], 2);
+    ASSERT_EQ(st.counts.n_element_ref, refs + 2);
+    EXPECT_EQ(st.element_ref_array[std::size_t(refs)], sections + 1);
+    EXPECT_EQ(st.element_ref_array[std::size_t(refs + 1)], sections + 2);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 2);
+    ASSERT_EQ(st.counts.n_section_param, params + 1 + 6);
+    // The analogy's spring EA·αx/L = 2050000·1000/250 in its one record,
+    // then the springs' six records, rule 31 in word 2 of the axial one.
+    EXPECT_FLOAT_EQ(st.fiber_section_array[std::size_t(sections)].values[18], float(params + 1));
+    EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params)].values[3], 8.2e6f);
+    EXPECT_FLOAT_EQ(st.fiber_section_array[std::size_t(sections + 1)].values[18], float(params + 2));
+    EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params + 1)].values[2], 31.0f);
 }
 
 }  // namespace

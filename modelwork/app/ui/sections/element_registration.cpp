@@ -14,6 +14,7 @@
 
 #include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
@@ -828,6 +829,8 @@ bool CDlgData::add()
         added = add_shear_model();
     } else if (choice == 14) {
         added = add_hysteretic_damper();
+    } else if (choice == 9) {
+        added = add_optional_model();
     } else if (choice == 0 || choice == 5 || choice == 6 || choice > 19) {
         added = add_member();
     } else {
@@ -978,6 +981,47 @@ bool CDlgData::add_hysteretic_damper()
     current_.unit_flag = 99;
     put_text(current_.label, std::string());
     put_text(current_.description, "履歴減衰型制振モデル");
+    return true;
+}
+
+bool CDlgData::add_optional_model()
+{
+    const MaterialChoice& m = state_.material;
+    if (!context_.any_models || (m.material_kind != STEEL && m.material_kind != RC && m.material_kind != SRC &&
+                                 m.material_kind != WOOD)) {
+        if (m.material_kind != ALUMINIUM) asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // The step works on a store: one made of the dialog's copies, whose
+    // arrays the dialog takes back when the element was added.
+    ModelStore scratch;
+    scratch.counts = work_.counts;
+    scratch.counts.n_element = int(elements_.size());
+    scratch.counts.n_element_ref = int(refs_.size());
+    scratch.element_array = elements_;
+    scratch.element_ref_array = refs_;
+    scratch.fiber_section_array = work_.sections;
+    scratch.section_param_array = work_.params;
+    if (!page_inputs_) page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
+    if (m.material_kind == STEEL && m.steel_grade >= 0 && std::size_t(m.steel_grade) < catalogue_.steel.size()) {
+        page_inputs_->steel_e = catalogue_.steel[std::size_t(m.steel_grade)].e;
+        page_inputs_->steel_f = catalogue_.steel[std::size_t(m.steel_grade)].f;
+    }
+    if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
+                                         m.material_text, *page_inputs_) != ui::IDOK)
+        return false;
+    const int n = scratch.counts.n_element;
+    if (n != int(elements_.size()) + 1) return false;
+    current_ = scratch.element_array[std::size_t(n - 1)];
+    refs_.assign(scratch.element_ref_array.begin(), scratch.element_ref_array.begin() + scratch.counts.n_element_ref);
+    work_.sections = std::move(scratch.fiber_section_array);
+    work_.params = std::move(scratch.section_param_array);
+    work_.counts.n_fiber_section = section_count_ = scratch.counts.n_fiber_section;
+    work_.counts.n_section_param = param_count_ = scratch.counts.n_section_param;
     return true;
 }
 
@@ -1216,12 +1260,23 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         asker.message(NO_ROOM, "VARDO", ui::MB_OK);
         return ui::IDCANCEL;
     }
+    // Arbitrary-type elements added their element references after the
+    // store's.
+    const int refs = int(d.refs().size());
+    const int more_refs = refs - s.counts.n_element_ref;
+    if (more_refs > 0 && model_array_full(s, KIND_ELEMENT_REFS, more_refs) != 0 &&
+        grow_model_array(s, KIND_ELEMENT_REFS, more_refs) == 0) {
+        asker.message(NO_ROOM, "VARDO", ui::MB_OK);
+        return ui::IDCANCEL;
+    }
     if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
     if (s.element_label_array.size() < std::size_t(n)) s.element_label_array.resize(std::size_t(n));
     std::copy(elements.begin(), elements.end(), s.element_array.begin());
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
+    if (s.element_ref_array.size() < std::size_t(refs)) s.element_ref_array.resize(std::size_t(refs));
     std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
+    s.counts.n_element_ref = std::max(s.counts.n_element_ref, refs);
     // The special sections created in this run, with their parts and records.
     const SectionWork& w = d.sections();
     auto keep = [](auto& into, const auto& from, int count) {
@@ -1229,7 +1284,7 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         if (into.size() < size) into.resize(size);
         std::copy(from.begin(), from.begin() + std::ptrdiff_t(std::min(size, from.size())), into.begin());
     };
-    if (w.counts.n_fiber_section != s.counts.n_fiber_section) {
+    if (w.counts.n_fiber_section != s.counts.n_fiber_section || w.counts.n_section_param != s.counts.n_section_param) {
         keep(s.fiber_section_array, w.sections, w.counts.n_fiber_section);
         keep(s.fiber_part_array, w.parts, w.counts.n_fiber_part);
         keep(s.section_param_array, w.params, w.counts.n_section_param);

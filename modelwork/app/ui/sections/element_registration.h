@@ -32,11 +32,13 @@ class Asker;
 
 namespace mw {
 struct ModelCase;
+struct AnyModelTable;
 }
 namespace mw::members_ui {
 class CShear_Model;
 class CShear_Model_Wood;
 struct WoodShearTables;
+struct ElementPageInputs;
 }
 
 namespace mw::secdlg {
@@ -326,11 +328,13 @@ struct RegistrationState {
 // section's kind (steel 1, 2, 3, 9; timber 4; RC 5, 7, 8; SRC 6).
 // What the model dialogs of the add sequence read besides the catalogue:
 // the case, whose eigen results and masses the hysteretic damper design
-// reads, and the wood shear model's panel and nail tables. Without a case
-// the damper cannot be added ("!! 現在この機能は使用できません"); without
-// tables the wood shear dialog lists none.
+// reads, the arbitrary-type member models ("Scom_M") and the wood shear
+// model's panel and nail tables. Without a case the damper, without models
+// the arbitrary-type element cannot be added ("!! 現在この機能は使用できま
+// せん"); without tables the wood shear dialog lists none.
 struct ModelDialogContext {
     const ModelCase* model_case = nullptr;
+    const AnyModelTable* any_models = nullptr;
     const members_ui::WoodShearTables* wood_shear = nullptr;
 };
 
@@ -369,6 +373,11 @@ private:
     bool add_shear_model();
     // Model kind 14: the hysteretic damper design dialog over the case.
     bool add_hysteretic_damper();
+    // Model kind 9: step 1 of the arbitrary-type models and its sheet, over
+    // the dialog's copies; the element's sections and records are complete
+    // (nothing waits for "特殊断面作成"), so it is refused while a staged
+    // section waits, whose number its sections would otherwise pass.
+    bool add_optional_model();
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
@@ -403,6 +412,7 @@ private:
     // The shear model dialogs keep their inputs from one add to the next.
     std::unique_ptr<members_ui::CShear_Model> shear_;
     std::unique_ptr<members_ui::CShear_Model_Wood> wood_shear_;
+    std::unique_ptr<members_ui::ElementPageInputs> page_inputs_;   // kept for the sheet's pages
 };
 
 // The command 32791: the registration dialog over the store. On OK the

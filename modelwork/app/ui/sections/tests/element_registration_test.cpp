@@ -238,16 +238,16 @@ TEST_F(ElementRegistration, KindsNotBuiltHereAreSaidAndAddNothing)
 {
     // The cable model and the analogy model.
     for (int kind : {3, 7}) {
-        ui::ScriptedAsker script;
-        script.answer_dialog(registration(2));
-        script.answer_dialog(material(1035, 0, kind));
-        script.answer(ui::IDOK);
-        script.answer(ui::IDOK);
-        ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK) << kind;
+        ui::ScriptedAsker asker;
+        asker.answer_dialog(registration(2));
+        asker.answer_dialog(material(1035, 0, kind));
+        asker.answer(ui::IDOK);
+        asker.answer(ui::IDOK);
+        ASSERT_EQ(mw::secdlg::run_element_registration(asker, s, cat, state), ui::IDOK) << kind;
         EXPECT_EQ(s.counts.n_element, 3) << kind;
-        ASSERT_EQ(script.messages().size(), 2u) << kind;
-        EXPECT_EQ(script.messages()[0], "!! 現在この機能は使用できません") << kind;
-        EXPECT_EQ(script.shown().back().caption, "VARDO") << kind;
+        ASSERT_EQ(asker.messages().size(), 2u) << kind;
+        EXPECT_EQ(asker.messages()[0], "!! 現在この機能は使用できません") << kind;
+        EXPECT_EQ(asker.shown().back().caption, "VARDO") << kind;
     }
 }
 
