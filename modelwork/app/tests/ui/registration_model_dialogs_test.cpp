@@ -5,8 +5,11 @@
 // dialog (510), an arbitrary-type element step 1 (203) and its sheet;
 // what each dialog staged reaches the store with the kind's
 // model number, 名称 and material code 99. Cancel in a model dialog adds
-// nothing.
+// nothing. The wood dialog lists the reference database's panel sizes
+// and boards.
 #include <gtest/gtest.h>
+
+#include <QComboBox>
 
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "modelwork/members/shear_model.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -67,12 +71,22 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     ui::ScriptedAsker script;
     registration(script, 1039, 1);
     std::string number;
-    // The example's reference database has no panel tables: the skeleton
-    // cannot be computed from them, and the cells are typed instead.
+    // The reference database lists the panel sizes and boards but holds
+    // no nails or nailing factors: the skeleton cannot be computed from
+    // them, and the cells are typed instead.
     script.answer(ui::IDOK);
-    script.answer_dialog([&number](ui::Dialog& d) {
+    std::vector<std::string> sizes, boards;
+    script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 247);
         number = d.text(1386);
+        auto items = [&d](int id) {
+            std::vector<std::string> out;
+            if (auto* box = qobject_cast<QComboBox*>(d.control(id)))
+                for (int k = 0; k < box->count(); ++k) out.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+            return out;
+        };
+        sizes = items(1404);
+        boards = items(1444);
         d.press(1390);   // a nailed panel
         d.set_text(1391, "100");
         d.set_text(1392, "100");
@@ -87,6 +101,11 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     });
     frame->run_command(ID_ELEMENTS);
     EXPECT_EQ(number, std::to_string(before + 1));
+    ASSERT_EQ(sizes.size(), 11u);
+    EXPECT_EQ(sizes.front(), "2'×6'版に釘ピッチ15cm");
+    EXPECT_EQ(sizes.back(), "板1'×6'に釘2段");
+    ASSERT_EQ(boards.size(), 12u);
+    EXPECT_EQ(boards[6], "OSB(9.5mm)");
     EXPECT_EQ(script.messages(),
               std::vector<std::string>{"!! パネルの履歴特性を計算できません。パネル寸法と釘配列を確認して下さい。"});
     ASSERT_EQ(program.store->counts.n_element, before + 1);
