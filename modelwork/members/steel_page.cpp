@@ -70,8 +70,8 @@ std::string steel_page_apply(const SteelPageInput& in, const RectTorsion& rect_t
             dim.t2 = v[3];
         }
     }
-    static constexpr SteelShape kShapes[4] = {SteelShape::Pipe, SteelShape::Box, SteelShape::H, SteelShape::Rectangle};
-    SteelSectionValues s = steel_section_values(kShapes[shape], dim, rect_torsion);
+    static constexpr SteelShape kShapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
+    SteelPageValues s = steel_page_values(kShapes[shape], dim, rect_torsion);
     if (in.value_source == 0) {
         // The catalogue's own values; its shear areas before the form factor.
         double c[8] = {};
@@ -81,10 +81,10 @@ std::string steel_page_apply(const SteelPageInput& in, const RectTorsion& rect_t
         if (shape == kShapeBox || shape == kShapeH) {
             const double b = dim.b, h = dim.h, t1 = dim.t1, t2 = dim.t2;
             const double m1 = (shape == kShapeH ? 2 * b * t2 : b * t2) / (h * t1);
-            k1 = shear_form_factor(m1, b / h);
-            k2 = shear_form_factor(h * t1 / (b * t2), h / b);
+            k1 = steel_shear_factor(m1, b / h);
+            k2 = steel_shear_factor(h * t1 / (b * t2), h / b);
         }
-        s = SteelSectionValues{c[0], c[1], c[2], c[3], c[6] / k1, c[7] / k2, c[4], c[5]};
+        s = SteelPageValues{c[0], c[1], c[2], c[3], c[6] / k1, c[7] / k2, c[4], c[5]};
     }
     if (!(s.a > 0)) return kNotNumber;
 

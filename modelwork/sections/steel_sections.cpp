@@ -22,7 +22,7 @@ double steel_shear_factor(double m, double n)
     return (6 + 36 * m + 75 * m * m + 45 * m * m * m + 15 * (m + m * m) * n * n) / (5 * d * d);
 }
 
-SteelSectionValues steel_section_values(SteelShape shape, double h, double b, double tw, double tf, double sigma_y)
+SteelSectionGeometry steel_section_geometry(SteelShape shape, double h, double b, double tw, double tf)
 {
     double a = 0, j = 0, iy = 0, iz = 0, ky = 1, kz = 1, zy = 0, zz = 0;
     switch (shape) {
@@ -67,6 +67,13 @@ SteelSectionValues steel_section_values(SteelShape shape, double h, double b, do
         zz = b * b * h / 4;
         break;
     }
+    return SteelSectionGeometry{a, j, iy, iz, ky, kz, zy, zz};
+}
+
+SteelSectionValues steel_section_values(SteelShape shape, double h, double b, double tw, double tf, double sigma_y)
+{
+    const SteelSectionGeometry g = steel_section_geometry(shape, h, b, tw, tf);
+    const double a = g.a, j = g.j, iy = g.iy, iz = g.iz, ky = g.ky, kz = g.kz, zy = g.zy, zz = g.zz;
     SteelSectionValues v;
     v.area = float(a);
     v.torsion = float(j);

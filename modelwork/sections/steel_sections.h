@@ -23,6 +23,17 @@ struct SteelSectionValues {
 // 45m^3 + 15(m + m^2) n^2) / (5 (1 + 3m)^2).
 double steel_shear_factor(double m, double n);
 
+// The plain geometry of a shape in double precision, the one computation
+// behind both the grid's float values below and the element pages' values
+// (members/steel_section): area a, torsion constant j, second moments iy
+// (strong) and iz (weak), shear form factors ky and kz (the shear areas are
+// a / k) and plastic moduli zy and zz. Dimensions as for
+// steel_section_values.
+struct SteelSectionGeometry {
+    double a = 0, j = 0, iy = 0, iz = 0, ky = 1, kz = 1, zy = 0, zz = 0;
+};
+SteelSectionGeometry steel_section_geometry(SteelShape shape, double h, double b, double tw, double tf);
+
 // The values of a shape: a pipe takes its outer diameter as h and the wall
 // as tw (b and tf unused); box and H take the depth h, width b, web (or
 // side plate) tw and flange tf; the rectangle h and b. The box's torsion

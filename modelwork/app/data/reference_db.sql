@@ -212,3 +212,31 @@ INSERT OR IGNORE INTO "モデル" VALUES (17, 'AMD制振', 150);
 INSERT OR IGNORE INTO "モデル" VALUES (18, 'セミアクティブ免振モデル', 151);
 INSERT OR IGNORE INTO "モデル" VALUES (19, 'アクティブブレース', 152);
 INSERT OR IGNORE INTO "モデル" VALUES (20, 'アクティブ連結制振モデル', 153);
+
+-- wood shear panels: the panel sizes, each with its nailing table of the
+-- same row ("木造PA" .. "木造P板K"), and the boards the nail table is keyed
+-- by; the dialog matches them by these names. Dimensions, board kinds,
+-- nails and nailing factors are not entered.
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (1, '2''×6''版に釘ピッチ15cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (2, '2''×6''版に釘ピッチ7.5cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (3, '3''×2''版に釘ピッチ15cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (4, '3''×2''版に釘ピッチ7.5cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (5, '3''×3''版に釘ピッチ15cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (6, '3''×3''版に釘ピッチ7.5cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (7, '3''×6''版に釘ピッチ15cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (8, '3''×6''版に釘ピッチ7.5cm');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (9, '板0.4''×6''に釘2段');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (10, '板0.6''×6''に釘2段');
+INSERT OR IGNORE INTO "木造　パネル寸法" ("ID", "名称") VALUES (11, '板1''×6''に釘2段');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (1, '構造用合板(ラワン)(9mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (2, '構造用合板(ラワン)(12mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (3, '構造用合板(ラワン)(24mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (4, '構造用合板(ベイマツ)(9mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (5, '構造用合板(ベイマツ)(12mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (6, '構造用合板(ベイマツ)(24mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (7, 'OSB(9.5mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (8, '石膏ボード(12mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (9, '石膏ラスボード(12mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (10, '杉板(9mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (11, '杉板(12mm)');
+INSERT OR IGNORE INTO "木造　パネル種類" ("ID", "名称") VALUES (12, '杉板(27mm)');

@@ -13,6 +13,7 @@
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/dialogs/link_check_dialogs.h"
 #include "modelwork/app/ui/member_commands.h"
+#include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/sections/element_registration.h"
@@ -123,6 +124,40 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
     return out;
 }
 
+namespace {
+
+// The wood shear model's tables from the reference catalogues: the panel
+// sizes and boards by name and the nailing tables of the sizes.
+members_ui::WoodShearTables wood_shear_tables(const Catalogues& c)
+{
+    members_ui::WoodShearTables out;
+    // A list stops at the first empty name.
+    auto names = [&c](const char* table, std::vector<std::string>& into) {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return;
+        for (const auto& row : t->rows) {
+            if (row.size() < 2 || row[1].empty()) break;
+            into.push_back(row[1]);
+        }
+    };
+    names("木造　パネル寸法", out.panel_sizes);
+    names("木造　パネル種類", out.panel_types);
+    // The nailing tables as the dialog reads them: row 0 the heading, the
+    // nailing's name in column 1 and its factors after it, as the
+    // catalogue's rows stand (ID, 名称, 値1 ..).
+    for (const char* name : {"木造PA", "木造PB", "木造PC", "木造PD", "木造PE", "木造PF", "木造PG", "木造PH", "木造P板I",
+                             "木造P板J", "木造P板K"}) {
+        const CatalogueTable* t = c.find(name);
+        if (!t || t->rows.empty()) continue;
+        WoodTableRows rows(1);
+        rows.insert(rows.end(), t->rows.begin(), t->rows.end());
+        out.nailing_tables[name] = std::move(rows);
+    }
+    return out;
+}
+
+}  // namespace
+
 void wire_store_commands(ModelworkView& view, Program& p)
 {
     ui::CommandMap& c = view.commands();
@@ -140,7 +175,13 @@ void wire_store_commands(ModelworkView& view, Program& p)
     auto registration = std::make_shared<secdlg::MaterialChoice>();
     c.on(ID_ELEMENTS, [&p, registration, redraw_all] {
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
-        p.element_registration_result = secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration);
+        const members_ui::WoodShearTables wood_shear = wood_shear_tables(p.catalogues);
+        secdlg::ModelDialogContext context;
+        context.model_case = &p.model_case;
+        context.any_models = p.any_models.get();
+        context.wood_shear = &wood_shear;
+        p.element_registration_result =
+            secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration, context);
         if (p.element_registration_result == ui::IDOK) redraw_all();
     });
     // The replacement keeps its filters per window.

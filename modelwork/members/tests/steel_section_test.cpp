@@ -17,7 +17,7 @@ TEST(SteelSection, HShapeByParallelAxes)
     dim.b = 20;
     dim.t1 = 0.8;
     dim.t2 = 1.3;
-    const mw::SteelSectionValues v = mw::steel_section_values(mw::SteelShape::H, dim);
+    const mw::SteelPageValues v = mw::steel_page_values(mw::SteelShape::h_shape, dim);
     const double web = 40 - 2 * 1.3, arm = (40 - 1.3) / 2;
     EXPECT_NEAR(v.a, 2 * 20 * 1.3 + web * 0.8, 1e-9);
     EXPECT_NEAR(v.a, 81.92, 1e-9);
@@ -35,7 +35,7 @@ TEST(SteelSection, BoxAndPipeAsDifferencesOfSolids)
     box.h = 30;
     box.b = 20;
     box.t1 = box.t2 = 1;
-    const mw::SteelSectionValues b = mw::steel_section_values(mw::SteelShape::Box, box);
+    const mw::SteelPageValues b = mw::steel_page_values(mw::SteelShape::box, box);
     EXPECT_NEAR(b.a, 600 - 18 * 28, 1e-9);
     EXPECT_NEAR(b.i1, 20 * 27000 / 12.0 - 18 * std::pow(28, 3) / 12, 1e-6);
     EXPECT_NEAR(b.zp1, 20 * 225 - 18 * 196, 1e-9);  // B·H²/4 − b·h²/4
@@ -44,7 +44,7 @@ TEST(SteelSection, BoxAndPipeAsDifferencesOfSolids)
     mw::SteelDimensions pipe;
     pipe.d = 10;
     pipe.t = 1;
-    const mw::SteelSectionValues p = mw::steel_section_values(mw::SteelShape::Pipe, pipe);
+    const mw::SteelPageValues p = mw::steel_page_values(mw::SteelShape::pipe, pipe);
     EXPECT_NEAR(p.a, M_PI * (25 - 16), 1e-8);
     EXPECT_NEAR(p.i1, M_PI * (std::pow(10, 4) - std::pow(8, 4)) / 64, 1e-7);
     EXPECT_NEAR(p.zp1, (1000 - 512) / 6.0, 1e-9);
@@ -56,15 +56,15 @@ TEST(SteelSection, SolidRectangleAndItsTorsionSeam)
     mw::SteelDimensions r;
     r.d = 10;
     r.b = 4;
-    const mw::SteelSectionValues v = mw::steel_section_values(mw::SteelShape::Rectangle, r);
+    const mw::SteelPageValues v = mw::steel_page_values(mw::SteelShape::rectangle, r);
     EXPECT_DOUBLE_EQ(v.a, 40);
     EXPECT_NEAR(v.i1, 4 * 1000 / 12.0, 1e-12);
     EXPECT_NEAR(v.zp1, 4 * 100 / 4.0, 1e-12);
     EXPECT_NEAR(v.as1, 40 / 1.2, 1e-12);
     EXPECT_EQ(v.j, 0.0);
     double short_side = 0, long_side = 0;
-    const mw::SteelSectionValues w =
-        mw::steel_section_values(mw::SteelShape::Rectangle, r, [&](double s, double l) {
+    const mw::SteelPageValues w =
+        mw::steel_page_values(mw::SteelShape::rectangle, r, [&](double s, double l) {
             short_side = s;
             long_side = l;
             return 7.0;
@@ -76,8 +76,8 @@ TEST(SteelSection, SolidRectangleAndItsTorsionSeam)
 
 TEST(SteelSection, ShearFormFactorOfASolidIsSixFifths)
 {
-    EXPECT_DOUBLE_EQ(mw::shear_form_factor(0, 0.5), 1.2);
-    EXPECT_DOUBLE_EQ(mw::shear_form_factor(0, 2), 1.2);
+    EXPECT_DOUBLE_EQ(mw::steel_shear_factor(0, 0.5), 1.2);
+    EXPECT_DOUBLE_EQ(mw::steel_shear_factor(0, 2), 1.2);
 }
 
 }  // namespace

@@ -303,6 +303,28 @@ TEST_F(Made, TheModelKindsAreTheAddSequencesChoices)
     EXPECT_EQ(t->rows[11][1], "床せん断要素");
 }
 
+// The wood shear panels' sizes and boards, the names the dialog matches.
+TEST_F(Made, WoodPanelSizesAndBoardsAreTheDialogsNames)
+{
+    const std::vector<std::string> sizes = {
+        "2'×6'版に釘ピッチ15cm", "2'×6'版に釘ピッチ7.5cm", "3'×2'版に釘ピッチ15cm", "3'×2'版に釘ピッチ7.5cm",
+        "3'×3'版に釘ピッチ15cm", "3'×3'版に釘ピッチ7.5cm", "3'×6'版に釘ピッチ15cm", "3'×6'版に釘ピッチ7.5cm",
+        "板0.4'×6'に釘2段",       "板0.6'×6'に釘2段",       "板1'×6'に釘2段"};
+    const std::vector<std::string> boards = {
+        "構造用合板(ラワン)(9mm)",   "構造用合板(ラワン)(12mm)",   "構造用合板(ラワン)(24mm)", "構造用合板(ベイマツ)(9mm)",
+        "構造用合板(ベイマツ)(12mm)", "構造用合板(ベイマツ)(24mm)", "OSB(9.5mm)",              "石膏ボード(12mm)",
+        "石膏ラスボード(12mm)",      "杉板(9mm)",                 "杉板(12mm)",               "杉板(27mm)"};
+    for (const auto& [table, names] : {std::pair{"木造　パネル寸法", &sizes}, std::pair{"木造　パネル種類", &boards}}) {
+        const CatalogueTable* t = c.find(table);
+        ASSERT_NE(t, nullptr) << table;
+        ASSERT_EQ(t->rows.size(), names->size()) << table;
+        for (std::size_t k = 0; k < names->size(); ++k) {
+            EXPECT_EQ(t->rows[k][0], std::to_string(k + 1));
+            EXPECT_EQ(t->rows[k][1], (*names)[k]) << table << " " << k;
+        }
+    }
+}
+
 // A database made before the catalogues had their present columns: each
 // read brings it up to the schema, and keeps what it holds. A row of its
 // own stays as it is, its new cells empty; a row that is the schema's (same

@@ -12,6 +12,10 @@
 #include <memory>
 #include <span>
 
+#include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
+#include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
@@ -723,8 +727,8 @@ void CDlgDataChg::on_ok()
 // ---------------------------------------------------------------- CDlgData
 
 CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue,
-                   const MaterialChoice& material)
-    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue)
+                   const MaterialChoice& material, const ModelDialogContext& context)
+    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue), context_(context)
 {
     state_.material = material;
     state_.material.model_kind_choice = -1;
@@ -774,6 +778,8 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     });
 }
 
+CDlgData::~CDlgData() = default;
+
 void CDlgData::show_row(int row)
 {
     showing_ = true;
@@ -819,6 +825,12 @@ bool CDlgData::add()
     bool added = false;
     if (choice == 10 || choice == 11) {
         added = add_floor(choice == 11);
+    } else if (choice == 1) {
+        added = add_shear_model();
+    } else if (choice == 14) {
+        added = add_hysteretic_damper();
+    } else if (choice == 9) {
+        added = add_optional_model();
     } else if (choice == 0 || choice == 5 || choice == 6 || choice > 19) {
         added = add_member();
     } else {
@@ -921,6 +933,95 @@ bool CDlgData::add_member()
         const int number = stage_steel_section(d.dimensions(), grade);
         for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
     }
+    return true;
+}
+
+bool CDlgData::add_shear_model()
+{
+    const int registered = int(elements_.size());
+    ElementStaging staged;
+    int result = ui::IDCANCEL;
+    if (state_.material.material_kind == WOOD) {
+        static const members_ui::WoodShearTables no_tables;
+        if (!wood_shear_)
+            wood_shear_ = std::make_unique<members_ui::CShear_Model_Wood>(context_.wood_shear ? *context_.wood_shear
+                                                                                             : no_tables);
+        result = wood_shear_->ShowFor(staged, registered);
+    } else {
+        if (!shear_) shear_ = std::make_unique<members_ui::CShear_Model>();
+        result = shear_->ShowFor(staged, registered);
+    }
+    if (result != ui::IDOK) return false;
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.shape_form = staged.kei;
+    put_text(current_.name, staged.label);
+    current_.m_type = 2;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "せん断モデル");
+    return true;
+}
+
+bool CDlgData::add_hysteretic_damper()
+{
+    if (!context_.model_case) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // A new design dialog for each add: it numbers its element when it is made.
+    control_ui::CDIGSSN d(asker_, *context_.model_case, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    const HystereticElement& h = d.element();
+    for (int k = 0; k < 13; ++k) current_.section[k] = h.props[std::size_t(k)];
+    current_.nm_type = h.model_code;
+    current_.shape_form = 0;
+    put_text(current_.name, h.label);
+    current_.m_type = 8;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "履歴減衰型制振モデル");
+    return true;
+}
+
+bool CDlgData::add_optional_model()
+{
+    const MaterialChoice& m = state_.material;
+    if (!context_.any_models || (m.material_kind != STEEL && m.material_kind != RC && m.material_kind != SRC &&
+                                 m.material_kind != WOOD)) {
+        if (m.material_kind != ALUMINIUM) asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // The step works on a store: one made of the dialog's copies, whose
+    // arrays the dialog takes back when the element was added.
+    ModelStore scratch;
+    scratch.counts = work_.counts;
+    scratch.counts.n_element = int(elements_.size());
+    scratch.counts.n_element_ref = int(refs_.size());
+    scratch.element_array = elements_;
+    scratch.element_ref_array = refs_;
+    scratch.fiber_section_array = work_.sections;
+    scratch.section_param_array = work_.params;
+    if (!page_inputs_) page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
+    if (m.material_kind == STEEL && m.steel_grade >= 0 && std::size_t(m.steel_grade) < catalogue_.steel.size()) {
+        page_inputs_->steel_e = catalogue_.steel[std::size_t(m.steel_grade)].e;
+        page_inputs_->steel_f = catalogue_.steel[std::size_t(m.steel_grade)].f;
+    }
+    if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
+                                         m.material_text, *page_inputs_) != ui::IDOK)
+        return false;
+    const int n = scratch.counts.n_element;
+    if (n != int(elements_.size()) + 1) return false;
+    current_ = scratch.element_array[std::size_t(n - 1)];
+    refs_.assign(scratch.element_ref_array.begin(), scratch.element_ref_array.begin() + scratch.counts.n_element_ref);
+    work_.sections = std::move(scratch.fiber_section_array);
+    work_.params = std::move(scratch.section_param_array);
+    work_.counts.n_fiber_section = section_count_ = scratch.counts.n_fiber_section;
+    work_.counts.n_section_param = param_count_ = scratch.counts.n_section_param;
     return true;
 }
 
@@ -1144,9 +1245,9 @@ bool CDlgData::add_floor(bool shear)
 }
 
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
-                             MaterialChoice& material)
+                             MaterialChoice& material, const ModelDialogContext& context)
 {
-    CDlgData d(asker, s, catalogue, material);
+    CDlgData d(asker, s, catalogue, material, context);
     const int result = asker.dialog(d);
     // The grades chosen stay, the model kind is asked for again.
     material = d.state().material;
@@ -1159,12 +1260,23 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         asker.message(NO_ROOM, "VARDO", ui::MB_OK);
         return ui::IDCANCEL;
     }
+    // Arbitrary-type elements added their element references after the
+    // store's.
+    const int refs = int(d.refs().size());
+    const int more_refs = refs - s.counts.n_element_ref;
+    if (more_refs > 0 && model_array_full(s, KIND_ELEMENT_REFS, more_refs) != 0 &&
+        grow_model_array(s, KIND_ELEMENT_REFS, more_refs) == 0) {
+        asker.message(NO_ROOM, "VARDO", ui::MB_OK);
+        return ui::IDCANCEL;
+    }
     if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
     if (s.element_label_array.size() < std::size_t(n)) s.element_label_array.resize(std::size_t(n));
     std::copy(elements.begin(), elements.end(), s.element_array.begin());
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
+    if (s.element_ref_array.size() < std::size_t(refs)) s.element_ref_array.resize(std::size_t(refs));
     std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
+    s.counts.n_element_ref = std::max(s.counts.n_element_ref, refs);
     // The special sections created in this run, with their parts and records.
     const SectionWork& w = d.sections();
     auto keep = [](auto& into, const auto& from, int count) {
@@ -1172,7 +1284,7 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
         if (into.size() < size) into.resize(size);
         std::copy(from.begin(), from.begin() + std::ptrdiff_t(std::min(size, from.size())), into.begin());
     };
-    if (w.counts.n_fiber_section != s.counts.n_fiber_section) {
+    if (w.counts.n_fiber_section != s.counts.n_fiber_section || w.counts.n_section_param != s.counts.n_section_param) {
         keep(s.fiber_section_array, w.sections, w.counts.n_fiber_section);
         keep(s.fiber_part_array, w.parts, w.counts.n_fiber_part);
         keep(s.section_param_array, w.params, w.counts.n_section_param);

@@ -7,11 +7,14 @@
 // SRC members through their section dialogs (`CDlgRC`, `CDlgSRC`), timber
 // members through the timber dialogs (`CDlgWood`, `CDlgWood_Next`), floor
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
-// `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
+// `CDlgSlabS`), shear models through the shear model dialogs
+// (`CShear_Model`, or `CShear_Model_Wood` for wood) and hysteretic dampers
+// through their design dialog (`CDIGSSN`). The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,17 @@
 
 namespace ui {
 class Asker;
+}
+
+namespace mw {
+struct ModelCase;
+struct AnyModelTable;
+}
+namespace mw::members_ui {
+class CShear_Model;
+class CShear_Model_Wood;
+struct WoodShearTables;
+struct ElementPageInputs;
 }
 
 namespace mw::secdlg {
@@ -312,9 +326,23 @@ struct RegistrationState {
 // until "特殊断面作成" has created it; OK is refused while a staged section
 // waits. "断面変更" of the change dialog opens the section dialog of the
 // section's kind (steel 1, 2, 3, 9; timber 4; RC 5, 7, 8; SRC 6).
+// What the model dialogs of the add sequence read besides the catalogue:
+// the case, whose eigen results and masses the hysteretic damper design
+// reads, the arbitrary-type member models ("Scom_M") and the wood shear
+// model's panel and nail tables. Without a case the damper, without models
+// the arbitrary-type element cannot be added ("!! 現在この機能は使用できま
+// せん"); without tables the wood shear dialog lists none.
+struct ModelDialogContext {
+    const ModelCase* model_case = nullptr;
+    const AnyModelTable* any_models = nullptr;
+    const members_ui::WoodShearTables* wood_shear = nullptr;
+};
+
 class CDlgData : public ui::Dialog {
 public:
-    CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
+    CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material,
+             const ModelDialogContext& context = {});
+    ~CDlgData() override;
     const RegistrationState& state() const { return state_; }
     // The elements as the dialog holds them (the store's first, then those added).
     const std::vector<ElementRecord>& elements() const { return elements_; }
@@ -340,6 +368,16 @@ private:
     void show_row(int row);
     bool add_member();
     bool add_floor(bool shear);
+    // Model kind 1: the shear model dialog of the material (wood or any
+    // other), which fills e01..e13, the hysteresis code and the label.
+    bool add_shear_model();
+    // Model kind 14: the hysteretic damper design dialog over the case.
+    bool add_hysteretic_damper();
+    // Model kind 9: step 1 of the arbitrary-type models and its sheet, over
+    // the dialog's copies; the element's sections and records are complete
+    // (nothing waits for "特殊断面作成"), so it is refused while a staged
+    // section waits, whose number its sections would otherwise pass.
+    bool add_optional_model();
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
@@ -370,6 +408,11 @@ private:
     SectionWork work_;
     int section_count_ = 0;   // sections registered or staged
     int param_count_ = 0;     // parameter records registered or staged
+    ModelDialogContext context_;
+    // The shear model dialogs keep their inputs from one add to the next.
+    std::unique_ptr<members_ui::CShear_Model> shear_;
+    std::unique_ptr<members_ui::CShear_Model_Wood> wood_shear_;
+    std::unique_ptr<members_ui::ElementPageInputs> page_inputs_;   // kept for the sheet's pages
 };
 
 // The command 32791: the registration dialog over the store. On OK the
@@ -380,6 +423,6 @@ private:
 // run, whose first add asks for the model kind again. The new-model
 // command runs it too.
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
-                             MaterialChoice& material);
+                             MaterialChoice& material, const ModelDialogContext& context = {});
 
 }  // namespace mw::secdlg

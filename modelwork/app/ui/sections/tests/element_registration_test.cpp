@@ -236,15 +236,33 @@ TEST_F(ElementRegistration, APanelThatCannotBeReplacedKeepsItsDialogOpen)
 
 TEST_F(ElementRegistration, KindsNotBuiltHereAreSaidAndAddNothing)
 {
-    script.answer_dialog(registration(2));
-    script.answer_dialog(material(1035, 0, 1));   // the shear model
-    script.answer(ui::IDOK);
-    script.answer(ui::IDOK);
+    // The cable model and the analogy model.
+    for (int kind : {3, 7}) {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog(registration(2));
+        asker.answer_dialog(material(1035, 0, kind));
+        asker.answer(ui::IDOK);
+        asker.answer(ui::IDOK);
+        ASSERT_EQ(mw::secdlg::run_element_registration(asker, s, cat, state), ui::IDOK) << kind;
+        EXPECT_EQ(s.counts.n_element, 3) << kind;
+        ASSERT_EQ(asker.messages().size(), 2u) << kind;
+        EXPECT_EQ(asker.messages()[0], "!! 現在この機能は使用できません") << kind;
+        EXPECT_EQ(asker.shown().back().caption, "VARDO") << kind;
+    }
+}
+
+TEST_F(ElementRegistration, CancelInTheShearModelDialogAddsNothing)
+{
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 1));   // the shear model of steel
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "3次元せん断弾塑性モデル設定");
+        EXPECT_EQ(d.text(1271), "4");   // the element after the three registered
+        return int(ui::IDCANCEL);
+    });
     ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
     EXPECT_EQ(s.counts.n_element, 3);
-    ASSERT_EQ(script.messages().size(), 2u);
-    EXPECT_EQ(script.messages()[0], "!! 現在この機能は使用できません");
-    EXPECT_EQ(script.shown().back().caption, "VARDO");
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(ElementRegistration, AGradeWithoutYoungsModulusRegistersNoBrace)

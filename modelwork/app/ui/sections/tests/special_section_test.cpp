@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/store/model_tables.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -414,6 +415,36 @@ TEST(SpecialSectionDialog, AnRcRectangleTakesFourRecordsAndFillsItsArea)
     double area = 0;
     for (int k = 0; k < 40; ++k) area += w.parts[std::size_t(k)].values[1];
     EXPECT_NEAR(area, 40.0 * 60.0, 1e-2);
+}
+
+}  // namespace
+
+namespace {
+
+// An arbitrary-type element registers its sections whole: it is refused
+// while a staged section waits, whose number its own would pass, and the
+// store keeps its elements.
+TEST_F(SpecialSections, AnArbitraryTypeElementWaitsForTheStagedSections)
+{
+    for (int r = 7; r < 10; ++r) cat.models.push_back({"任意" + std::to_string(r), 51});
+    const mw::AnyModelTable models;
+    mw::secdlg::ModelDialogContext context;
+    context.any_models = &models;
+    const int elements = s.counts.n_element;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);   // a steel fibre beam, its section staged
+        d.press(1078);   // the material again, for the arbitrary type
+        d.press(1051);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog(steel_material(5));
+    script.answer_dialog(steel(2));
+    script.answer_dialog(steel_material(9));
+    script.answer(ui::IDOK);
+    EXPECT_EQ(mw::secdlg::run_element_registration(script, s, cat, state, context), ui::IDCANCEL);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{CREATE_FIRST});
+    EXPECT_EQ(s.counts.n_element, elements);
 }
 
 }  // namespace
