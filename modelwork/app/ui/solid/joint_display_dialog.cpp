@@ -30,6 +30,7 @@ JointDisplayDialog::JointDisplayDialog() : ui::Dialog(507, "ソリッド表示�
     // The two notes are long sentences: they wrap to the width of the
     // choices rather than stretch the dialog past the screen.
     for (QLabel* l : findChildren<QLabel*>()) l->setWordWrap(true);
+    for (int id : {ui::IDOK, ui::IDCANCEL}) control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int k = 0; k < 3; ++k)
         on_button(2231 + k, [this, k] {
             choice_ = k;
