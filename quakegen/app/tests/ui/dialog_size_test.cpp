@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -25,14 +26,19 @@ TEST(QuakegenDialogs, FitTheDesktop)
     const Case cases[] = {
         {"parameters", [&view] { return std::make_unique<ParameterDialog>(view.parameter_values()); }},
     };
+    ui::ScriptedAsker asker;
     const ui::Language before = ui::language();
     for (ui::Language lang : {ui::Language::japanese, ui::Language::english}) {
         ui::set_language(lang);
         for (const Case& c : cases) {
-            std::unique_ptr<ui::Dialog> d = c.make();
-            d->adjustSize();
-            EXPECT_LE(d->width(), 1260) << c.name;
-            EXPECT_LE(d->height(), 990) << c.name;
+            // Shown as the program shows it: filled by its on_init first.
+            asker.answer_dialog([&c](ui::Dialog& d) {
+                d.adjustSize();
+                EXPECT_LE(d.width(), 1260) << c.name;
+                EXPECT_LE(d.height(), 990) << c.name;
+                return ui::IDCANCEL;
+            });
+            EXPECT_EQ(c.make()->do_modal(), ui::IDCANCEL) << c.name;
         }
     }
     ui::set_language(before);
