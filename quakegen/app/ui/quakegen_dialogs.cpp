@@ -30,6 +30,7 @@ enum : int {
 ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
     : ui::Dialog(130, "パラメータの設定", parent), v_(values)
 {
+    groups_beside();
     begin_group("スペクトルの選択");
     radio(R_OSAKI, "大崎スペクトル（一般建築用）", true);
     next_row();
@@ -61,6 +62,7 @@ ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
     edit(E_DEPTH, "震源深さ", 8);
     end_group();
     next_row();
+    groups_beside();
     begin_group("設計用スペクトルの補正");
     radio(R_NO_CORRECTION, "減衰５％補正なし", true);
     next_row();
@@ -79,6 +81,7 @@ ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
     edit(E_SEED, "種", 8);
     end_group();
     next_row();
+    groups_beside();
     begin_group("地震波");
     radio(R_LEVEL1, "レベル１", true);
     radio(R_LEVEL2, "レベル２");

@@ -197,9 +197,14 @@ CDIGTMD::CDIGTMD(ui::Asker& asker, const ModelCase& c, int element_number)
     button(ID_RESPONSE, "周波数応答関数の計算");
     end_group();
     next_row();
+    // The two graphs stand side by side under the cells of the first row:
+    // the first over its first five cells, the second over the rest.
+    groups_beside();
+    span_next(5);
     begin_group("骨組の周波数応答関数");
     label("", ID_FRAME_GRAPH);
     end_group();
+    span_next(0);
     begin_group("TMD・MTMDの周波数応答関数");
     label("MTMDは設置点に対する相対変位");
     next_row();

@@ -141,6 +141,7 @@ CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
     : ControlDialog(asker, 506, "速度比例型制振装置(Maxwell model;Voigt model)の設定"), case_(c),
       element_number_(element_number), graphs_(GRAPH_W, GRAPH_H)
 {
+    groups_beside();
     begin_group("設計パラメータ（この情報が解析に使用される）");
     edit(ID_NUMBER, "No.", 5, true);
     next_row();
@@ -168,11 +169,11 @@ CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
     next_row();
     edit(ID_OMEGA, "骨組固有角振動数", 10, true);
     edit(ID_M, "骨組質量", 10, true);
-    edit(ID_H, "骨組有効減衰定数:h", 10, true);
+    edit(ID_H, "骨組有効減衰定数:h", 12, true);
     next_row();
     edit(ID_CD, "ダンパー最適減衰係数:Cd", 10, true);
     edit(ID_HD, "ダンパー最適減衰定数:hd", 10, true);
-    edit(ID_PERIOD, "ダンパー設置時骨組周期", 10, true);
+    edit(ID_PERIOD, "ダンパー設置時骨組周期", 12, true);
     next_row();
     edit(ID_DAMPER_K, "ダンパー剛性:kN/cm", 10, true);
     edit(ID_BRACE, "ブレース剛性:kN/cm", 10);
@@ -188,6 +189,7 @@ CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
     edit(ID_I_NODE, "I端節点番号:", 6);
     edit(ID_J_NODE, "J端節点番号:", 6);
     next_row();
+    groups_beside();
     begin_group("集中配置用制振装置");
     edit(ID_CONCENTRATED, "制振装置個数", 5);
     end_group();
@@ -208,6 +210,8 @@ CDIG_TMD::CDIG_TMD(ui::Asker& asker, const ModelCase& c, int element_number)
     next_row();
     button(ui::IDOK, "適用");
     button(ui::IDCANCEL, "キャンセル");
+    // The buttons sit under the two wide groups: they keep their own width.
+    for (int id : {ui::IDOK, ui::IDCANCEL}) control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     graph_label_ = qobject_cast<QLabel*>(control(ID_GRAPHS));
 
     on_button(ID_USE_MODE, [this] { OnUseMode(); });

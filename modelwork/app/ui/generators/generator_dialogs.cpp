@@ -61,6 +61,20 @@ void radio_column(ui::Dialog& d, const char* heading, std::initializer_list<int>
     }
 }
 
+// The same group in one row: its heading, then its buttons.
+void radio_row(ui::Dialog& d, const char* heading, std::initializer_list<int> ids,
+               std::initializer_list<const char*> captions)
+{
+    d.label(heading ? heading : "");
+    auto c = captions.begin();
+    bool first = true;
+    for (int id : ids) {
+        d.radio(id, *c++, first);
+        first = false;
+    }
+    d.next_row();
+}
+
 void enable_all(ui::Dialog& d, std::initializer_list<int> ids, bool on)
 {
     for (int id : ids) d.enable(id, on);
@@ -356,6 +370,7 @@ DoubleLayerDialog::DoubleLayerDialog(ModelStore& s, int vault)
     lower_structure_controls(*this);
     next_row();
     // The joint choices and the supports side by side.
+    groups_beside();
     span_next(2);
     begin_group("下部構造がある場合");
     radio_column(*this, "下部構造との接合あるいは境界節点位置", {1098, 1099}, {"上弦材節点", "下弦材節点"});
@@ -507,15 +522,15 @@ DomeDialog::DomeDialog(ModelStore& s, int pattern)
     span_next(0);
     begin_group("下部構造との境界");
     // The support-node choice belongs to the parallel lamella alone; the
-    // others keep its radios hidden.
-    radio_column(*this, pattern == DOME_PARALLEL_LAMELLA ? "境界節点位置" : nullptr, {1082, 1083},
-                 {"最下全節点", "最下稜線節点のみ"});
-    radio_column(*this, "境界条件", {1084, 1085, 1088},
-                 {"ピン", "法線方向ローラー", "免震部材等（下部構造なしは境界なし）"});
+    // others keep its radios hidden. Each choice takes one row, so that the
+    // double-layer dome's five of them leave the dialog short enough.
+    radio_row(*this, pattern == DOME_PARALLEL_LAMELLA ? "境界節点位置" : nullptr, {1082, 1083},
+              {"最下全節点", "最下稜線節点のみ"});
+    radio_row(*this, "境界条件", {1084, 1085, 1088}, {"ピン", "法線方向ローラー", "免震部材等（下部構造なしは境界なし）"});
     if (layered) {
-        radio_column(*this, "ドーム一般部材", {1236, 1237}, {"ピン接合", "剛接合"});
-        radio_column(*this, "リング支持部材", {1238, 1239}, {"ピン接合", "剛接合"});
-        radio_column(*this, "下部構造との接合あるいは境界節点位置", {1098, 1099}, {"上弦材節点", "下弦材節点"});
+        radio_row(*this, "ドーム一般部材", {1236, 1237}, {"ピン接合", "剛接合"});
+        radio_row(*this, "リング支持部材", {1238, 1239}, {"ピン接合", "剛接合"});
+        radio_row(*this, "下部構造との接合あるいは境界節点位置", {1098, 1099}, {"上弦材節点", "下弦材節点"});
     }
     end_group();
     next_row();

@@ -277,6 +277,9 @@ CQuake_Model::CQuake_Model(const IsolationTable& sets) : ui::Dialog(240, "MMS免
     }
     next_row();
     button(IDC_QUAKE_CALC, "免震ゴム剛性等計算");
+    // The long caption spans the field columns beside it, so that it does
+    // not widen the first column of edits (and the dialog) to its width.
+    span_next(3);
     combo(IDC_QUAKE_SETS, "修正バイリニア・菊池モデルにおける解析番号の選択", {});
     button(IDC_QUAKE_APPLY, "計算結果の適用");
     next_row();

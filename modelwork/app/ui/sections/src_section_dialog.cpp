@@ -52,10 +52,15 @@ CDlgSRC::CDlgSRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mat
     span_next(0);
     label("符号は必ず入力してください", 1221);
     next_row();
+    // Pairs of small groups stand side by side, the first under the first
+    // row's number cells, the second under its code cells.
+    groups_beside();
+    span_next(3);
     begin_group("使用部位");
     radio(1201, "はり", true);
     radio(1202, "柱");
     end_group();
+    span_next(0);
     begin_group("断面寸法");
     edit(WIDTH, "幅", 8);
     edit(DEPTH, "せい", 8);
@@ -96,6 +101,8 @@ CDlgSRC::CDlgSRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mat
     label("鉄骨断面形状が鋼管、角型鋼管の場合、x方向強軸断面とy方向強軸断面の芯ずれのみ記入");
     end_group();
     next_row();
+    groups_beside();
+    span_next(3);
     begin_group("履歴");
     radio(MODE_FIRST, "コンファインドとアンコンファインドを使用", true);
     radio(MODE_FIRST + 1, "コンファインドのみ使用");
@@ -105,7 +112,7 @@ CDlgSRC::CDlgSRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mat
     span_next(0);
     label("コンファインドを使用する場合は履歴を必ず検証すること");
     end_group();
-    next_row();
+    span_next(0);
     begin_group("せん断補強筋");
     for (int k = 0; k < 4; ++k) radio(TYPE_FIRST + k, "タイプ" + std::to_string(k + 1), k == 0);
     edit(PITCH, "補強筋ピッチ", 6);

@@ -1,6 +1,8 @@
 // modelwork/app/ui/solid/joint_display_dialog.cpp, namespace mw
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
 
+#include <QLabel>
+
 #include "modelwork/solid/model_kernels.h"
 #include "platform/ui/asker.h"
 
@@ -25,6 +27,10 @@ JointDisplayDialog::JointDisplayDialog() : ui::Dialog(507, "ソリッド表示�
     next_row();
     button(ui::IDOK, "OK");
     button(ui::IDCANCEL, "キャンセル");
+    // The two notes are long sentences: they wrap to the width of the
+    // choices rather than stretch the dialog past the screen.
+    for (QLabel* l : findChildren<QLabel*>()) l->setWordWrap(true);
+    for (int id : {ui::IDOK, ui::IDCANCEL}) control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int k = 0; k < 3; ++k)
         on_button(2231 + k, [this, k] {
             choice_ = k;
