@@ -7,6 +7,7 @@
 #include <new>
 #include <numbers>
 
+#include "appkit/logic/fibre_graphs.h"
 #include "dynview/section/axis_range.h"
 #include "dynview/shell/result_store.h"
 
@@ -18,15 +19,9 @@ int whole(float v) { return static_cast<int>(v + 0.5f); }
 int trunc_int(float v) { return static_cast<int>(v); }
 
 constexpr ui::Colour BLUE = ui::rgb(0, 0, 220);
-constexpr ui::Colour LIGHT = ui::rgb(160, 200, 160);
+constexpr ui::Colour LIGHT = appkit::SECTION_LIGHT;
 
-ui::Font screen_font()
-{
-    ui::Font f;
-    f.height = 16;
-    f.face = "ＭＳ　ゴシック";
-    return f;
-}
+ui::Font screen_font() { return appkit::section_screen_font(); }
 
 std::string format_int(const char* fmt, int v)
 {
@@ -63,33 +58,6 @@ ui::Colour arrow_colour(const StressLimits& limits, float v)
 std::vector<SectionPoint> rectangle(const SectionCell& r)
 {
     return {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
-}
-
-// The number format of a tick step: the step, a single-precision value, is
-// compared in double precision with the fractional thresholds and in single
-// precision with the whole ones.
-const char* stress_format(float s)
-{
-    if (double(s) < 0.01) return "%5.3f";
-    if (s < 1.0f) return "%5.2f";
-    if (s < 10.0f) return "%5.1f";
-    return "%6.0f";
-}
-
-const char* strain_format(float s)
-{
-    if (double(s) < 0.001) return "%5.4f";
-    if (double(s) < 0.1) return "%4.3f";
-    if (s < 5.0f) return "%3.1f";
-    return "%4.0f";
-}
-
-const char* history_format(float s)
-{
-    if (double(s) < 0.1) return "%3.2f";
-    if (s < 1.0f) return "%3.1f";
-    if (s < 100.0f) return "%3.0f";
-    return "%5.0f";
 }
 
 }  // namespace
@@ -836,158 +804,62 @@ void SectionContent::draw_arrows(appkit::Canvas& c, int step, float time, bool s
 
 // ---------------------------------------------------------------- curves
 
+namespace {
+
+appkit::FibreGraphData graph_data(const SectionContent& s)
+{
+    appkit::FibreGraphData d;
+    d.values = s.values;
+    d.strains = s.strains;
+    d.steps = s.step_count;
+    d.largest_value = s.max_stress;
+    d.largest_strain = s.max_strain;
+    d.inverse_dt = s.inv_dt;
+    d.inverse_steps = s.inv_step_count;
+    d.duration = s.end_time;
+    d.load_steps = s.load_steps;
+    return d;
+}
+
+appkit::FibreGraphPrint graph_print(const SectionPrintStyle& style)
+{
+    return {style.graph_line_width, style.member_line_width, style.colour_printing == 1, style.font};
+}
+
+}  // namespace
+
+void SectionContent::take_layout(const appkit::FibreGraphLayout& g)
+{
+    cursor_on = g.shown ? 1 : 0;
+    if (!g.shown) return;
+    half_width = g.half_width, half_height = g.half_height, origin_x = g.origin_x, origin_y = g.origin_y;
+    x_scale = g.x_scale, y_scale = g.y_scale;
+    cursor_time = -1.0f;
+}
+
 void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style)
 {
-    const int l = frame.left, t = frame.top, r = frame.right, b = frame.bottom;
-    int hw, hh, x0, y0;
-    if (!print) {
-        hw = trunc_int(float(r - l - 40) * 0.5f);
-        hh = trunc_int(float(b - t - 60) * 0.5f);
-        x0 = l + hw + 20;
-        y0 = t + hh + 20;
-    } else {
-        hw = trunc_int(float(r - l) * 0.45f);
-        hh = trunc_int(float(b - t) * 0.45f);
-        x0 = l + trunc_int(float(r - l) * 0.5f);
-        y0 = t + trunc_int(float(b - t) * 0.5f);
-    }
-    cursor_on = 1;
-    if (hw <= 0 || hh <= 0 || step_count == 0 || values.empty()) {
-        cursor_on = 0;
-        return;
-    }
-    half_width = hw, half_height = hh, origin_x = x0, origin_y = y0;
-    const ui::Font font = print ? style->font : screen_font();
-    const ui::Colour ink = ui::BLACK;
-    const ui::Colour axis_pen = print ? (style->colour_printing == 1 ? ui::BLACK : ui::BLACK) : ui::BLACK;
-    const int axis_width = print ? style->graph_line_width : 1;
-    const ui::Colour curve_pen = print && style->colour_printing != 1 ? ui::BLACK : ui::RED;
-    const int curve_width = print ? style->member_line_width : 1;
-    float m = 0, s = 0;
-    AXIS_RANGE(max_stress, m, s);
-    y_scale = m > 0 ? float(hh) / m : 0.0f;
-    c.pen(axis_pen, axis_width);
-    int k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
-    for (int i = 1; i <= k; ++i) {
-        const float v = float(i) * s;
-        const int dy = trunc_int(v * y_scale);
-        c.text(x0 - 25 - (print ? 60 : 0), y0 - dy, format(stress_format(s), v), font, ink, LIGHT, false);
-        c.text(x0 - 33 - (print ? 60 : 0), y0 + dy, format(stress_format(s), -v), font, ink, LIGHT, false);
-        c.line(x0 - hw, y0 - dy, x0 + hw, y0 - dy);
-        c.line(x0 - hw, y0 + dy, x0 + hw, y0 + dy);
-    }
-    AXIS_RANGE(max_strain, m, s);
-    x_scale = m > 0 ? float(hw) / m : 0.0f;
-    k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
-    const int ya = print ? y0 + 10 : y0;
-    // On screen the outermost labels would stand half outside the window:
-    // they are moved in until they fit (the screen font is fixed pitch, half
-    // its height a character).
-    const auto inside = [&](int x, const std::string& label) {
-        if (print) return x;
-        const int w = int(label.size()) * (font.height / 2);
-        return std::max(l + 1, std::min(x, r - 1 - w));
-    };
-    for (int i = 1; i <= k; ++i) {
-        const float v = float(i) * s;
-        const int dx = trunc_int(v * x_scale);
-        const std::string plus = format(strain_format(s), v), minus = format(strain_format(s), -v);
-        c.text(inside(x0 + dx - 15, plus), ya, plus, font, ink, LIGHT, false);
-        c.text(inside(x0 - dx - 25, minus), ya, minus, font, ink, LIGHT, false);
-        c.line(x0 + dx, y0 - hh, x0 + dx, y0 + hh);
-        c.line(x0 - dx, y0 - hh, x0 - dx, y0 + hh);
-    }
-    const char* vertical = "Sigma_x";
-    const char* horizontal = "Epsilon_x";
-    int e = print ? 180 : 55, vx = x0 - 30;
+    appkit::CurveCaptions captions;
     if (subkind == SECTION_FORCE_CURVE) {
-        vertical = "kN(kN*cm)", horizontal = "cm(theta)", e = print ? 240 : 60;
+        captions.vertical = "kN(kN*cm)", captions.horizontal = "cm(theta)";
+        captions.horizontal_inset = 60, captions.print_horizontal_inset = 240;
     } else if (is_spring != 0) {
-        vertical = curve_units == 1 ? "kN" : "kN*cm";
-        horizontal = curve_units == 1 ? "cm" : "theta";
-        e = print ? 140 : 30;
-        vx = x0 - 5;
+        captions.vertical = curve_units == 1 ? "kN" : "kN*cm";
+        captions.horizontal = curve_units == 1 ? "cm" : "theta";
+        captions.horizontal_inset = 30, captions.print_horizontal_inset = 140;
+        captions.vertical_dx = -5;
     }
-    const int d = print ? 60 : 20;
-    c.text(vx, y0 - hh - d, vertical, font, ink, LIGHT, false);
-    c.text(x0 + hw - e, y0 - d, horizontal, font, ink, LIGHT, false);
-    c.line(x0, y0 - hh, x0, y0 + hh);
-    c.line(x0 - hw, y0, x0 + hw, y0);
-    c.pen(curve_pen, curve_width);
-    const auto at = [&](int j) {
-        const float e_j = std::size_t(j) < strains.size() ? strains[std::size_t(j)] : 0.0f;
-        return ui::Point{trunc_int(float(x0) + e_j * x_scale), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
-    };
-    // Load steps: the curve starts at the unloaded origin.
-    ui::Point from = load_steps ? ui::Point{x0, y0} : at(0);
-    for (int j = load_steps ? 0 : 1; j < step_count && std::size_t(j) < values.size(); ++j) {
-        const ui::Point to = at(j);
-        c.line(from.x, from.y, to.x, to.y);
-        from = to;
-    }
-    cursor_time = -1.0f;
+    const appkit::FibreGraphPrint p = print ? graph_print(*style) : appkit::FibreGraphPrint{};
+    take_layout(appkit::draw_fibre_curve(c, graph_data(*this), captions, frame.left, frame.top, frame.right,
+                                         frame.bottom, print ? &p : nullptr));
 }
 
 void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect& frame,
                                   const SectionPrintStyle* style)
 {
-    const int l = frame.left, t = frame.top, r = frame.right, b = frame.bottom;
-    cursor_on = 1;
-    const int width = print ? trunc_int(float(r - l) * 0.8f) : r - l - 50;
-    const int hh = print ? trunc_int(float(b - t) * 0.4f) : (b - t - 40) / 2;
-    if (width <= 0 || hh <= 0 || step_count == 0 || values.empty()) {
-        cursor_on = 0;
-        return;
-    }
-    const int x0 = print ? l + trunc_int(float(r - l) * 0.1f) : l + 40;
-    const int y0 = print ? t + trunc_int(float(b - t) * 0.5f) : t + hh + 20;
-    half_width = width, half_height = hh, origin_x = x0, origin_y = y0;
-    const ui::Font font = print ? style->font : screen_font();
-    const int axis_width = print ? style->graph_line_width : 1;
-    const ui::Colour grid = print ? ui::BLACK : ui::WHITE;
-    c.pen(ui::BLACK, axis_width);
-    c.line(x0, y0, x0 + width, y0);
-    c.line(x0, y0 + hh, x0, y0 - hh);
-    const float p = float(width) * inv_step_count;
-    x_scale = p * inv_dt;
-    const float end = end_time;
-    int interval = 1, labels = trunc_int(end);
-    if (end > 13.0f && end < 51.0f) interval = 5, labels = trunc_int(end) / 5;
-    else if (end > 50.0f) interval = 10, labels = trunc_int(end) / 10;
-    c.pen(grid, axis_width);
-    if (interval > 1)
-        for (int j = 1; j <= trunc_int(end); ++j) {
-            const int x = x0 + trunc_int(float(j) * x_scale);
-            c.line(x, y0 + 10, x, y0 - 10);
-        }
-    for (int j = 1; j <= labels; ++j) {
-        const int x = x0 + trunc_int(float(j * interval) * x_scale);
-        c.line(x, y0 - hh, x, y0 + hh);
-        c.text(x - 16, y0 + 2, format_int("%2d", j * interval), font, ui::BLACK, LIGHT, false);
-    }
-    float m = 0, s = 0;
-    AXIS_RANGE(max_stress, m, s);
-    y_scale = m > 0 ? float(hh) / m : 0.0f;
-    const int k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
-    for (int i = 1; i <= k; ++i) {
-        const float v = float(i) * s;
-        const int dy = trunc_int(v * y_scale);
-        c.text(x0 - 35, y0 - dy, format(history_format(s), v), font, ui::BLACK, LIGHT, false);
-        c.text(x0 - 35, y0 + dy, format(history_format(s), -v), font, ui::BLACK, LIGHT, false);
-        c.line(x0, y0 - dy, x0 + width, y0 - dy);
-        c.line(x0, y0 + dy, x0 + width, y0 + dy);
-    }
-    if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, LIGHT, false);
-    c.pen(print && style->colour_printing != 1 ? ui::BLACK : ui::RED, print ? style->member_line_width : 1);
-    // Load steps: from the origin, the value of step j at j.
-    const int shift = load_steps ? 1 : 0;
-    ui::Point from{x0, load_steps ? y0 : trunc_int(float(y0) - values[0] * y_scale)};
-    for (int j = 1 - shift; j < step_count && std::size_t(j) < values.size(); ++j) {
-        const ui::Point to{x0 + trunc_int(float(j + shift) * p), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
-        c.line(from.x, from.y, to.x, to.y);
-        from = to;
-    }
-    cursor_time = -1.0f;
+    const appkit::FibreGraphPrint p = print ? graph_print(*style) : appkit::FibreGraphPrint{};
+    take_layout(appkit::draw_fibre_history(c, graph_data(*this), frame.left, frame.top, frame.right, frame.bottom,
+                                           print ? &p : nullptr));
 }
 
 // ---------------------------------------------------------------- entries

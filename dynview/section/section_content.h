@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/fibre_graphs.h"
 #include "display/display_model.h"
 #include "dynview/frame/projection.h"
 #include "dynview/section/fibre_data.h"
@@ -231,6 +232,7 @@ private:
     void fit_prism_view();
     void rebuild_view();
     void project_outline(const FrameRect& frame, const Point3& plane, float scale, std::vector<float>& out) const;
+    void take_layout(const appkit::FibreGraphLayout& g);
     void draw_curve(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style);
     void draw_history(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style);
     void print_map(appkit::Canvas& c, const FrameRect& frame, int step, float time, const SectionPrintStyle& style);

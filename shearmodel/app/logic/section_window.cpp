@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "appkit/logic/fibre_graphs.h"
 #include "appkit/logic/section_geometry.h"
 #include "casehub/dcalcl.h"
 #include "shearmodel/app/logic/section_colours.h"
@@ -240,6 +241,25 @@ void DrawFibreStressMap(appkit::Canvas& c, SectionWindowData& w, int left, int t
             c.ellipse(x - 5, y - 5, x + 5, y + 5);
         }
     c.pen(BLACK, 1);
+}
+
+void DrawFibreHistory(appkit::Canvas& c, const SectionWindowData& w, int left, int top, int width, int height)
+{
+    c.fill(left, top, left + width, top + height, appkit::SECTION_LIGHT);
+    if (!w.drawable || (w.subkind != 1 && w.subkind != 2)) return;
+    appkit::FibreGraphData d;
+    d.values = w.first;
+    d.strains = w.second;
+    d.steps = w.steps;
+    d.largest_value = w.firstLargest;
+    d.largest_strain = w.secondLargest;
+    d.inverse_dt = w.inverseDt;
+    d.inverse_steps = w.inverseSteps;
+    d.duration = w.duration;
+    if (w.subkind == 1)
+        (void)appkit::draw_fibre_history(c, d, left, top, left + width, top + height, nullptr);
+    else
+        (void)appkit::draw_fibre_curve(c, d, appkit::CurveCaptions{}, left, top, left + width, top + height, nullptr);
 }
 
 }  // namespace sm::app

@@ -4,7 +4,8 @@
 // builder's readers (section_readers.h), and its picture. The builder has
 // no time stepping, so the window shows the section's set-up picture: the
 // frame, the axes and the fibre cells of one of four shapes (section value
-// 1: 1 pipe, 2 box tube, 3 H-shape, 4 rectangle; any other draws nothing).
+// 1: 1 pipe, 2 box tube, 3 H-shape, 4 rectangle; any other draws nothing),
+// or one fibre's whole history.
 // Plain C++; the view runs the command and paints.
 #pragma once
 
@@ -88,5 +89,12 @@ std::string section_status_text(int type, int member, int position, int fibre);
 // rectangle's bars (its fibres past the concrete cells) as circles of
 // radius 5.
 void DrawFibreStressMap(appkit::Canvas& c, SectionWindowData& w, int left, int top, int width, int height);
+
+// The history pictures of one fibre in the client area of width x height
+// at (left, top), on the presenters' light background and by their
+// drawers (appkit/logic/fibre_graphs.h): subkind 1 the fibre's stress over
+// time, 2 its stress against its strain ("Sigma_x", "Epsilon_x"). Only the
+// background for another subkind or a window that holds no history.
+void DrawFibreHistory(appkit::Canvas& c, const SectionWindowData& w, int left, int top, int width, int height);
 
 }  // namespace sm::app

@@ -52,6 +52,10 @@ void ShearmodelView::on_draw(ui::DC& dc)
             draw_structure(c, p_.model, p_.input, size.cx, size.cy);
             return;
         }
+        if (section_ && (p_.section.subkind == 1 || p_.section.subkind == 2)) {
+            DrawFibreHistory(c, p_.section, 0, 0, size.cx, size.cy);
+            return;
+        }
         c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
         if (section_ && p_.section.drawable && p_.section.subkind == 0)
             DrawFibreStressMap(c, p_.section, 0, 0, size.cx, size.cy);

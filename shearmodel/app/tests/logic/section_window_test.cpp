@@ -4,9 +4,13 @@
 // of each shape on a recording canvas, corners worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "casehub/control_data.h"
@@ -177,6 +181,147 @@ TEST(SectionPicture, ShapesAndWindowSizes)
         EXPECT_EQ(c.of(Drawn::line).size(), k.lines);
         EXPECT_EQ(c.of(Drawn::ellipse).size(), k.circles);
         EXPECT_EQ(w.drawable, k.drawable);
+    }
+}
+
+// One fibre's history as the loads leave it: `steps` values dt apart.
+SectionWindowData fibre_history(int subkind, int steps, float dt, const std::vector<float>& first,
+                                const std::vector<float>& second)
+{
+    SectionWindowData w;
+    w.subkind = subkind;
+    w.first = first;
+    w.second = second;
+    w.steps = steps;
+    w.inverseDt = 1.0f / dt;
+    w.inverseSteps = 1.0f / static_cast<float>(steps);
+    w.duration = static_cast<float>(steps) * dt;
+    for (float v : first) w.firstLargest = std::max(w.firstLargest, std::fabs(v));
+    for (float v : second) w.secondLargest = std::max(w.secondLargest, std::fabs(v));
+    w.drawable = true;
+    return w;
+}
+
+bool has_text(const RecordingCanvas& c, const std::string& text, int x, int y)
+{
+    for (const Drawn& d : c.of(Drawn::label))
+        if (d.text == text && d.x1 == x && d.y1 == y) return true;
+    return false;
+}
+
+// The stress history of a fibre, 30 sin(2 pi t), 201 steps of 0.01 s, in a
+// client of 250 x 140: the time axis from x 40 over 200 pixels at y 70, the
+// value axis 50 either side; the axis table ends a largest 30 at 30 with a
+// tick every 10, so the crest lies on the top (y 20) and the trough on the
+// bottom (y 120) at a quarter and three quarters of a period; step j at
+// x = 40 + 200 j / 201 and y = 70 - v 50 / 30 (to a pixel).
+TEST(SectionHistory, TheStressHistoryOfAFibre)
+{
+    const int steps = 201;
+    std::vector<float> v(steps), e(steps);
+    for (int j = 0; j < steps; ++j) v[std::size_t(j)] = 30.0f * float(std::sin(2.0 * std::numbers::pi * j / 100.0));
+    RecordingCanvas c;
+    DrawFibreHistory(c, fibre_history(1, steps, 0.01f, v, e), 0, 0, 250, 140);
+    ASSERT_FALSE(c.of(Drawn::fill).empty());
+    EXPECT_EQ(c.of(Drawn::fill).front().colour, ui::rgb(160, 200, 160));
+    std::vector<Drawn> curve, black;
+    for (const Drawn& d : c.of(Drawn::line)) (d.colour == ui::rgb(255, 0, 0) ? curve : black).push_back(d);
+    ASSERT_EQ(curve.size(), std::size_t(steps - 1));
+    int top = 1000, bottom = -1000;
+    for (int j = 1; j < steps; ++j) {
+        const Drawn& d = curve[std::size_t(j - 1)];
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(d.x2, 40.0 + 200.0 * j / 201.0, 1.0);
+        EXPECT_NEAR(d.y2, 70.0 - 30.0 * std::sin(2.0 * std::numbers::pi * j / 100.0) * 50.0 / 30.0, 1.0);
+        top = std::min(top, d.y2);
+        bottom = std::max(bottom, d.y2);
+    }
+    EXPECT_NEAR(top, 20, 1);
+    EXPECT_NEAR(bottom, 120, 1);
+    EXPECT_NEAR(curve[24].x2, 40 + 25 * 200 / 201, 1);   // the crest at step 25
+    EXPECT_NEAR(curve[24].y2, 20, 1);
+    EXPECT_NEAR(curve[74].x2, 40 + 75 * 200 / 201, 1);   // the trough at step 75
+    EXPECT_NEAR(curve[74].y2, 120, 1);
+    EXPECT_EQ((std::array<int, 4>{black[0].x1, black[0].y1, black[0].x2, black[0].y2}),
+              (std::array<int, 4>{40, 70, 240, 70}));
+    EXPECT_EQ((std::array<int, 4>{black[1].x1, black[1].y1, black[1].x2, black[1].y2}),
+              (std::array<int, 4>{40, 120, 40, 20}));
+    // Seconds 1 and 2 below the time axis (200 / 201 pixels a step, 100
+    // steps a second), the values 10 .. 30 either side at the left.
+    EXPECT_TRUE(has_text(c, " 1", 139 - 16, 72));
+    EXPECT_TRUE(has_text(c, " 2", 239 - 16, 72));
+    EXPECT_TRUE(has_text(c, " 10", 5, 70 - 16));
+    EXPECT_TRUE(has_text(c, "-10", 5, 70 + 16));
+    EXPECT_TRUE(has_text(c, " 30", 5, 20));
+    EXPECT_TRUE(has_text(c, "-30", 5, 120));
+    EXPECT_EQ(c.of(Drawn::label).size(), 2u + 6u);
+}
+
+// The stress-strain loop of a fibre, stress 24 cos and strain 0.6 % sin,
+// in a client of 240 x 160: origin (120, 70), half sizes 100 and 50; the
+// axis table ends 24 at 30 (ticks of 10) and 0.006 at 0.01 (ticks of
+// 0.002), so strain e and stress v lie at (120 + 10000 e, 70 - v 50 / 30).
+TEST(SectionHistory, TheStressStrainLoopOfAFibre)
+{
+    const int steps = 101;
+    std::vector<float> v(steps), e(steps);
+    for (int j = 0; j < steps; ++j) {
+        v[std::size_t(j)] = 24.0f * float(std::cos(2.0 * std::numbers::pi * j / 100.0));
+        e[std::size_t(j)] = 0.006f * float(std::sin(2.0 * std::numbers::pi * j / 100.0));
+    }
+    RecordingCanvas c;
+    DrawFibreHistory(c, fibre_history(2, steps, 0.01f, v, e), 0, 0, 240, 160);
+    std::vector<Drawn> curve;
+    for (const Drawn& d : c.of(Drawn::line))
+        if (d.colour == ui::rgb(255, 0, 0)) curve.push_back(d);
+    ASSERT_EQ(curve.size(), std::size_t(steps - 1));
+    EXPECT_NEAR(curve[0].x1, 120, 1);   // (0, 24)
+    EXPECT_NEAR(curve[0].y1, 30, 1);
+    for (int j = 1; j < steps; ++j) {
+        SCOPED_TRACE(j);
+        const double a = 2.0 * std::numbers::pi * j / 100.0;
+        EXPECT_NEAR(curve[std::size_t(j - 1)].x2, 120.0 + 60.0 * std::sin(a), 1.0);
+        EXPECT_NEAR(curve[std::size_t(j - 1)].y2, 70.0 - 40.0 * std::cos(a), 1.0);
+    }
+    EXPECT_NEAR(curve[24].x2, 180, 1);   // a quarter: (0.006, 0)
+    EXPECT_NEAR(curve[24].y2, 70, 1);
+    EXPECT_TRUE(has_text(c, "Sigma_x", 90, 0));
+    EXPECT_TRUE(has_text(c, "Epsilon_x", 165, 50));
+    EXPECT_TRUE(has_text(c, "    10", 95, 70 - 16));
+    EXPECT_TRUE(has_text(c, "   -30", 87, 120));
+    EXPECT_TRUE(has_text(c, "0.002", 120 + 20 - 15, 70));
+    EXPECT_TRUE(has_text(c, "-0.002", 120 - 20 - 25, 70));
+    // The outermost strain labels are kept inside the window: "0.010" of 5
+    // characters 8 wide ends at 239.
+    EXPECT_TRUE(has_text(c, "0.010", 239 - 40, 70));
+    EXPECT_EQ(c.of(Drawn::label).size(), 2u + 3u * 2u + 5u * 2u);
+}
+
+// What draws no graph, only the light background.
+TEST(SectionHistory, NoGraphWithoutAHistoryOrARoom)
+{
+    struct Case { const char* what; int subkind, width, height, steps; bool drawable; };
+    const Case cases[] = {
+        {"the colour map's subkind", 0, 250, 140, 3, true},
+        {"the mesh's subkind", 3, 250, 140, 3, true},
+        {"a failed load", 1, 250, 140, 3, false},
+        {"no steps", 1, 250, 140, 0, true},
+        {"a history 50 wide", 1, 50, 140, 3, true},
+        {"a history 41 high", 1, 250, 41, 3, true},
+        {"a curve 41 wide", 2, 41, 140, 3, true},
+        {"a curve 61 high", 2, 250, 61, 3, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SectionWindowData w = fibre_history(k.subkind, 3, 0.01f, {1.0f, 2.0f, 3.0f}, {0.1f, 0.2f, 0.3f});
+        w.steps = k.steps;
+        w.drawable = k.drawable;
+        RecordingCanvas c;
+        DrawFibreHistory(c, w, 0, 0, k.width, k.height);
+        EXPECT_TRUE(c.of(Drawn::line).empty());
+        EXPECT_TRUE(c.of(Drawn::label).empty());
+        ASSERT_EQ(c.of(Drawn::fill).size(), 1u);
+        EXPECT_EQ(c.of(Drawn::fill).front().colour, ui::rgb(160, 200, 160));
     }
 }
 

@@ -546,4 +546,96 @@ TEST_F(ShearmodelRound, StressOfSectionsMakesTheWindowASectionWindow)
     EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
 }
 
+// Whether a pixel of `colour` lies within a pixel of (x, y).
+bool near_colour(const QImage& image, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+QImage painted(ShearmodelView& view)
+{
+    QImage image(view.client_size().cx, view.client_size().cy, QImage::Format_RGB32);
+    ui::DC dc(&image);
+    view.on_draw(dc);
+    return image;
+}
+
+// A fibre's history and its stress-strain curve through dialog 165: the
+// hand-laid stbm_d gives fibre 2 of member 7's i end the stress 100 s + 12
+// and the strain minus that in step s of 201 (2 s in steps of 0.01 s); the
+// largest, 20,012, takes the axis table's end of 50,000. The history puts
+// step s at x = 40 + s (w - 50) / 201, y = y0 - v h / 50,000 (h = (client
+// height - 40) / 2, y0 = h + 20) in red on the light background, the
+// seconds 1 and 2 written under the time axis; the curve puts it at
+// (x0 - v a / 50,000, y0 - v b / 50,000) about its centre.
+TEST_F(ShearmodelRound, StressOfSectionsDrawsAFibresHistory)
+{
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    const int steps = 201;
+    smfix::write_stbm(results / "stbm_d.dat", steps);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 2.0f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+
+    ui::ScriptedAsker asker;
+    const auto choose = [&](int display) {
+        asker.answer_dialog([display](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 165);
+            d.press(1239);
+            d.press(1236);
+            d.press(display);
+            d.set_text(1251, "2");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+        EXPECT_TRUE(asker.messages().empty());
+        EXPECT_EQ(frame->status_text(0), " Number of Member : 7   Fiber No. : 2   i end of member  ");
+    };
+    const QRgb red = qRgb(255, 0, 0), black = qRgb(0, 0, 0), light = qRgb(160, 200, 160);
+    const int w = view->client_size().cx, h = view->client_size().cy;
+    const auto stress = [](int s) { return 100.0 * s + 12.0; };
+
+    choose(1249);
+    QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(w - 2, 2), light);
+    const int half = (h - 40) / 2, y0 = half + 20;
+    for (int s : {0, 50, 100, 150, 200}) {
+        SCOPED_TRACE(s);
+        const int x = 40 + s * (w - 50) / steps;
+        const int y = y0 - static_cast<int>(stress(s) * half / 50000.0);
+        EXPECT_TRUE(near_colour(image, x, y, red));
+        EXPECT_FALSE(near_colour(image, x, y0 - half / 2 - 20, red));   // nothing above the data
+    }
+    EXPECT_EQ(image.pixel(40, y0 + half / 2 + 3), black);   // the value axis
+    EXPECT_EQ(image.pixel(w / 2, y0), black);    // the time axis
+    for (int second : {1, 2}) {
+        SCOPED_TRACE(second);
+        const int x = 40 + second * 100 * (w - 50) / steps;
+        int ink = 0;
+        for (int yy = y0 + 3; yy < y0 + 20; ++yy)
+            for (int xx = x - 16; xx < x + 4; ++xx) ink += qGray(image.pixel(xx, yy)) < 100 ? 1 : 0;
+        EXPECT_GT(ink, 5);   // its label
+    }
+
+    choose(1250);
+    image = painted(*view);
+    const int a = (w - 40) / 2, b = (h - 60) / 2, cx = a + 20, cy = b + 20;
+    for (int s : {0, 100, 200}) {
+        SCOPED_TRACE(s);
+        const int x = cx - static_cast<int>(stress(s) * a / 50000.0);
+        const int y = cy - static_cast<int>(stress(s) * b / 50000.0);
+        EXPECT_TRUE(near_colour(image, x, y, red));
+    }
+    EXPECT_FALSE(near_colour(image, cx + a / 2, cy - b / 2, red));   // the curve runs to the upper left only
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
-#include "dynview/section/axis_range.h"
+// appkit/logic/axis_range.cpp, namespace appkit
+#include "appkit/logic/axis_range.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace dynview {
+namespace appkit {
 
 namespace {
 
@@ -91,4 +92,4 @@ void LOG_PERIOD_AXIS_TABLE(std::array<float, 27>& positions, std::array<std::int
     end_index = 19;
 }
 
-}  // namespace dynview
+}  // namespace appkit

@@ -1,0 +1,209 @@
+// appkit/logic/fibre_graphs.cpp, namespace appkit
+#include "appkit/logic/fibre_graphs.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+
+#include "appkit/logic/axis_range.h"
+
+namespace appkit {
+
+namespace {
+
+int trunc_int(float v) { return static_cast<int>(v); }
+
+std::string format_int(const char* fmt, int v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, fmt, v);
+    return text;
+}
+
+std::string format(const char* fmt, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, v);
+    return text;
+}
+
+// The number format of a tick step: the step, a single-precision value, is
+// compared in double precision with the fractional thresholds and in single
+// precision with the whole ones.
+const char* stress_format(float s)
+{
+    if (double(s) < 0.01) return "%5.3f";
+    if (s < 1.0f) return "%5.2f";
+    if (s < 10.0f) return "%5.1f";
+    return "%6.0f";
+}
+
+const char* strain_format(float s)
+{
+    if (double(s) < 0.001) return "%5.4f";
+    if (double(s) < 0.1) return "%4.3f";
+    if (s < 5.0f) return "%3.1f";
+    return "%4.0f";
+}
+
+const char* history_format(float s)
+{
+    if (double(s) < 0.1) return "%3.2f";
+    if (s < 1.0f) return "%3.1f";
+    if (s < 100.0f) return "%3.0f";
+    return "%5.0f";
+}
+
+}  // namespace
+
+ui::Font section_screen_font()
+{
+    ui::Font f;
+    f.height = 16;
+    f.face = "ＭＳ　ゴシック";
+    return f;
+}
+
+FibreGraphLayout draw_fibre_curve(Canvas& c, const FibreGraphData& d, const CurveCaptions& captions, int l, int t,
+                                  int r, int b, const FibreGraphPrint* print_style)
+{
+    const bool print = print_style != nullptr;
+    FibreGraphLayout out;
+    int hw, hh, x0, y0;
+    if (!print) {
+        hw = trunc_int(float(r - l - 40) * 0.5f);
+        hh = trunc_int(float(b - t - 60) * 0.5f);
+        x0 = l + hw + 20;
+        y0 = t + hh + 20;
+    } else {
+        hw = trunc_int(float(r - l) * 0.45f);
+        hh = trunc_int(float(b - t) * 0.45f);
+        x0 = l + trunc_int(float(r - l) * 0.5f);
+        y0 = t + trunc_int(float(b - t) * 0.5f);
+    }
+    if (hw <= 0 || hh <= 0 || d.steps == 0 || d.values.empty()) return out;
+    out.shown = true;
+    out.half_width = hw, out.half_height = hh, out.origin_x = x0, out.origin_y = y0;
+    const ui::Font font = print ? print_style->font : section_screen_font();
+    const ui::Colour ink = ui::BLACK;
+    const int axis_width = print ? print_style->axis_width : 1;
+    const ui::Colour curve_pen = print && !print_style->colour ? ui::BLACK : ui::RED;
+    const int curve_width = print ? print_style->curve_width : 1;
+    float m = 0, s = 0;
+    AXIS_RANGE(d.largest_value, m, s);
+    out.y_scale = m > 0 ? float(hh) / m : 0.0f;
+    c.pen(ui::BLACK, axis_width);
+    int k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
+    for (int i = 1; i <= k; ++i) {
+        const float v = float(i) * s;
+        const int dy = trunc_int(v * out.y_scale);
+        c.text(x0 - 25 - (print ? 60 : 0), y0 - dy, format(stress_format(s), v), font, ink, SECTION_LIGHT, false);
+        c.text(x0 - 33 - (print ? 60 : 0), y0 + dy, format(stress_format(s), -v), font, ink, SECTION_LIGHT, false);
+        c.line(x0 - hw, y0 - dy, x0 + hw, y0 - dy);
+        c.line(x0 - hw, y0 + dy, x0 + hw, y0 + dy);
+    }
+    AXIS_RANGE(d.largest_strain, m, s);
+    out.x_scale = m > 0 ? float(hw) / m : 0.0f;
+    k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
+    const int ya = print ? y0 + 10 : y0;
+    // On screen the outermost labels would stand half outside the window:
+    // they are moved in until they fit (the screen font is fixed pitch, half
+    // its height a character).
+    const auto inside = [&](int x, const std::string& label) {
+        if (print) return x;
+        const int w = int(label.size()) * (font.height / 2);
+        return std::max(l + 1, std::min(x, r - 1 - w));
+    };
+    for (int i = 1; i <= k; ++i) {
+        const float v = float(i) * s;
+        const int dx = trunc_int(v * out.x_scale);
+        const std::string plus = format(strain_format(s), v), minus = format(strain_format(s), -v);
+        c.text(inside(x0 + dx - 15, plus), ya, plus, font, ink, SECTION_LIGHT, false);
+        c.text(inside(x0 - dx - 25, minus), ya, minus, font, ink, SECTION_LIGHT, false);
+        c.line(x0 + dx, y0 - hh, x0 + dx, y0 + hh);
+        c.line(x0 - dx, y0 - hh, x0 - dx, y0 + hh);
+    }
+    const int e = print ? captions.print_horizontal_inset : captions.horizontal_inset;
+    const int dcap = print ? 60 : 20;
+    c.text(x0 + captions.vertical_dx, y0 - hh - dcap, captions.vertical, font, ink, SECTION_LIGHT, false);
+    c.text(x0 + hw - e, y0 - dcap, captions.horizontal, font, ink, SECTION_LIGHT, false);
+    c.line(x0, y0 - hh, x0, y0 + hh);
+    c.line(x0 - hw, y0, x0 + hw, y0);
+    c.pen(curve_pen, curve_width);
+    const auto at = [&](int j) {
+        const float e_j = std::size_t(j) < d.strains.size() ? d.strains[std::size_t(j)] : 0.0f;
+        return ui::Point{trunc_int(float(x0) + e_j * out.x_scale),
+                         trunc_int(float(y0) - d.values[std::size_t(j)] * out.y_scale)};
+    };
+    // Load steps: the curve starts at the unloaded origin.
+    ui::Point from = d.load_steps ? ui::Point{x0, y0} : at(0);
+    for (int j = d.load_steps ? 0 : 1; j < d.steps && std::size_t(j) < d.values.size(); ++j) {
+        const ui::Point to = at(j);
+        c.line(from.x, from.y, to.x, to.y);
+        from = to;
+    }
+    return out;
+}
+
+FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, int t, int r, int b,
+                                    const FibreGraphPrint* print_style)
+{
+    const bool print = print_style != nullptr;
+    FibreGraphLayout out;
+    const int width = print ? trunc_int(float(r - l) * 0.8f) : r - l - 50;
+    const int hh = print ? trunc_int(float(b - t) * 0.4f) : (b - t - 40) / 2;
+    if (width <= 0 || hh <= 0 || d.steps == 0 || d.values.empty()) return out;
+    const int x0 = print ? l + trunc_int(float(r - l) * 0.1f) : l + 40;
+    const int y0 = print ? t + trunc_int(float(b - t) * 0.5f) : t + hh + 20;
+    out.shown = true;
+    out.half_width = width, out.half_height = hh, out.origin_x = x0, out.origin_y = y0;
+    const ui::Font font = print ? print_style->font : section_screen_font();
+    const int axis_width = print ? print_style->axis_width : 1;
+    const ui::Colour grid = print ? ui::BLACK : ui::WHITE;
+    c.pen(ui::BLACK, axis_width);
+    c.line(x0, y0, x0 + width, y0);
+    c.line(x0, y0 + hh, x0, y0 - hh);
+    const float p = float(width) * d.inverse_steps;
+    out.x_scale = p * d.inverse_dt;
+    const float end = d.duration;
+    int interval = 1, labels = trunc_int(end);
+    if (end > 13.0f && end < 51.0f) interval = 5, labels = trunc_int(end) / 5;
+    else if (end > 50.0f) interval = 10, labels = trunc_int(end) / 10;
+    c.pen(grid, axis_width);
+    if (interval > 1)
+        for (int j = 1; j <= trunc_int(end); ++j) {
+            const int x = x0 + trunc_int(float(j) * out.x_scale);
+            c.line(x, y0 + 10, x, y0 - 10);
+        }
+    for (int j = 1; j <= labels; ++j) {
+        const int x = x0 + trunc_int(float(j * interval) * out.x_scale);
+        c.line(x, y0 - hh, x, y0 + hh);
+        c.text(x - 16, y0 + 2, format_int("%2d", j * interval), font, ui::BLACK, SECTION_LIGHT, false);
+    }
+    float m = 0, s = 0;
+    AXIS_RANGE(d.largest_value, m, s);
+    out.y_scale = m > 0 ? float(hh) / m : 0.0f;
+    const int k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
+    for (int i = 1; i <= k; ++i) {
+        const float v = float(i) * s;
+        const int dy = trunc_int(v * out.y_scale);
+        c.text(x0 - 35, y0 - dy, format(history_format(s), v), font, ui::BLACK, SECTION_LIGHT, false);
+        c.text(x0 - 35, y0 + dy, format(history_format(s), -v), font, ui::BLACK, SECTION_LIGHT, false);
+        c.line(x0, y0 - dy, x0 + width, y0 - dy);
+        c.line(x0, y0 + dy, x0 + width, y0 + dy);
+    }
+    if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, SECTION_LIGHT, false);
+    c.pen(print && !print_style->colour ? ui::BLACK : ui::RED, print ? print_style->curve_width : 1);
+    // Load steps: from the origin, the value of step j at j.
+    const int shift = d.load_steps ? 1 : 0;
+    ui::Point from{x0, d.load_steps ? y0 : trunc_int(float(y0) - d.values[0] * out.y_scale)};
+    for (int j = 1 - shift; j < d.steps && std::size_t(j) < d.values.size(); ++j) {
+        const ui::Point to{x0 + trunc_int(float(j + shift) * p),
+                           trunc_int(float(y0) - d.values[std::size_t(j)] * out.y_scale)};
+        c.line(from.x, from.y, to.x, to.y);
+        from = to;
+    }
+    return out;
+}
+
+}  // namespace appkit
