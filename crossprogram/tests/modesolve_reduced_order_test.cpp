@@ -98,7 +98,10 @@ TEST(ModesolveReducedOrder, TheExampleFramesModesMakeTheModel)
     r.q = r.n = r.fifth = 4;
     r.name = "frame3";
     r.modes = {1, 2};
-    int result = -1;
+    // The dialog opens the log as it checks the eigen files.
+    int result = -1, in_file = 0, nodes = 0;
+    mw::CHECK_EIGEN_FILE(c, 43, result, in_file, nodes);
+    ASSERT_EQ(result, 0);
     std::string why;
     mw::WRITE_REDUCED_ORDER_MODEL(c, s, r, points, result, why);
     ASSERT_EQ(result, mw::ROM_WRITTEN) << why;
@@ -153,6 +156,44 @@ TEST(ModesolveReducedOrder, TheExampleFramesModesMakeTheModel)
         const double want2 = shapes[std::size_t(k)][p2][1] / std::sqrt(S) * mass[p2];
         EXPECT_NEAR(row[0], want1, 1e-5 * std::abs(want1) + 1e-7);
         EXPECT_NEAR(row[1], want2, 1e-5 * std::abs(want2) + 1e-7);
+    }
+
+    // The log: λ = ω² of each adopted mode, and each normalised mode a line
+    // a node (its number, X, Y, Z and mass, 4F12.5) that matches mode_d
+    // scaled here, the masses the mass file's weights, Σ m φ² = 1.
+    const std::vector<std::string> log = lines_of(read_file(dir / "ACTOUTPUT"));
+    for (int k = 0; k < 2; ++k) {
+        const std::string mode_line = "モード番号：" + recio::format("(I4)", k + 1) + "  減衰定数：";
+        std::size_t at = 0;
+        while (at < log.size() && log[at].rfind(mode_line, 0) != 0) ++at;
+        ASSERT_LT(at + 1, log.size()) << k;
+        EXPECT_NEAR(std::stod(log[at].substr(mode_line.size())), h[k], 5e-5);
+        const std::string lambda = "λ：";
+        ASSERT_EQ(log[at + 1].rfind(lambda, 0), 0u);
+        EXPECT_NEAR(std::stod(log[at + 1].substr(lambda.size(), 12)), omega[k] * omega[k],
+                    5e-5 + 1e-6 * omega[k] * omega[k]);
+
+        const std::string heading = "振動モードの正規化" + recio::format("(I4)", k + 1);
+        at = 0;
+        while (at < log.size() && log[at] != heading) ++at;
+        ASSERT_LT(at, log.size()) << heading;
+        double S = 0, sum = 0;
+        for (const auto& [node, u] : shapes[std::size_t(k)])
+            if (mass.count(node)) S += mass[node] * (u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+        for (int n = 1; n <= nodes; ++n) {
+            ASSERT_LT(at + std::size_t(n), log.size());
+            int node = 0;
+            double x = 0, y = 0, z = 0, w = 0;
+            ASSERT_EQ(std::sscanf(log[at + std::size_t(n)].c_str(), "%4d%12lf%12lf%12lf%12lf", &node, &x, &y, &z, &w), 5);
+            ASSERT_EQ(node, n);
+            EXPECT_NEAR(w, mass.count(n) ? mass[n] : 0.0, 6e-6) << n;
+            const std::array<double, 3> u = shapes[std::size_t(k)][n];
+            EXPECT_NEAR(x, u[0] / std::sqrt(S), 6e-6) << n;
+            EXPECT_NEAR(y, u[1] / std::sqrt(S), 6e-6) << n;
+            EXPECT_NEAR(z, u[2] / std::sqrt(S), 6e-6) << n;
+            sum += w * (x * x + y * y + z * z);
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-3) << k;
     }
     recio::try_close(mw::ACTIVE_LOG_UNIT);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "casehub/file_kinds.h"
+#include "modelwork/control/design_log.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/reduced_order.h"
 #include "modelwork/control/text_file.h"
@@ -214,17 +215,90 @@ void RENUMBER_BRACE_LAYERS(std::vector<ControllerEntry>& controllers, const Mode
     }
 }
 
+GroupTable CONTROLLER_GROUP_TABLE(const std::vector<ControllerEntry>& controllers, std::vector<std::string>& listing)
+{
+    GroupTable t;
+    for (const ControllerEntry& e : controllers) t.G = std::max(t.G, e.group);
+    listing.push_back("最大グループ番号=" + recio::format("(2I4)", int32_t(t.G), int32_t(controllers.size())));
+    const std::size_t groups = std::size_t(t.G) + 1;
+    t.count.assign(groups, 0);
+    t.lowest.assign(groups, 0);
+    t.same.assign(groups, 0);
+    if (t.G == 0) return t;
+    for (const ControllerEntry& e : controllers) {
+        if (e.group < 0) continue;
+        const std::size_t g = std::size_t(e.group);
+        ++t.count[g];
+        t.lowest[g] = std::max(t.lowest[g], e.layer);
+    }
+    for (const ControllerEntry& e : controllers)
+        if (e.group > 0 && e.layer == t.lowest[std::size_t(e.group)]) ++t.same[std::size_t(e.group)];
+    for (int g = 1; g <= t.G; ++g) t.K = std::max(t.K, t.same[std::size_t(g)]);
+    listing.push_back("");
+    listing.push_back("グループごとの制御器数");
+    listing.push_back("グループ番号　制御器数   最下層通り番号 最下層同一層制御器数");
+    for (int g = 1; g <= t.G; ++g) {
+        const std::size_t i = std::size_t(g);
+        listing.push_back(recio::format("(4I12)", int32_t(g), int32_t(t.count[i]), int32_t(t.lowest[i]), int32_t(t.same[i])));
+    }
+    listing.push_back("全グループにおける最下層の最大同層数" + recio::format("(I4)", int32_t(t.K)));
+    return t;
+}
+
+std::vector<double> CONTROL_FORCE_DIRECTIONS(const std::vector<const float*>& A, const std::vector<float>& angles,
+                                             const std::vector<int>& directions, std::vector<std::string>& log)
+{
+    const std::size_t m = A.size();
+    std::vector<double> R_mc(3 * m, 0.0);
+    const auto rows = [&](const auto& M) {
+        for (int j = 0; j < 3; ++j)
+            log.push_back(recio::format("(I3,3F12.4)", int32_t(j + 1), double(M[j][0]), double(M[j][1]), double(M[j][2])));
+    };
+    for (std::size_t i = 0; i < m && i < angles.size() && i < directions.size(); ++i) {
+        const float a = angles[i] * 3.1415926f / 180.0f;
+        const float ca = std::cos(a), sa = std::sin(a);
+        // The turn about the first (member) axis; 0 - sin keeps a zero angle's entry +0.
+        const float R[3][3] = {{1, 0, 0}, {0, ca, sa}, {0, 0.0f - sa, ca}};
+        double Ad[3][3], P[3][3];
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) Ad[r][k] = double(A[i][3 * r + k]);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                double sum = 0.0;
+                for (int j = 0; j < 3; ++j) sum += Ad[r][j] * double(R[j][k]);
+                P[r][k] = sum;
+            }
+        const int d = std::clamp(directions[i], 1, 3) - 1;
+        for (int r = 0; r < 3; ++r) R_mc[3 * i + std::size_t(r)] = P[r][d];
+        log.push_back("");
+        log.push_back("");
+        log.push_back("回転行列:制御器番号" + recio::format("(I4)", int32_t(i + 1)));
+        log.push_back("");
+        log.push_back("軸方向回転:回転角度(度)" + recio::format("(F12.4)", double(angles[i])));
+        rows(R);
+        log.push_back("");
+        log.push_back("部材回転  :");
+        rows(Ad);
+        log.push_back("");
+        log.push_back("制御力方向:");
+        rows(P);
+    }
+    log.push_back("");
+    log.push_back("");
+    log.push_back("制御力の3次元方向:制御器数" + recio::format("(I4)", int32_t(m)));
+    for (std::size_t i = 0; i < m; ++i)
+        log.push_back(recio::format("(I3,3F12.4)", int32_t(i + 1), R_mc[3 * i], R_mc[3 * i + 1], R_mc[3 * i + 2]));
+    return R_mc;
+}
+
 BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status)
 {
     const std::size_t m = controllers.size();
-    int G = 0;
-    for (const ControllerEntry& e : controllers) G = std::max(G, e.group);
-    std::vector<int> count(std::size_t(std::max(G, 0)) + 1, 0), lowest(count.size(), 0);
-    for (const ControllerEntry& e : controllers)
-        if (e.group > 0) {
-            ++count[std::size_t(e.group)];
-            lowest[std::size_t(e.group)] = std::max(lowest[std::size_t(e.group)], e.layer);
-        }
+    std::vector<std::string> listing;
+    const GroupTable groups = CONTROLLER_GROUP_TABLE(controllers, listing);
+    const int G = groups.G;
+    const std::vector<int>& count = groups.count;
+    const std::vector<int>& lowest = groups.lowest;
     status = 1;
     for (const ControllerEntry& e : controllers)
         if (e.group > 0 && (e.layer < 1 || e.layer > count[std::size_t(e.group)])) return {};
@@ -451,6 +525,11 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
 {
     const std::size_t c = lambda.size(), rows = 3 * std::size_t(N), nm = p.controllers.size();
     m.Phi_s.assign(c * c, 0.0);
+    for (const char* line : {"", "", "仮想節点の情報", ""}) log_line(line);
+    for (std::size_t l = 0; l < c && l < p.sensors.size(); ++l) {
+        const SensorEntry& e = p.sensors[l];
+        log_line(recio::format("(4I4)", int32_t(l + 1), int32_t(e.node), int32_t(e.direction), int32_t(e.kind)));
+    }
     for (std::size_t l = 0; l < c; ++l) {
         const SensorEntry& e = p.sensors[l];
         if (e.node < 1 || e.node > N || e.direction < 1 || e.direction > 3) {
@@ -462,11 +541,15 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
     }
     std::vector<double> meq(c, 0.0);
     int zero = 0;
+    for (const char* line : {"", "", "仮想節点の等価質量", ""}) log_line(line);
     for (std::size_t l = 0; l < c; ++l) {
         double amax = 0;
         for (std::size_t k = 0; k < c; ++k) amax = std::max(amax, std::abs(m.Phi_s[k * c + l]));
-        if (amax == 0) zero = int(l) + 1;
-        else meq[l] = 1 / (amax * amax);
+        if (amax == 0) {
+            zero = int(l) + 1;
+            continue;
+        }
+        meq[l] = 1 / (amax * amax);
         log_line(recio::format("(I5,F12.4)", int32_t(l + 1), meq[l]));
     }
     if (zero != 0) {
@@ -482,6 +565,8 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
             beta = C[k] / lambda[k];   // 2 h / omega
         }
     }
+    log_line("");
+    log_line("");
     log_line("仮想節点系低次元化モデルの反復解放開始");
     std::vector<double> check = m.Phi_s;
     int built = 1;
@@ -505,6 +590,7 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
     }
     for (std::size_t i = 0; i < nm; ++i)
         for (std::size_t l = 0; l < c; ++l) m.K_B[i * c + l] /= meq[l];
+    for (const std::string& line : virtual_input_log(m.K_B, int(c), int(nm))) log_line(line);
     return ROM_WRITTEN;
 }
 
@@ -519,6 +605,12 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         message = why;
         log_line(why);
     };
+    // The brace groups' listing comes first (the active brace only).
+    if (r.code == 13) {
+        std::vector<std::string> listing;
+        CONTROLLER_GROUP_TABLE(p.controllers, listing);
+        for (const std::string& line : listing) log_line(line);
+    }
     log_line("");
     log_line("");
     log_line(" 制御情報：低次元化モデル 自由度=" + recio::format("(I4)", r.c) + " センサー数=" +
@@ -554,7 +646,7 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         return;
     }
     const std::size_t rows = 3 * std::size_t(N), cc = std::size_t(r.c);
-    std::vector<double> phi(rows * cc), lambda(cc), C(cc);
+    std::vector<double> phi(rows * cc), lambda(cc), C(cc), damping(cc);
     std::vector<float> shape(rows);
     for (std::size_t k = 0; k < cc; ++k) {
         float omega = 0;
@@ -565,42 +657,44 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
             return;
         }
         const double h = table[2 * std::size_t(modes_in_file) + std::size_t(r.modes[k] - 1)];
+        damping[k] = h;
         lambda[k] = double(omega) * double(omega);
         C[k] = 2.0 * double(omega) * h;
         for (std::size_t i = 0; i < rows; ++i) phi[k * rows + i] = shape[i];
-        log_line("モード番号：" + recio::format("(I4)", r.modes[k]) + "  減衰定数：" + recio::format("(F12.4)", h));
     }
+    for (const std::string& line : eigen_damping_log(r.modes, damping, lambda, C)) log_line(line);
     if (N > std::min<int>(s.counts.n_node, int(s.node_array.size())))
         return refuse("!! 固有値解析の節点数がモデルの節点数を超えています。先に固有値解析を実施してください。");
     std::vector<double> mass(static_cast<std::size_t>(N));
     for (std::size_t k = 0; k < mass.size(); ++k) mass[k] = double(s.node_array[k].mass[1]) / 980.0;
     std::vector<int> unscaled;
     normalise_modes(phi, r.c, mass, unscaled, st);
+    for (const std::string& line : normalisation_log(r.modes, phi, mass, unscaled)) log_line(line);
 
     ReducedOrderModel m;
     // The force directions: the member's local axis of the direction code,
     // turned about the member axis by the angle. Words 17-25 hold the
     // rotation matrix row by row, the member axis its first column.
-    m.R_mc.assign(3 * p.controllers.size(), 0.0);
     std::vector<ControllerEnds> ends;
-    for (std::size_t i = 0; i < p.controllers.size(); ++i) {
-        const ControllerEntry& e = p.controllers[i];
+    std::vector<std::pair<int, int>> end_pairs;
+    std::vector<const float*> A;
+    std::vector<int> directions;
+    for (const ControllerEntry& e : p.controllers) {
         if (e.member < 1 || e.member > std::min<int>(s.counts.n_member, int(s.member_array.size())) || e.direction < 1 ||
             e.direction > 3)
             return refuse("!! 制御器の部材番号あるいは制御力方向が不適切です。");
-        const float* A = s.member_array[std::size_t(e.member - 1)].direction;
-        const auto col = [&](int j, int row_) { return double(A[3 * row_ + j]); };
-        const float a = p.angles[i] * 3.1415926f / 180.0f;
-        const double ca = double(std::cos(a)), sa = double(std::sin(a));
-        for (int d = 0; d < 3; ++d) {
-            double v = col(0, d);
-            if (e.direction == 2) v = ca * col(1, d) - sa * col(2, d);
-            if (e.direction == 3) v = sa * col(1, d) + ca * col(2, d);
-            m.R_mc[3 * i + std::size_t(d)] = v;
-        }
+        A.push_back(s.member_array[std::size_t(e.member - 1)].direction);
+        directions.push_back(e.direction);
         ends.push_back({e.i_node, e.j_node});
+        end_pairs.emplace_back(e.i_node, e.j_node);
     }
+    std::vector<std::string> direction_log;
+    m.R_mc = CONTROL_FORCE_DIRECTIONS(A, p.angles, directions, direction_log);
+    const auto write_log = [](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) log_line(line);
+    };
     if (virtual_nodes) {
+        write_log(direction_log);
         const int built = virtual_node_model(phi, N, lambda, C, p, m, message);
         if (built != ROM_WRITTEN) {
             log_line(message);
@@ -613,14 +707,19 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         for (const SensorEntry& e : p.sensors) sensors.push_back({e.node, e.direction});
         m.Phi_s = sensor_mode_matrix(phi, r.c, mass, sensors, st);
         if (st != 0) return refuse("!! センサーの節点番号あるいは方向が固有値解析の節点と合いません。");
+        write_log(sensor_matrix_log(m.Phi_s, r.c, r.s));
+        write_log(direction_log);
         state_equation_terms(lambda, C, m.Kc, m.Cc);
+        write_log(state_terms_log(m.Kc, m.Cc, r.c));
         if (independent) {
             m.braces = BUILD_JEND_TABLES(p.controllers, st);
             if (st != 0)
                 return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
             m.K_B = INDEPENDENT_BRACE_INPUT_MATRIX(phi, r.c, N, p.controllers, m.R_mc, m.braces, st);
+            if (st == 0) write_log(independent_input_log(r.c, r.m, m.braces, m.K_B));
         } else {
             m.K_B = modal_input_matrix(phi, r.c, N, ends, m.R_mc, st);
+            if (st == 0) write_log(modal_input_log(phi, r.c, N, end_pairs, m.R_mc, m.K_B));
         }
     }
     if (st != 0) return refuse("!! 制御器の端部節点が固有値解析の節点と合いません。");

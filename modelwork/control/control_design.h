@@ -77,6 +77,33 @@ bool STORE_CONTROL_SETUP(const ControlPoints& points, ModelStore& s);
 // at height 0.
 void RENUMBER_BRACE_LAYERS(std::vector<ControllerEntry>& controllers, const ModelStore& s);
 
+// The controllers counted by group, index the group number 0 .. G.
+struct GroupTable {
+    int G = 0;                // the largest group number
+    int K = 0;                // the largest same-layer count over groups 1 .. G
+    std::vector<int> count;   // controllers of the group
+    std::vector<int> lowest;  // its lowest layer (its largest layer number)
+    std::vector<int> same;    // its controllers on that layer (0 for group 0)
+};
+
+// CONTROLLER_GROUP_TABLE  The group statistics and their listing lines:
+// "最大グループ番号=" with G and the controller count (I4 each); with G
+// above 0 an empty line, "グループごとの制御器数", the column heading, a line
+// of four I12 per group (number, count, lowest layer, same-layer count) and
+// "全グループにおける最下層の最大同層数" with K (I4). Entries of a negative group
+// lie outside the table and are not counted (the caller refuses them).
+GroupTable CONTROLLER_GROUP_TABLE(const std::vector<ControllerEntry>& controllers,
+                                  std::vector<std::string>& listing);
+
+// CONTROL_FORCE_DIRECTIONS  Each controller's global unit force direction
+// (column i of R_mc, 3 x m): the member's rotation matrix A (`direction`,
+// row by row, the member axis its first column) times the turn R about the
+// member axis by the controller's angle (degrees), column u, v or w of A R.
+// Its log lines: per controller R, A and A R, then every direction.
+// `A`: nine floats a controller; directions 1 .. 3 (checked by the caller).
+std::vector<double> CONTROL_FORCE_DIRECTIONS(const std::vector<const float*>& A, const std::vector<float>& angles,
+                                             const std::vector<int>& directions, std::vector<std::string>& log);
+
 // The tables of braces that act storey by storey within their group (the
 // independent active brace), one entry a controller.
 struct BraceTables {
