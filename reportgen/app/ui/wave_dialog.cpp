@@ -163,9 +163,10 @@ void WaveSpectrumDialog::exchange(ui::DataExchange& dx)
     ui::ddx_radio(dx, 1183, m_nWaveKind);
 }
 
-bool WaveSpectrumDialog::compute()
+bool WaveSpectrumDialog::compute(bool quiet)
 {
     if (!update_data(true)) return false;
+    quiet_ = quiet;
     WaveSpectrumReport r;
     r.mode = m_nMode;
     r.wave_kind = m_nWaveKind;
@@ -182,7 +183,7 @@ bool WaveSpectrumDialog::compute()
     try {
         done = m_nMode == 1 ? compute_spectrum(r) : compute_fourier(r);
     } catch (const std::bad_alloc&) {
-        ui::message_box("Sorry! Memory allocation failure.");
+        say("Sorry! Memory allocation failure.");
         return false;
     }
     if (!done) return false;
@@ -198,12 +199,12 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
     for (int k = 1; k <= 3 && d == 0; ++k)
         if (case_.wave_use[std::size_t(k - 1)] == 1) d = k;
     if (d == 0) {
-        ui::message_box("解析に使用した入力波がありません");
+        say("解析に使用した入力波がありません");
         return false;
     }
     // Periods that span nothing would draw and list one point at infinity.
     if (!(m_dEndPeriod > m_dStartPeriod)) {
-        ui::message_box("計算終了周期は計算開始周期より大きくしてください");
+        say("計算終了周期は計算開始周期より大きくしてください");
         return false;
     }
     const float A_max = case_.wave_max_acc[std::size_t(d - 1)];
@@ -211,7 +212,7 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
     std::string name;
     rg::READ_INPUT_WAVE_HEADER_REPORT(case_.files, d, r.N, r.dt, case_.wave_use, status, name);
     if (status != 0) {
-        ui::message_box(wave_open_message(d));
+        say(wave_open_message(d));
         return false;
     }
     r.wave_direction = d;
@@ -219,7 +220,7 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
     int code = 0;
     rg::READ_INPUT_WAVE_REPORT(case_.files, status, d, r.wave, 0, r.dt, code);
     if (status != 0) {
-        ui::message_box(wave_open_message(d));
+        say(wave_open_message(d));
         return false;
     }
     for (double& a : r.wave) a *= double(A_max);
@@ -232,7 +233,7 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
                           Vec1<double>(r.Sa), Vec1<double>(r.Sv), Vec1<double>(r.Sd), m_dStartPeriod, m_dEndPeriod,
                           n, period_axis, linear, status);
     if (status != 0) {
-        ui::message_box("応答スペクトルを計算できません");
+        say("応答スペクトルを計算できません");
         return false;
     }
     for (std::size_t i = 0; i < std::size_t(SPECTRUM_POINTS); ++i) {
@@ -250,7 +251,7 @@ bool WaveSpectrumDialog::compute_fourier(WaveSpectrumReport& r)
     for (int node : m_nNode)
         if (node > 0 && node <= r.P) r.nodes[std::size_t(r.K++)] = node;
     if (r.K == 0) {
-        ui::message_box(NO_NODE);
+        say(NO_NODE);
         return false;
     }
     static constexpr const char* KIND_NAMES[] = {"disp_d", "vel_d", "acc_d", "absa_d"};
@@ -261,7 +262,7 @@ bool WaveSpectrumDialog::compute_fourier(WaveSpectrumReport& r)
     int status = 0, count = r.N_s;
     rg::READ_RESPONSE_STEPS_REPORT(case_.results, code, r.F_acc, status, 0, r.P, count);
     if (status != 0) {
-        ui::message_box(std::string(" Sorry! System did not open this file.[") + KIND_NAMES[kind] + "]");
+        say(std::string(" Sorry! System did not open this file.[") + KIND_NAMES[kind] + "]");
         return false;
     }
     // The records up to the offset's all fall on slot 0, each replacing the
@@ -288,7 +289,7 @@ bool WaveSpectrumDialog::compute_fourier(WaveSpectrumReport& r)
         std::vector<double> amplitudes;
         double df = 0.0, peak = 0.0;
         if (!rg::fourier_amplitude_spectrum(samples, double(r.dt_out), m_dWindowWidth, amplitudes, df, peak)) {
-            ui::message_box("Sorry! Memory allocation failure.[fft1]");
+            say("Sorry! Memory allocation failure.[fft1]");
             return false;
         }
         r.spectra.insert(r.spectra.end(), amplitudes.begin(), amplitudes.end());
@@ -297,6 +298,11 @@ bool WaveSpectrumDialog::compute_fourier(WaveSpectrumReport& r)
         r.df = df;
     }
     return true;
+}
+
+void WaveSpectrumDialog::say(const std::string& message) const
+{
+    if (!quiet_) ui::message_box(message);
 }
 
 int WaveSpectrumDialog::write(const std::string& path, bool csv) const

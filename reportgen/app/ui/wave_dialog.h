@@ -68,18 +68,20 @@ public:
 
     const WaveSpectrumReport& report() const { return report_; }
     // The print button's computation; false when it was refused or failed
-    // (the message shown), the last report kept.
-    bool compute();
+    // (the message shown unless `quiet`), the last report kept.
+    bool compute(bool quiet = false);
 
 private:
     void show_mode(int mode);
     bool compute_spectrum(WaveSpectrumReport& r);
     bool compute_fourier(WaveSpectrumReport& r);
     int write(const std::string& path, bool csv) const;
+    void say(const std::string& message) const;
 
     const ReportCase& case_;
     int& report_page_;
     int wave_direction_ = -1;
+    bool quiet_ = false;
     WaveSpectrumReport report_;
 };
 
