@@ -987,3 +987,34 @@ TEST_F(StoryRound, NodeHistoriesAndTheirFourierSpectra)
     EXPECT_EQ(text_at(page, 4500, -6900), "<none>");   // no third row
     EXPECT_TRUE(program.finish());
 }
+
+TEST_F(StoryRound, CaseWithoutAnInputWaveHasTheFourierModeOnly)
+{
+    // The example with its X wave not in use ("*"), unsolved.
+    const testkit::TempDir tmp(testkit::reachable_base(), "nowave");
+    const fs::path d = tmp.path();
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+        fs::copy_file(e.path(), d / e.path().filename());
+    std::string ctl = testkit::read_file(d / "frame3-story.ctl");
+    const std::size_t at = ctl.find("|| ||xeathf||");
+    ASSERT_NE(at, std::string::npos);
+    ctl[at + 2] = '*';
+    testkit::write_file(d / "frame3-story.ctl", ctl);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "frame3-story.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    setenv("TMP", d.string().c_str(), 1);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the unsolved case has no modes
+    ReportgenProgram program;
+    asker.answer_dialog([](ui::Dialog& dialog) {
+        EXPECT_FALSE(dialog.enabled(1080));
+        EXPECT_EQ(dialog.checked(1079), 1);
+        EXPECT_EQ(dialog.text(1081), "");
+        EXPECT_TRUE(dialog.enabled(1061));
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(program.view().menu().wave_spectra().do_modal(), ui::IDCANCEL);
+    for (const std::string& m : asker.messages()) EXPECT_EQ(m.find("earthquake"), std::string::npos) << m;
+    program.finish();
+}
