@@ -985,6 +985,31 @@ TEST_F(StoryRound, NodeHistoriesAndTheirFourierSpectra)
     EXPECT_EQ(text_at(page, 5500, -4900), "    7");
     EXPECT_EQ(text_at(page, 1500, -4900), formatted("最大絶対加速度: %6.1f gal", r.curve_max[1]));
     EXPECT_EQ(text_at(page, 4500, -6900), "<none>");   // no third row
+
+    // The CSV table of the same choice, opened in the desktop's program;
+    // the dialog ends with cancel and the menu's page stays.
+    const fs::path csv = dir / "fourier.csv";
+    fs::remove(csv);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1063), "12");   // kept from the last opening
+        d.press(1180);
+        return d.result_code();
+    });
+    asker.answer_file(csv.string());
+    EXPECT_EQ(view.menu().wave_spectra().do_modal(), ui::IDCANCEL);
+    setenv("PATH", old_path.c_str(), 1);
+    std::istringstream table(testkit::read_file(csv));
+    std::string line;
+    std::getline(table, line);
+    EXPECT_EQ(line.rfind(" 節点加速度波形フーリエスペクトル  節点数: ,   2", 0), 0u) << line;
+    std::getline(table, line);
+    EXPECT_NE(line.find(",,節点:  12,,節点:   7"), std::string::npos) << line;
     EXPECT_TRUE(program.finish());
 }
 
