@@ -260,7 +260,11 @@ bool WaveSpectrumDialog::compute_fourier(WaveSpectrumReport& r)
     const int S = case_.clock.step_offset;
     r.F_acc.assign(std::size_t(std::max(r.N_s, 1)) * std::size_t(r.P) * 3, 0.0f);
     int status = 0, count = r.N_s;
-    rg::READ_RESPONSE_STEPS_REPORT(case_.results, code, r.F_acc, status, 0, r.P, count);
+    // Without the stored steps' clock no history can be timed or transformed.
+    if (r.N_s > 0 && r.dt_out > 0.0f)
+        rg::READ_RESPONSE_STEPS_REPORT(case_.results, code, r.F_acc, status, 0, r.P, count);
+    else
+        status = 1;
     if (status != 0) {
         say(std::string(" Sorry! System did not open this file.[") + KIND_NAMES[kind] + "]");
         return false;
