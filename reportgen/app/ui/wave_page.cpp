@@ -137,7 +137,8 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
                 std::vector<std::pair<int, int>> points;
                 const std::size_t node_at = std::size_t(r.nodes[std::size_t(i)] - 1);
                 for (int j = 0; j < r.N_s; ++j) {
-                    const float v = r.F_acc[(std::size_t(j) * std::size_t(r.P) + node_at) * 3 + std::size_t(r.component)];
+                    const std::size_t at = (std::size_t(j) * std::size_t(r.P) + node_at) * 3;
+                    const float v = r.F_acc[at + std::size_t(r.component)];
                     points.emplace_back(x0 + int(j * W_HISTORY / R_x), int(v * H / (2.0 * R_y)) - (s + H / 2));
                 }
                 polyline(p, points);
