@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <new>
 
-#include "numeric/spectral/sdof.h"
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/table_output.h"
@@ -20,7 +19,7 @@ namespace rg::app {
 namespace {
 
 constexpr int ID_FFT_MODE = 1079, ID_SPECTRUM_MODE = 1080;
-constexpr int SPECTRUM_POINTS = 201;
+constexpr int SPECTRUM_POINTS = rg::REPORT_SPECTRUM_POINTS;
 constexpr const char* NO_NODE = "節点番号が入力されていません";
 
 const char* wave_open_message(int direction)
@@ -226,12 +225,8 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
     for (double& a : r.wave) a *= double(A_max);
     r.K = 1;
     r.curve_max[0] = A_max;
-    for (auto* v : {&r.T, &r.f, &r.Sa, &r.Sv, &r.Sd}) v->assign(SPECTRUM_POINTS, 0.0);
-    const double dt = r.dt;
-    const int n = SPECTRUM_POINTS - 1, period_axis = 0, linear = 0;
-    num::MAKE_PERIOD_AXIS(m_dDamping, Vec1<const double>(r.wave), dt, r.N, Vec1<double>(r.T), Vec1<double>(r.f),
-                          Vec1<double>(r.Sa), Vec1<double>(r.Sv), Vec1<double>(r.Sd), m_dStartPeriod, m_dEndPeriod,
-                          n, period_axis, linear, status);
+    rg::REPORT_RESPONSE_SPECTRUM(m_dDamping, r.wave, r.dt, r.N, m_dStartPeriod, m_dEndPeriod, r.T, r.f, r.Sa, r.Sv,
+                                 r.Sd, status);
     if (status != 0) {
         say("応答スペクトルを計算できません");
         return false;
