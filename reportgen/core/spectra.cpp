@@ -1,5 +1,6 @@
 #include "reportgen/core/spectra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -59,6 +60,33 @@ bool swin(int n, double df, double* amp, double b, double* power)
     amp[0] = std::sqrt(power[0] / df);
     for (int k = 1; k < n - 1; ++k) amp[k] = std::sqrt(power[k] / (2.0 * df));
     if (n > 1) amp[n - 1] = std::sqrt(power[n - 1] / df);
+    return true;
+}
+
+int fourier_length(int N)
+{
+    int n = 2;
+    while (n < 2 * N) n *= 2;
+    return n;
+}
+
+bool fourier_amplitude_spectrum(std::span<const double> samples, double dt, double b, std::vector<double>& amplitudes,
+                                double& df, double& largest)
+{
+    const int N = int(samples.size());
+    const int n = fourier_length(N);
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(n));
+    for (int j = 0; j < N; ++j) x[std::size_t(j)] = {samples[std::size_t(j)], 0.0};
+    fft_forward(n, x.data(), dt);
+    const double step = 1.0 / (dt * double(n));
+    std::vector<double> amp(static_cast<std::size_t>(n)), power(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) amp[std::size_t(k)] = std::abs(x[std::size_t(k)]);
+    if (!swin(n, step, amp.data(), b, power.data())) return false;
+    amp.resize(std::size_t(n / 2));
+    largest = 0.0;
+    for (double a : amp) largest = std::max(largest, a);
+    amplitudes = std::move(amp);
+    df = step;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <complex>
+#include <span>
+#include <vector>
 
 namespace rg {
 
@@ -23,5 +25,17 @@ void fft_forward(int n, std::complex<double>* x, double scale);
 // power as they were, when the work arrays cannot be had; the caller reports
 // it.
 bool swin(int n, double df, double* amp, double b, double* power);
+
+// fourier_length  The transform length of N samples: the smallest power of
+// two not below 2N (2 for N < 2).
+int fourier_length(int N);
+
+// fourier_amplitude_spectrum  The one-sided amplitude spectrum of the
+// samples (dt apart): zero-padded to fourier_length, transformed with the
+// scale dt, |X_k| smoothed with swin of band width b; amplitudes gets the
+// n/2 lines k·df, df = 1/(n·dt), largest their largest. False, with nothing
+// kept, when the smoothing could not be done.
+bool fourier_amplitude_spectrum(std::span<const double> samples, double dt, double b, std::vector<double>& amplitudes,
+                                double& df, double& largest);
 
 }  // namespace rg

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/wave_input.h"
+#include "numeric/spectral/sdof.h"
 #include "platform/num/array.h"
 
 namespace rg {
@@ -113,5 +114,17 @@ void NICE_SCALE_REPORT(std::span<const float> values, const int& n, const int& s
 }
 
 void LOG_SCALE_OFFSET(float& out, const float& x, const int& n) { out = std::log10(x / float(n + 1)) + 1.5f; }
+
+void REPORT_RESPONSE_SPECTRUM(const double& h, std::span<const double> wave, const float& dt, const int& N,
+                              const double& start, const double& end, std::vector<double>& T, std::vector<double>& f,
+                              std::vector<double>& Sa, std::vector<double>& Sv, std::vector<double>& Sd, int& status)
+{
+    for (auto* v : {&T, &f, &Sa, &Sv, &Sd}) v->assign(std::size_t(REPORT_SPECTRUM_POINTS), 0.0);
+    const double step = dt;
+    const int n = REPORT_SPECTRUM_POINTS - 1, period_axis = 0, linear = 0;
+    num::MAKE_PERIOD_AXIS(h, Vec1<const double>(wave.data(), wave.size()), step, N, Vec1<double>(T), Vec1<double>(f),
+                          Vec1<double>(Sa), Vec1<double>(Sv), Vec1<double>(Sd), start, end, n, period_axis, linear,
+                          status);
+}
 
 }  // namespace rg

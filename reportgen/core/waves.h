@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "display/display_case.h"
 
@@ -45,6 +46,19 @@ void READ_INPUT_WAVE_REPORT(const dyn::disp::DisplayCase& c, int& status, const 
 // (0.6, 0.3); above 10000 (maximum, maximum / 5).
 void NICE_SCALE_REPORT(std::span<const float> values, const int& n, const int& stride, const int& index,
                        float& maximum, float& axis_max, float& tick);
+
+// The points of the report's response spectrum: 200 linear steps of period.
+inline constexpr int REPORT_SPECTRUM_POINTS = 201;
+
+// REPORT_RESPONSE_SPECTRUM  The response spectrum of the wave (N values, dt
+// apart) for damping h at the REPORT_SPECTRUM_POINTS periods from start to
+// end: T [s], f [Hz], Sa, Sv, Sd (the arrays resized to hold them).
+// status  out  MAKE_PERIOD_AXIS's: 0 done; 1 damping outside 0 <= h < 1 or
+//              dt not positive; 2 start or end not positive; 3 the wave
+//              shorter than N.
+void REPORT_RESPONSE_SPECTRUM(const double& h, std::span<const double> wave, const float& dt, const int& N,
+                              const double& start, const double& end, std::vector<double>& T, std::vector<double>& f,
+                              std::vector<double>& Sa, std::vector<double>& Sv, std::vector<double>& Sd, int& status);
 
 // LOG_SCALE_OFFSET  out = log10(x / (n + 1)) + 1.5.
 void LOG_SCALE_OFFSET(float& out, const float& x, const int& n);

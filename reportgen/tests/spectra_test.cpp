@@ -2,6 +2,7 @@
 // transforms, the Parzen smoothing against the continuous window's values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -141,3 +142,35 @@ TEST(Swin, UnusableBandIsReportedNotFatal)
 }
 
 }  // namespace
+
+TEST(FourierAmplitudeSpectrum, LengthRule)
+{
+    const std::array<std::array<int, 2>, 6> table{{{1000, 2048}, {1024, 2048}, {1025, 4096}, {1, 2}, {2, 4}, {3, 8}}};
+    for (const auto& [N, n] : table) EXPECT_EQ(rg::fourier_length(N), n) << N;
+}
+
+TEST(FourierAmplitudeSpectrum, ConstantImpulseAndSineUnsmoothed)
+{
+    constexpr double dt = 0.02;
+    std::vector<double> amp;
+    double df = 0.0, largest = 0.0;
+    // A constant c over N samples: line 0 is c·N·dt, the largest.
+    ASSERT_TRUE(rg::fourier_amplitude_spectrum(std::vector<double>(100, 3.0), dt, 0.0, amp, df, largest));
+    ASSERT_EQ(amp.size(), 128u);
+    EXPECT_DOUBLE_EQ(df, 1.0 / (256 * dt));
+    EXPECT_NEAR(amp[0], 3.0 * 100 * dt, 1e-12);
+    EXPECT_DOUBLE_EQ(largest, amp[0]);
+    // A unit impulse at sample 0: every line dt.
+    std::vector<double> impulse(100, 0.0);
+    impulse[0] = 1.0;
+    ASSERT_TRUE(rg::fourier_amplitude_spectrum(impulse, dt, 0.0, amp, df, largest));
+    for (double a : amp) EXPECT_NEAR(a, dt, 1e-12);
+    // A sine of 32 whole periods over 512 samples, padded to 1024: line 64
+    // holds N·dt/2.
+    std::vector<double> sine(512);
+    for (std::size_t j = 0; j < sine.size(); ++j) sine[j] = std::sin(2.0 * std::numbers::pi * 32.0 * double(j) / 512.0);
+    ASSERT_TRUE(rg::fourier_amplitude_spectrum(sine, dt, 0.0, amp, df, largest));
+    ASSERT_EQ(amp.size(), 512u);
+    EXPECT_NEAR(amp[64], 512 * dt / 2.0, 1e-9);
+    EXPECT_NEAR(largest, amp[64], 1e-12);
+}

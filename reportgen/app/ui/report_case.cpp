@@ -42,6 +42,7 @@ void read_clock(ReportCase& c)
     int interval = 1, drawing = 0;
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
+    for (std::size_t k = 0; k < 3; ++k) c.wave_use[k] = d == 0 ? waves[k] : 0;
     c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, 0);
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.

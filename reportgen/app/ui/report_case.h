@@ -46,6 +46,7 @@ struct ReportCase {
     std::array<std::string, 3> wave_title_text;
     std::array<std::string, 3> wave_acc_text;
     std::array<float, 3> wave_max_acc{};   // [gal], 0 for a direction without a wave
+    std::array<int32_t, 3> wave_use{};     // dcalcl's wave switches X, Y, UD (0 off)
     float incidence_angle = 0.0f;
     std::array<std::string, 3> dir_label = {"Ｘ方向", "Ｙ方向", "UD方向"};
 

@@ -12,6 +12,7 @@
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
+#include "reportgen/app/ui/wave_dialog.h"
 #include "reportgen/core/modes.h"
 
 namespace rg::app {
@@ -176,7 +177,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
       damper_(std::make_unique<DamperTableDialog>(c, report_page)),
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
-      listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page))
+      listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page)),
+      waves_(std::make_unique<WaveSpectrumDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -214,6 +216,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_SHEAR_PLASTICITY: return shear_plasticity_.get();
     case BUTTON_INPUT_LISTING: return listing_.get();
     case BUTTON_PLAN_ELEVATION: return plan_.get();
+    case BUTTON_SPECTRA: return waves_.get();
     default: return nullptr;
     }
 }

@@ -24,6 +24,7 @@ class PlasticityDialog;
 class ShearPlasticityDialog;
 class ListingDialog;
 class PlanElevationDialog;
+class WaveSpectrumDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -80,6 +81,7 @@ public:
     ShearPlasticityDialog& shear_plasticity() { return *shear_plasticity_; }
     ListingDialog& listing() { return *listing_; }
     PlanElevationDialog& plan_elevation() { return *plan_; }
+    WaveSpectrumDialog& wave_spectra() { return *waves_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<ShearPlasticityDialog> shear_plasticity_;
     std::unique_ptr<ListingDialog> listing_;
     std::unique_ptr<PlanElevationDialog> plan_;
+    std::unique_ptr<WaveSpectrumDialog> waves_;
 };
 
 // The menu's view of the case for the enabling rules.

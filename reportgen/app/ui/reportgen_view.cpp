@@ -9,6 +9,7 @@
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
+#include "reportgen/app/ui/wave_dialog.h"
 
 namespace rg::app {
 
@@ -36,6 +37,7 @@ ReportJob ReportgenView::make_job(int page) const
         return ReportJob(DrawShearPlasticityMembers(case_, menu_->shear_plasticity().page()));
     case PAGE_SHEAR_PLASTICITY_HISTORY:
         return ReportJob(DrawShearPlasticityHistory(case_, menu_->shear_plasticity().page()));
+    case PAGE_WAVE_SPECTRA: return ReportJob(DrawWaveSpectra(case_, menu_->wave_spectra().report()));
     default: return ReportJob();
     }
 }

@@ -10,6 +10,7 @@
 #include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
 #include "reportgen/app/ui/story_dialogs.h"
+#include "reportgen/app/ui/wave_dialog.h"
 
 namespace rg::app {
 
@@ -39,6 +40,8 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().shear_plasticity(), frame); });
     ui::screenshot::add("dialog-146",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().listing(), frame); });
+    ui::screenshot::add("dialog-140",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().wave_spectra(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).
@@ -64,6 +67,11 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     plan.set_check(1125, 1);
     plan.set_check(1131, 1);
     if (plan.compute(true)) ui::screenshot::add("page-12", [this, &view] { return page(view, PAGE_PLAN_ELEVATION); });
+    // The input wave and its acceleration response spectrum.
+    WaveSpectrumDialog& waves = view.menu().wave_spectra();
+    waves.on_init();
+    waves.press(1080);
+    if (waves.compute(true)) ui::screenshot::add("page-9", [this, &view] { return page(view, PAGE_WAVE_SPECTRA); });
     // The plasticity history of member 1's first section, where the case
     // has the member strains.
     PlasticityDialog& plasticity = view.menu().plasticity();

@@ -29,6 +29,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
+#include "reportgen/app/ui/wave_dialog.h"
 
 using namespace rg::app;
 namespace fs = std::filesystem;
@@ -763,4 +764,282 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
     EXPECT_FALSE(texts.count("7"));
     EXPECT_FALSE(texts.count("13"));
     EXPECT_TRUE(program.finish());
+}
+
+namespace {
+
+// The example's input wave as its file holds it: the title, the count and
+// step line, then the values, eight a line.
+std::vector<double> wave_file(const fs::path& path, double& dt)
+{
+    std::ifstream in(path);
+    std::string title;
+    std::getline(in, title);
+    int n = 0;
+    in >> n >> dt;
+    std::vector<double> v(static_cast<std::size_t>(n));
+    for (double& x : v) in >> x;
+    return v;
+}
+
+// The largest |x| at the samples of the relative displacement of a damped
+// oscillator (period T, damping h) under the ground acceleration a (dt
+// apart, linear between the samples), by the average-acceleration method
+// on 50 substeps a sample.
+double largest_displacement(const std::vector<double>& a, double dt, double T, double h)
+{
+    const double w = 2.0 * M_PI / T, k = w * w, c = 2.0 * h * w;
+    constexpr int SUB = 50;
+    const double d = dt / SUB;
+    double x = 0.0, v = 0.0, acc = -a[0], largest = 0.0;
+    for (std::size_t j = 1; j < a.size(); ++j)
+        for (int q = 1; q <= SUB; ++q) {
+            const double g = -(a[j - 1] + (a[j] - a[j - 1]) * q / SUB);
+            // (1 + c·d/2 + k·d²/4)·acc' = g − c·(v + d/2·acc) − k·(x + d·v + d²/4·acc)
+            const double next = (g - c * (v + 0.5 * d * acc) - k * (x + d * v + 0.25 * d * d * acc)) /
+                                (1.0 + 0.5 * c * d + 0.25 * k * d * d);
+            x += d * v + 0.25 * d * d * (acc + next);
+            v += 0.5 * d * (acc + next);
+            acc = next;
+            if (q == SUB) largest = std::max(largest, std::fabs(x));
+        }
+    return largest;
+}
+
+bool dark(const ui::Bitmap& b, int x, int y) { return qGray(b.image().pixel(x, y)) < 128; }
+
+// Dark pixels in the columns x0..x1 and rows y0..y1.
+int ink(const ui::Bitmap& b, int x0, int x1, int y0, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += dark(b, x, y) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(StoryRound, InputWaveAndItsResponseSpectrum)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    const fs::path out = dir / "wave.out";
+    fs::remove(out);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_SPECTRA));
+        d.press(BUTTON_SPECTRA);   // the text file: the menu stays
+        EXPECT_FALSE(d.ended());
+        d.press(BUTTON_SPECTRA);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "解析波形とスペクトル");
+        EXPECT_EQ(d.text(1081), "groundx.wav");
+        // Fourier mode first: no node named, refused.
+        EXPECT_TRUE(d.enabled(1080));
+        EXPECT_FALSE(d.enabled(1083));
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.press(1080);
+        EXPECT_TRUE(d.enabled(1083));
+        EXPECT_FALSE(d.enabled(1061));
+        // Periods that span nothing are refused.
+        d.set_text(1084, "10");
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1084, "0.1");
+        d.press(1089);   // the displacement spectrum
+        d.press(1004);
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    asker.answer(ui::IDOK);   // "節点番号が入力されていません"
+    asker.answer(ui::IDOK);   // the periods
+    asker.answer_file(out.string());
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1089), 1);   // kept from the last opening
+        d.press(1003);
+        return d.result_code();
+    });
+    ASSERT_TRUE(view.open_menu());
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], "節点番号が入力されていません");
+    EXPECT_EQ(view.menu().report_page, PAGE_WAVE_SPECTRA);
+    EXPECT_TRUE(fs::exists(out));
+    EXPECT_GT(fs::file_size(out), 0u);
+
+    // The wave: the file's values scaled to the analysis's 300 gal.
+    double dt = 0.0;
+    const std::vector<double> file = wave_file(dir / "groundx.wav", dt);
+    double peak = 0.0;
+    for (double v : file) peak = std::max(peak, std::fabs(v));
+    const WaveSpectrumReport& r = view.menu().wave_spectra().report();
+    ASSERT_EQ(r.N, int(file.size()));
+    EXPECT_FLOAT_EQ(r.dt, float(dt));
+    EXPECT_EQ(r.curve_max[0], 300.0f);
+    for (std::size_t j = 0; j < file.size(); ++j) EXPECT_NEAR(r.wave[j], file[j] * 300.0 / peak, 1e-3) << j;
+    // 201 periods from 0.1 to 10 s; Sd against the oscillator integrated here.
+    ASSERT_EQ(r.T.size(), 201u);
+    EXPECT_NEAR(r.T[0], 0.1, 1e-9);
+    EXPECT_NEAR(r.T[200], 10.0, 1e-9);
+    std::vector<double> scaled = file;
+    for (double& v : scaled) v *= 300.0 / peak;
+    for (std::size_t i : {0u, 20u, 100u}) {
+        const double sd = largest_displacement(scaled, dt, r.T[i], 0.05);
+        EXPECT_NEAR(r.Sd[i], sd, 0.005 * sd) << r.T[i];
+    }
+
+    // The page: the wave axis ±310 over 402 points, 4.0 s; the spectrum axis
+    // the ten above the largest Sd.
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_EQ(text_at(page, 1880, -900), "解析波形とスペクトル");
+    EXPECT_EQ(text_at(page, 880, -3000), formatted("%10.0f", 310.0));
+    EXPECT_EQ(text_at(page, 880, -4500), formatted("%10.0f", -310.0));
+    EXPECT_EQ(text_at(page, 6000, -4600), "   4.0");
+    EXPECT_EQ(text_at(page, 1000, -2800), "(gal)");
+    EXPECT_EQ(text_at(page, 7000, -2800), "(cm)");
+    double sd_max = 0.0;
+    for (double v : r.Sd) sd_max = std::max(sd_max, std::fabs(v));
+    EXPECT_EQ(text_at(page, 6880, -3000), formatted("%5.0f", 10.0 * (std::floor(sd_max / 10.0) + 1.0)));
+    EXPECT_EQ(text_at(page, 7000, -4620), "   0.1");
+
+    // Drawn at 72 dpi (20 twips a pixel): the wave's ink on both sides of
+    // its zero line (row 187.5) inside the box of columns 50..300 and rows
+    // 150..225, the spectrum's inside columns 350..500, nothing below them.
+    ui::Bitmap sheet(595, 842);
+    {
+        ui::DC dc(sheet);
+        dc.fill_rect({0, 0, 595, 842}, ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+        ReportPainter p(dc, {0, 0, 595, 842}, 72, nullptr);
+        DrawWaveSpectra(program.report_case(), r)[0](p);
+    }
+    EXPECT_TRUE(dark(sheet, 175, 150));   // the top border
+    EXPECT_TRUE(dark(sheet, 50, 200));    // the left border
+    EXPECT_GT(ink(sheet, 60, 290, 152, 184), 20);
+    EXPECT_GT(ink(sheet, 60, 290, 191, 223), 20);
+    EXPECT_GT(ink(sheet, 355, 495, 152, 222), 20);
+    EXPECT_EQ(ink(sheet, 0, 594, 300, 841), 0);
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, NodeHistoriesAndTheirFourierSpectra)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        // Nodes 0, −3 and one above the 24 are skipped: 12 and 7 remain.
+        for (int k = 0; k < 6; ++k) d.set_text(1061 + k, std::to_string(std::array{0, -3, 12, 25, 0, 7}[k]));
+        d.press(1186);         // absolute acceleration
+        d.set_text(1072, "0");   // no smoothing
+        d.press(1003);
+        return d.result_code();
+    });
+    EXPECT_EQ(view.menu().wave_spectra().do_modal(), ui::IDOK);
+    EXPECT_TRUE(asker.messages().empty());
+    const WaveSpectrumReport& r = view.menu().wave_spectra().report();
+    ASSERT_EQ(r.K, 2);
+    EXPECT_EQ(r.nodes[0], 12);
+    EXPECT_EQ(r.nodes[1], 7);
+    const std::vector<float> acc = node_file(dir, "absa_d.out");
+    const int steps = program.report_case().clock.n_calc_step;
+    ASSERT_GT(steps, 1);
+    ASSERT_GE(acc.size(), std::size_t(steps) * NODES * 3);
+    const double dt = program.report_case().clock.out_dt;
+    int n = 1;
+    while (n < 2 * steps) n *= 2;
+    EXPECT_EQ(r.M, n / 2);
+    EXPECT_NEAR(r.df, 1.0 / (n * dt), 1e-9);
+    for (int i = 0; i < 2; ++i) {
+        const int node = r.nodes[std::size_t(i)];
+        float largest = 0.0f;
+        for (int k = 0; k < steps; ++k)
+            largest = std::max(largest, std::fabs(acc[std::size_t(k) * NODES * 3 + std::size_t(3 * (node - 1))]));
+        EXPECT_EQ(r.curve_max[std::size_t(i)], largest);
+        // Lines 1 and 5 against the transform summed here.
+        for (int line : {1, 5}) {
+            double re = 0.0, im = 0.0;
+            for (int k = 0; k < steps; ++k) {
+                const double x = acc[std::size_t(k) * NODES * 3 + std::size_t(3 * (node - 1))];
+                re += x * std::cos(2.0 * M_PI * k * line / n);
+                im -= x * std::sin(2.0 * M_PI * k * line / n);
+            }
+            const double expected = std::hypot(re, im) * dt;
+            EXPECT_NEAR(r.spectra[std::size_t(i * r.M + line)], expected, 1e-6 * (1.0 + expected)) << node;
+        }
+    }
+    // The page: a row a node, its largest value and number over the graphs.
+    ReportJob job = view.make_job(PAGE_WAVE_SPECTRA);
+    job.record(&pages);
+    ui::print_preview(job, "Reportgen");
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_EQ(text_at(page, 5500, -2900), "   12");
+    EXPECT_EQ(text_at(page, 5500, -4900), "    7");
+    EXPECT_EQ(text_at(page, 1500, -4900), formatted("最大絶対加速度: %6.1f gal", r.curve_max[1]));
+    EXPECT_EQ(text_at(page, 4500, -6900), "<none>");   // no third row
+
+    // The CSV table of the same choice, opened in the desktop's program;
+    // the dialog ends with cancel and the menu's page stays.
+    const fs::path csv = dir / "fourier.csv";
+    fs::remove(csv);
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1063), "12");   // kept from the last opening
+        d.press(1180);
+        return d.result_code();
+    });
+    asker.answer_file(csv.string());
+    EXPECT_EQ(view.menu().wave_spectra().do_modal(), ui::IDCANCEL);
+    setenv("PATH", old_path.c_str(), 1);
+    std::istringstream table(testkit::read_file(csv));
+    std::string line;
+    std::getline(table, line);
+    EXPECT_EQ(line.rfind(" 節点加速度波形フーリエスペクトル  節点数: ,   2", 0), 0u) << line;
+    std::getline(table, line);
+    EXPECT_NE(line.find(",,節点:  12,,節点:   7"), std::string::npos) << line;
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(StoryRound, CaseWithoutAnInputWaveHasTheFourierModeOnly)
+{
+    // The example with its X wave not in use ("*"), unsolved.
+    const testkit::TempDir tmp(testkit::reachable_base(), "nowave");
+    const fs::path d = tmp.path();
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+        fs::copy_file(e.path(), d / e.path().filename());
+    std::string ctl = testkit::read_file(d / "frame3-story.ctl");
+    const std::size_t at = ctl.find("|| ||xeathf||");
+    ASSERT_NE(at, std::string::npos);
+    ctl[at + 2] = '*';
+    testkit::write_file(d / "frame3-story.ctl", ctl);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "frame3-story.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    setenv("TMP", d.string().c_str(), 1);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the unsolved case has no modes
+    ReportgenProgram program;
+    asker.answer_dialog([](ui::Dialog& dialog) {
+        EXPECT_FALSE(dialog.enabled(1080));
+        EXPECT_EQ(dialog.checked(1079), 1);
+        EXPECT_EQ(dialog.text(1081), "");
+        EXPECT_TRUE(dialog.enabled(1061));
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(program.view().menu().wave_spectra().do_modal(), ui::IDCANCEL);
+    for (const std::string& m : asker.messages()) EXPECT_EQ(m.find("earthquake"), std::string::npos) << m;
+    program.finish();
 }
