@@ -101,6 +101,8 @@ PlasticityDialog::PlasticityDialog(const ReportCase& c, int& report_page)
 {
     m_nXGridCount = c.info.n_xline;
     m_nYGridCount = c.info.n_yline;
+    // The two groups of the row side by side.
+    groups_beside();
     begin_group("表形式出力条件");
     radio(1158, "全体", true);
     next_row();
@@ -120,6 +122,7 @@ PlasticityDialog::PlasticityDialog(const ReportCase& c, int& report_page)
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     end_group();
     next_row();
+    groups_beside();
     begin_group("最大塑性率・累積塑性率時刻歴表示");
     radio(1080, "時刻歴表示");
     next_row();
@@ -133,6 +136,7 @@ PlasticityDialog::PlasticityDialog(const ReportCase& c, int& report_page)
     radio(ID_Y, "Ｙ方向");
     end_group();
     next_row();
+    groups_beside();
     begin_group("最大塑性率の出力制限");
     edit(ID_LIMIT, "最大塑性率", 8);
     next_row();
