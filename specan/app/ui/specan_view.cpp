@@ -70,7 +70,6 @@ SpecanView::SpecanView(bool startup)
             b->setGeometry(x, y, w, 26);
             const int id = item.id;
             connect(b, &QPushButton::clicked, this, [this, id] { commands().run(id); });
-            buttons_[id] = b;
             y += 30;
         } else if (item.kind == 1) {
             auto* l = new QLabel(ui::to_q(item.text), this);
@@ -101,7 +100,6 @@ SpecanView::SpecanView(bool startup)
         b->setGeometry(6, gy, w - 8, 26);
         const int cmd = id;
         connect(b, &QPushButton::clicked, this, [this, cmd] { commands().run(cmd); });
-        buttons_[id] = b;
         gy += 30;
     }
     auto* interval_label = new QLabel(ui::to_q("表示間隔"), group);
@@ -143,12 +141,6 @@ SpecanView::SpecanView(bool startup)
 
     if (startup) load_startup(d_);
     update_fields();
-}
-
-QPushButton* SpecanView::button(int id) const
-{
-    const auto it = buttons_.find(id);
-    return it == buttons_.end() ? nullptr : it->second;
 }
 
 std::string SpecanView::field_text(int id) const
@@ -419,11 +411,7 @@ void SpecanView::OnTimer()
         show(MSG_ANIMATION_END);
         return;
     }
-    if (!width_measured_) {
-        const QWidget* w = window();
-        narrow_ = narrow_window(w ? w->width() : width());
-        width_measured_ = true;
-    }
+    measure_width();
     if (!t.draw) return;
     std::unique_ptr<ui::DC> dc = get_dc();
     ENERGY_EQUIV_VELOCITY(1, Vec1<float>(d_.anim.energy), d_.periodCount);
@@ -432,6 +420,14 @@ void SpecanView::OnTimer()
     ENERGY_EQUIV_VELOCITY(0, Vec1<float>(d_.anim.energy), d_.periodCount);
     DrawTimeMarker(*dc, d_, marker_, d_.animStep, d_.markerStep);
     d_.markerStep = d_.animStep;
+}
+
+void SpecanView::measure_width()
+{
+    if (width_measured_) return;
+    const QWidget* w = window();
+    narrow_ = narrow_window(w ? w->width() : width());
+    width_measured_ = true;
 }
 
 void SpecanView::draw_panel(ui::DC& dc, const ui::Size& size, int panel)
@@ -474,11 +470,7 @@ void SpecanView::draw_animation_frame(ui::DC& dc, const ui::Size& size)
 void SpecanView::on_draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
-    if (!width_measured_) {
-        const QWidget* w = window();
-        narrow_ = narrow_window(w ? w->width() : width());
-        width_measured_ = true;
-    }
+    measure_width();
     dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(240, 240, 240)});
     if (d_.animationView && d_.animation_current()) {
         draw_panel(dc, sz, 0);

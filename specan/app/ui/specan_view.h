@@ -16,7 +16,6 @@
 #include "specan/app/ui/specan_dialogs.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace sa::app {
 
@@ -53,7 +52,6 @@ public:
     std::string field_text(int id) const;
     void type_into(int id, const std::string& text);
     bool field_enabled(int id) const;
-    QPushButton* button(int id) const;
     // Shows the members in the strip's fields.
     void update_fields();
 
@@ -74,6 +72,8 @@ private:
     // folder, or nothing (cancelled, or refused with its message).
     bool choose(bool save, const char* ext, const char* filter, std::string& path, std::string& name);
     void open_in_spreadsheet(const std::string& path);
+    // The narrow-window rule, decided once from the window's first width.
+    void measure_width();
 
     SpecanDoc d_;
     FourierInput fourier_;
@@ -84,7 +84,6 @@ private:
     bool width_measured_ = false;
     bool narrow_ = false;
     std::map<int, QLineEdit*> fields_;
-    std::map<int, QPushButton*> buttons_;
 };
 
 }  // namespace sa::app
