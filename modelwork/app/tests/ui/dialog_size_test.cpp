@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "modelwork/app/tests/ui/program_fixture.h"
+#include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
 #include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/generators/generator_dialogs.h"
@@ -38,6 +39,8 @@ TEST_F(DialogSizes, FitTheDesktop)
     const Case cases[] = {
         {"tmd", [&] { return std::make_unique<control_ui::CDIGTMD>(ui::asker(), program.model_case, 1); }},
         {"velocity damper", [&] { return std::make_unique<control_ui::CDIG_TMD>(ui::asker(), program.model_case, 1); }},
+        {"hysteretic damper",
+         [&] { return std::make_unique<control_ui::CDIGSSN>(ui::asker(), program.model_case, 1); }},
         {"src section",
          [&] {
              return std::make_unique<secdlg::CDlgSRC>(ui::asker(), materials, choice, secdlg::RcDialogState{},

@@ -28,6 +28,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/listing_dialog.h"
+#include "reportgen/app/ui/plasticity_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/wave_dialog.h"
 
@@ -557,6 +558,23 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
     }
     testkit::write_file(ctl, before);
     fs::remove(dir / "strn_d.dat");
+}
+
+// The plasticity dialog laid out by Qt fits a 1280 x 1024 desktop with room
+// for the frame and the task bar.
+TEST_F(StoryRound, PlasticityDialogFitsTheDesktop)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    int page = 0;
+    PlasticityDialog d(program.report_case(), page);
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.adjustSize();
+        EXPECT_LE(dlg.width(), 1260);
+        EXPECT_LE(dlg.height(), 990);
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(d.do_modal(), ui::IDCANCEL);
 }
 
 TEST_F(StoryRound, ShearMemberPlasticityOfAFrameWithoutThem)

@@ -300,3 +300,65 @@ TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
     SpecanView without;
     EXPECT_FALSE(without.doc().waveLoaded);
 }
+
+// The graph change in the frequency form at 10 Hz and on a linear period
+// axis: 2048 x 0.01 x 10 = 204 spectrum entries, each period standing at
+// its own value; the display change shows the animation only while its
+// arrays exist.
+TEST(SpecanView, GraphChangeAndDisplayChange)
+{
+    SpecanView view(false);
+    ASSERT_TRUE(analyse_example(view));
+    const SpecanDoc& d = view.doc();
+    ASSERT_EQ(d.fftLength, 2048);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.set_text(1018, "10");
+        dlg.press(1012);   // linear period axis
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_GRAPH_CHANGE);
+    EXPECT_EQ(d.ShownSpectrumCount, 204);
+    EXPECT_EQ(d.linearPeriodAxis, 1);
+    for (std::size_t k : {std::size_t(0), std::size_t(40), std::size_t(151)})
+        EXPECT_FLOAT_EQ(d.response.axis[k], d.response.periods[k]) << k;
+
+    view.commands().run(CMD_DISPLAY_CHANGE);
+    EXPECT_FALSE(d.animationView);   // no animation arrays yet
+    ASSERT_TRUE(animation_start(view.doc()).empty());
+    view.doc().animState = 0;
+    view.doc().animationView = false;
+    view.commands().run(CMD_DISPLAY_CHANGE);
+    EXPECT_TRUE(d.animationView);
+    view.commands().run(CMD_DISPLAY_CHANGE);
+    EXPECT_FALSE(d.animationView);
+    EXPECT_EQ(asker.unscripted(), 0);
+}
+
+// The time marker is drawn by not-XOR: the same square drawn twice leaves
+// the wave panel as it was, and a move leaves only the new square.
+TEST(SpecanView, TimeMarkerRemovesItselfWhenDrawnAgain)
+{
+    SpecanView view(false);
+    ASSERT_TRUE(analyse_example(view));
+    const PanelRect r = screen_panel_rect({0, 0, 1000, 700}, 0);
+    QImage image(1000, 700, QImage::Format_RGB32);
+    ui::DC dc(&image);
+    FillPanelBackground(dc, r);
+    PanelPainter p(view.doc(), dc);
+    const MarkerScale m = p.DrawWavePanel(r);
+    const QImage plain = image.copy();
+    DrawTimeMarker(dc, view.doc(), m, 500, -1);
+    const QImage at_500 = image.copy();
+    EXPECT_NE(at_500, plain);
+    DrawTimeMarker(dc, view.doc(), m, 500, -1);
+    EXPECT_EQ(image, plain);
+    // A square at 900 drawn by itself, against the move from 500 to 900.
+    DrawTimeMarker(dc, view.doc(), m, 900, -1);
+    const QImage at_900 = image.copy();
+    DrawTimeMarker(dc, view.doc(), m, 900, -1);
+    DrawTimeMarker(dc, view.doc(), m, 500, -1);
+    DrawTimeMarker(dc, view.doc(), m, 900, 500);
+    EXPECT_EQ(image, at_900);
+}
