@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casehub/fibre_section_file.h"
+#include "casehub/info_head.h"
 #include "display/display_log.h"
 #include "display/structure_display.h"
 #include "platform/recio/recio.h"
@@ -103,34 +104,22 @@ void clear_info_counts(DisplayModel& md)
 // before the counts record.
 bool info_first_pass(DisplayModel& md, int& element_record_count, bool& more)
 {
-    std::array<std::int32_t, 12> h{};
-    if (!recio::try_read(INFO_UNIT, "(12I10)", h).ok()) return false;
-    std::int32_t s = none_below_zero(h[0]), nx = none_below_zero(h[2]), ny = none_below_zero(h[3]);
-    const std::int32_t a = none_below_zero(h[4]);
-    std::int32_t nl = none_below_zero(h[6]), sy = none_below_zero(h[7]), sx = none_below_zero(h[8]);
-    if (!count_ok(s) || !count_ok(nx) || !count_ok(ny) || !count_ok(a) || !count_ok(nl) || !count_ok(sy) || !count_ok(sx))
+    // The head (counts, labels, heights and spans) has one reader, the
+    // builder's and the reporter's; its refusals are this file's damage.
+    casehub::InfoHead head;
+    try {
+        casehub::read_info_counts(INFO_UNIT, head);
+        for (std::int32_t n : {head.n_storey, head.n_y_line, head.n_x_line, head.n_section_param, head.n_level,
+                               head.n_y_span, head.n_x_span})
+            if (!count_ok(n)) return false;
+        casehub::read_info_labels(INFO_UNIT, head);
+    } catch (const recio::Error&) {
         return false;
-    const std::int32_t nx_read = nx, ny_read = ny;
-    if (nl == 0) nl = s + 1;
-    if (sx == 0) sx = nx_read - 1;
-    if (sy == 0) sy = ny_read - 1;
-    if (ny == 0) ny = 1;
-    if (nx == 0) nx = 1;
-    if (sx == 0) {
-        nl = s + 1;
-        sy = std::max(ny - 1, 0);
-        sx = std::max(nx - 1, 0);
     }
-    sx = none_below_zero(sx);
-    sy = none_below_zero(sy);
+    // The display's names: nx and ny are the first and second grid-line sets.
+    const std::int32_t nx = head.n_y_line, ny = head.n_x_line, nl = head.n_level;
+    const std::int32_t a = head.n_section_param;
     std::string line;
-    for (std::int32_t i = 0; i < s + nl + nx + ny; ++i)
-        if (!recio::try_read_line(INFO_UNIT, line).ok()) return false;
-    for (std::int32_t k : {s, sx, sy}) {
-        if (k == 0) continue;
-        std::vector<float> values(at(k));
-        if (!recio::try_read(INFO_UNIT, "*", values).ok()) return false;
-    }
     std::array<float, 3> r3{};
     std::int32_t k1 = 0, k2 = 0;
     if (!recio::try_read(INFO_UNIT, "(3F10.2,2I6)", r3, k1, k2).ok()) return false;
