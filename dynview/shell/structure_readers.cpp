@@ -19,16 +19,6 @@ std::size_t at(std::int32_t k)
     return static_cast<std::size_t>(k);
 }
 
-int point_kind_of_largest_position(int largest)
-{
-    switch (largest) {
-    case 3: return 3;
-    case 4: return 2;
-    case 5: return 4;
-    default: return 1;
-    }
-}
-
 void fill_points(dyn::disp::StaticDisplayModel& m, std::size_t e, int points, float np, float mpy, float mpz)
 {
     for (int p = 1; p <= std::min(points, 5); ++p) {
@@ -42,14 +32,7 @@ void fill_points(dyn::disp::StaticDisplayModel& m, std::size_t e, int points, fl
 
 bool load_solver_case_table(const DynCase& c)
 {
-    if (c.session.control_path.empty()) return false;
-    const std::string path = text::fixed(c.session.control_path, dyn::PATH_WIDTH);
-    dyn::CaseFileTable.reset();
-    dyn::SET_PROJECT_FOLDER(path);
-    int mode = 0;
-    std::string title = dyn::CaseFileTable.title;
-    dyn::CTL_REGISTRY_IO(mode, path, title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
-    return mode == 0;
+    return dyn::LOAD_CASE_FILE_TABLE(c.session.control_path);
 }
 
 int ARBITRARY_LAYOUT(std::span<const std::int32_t> kinds, std::span<const std::int32_t> positions,
@@ -110,7 +93,7 @@ void READ_ARBITRARY_MODELS(const DynCase& c, DynResultStore& store, int& status)
         store.arbitrary_fibre_max = std::max(store.arbitrary_fibre_max, fibres);
         const int largest = ARBITRARY_LAYOUT(std::span<const std::int32_t>(t.arbitrary_model_kinds[row].data(), n),
                                              positions, t.arbitrary_model_layout[row]);
-        store.arbitrary_model_point_kind[row] = n >= 1 ? point_kind_of_largest_position(largest) : 1;
+        store.arbitrary_model_point_kind[row] = n >= 1 ? dyn::STATION_KIND_OF_LARGEST_POSITION(largest) : 1;
         const std::int32_t outputs = std::clamp(m.model_code, 0, 5);
         t.arbitrary_model_output_count[row] = outputs;
         for (std::size_t k = 1; k <= 5; ++k) t.arbitrary_model_outputs[row][k - 1] = m.model_param(k);

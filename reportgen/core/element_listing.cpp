@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "casehub/fibre_section_file.h"
+#include "casehub/ro_model_file.h"
 #include "platform/recio/recio.h"
 #include "reportgen/core/data_listing.h"
 
@@ -369,15 +370,21 @@ void LIST_RBI_RO_MODELS(const int& unit, int& status)
         return finish(2);
     }
     int32_t count = 0;
-    if (!recio::try_read(unit, "*", count).ok() || count < 0) return finish(1);
+    int read = 0;
+    casehub::READ_RO_MODEL_COUNT(unit, count, read);
+    if (read != 0 || count < 0) return finish(1);
     try {
         recio::write(LISTING_UNIT, "(A,I8)", "断面数＝", count);
     } catch (const recio::Error&) {
         return finish(2);
     }
     for (int32_t m = 1; m <= count; ++m) {
-        std::array<float, 27> v{};
-        if (!recio::try_read(unit, "*", v).ok()) return finish(1);
+        casehub::RoModelValues model{};
+        casehub::READ_RO_MODEL(unit, model, read);
+        if (read != 0) return finish(1);
+        // Single precision, as the file's values are meant.
+        std::array<float, casehub::RO_MODEL_VALUES> v{};
+        std::copy(model.begin(), model.end(), v.begin());
         try {
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 write_line(compose(headings[r]));

@@ -26,10 +26,12 @@ void LIST_SECTIONS(const int& count, const int& pass, const int& unit, int& stat
 
 // LIST_RBI_RO_MODELS  Lists the modified bilinear / R-O model file open on
 // `unit` at its start (the model count, then 27 values per model), each
-// model as five heading and value rows, in file order; the unit is closed
-// in every outcome.
+// model as five heading and value rows, in file order, read through the
+// file's one reader (casehub/ro_model_file.h); the unit is closed in every
+// outcome.
 // status  out  0 done; 1 the count or a model does not read (the file ends
-//              early, a value is malformed, the count is negative), or the
+//              early, a value is malformed or not a finite real, the count
+//              is negative), or the
 //              unit is not open; 2 a line cannot be written, or the listing
 //              is not open. The lines written before stay.
 void LIST_RBI_RO_MODELS(const int& unit, int& status);

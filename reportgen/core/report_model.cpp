@@ -11,6 +11,9 @@
 #include "platform/text/text.h"
 #include "reportgen/core/data_listing.h"
 #include "reportgen/core/members.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/model/model_records.h"
+#include "structure/model/scom_model.h"
 
 namespace rg {
 
@@ -116,11 +119,41 @@ dyn::disp::DisplayCase display_case_of(const casehub::Session& s)
     return c;
 }
 
+void READ_SCOM_M(const casehub::Session& s, std::array<std::int32_t, SCOM_MODEL_ENTRIES>& station_kind,
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status)
+{
+    station_kind.fill(1);
+    value.fill(0);
+    status = 1;
+    if (s.flag_a(dyn::KIND_SCOM_M) != 1 || !dyn::LOAD_CASE_FILE_TABLE(s.control_path)) return;
+    int max_index = 0, error = 0;
+    dyn::ModelTypeTable types;
+    dyn::READ_SCOM_M(1, max_index, Vec1<dyn::SCompModel>(), types, error);
+    if (error == 0) {
+        std::vector<dyn::SCompModel> models(std::size_t(std::max(max_index, 0)));
+        dyn::READ_SCOM_M(2, max_index, Vec1<dyn::SCompModel>(models), types, error);
+        if (error == 0) {
+            for (std::size_t row = 0; row < models.size() && row < station_kind.size(); ++row) {
+                const int number = int(row) + 51;
+                if (types.model_type(number) != number) continue;   // not defined by the file
+                const dyn::SCompModel& m = models[row];
+                station_kind[row] = m.n_internal >= 1 ? dyn::STATION_KIND_OF_LARGEST_POSITION(m.max_internal_number) : 1;
+                value[row] = m.model_param(1);
+            }
+        }
+    }
+    status = error == 0 ? 0 : error == 1 ? 1 : 2;
+}
+
 void READ_INITIAL_DATA(const casehub::Session& s, const dyn::ResultCase& c, const std::array<int, 3>& origin_options,
                        const int& init_imperfection, const float& amp_imperfection, std::vector<float>& floor_level,
                        ReportModel& model, int& status)
 {
     model = ReportModel{};
+    // The solvers' reader of the model file takes unit 5, which the
+    // structure file holds from its counts on.
+    int scom_status = 0;
+    READ_SCOM_M(s, model.scom_station_kind, model.scom_value, scom_status);
     int n = 0, e = 0, m = 0, b = 0, l = 0, r = 0;
     READ_STRUCT_SIZES(c, n, e, m, b, l, r, status);
     if (status != 0) return;
@@ -143,6 +176,10 @@ void READ_INITIAL_DATA(const casehub::Session& s, const dyn::ResultCase& c, cons
     // leaves, so that the floor levels move by the very offset the nodes do.
     const std::array<int, 3> keep_z = {origin_options[0], origin_options[1], 1};
     dyn::disp::READ_SOLVER_DISPLAY_MODEL(display_case_of(s), d, keep_z, init_imperfection, amp_imperfection);
+    for (std::size_t k = 1; k <= std::size_t(std::max(e, 0)); ++k) {
+        const std::int32_t type = d.element_model_type(k);
+        if (type >= 51 && type <= 70) d.element_layout_kind(k) = model.scom_station_kind[std::size_t(type - 51)];
+    }
     if (origin_options[2] != 1 && n > 0) {
         float centre = 0.0f;
         dyn::disp::NODE_COORD_CENTRE(3, centre, n, d.node_xyz);

@@ -51,9 +51,20 @@ void READ_INFO_FILE(const dyn::ResultCase& c, ReportInfo& info, int& status, std
 // member's report kind and story from its code (SPLIT_PACKED_NUMBER_REPORT).
 // Per-member and per-node arrays are 1-based as the display model holds
 // them; the spans below give them as the story routines take them.
+inline constexpr int SCOM_MODEL_ENTRIES = 30;   // the arbitrary models 51..80
+
 struct ReportModel {
     dyn::disp::StaticDisplayModel display;
     std::vector<std::int32_t> memb_kind, memb_story;   // per member, from index 0
+    // Per arbitrary model 51..80 (index number − 51): its result-station
+    // kind (1 when the model file does not define it) and the first of its
+    // output items (0 then).
+    std::array<std::int32_t, SCOM_MODEL_ENTRIES> scom_station_kind = [] {
+        std::array<std::int32_t, SCOM_MODEL_ENTRIES> k{};
+        k.fill(1);
+        return k;
+    }();
+    std::array<std::int32_t, SCOM_MODEL_ENTRIES> scom_value{};
 
     int node_count() const { return display.node_count; }
     int member_count() const { return display.member_count; }
@@ -72,8 +83,24 @@ struct ReportModel {
 // reach its files.
 dyn::disp::DisplayCase display_case_of(const casehub::Session& s);
 
+// READ_SCOM_M  The arbitrary models' tables from the model file (kind 65),
+// read through the solvers' reader of it (dyn::READ_SCOM_M, on the case's
+// file table loaded from the session): every station kind 1 and value 0
+// first; then for each model the file defines, its station kind from the
+// largest result position of its internal elements
+// (dyn::STATION_KIND_OF_LARGEST_POSITION; no internal element: 1) and its
+// first output item. A case that does not list the file for input, a file
+// that does not open or one the reader refuses leaves the defaults.
+// status  out  0 read; 1 not listed, no case control file, or no open;
+//              2 refused (the reader's log says why).
+void READ_SCOM_M(const casehub::Session& s, std::array<std::int32_t, SCOM_MODEL_ENTRIES>& station_kind,
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status);
+
 // READ_INITIAL_DATA  The counts of the structure file (READ_STRUCT_SIZES),
-// then the whole model through the display model's reader.
+// the arbitrary models' tables (READ_SCOM_M, into the model), then the
+// whole model through the display model's reader; an element of M_TYPE
+// 51..70 takes its model's station kind, so that the member result files
+// are read with as many stations as the solver wrote.
 // origin_options   in  per axis X, Y, Z: 1 as read, any other value centred;
 //                      the floor levels move with the nodes' vertical
 //                      centring, so that heights and levels agree.

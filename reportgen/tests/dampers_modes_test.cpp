@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -195,6 +196,62 @@ TEST(DamperReport, RefusalsKeepTheEarlierResults)
                               Vec1<const int32_t>(whole.member_element), Vec1<const int32_t>(whole.m_type), r, status);
         EXPECT_EQ(status, k.status);
         EXPECT_EQ(r.vmax_vd, before);
+    }
+}
+
+// Two masses of 1 on the x freedoms of nodes 2 and 3, λ 100 and 900, modes
+// (0.5, 1) and (−1, 0.5): periods 2π/10 and 2π/30; βx = φᵀM·1 / φᵀMφ =
+// 1.5 / 1.25 = 1.2 and −0.5 / 1.25 = −0.4 with its sign; nothing in y, z.
+// The iterative solvers' writer and the dense one head their tables
+// differently; the reporter reads both.
+TEST(EigenTable, PeriodsAndSignedFactorsFromEitherWriter)
+{
+    for (const bool dense : {false, true}) {
+        SCOPED_TRACE(dense ? "dense" : "iterative");
+        testkit::TempDir dir;
+        dyn::ParameterC pc;
+        pc.node = 3;
+        pc.n_unknown = 2;
+        Array1<dyn::NodeData> nodes(3);
+        nodes(2).dof(1) = 1;
+        nodes(3).dof(1) = 2;
+        std::vector<double> lambda{100.0, 900.0}, vectors{0.5, 1.0, -1.0, 0.5}, omega(2), M{1.0, 1.0};
+        std::vector<double> sums(27), w1(2), w2(2);
+        std::vector<int32_t> diag{0, 1, 3}, table(18);
+        dyn::PARTICIPATION_TABLE(pc, nodes, table);
+        dyn::EigenRecord e;
+        e.NMODE = 2;
+        const std::vector<double> axes;
+        const recio::OpenOptions o{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false};
+        recio::open(18, dir.file("omeg_d"), o);
+        recio::open(19, dir.file("mode_d"), o);
+        int status = -1;
+        if (dense)
+            dyn::MODE_TABLE_DENSE(1, 2, pc, e, nodes, dyn::NewmarkRecord{}, lambda, Mat1<double>(vectors, 2, 2), omega,
+                                  M, axes, sums, w1, w2, 1, 19, 1, 18, status);
+        else
+            dyn::MODE_TABLE_REAL(1, 2, pc, e, nodes, dyn::NewmarkRecord{}, lambda, Mat1<double>(vectors, 2, 2), omega,
+                                 M, diag, axes, sums, w1, w2, 1, 19, 1, 18, table, status);
+        ASSERT_EQ(status, 0);
+        recio::close_all();
+        dyn::ResultCase c;
+        c.set(dyn::RESULT_OMEG_D, dir.file("omeg_d"));
+        std::vector<int32_t> no;
+        std::vector<float> period, bx, by, bz;
+        rg::READ_OMEG_D(c, no, period, bx, by, bz, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(no, (std::vector<int32_t>{1, 2}));
+        const double two_pi = 2.0 * std::acos(-1.0);
+        ASSERT_EQ(period.size(), 2u);
+        EXPECT_NEAR(period[0], two_pi / 10.0, 1e-6);
+        EXPECT_NEAR(period[1], two_pi / 30.0, 1e-6);
+        ASSERT_EQ(bx.size(), 2u);
+        EXPECT_NEAR(bx[0], 1.2, 1e-6);
+        EXPECT_NEAR(bx[1], -0.4, 1e-6);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(by[k], 0.0f);
+            EXPECT_EQ(bz[k], 0.0f);
+        }
     }
 }
 

@@ -282,6 +282,7 @@ TEST_F(ElementListing, RoModelsMatchTheGoldenAndRefuseShortFiles)
         {"0\n", 0, 3},                                      // empty line, title, count
         {full.substr(0, full.find("-1.5")), 1, 3 + 10},      // the second model missing
         {full.substr(0, full.find("5.1")), 1, 3 + 10},      // the second model cut short
+        {full.substr(0, full.find("5.1")) + "inf 5.2 5.3 5.4 0 0\n6.1 6.2 6.3 0 0 0\n", 1, 3 + 10},  // no real
         {"-2\n", 1, 2},                                     // a negative count
         {"", 1, 2},                                         // an empty file
         {"x\n", 1, 2},                                      // a count that is no number

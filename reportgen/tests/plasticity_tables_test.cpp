@@ -201,5 +201,38 @@ TEST(SoseiMemberTables, FramesAndShearTypeFilesAndSelection)
     }
 }
 
-}  // namespace
+// Every shear-type kind (isolator 5, shear member 6, wall 7, floor element
+// 8, mass damper 9, damper 10) has its row in the shear-type member files,
+// in member order, whatever the kind; a brace (4) has none. Member m's
+// ratio is m + 0.5, so each row says which member it is.
+TEST(SoseiMemberTables, ShearTypeFilesListEveryKindFromFiveUp)
+{
+    const std::vector<int32_t> kinds{4, 10, 5, 9, 7, 8, 6};
+    const int N = int(kinds.size());
+    std::vector<int32_t> codes, counts(kinds.size(), 1);
+    for (int32_t k : kinds) codes.push_back(code(k, 1, 1, 1));
+    std::vector<rg::SOSEI_POSITION_RECORD> records(5 * kinds.size());
+    std::vector<rg::SOSEI_COUNTER> counters(5 * kinds.size());
+    for (int m = 1; m <= N; ++m) {
+        records[std::size_t(5 * (m - 1))] = {m + 0.5, 0.1 * m, m + 0.5, 0, 0, 0, 0};
+        counters[std::size_t(5 * (m - 1))] = {1, 0};
+    }
+    std::vector<float> reals(3 * kinds.size());
+    std::vector<int32_t> ints(6 * kinds.size());
+    testkit::TempDir out;
+    const std::string path = out.file("s.out");
+    int status = -1;
+    rg::WRITE_SOSEI_MEMBER_S_OUT(1, path, int(path.size()), 1, N, codes, records, counters, 1, counts, reals, ints,
+                                 0.0f, status);
+    ASSERT_EQ(status, 0);
+    std::vector<int> listed;
+    for (const std::string& line : testkit::lines_of(testkit::read_file(path))) {
+        if (line.size() < 6 || line.find_first_not_of(" 0123456789.") != std::string::npos) continue;
+        const int m = std::stoi(line.substr(0, 6));
+        listed.push_back(m);
+        EXPECT_NE(line.find(std::to_string(m) + ".500"), std::string::npos) << line;
+    }
+    EXPECT_EQ(listed, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
 
+}  // namespace

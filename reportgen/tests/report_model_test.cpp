@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,17 @@ struct ReportModelRead : testing::Test {
     dyn::ResultCase results;
     void SetUp() override { recio::close_all(); }
     void TearDown() override { recio::close_all(); }
-    void load(const char* structure, const char* info, bool info_in_use = true)
+    void load(const char* structure, const char* info, bool info_in_use = true, const char* scom = nullptr)
     {
-        std::string ctl = "       2\n";
+        std::string ctl = scom ? "       3\n" : "       2\n";
         testkit::write_file(dir.file("struct.dat"), structure);
         ctl += ctl_record("struct", "struct.dat");
         testkit::write_file(dir.file("info.dat"), info);
         ctl += ctl_record("info", "info.dat", info_in_use);
+        if (scom) {
+            testkit::write_file(dir.file("Scom_M.dat"), scom);
+            ctl += ctl_record("Scom_M", "Scom_M.dat");
+        }
         testkit::write_file(dir.file("case.ctl"), ctl);
         ASSERT_TRUE(session.load(dir.file("case.ctl")).result.ok());
         for (int k = 1; k <= casehub::KIND_COUNT; ++k)
@@ -162,4 +168,113 @@ TEST_F(ReportModelRead, StructureFileNotInUseOrDamaged)
     dyn::ResultCase none;
     rg::READ_INITIAL_DATA(session, none, {1, 1, 1}, 0, 0.0f, levels, m, status);
     EXPECT_EQ(status, -1);
+}
+
+namespace {
+
+// The portal with six elements: an ordinary frame element, the arbitrary
+// models 52, 53, 55 and 54 (each with its list of two section numbers) and
+// a fibre element of M_TYPE 12.
+const char* const PORTAL_ARBITRARY =
+    "1\n"
+    "Two-storey portal with arbitrary members\n"
+    "6 6 6 2 0 0\n"
+    "1 0.0 0.0 0.0 0\n2 600.0 0.0 0.0 0\n3 0.0 0.0 300.0 0\n"
+    "4 600.0 0.0 300.0 0\n5 0.0 0.0 600.0 0\n6 600.0 0.0 600.0 0\n"
+    "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
+    "1 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n"
+    "52 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n2 1 1\n"
+    "53 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n2 1 1\n"
+    "55 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n2 1 1\n"
+    "54 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n2 1 1\n"
+    "12 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 0\n0. 0. 0. 0. 1 1 1\n"
+    "1 1 3 1 1 0 -10101011 0 1 0. 0. 0. 0.\n"
+    "2 2 4 2 1 0 -10102011 0 1 0. 0. 0. 0.\n"
+    "3 3 5 3 1 0 -10201011 0 1 0. 0. 0. 0.\n"
+    "4 4 6 4 1 0 -10202011 0 1 0. 0. 0. 0.\n"
+    "5 3 4 5 1 0 10201010 1 1 0. 0. 0. 0.\n"
+    "6 5 6 6 1 0 10301010 1 1 0. 0. 0. 0.\n";
+
+// One model of the arbitrary model file: title, number and n, the n kinds,
+// the n fractions, n + 1 rows of the freedom map, the n result positions,
+// the output count and five output items (the first `first`).
+std::string scom_model(int number, const std::vector<int>& positions, int first)
+{
+    const std::size_t n = positions.size();
+    std::string s = "model " + std::to_string(number) + "\n" + std::to_string(number) + " " + std::to_string(n) + "\n";
+    for (std::size_t k = 0; k < n; ++k) s += "1 ";
+    s += "\n";
+    for (std::size_t k = 0; k < n; ++k) s += std::to_string(1.0 / double(n)) + " ";
+    s += "\n";
+    for (std::size_t j = 0; j <= n; ++j) s += "0 0 0 0 0 0\n";
+    for (int p : positions) s += std::to_string(p) + " ";
+    return s + "\n1 " + std::to_string(first) + " 0 0 0 0\n";
+}
+
+}  // namespace
+
+TEST_F(ReportModelRead, ArbitraryElementsTakeTheirModelsStationKinds)
+{
+    // Largest result position 4 (positions 1, 4, 2) gives four stations,
+    // kind 2; 3 gives three (kind 3), 5 five (kind 4); model 54 is not
+    // defined and keeps the two ends (kind 1); M_TYPE 12 has three
+    // stations by its own rule.
+    const std::string models = scom_model(52, {1, 4, 2}, 2) + scom_model(53, {1, 3, 2}, 1) + scom_model(55, {5, 1}, 3);
+    const std::string file = "1\nthree models\n3 55\n" + models;
+    load(PORTAL_ARBITRARY, INFO, true, file.c_str());
+    std::array<int32_t, rg::SCOM_MODEL_ENTRIES> kinds{}, values{};
+    int status = -9;
+    rg::READ_SCOM_M(session, kinds, values, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(kinds[1], 2);   // model 52
+    EXPECT_EQ(kinds[2], 3);
+    EXPECT_EQ(kinds[3], 1);
+    EXPECT_EQ(kinds[4], 4);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(values[4], 3);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 1), rg::SCOM_MODEL_ENTRIES - 3);
+
+    std::vector<float> levels = {0.0f, 300.0f, 600.0f};
+    rg::ReportModel m;
+    rg::READ_INITIAL_DATA(session, results, {1, 1, 1}, 0, 0.0f, levels, m, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(5));
+    EXPECT_EQ(std::vector<int32_t>(m.point_kind().begin(), m.point_kind().end()),
+              (std::vector<int32_t>{1, 2, 3, 4, 1, 3}));
+    EXPECT_EQ(std::vector<int32_t>(m.m_type().begin(), m.m_type().end()), (std::vector<int32_t>{1, 52, 53, 55, 54, 12}));
+}
+
+TEST_F(ReportModelRead, ArbitraryModelFileMissingOrRefusedLeavesTwoStations)
+{
+    struct Case {
+        const char* name;
+        std::string file;   // "" the case lists no model file
+        int status;
+    };
+    const Case cases[] = {
+        {"not listed", "", 1},
+        {"model number beyond 70", "0\n1 75\n" + scom_model(75, {1, 4}, 1), 2},
+        {"ends inside a model", "0\n1 52\n" + scom_model(52, {1, 4}, 1).substr(0, 20), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session = casehub::Session{};
+        results = dyn::ResultCase{};
+        load(PORTAL_ARBITRARY, INFO, true, c.file.empty() ? nullptr : c.file.c_str());
+        std::array<int32_t, rg::SCOM_MODEL_ENTRIES> kinds{}, values{};
+        kinds.fill(9);
+        values.fill(9);
+        int status = -9;
+        rg::READ_SCOM_M(session, kinds, values, status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 1), rg::SCOM_MODEL_ENTRIES);
+        EXPECT_EQ(std::count(values.begin(), values.end(), 0), rg::SCOM_MODEL_ENTRIES);
+        EXPECT_FALSE(recio::opened(5));
+        std::vector<float> levels;
+        rg::ReportModel m;
+        rg::READ_INITIAL_DATA(session, results, {1, 1, 1}, 0, 0.0f, levels, m, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(std::vector<int32_t>(m.point_kind().begin(), m.point_kind().end()),
+                  (std::vector<int32_t>{1, 1, 1, 1, 1, 3}));
+    }
 }

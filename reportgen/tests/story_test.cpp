@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "casehub/session.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
+#include "reportgen/core/data_listing.h"
 #include "reportgen/core/members.h"
+#include "reportgen/core/report_model.h"
 #include "reportgen/core/static_qd.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
@@ -661,3 +664,69 @@ TEST(StaticQd, RefusalsKeepThePreviousCurves)
 
 }  // namespace
 
+// The shipped example case (three storeys, 2 x 1 bays): its mass file puts
+// 6 x 240 kN of second-stage weight on each of levels 2 and 3 and 6 x 180 kN
+// on the roof, none on the supports; storey-1 columns rise from level 1 to
+// 2 and the beams of story s lie on level s. The input-data listing sums
+// each level's own weight (roof 1080, 3F 1440, 2F 1440, 1F 0, all 3960);
+// the shear coefficient divides by what a story carries, the weights
+// accumulated from the top (3960, 3960, 2520, 1080) with 3960 above the
+// first floor.
+TEST(FloorWeights, ExampleCaseByTheListingsRuleAndTheShearCoefficientsRule)
+{
+    const fs::path example = fs::path(VARDO_SOURCE_DIR) / "examples/frame3-story";
+    casehub::Session session;
+    ASSERT_TRUE(session.load((example / "frame3-story.ctl").string()).result.ok());
+    dyn::ResultCase c;
+    for (int k = 1; k <= casehub::KIND_COUNT; ++k)
+        if (session.flag_a(k) == 1) c.set(k, session.path(k));
+    rg::ReportInfo info;
+    int status = -1;
+    std::string why;
+    rg::READ_INFO_FILE(c, info, status, why);
+    ASSERT_EQ(status, 0) << why;
+    ASSERT_EQ(info.n_story, 3);
+    ASSERT_EQ(info.n_floor, 4);
+    std::vector<float> levels = info.floor_level;
+    rg::ReportModel m;
+    rg::READ_INITIAL_DATA(session, c, {1, 1, 1}, 0, 0.0f, levels, m, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(m.member_count(), 39);
+
+    // The listing's rule.
+    testkit::TempDir dir;
+    const std::string list = dir.file("list.out");
+    rg::OPEN_DATA_LIST(list, int(list.size()), 0, status);
+    ASSERT_EQ(status, 0);
+    recio::open(52, session.path(2), {.status = recio::Status::Old, .access = recio::Access::Read});
+    rg::LIST_LUMPED_MASSES(52, status, m.node_count(), m.member_count(), info.n_floor, m.coords(), m.ends(),
+                           m.memb_kind, m.memb_story);
+    EXPECT_EQ(status, 0);
+    rg::OPEN_DATA_LIST(list, int(list.size()), 1, status);
+    std::vector<std::pair<std::string, double>> sums;
+    for (const std::string& line : testkit::lines_of(testkit::read_file(list)))
+        if (line.find("重量(kN)＝") != std::string::npos)
+            sums.emplace_back(line.substr(0, line.find("重量")), std::stod(line.substr(line.size() - 15)));
+    const std::vector<std::pair<std::string, double>> expected{
+        {"    RF", 1080.0}, {"    3F", 1440.0}, {"    2F", 1440.0}, {"    1F", 0.0}, {"    全", 3960.0}};
+    ASSERT_EQ(sums.size(), expected.size());
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+        EXPECT_EQ(sums[k].first, expected[k].first) << k;
+        EXPECT_NEAR(sums[k].second, expected[k].second, 0.005) << k;
+    }
+
+    // The shear coefficient's rule.
+    std::array<float, 4> ff{};
+    float above = 0.0f;
+    rg::READ_FLOOR_WEIGHTS(c, Vec1<float>(ff.data(), 4), 3, m.member_count(), m.node_count(), above, m.ends(),
+                           m.coords(), m.codes(), status);
+    ASSERT_EQ(status, 0);
+    const std::array<double, 4> carried{3960.0, 3960.0, 2520.0, 1080.0};
+    for (std::size_t f = 0; f < 4; ++f) EXPECT_NEAR(ff[f], carried[f], 0.01) << f + 1;
+    EXPECT_NEAR(above, 3960.0, 0.01);
+    // Story shears of 792, 504 and 216 kN give 0.2 for every story.
+    const std::array<float, 3> q{792.0f, 504.0f, 216.0f};
+    std::array<float, 3> coef{};
+    rg::CAL_SHEAR_COEFF(Vec1<const float>(ff.data(), 4), Vec1<const float>(q.data(), 3), Vec1<float>(coef.data(), 3), 3);
+    for (float k : coef) EXPECT_NEAR(k, 0.2f, 1e-6f);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,42 @@ TEST(InputWaves, HeaderAndScaledValues)
     rg::READ_INPUT_WAVE_HEADER_REPORT(w.c, 1, N, dt, {1, 1, 1}, status, name);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(N, 30001);
+}
+
+// A constant ground acceleration a0 from rest: the undamped oscillator
+// swings to x = 2·a0/ω² at half its period, where the absolute
+// acceleration ω²x is 2·a0; at T 1 s and 2 s that half period falls on a
+// sample of the 0.01 s wave. The report's axis runs linearly in 200 steps.
+TEST(ReportResponseSpectrum, StepLoadAtTheEndsOfTheAxisAndRefusals)
+{
+    const double a0 = 100.0;
+    const std::vector<double> wave(1000, a0);   // 10 s at 0.01 s
+    std::vector<double> T, f, Sa, Sv, Sd;
+    int status = -1;
+    rg::REPORT_RESPONSE_SPECTRUM(0.0, wave, 0.01f, 1000, 1.0, 2.0, T, f, Sa, Sv, Sd, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(T.size(), std::size_t(rg::REPORT_SPECTRUM_POINTS));
+    EXPECT_NEAR(T[100], 1.5, 1e-12);
+    EXPECT_NEAR(f[100], 1.0 / 1.5, 1e-12);
+    for (const std::size_t i : {std::size_t(0), std::size_t(200)}) {
+        const double omega = 2.0 * std::acos(-1.0) / T[i];
+        EXPECT_NEAR(Sd[i], 2.0 * a0 / (omega * omega), 1e-5 * Sd[i]) << T[i];
+        EXPECT_NEAR(Sa[i], 2.0 * a0, 1e-5 * 2.0 * a0) << T[i];
+    }
+
+    struct Case { const char* name; double h; float dt; int N; double start, end; int status; };
+    const Case cases[] = {
+        {"critical damping", 1.0, 0.01f, 1000, 1.0, 2.0, 1},
+        {"negative damping", -0.05, 0.01f, 1000, 1.0, 2.0, 1},
+        {"interval 0", 0.05, 0.0f, 1000, 1.0, 2.0, 1},
+        {"start period 0", 0.05, 0.01f, 1000, 0.0, 2.0, 2},
+        {"end period negative", 0.05, 0.01f, 1000, 1.0, -2.0, 2},
+        {"more points than the wave", 0.05, 0.01f, 1001, 1.0, 2.0, 3},
+    };
+    for (const Case& c : cases) {
+        rg::REPORT_RESPONSE_SPECTRUM(c.h, wave, c.dt, c.N, c.start, c.end, T, f, Sa, Sv, Sd, status);
+        EXPECT_EQ(status, c.status) << c.name;
+    }
 }
 
 TEST(AxisRoutines, WorkedScales)

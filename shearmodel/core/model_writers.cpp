@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "casehub/fibre_section_file.h"
+#include "casehub/ro_model_file.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 #include "shearmodel/core/shear_case.h"
@@ -174,12 +175,12 @@ void WRITE_ROMODL_FILE(const casehub::Session& session, const BuilderModel& m, i
         return;
     }
     status = write_kind_file(session, KIND_ROMODL, [&](int u) {
-        recio::write(u, "(I8)", count);
+        casehub::WRITE_RO_MODEL_COUNT(u, count);
         for (int e = 1; e <= m.nElements; ++e) {
             if (!ro_spring(e)) continue;
             const SpringModelRecord none{};
             const std::size_t k = static_cast<std::size_t>(e - 1);
-            recio::write(u, "(3F15.5,4(/,6F15.5))", k < m.springModels.size() ? m.springModels[k] : none);
+            casehub::WRITE_RO_MODEL(u, k < m.springModels.size() ? m.springModels[k] : none);
         }
     });
 }

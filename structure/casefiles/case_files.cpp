@@ -185,6 +185,18 @@ void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& ti
         load_control_file(mode, control_path, title, input_flags, kinds);
 }
 
+bool LOAD_CASE_FILE_TABLE(const std::string& control_path)
+{
+    if (control_path.empty()) return false;
+    const std::string path = text::fixed(control_path, PATH_WIDTH);
+    CaseFileTable.reset();
+    SET_PROJECT_FOLDER(path);
+    int mode = 0;
+    std::string title = CaseFileTable.title;
+    CTL_REGISTRY_IO(mode, path, title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    return mode == 0;
+}
+
 bool control_file_rewritable(const std::string& control_path, std::string* reason)
 {
     const recio::Result w = casehub::can_write_case_control_file(std::string(text::rtrim(control_path)), CONTROL_UNIT);

@@ -124,6 +124,13 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
                      Vec1<std::int32_t> input_flags, const int& kind_count);
 
+// LOAD_CASE_FILE_TABLE  A fresh CaseFileTable for a program that holds its
+// case elsewhere and reads a file through the solvers' readers: the table
+// reset, the project folder set from the case control file's path and the
+// file loaded (CTL_REGISTRY_IO). False when the path is empty or the load
+// fails.
+bool LOAD_CASE_FILE_TABLE(const std::string& control_path);
+
 // Whether the case control file can be rewritten now (its stamps follow a
 // run's results): a run checks it before it opens any result file. False,
 // with the log lines " エラー：コントロールファイルに書き込めません。" and

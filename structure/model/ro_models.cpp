@@ -1,8 +1,8 @@
 #include "structure/model/ro_models.h"
 
 #include <algorithm>
-#include <array>
 
+#include "casehub/ro_model_file.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
@@ -20,17 +20,20 @@ void READ_ROMODL(const int& /*unused*/, Vec1<RoModel> table, Vec1<ElementData> e
 {
     error = 0;
     int32_t n_models = 0;
-    int o = entry(n_models);
-    if (o != kRead || n_models <= 0) {
-        error = o == kEnd ? 2 : 1;
+    int status = 0;
+    casehub::READ_RO_MODEL_COUNT(kUnit, n_models, status);
+    if (status != 0 || n_models <= 0) {
+        error = status == 2 ? 2 : 1;
         log_text(" エラー：RO モデルファイルのモデル数が読めないか 0 以下である。");
         return;
     }
     const auto held = static_cast<int32_t>(table.size());
     for (int32_t i = 1; i <= n_models; ++i) {
-        std::array<double, 27> v{};
-        if ((o = entry(v)) != kRead) {
-            error = o == kEnd ? 2 : 1;
+        casehub::RoModelValues v{};
+        casehub::READ_RO_MODEL(kUnit, v, status);
+        if (status == 3) refuse_non_finite();
+        if (status != 0) {
+            error = status == 2 ? 2 : 1;
             log_format("(A,I4,A)", " エラー：RO モデルファイルのモデル", i, "が読めない。");
             return;
         }

@@ -12,7 +12,8 @@ namespace dyn {
 
 using RoModel = Fixed1<double, 27>;
 
-// READ_ROMODL  Reads the models from unit 5 (opened by the caller) and sets
+// READ_ROMODL  Reads the models from unit 5 (opened by the caller), through
+// the file's one reader (casehub/ro_model_file.h), and sets
 // the initial stiffness E of every such spring from its model's value 4:
 // rule 11 E = v4 x 0.7f x 1000.00027048414; rule 12 E = (ninth real) x v4.
 // Model k belongs to the k-th M_TYPE 2 record with rule 11 or 12.

@@ -123,4 +123,14 @@ void READ_SCOM_M(const int& pass, int& max_index, Vec1<SCompModel> models, Model
     recio::close(kUnit);
 }
 
+int STATION_KIND_OF_LARGEST_POSITION(int largest)
+{
+    switch (largest) {
+    case 3: return 3;
+    case 4: return 2;
+    case 5: return 4;
+    default: return 1;
+    }
+}
+
 }  // namespace dyn

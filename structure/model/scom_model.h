@@ -26,4 +26,12 @@ namespace dyn {
 void READ_SCOM_M(const int& pass, int& max_index, Vec1<SCompModel> S_COMP_MODEL,
                  ModelTypeTable& Model_type_table, int& error);
 
+// STATION_KIND_OF_LARGEST_POSITION  The result-station kind of an arbitrary
+// model's members from the largest result position its internal elements
+// name (internal_number): 3 gives kind 3 (three stations, the ends and the
+// centre), 4 kind 2 (four), 5 kind 4 (five), any other value kind 1 (the
+// two ends). The result files of the members hold one record per station,
+// so every reader of them takes the kind from here.
+int STATION_KIND_OF_LARGEST_POSITION(int largest);
+
 }  // namespace dyn
