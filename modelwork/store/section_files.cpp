@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casehub/fibre_section_file.h"
+#include "casehub/ro_model_file.h"
 #include "modelwork/store/record_read.h"
 
 namespace mw {
@@ -118,18 +119,27 @@ void load_ro_models(const ModelCase& mc, ModelStore& s, ReadReport& report)
     if (status != 0) return;
     std::vector<RoModelRecord> models;
     report.status = 0;
-    try {
-        std::int32_t n = 0;
-        read_fields(ROMODL_UNIT, "*", n);
-        if (n < 0) throw recio::Error(ROMODL_UNIT, recio::path_of(ROMODL_UNIT), recio::record_of(ROMODL_UNIT), "a count of 0 or more");
-        for (int k = 0; k < n; ++k) {
-            RoModelRecord r;
-            read_fields(ROMODL_UNIT, "*", std::span<float>(r.values, 27));
-            models.push_back(r);
-        }
-    } catch (const recio::Error& e) {
+    // The file has one reader, shared with the solvers and the reporter; a
+    // damaged model ends the reading, the models before it stay.
+    const auto refuse = [&](const std::string& what) {
         report.status = 11;
-        report.message = e.what();
+        report.message = recio::path_of(ROMODL_UNIT) + ": " + what;
+    };
+    std::int32_t n = 0;
+    int read = 0;
+    casehub::READ_RO_MODEL_COUNT(ROMODL_UNIT, n, read);
+    if (read != 0) refuse("no model count");
+    else if (n < 0) refuse("a count of 0 or more");
+    for (int k = 0; read == 0 && k < n; ++k) {
+        casehub::RoModelValues v{};
+        casehub::READ_RO_MODEL(ROMODL_UNIT, v, read);
+        if (read != 0) {
+            refuse("model " + std::to_string(k + 1) + (read == 2 ? " ends early" : " has a value that is not a number"));
+            break;
+        }
+        RoModelRecord r;
+        for (std::size_t j = 0; j < v.size(); ++j) r.values[j] = static_cast<float>(v[j]);
+        models.push_back(r);
     }
     recio::try_close(ROMODL_UNIT);
     ModelCounts& c = s.counts;

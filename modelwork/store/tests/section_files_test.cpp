@@ -139,6 +139,14 @@ TEST(SectionFiles, RoModelsAndTheirUseByElements)
     mw::load_ro_models(c, s, read);
     EXPECT_EQ(read.status, 11);
     EXPECT_EQ(s.counts.n_ro_model, 2);   // the models read stay
+    EXPECT_NE(read.message.find("model 3"), std::string::npos) << read.message;
+
+    // A value that is not a finite real ends the reading as the solvers' does.
+    testkit::write_file(dir / "romodl.dat", "2\n" + file.substr(2, file.find('\n', 2) - 2) + " nan" +
+                                                file.substr(file.find('\n', 2)));
+    mw::load_ro_models(c, s, read);
+    EXPECT_EQ(read.status, 11);
+    EXPECT_EQ(s.counts.n_ro_model, 0);
 }
 
 }  // namespace
