@@ -599,7 +599,9 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
     log_line("仮想節点系低次元化モデルの反復解放開始");
     std::vector<double> check = m.Phi_s;
     int built = 1;
-    MAKE_VIRTUAL_NODE_MODEL(int(c), meq, lambda, beta, check, m.Kc, m.Cc, built);
+    std::vector<std::string> iteration;
+    MAKE_VIRTUAL_NODE_MODEL(int(c), meq, lambda, beta, check, m.Kc, m.Cc, built, iteration);
+    for (const std::string& line : iteration) log_line(line);
     if (built != 0) {
         why = " !! 集中質量系モデルの解が収束しませんでした";
         return ROM_NO_CONVERGENCE;
