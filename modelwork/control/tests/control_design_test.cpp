@@ -165,18 +165,22 @@ TEST_F(ControlDesign, ActiveBraceTablesReachBlock12WhicheverBraceType)
         "         2         0:\n"
         "         3         0:\n"
         "\n\n 制御情報：低次元化モデル";
-    for (int auxiliary : {0, 1}) {
-        SCOPED_TRACE(auxiliary);
+    // One run of the three braces with the log opened as the dialog opens it.
+    const auto run = [&](int auxiliary, std::string& message) {
         ReducedOrderRequest r = amd_request();
         r.code = 13;
         r.m = 3;
         r.auxiliary = auxiliary;
         int result = -1, modes = 0, nodes = 0;
         CHECK_EIGEN_FILE(c, 43, result, modes, nodes);
-        ASSERT_EQ(result, 0);
-        std::string message;
+        EXPECT_EQ(result, 0);
         WRITE_REDUCED_ORDER_MODEL(c, s, r, p, result, message);
-        ASSERT_EQ(result, ROM_WRITTEN) << message;
+        return result;
+    };
+    for (int auxiliary : {0, 1}) {
+        SCOPED_TRACE(auxiliary);
+        std::string message;
+        ASSERT_EQ(run(auxiliary, message), ROM_WRITTEN) << message;
         const std::string file = testkit::read_file(dir.path() / "RdimMd.act");
         ASSERT_GE(file.size(), block12.size());
         EXPECT_EQ(file.substr(file.size() - block12.size()), block12);
@@ -185,15 +189,8 @@ TEST_F(ControlDesign, ActiveBraceTablesReachBlock12WhicheverBraceType)
     // A layer beyond its group's two braces: refused for either type.
     p.controllers[1].layer = 3;
     for (int auxiliary : {0, 1}) {
-        ReducedOrderRequest r = amd_request();
-        r.code = 13;
-        r.m = 3;
-        r.auxiliary = auxiliary;
-        int result = -1, modes = 0, nodes = 0;
-        CHECK_EIGEN_FILE(c, 43, result, modes, nodes);
         std::string message;
-        WRITE_REDUCED_ORDER_MODEL(c, s, r, p, result, message);
-        EXPECT_EQ(result, ROM_REFUSED) << auxiliary;
+        EXPECT_EQ(run(auxiliary, message), ROM_REFUSED) << auxiliary;
         recio::try_close(ACTIVE_LOG_UNIT);
     }
 }

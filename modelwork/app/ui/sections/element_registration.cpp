@@ -975,12 +975,25 @@ bool CDlgData::add_shear_model()
     return true;
 }
 
+bool CDlgData::case_available()
+{
+    if (context_.model_case) return true;
+    asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+    return false;
+}
+
+void CDlgData::set_control_element(const std::string& name, int m_type, const char* description)
+{
+    put_text(current_.name, name);
+    current_.m_type = m_type;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, description);
+}
+
 bool CDlgData::add_hysteretic_damper()
 {
-    if (!context_.model_case) {
-        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
-        return false;
-    }
+    if (!case_available()) return false;
     // A new design dialog for each add: it numbers its element when it is made.
     control_ui::CDIGSSN d(asker_, *context_.model_case, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
@@ -988,20 +1001,13 @@ bool CDlgData::add_hysteretic_damper()
     for (int k = 0; k < 13; ++k) current_.section[k] = h.props[std::size_t(k)];
     current_.nm_type = h.model_code;
     current_.shape_form = 0;
-    put_text(current_.name, h.label);
-    current_.m_type = 8;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, "履歴減衰型制振モデル");
+    set_control_element(h.label, 8, "履歴減衰型制振モデル");
     return true;
 }
 
 bool CDlgData::add_velocity_damper()
 {
-    if (!context_.model_case) {
-        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
-        return false;
-    }
+    if (!case_available()) return false;
     control_ui::CDIG_TMD d(asker_, *context_.model_case, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
     const control_ui::VelocityDamperElement& v = d.element();
@@ -1015,25 +1021,19 @@ bool CDlgData::add_velocity_damper()
     e[6] = v.relief / v.damping1;
     e[12] = float(v.device_type);
     current_.nm_type = v.direction + 1;
-    put_text(current_.name, v.label);
-    current_.m_type = 6;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, "速度依存型制振モデル");
+    set_control_element(v.label, 6, "速度依存型制振モデル");
     return true;
 }
 
 bool CDlgData::add_tmd()
 {
-    if (!context_.model_case) {
-        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
-        return false;
-    }
+    if (!case_available()) return false;
     control_ui::CDIGTMD d(asker_, *context_.model_case, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
     const control_ui::TmdElementDesign& t = d.design();
     float* e = current_.section;
-    // The axial row, then the row across it; spring stiffnesses in N/cm.
+    // The axial row, then the row across it; the spring stiffnesses times
+    // 1000, as the solver's spring reads them back by 0.001.
     e[0] = t.row1[0];
     e[1] = t.row1[1] * 1000.0f;
     e[2] = t.row1[2];
@@ -1051,20 +1051,13 @@ bool CDlgData::add_tmd()
     current_.end_values[2] = t.row2[5];
     current_.end_values[3] = t.row2[6];
     current_.refs[4] = t.selection == 1 ? t.dampers : 0;
-    put_text(current_.name, t.label);
-    current_.m_type = 7;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, "TMD・MTMD制振");
+    set_control_element(t.label, 7, "TMD・MTMD制振");
     return true;
 }
 
 bool CDlgData::add_connected_damper()
 {
-    if (!context_.model_case) {
-        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
-        return false;
-    }
+    if (!case_available()) return false;
     control_ui::Dig_RENKETU d(asker_, *context_.model_case, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
     const control_ui::ConnectedDamperElement& r = d.element();
@@ -1073,11 +1066,7 @@ bool CDlgData::add_connected_damper()
     current_.section[1] = float(r.k0);
     current_.section[2] = float(r.c0);
     current_.nm_type = 1;
-    put_text(current_.name, r.label);
-    current_.m_type = 9;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, "パッシブ連結制振");
+    set_control_element(r.label, 9, "パッシブ連結制振");
     return true;
 }
 
@@ -1088,11 +1077,7 @@ bool CDlgData::add_control_device(int choice)
     if (set == CONTROLLER_SETS.end()) return false;
     control_ui::ControllerSetDialog d(asker_, *set, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
-    put_text(current_.name, d.name());
-    current_.m_type = set->model_type;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, set->description);
+    set_control_element(d.name(), set->model_type, set->description);
     return true;
 }
 
