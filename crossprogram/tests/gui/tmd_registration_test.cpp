@@ -1,4 +1,6 @@
-// A tuned mass damper designed on the example frame's own modes, as a user
+// Vibration-control elements registered in Modelwork and read by the
+// dynamic solver. A tuned mass damper designed on the example frame's own
+// modes, as a user
 // designs it: Modesolve's eigenvalue run on the case, Modelwork started on
 // it, an element of the TMD class added through the element registration
 // with the design dialog's three steps, and the structure written by the
@@ -81,6 +83,40 @@ struct TmdOnTheExample : testing::Test {
         frame.reset();
         (void)recio::try_close(76);
     }
+    // The registration's "追加" and OK, the material dialog's steel and
+    // model row `choice`.
+    static void add_element(ui::ScriptedAsker& script, int choice)
+    {
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 185);
+            d.press(1051);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([choice](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 189);
+            d.press(1035);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+    }
+    // The structure written by the file output command and read by the
+    // dynamic solver's Get_structure.
+    void save_and_read(ui::ScriptedAsker& script, mfix::SolverModel& dyn)
+    {
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(1012);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        script.answer(ui::IDOK);
+        frame->run_command(ui::ID_FILE_SAVE);
+        ASSERT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+        mfix::solver_read((dir / "struct.dat").string(), dyn);
+        ASSERT_EQ(dyn.pre_error, 0);
+        ASSERT_EQ(dyn.error, 0);
+    }
     Program program;
     std::unique_ptr<ui::MainFrame> frame;
     ModelworkView* view = nullptr;
@@ -135,19 +171,7 @@ TEST_F(TmdOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
 
     const int before = program.store->counts.n_element;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 185);
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 189);
-        d.press(1035);
-        d.set_combo_index(1079, 13);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    add_element(script, 13);
     std::string modal_mass;
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 508);
@@ -169,20 +193,9 @@ TEST_F(TmdOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
     EXPECT_NEAR(std::stod(modal_mass), M, 1e-4 * M);
     ASSERT_EQ(program.store->counts.n_element, before + 1);
 
-    // The structure written as the file output command writes it.
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1012);
-        d.press(ui::IDOK);
-        return 0;
-    });
-    script.answer(ui::IDOK);
-    frame->run_command(ui::ID_FILE_SAVE);
-    ASSERT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
-
     mfix::SolverModel dyn;
-    mfix::solver_read((dir / "struct.dat").string(), dyn);
-    ASSERT_EQ(dyn.pre_error, 0);
-    ASSERT_EQ(dyn.error, 0);
+    save_and_read(script, dyn);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(dyn.p.nelem, before + 1);
     const dyn::ElementData& e = dyn.elements(before + 1);
     EXPECT_EQ(e.NM_TYPE, 1);   // the axial type
@@ -191,6 +204,57 @@ TEST_F(TmdOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
     // Both damping values are the damper's damping ratio.
     EXPECT_NEAR(e.place(3), zeta, 1e-6);
     EXPECT_NEAR(e.place(4), zeta, 1e-6);
+}
+
+// A Maxwell damper and a connecting damper typed in (main m1 = 300, k1 =
+// 5000, sub m2 = 100, k2 = 1000, ground acceleration, points P1 and Q1:
+// k0 = k1 (μ - 2)(κ - μ) / (2 (1 + μ)²) = 312.5 with μ = 1/3, κ = 1/5) reach
+// the solver: the damper's stiffness and coefficients, the coupling
+// spring's stiffness where its set-up takes it (the second value).
+TEST_F(TmdOnTheExample, DampersReachTheSolver)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    add_element(script, 12);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        d.set_text(2227, "D1");
+        d.set_text(2230, "50");
+        d.set_text(2231, "4");
+        d.set_text(2233, "20");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    add_element(script, 15);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 520);
+        d.set_text(1159, "300");
+        d.set_text(1157, "5000");
+        d.set_text(1161, "100");
+        d.set_text(1160, "1000");
+        d.press(1670);
+        d.set_text(2326, "C1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    ASSERT_EQ(program.store->counts.n_element, before + 2);
+    mfix::SolverModel dyn;
+    save_and_read(script, dyn);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(dyn.p.nelem, before + 2);
+    const dyn::ElementData& damper = dyn.elements(before + 1);
+    EXPECT_EQ(damper.NM_TYPE, 1);   // along the member axis
+    EXPECT_DOUBLE_EQ(damper.place(2), 50.0);
+    EXPECT_DOUBLE_EQ(damper.place(3), 4.0);
+    EXPECT_DOUBLE_EQ(damper.place(6), 20.0);
+    EXPECT_DOUBLE_EQ(damper.place(7), 5.0);
+    const dyn::ElementData& link = dyn.elements(before + 2);
+    EXPECT_EQ(link.NM_TYPE, 1);
+    EXPECT_DOUBLE_EQ(link.place(1), 0.0);
+    EXPECT_NEAR(link.place(2), 312.5, 1e-4);
+    EXPECT_GT(link.place(3), 0.0);
 }
 
 }  // namespace
