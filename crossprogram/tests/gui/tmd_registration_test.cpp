@@ -1,13 +1,13 @@
-// Vibration-control elements registered in Modelwork and read by the
-// dynamic solver. A tuned mass damper designed on the example frame's own
-// modes, as a user
-// designs it: Modesolve's eigenvalue run on the case, Modelwork started on
-// it, an element of the TMD class added through the element registration
-// with the design dialog's three steps, and the structure written by the
-// file output command. The dynamic solver's Get_structure reads the
-// element as designed: the damper's weight, spring and damping ratio from
-// the closed-form tuning for a harmonic force (f = 1/(1 + μ), ζ = √(3μ / (8
-// (1 + μ)))) on the modal mass worked here from mode_d and the mass file.
+// Vibration-control elements added in Modelwork and read by the dynamic
+// solver. A tuned mass damper designed on the example frame's own modes, as
+// a user designs it: Modesolve's eigenvalue run on the case, Modelwork
+// started on it, an element of the TMD class added through the element
+// registration with the design dialog's three steps, and the structure
+// written by the file output command. The dynamic solver's Get_structure
+// reads the element as designed: the damper's weight, spring and damping
+// ratio from the closed-form tuning for a harmonic force (f = 1/(1 + μ),
+// ζ = √(3μ / (8 (1 + μ)))) on the modal mass worked here from mode_d and the
+// mass file. A typed velocity damper and connecting damper likewise.
 #include <gtest/gtest.h>
 
 #include <cmath>
