@@ -7,7 +7,8 @@
 // reads the element as designed: the damper's weight, spring and damping
 // ratio from the closed-form tuning for a harmonic force (f = 1/(1 + μ),
 // ζ = √(3μ / (8 (1 + μ)))) on the modal mass worked here from mode_d and the
-// mass file. A typed velocity damper and connecting damper likewise.
+// mass file. A typed velocity damper and connecting damper likewise; and
+// the active controller's reduced-order model from the same modes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +26,8 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/control/control_design.h"
+#include "modelwork/control/design_readers.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -52,7 +55,7 @@ void write_handoff(const fs::path& dir, int mode)
     testkit::write_file(dir / "vardosys.xxx", handoff);
 }
 
-struct TmdOnTheExample : testing::Test {
+struct DesignsOnTheExample : testing::Test {
     fs::path dir;
     void SetUp() override
     {
@@ -122,7 +125,7 @@ struct TmdOnTheExample : testing::Test {
     ModelworkView* view = nullptr;
 };
 
-TEST_F(TmdOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
+TEST_F(DesignsOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
 {
     // Mode 1 from the files: ω from the last table of omeg_d, the shape
     // from the first block of mode_d (as the design tools read them), the
@@ -211,7 +214,7 @@ TEST_F(TmdOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
 // k0 = k1 (μ - 2)(κ - μ) / (2 (1 + μ)²) = 312.5 with μ = 1/3, κ = 1/5) reach
 // the solver: the damper's stiffness and coefficients, the coupling
 // spring's stiffness where its set-up takes it (the second value).
-TEST_F(TmdOnTheExample, DampersReachTheSolver)
+TEST_F(DesignsOnTheExample, DampersReachTheSolver)
 {
     const int before = program.store->counts.n_element;
     ui::ScriptedAsker script;
@@ -255,6 +258,65 @@ TEST_F(TmdOnTheExample, DampersReachTheSolver)
     EXPECT_DOUBLE_EQ(link.place(1), 0.0);
     EXPECT_NEAR(link.place(2), 312.5, 1e-4);
     EXPECT_GT(link.place(3), 0.0);
+}
+
+// The active controller's reduced-order model made from the same modes
+// through command 32997: sensors on the two heaviest nodes, member 1 an
+// AMD, two modes adopted; the design-data file's stiffness term is -ω² of
+// the frequency table's last segment, row by row.
+TEST_F(DesignsOnTheExample, ActiveControllerModelFromTheModes)
+{
+    mw::ModelCase& c = program.model_case;
+    for (int kind : {mw::KIND_MODE_D, mw::KIND_OMEG_D, mw::KIND_A_RDIM}) {
+        c.flag_a[std::size_t(kind - 1)] = 1;
+        c.flag_b[std::size_t(kind - 1)] = 1;
+    }
+    mw::ModelStore& s = *program.store;
+    const int nodes = s.counts.n_node;
+    s.node_array[std::size_t(nodes - 1)].sensor[0] = 1;
+    s.node_array[std::size_t(nodes - 2)].sensor[1] = 3;
+    mw::MemberRecord& m = s.member_array[0];
+    m.element = 0;
+    m.group = 99;
+    m.stress_output = 1;
+    m.word7 = 1;
+
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 2; ++k) script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 515);
+        d.set_text(2350, "2");
+        d.press(2358);
+        d.press(2317);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_REDUCED_MODEL);
+    (void)recio::try_close(mw::ACTIVE_LOG_UNIT);
+    ASSERT_EQ(script.messages(), (std::vector<std::string>{"低次元化モデルの情報設定が終了しました",
+                                                           " !! 解析用制御器データが正常に出力されました。"}));
+
+    const std::vector<std::string> omeg = lines_of(testkit::read_file(dir / "omeg_d.out"));
+    std::size_t last = 0;
+    for (std::size_t i = 0; i + 1 < omeg.size(); ++i)
+        if (omeg[i].size() >= 12 && omeg[i].find('.') == std::string::npos &&
+            omeg[i].find_first_not_of(" 0123456789") == std::string::npos)
+            last = i;
+    const std::vector<std::string> file = lines_of(testkit::read_file(dir / "RdimMd.act"));
+    ASSERT_GT(file.size(), 16u);
+    EXPECT_EQ(file[2], " 11,  2,  2,  1,  4,  0");
+    ASSERT_EQ(file[13], "d1:Kc(cxc),    2");
+    for (std::size_t k = 0; k < 2; ++k) {
+        std::istringstream in(omeg[last + 2 + k]);
+        int mode = 0;
+        double omega = 0;
+        in >> mode >> omega;
+        ASSERT_EQ(mode, int(k) + 1);
+        double kc[2] = {};
+        ASSERT_EQ(std::sscanf(file[14 + k].c_str(), "%lf,%lf", &kc[0], &kc[1]), 2);
+        EXPECT_NEAR(kc[k], -omega * omega, 1e-5 * omega * omega + 1e-6) << k;
+        EXPECT_EQ(kc[1 - k], 0.0);
+    }
 }
 
 }  // namespace
