@@ -291,7 +291,8 @@ std::vector<double> CONTROL_FORCE_DIRECTIONS(const std::vector<const float*>& A,
     return R_mc;
 }
 
-BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status)
+BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status,
+                              std::vector<std::string>& log)
 {
     const std::size_t m = controllers.size();
     std::vector<std::string> listing;
@@ -325,6 +326,34 @@ BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, i
         for (int layer = 1; layer <= count[std::size_t(g)]; ++layer)
             for (std::size_t i = 0; i < m; ++i)
                 if (controllers[i].group == g && controllers[i].layer == layer) t.order.push_back(int(i) + 1);
+
+    const auto i4 = [](const std::vector<int>& values) {
+        std::string line;
+        for (int v : values) line += recio::format("(I4)", int32_t(v));
+        return line;
+    };
+    // Each group's lowest layer, the ungrouped ones first as group 0.
+    if (std::any_of(controllers.begin(), controllers.end(), [](const ControllerEntry& e) { return e.group <= 0; }))
+        log.push_back("グループ番号=" + recio::format("(I4)", int32_t(0)) + "  最下層の同一層数=" +
+                      recio::format("(I4)", int32_t(0)) + ":");
+    for (int g = 1; g <= G; ++g) {
+        const std::vector<int>& list = bottom[std::size_t(g)];
+        if (count[std::size_t(g)] == 0) continue;
+        log.push_back("グループ番号=" + recio::format("(I4)", int32_t(g)) + "  最下層の同一層数=" +
+                      recio::format("(I4)", int32_t(list.size())) + ":" + i4(list));
+    }
+    log.push_back("  グループ別各層の同一層数");
+    for (std::size_t from = 0; from < m; from += 100)
+        log.push_back(i4(std::vector<int>(t.same.begin() + std::ptrdiff_t(from),
+                                          t.same.begin() + std::ptrdiff_t(std::min(m, from + 100)))));
+    std::vector<int> numbers(m);
+    for (std::size_t i = 0; i < m; ++i) numbers[i] = int(i) + 1;
+    log.push_back("制御器番号：   " + i4(numbers));
+    log.push_back("j端制御器番号：" + i4(t.order));
+    log.push_back("各制御器のj端情報 ");
+    log.push_back("制御器番号   j端数 ：j端制御器番号");
+    for (std::size_t i = 0; i < m; ++i)
+        log.push_back(recio::format("(2I10)", int32_t(i + 1), int32_t(t.jcount[i])) + ":" + i4(t.jlist[i]));
     status = 0;
     return t;
 }
@@ -570,7 +599,9 @@ int virtual_node_model(const std::vector<double>& phi, int N, const std::vector<
     log_line("仮想節点系低次元化モデルの反復解放開始");
     std::vector<double> check = m.Phi_s;
     int built = 1;
-    MAKE_VIRTUAL_NODE_MODEL(int(c), meq, lambda, beta, check, m.Kc, m.Cc, built);
+    std::vector<std::string> iteration;
+    MAKE_VIRTUAL_NODE_MODEL(int(c), meq, lambda, beta, check, m.Kc, m.Cc, built, iteration);
+    for (const std::string& line : iteration) log_line(line);
     if (built != 0) {
         why = " !! 集中質量系モデルの解が収束しませんでした";
         return ROM_NO_CONVERGENCE;
@@ -605,10 +636,16 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         message = why;
         log_line(why);
     };
-    // The brace groups' listing comes first (the active brace only).
+    // The active brace's groups and storey tables come first: block 12
+    // carries their order and same-storey counts whichever brace type.
+    ReducedOrderModel m;
+    int braces = 0;
     if (r.code == 13) {
         std::vector<std::string> listing;
         CONTROLLER_GROUP_TABLE(p.controllers, listing);
+        for (const std::string& line : listing) log_line(line);
+        listing.clear();
+        m.braces = BUILD_JEND_TABLES(p.controllers, braces, listing);
         for (const std::string& line : listing) log_line(line);
     }
     log_line("");
@@ -627,6 +664,8 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         return refuse("!! 低次元化モデルの次元とセンサー・制御器の数が合いません。");
     for (const ControllerEntry& e : p.controllers)
         if (e.group < 0 || e.layer < 0) return refuse("!! グループ番号と通し番号は0以上にしてください。");
+    if (braces != 0)
+        return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
     for (std::size_t i = 0; i < r.modes.size(); ++i)
         if (r.modes[i] < 1 || (i > 0 && r.modes[i] <= r.modes[i - 1]))
             return refuse("!! 採用モード番号は1以上で、小さい順に指定してください。");
@@ -671,7 +710,6 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     normalise_modes(phi, r.c, mass, unscaled, st);
     for (const std::string& line : normalisation_log(r.modes, phi, mass, unscaled)) log_line(line);
 
-    ReducedOrderModel m;
     // The force directions: the member's local axis of the direction code,
     // turned about the member axis by the angle. Words 17-25 hold the
     // rotation matrix row by row, the member axis its first column.
@@ -712,9 +750,6 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
         state_equation_terms(lambda, C, m.Kc, m.Cc);
         write_log(state_terms_log(m.Kc, m.Cc, r.c));
         if (independent) {
-            m.braces = BUILD_JEND_TABLES(p.controllers, st);
-            if (st != 0)
-                return refuse("!! アクティブブレースのグループ内の通り番号が不適切です。グループ番号をリセットしてください。");
             m.K_B = INDEPENDENT_BRACE_INPUT_MATRIX(phi, r.c, N, p.controllers, m.R_mc, m.braces, st);
             if (st == 0) write_log(independent_input_log(r.c, r.m, m.braces, m.K_B));
         } else {

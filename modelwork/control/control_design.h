@@ -115,8 +115,14 @@ struct BraceTables {
 };
 
 // BUILD_JEND_TABLES  status out 0 built; 1 a grouped controller's layer
-// outside 1 .. its group's count (RENUMBER_BRACE_LAYERS first), tables empty.
-BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status);
+// outside 1 .. its group's count (RENUMBER_BRACE_LAYERS first), tables empty
+// and nothing logged. log out (appended): per group with controllers (group
+// 0 first, when there are ungrouped ones, with count 0) "グループ番号=" g,
+// "  最下層の同一層数=" and its lowest-layer controllers (I4 each); the S
+// values under "  グループ別各層の同一層数" (100 a line); the controller
+// numbers and the order on a line each; each controller's J and j-end list.
+BraceTables BUILD_JEND_TABLES(const std::vector<ControllerEntry>& controllers, int& status,
+                              std::vector<std::string>& log);
 
 // INDEPENDENT_BRACE_INPUT_MATRIX  K_B (c x m): controller i with ends a, b,
 // direction e_i, counts S and J: with S > 0 phi(b)·e_i / S, then with J = 0
@@ -161,9 +167,10 @@ inline constexpr int ROM_REFUSED = -1;         // counts, tables or nodes that d
 // (s or m not the tables' sizes, c not the modes', q above n, a mode
 // outside the file or not ascending, a node outside the eigen run's nodes,
 // a member outside the store, a negative group or serial number, layers
-// not numbered for the independent active brace, the virtual-node and
-// other codes). Code 13 with auxiliary choice 1 (the independent brace)
-// takes its control-input matrix and block 12 from BUILD_JEND_TABLES.
+// not numbered for the active brace, the virtual-node and other codes).
+// Code 13 takes block 12's order and same-storey counts from
+// BUILD_JEND_TABLES (logged before the heading), with auxiliary choice 1
+// (the independent brace) its control-input matrix too.
 // Nothing is written unless ROM_WRITTEN.
 // message out on ROM_REFUSED, ROM_ZERO_AMPLITUDE and ROM_NO_CONVERGENCE:
 // why, in the system's words.

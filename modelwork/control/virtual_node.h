@@ -6,6 +6,7 @@
 // these modes as their own, with stiffness-proportional damping C = beta K.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace mw {
@@ -25,8 +26,14 @@ namespace mw {
 //                  positive (nothing changed); 2 the shapes did not become
 //                  orthogonal within 20 passes; 3 a singular system on the
 //                  way (the modes are not independent).
+// log      out     appended: the lines of every stage for the active-control
+//                  log (the virtual nodes, the shapes as given, normalised
+//                  and checked, each pass's system, correction, shapes, R
+//                  and count of off-diagonal terms left, then M, K, C, their
+//                  checks and the state matrix), ending with
+//                  "仮想節点系低次元化モデル構築終了" whatever the result.
 void MAKE_VIRTUAL_NODE_MODEL(const int& n, std::vector<double>& masses, const std::vector<double>& lambda,
                              const double& beta, std::vector<double>& phi, std::vector<double>& K,
-                             std::vector<double>& C, int& result);
+                             std::vector<double>& C, int& result, std::vector<std::string>& log);
 
 } // namespace mw

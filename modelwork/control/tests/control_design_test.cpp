@@ -126,6 +126,75 @@ TEST_F(ControlDesign, TwoModeModelAgainstGoldenFile)
     EXPECT_NE(log.find("\nx11 c s m q x2\n 11  2  2  1  4  0\n"), std::string::npos);
 }
 
+// The active brace's storey tables go into block 12 whichever brace type:
+// A and B of group 1 on layers 1 and 2 (the lowest), C without a group,
+// all on member 1. By hand: the order C, A, B; S = 1, 1, 0; A's j end B.
+// They are logged ahead of the heading, and unnumbered layers refused.
+TEST_F(ControlDesign, ActiveBraceTablesReachBlock12WhicheverBraceType)
+{
+    const ModelStore s = two_nodes();
+    ControlPoints p;
+    int status = -1;
+    BUILD_CONTROLLER_LISTS(s, p, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(p.controllers.size(), 1u);
+    const ControllerEntry brace = p.controllers[0];
+    p.controllers.assign(3, brace);
+    p.controllers[0].group = p.controllers[1].group = 1;
+    p.controllers[0].layer = 1;
+    p.controllers[1].layer = 2;
+    p.angles.assign(3, p.angles[0]);
+    p.member_codes.assign(3, p.member_codes[0]);
+    const std::string block12 =
+        "Group number of Active Controller     3\n"
+        "           1,           1,           0\n"
+        "           1,           2,           0\n"
+        "      3.0000,      1.0000,      2.0000\n"
+        "           1,           1,           0\n";
+    const std::string tables =
+        "全グループにおける最下層の最大同層数   1\n"
+        "グループ番号=   0  最下層の同一層数=   0:\n"
+        "グループ番号=   1  最下層の同一層数=   1:   2\n"
+        "  グループ別各層の同一層数\n"
+        "   1   1   0\n"
+        "制御器番号：      1   2   3\n"
+        "j端制御器番号：   3   1   2\n"
+        "各制御器のj端情報 \n"
+        "制御器番号   j端数 ：j端制御器番号\n"
+        "         1         1:   2\n"
+        "         2         0:\n"
+        "         3         0:\n"
+        "\n\n 制御情報：低次元化モデル";
+    // One run of the three braces with the log opened as the dialog opens it.
+    const auto run = [&](int auxiliary, std::string& message) {
+        ReducedOrderRequest r = amd_request();
+        r.code = 13;
+        r.m = 3;
+        r.auxiliary = auxiliary;
+        int result = -1, modes = 0, nodes = 0;
+        CHECK_EIGEN_FILE(c, 43, result, modes, nodes);
+        EXPECT_EQ(result, 0);
+        WRITE_REDUCED_ORDER_MODEL(c, s, r, p, result, message);
+        return result;
+    };
+    for (int auxiliary : {0, 1}) {
+        SCOPED_TRACE(auxiliary);
+        std::string message;
+        ASSERT_EQ(run(auxiliary, message), ROM_WRITTEN) << message;
+        const std::string file = testkit::read_file(dir.path() / "RdimMd.act");
+        ASSERT_GE(file.size(), block12.size());
+        EXPECT_EQ(file.substr(file.size() - block12.size()), block12);
+        EXPECT_NE(testkit::read_file(dir.path() / "ACTOUTPUT").find(tables), std::string::npos);
+    }
+    // A layer beyond its group's two braces: refused for either type.
+    p.controllers[1].layer = 3;
+    for (int auxiliary : {0, 1}) {
+        std::string message;
+        EXPECT_EQ(run(auxiliary, message), ROM_REFUSED) << auxiliary;
+        recio::try_close(ACTIVE_LOG_UNIT);
+    }
+}
+
 TEST_F(ControlDesign, RefusalsWriteNothing)
 {
     const ModelStore s = two_nodes();
@@ -306,12 +375,25 @@ TEST(IndependentBraces, TablesAndInputMatrixByHand)
     const std::vector<mw::ControllerEntry> k = {
         {2, 3, 1, 1, 3, 1, 1}, {1, 2, 1, 2, 3, 1, 2}, {1, 3, 1, 3, 3, 0, 0}, {1, 2, 1, 4, 3, 1, 2}};
     int status = -1;
-    const mw::BraceTables t = mw::BUILD_JEND_TABLES(k, status);
+    std::vector<std::string> log;
+    const mw::BraceTables t = mw::BUILD_JEND_TABLES(k, status, log);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(t.order, (std::vector<int>{3, 1, 2, 4}));   // no group first, then by layer
     EXPECT_EQ(t.same, (std::vector<int>{1, 2, 0, 2}));
     EXPECT_EQ(t.jcount, (std::vector<int>{2, 0, 0, 0}));
     EXPECT_EQ(t.jlist[0], (std::vector<int>{2, 4}));
+    EXPECT_EQ(log, (std::vector<std::string>{"グループ番号=   0  最下層の同一層数=   0:",
+                                             "グループ番号=   1  最下層の同一層数=   2:   2   4",
+                                             "  グループ別各層の同一層数",
+                                             "   1   2   0   2",
+                                             "制御器番号：      1   2   3   4",
+                                             "j端制御器番号：   3   1   2   4",
+                                             "各制御器のj端情報 ",
+                                             "制御器番号   j端数 ：j端制御器番号",
+                                             "         1         2:   2   4",
+                                             "         2         0:",
+                                             "         3         0:",
+                                             "         4         0:"}));
 
     const std::vector<double> phi = {0.5, 0, 0, 1, 0, 0, 3, 0, 0};
     std::vector<double> R_mc;
@@ -326,8 +408,10 @@ TEST(IndependentBraces, TablesAndInputMatrixByHand)
 
     // A layer beyond its group's two braces is refused.
     std::vector<mw::ControllerEntry> bad = {{1, 2, 1, 1, 3, 1, 3}, {2, 3, 1, 2, 3, 1, 1}};
-    EXPECT_TRUE(mw::BUILD_JEND_TABLES(bad, status).order.empty());
+    log.clear();
+    EXPECT_TRUE(mw::BUILD_JEND_TABLES(bad, status, log).order.empty());
     EXPECT_EQ(status, 1);
+    EXPECT_TRUE(log.empty());
 }
 
 // The name record of the design-data file: a comma after the last

@@ -203,8 +203,8 @@ TEST_F(DesignLog, ModalModelAgainstGoldenLog)
     EXPECT_EQ(run(amd_request(), points()), GOLDEN_LOG);
 }
 
-// The independent active brace: the group listing ahead of the heading, the
-// j-end table and B1x, here one brace of group 1 on its only (lowest) layer:
+// The independent active brace: the group listing and the storey tables
+// ahead of the heading, the j-end table and B1x, here one brace of group 1 on its only (lowest) layer:
 // S = 1, J = 0, the plain relative displacement.
 TEST_F(DesignLog, IndependentBraceListsGroupsAndJEnds)
 {
@@ -222,6 +222,14 @@ TEST_F(DesignLog, IndependentBraceListsGroupsAndJEnds)
         "グループ番号　制御器数   最下層通り番号 最下層同一層制御器数\n"
         "           1           1           1           1\n"
         "全グループにおける最下層の最大同層数   1\n"
+        "グループ番号=   1  最下層の同一層数=   1:   1\n"
+        "  グループ別各層の同一層数\n"
+        "   1\n"
+        "制御器番号：      1\n"
+        "j端制御器番号：   1\n"
+        "各制御器のj端情報 \n"
+        "制御器番号   j端数 ：j端制御器番号\n"
+        "         1         0:\n"
         "\n"
         "\n"
         " 制御情報：低次元化モデル 自由度=   2 センサー数=   2 制御器数=   1\n";

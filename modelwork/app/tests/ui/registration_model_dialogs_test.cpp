@@ -2,7 +2,9 @@
 // window library, reached from a model window through command 32791: a
 // shear model of wood opens the wood shear model dialog (247), of steel
 // the shear model dialog (236), a hysteretic damper the damper design
-// dialog (510), an arbitrary-type element step 1 (203) and its sheet;
+// dialog (510), a velocity damper (506), a connecting damper (520), the
+// four active devices (516, 517, 519, 518), an arbitrary-type element step
+// 1 (203) and its sheet;
 // what each dialog staged reaches the store with the kind's
 // model number, 名称 and material code 99. Cancel in a model dialog adds
 // nothing. The wood dialog lists the reference database's panel sizes
@@ -164,6 +166,117 @@ TEST_F(RegistrationModels, AHystereticDamperReachesTheStore)
     EXPECT_FLOAT_EQ(e.section[0], 2.0f);   // AK_1 from column 2
     EXPECT_FLOAT_EQ(e.section[7], 5.0f);   // AK_4
     EXPECT_FLOAT_EQ(e.section[9], 6.0f);   // AK_5
+}
+
+// A Voigt damper across the member's z axis: the design row with the
+// relief force over the first coefficient (20 / 4), the device type and
+// the direction + 1.
+TEST_F(RegistrationModels, AVelocityDamperReachesTheStore)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration(script, 1035, 12);
+    std::string number;
+    script.answer_dialog([&number](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        number = d.text(2228);
+        d.set_text(2227, "A");
+        d.set_combo_index(2234, 1);
+        d.set_combo_index(2096, 2);
+        d.set_text(2230, "50");
+        d.set_text(2231, "4");
+        d.set_text(2232, "0.5");
+        d.set_text(2233, "20");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(number, std::to_string(before + 1));
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 6);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_STREQ(e.name, "VA");
+    EXPECT_STREQ(e.description, "速度依存型制振モデル");
+    EXPECT_EQ(e.nm_type, 3);
+    const float want[13] = {0, 50, 4, 0.5f, 0, 20, 5, 0, 0, 0, 0, 0, 1};
+    for (int k = 0; k < 13; ++k) EXPECT_FLOAT_EQ(e.section[k], want[k]) << "e" << k + 1;
+}
+
+// Main m1 = 300, k1 = 5000, sub m2 = 100, k2 = 1000 under ground
+// acceleration, points P1 and Q1: k0 = k1 (μ - 2)(κ - μ) / (2 (1 + μ)²)
+// with μ = 1/3, κ = 1/5, that is 5000 / 16 = 312.5; the element holds k0
+// and the c0 the dialog listed.
+TEST_F(RegistrationModels, AConnectingDamperReachesTheStore)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration(script, 1035, 15);
+    std::string c0;
+    script.answer_dialog([&c0](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 520);
+        d.set_text(1159, "300");
+        d.set_text(1157, "5000");
+        d.set_text(1161, "100");
+        d.set_text(1160, "1000");
+        d.press(1670);
+        c0 = d.list_view(2383).item_text(5, 1);
+        d.set_text(2326, "C1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 9);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_STREQ(e.name, "RC1");
+    EXPECT_STREQ(e.description, "パッシブ連結制振");
+    EXPECT_EQ(e.nm_type, 1);
+    EXPECT_FLOAT_EQ(e.section[0], 0.0f);
+    EXPECT_FLOAT_EQ(e.section[1], 312.5f);
+    ASSERT_FALSE(c0.empty());
+    EXPECT_GT(e.section[2], 0.0f);
+    EXPECT_NEAR(e.section[2], std::stod(c0), 0.0005 + 1e-6 * e.section[2]);
+}
+
+// The four active devices: each its dialog, model type and description,
+// the element named by its prefix and code; Cancel adds nothing.
+TEST_F(RegistrationModels, ActiveDevicesReachTheStore)
+{
+    struct Case { int choice, resource, code_id, m_type; const char* name; const char* description; };
+    const Case cases[] = {{16, 516, 2319, 150, "AT1", " AMD制振"},
+                          {17, 517, 2330, 151, "AM1", "セミアクティブ免振モデル"},
+                          {18, 519, 2321, 152, "AB1", "アクティブブレース"},
+                          {19, 518, 2328, 153, "AR1", "アクティブ連結制振モデル"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.choice);
+        const int before = program.store->counts.n_element;
+        ui::ScriptedAsker script;
+        registration(script, 1035, k.choice);
+        script.answer_dialog([&k](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), k.resource);
+            d.set_text(k.code_id, "1");
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+        ASSERT_EQ(program.store->counts.n_element, before + 1);
+        const mw::ElementRecord& e = program.store->element(before + 1);
+        EXPECT_EQ(e.m_type, k.m_type);
+        EXPECT_EQ(e.unit_flag, 99);
+        EXPECT_STREQ(e.name, k.name);
+        EXPECT_STREQ(e.description, k.description);
+    }
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration(script, 1035, 16, false);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(program.store->counts.n_element, before);
 }
 
 // Model 51 of "Scom_M": an analogy element and an RC spring element.

@@ -504,6 +504,7 @@ void CDIGTMD::on_ok()
     update_data(false);
     design_.label = label;
     design_.damper_type = damper_type_;
+    design_.selection = selection_;
     design_.dampers = dampers_;
     design_.row1 = row1_;
     design_.row2 = row2_;

@@ -30,6 +30,7 @@ namespace mw::control_ui {
 struct TmdElementDesign {
     std::string label;                 // "T" and the code
     int damper_type = 0;               // 0 axial, 1 two-axis shear
+    int selection = 0;                 // 0 a TMD, 1 an MTMD
     int dampers = 11;                  // N
     // Rows 1 and 2: weight (row 1 only), stiffness, damping 1, damping 2,
     // release force, circular frequency, bandwidth.

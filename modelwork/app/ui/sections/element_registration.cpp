@@ -12,7 +12,11 @@
 #include <memory>
 #include <span>
 
+#include "modelwork/app/ui/control/connected_damper_dialog.h"
+#include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
+#include "modelwork/app/ui/control/tmd_dialog.h"
+#include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
@@ -827,8 +831,16 @@ bool CDlgData::add()
         added = add_floor(choice == 11);
     } else if (choice == 1) {
         added = add_shear_model();
+    } else if (choice == 12) {
+        added = add_velocity_damper();
+    } else if (choice == 13) {
+        added = add_tmd();
     } else if (choice == 14) {
         added = add_hysteretic_damper();
+    } else if (choice == 15) {
+        added = add_connected_damper();
+    } else if (choice >= 16 && choice <= 19) {
+        added = add_control_device(choice);
     } else if (choice == 9) {
         added = add_optional_model();
     } else if (choice == 0 || choice == 5 || choice == 6 || choice > 19) {
@@ -963,12 +975,25 @@ bool CDlgData::add_shear_model()
     return true;
 }
 
+bool CDlgData::case_available()
+{
+    if (context_.model_case) return true;
+    asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+    return false;
+}
+
+void CDlgData::set_control_element(const std::string& name, int m_type, const char* description)
+{
+    put_text(current_.name, name);
+    current_.m_type = m_type;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, description);
+}
+
 bool CDlgData::add_hysteretic_damper()
 {
-    if (!context_.model_case) {
-        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
-        return false;
-    }
+    if (!case_available()) return false;
     // A new design dialog for each add: it numbers its element when it is made.
     control_ui::CDIGSSN d(asker_, *context_.model_case, int(elements_.size()) + 1);
     if (asker_.dialog(d) != ui::IDOK) return false;
@@ -976,11 +1001,83 @@ bool CDlgData::add_hysteretic_damper()
     for (int k = 0; k < 13; ++k) current_.section[k] = h.props[std::size_t(k)];
     current_.nm_type = h.model_code;
     current_.shape_form = 0;
-    put_text(current_.name, h.label);
-    current_.m_type = 8;
-    current_.unit_flag = 99;
-    put_text(current_.label, std::string());
-    put_text(current_.description, "履歴減衰型制振モデル");
+    set_control_element(h.label, 8, "履歴減衰型制振モデル");
+    return true;
+}
+
+bool CDlgData::add_velocity_damper()
+{
+    if (!case_available()) return false;
+    control_ui::CDIG_TMD d(asker_, *context_.model_case, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    const control_ui::VelocityDamperElement& v = d.element();
+    float* e = current_.section;
+    e[0] = e[8] = float(v.control_type);
+    e[1] = v.stiffness;
+    e[2] = v.damping1;
+    e[3] = v.damping2;
+    e[5] = v.relief;
+    // The dialog refuses a first damping coefficient below 0.0001.
+    e[6] = v.relief / v.damping1;
+    e[12] = float(v.device_type);
+    current_.nm_type = v.direction + 1;
+    set_control_element(v.label, 6, "速度依存型制振モデル");
+    return true;
+}
+
+bool CDlgData::add_tmd()
+{
+    if (!case_available()) return false;
+    control_ui::CDIGTMD d(asker_, *context_.model_case, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    const control_ui::TmdElementDesign& t = d.design();
+    float* e = current_.section;
+    // The axial row, then the row across it; the spring stiffnesses times
+    // 1000, as the solver's spring reads them back by 0.001.
+    e[0] = t.row1[0];
+    e[1] = t.row1[1] * 1000.0f;
+    e[2] = t.row1[2];
+    e[3] = t.row1[3];
+    e[4] = t.row1[4];
+    e[5] = t.row2[1] * 1000.0f;
+    e[6] = t.row2[2];
+    e[7] = t.row2[3];
+    e[8] = t.row2[4];
+    e[9] = t.other_stiffness;
+    e[10] = e[11] = e[12] = 0.0f;
+    current_.nm_type = t.damper_type + 1;
+    current_.end_values[0] = t.row1[5];
+    current_.end_values[1] = t.row1[6];
+    current_.end_values[2] = t.row2[5];
+    current_.end_values[3] = t.row2[6];
+    current_.refs[4] = t.selection == 1 ? t.dampers : 0;
+    set_control_element(t.label, 7, "TMD・MTMD制振");
+    return true;
+}
+
+bool CDlgData::add_connected_damper()
+{
+    if (!case_available()) return false;
+    control_ui::Dig_RENKETU d(asker_, *context_.model_case, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    const control_ui::ConnectedDamperElement& r = d.element();
+    // The coupling spring reads its stiffness from the second value.
+    current_.section[0] = 0.0f;
+    current_.section[1] = float(r.k0);
+    current_.section[2] = float(r.c0);
+    current_.nm_type = 1;
+    set_control_element(r.label, 9, "パッシブ連結制振");
+    return true;
+}
+
+bool CDlgData::add_control_device(int choice)
+{
+    const auto set = std::find_if(CONTROLLER_SETS.begin(), CONTROLLER_SETS.end(),
+                                  [choice](const ControllerSet& c) { return c.element_class == choice; });
+    if (set == CONTROLLER_SETS.end()) return false;
+    control_ui::ControllerSetDialog d(asker_, *set, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    set_control_element(d.name(), set->model_type, set->description);
     return true;
 }
 

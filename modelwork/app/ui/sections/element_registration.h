@@ -372,7 +372,17 @@ private:
     // other), which fills e01..e13, the hysteresis code and the label.
     bool add_shear_model();
     // Model kind 14: the hysteretic damper design dialog over the case.
+    // The case the design dialogs read; without one they are not available.
+    bool case_available();
+    // The end of a vibration-control add: name, model type, 99, no label.
+    void set_control_element(const std::string& name, int m_type, const char* description);
     bool add_hysteretic_damper();
+    // The velocity damper (12), the TMD (13), the connecting damper (15)
+    // and the active devices (16-19) from their design dialogs.
+    bool add_velocity_damper();
+    bool add_tmd();
+    bool add_connected_damper();
+    bool add_control_device(int choice);
     // Model kind 9: step 1 of the arbitrary-type models and its sheet, over
     // the dialog's copies; the element's sections and records are complete
     // (nothing waits for "特殊断面作成"), so it is refused while a staged

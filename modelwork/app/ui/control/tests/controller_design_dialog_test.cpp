@@ -167,6 +167,41 @@ TEST_F(ControllerDesignDialog, NegativeGroupNumbersAreRefused)
     EXPECT_EQ(s.member_array[0].elastic, 0);
 }
 
+// A run that fails says how, and only a written file is reported as
+// written: the mode file gone after the dialog opened, then the design-data
+// file's place taken by a folder, then a run that writes.
+TEST_F(ControllerDesignDialog, EachFailureOfTheModelIsShownAsItself)
+{
+    mw::ModelStore s = two_nodes();
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 4; ++k) script.answer(ui::IDOK);
+    const fs::path file = dir.path() / "RdimMd.act";
+    bool written_after_failures = true;
+    script.answer_dialog([&](ui::Dialog& g) {
+        g.set_text(2350, "2");
+        g.press(2358);
+        fs::remove(dir.path() / "mode_d.dat");
+        g.press(2317);
+        write_eigen_files(dir.path());
+        fs::create_directory(file);
+        g.press(2317);
+        written_after_failures = fs::is_regular_file(file);
+        fs::remove(file);
+        g.press(2317);
+        return int(ui::IDCANCEL);
+    });
+    mw::control_ui::CDIG_MAKACT d(script, c, s);
+    script.dialog(d);
+    EXPECT_FALSE(written_after_failures);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{
+                                     "低次元化モデルの情報設定が終了しました",
+                                     " !! エラー：振動モードファイルがオープンできませんでした\n処理を中止します",
+                                     " !! エラー：出力用ファイルがオープンできませんでした\n処理を中止します",
+                                     " !! 解析用制御器データが正常に出力されました。",
+                                 }));
+}
+
 TEST_F(ControllerDesignDialog, RefusesToOpen)
 {
     struct Case { const char* what; bool eigen, actuator; std::vector<std::string> messages; };

@@ -167,6 +167,7 @@ TEST_F(TmdDialog, DesignResponseCsvGraphsAndOk)
     }
     // OK handed on the contents it checked, not the values of the design.
     EXPECT_EQ(d.design().label, "TA1");
+    EXPECT_EQ(d.design().selection, 0);
     EXPECT_FLOAT_EQ(d.design().row1[0], 30.0f);
     EXPECT_FLOAT_EQ(d.design().row1[1], 5.0f);
     EXPECT_FLOAT_EQ(d.design().row2[1], 0.0f);   // the axial type clears row 2
@@ -236,6 +237,7 @@ TEST_F(TmdDialog, MtmdOverTheReferenceBandwidth)
     EXPECT_NEAR(d.design().row1[6], bc, 1e-6);
     EXPECT_EQ(d.design().row2[6], 0.0f);
     EXPECT_EQ(d.design().dampers, 11);
+    EXPECT_EQ(d.design().selection, 1);
 }
 
 TEST_F(TmdDialog, AFrameWithoutEigenResultsSaysSo)
