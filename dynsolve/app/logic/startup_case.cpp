@@ -21,19 +21,6 @@ const char* startup_memory_text()
 
 namespace {
 
-// The case's file table as the dynamic solver holds it (project folder and
-// the files of every kind), which the controller data file is found by.
-bool load_case_file_table(const std::string& control_path)
-{
-    if (control_path.empty()) return false;
-    const std::string path = text::fixed(control_path, dyn::PATH_WIDTH);
-    dyn::SET_PROJECT_FOLDER(path);
-    int mode = 0;
-    dyn::CTL_REGISTRY_IO(mode, path, dyn::CaseFileTable.title, dyn::CaseFileTable.input_flag.view(),
-                         dyn::KIND_COUNT);
-    return mode == 0;
-}
-
 void load_rest(StartupCase& s)
 {
     using namespace dyn::disp;
@@ -81,7 +68,9 @@ void load_rest(StartupCase& s)
     // the nodes they join are read.
     const int32_t M0 = md.member_count;
     int32_t total = M0;
-    const bool table = load_case_file_table(s.control_path);
+    // The case's file table as the dynamic solver holds it (project folder and
+    // the files of every kind), which the controller data file is found by.
+    const bool table = dyn::LOAD_CASE_FILE_TABLE(s.control_path);
     if (table && n > 0) {
         int32_t mode = 0, controllers = 0;
         dyn::ADD_ACTUATOR_DISPLAY_MEMBERS(mode, M0, controllers, total, md, s.controllers);
