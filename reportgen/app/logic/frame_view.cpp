@@ -13,12 +13,12 @@ FigureView make_figure_view(const Point3& screen, const Point3& viewpoint, float
 {
     FigureView v;
     v.screen = screen;
-    v.target = screen;
+    v.view.eye = screen;
     v.saved_eye = viewpoint;
+    v.eye = viewpoint;
     v.start_scale = scale;
-    v.view.eye = viewpoint;
     v.view.scale = scale;
-    dyn::disp::SET_PROJECTION(v.view.eye, v.target, v.view.scale, v.view.transform, v.view.angles);
+    dyn::disp::SET_PROJECTION(v.view.eye, v.eye, v.view.scale, v.view.transform, v.view.angles);
     return v;
 }
 
@@ -26,11 +26,11 @@ void set_figure_eye(FigureView& v, int m_nView)
 {
     static constexpr Point3 EYES[] = {
         {-1000.0f, 0.0f, 0.0f}, {0.0f, -1000.0f, 0.0f}, {0.0f, 0.0f, 1000.0f}, {-1000.0f, -1000.0f, 1000.0f}};
-    v.view.eye = m_nView >= 1 && m_nView <= 4 ? EYES[m_nView - 1] : v.saved_eye;
-    v.target = v.screen;
+    v.eye = m_nView >= 1 && m_nView <= 4 ? EYES[m_nView - 1] : v.saved_eye;
+    v.view.eye = v.screen;
     v.view.angles = {0.0f, 0.0f, 0.0f};
     v.view.scale = v.start_scale;
-    dyn::disp::SET_PROJECTION(v.view.eye, v.target, v.view.scale, v.view.transform, v.view.angles);
+    dyn::disp::SET_PROJECTION(v.view.eye, v.eye, v.view.scale, v.view.transform, v.view.angles);
 }
 
 int figure_drag_mode(bool shift, bool ctrl, bool double_click)
@@ -42,7 +42,7 @@ int figure_drag_mode(bool shift, bool ctrl, bool double_click)
 
 void drag_figure(FigureView& v, int mode, int dx, int dy)
 {
-    dyn::disp::drag_view(v.view, mode, dx, dy, v.start_scale, v.target);
+    dyn::disp::drag_view(v.view, mode, dx, dy, v.start_scale, v.eye);
 }
 
 void SELECT_MODE_FRAME(std::span<int32_t> selection, std::span<const int32_t> codes, const int& member_count,

@@ -19,16 +19,20 @@ namespace rg::app {
 
 using Point3 = dyn::disp::Point3;
 
-// The projection of the figures. `view` holds the eye point (where the
-// perspective data keeps its viewpoint), the view angles, the scale, the
-// pan offset m_fPan (its `origin`, subtracted from every point) and the
-// transform built from them towards `target` (view_target).
+// The projection of the figures, built as the presenter builds its own
+// (display/projection.h): the transform from the point looked at towards
+// the eye, so that the same perspective data shows the frame from the same
+// side in both programs. `view` holds the point looked at (view_target, in
+// the field the display's kernels take first), the view angles, the scale,
+// the pan offset m_fPan (its `origin`, subtracted from every point and
+// drawn at the centre) and the transform.
 struct FigureView {
     dyn::disp::ViewParameters view;
-    Point3 target{};        // view_target: the point the figures look at
+    Point3 eye{};           // the eye point, where the perspective data keeps its viewpoint
     Point3 screen{};        // persp_screen, where every eye choice looks again
     Point3 saved_eye{};     // persp_viewpoint_saved: the viewpoint as start-up read it
     float start_scale = 60.0f;   // persp_scale, the zoom's step and every eye choice's scale
+    const Point3& target() const { return view.eye; }
 };
 
 // The view as it is constructed from the perspective data: the target at
