@@ -138,11 +138,16 @@ ResponseFigureDialog::ResponseFigureDialog(FrameFigureState& s, int& report_page
     // OnScreenDisplay: a number that does not read changes nothing.
     on_button(1003, [this] {
         if (!update_data(true)) return;
-        set_figure_eye(state_.view, m_nView);
-        state_.message_said = false;
-        report_page_ = PAGE_RESPONSE_FIGURE;
+        set_up_screen();
         end(ui::IDOK);
     });
+}
+
+void ResponseFigureDialog::set_up_screen()
+{
+    set_figure_eye(state_.view, m_nView);
+    state_.message_said = false;
+    report_page_ = PAGE_RESPONSE_FIGURE;
 }
 
 void ResponseFigureDialog::exchange(ui::DataExchange& dx)
@@ -189,14 +194,19 @@ FrameModeDialog::FrameModeDialog(const ReportCase& c, FrameFigureState& s, int& 
         if (!update_data(true)) return;
         const int chosen = combo_index(LINE_LIST);
         m_nGridLine = chosen >= 0 ? chosen + 1 : 0;
-        const rg::ReportModel& m = case_.model;
-        state_.member_sel.assign(std::size_t(std::max(m.member_count(), 0)), 0);
-        SELECT_MODE_FRAME(state_.member_sel, m.codes(), m.member_count(), m_nDisplay, m_nGridLine);
-        set_figure_eye(state_.view, m_nView);
-        state_.message_said = false;
-        report_page_ = PAGE_FRAME_MODE;
+        set_up_screen();
         end(ui::IDOK);
     });
+}
+
+void FrameModeDialog::set_up_screen()
+{
+    const rg::ReportModel& m = case_.model;
+    state_.member_sel.assign(std::size_t(std::max(m.member_count(), 0)), 0);
+    SELECT_MODE_FRAME(state_.member_sel, m.codes(), m.member_count(), m_nDisplay, m_nGridLine);
+    set_figure_eye(state_.view, m_nView);
+    state_.message_said = false;
+    report_page_ = PAGE_FRAME_MODE;
 }
 
 bool FrameModeDialog::on_init()

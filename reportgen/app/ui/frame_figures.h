@@ -48,6 +48,9 @@ class ResponseFigureDialog : public ui::Dialog {
 public:
     ResponseFigureDialog(FrameFigureState& s, int& report_page);
     void exchange(ui::DataExchange& dx) override;
+    // What "画面表示" does before the dialog ends: the eye of m_nView and
+    // the screen figure of response maxima (page 100).
+    void set_up_screen();
     int m_nKind = 0;
     float m_fArrowScale = 1.0f;
     int m_nView = 0;
@@ -63,6 +66,10 @@ public:
     FrameModeDialog(const ReportCase& c, FrameFigureState& s, int& report_page);
     bool on_init() override;
     void exchange(ui::DataExchange& dx) override;
+    // What "画面表示" does before the dialog ends, m_nGridLine taken: the
+    // members of m_nDisplay, the eye of m_nView and the screen mode figure
+    // (page 200).
+    void set_up_screen();
     int m_nGridLine = 0;
     int m_nModeOrder = 1;
     int32_t m_nModeScale = 100;

@@ -39,6 +39,8 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_SHEAR_PLASTICITY_HISTORY:
         return ReportJob(DrawShearPlasticityHistory(case_, menu_->shear_plasticity().page()));
     case PAGE_WAVE_SPECTRA: return ReportJob(DrawWaveSpectra(case_, menu_->wave_spectra().report()));
+    case PAGE_RESPONSE_FIGURE_PRINT:
+    case PAGE_FRAME_MODE_PRINT: return figure_job(page);
     default: return ReportJob();
     }
 }
@@ -61,7 +63,7 @@ bool ReportgenView::open_menu()
     return true;
 }
 
-ReportJob ReportgenView::figure_job(int page)
+ReportJob ReportgenView::figure_job(int page) const
 {
     return ReportJob(DrawFrameModeFigure(case_, menu_->figures(), menu_->response_figure(), menu_->frame_mode(),
                                          page, client_size().cx, client_size().cy));

@@ -48,7 +48,7 @@ public:
     // file where there is none). The pages printed.
     int print_figure();
     // The job of the printed figure of page 10 or 11 at the view's size.
-    ReportJob figure_job(int page);
+    ReportJob figure_job(int page) const;
 
     void on_draw(ui::DC& dc) override;
     void on_mouse(const ui::MouseEvent& e) override;
