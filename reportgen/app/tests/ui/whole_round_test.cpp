@@ -228,3 +228,41 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
     EXPECT_GT(fs::last_write_time(ctl), old);
     EXPECT_EQ(testkit::read_file(ctl), control_before);
 }
+
+TEST(WholeRound, ATableThatCannotBeWrittenIsSaidAndNothingOpens)
+{
+    const fs::path dir = testing_story::example_results();
+    testing_story::hand_to_reporter(dir);
+    const fs::path bin = dir / "refused-bin", opened = dir / "refused-opened";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + opened.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    fs::remove(opened);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    const fs::path nowhere = dir / "no-such-folder" / "eigen.csv";
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_EIGEN_TABLE);
+        EXPECT_FALSE(d.ended());   // the file button ends its dialog with cancel
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1180);
+        return d.result_code();
+    });
+    asker.answer_file(nowhere.string());
+    asker.answer(ui::IDOK);
+    view.on_end([] {});
+    EXPECT_FALSE(view.open_menu());
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"Error! The system can not output this file."});
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_FALSE(fs::exists(opened));   // no spreadsheet for a table not written
+    EXPECT_TRUE(program.finish());
+}
