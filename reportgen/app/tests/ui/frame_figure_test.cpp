@@ -358,3 +358,27 @@ TEST_F(FrameFigures, ModeFigureOfOneFrameLine)
     EXPECT_EQ(asker.messages(), std::vector<std::string>{"mode_dファイルが読み込める状態か確認してください"});
     EXPECT_TRUE(program.finish());
 }
+
+TEST_F(FrameFigures, ANumberThatDoesNotReadChangesNothing)
+{
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    const Point3 eye_before = view.menu().figures().view.eye;
+    through_menu(asker, BUTTON_RESPONSE_FIGURE, [](ui::Dialog& d) {
+        d.press(1013);
+        d.set_text(1119, "abc");
+        d.press(1003);
+        EXPECT_FALSE(d.ended());   // the exchange's message, the dialog open
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);   // the exchange's message
+    view.on_end([] {});   // the menu then ended
+    EXPECT_FALSE(view.open_menu());
+    EXPECT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(view.menu().report_page, PAGE_NONE);
+    EXPECT_EQ(view.menu().figures().view.eye, eye_before);   // no eye chosen
+    EXPECT_TRUE(program.finish());
+}
