@@ -10,6 +10,7 @@
 #include "dynview/frame/projection.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/core/response_steps.h"
 
@@ -234,12 +235,7 @@ void FrameModeDialog::fill_lines(int display)
     // Added at the end in file order, never sorted: position + 1 is the
     // frame-line number.
     const std::vector<std::string>& names = display == 1 ? case_.info.xline_name : case_.info.yline_name;
-    auto* box = static_cast<QComboBox*>(control(LINE_LIST));
-    box->blockSignals(true);
-    box->clear();
-    for (const std::string& n : names) box->addItem(ui::to_q(n));
-    box->setCurrentIndex(names.empty() ? -1 : 0);
-    box->blockSignals(false);
+    fill_name_list(*this, LINE_LIST, names);
     update_data(false);
 }
 
