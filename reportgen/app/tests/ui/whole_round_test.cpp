@@ -51,20 +51,35 @@ struct Report {
     std::size_t heading;
 };
 
+// The desktop opener found first on PATH while this lives: a script that
+// notes each file it is asked to open, its arguments one line a call.
+struct FakeOpener {
+    fs::path log;
+    std::string old_path;
+    FakeOpener(const fs::path& dir, const std::string& name) : log(dir / (name + "-opened"))
+    {
+        const fs::path bin = dir / (name + "-bin");
+        fs::create_directories(bin);
+        testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log.string() + "'\n");
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        fs::remove(log);
+        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", old_path.c_str(), 1); }
+    std::vector<std::string> opened() const
+    {
+        return fs::exists(log) ? testkit::lines_of(testkit::read_file(log)) : std::vector<std::string>{};
+    }
+};
+
 }  // namespace
 
 TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
 {
     const fs::path dir = testing_story::example_results();
     testing_story::hand_to_reporter(dir);
-    // The desktop opener: notes each file it is asked to open, one a line.
-    const fs::path bin = dir / "round-bin", opened = dir / "round-opened";
-    fs::create_directories(bin);
-    testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + opened.string() + "'\n");
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    fs::remove(opened);
-    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    const FakeOpener opener(dir, "round");
 
     const fs::path ctl = dir / "frame3-story.ctl";
     const std::string control_before = testkit::read_file(ctl);
@@ -212,8 +227,7 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
     std::vector<std::string> expected;
     for (const Report& r : reports) expected.push_back((dir / ("round-" + std::to_string(r.button) + ".csv")).string());
     expected.push_back(listing.string());
-    EXPECT_EQ(testkit::lines_of(testkit::read_file(opened)), expected);
-    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(opener.opened(), expected);
 
     // The menu ended with "終了": the program ends and writes the case
     // control file back, unchanged.
@@ -233,13 +247,7 @@ TEST(WholeRound, ATableThatCannotBeWrittenIsSaidAndNothingOpens)
 {
     const fs::path dir = testing_story::example_results();
     testing_story::hand_to_reporter(dir);
-    const fs::path bin = dir / "refused-bin", opened = dir / "refused-opened";
-    fs::create_directories(bin);
-    testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + opened.string() + "'\n");
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    fs::remove(opened);
-    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    const FakeOpener opener(dir, "refused");
 
     ui::ScriptedAsker asker;
     ReportgenProgram program;
@@ -260,9 +268,8 @@ TEST(WholeRound, ATableThatCannotBeWrittenIsSaidAndNothingOpens)
     asker.answer(ui::IDOK);
     view.on_end([] {});
     EXPECT_FALSE(view.open_menu());
-    setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(asker.messages(), std::vector<std::string>{"Error! The system can not output this file."});
     EXPECT_FALSE(fs::exists(nowhere));
-    EXPECT_FALSE(fs::exists(opened));   // no spreadsheet for a table not written
+    EXPECT_TRUE(opener.opened().empty());   // no spreadsheet for a table not written
     EXPECT_TRUE(program.finish());
 }
