@@ -134,16 +134,19 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
     for (int i = 0; i < NODES; ++i)
         if (max[std::size_t(3 * i)] > max[std::size_t(3 * node)]) node = i;
     ASSERT_GT(max[std::size_t(3 * node)], 0.1f);
-    const auto shaft_point = [&](float scale, float t) {
-        dyn::disp::ViewTransform T{};
-        dyn::disp::SET_PROJECTION(c.persp_screen, {-1000.0f, -1000.0f, 1000.0f}, c.persp_scale, T, {0, 0, 0});
-        const auto x = c.model.coords();
-        const std::vector<float> p{x[std::size_t(3 * node)] + t * scale * max[std::size_t(3 * node)],
-                                   x[std::size_t(3 * node + 1)], x[std::size_t(3 * node + 2)]};
+    dyn::disp::ViewTransform T{};
+    dyn::disp::SET_PROJECTION(c.persp_screen, {-1000.0f, -1000.0f, 1000.0f}, c.persp_scale, T, {0, 0, 0});
+    const auto x = c.model.coords();
+    // Node i moved by dx along X, on the screen.
+    const auto on_screen = [&](int i, float dx) {
+        const std::vector<float> p{x[std::size_t(3 * i)] + dx, x[std::size_t(3 * i + 1)], x[std::size_t(3 * i + 2)]};
         std::vector<float> out(2);
         dyn::disp::PROJECT_NODES_RECT(1, p, T, {0, 0, 0}, {0, view.client_size().cx, 0, view.client_size().cy},
                                       0.0f, 0.0f, out);
         return std::array<float, 2>{out[0], out[1]};
+    };
+    const auto shaft_point = [&](float scale, float t) {
+        return on_screen(node, t * scale * max[std::size_t(3 * node)]);
     };
     const ui::Bitmap first = painted(view);
     EXPECT_EQ(first.pixel(0, 0), ui::rgb(200, 200, 200));   // the figure's ground
@@ -152,6 +155,17 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
         const auto p = shaft_point(20.0f, t);
         EXPECT_TRUE(red(first, p[0], p[1])) << t << ": " << p[0] << ", " << p[1];
     }
+    // The base nodes do not move: no arrow starts at them.
+    int still = 0;
+    for (int i = 0; i < NODES; ++i) {
+        if (max[std::size_t(3 * i)] != 0.0f || max[std::size_t(3 * i + 1)] != 0.0f ||
+            max[std::size_t(3 * i + 2)] != 0.0f)
+            continue;
+        ++still;
+        const auto p = on_screen(i, 0.0f);
+        EXPECT_FALSE(red(first, p[0], p[1])) << i + 1;
+    }
+    EXPECT_EQ(still, 6);   // the six base nodes
 
     // Only the scale changed: the arrows from the maxima kept, no file read.
     fs::rename(dir / "disp_d.out", dir / "disp_d.kept");
