@@ -136,10 +136,11 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
     ASSERT_GT(max[std::size_t(3 * node)], 0.1f);
     dyn::disp::ViewTransform T{};
     dyn::disp::SET_PROJECTION(c.persp_screen, {-1000.0f, -1000.0f, 1000.0f}, c.persp_scale, T, {0, 0, 0});
-    const auto x = c.model.coords();
+    const auto xyz = c.model.coords();
     // Node i moved by dx along X, on the screen.
     const auto on_screen = [&](int i, float dx) {
-        const std::vector<float> p{x[std::size_t(3 * i)] + dx, x[std::size_t(3 * i + 1)], x[std::size_t(3 * i + 2)]};
+        const std::vector<float> p{xyz[std::size_t(3 * i)] + dx, xyz[std::size_t(3 * i + 1)],
+                                   xyz[std::size_t(3 * i + 2)]};
         std::vector<float> out(2);
         dyn::disp::PROJECT_NODES_RECT(1, p, T, {0, 0, 0}, {0, view.client_size().cx, 0, view.client_size().cy},
                                       0.0f, 0.0f, out);
