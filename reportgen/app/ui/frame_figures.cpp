@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 #include "dynview/frame/projection.h"
 #include "platform/ui/asker.h"
@@ -81,6 +82,28 @@ void draw_arrow(ui::DC& dc, const std::array<float, 8>& q)
     dc.line_to(at(3, 0), at(3, 1));
 }
 
+Point3 node_at(const rg::ReportModel& m, int i)
+{
+    const auto x = m.coords();
+    return {x[std::size_t(3 * i)], x[std::size_t(3 * i + 1)], x[std::size_t(3 * i + 2)]};
+}
+
+// An arrow per node and direction whose maximum is not 0, `scale` model
+// units long per unit of response, through `project` (screen or print).
+void draw_max_arrows(ui::DC& dc, const rg::ReportModel& m, const std::vector<float>& max, float scale,
+                     const std::function<void(const std::array<float, 12>&, std::array<float, 8>&)>& project)
+{
+    const int n = std::min(m.node_count(), int(max.size() / 3));
+    for (int i = 0; i < n; ++i)
+        for (int d = 0; d < 3; ++d) {
+            const float value = max[std::size_t(3 * i + d)];
+            if (value == 0.0f) continue;
+            std::array<float, 8> q{};
+            project(max_value_arrow(node_at(m, i), d, value * scale), q);
+            draw_arrow(dc, q);
+        }
+}
+
 // The maxima of the dialog's response, computed at the first drawing that
 // needs them; false (the message kept) when its file does not open.
 bool ensure_maxima(const ReportCase& c, FrameFigureState& s, int kind)
@@ -108,12 +131,6 @@ bool read_mode_shape(const ReportCase& c, FrameFigureState& s, int order)
     s.mode_shape.clear();
     say_once(s, "mode_dファイルが読み込める状態か確認してください");
     return false;
-}
-
-Point3 node_at(const rg::ReportModel& m, int i)
-{
-    const auto x = m.coords();
-    return {x[std::size_t(3 * i)], x[std::size_t(3 * i + 1)], x[std::size_t(3 * i + 2)]};
 }
 
 }  // namespace
@@ -264,16 +281,10 @@ void DrawScreenFigure(ui::DC& dc, int W, int H, int page, const ReportCase& c, F
         const int kind = kind_index(zu.m_nKind);
         if (ensure_maxima(c, s, kind)) {
             dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 0, 0)});
-            const std::vector<float>& max = s.maxima[std::size_t(kind)];
-            for (int i = 0; i < n; ++i)
-                for (int d = 0; d < 3; ++d) {
-                    const float value = max[std::size_t(3 * i + d)];
-                    if (value == 0.0f) continue;
-                    const std::array<float, 12> p = max_value_arrow(node_at(m, i), d, value * zu.m_fArrowScale);
-                    std::array<float, 8> q{};
-                    dyn::disp::PROJECT_QUAD(p, v.transform, v.origin, frame, 0.0f, 0.0f, q);
-                    draw_arrow(dc, q);
-                }
+            draw_max_arrows(dc, m, s.maxima[std::size_t(kind)], zu.m_fArrowScale,
+                            [&](const std::array<float, 12>& p, std::array<float, 8>& q) {
+                                dyn::disp::PROJECT_QUAD(p, v.transform, v.origin, frame, 0.0f, 0.0f, q);
+                            });
         }
     } else {
         // DrawModeFrame: the chosen members undeformed, then displaced by
@@ -337,18 +348,11 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
         if (page == PAGE_RESPONSE_FIGURE_PRINT) {
             // PrintMaxValueArrow: the maxima of the screen form.
             const int kind = kind_index(zu.m_nKind);
-            if (s.computed[std::size_t(kind)]) {
-                const std::vector<float>& max = s.maxima[std::size_t(kind)];
-                for (int i = 0; i < n; ++i)
-                    for (int d = 0; d < 3; ++d) {
-                        const float value = max[std::size_t(3 * i + d)];
-                        if (value == 0.0f) continue;
-                        const std::array<float, 12> q = max_value_arrow(node_at(m, i), d, value * zu.m_fArrowScale);
-                        std::array<float, 8> out{};
-                        dynview::PROJECT_QUAD_PRINT(q, out, v.transform, frame, v.origin, f);
-                        draw_arrow(dc, out);
-                    }
-            }
+            if (s.computed[std::size_t(kind)])
+                draw_max_arrows(dc, m, s.maxima[std::size_t(kind)], zu.m_fArrowScale,
+                                [&](const std::array<float, 12>& arrow, std::array<float, 8>& q) {
+                                    dynview::PROJECT_QUAD_PRINT(arrow, q, v.transform, frame, v.origin, f);
+                                });
         } else if (s.mode_shape.size() == std::size_t(std::max(n, 0)) * 3) {
             // PrintModeShape: the mode read for the screen form.
             dynview::PROJECT_VECTOR_NODES_PRINT(s.mode_shape, m.coords(), n, v.transform, points, frame,
