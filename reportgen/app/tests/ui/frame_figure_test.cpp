@@ -253,6 +253,14 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
     EXPECT_EQ(view.print_figure(), 0);
     EXPECT_EQ(view.menu().report_page, PAGE_RESPONSE_TABLE);
     EXPECT_EQ(pages.size(), 1u);
+    // A drag then paints the figure's ground alone.
+    e.kind = ui::MouseEvent::left_down;
+    e.keys = ui::MK_LBUTTON;
+    view.on_mouse(e);
+    e.kind = ui::MouseEvent::move;
+    e.x += 5;
+    view.on_mouse(e);
+    EXPECT_EQ(view.backing().pixel(view.client_size().cx / 2, view.client_size().cy / 2), qRgb(200, 200, 200));
     EXPECT_TRUE(program.finish());
 }
 
