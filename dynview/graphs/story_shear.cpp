@@ -37,14 +37,17 @@ void SPLIT_PACKED_NUMBER(const std::int32_t& code, int& result, const int& mode,
 
 namespace {
 
-bool kind_fits(int kind, int member_class)
+// The kinds of each member class, one bit per kind: columns (1); braces,
+// isolators, shear members and walls (4 to 7); both.
+constexpr unsigned COLUMNS = 1u << 1;
+constexpr unsigned BEARING = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 7);
+
+unsigned class_kinds(int member_class)
 {
-    const bool column = kind == 1;
-    const bool bearing = kind == 4 || kind == 5 || kind == 6 || kind == 7;
-    if (member_class == 0) return column;
-    if (member_class == 1) return bearing;
-    if (member_class == 2) return column || bearing;
-    return false;
+    if (member_class == 0) return COLUMNS;
+    if (member_class == 1) return BEARING;
+    if (member_class == 2) return COLUMNS | BEARING;
+    return 0;
 }
 
 }  // namespace
@@ -53,20 +56,9 @@ void SELECT_STORY_MEMBERS(int& mode_count, const int& member_count, std::span<co
                           std::span<std::int32_t> list, const int& member_class, const int& direction,
                           const int& grid_line, const int& story)
 {
-    const bool write = mode_count == 1;
-    int found = 0;
-    const int members = std::min<int>(member_count, static_cast<int>(codes.size()));
-    for (int m = 1; m <= members; ++m) {
-        const MemberCode c = split_member_code(codes[m - 1]);
-        if (c.kind == 0 || c.story != story || !kind_fits(c.kind, member_class)) continue;
-        if (grid_line != 0) {
-            const bool on_line = (direction == 0 && c.grid_b == grid_line) || (direction == 1 && c.grid_a == grid_line);
-            if (!on_line) continue;
-        }
-        if (write && found < static_cast<int>(list.size())) list[found] = c.last_digit == 1 ? m : -m;
-        ++found;
-    }
-    mode_count = found;
+    const dyn::StoreyLine line{grid_line != 0, direction, grid_line};
+    mode_count = dyn::select_storey_members(codes, member_count, story, class_kinds(member_class), line,
+                                            mode_count == 1 ? list : std::span<std::int32_t>{});
 }
 
 void CAL_STORY_SHEAR_DRIFT(std::span<float> history, float& max_drift, float& max_shear, const int& n,

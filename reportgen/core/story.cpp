@@ -9,6 +9,7 @@
 #include "platform/recio/recio.h"
 #include "reportgen/core/members.h"
 #include "structure/model/mass_damping.h"
+#include "structure/model/member_code.h"
 #include "structure/model/model_records.h"
 
 namespace rg {
@@ -29,25 +30,15 @@ void SELECT_STORY_MEMBERS(int& mode_count, const int& member_count, std::span<co
                           std::span<int32_t> out, const int& columns, const int& braces, const int& dampers,
                           const int& direction, const int& per_line, const int& line, const int& story)
 {
-    const bool fill = mode_count != 0;
-    const int members = std::clamp<int>(member_count, 0, int(codes.size()));
-    int found = 0;
-    for (int m = 1; m <= members; ++m) {
-        int x_grid = 0, y_grid = 0, end_digit = 0, s = 0, kind = 0;
-        SPLIT_PACKED_NUMBER_REPORT(codes[at(m - 1)], x_grid, y_grid, end_digit, s, kind);
-        if (kind == 0 || s != story) continue;
-        const bool match = (columns == 1 && kind == 1) || (braces == 1 && kind >= 4 && kind <= 7) ||
-                           (dampers == 1 && kind == 10);
-        if (!match) continue;
-        if (per_line == 1) {
-            if (direction == 0 && x_grid != line) continue;
-            if (direction == 1 && y_grid != line) continue;
-            if (direction != 0 && direction != 1) continue;
-        }
-        if (fill && at(found) < out.size()) out[at(found)] = end_digit == 1 ? m : -m;
-        ++found;
-    }
-    mode_count = found;
+    // Columns are kind 1; braces, isolation devices, shear members and
+    // walls 4 to 7; dampers 10.
+    unsigned kinds = 0;
+    if (columns == 1) kinds |= 1u << 1;
+    if (braces == 1) kinds |= (1u << 4) | (1u << 5) | (1u << 6) | (1u << 7);
+    if (dampers == 1) kinds |= 1u << 10;
+    const dyn::StoreyLine on{per_line == 1, direction, line};
+    mode_count = dyn::select_storey_members(codes, member_count, story, kinds, on,
+                                            mode_count != 0 ? out : std::span<int32_t>{});
 }
 
 void BUILD_STORY_MEMBER_TABLE(StoryMemberTable& table, const int& story_count, const int& member_count,

@@ -100,4 +100,24 @@ void MEMBER_CODE_CLASS(const std::int32_t& code, int& code_class)
     else if (q == -5 || q < -5 || q > 8) code_class = 2;
 }
 
+int select_storey_members(std::span<const std::int32_t> codes, int member_count, int storey, unsigned kinds,
+                          const StoreyLine& line, std::span<std::int32_t> out)
+{
+    const int members = member_count < 0 ? 0 : member_count < int(codes.size()) ? member_count : int(codes.size());
+    int found = 0;
+    for (int m = 1; m <= members; ++m) {
+        const MemberCodeParts p = decode_member_code(codes[std::size_t(m - 1)]);
+        if (!p.composite || p.storey != storey || p.kind < 0 || p.kind > 31) continue;
+        if ((kinds & (1u << unsigned(p.kind))) == 0) continue;
+        if (line.on_line) {
+            const bool on = (line.direction == 0 && p.y_line == line.line) ||
+                            (line.direction == 1 && p.x_line == line.line);
+            if (!on) continue;
+        }
+        if (std::size_t(found) < out.size()) out[std::size_t(found)] = p.last_digit == 1 ? m : -m;
+        ++found;
+    }
+    return found;
+}
+
 }  // namespace dyn

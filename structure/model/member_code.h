@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace dyn {
 
@@ -55,5 +56,24 @@ struct MemberCodeParts {
     int storey = 0, x_line = 0, y_line = 0, last_digit = 0;
 };
 MemberCodeParts decode_member_code(std::int32_t code);
+
+// The members of one storey as the story computations take them, shared by
+// the reports and the presenter's story shear so that both count the same
+// members: member m = 1..member_count (at most codes.size()), in member
+// order, is taken when its code is composite, its storey is `storey`, its
+// kind k has bit (1 << k) set in `kinds` and, with `on_line`, it stands on
+// `line`: its Y line for direction 0 (the line that runs along X), its X
+// line for direction 1; another direction takes nothing on a line.
+// out   the taken members from out[0]: +m when the code's last digit is 1
+//       (the part of a divided column that carries its shear), else -m;
+//       places past out's end are not written. Empty: count only.
+// Returns the number taken, written or not.
+struct StoreyLine {
+    bool on_line = false;
+    int direction = 0;
+    int line = 0;
+};
+int select_storey_members(std::span<const std::int32_t> codes, int member_count, int storey, unsigned kinds,
+                          const StoreyLine& line, std::span<std::int32_t> out);
 
 }  // namespace dyn

@@ -5,6 +5,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 
 namespace rg::app {
@@ -82,12 +83,7 @@ void PlanElevationDialog::choose(int figure)
     const std::vector<std::string>& names = figure == FIGURE_PLAN      ? case_.info.story_name
                                             : figure == FIGURE_X_FRAME ? case_.info.xline_name
                                                                        : case_.info.yline_name;
-    auto* box = static_cast<QComboBox*>(control(FIGURE_LISTS[figure]));
-    box->blockSignals(true);
-    box->clear();
-    for (const std::string& n : names) box->addItem(ui::to_q(n));
-    box->setCurrentIndex(names.empty() ? -1 : 0);
-    box->blockSignals(false);
+    fill_name_list(*this, FIGURE_LISTS[figure], names);
     update_data(false);
 }
 

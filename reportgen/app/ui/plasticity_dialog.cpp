@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 
 namespace rg::app {
@@ -222,12 +223,7 @@ void PlasticityDialog::fill_list(int direction)
 {
     update_data(true);
     const std::vector<std::string>& names = direction == 0 ? case_.info.xline_name : case_.info.yline_name;
-    auto* box = static_cast<QComboBox*>(control(ID_LINE_LIST));
-    box->blockSignals(true);
-    box->clear();
-    for (const std::string& n : names) box->addItem(ui::to_q(n));
-    box->setCurrentIndex(names.empty() ? -1 : 0);
-    box->blockSignals(false);
+    fill_name_list(*this, ID_LINE_LIST, names);
     update_data(false);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
+#include "reportgen/app/ui/frame_figures.h"
 
 namespace rg::app {
 
@@ -28,9 +29,11 @@ const ui::MenuLine MENU_128[] = {
     {MenuKind::end},
 };
 
-const int TOOLBAR[] = {ID_REPORT_MENU};
+const int TOOLBAR[] = {ID_REPORT_MENU, 0, ID_PRINT_FIGURE};
+const ui::CommandIcon ICONS[] = {{ID_REPORT_MENU, ui::Icon::reporter}, {ID_PRINT_FIGURE, ui::Icon::print}};
 const ui::CommandText PROMPTS[] = {
-    {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"}};
+    {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"},
+    {ID_PRINT_FIGURE, "応答最大加速度・速度・変位の図を印刷\n印刷", "Print the figure on the screen\nPrint"}};
 
 // While the pictures of the windows are made nobody answers a message box:
 // the start-up messages go to the standard error and take their first
@@ -60,6 +63,7 @@ ReportgenProgram::ReportgenProgram()
     spec.title = "VARDO Ver.4.10 - Reporter";
     spec.menu = MENU_128;
     spec.toolbar = TOOLBAR;
+    spec.icons = ICONS;
     spec.prompts = PROMPTS;
     spec.status_panes = {"KANA", "CAP", "NUM", "SCRL"};
     frame_ = std::make_unique<ui::MainFrame>(spec);
@@ -67,6 +71,7 @@ ReportgenProgram::ReportgenProgram()
     frame_->set_view(view_);
     frame_->resize(800, 600);
     view_->commands().on(ID_REPORT_MENU, [this] { view_->open_menu(); });
+    view_->commands().on(ID_PRINT_FIGURE, [this] { view_->print_figure(); });
     // The menu's "終了" ends the program: the frame closes after the menu.
     view_->on_end([this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); });
     // The pictures of the windows open the menu themselves.

@@ -80,12 +80,9 @@ bool load_report_case(ReportCase& c)
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
     }
     c.files = rg::display_case_of(c.session);
-    std::array<float, 3> eye{}, target{};
-    float scale = 0.0f;
-    std::array<float, 4> magnify{};
     std::array<float, 6> magnify2{};
-    dyn::disp::READ_PERSCL(c.files, c.persp_origin[0], c.persp_origin[1], c.persp_origin[2], eye, target, scale,
-                           magnify, magnify2);
+    dyn::disp::READ_PERSCL(c.files, c.persp_origin[0], c.persp_origin[1], c.persp_origin[2], c.persp_screen,
+                           c.persp_viewpoint, c.persp_scale, c.persp_magnify, magnify2);
     // The model information: the reports that list stories and grid lines
     // need it; without it they find none.
     int status = 0;

@@ -32,6 +32,12 @@ struct ReportCase {
     rg::ReportInfo info;                 // stories, floors, grid lines (empty without the file)
     rg::ReportModel model;               // the structure file's model (empty without it)
     std::array<int, 3> persp_origin = {1, 1, 1};   // perscl's origin options
+    // perscl's view of the frame figures: the screen position (the point
+    // looked at), the viewpoint (the eye), the scale (60 for 0) and the
+    // start-up magnifications; all as they are without the file.
+    std::array<float, 3> persp_screen{}, persp_viewpoint{};
+    float persp_scale = 60.0f;
+    std::array<float, 4> persp_magnify{};
     int init_disp_use = 0;               // dcontl I(1): the initial imperfection added
     float init_disp_max = 0.0f;          // dcontl R(1): its factor
     float first_step_time = 0.0f;        // dcontl R(2) [s]

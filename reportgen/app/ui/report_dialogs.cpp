@@ -7,6 +7,7 @@
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/report_pages.h"
+#include "reportgen/app/ui/frame_figures.h"
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
@@ -170,7 +171,7 @@ MenuCase menu_case(const ReportCase& c)
 
 ReportMenu::ReportMenu(const ReportCase& c)
     : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
-      eigen_(std::make_unique<EigenTableDialog>(c, report_page)),
+      figures_(std::make_unique<FrameFigureState>()), eigen_(std::make_unique<EigenTableDialog>(c, report_page)),
       mode_(std::make_unique<ModeFigureDialog>(c, report_page)), drift_(make_drift_dialog(c, report_page)),
       shear_(make_shear_dialog(c, report_page)), graphs_(make_graph_dialog(c, report_page)),
       floor_(std::make_unique<FloorTableDialog>(c, report_page)),
@@ -178,8 +179,11 @@ ReportMenu::ReportMenu(const ReportCase& c)
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
       listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page)),
-      waves_(std::make_unique<WaveSpectrumDialog>(c, report_page))
+      waves_(std::make_unique<WaveSpectrumDialog>(c, report_page)),
+      zu_(std::make_unique<ResponseFigureDialog>(*figures_, report_page)),
+      mode_zu2_(std::make_unique<FrameModeDialog>(c, *figures_, report_page))
 {
+    figures_->view = make_figure_view(c.persp_screen, c.persp_viewpoint, c.persp_scale);
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
             if (b.id == 0) label("");
@@ -217,6 +221,8 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_INPUT_LISTING: return listing_.get();
     case BUTTON_PLAN_ELEVATION: return plan_.get();
     case BUTTON_SPECTRA: return waves_.get();
+    case BUTTON_RESPONSE_FIGURE: return zu_.get();
+    case BUTTON_FRAME_MODE: return mode_zu2_.get();
     default: return nullptr;
     }
 }

@@ -25,6 +25,9 @@ class ShearPlasticityDialog;
 class ListingDialog;
 class PlanElevationDialog;
 class WaveSpectrumDialog;
+class ResponseFigureDialog;
+class FrameModeDialog;
+struct FrameFigureState;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -82,11 +85,16 @@ public:
     ListingDialog& listing() { return *listing_; }
     PlanElevationDialog& plan_elevation() { return *plan_; }
     WaveSpectrumDialog& wave_spectra() { return *waves_; }
+    ResponseFigureDialog& response_figure() { return *zu_; }
+    FrameModeDialog& frame_mode() { return *mode_zu2_; }
+    // The frame figures' projection, maxima, mode and member choice.
+    FrameFigureState& figures() { return *figures_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
 private:
     const ReportCase& case_;
+    std::unique_ptr<FrameFigureState> figures_;
     std::unique_ptr<EigenTableDialog> eigen_;
     std::unique_ptr<ModeFigureDialog> mode_;
     std::unique_ptr<StoryTableDialog> drift_, shear_, graphs_;
@@ -97,6 +105,8 @@ private:
     std::unique_ptr<ListingDialog> listing_;
     std::unique_ptr<PlanElevationDialog> plan_;
     std::unique_ptr<WaveSpectrumDialog> waves_;
+    std::unique_ptr<ResponseFigureDialog> zu_;
+    std::unique_ptr<FrameModeDialog> mode_zu2_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -5,6 +5,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "reportgen/app/ui/frame_figures.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
@@ -38,6 +39,8 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_SHEAR_PLASTICITY_HISTORY:
         return ReportJob(DrawShearPlasticityHistory(case_, menu_->shear_plasticity().page()));
     case PAGE_WAVE_SPECTRA: return ReportJob(DrawWaveSpectra(case_, menu_->wave_spectra().report()));
+    case PAGE_RESPONSE_FIGURE_PRINT:
+    case PAGE_FRAME_MODE_PRINT: return figure_job(page);
     default: return ReportJob();
     }
 }
@@ -50,17 +53,62 @@ bool ReportgenView::open_menu()
         if (end_) end_();
         return false;
     }
-    job_ = make_job(menu_->report_page);
-    job_.record(texts_);
-    if (job_.sheets() > 0) ui::print_preview(job_, ui::app_title());
+    // A frame figure stays on the screen: no page to preview.
+    if (menu_->report_page < PAGE_RESPONSE_FIGURE) {
+        job_ = make_job(menu_->report_page);
+        job_.record(texts_);
+        if (job_.sheets() > 0) ui::print_preview(job_, ui::app_title());
+    }
     invalidate();
     return true;
 }
 
+ReportJob ReportgenView::figure_job(int page) const
+{
+    return ReportJob(DrawFrameModeFigure(case_, menu_->figures(), menu_->response_figure(), menu_->frame_mode(),
+                                         page, client_size().cx, client_size().cy));
+}
+
+int ReportgenView::print_figure()
+{
+    ScreenPrintDialog ask;
+    if (ask.do_modal() != ui::IDOK) return 0;
+    int& page = menu_->report_page;
+    if (page != PAGE_RESPONSE_FIGURE && page != PAGE_FRAME_MODE) return 0;
+    const int screen = page;
+    page = screen == PAGE_RESPONSE_FIGURE ? PAGE_RESPONSE_FIGURE_PRINT : PAGE_FRAME_MODE_PRINT;
+    job_ = figure_job(page);
+    job_.record(texts_);
+    const int printed = ui::print(job_, ui::app_title());
+    // The screen form comes back, in the projection it was printed in.
+    page = screen;
+    invalidate();
+    return printed;
+}
+
+void ReportgenView::show_pending_message()
+{
+    FrameFigureState& s = menu_->figures();
+    if (s.pending_message.empty()) return;
+    // Said after the paint or mouse handler that met it, never inside.
+    QTimer::singleShot(0, this, [this] {
+        FrameFigureState& f = menu_->figures();
+        const std::string text = std::move(f.pending_message);
+        f.pending_message.clear();
+        if (!text.empty()) ui::message_box(text);
+    });
+}
+
 void ReportgenView::on_draw(ui::DC& dc)
 {
-    dc.fill_rect({0, 0, client_size().cx, client_size().cy},
-                 ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    if (menu_->report_page >= PAGE_RESPONSE_FIGURE) {
+        DrawScreenFigure(dc, client_size().cx, client_size().cy, menu_->report_page, case_, menu_->figures(),
+                         menu_->response_figure(), menu_->frame_mode());
+        show_pending_message();
+    } else {
+        dc.fill_rect({0, 0, client_size().cx, client_size().cy},
+                     ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    }
     // The menu is a modal dialog: opened from the paint it would paint over
     // the paint that opened it, so it waits for the paint to end.
     if (!menu_shown_) {
@@ -71,7 +119,30 @@ void ReportgenView::on_draw(ui::DC& dc)
 
 void ReportgenView::on_mouse(const ui::MouseEvent& e)
 {
-    if (e.kind == ui::MouseEvent::right_down) QTimer::singleShot(0, this, [this] { open_menu(); });
+    switch (e.kind) {
+    case ui::MouseEvent::right_down: QTimer::singleShot(0, this, [this] { open_menu(); }); return;
+    case ui::MouseEvent::left_down:
+    case ui::MouseEvent::left_double:
+        drag_mode_ = figure_drag_mode((e.keys & ui::MK_SHIFT) != 0, (e.keys & ui::MK_CONTROL) != 0,
+                                      e.kind == ui::MouseEvent::left_double);
+        drag_x_ = e.x;
+        drag_y_ = e.y;
+        dragging_ = true;
+        return;
+    case ui::MouseEvent::left_up: dragging_ = false; return;
+    case ui::MouseEvent::move: break;
+    default: return;
+    }
+    if (!dragging_) return;
+    const int dx = drag_x_ - e.x, dy = drag_y_ - e.y;
+    drag_x_ = e.x;
+    drag_y_ = e.y;
+    drag_figure(menu_->figures().view, drag_mode_, dx, dy);
+    // The screen form at once, straight onto the window's picture.
+    auto dc = get_dc();
+    DrawScreenFigure(*dc, client_size().cx, client_size().cy, menu_->report_page, case_, menu_->figures(),
+                     menu_->response_figure(), menu_->frame_mode());
+    show_pending_message();
 }
 
 }  // namespace rg::app

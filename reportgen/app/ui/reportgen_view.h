@@ -3,7 +3,9 @@
 // (after the paint, never inside it) and again at the right button, turns
 // the page a report dialog chose into the print preview of its sheets, and
 // ends the program when the menu is closed with "終了". Report pages exist
-// only on paper: the view itself stays white.
+// only on paper: the view itself stays white, but for the two frame figures,
+// which it draws and lets the mouse turn (Shift), spin (Ctrl), pan (Shift
+// or Ctrl double-click) and zoom (no key), and prints on command 32777.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,13 @@ public:
     // them one by one).
     void skip_first_menu() { menu_shown_ = true; }
 
+    // OnModeFigureMenu  Dialog 143; on its OK, while a figure is on the
+    // screen, the figure printed as it is shown (to the printer, or a PDF
+    // file where there is none). The pages printed.
+    int print_figure();
+    // The job of the printed figure of page 10 or 11 at the view's size.
+    ReportJob figure_job(int page) const;
+
     void on_draw(ui::DC& dc) override;
     void on_mouse(const ui::MouseEvent& e) override;
 
@@ -51,6 +60,12 @@ private:
     bool menu_shown_ = false;
     std::function<void()> end_;
     std::vector<std::vector<PageText>>* texts_ = nullptr;
+    // The drag of the figures: its mode (−1 zoom, 0 rotate, 1 turn, 2 and
+    // 3 pan) and the last mouse position.
+    bool dragging_ = false;
+    int drag_mode_ = -1;
+    int drag_x_ = 0, drag_y_ = 0;
+    void show_pending_message();
 };
 
 }  // namespace rg::app

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/ui/screenshot.h"
+#include "reportgen/app/ui/frame_figures.h"
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
@@ -79,6 +80,36 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     plasticity.press(1080);
     if (plasticity.compute(true))
         ui::screenshot::add("page-15", [this, &view] { return page(view, PAGE_PLASTICITY_HISTORY); });
+    // The frame figures, last (the frame behind the later pictures shows
+    // them): their dialogs, the figure of the largest displacements and the
+    // mode figure of the whole frame seen at 45 degrees, and their prints.
+    ui::screenshot::add("dialog-141",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().response_figure(), frame); });
+    ui::screenshot::add("dialog-142",
+                        [&frame, &view] { return ui::screenshot::shown(&view.menu().frame_mode(), frame); });
+    ui::screenshot::add("dialog-143", [this, &frame] {
+        ask_print_ = std::make_unique<ScreenPrintDialog>();
+        return ui::screenshot::shown(ask_print_.get(), frame);
+    });
+    ui::screenshot::add("figure-100", [&frame, &view] {
+        ResponseFigureDialog& zu = view.menu().response_figure();
+        zu.m_nKind = 2;
+        zu.m_fArrowScale = 20.0f;
+        zu.m_nView = 4;
+        zu.set_up_screen();
+        view.invalidate();
+        return static_cast<QWidget*>(&frame);
+    });
+    ui::screenshot::add("page-10", [this, &view] { return page(view, PAGE_RESPONSE_FIGURE_PRINT); });
+    ui::screenshot::add("figure-200", [&frame, &view] {
+        FrameModeDialog& mode = view.menu().frame_mode();
+        mode.m_nView = 4;
+        mode.m_nModeScale = 300;
+        mode.set_up_screen();
+        view.invalidate();
+        return static_cast<QWidget*>(&frame);
+    });
+    ui::screenshot::add("page-11", [this, &view] { return page(view, PAGE_FRAME_MODE_PRINT); });
 }
 
 QWidget* ReportgenPictures::page(ReportgenView& view, int kind)

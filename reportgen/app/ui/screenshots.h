@@ -18,6 +18,7 @@ class MainFrame;
 namespace rg::app {
 
 class ReportgenView;
+class ScreenPrintDialog;
 
 // Adds the scenarios to ui::screenshot; the windows they make live as long
 // as this object, which must outlive Application::run.
@@ -32,6 +33,7 @@ private:
     // The first sheet of page kind `kind`, kept with the pictures.
     QWidget* page(ReportgenView& view, int kind);
     std::vector<std::unique_ptr<QWidget>> pages_;
+    std::unique_ptr<ScreenPrintDialog> ask_print_;
 };
 
 }  // namespace rg::app

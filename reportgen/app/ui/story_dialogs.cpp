@@ -7,6 +7,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/table_output.h"
 #include "reportgen/core/story_tables.h"
@@ -139,12 +140,7 @@ void StoryTableDialog::fill_list()
 {
     // Appended in line order: the list's sorting would put "X10" before "X2".
     const std::vector<std::string>& names = m_direction == 0 ? case_.info.xline_name : case_.info.yline_name;
-    auto* box = static_cast<QComboBox*>(control(ID_STORY_LINE_LIST));
-    box->blockSignals(true);
-    box->clear();
-    for (const std::string& n : names) box->addItem(ui::to_q(n));
-    box->setCurrentIndex(names.empty() ? -1 : 0);
-    box->blockSignals(false);
+    fill_name_list(*this, ID_STORY_LINE_LIST, names);
 }
 
 bool StoryTableDialog::compute(bool quiet)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "structure/model/member_code.h"
 
@@ -104,3 +105,42 @@ TEST(MemberCode, KindLabelsAreTheMemberListTexts)
 }
 
 }  // namespace
+
+TEST(MemberCode, StoreyMembersByKindAndLine)
+{
+    // Storey 2 of a small model, codes laid out digit by digit: leading
+    // part, storey, X line, Y line, last digit.
+    const std::int32_t codes[] = {
+        -10203011,   // 1 column, X line 3, Y line 1, the part that carries the shear
+        -10203012,   // 2 the column's second part
+        -20201021,   // 3 brace, X line 1, Y line 2
+        60200051,    // 4 damper, Y line 5
+        10200000,    // 5 X beam
+        12345,       // 6 a plain number
+        -10303011,   // 7 a column of storey 3
+    };
+    constexpr unsigned COLUMNS = 1u << 1, BRACES = 1u << 4, DAMPERS = 1u << 10;
+    struct Case { unsigned kinds; dyn::StoreyLine line; std::vector<std::int32_t> taken; };
+    const Case cases[] = {
+        {COLUMNS, {}, {1, -2}},
+        {COLUMNS | BRACES, {true, 0, 1}, {1, -2}},   // along the Y line 1
+        {COLUMNS | BRACES, {true, 1, 1}, {3}},       // on the X line 1
+        {DAMPERS, {}, {4}},
+        {COLUMNS | BRACES | DAMPERS, {true, 2, 1}, {}},   // no such direction
+        {~0u, {}, {1, -2, 3, 4, -5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        std::vector<std::int32_t> out(8, 0);
+        const int n = dyn::select_storey_members(codes, 7, 2, c.kinds, c.line, out);
+        ASSERT_EQ(n, int(c.taken.size()));
+        EXPECT_EQ(std::vector<std::int32_t>(out.begin(), out.begin() + n), c.taken);
+        EXPECT_EQ(dyn::select_storey_members(codes, 7, 2, c.kinds, c.line, {}), n);   // counting only
+    }
+    // A list shorter than the count is filled as far as it goes; a member
+    // count beyond the codes reads no further.
+    std::int32_t one[1] = {0};
+    EXPECT_EQ(dyn::select_storey_members(codes, 7, 2, COLUMNS, {}, one), 2);
+    EXPECT_EQ(one[0], 1);
+    EXPECT_EQ(dyn::select_storey_members(std::span<const std::int32_t>(codes, 2), 100, 2, COLUMNS, {}, {}), 2);
+}

@@ -29,6 +29,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/tests/ui/story_example.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/wave_dialog.h"
 
@@ -40,30 +41,7 @@ namespace {
 constexpr int NODES = 24;
 constexpr float STOREY = 350.0f;   // every storey of the example [cm]
 
-void run_solver(const fs::path& dir, const char* program, int code)
-{
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3-story.ctl").string().c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
-                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << program;
-}
-
-const fs::path& example_results()
-{
-    static const testkit::TempDir kept(testkit::reachable_base(), "frame3-story");
-    static const fs::path dir = [] {
-        const fs::path d = kept.path() / "frame3-story";
-        fs::create_directories(d);
-        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
-            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-        run_solver(d, VARDO_MODESOLVE, 6);
-        run_solver(d, VARDO_STEPSOLVE, 7);
-        return d;
-    }();
-    return dir;
-}
+using testing_story::example_results;
 
 // A node file read here (disp_d, vel_d, absa_d): records of three 32-bit
 // reals framed by their 4-byte lengths, NODES records a stored step.
@@ -138,10 +116,7 @@ struct StoryRound : testing::Test {
     void SetUp() override
     {
         dir = example_results();
-        char handoff[600];
-        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (dir / "frame3-story.ctl").string().c_str());
-        testkit::write_file(dir / "vardosys.xxx", handoff);
-        setenv("TMP", dir.string().c_str(), 1);
+        testing_story::hand_to_reporter(dir);
     }
 };
 
