@@ -9,13 +9,24 @@
 
 namespace rg::app {
 
+namespace {
+
+constexpr Point3 EYES[] = {
+    {-1000.0f, 0.0f, 0.0f}, {0.0f, -1000.0f, 0.0f}, {0.0f, 0.0f, 1000.0f}, {-1000.0f, -1000.0f, 1000.0f}};
+
+}  // namespace
+
 FigureView make_figure_view(const Point3& screen, const Point3& viewpoint, float scale)
 {
     FigureView v;
     v.screen = screen;
     v.view.eye = screen;
-    v.saved_eye = viewpoint;
-    v.eye = viewpoint;
+    // A viewpoint on the screen position names no direction (perspective
+    // data saved without one has both alike) and would draw the frame as a
+    // dot: the figures then start from the 45-degree eye of the set-up
+    // dialogs (from the first axis eye should that be the screen position).
+    v.saved_eye = viewpoint != screen ? viewpoint : (EYES[3] != screen ? EYES[3] : EYES[0]);
+    v.eye = v.saved_eye;
     v.start_scale = scale;
     v.view.scale = scale;
     dyn::disp::SET_PROJECTION(v.view.eye, v.eye, v.view.scale, v.view.transform, v.view.angles);
@@ -24,8 +35,6 @@ FigureView make_figure_view(const Point3& screen, const Point3& viewpoint, float
 
 void set_figure_eye(FigureView& v, int m_nView)
 {
-    static constexpr Point3 EYES[] = {
-        {-1000.0f, 0.0f, 0.0f}, {0.0f, -1000.0f, 0.0f}, {0.0f, 0.0f, 1000.0f}, {-1000.0f, -1000.0f, 1000.0f}};
     v.eye = m_nView >= 1 && m_nView <= 4 ? EYES[m_nView - 1] : v.saved_eye;
     v.view.eye = v.screen;
     v.view.angles = {0.0f, 0.0f, 0.0f};

@@ -37,6 +37,8 @@ struct FigureView {
 
 // The view as it is constructed from the perspective data: the target at
 // the screen position, angles 0, the viewpoint saved, the transform built.
+// A viewpoint equal to the screen position is saved as the 45-degree eye
+// (−1000, −1000, 1000), or (−1000, 0, 0) should that be the screen position.
 FigureView make_figure_view(const Point3& screen, const Point3& viewpoint, float scale);
 
 // The eye of a set-up dialog's choice m_nView: 0 the saved viewpoint, 1

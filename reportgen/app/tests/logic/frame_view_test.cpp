@@ -60,6 +60,27 @@ TEST(FrameView, EachChoiceTakesItsEyeAndLooksAtTheScreenPosition)
     }
 }
 
+TEST(FrameView, AViewpointOnTheScreenPositionStartsFromTheDiagonalEye)
+{
+    // Perspective data with both points alike: the frame must not shrink to
+    // a dot. The start-up view is the one the 45-degree choice gives.
+    const Point3 screen{100.0f, 50.0f, 200.0f};
+    FigureView alike = make_figure_view(screen, screen, 2.0f);
+    EXPECT_EQ(alike.eye, (Point3{-1000, -1000, 1000}));
+    FigureView diagonal = make_figure_view(screen, {5000.0f, 0.0f, 0.0f}, 2.0f);
+    set_figure_eye(diagonal, 4);
+    // Two points a metre apart across the line of sight stay a metre apart
+    // on the screen as the 45-degree view shows them, not on one pixel.
+    const Point3 a{100.0f, 150.0f, 200.0f};
+    EXPECT_GT(length_on_screen(alike, screen, a), 10.0f);
+    EXPECT_NEAR(length_on_screen(alike, screen, a), length_on_screen(diagonal, screen, a), 1e-3f);
+    set_figure_eye(alike, 0);   // the saved viewpoint is the diagonal one
+    EXPECT_EQ(alike.eye, (Point3{-1000, -1000, 1000}));
+
+    const Point3 corner{-1000, -1000, 1000};
+    EXPECT_EQ(make_figure_view(corner, corner, 2.0f).eye, (Point3{-1000, 0, 0}));
+}
+
 TEST(FrameView, TheAxisViewsLookAlongTheirAxisWithZUp)
 {
     // Looking at the origin: points on the line of sight through the origin
