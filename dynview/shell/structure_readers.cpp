@@ -42,14 +42,7 @@ void fill_points(dyn::disp::StaticDisplayModel& m, std::size_t e, int points, fl
 
 bool load_solver_case_table(const DynCase& c)
 {
-    if (c.session.control_path.empty()) return false;
-    const std::string path = text::fixed(c.session.control_path, dyn::PATH_WIDTH);
-    dyn::CaseFileTable.reset();
-    dyn::SET_PROJECT_FOLDER(path);
-    int mode = 0;
-    std::string title = dyn::CaseFileTable.title;
-    dyn::CTL_REGISTRY_IO(mode, path, title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
-    return mode == 0;
+    return dyn::load_case_file_table(c.session.control_path);
 }
 
 int ARBITRARY_LAYOUT(std::span<const std::int32_t> kinds, std::span<const std::int32_t> positions,

@@ -85,6 +85,18 @@ void SET_PROJECT_FOLDER(const std::string& control_path)
     CaseFileTable.project_folder = text::fixed(std::string_view(field).substr(0, slash + 1), FOLDER_WIDTH);
 }
 
+bool load_case_file_table(const std::string& control_path)
+{
+    if (text::rtrim(control_path).empty()) return false;
+    const std::string path = text::fixed(text::rtrim(control_path), PATH_WIDTH);
+    CaseFileTable.reset();
+    SET_PROJECT_FOLDER(path);
+    int mode = 0;
+    std::string title = CaseFileTable.title;
+    CTL_REGISTRY_IO(mode, path, title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    return mode == 0;
+}
+
 casehub::Session case_session()
 {
     const CaseFileTableRecord& t = CaseFileTable;

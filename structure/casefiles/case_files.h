@@ -124,6 +124,12 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
                      Vec1<std::int32_t> input_flags, const int& kind_count);
 
+// load_case_file_table  CaseFileTable cleared, its project folder set and
+// the case control file at `control_path` (trimmed) loaded into it, so that
+// the readers that reach files by kind find them; false when the path is
+// empty or the load failed (its line on the log).
+bool load_case_file_table(const std::string& control_path);
+
 // Whether the case control file can be rewritten now (its stamps follow a
 // run's results): a run checks it before it opens any result file. False,
 // with the log lines " エラー：コントロールファイルに書き込めません。" and

@@ -1,11 +1,13 @@
 // reportgen/app/ui/report_case.cpp
 #include "reportgen/app/ui/report_case.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/asker.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
+#include "structure/casefiles/case_files.h"
 
 namespace rg::app {
 
@@ -27,6 +29,23 @@ void read_modes(ReportCase& c)
     c.n_mode = int(c.mode_no.size());
 }
 
+// The stored steps of the static load stages that come before the
+// earthquake in the result files: scontl's stage steps, each cut down to
+// soutcl's output interval, counted in stored steps; 0 when scontl is not
+// read. The readers reach both files through the case table.
+int static_stored_steps(const ReportCase& c)
+{
+    if (!dyn::load_case_file_table(c.session.control_path)) return 0;
+    int status = 0, interval = 1, count2 = 0, selector4 = 0, count3 = 0, selector5 = 0;
+    rg::GET_SOUTCL(status, interval, count2, selector4, count3, selector5);
+    interval = std::max(interval, 1);
+    int integer1 = 0, integer28 = 0, stage_sum = 0, spare = 0;
+    double real1 = 0.0;
+    rg::StaticStageTable stages;
+    rg::GET_SCONTL_STEPS(status, integer1, real1, integer28, stage_sum, spare, interval, stages);
+    return status == 0 ? stage_sum / interval : 0;
+}
+
 // The clock of the stored steps from dcontl, dcalcl and doutcl; all 0 when
 // any of them cannot be read, so that no report reads steps it cannot time.
 void read_clock(ReportCase& c)
@@ -43,7 +62,7 @@ void read_clock(ReportCase& c)
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
     for (std::size_t k = 0; k < 3; ++k) c.wave_use[k] = d == 0 ? waves[k] : 0;
-    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, 0);
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, static_stored_steps(c));
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.
     for (std::size_t k = 0; k < 3; ++k) {

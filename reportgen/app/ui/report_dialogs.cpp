@@ -10,6 +10,7 @@
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/ui/qdelta_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
 #include "reportgen/app/ui/wave_dialog.h"
@@ -178,7 +179,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
       plasticity_(std::make_unique<PlasticityDialog>(c, report_page)),
       shear_plasticity_(std::make_unique<ShearPlasticityDialog>(c, report_page)),
       listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page)),
-      waves_(std::make_unique<WaveSpectrumDialog>(c, report_page))
+      waves_(std::make_unique<WaveSpectrumDialog>(c, report_page)),
+      qdelta_(std::make_unique<QDeltaDialog>(c, report_page))
 {
     for (const auto& row : MENU_ROWS) {
         for (const MenuButton& b : row) {
@@ -217,6 +219,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_INPUT_LISTING: return listing_.get();
     case BUTTON_PLAN_ELEVATION: return plan_.get();
     case BUTTON_SPECTRA: return waves_.get();
+    case BUTTON_QDELTA: return qdelta_.get();
     default: return nullptr;
     }
 }

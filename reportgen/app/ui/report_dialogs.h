@@ -25,6 +25,7 @@ class ShearPlasticityDialog;
 class ListingDialog;
 class PlanElevationDialog;
 class WaveSpectrumDialog;
+class QDeltaDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -82,6 +83,7 @@ public:
     ListingDialog& listing() { return *listing_; }
     PlanElevationDialog& plan_elevation() { return *plan_; }
     WaveSpectrumDialog& wave_spectra() { return *waves_; }
+    QDeltaDialog& qdelta() { return *qdelta_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<ListingDialog> listing_;
     std::unique_ptr<PlanElevationDialog> plan_;
     std::unique_ptr<WaveSpectrumDialog> waves_;
+    std::unique_ptr<QDeltaDialog> qdelta_;
 };
 
 // The menu's view of the case for the enabling rules.
