@@ -32,10 +32,9 @@ void read_modes(ReportCase& c)
 // The stored steps of the static load stages that come before the
 // earthquake in the result files: scontl's stage steps, each cut down to
 // soutcl's output interval, counted in stored steps; 0 when scontl is not
-// read. The readers reach both files through the case table.
-int static_stored_steps(const ReportCase& c)
+// read.
+int static_stored_steps()
 {
-    if (!dyn::load_case_file_table(c.session.control_path)) return 0;
     int status = 0, interval = 1, count2 = 0, selector4 = 0, count3 = 0, selector5 = 0;
     rg::GET_SOUTCL(status, interval, count2, selector4, count3, selector5);
     interval = std::max(interval, 1);
@@ -62,7 +61,7 @@ void read_clock(ReportCase& c)
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
     for (std::size_t k = 0; k < 3; ++k) c.wave_use[k] = d == 0 ? waves[k] : 0;
-    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, static_stored_steps(c));
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, static_stored_steps());
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.
     for (std::size_t k = 0; k < 3; ++k) {
@@ -99,6 +98,8 @@ bool load_report_case(ReportCase& c)
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
     }
     c.files = rg::display_case_of(c.session);
+    // The static control readers reach their files through the case table.
+    dyn::load_case_file_table(c.session.control_path);
     std::array<float, 3> eye{}, target{};
     float scale = 0.0f;
     std::array<float, 4> magnify{};
