@@ -1,4 +1,6 @@
 // reportgen/app/ui/qdelta_page.cpp
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "reportgen/app/ui/page_frame.h"
@@ -15,6 +17,15 @@ std::string format(const char* f, double v)
     char b[64];
     std::snprintf(b, sizeof b, f, v);
     return b;
+}
+
+// A page coordinate of a curve point, truncated; a point scaled beyond any
+// page (a chosen axis maximum near 0) stays far off it instead of
+// overflowing.
+int page_coordinate(float v)
+{
+    if (std::isnan(v)) return 0;
+    return int(std::clamp(v, -1.0e8f, 1.0e8f));
 }
 
 std::string qdelta_title(const QDeltaPage& t)
@@ -93,8 +104,8 @@ std::vector<SheetDrawer> DrawQDeltaFigure(const ReportCase& c, const QDeltaPage&
             p.dc().select(pen);
             int px = 0, py = 0;
             for (int k = 0; k < N; ++k) {
-                const int x = int(float(x0 + ox) + q.delta(r, k) * sx);
-                const int y = int(q.Q(r, k) * sy - float(yT + H));
+                const int x = page_coordinate(float(x0 + ox) + q.delta(r, k) * sx);
+                const int y = page_coordinate(q.Q(r, k) * sy - float(yT + H));
                 if (k > 0) p.line(px, py, x, y);
                 px = x;
                 py = y;

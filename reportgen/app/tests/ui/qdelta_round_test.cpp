@@ -25,8 +25,10 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/qdelta_dialog.h"
+#include "reportgen/app/tests/ui/report_fixture.h"
 
 using namespace rg::app;
+using namespace rgfix;
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,30 +57,6 @@ double hand_drift(int s, int k)
     return hand_shear(s, k) / stiffness;
 }
 
-// Flag A of a kind in the case control file: ' ' in use, '*' not.
-void mark(const fs::path& ctl, const char* kind, char flag)
-{
-    std::string text = testkit::read_file(ctl);
-    const std::size_t at = text.find(kind);
-    ASSERT_NE(at, std::string::npos) << kind;
-    text[at - 1] = flag;
-    testkit::write_file(ctl, text);
-}
-
-void copy_example(const char* name, const fs::path& to)
-{
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / name))
-        fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
-}
-
-void write_handoff(const fs::path& ctl, int code)
-{
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, ctl.string().c_str());
-    testkit::write_file(ctl.parent_path() / "vardosys.xxx", handoff);
-}
-
 // The example pushed by the static solver as the case manager starts it,
 // made once.
 const fs::path& example_results()
@@ -94,38 +72,6 @@ const fs::path& example_results()
         return d;
     }();
     return dir;
-}
-
-const PageText* find_text(const std::vector<PageText>& page, const std::string& text)
-{
-    for (const PageText& t : page)
-        if (t.text == text) return &t;
-    return nullptr;
-}
-
-std::string text_at(const std::vector<PageText>& page, int x, int y)
-{
-    for (const PageText& t : page)
-        if (t.x == x && t.y == y) return t.text;
-    return "<none>";
-}
-
-std::string formatted(const char* f, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
-
-bool dark(const ui::Bitmap& b, int x, int y) { return qGray(b.image().pixel(x, y)) < 128; }
-
-// Dark pixels in the columns x0..x1 and rows y0..y1.
-int ink(const ui::Bitmap& b, int x0, int x1, int y0, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) n += dark(b, x, y) ? 1 : 0;
-    return n;
 }
 
 struct QDeltaRound : testing::Test {
