@@ -74,6 +74,8 @@ void INIT_MODEL_TYPE_TABLE(ModelTypeTable& t)
 int element_type_of_model(int m_type)
 {
     if (m_type >= 51 && m_type <= 70) return m_type;
+    // Free slots hold 0: no M_TYPE names them.
+    if (m_type < 1) return 0;
     static const ModelTypeTable table = [] {
         ModelTypeTable t;
         INIT_MODEL_TYPE_TABLE(t);
