@@ -251,7 +251,7 @@ TEST_F(QDeltaRound, OneGridLineFilesAndAMissingResult)
     // the storey's shear at the storey's drift. The text file, then the
     // CSV; each ends the dialog with cancel and the menu stays.
     asker.answer_dialog([](ui::Dialog& d) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             d.press(BUTTON_QDELTA);
             EXPECT_FALSE(d.ended());
         }
@@ -280,6 +280,16 @@ TEST_F(QDeltaRound, OneGridLineFilesAndAMissingResult)
         return d.result_code();
     });
     asker.answer_file(csv.string());
+    // A file that cannot be written: said so, and the dialog ends.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1164);
+        d.set_combo_index(ID_QDELTA_LINE_LIST, 1);
+        d.press(1004);
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    asker.answer_file((dir / "no such folder" / "qdelta.out").string());
+    asker.answer(ui::IDOK);
     // The member forces gone: the message, the dialog stays open, the
     // curves of the last computation stay.
     asker.answer_dialog([this](ui::Dialog& d) {
@@ -295,8 +305,10 @@ TEST_F(QDeltaRound, OneGridLineFilesAndAMissingResult)
     asker.answer(ui::IDOK);
     EXPECT_FALSE(view.open_menu());
     setenv("PATH", old_path.c_str(), 1);
-    ASSERT_EQ(asker.messages().size(), 1u);
-    EXPECT_EQ(asker.messages()[0], " Sorry! System did not open this file.[stsp_s]");
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], "Error! The system can not output this file.");
+    EXPECT_EQ(asker.messages()[1], " Sorry! System did not open this file.[stsp_s]");
+    EXPECT_FALSE(fs::exists(dir / "no such folder"));
     EXPECT_EQ(view.menu().report_page, PAGE_QDELTA);
     const QDeltaPage& t = view.menu().qdelta().page();
     EXPECT_EQ(t.per_line, 1);
