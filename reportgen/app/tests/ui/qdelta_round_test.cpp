@@ -7,8 +7,9 @@
 // bend and columns that do not shorten leave each storey a spring of its
 // six columns fixed at both ends, 12 E I / h³ each, carrying the lateral
 // loads above it; so Q = λ Σ P above and δ = Q / (72 E I / h³).
-// And the step clock of a time history whose case holds static load stages
-// before the earthquake.
+// And what the start-up takes of the static control data: the step clock
+// of a time history whose case holds static load stages before the
+// earthquake, the initial imperfection of a case without dynamic control.
 #include "reportgen/app/ui/program.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +371,37 @@ TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
         EXPECT_EQ(c.n_calc_step, 41);
         EXPECT_EQ(c.n_out_step, 41 + k.offset);
         EXPECT_FLOAT_EQ(c.time_of(k.offset + 10, 0.0f), 1.0f);
+        EXPECT_TRUE(program.finish());
+    }
+}
+
+// The initial imperfection the model is read with: scontl's switch and
+// amplitude in a static case, dcontl's where the case has a time history.
+TEST(StaticStart, ImperfectionOfTheStaticControlUnlessTheDynamicOneIsThere)
+{
+    struct Case { const char* example; int use; float amplitude; };
+    for (const Case k : {Case{"frame3-static", 1, 0.5f}, Case{"frame3-story", 0, 0.0f}}) {
+        SCOPED_TRACE(k.example);
+        const testkit::TempDir tmp(testkit::reachable_base(), "imperfection");
+        const fs::path dir = tmp.path() / k.example;
+        copy_example(k.example, dir);
+        // scontl's I(1) = 1 and R(1) = 0.5: the first item of each block.
+        std::string scontl = testkit::read_file(fs::path(VARDO_EXAMPLES) / "frame3-static" / "scontl.dat");
+        const std::size_t ints = scontl.find('\n') + 1;
+        scontl.replace(ints, 8, "       1");
+        const std::size_t reals = scontl.find("    0.000000E+00");
+        scontl.replace(reals, 16, "    0.500000E+00");
+        testkit::write_file(dir / "scontl.dat", scontl);
+        const fs::path ctl = dir / (std::string(k.example) + ".ctl");
+        const bool dynamic = std::string(k.example) == "frame3-story";
+        if (dynamic) mark(ctl, "||scontl||", ' ');
+        write_handoff(ctl, 1);
+        setenv("TMP", dir.string().c_str(), 1);
+        ui::ScriptedAsker asker;
+        if (dynamic) asker.answer(ui::IDOK);   // no natural periods: the eigenvalue run is not made
+        ReportgenProgram program;
+        EXPECT_EQ(program.report_case().init_disp_use, k.use);
+        EXPECT_FLOAT_EQ(program.report_case().init_disp_max, k.amplitude);
         EXPECT_TRUE(program.finish());
     }
 }
