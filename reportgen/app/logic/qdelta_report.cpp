@@ -45,7 +45,7 @@ int qdelta_load_steps()
 }
 
 const char* compute_static_qd(const dyn::ResultCase& c, const rg::ReportModel& m, int steps, const QDeltaChoice& ch,
-                              QDeltaCurves& out)
+                              QDeltaTable& out)
 {
     if (ch.stories.empty()) return QDELTA_NO_STORY;
     const int members = m.member_count();
@@ -77,7 +77,7 @@ const char* compute_static_qd(const dyn::ResultCase& c, const rg::ReportModel& m
     case 8: return "Sorry! The file ends before the stored steps.[disp_s]";
     default: return "入力パラメータに矛盾がある";
     }
-    QDeltaCurves r;
+    QDeltaTable r;
     r.stories = ch.stories;
     r.steps = std::max(steps, 0);
     r.m_shear = std::move(qd.m_shear);

@@ -37,9 +37,9 @@ struct QDeltaChoice {
     int direction = 0, per_line = 0, line = 0;
 };
 
-// The curves: row r (0-based) is stories[r]; pair (r, k) of load step k
-// (0-based) is m_shear[2·(r·steps + k)] = Q and the next entry δ.
-struct QDeltaCurves {
+// QDeltaTable  The curves: row r (0-based) is stories[r]; pair (r, k) of
+// load step k (0-based) is m_shear[2·(r·steps + k)] = Q and the next entry δ.
+struct QDeltaTable {
     std::vector<int32_t> stories;
     int steps = 0;
     std::vector<float> m_shear;
@@ -64,6 +64,6 @@ inline constexpr const char* QDELTA_NO_MEMBERS = "選択された部材は存在
 // the chosen kinds in the chosen stories and grid line, the model not
 // covering what the choice names.
 const char* compute_static_qd(const dyn::ResultCase& c, const rg::ReportModel& m, int steps, const QDeltaChoice& ch,
-                              QDeltaCurves& out);
+                              QDeltaTable& out);
 
 }  // namespace rg::app

@@ -155,7 +155,7 @@ bool QDeltaDialog::compute(bool quiet)
     ch.direction = m_nDirection;
     ch.per_line = m_nPerGridLine;
     ch.line = m_nGridLine;
-    QDeltaCurves curves;
+    QDeltaTable curves;
     // The load steps come after the choice: no story chosen says so before
     // any file is read.
     const int steps = ch.stories.empty() ? 0 : qdelta_load_steps();
@@ -181,7 +181,7 @@ bool QDeltaDialog::compute(bool quiet)
 int QDeltaDialog::write(const std::string& path, bool csv) const
 {
     const QDeltaPage& t = page_;
-    const QDeltaCurves& q = t.curves;
+    const QDeltaTable& q = t.curves;
     int status = 1;
     const auto writer = csv ? rg::WRITE_QD_CSV : rg::WRITE_QD_OUT;
     writer(path, int(path.size()), q.m_shear, q.steps, int(q.stories.size()), q.stories, t.direction, status,

@@ -32,7 +32,7 @@ inline constexpr int ID_QDELTA_LINE_LIST = 1179;
 // direction, scope, grid line, axis maxima (0: from the data) and comment,
 // and the grid-line names of both directions.
 struct QDeltaPage {
-    QDeltaCurves curves;
+    QDeltaTable curves;
     int direction = 0, per_line = 0, line = 0;
     double axis_max_x = 0.0, axis_max_y = 0.0;   // [cm], [kN]
     std::string comment;

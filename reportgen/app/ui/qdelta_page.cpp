@@ -41,7 +41,7 @@ std::string qdelta_title(const QDeltaPage& t)
 std::vector<SheetDrawer> DrawQDeltaFigure(const ReportCase& c, const QDeltaPage& t)
 {
     return {[&c, &t](ReportPainter& p) {
-        const QDeltaCurves& q = t.curves;
+        const QDeltaTable& q = t.curves;
         const int n = int(q.stories.size()), N = q.steps;
         constexpr int x0 = 2000, yT = 5000;
         float Xmax = qdelta_axis_delta(q.d_max_all), Ymax = qdelta_axis_q(q.q_max_all);

@@ -59,7 +59,7 @@ TEST(QDeltaReport, NoStoryIsRefusedBeforeAnyFile)
     const rg::ReportModel model;
     QDeltaChoice ch;
     ch.columns = 1;
-    QDeltaCurves out;
+    QDeltaTable out;
     out.stories = {7};
     EXPECT_EQ(std::string(compute_static_qd(no_files, model, 5, ch, out)), QDELTA_NO_STORY);
     EXPECT_EQ(out.stories, std::vector<int32_t>{7});   // the last curves stay

@@ -168,7 +168,7 @@ TEST_F(QDeltaRound, CurvesOfTheChosenStoriesAgainstTheStoreySprings)
     EXPECT_EQ(view.menu().report_page, PAGE_QDELTA);
 
     // Boxes 3, 0, 1: story 3, then story 1, over the five stored steps.
-    const QDeltaCurves& q = view.menu().qdelta().page().curves;
+    const QDeltaTable& q = view.menu().qdelta().page().curves;
     ASSERT_EQ(q.stories, (std::vector<int32_t>{3, 1}));
     ASSERT_EQ(q.steps, STORED);
     for (int r = 0; r < 2; ++r)
