@@ -6,6 +6,7 @@
 #include "platform/recio/recio.h"
 #include "reportgen/core/response_steps.h"
 #include "statsolve/core/results/result_layout.h"
+#include "structure/model/model_records.h"
 
 namespace rg {
 
@@ -62,6 +63,21 @@ void READ_STSP_S(const dyn::ResultCase& c, int& mode, const int& slot, const int
             F_qz_spring[at] = v[5];
             F_mt_spring[at] = v[6];
         }
+    }
+}
+
+void STSP_S_RECORD_SHAPES(const ReportModel& m, std::vector<int32_t>& element_type, std::vector<int32_t>& sections)
+{
+    const std::size_t members = std::size_t(std::max(m.member_count(), 0));
+    element_type.assign(members, 0);
+    sections.assign(members, 2);
+    const std::span<const int32_t> member_element = m.member_element(), m_type = m.m_type(),
+                                   layout = m.point_kind();
+    for (std::size_t i = 0; i < members && i < member_element.size(); ++i) {
+        const int32_t e = member_element[i];
+        if (e < 1 || std::size_t(e) > m_type.size() || std::size_t(e) > layout.size()) continue;
+        element_type[i] = dyn::element_type_of_model(m_type[std::size_t(e - 1)]);
+        sections[i] = std::max(2, dyn::disp::section_points_of(layout[std::size_t(e - 1)]));
     }
 }
 
@@ -125,7 +141,7 @@ void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32
         disp = 1;
         READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, k, node, count);
         if (disp == -1) {
-            status = 6;
+            status = 8;
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "reportgen/core/report_model.h"
 #include "reportgen/core/response_steps.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
@@ -37,6 +38,13 @@ void READ_STSP_S(const dyn::ResultCase& c, int& mode, const int& slot, const int
                  std::span<float> F_mz_spring, std::span<float> F_mt_spring, std::span<float> F_qy_spring,
                  std::span<float> F_qz_spring);
 
+// STSP_S_RECORD_SHAPES  Per member (from index 0) the element type code
+// and the section count that fix its records per step in stsp_s, as the
+// static solver writes them: the type of its element's M_TYPE and its
+// section points (at least 2); a member whose element the model lacks
+// gets type 0 and 2 sections.
+void STSP_S_RECORD_SHAPES(const ReportModel& m, std::vector<int32_t>& element_type, std::vector<int32_t>& sections);
+
 // The curves of the last successful computation.
 struct StaticQd {
     StoryMemberTable table;
@@ -61,8 +69,9 @@ struct StoryModel {
 //              curves: 1 no story chosen ("層番号が入力されていません");
 //              2 more than 20 stories; 3 stsp_s not available; 4 no member
 //              selected ("選択された部材は存在しません"); 5 disp_s not
-//              available; 6 a result file ended before load step N; 7 the
-//              model arrays do not cover the members and nodes they name.
+//              available; 6 stsp_s ended before load step N; 7 the model
+//              arrays do not cover the members and nodes they name; 8
+//              disp_s ended before load step N.
 void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32_t> stories, const StoryModel& model,
                    const int& columns, const int& braces, const int& dampers, const int& direction,
                    const int& per_line, const int& line, StaticQd& out, int& status);

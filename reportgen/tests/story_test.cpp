@@ -730,3 +730,33 @@ TEST(FloorWeights, ExampleCaseByTheListingsRuleAndTheShearCoefficientsRule)
     rg::CAL_SHEAR_COEFF(Vec1<const float>(ff.data(), 4), Vec1<const float>(q.data(), 3), Vec1<float>(coef.data(), 3), 3);
     for (float k : coef) EXPECT_NEAR(k, 0.2f, 1e-6f);
 }
+
+namespace {
+
+// Members on an elastic beam (M_TYPE 1: its two ends), a beam with a
+// centre section (12: three), a spring (2: two ends) and an element the
+// model lacks: the records the static solver writes per step.
+TEST(StaticQd, RecordShapesOfTheMembersElements)
+{
+    rg::ReportModel m;
+    dyn::disp::StaticDisplayModel& d = m.display;
+    d.node_count = 2;
+    d.member_count = 4;
+    d.element_count = 3;
+    d.allocate();
+    const int32_t m_types[] = {1, 12, 2};
+    for (std::size_t e = 1; e <= 3; ++e) {
+        d.element_model_type(e) = m_types[e - 1];
+        d.element_layout_kind(e) = dyn::disp::point_pattern_of(m_types[e - 1]);
+    }
+    for (std::size_t i = 1; i <= 4; ++i) d.member_element(i) = int32_t(i == 4 ? 9 : i);
+    std::vector<int32_t> types, sections;
+    rg::STSP_S_RECORD_SHAPES(m, types, sections);
+    EXPECT_EQ(types, (std::vector<int32_t>{1, 12, 2, 0}));
+    EXPECT_EQ(sections, (std::vector<int32_t>{2, 3, 2, 2}));
+    const int records[] = {2, 3, 2};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(statsolve::STSP_RECORD_COUNT(types[i], sections[i]), records[i]) << i;
+}
+
+}  // namespace

@@ -127,15 +127,7 @@ void READ_SHAR_S(const dynview::DynCase& c, std::vector<float>& array, int& stat
 
 int element_type_of(int m_type)
 {
-    if (m_type >= 51 && m_type <= 70) return m_type;
-    static const dyn::ModelTypeTable table = [] {
-        dyn::ModelTypeTable t;
-        dyn::INIT_MODEL_TYPE_TABLE(t);
-        return t;
-    }();
-    for (int s = 1; s <= dyn::ModelTypeTable::kSlots; ++s)
-        if (table.model_type(static_cast<std::size_t>(s)) == m_type) return s;
-    return 0;
+    return dyn::element_type_of_model(m_type);
 }
 
 void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int& step, const int& n_member,

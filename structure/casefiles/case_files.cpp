@@ -187,8 +187,8 @@ void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& ti
 
 bool LOAD_CASE_FILE_TABLE(const std::string& control_path)
 {
-    if (control_path.empty()) return false;
-    const std::string path = text::fixed(control_path, PATH_WIDTH);
+    if (text::rtrim(control_path).empty()) return false;
+    const std::string path = text::fixed(text::rtrim(control_path), PATH_WIDTH);
     CaseFileTable.reset();
     SET_PROJECT_FOLDER(path);
     int mode = 0;

@@ -126,9 +126,9 @@ void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& ti
 
 // LOAD_CASE_FILE_TABLE  A fresh CaseFileTable for a program that holds its
 // case elsewhere and reads a file through the solvers' readers: the table
-// reset, the project folder set from the case control file's path and the
-// file loaded (CTL_REGISTRY_IO). False when the path is empty or the load
-// fails.
+// reset, the project folder set from the case control file's path (trailing
+// blanks trimmed) and the file loaded (CTL_REGISTRY_IO). False when the path
+// is empty or the load fails (its line on the log).
 bool LOAD_CASE_FILE_TABLE(const std::string& control_path);
 
 // Whether the case control file can be rewritten now (its stamps follow a

@@ -71,6 +71,21 @@ void INIT_MODEL_TYPE_TABLE(ModelTypeTable& t)
     t.member_count(50) = 1;
 }
 
+int element_type_of_model(int m_type)
+{
+    if (m_type >= 51 && m_type <= 70) return m_type;
+    // Free slots hold 0: no M_TYPE names them.
+    if (m_type < 1) return 0;
+    static const ModelTypeTable table = [] {
+        ModelTypeTable t;
+        INIT_MODEL_TYPE_TABLE(t);
+        return t;
+    }();
+    for (int s = 1; s <= ModelTypeTable::kSlots; ++s)
+        if (table.model_type(static_cast<std::size_t>(s)) == m_type) return s;
+    return 0;
+}
+
 void allocate_model_arrays(const ParameterC& counts, Array1<NodeData>& nodes,
                            Array1<ElementData>& elements, Array1<MemberData>& members,
                            Array1<MemberMatrix>& matrices)

@@ -116,6 +116,12 @@ struct ModelTypeTable {
 // Model_type_table  out  the table.
 void INIT_MODEL_TYPE_TABLE(ModelTypeTable& Model_type_table);
 
+// element_type_of_model  The element type code of the solvers (the slot of
+// the built-in model type table) of a structure-file M_TYPE; the arbitrary
+// models 51..70 stand for themselves; 0 for a type the table does not hold.
+// The readers of the result files size a member's records by it.
+int element_type_of_model(int m_type);
+
 // ---- Node_data -------------------------------------------------------------
 struct NodeData {
     double x = 0.0, y = 0.0, z = 0.0;

@@ -121,9 +121,10 @@ struct StepClock {
     }
 };
 // make_step_clock  calc_steps: calculation steps of the earthquake stage;
-// static_steps: the steps of the static stages rounded down to the output
-// interval (0 without static control data). readable: every one of dcontl,
-// dcalcl and doutcl was read; otherwise the clock is all 0.
+// static_steps: the stored steps of the static load stages that precede it
+// in the result files (0 without static control data), which become the
+// step offset. readable: every one of dcontl, dcalcl and doutcl was read;
+// otherwise the clock is all 0.
 StepClock make_step_clock(bool readable, int calc_steps, int out_interval, float calc_dt, int static_steps);
 
 // ---- The twips page -------------------------------------------------------------

@@ -1,11 +1,13 @@
 // reportgen/app/ui/report_case.cpp
 #include "reportgen/app/ui/report_case.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ui/asker.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
+#include "structure/casefiles/case_files.h"
 
 namespace rg::app {
 
@@ -27,9 +29,30 @@ void read_modes(ReportCase& c)
     c.n_mode = int(c.mode_no.size());
 }
 
+// The static control data: soutcl's output interval and scontl's load
+// stages. Returns the stored steps of the stages that come before the
+// earthquake in the result files (each stage's steps cut down to the
+// interval, counted in stored steps; 0 when scontl is not read), and takes
+// scontl's imperfection switch and amplitude, which dcontl's replace where
+// the case has one.
+int read_static_control(ReportCase& c)
+{
+    int status = 0, interval = 1, count2 = 0, selector4 = 0, count3 = 0, selector5 = 0;
+    rg::GET_SOUTCL(status, interval, count2, selector4, count3, selector5);
+    interval = std::max(interval, 1);
+    int integer1 = 0, integer28 = 0, stage_sum = 0, spare = 0;
+    double real1 = 0.0;
+    rg::StaticStageTable stages;
+    rg::GET_SCONTL_STEPS(status, integer1, real1, integer28, stage_sum, spare, interval, stages);
+    if (status != 0) return 0;
+    c.init_disp_use = integer1;
+    c.init_disp_max = float(real1);
+    return stage_sum / interval;
+}
+
 // The clock of the stored steps from dcontl, dcalcl and doutcl; all 0 when
 // any of them cannot be read, so that no report reads steps it cannot time.
-void read_clock(ReportCase& c)
+void read_clock(ReportCase& c, int static_steps)
 {
     int s = 0, d = 0, o = 0;
     dyn::disp::READ_DCONTL_DISPLAY(c.files, s, c.init_disp_use, c.init_disp_max, c.first_step_time);
@@ -43,7 +66,7 @@ void read_clock(ReportCase& c)
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
     for (std::size_t k = 0; k < 3; ++k) c.wave_use[k] = d == 0 ? waves[k] : 0;
-    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, 0);
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, static_steps);
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.
     for (std::size_t k = 0; k < 3; ++k) {
@@ -80,6 +103,8 @@ bool load_report_case(ReportCase& c)
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
     }
     c.files = rg::display_case_of(c.session);
+    // The static control readers reach their files through the case table.
+    dyn::LOAD_CASE_FILE_TABLE(c.session.control_path);
     std::array<float, 6> magnify2{};
     dyn::disp::READ_PERSCL(c.files, c.persp_origin[0], c.persp_origin[1], c.persp_origin[2], c.persp_screen,
                            c.persp_viewpoint, c.persp_scale, c.persp_magnify, magnify2);
@@ -92,7 +117,7 @@ bool load_report_case(ReportCase& c)
                                                  : "infoファイルが読み込める状態か確認してください\n" + why);
     c.model_kind = c.info.model_kind;
     c.n_story = c.info.n_story;
-    read_clock(c);
+    read_clock(c, read_static_control(c));
     std::vector<float> levels = c.info.floor_level;
     rg::READ_INITIAL_DATA(c.session, c.results, c.persp_origin, c.init_disp_use, c.init_disp_max, levels, c.model,
                           status);

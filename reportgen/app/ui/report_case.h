@@ -38,8 +38,8 @@ struct ReportCase {
     std::array<float, 3> persp_screen{}, persp_viewpoint{};
     float persp_scale = 60.0f;
     std::array<float, 4> persp_magnify{};
-    int init_disp_use = 0;               // dcontl I(1): the initial imperfection added
-    float init_disp_max = 0.0f;          // dcontl R(1): its factor
+    int init_disp_use = 0;               // dcontl I(1), else scontl I(1): the initial imperfection added
+    float init_disp_max = 0.0f;          // dcontl R(1), else scontl R(1): its factor
     float first_step_time = 0.0f;        // dcontl R(2) [s]
     StepClock clock;                     // the stored steps of the results (all 0 without the control data)
     // Modes of omeg_d: n_mode rows of mode number, natural period [s] and

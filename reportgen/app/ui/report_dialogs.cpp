@@ -11,6 +11,7 @@
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/ui/qdelta_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/table_output.h"
 #include "reportgen/app/ui/wave_dialog.h"
@@ -181,7 +182,8 @@ ReportMenu::ReportMenu(const ReportCase& c)
       listing_(std::make_unique<ListingDialog>(c)), plan_(std::make_unique<PlanElevationDialog>(c, report_page)),
       waves_(std::make_unique<WaveSpectrumDialog>(c, report_page)),
       zu_(std::make_unique<ResponseFigureDialog>(*figures_, report_page)),
-      mode_zu2_(std::make_unique<FrameModeDialog>(c, *figures_, report_page))
+      mode_zu2_(std::make_unique<FrameModeDialog>(c, *figures_, report_page)),
+      qdelta_(std::make_unique<QDeltaDialog>(c, report_page))
 {
     figures_->view = make_figure_view(c.persp_screen, c.persp_viewpoint, c.persp_scale);
     for (const auto& row : MENU_ROWS) {
@@ -223,6 +225,7 @@ ui::Dialog* ReportMenu::report_dialog(int button)
     case BUTTON_SPECTRA: return waves_.get();
     case BUTTON_RESPONSE_FIGURE: return zu_.get();
     case BUTTON_FRAME_MODE: return mode_zu2_.get();
+    case BUTTON_QDELTA: return qdelta_.get();
     default: return nullptr;
     }
 }

@@ -28,6 +28,7 @@ class WaveSpectrumDialog;
 class ResponseFigureDialog;
 class FrameModeDialog;
 struct FrameFigureState;
+class QDeltaDialog;
 
 // CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
 // eigen table lists.
@@ -89,6 +90,7 @@ public:
     FrameModeDialog& frame_mode() { return *mode_zu2_; }
     // The frame figures' projection, maxima, mode and member choice.
     FrameFigureState& figures() { return *figures_; }
+    QDeltaDialog& qdelta() { return *qdelta_; }
     // The report dialog of a button; nullptr where the program has none yet.
     ui::Dialog* report_dialog(int button);
 
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<WaveSpectrumDialog> waves_;
     std::unique_ptr<ResponseFigureDialog> zu_;
     std::unique_ptr<FrameModeDialog> mode_zu2_;
+    std::unique_ptr<QDeltaDialog> qdelta_;
 };
 
 // The menu's view of the case for the enabling rules.

@@ -9,6 +9,7 @@
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/ui/qdelta_dialog.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/wave_dialog.h"
 
@@ -41,6 +42,7 @@ ReportJob ReportgenView::make_job(int page) const
     case PAGE_WAVE_SPECTRA: return ReportJob(DrawWaveSpectra(case_, menu_->wave_spectra().report()));
     case PAGE_RESPONSE_FIGURE_PRINT:
     case PAGE_FRAME_MODE_PRINT: return figure_job(page);
+    case PAGE_QDELTA: return ReportJob(DrawQDeltaFigure(case_, menu_->qdelta().page()));
     default: return ReportJob();
     }
 }

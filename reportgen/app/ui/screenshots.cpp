@@ -9,6 +9,7 @@
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plan_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/ui/qdelta_dialog.h"
 #include "reportgen/app/ui/reportgen_view.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/wave_dialog.h"
@@ -43,6 +44,7 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().listing(), frame); });
     ui::screenshot::add("dialog-140",
                         [&frame, &view] { return ui::screenshot::shown(&view.menu().wave_spectra(), frame); });
+    ui::screenshot::add("dialog-137", [&frame, &view] { return ui::screenshot::shown(&view.menu().qdelta(), frame); });
     ui::screenshot::add("page-1", [this, &view] { return page(view, PAGE_EIGEN_TABLE); });
     // The story tables of a case whose members name their stories, computed
     // with the dialogs' first values (the shear table's columns ticked).
@@ -73,6 +75,12 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     waves.on_init();
     waves.press(1080);
     if (waves.compute(true)) ui::screenshot::add("page-9", [this, &view] { return page(view, PAGE_WAVE_SPECTRA); });
+    // The Q-δ curves of every story of a statically pushed case, its
+    // columns' shears.
+    QDeltaDialog& qdelta = view.menu().qdelta();
+    qdelta.on_init();
+    qdelta.set_check(1047, 1);
+    if (qdelta.compute(true)) ui::screenshot::add("page-7", [this, &view] { return page(view, PAGE_QDELTA); });
     // The plasticity history of member 1's first section, where the case
     // has the member strains.
     PlasticityDialog& plasticity = view.menu().plasticity();

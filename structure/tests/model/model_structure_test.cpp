@@ -79,6 +79,19 @@ TEST(ModelTypeTable, DefaultsPlaceEachModelTypeInItsSlot)
     EXPECT_EQ(t.n_isolator_spring, 5);   // beyond what the defaults clear
 }
 
+TEST(InitModelTypeTable, ElementTypeOfAnMType)
+{
+    // The slot of a built-in M_TYPE; the arbitrary models stand for
+    // themselves; a type the table lacks has none.
+    struct Row { int m_type, element_type; };
+    const Row rows[] = {{1, 1}, {9, 9}, {21, 13}, {13, 18}, {33, 19}, {1001, 50},
+                        {51, 51}, {70, 70}, {10, 0}, {71, 0}, {0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.m_type);
+        EXPECT_EQ(dyn::element_type_of_model(r.m_type), r.element_type);
+    }
+}
+
 TEST(ReadParameterC, CountsAndEcho)
 {
     const fs::path dir = scratch();
