@@ -4,13 +4,18 @@
 // back from the files. Cancel and delete through the same dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include <QImage>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/logic/plane_print.h"
 #include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
@@ -18,7 +23,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
 #include "shearmodel/tests/shear_fixture.h"
@@ -504,3 +511,81 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
 }
 
 }  // namespace
+
+namespace {
+
+int red_ink_near(const ui::Bitmap& page, int x, int y)
+{
+    int red = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const ui::Colour p = page.pixel(x + dx, y + dy);
+            red += ui::red_of(p) > 200 && ui::green_of(p) < 80 && ui::blue_of(p) < 80 ? 1 : 0;
+        }
+    return red;
+}
+
+int red_ink(const ui::Bitmap& page)
+{
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            red += ui::red_of(p) > 200 && ui::green_of(p) < 80 && ui::blue_of(p) < 80 ? 1 : 0;
+        }
+    return red;
+}
+
+}  // namespace
+
+// The print command's document of the window: one A4 page in black and
+// white, red only where the printed elevation puts the arrows of the load
+// case Properties of Window chose (none before), at the middle of every
+// stroke the page's projection gives; printing leaves the window's choice
+// and its screen arrows as they were.
+TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
+{
+    ui::PrintableView doc(*view);
+    EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(appkit::IDC_OPTION_STATIC_LOAD + 1000);   // "静的荷重 ( D1 )"
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_PROPERTIES_OF_WINDOW));
+    ASSERT_EQ(program.window.options.static_load, 1);
+
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 1190, 1684);
+    PlanePage expected;   // what the view's page lists: the listing's length moves the picture
+    expected.files = sm::app::option_files(program.session);
+    expected.options = program.window.options;
+    expected.arrowSize = program.arrowSize;
+    expected.pictureWidth = view->client_size().cx;
+    expected.pictureHeight = view->client_size().cy;
+    appkit::test::RecordingCanvas c;
+    Projected paper;
+    PrintPlanePage(c, 0, 0, 1190, 1684, program.model, expected, program.print, paper);
+    const std::vector<appkit::test::Drawn> strokes = c.lines_in(ui::rgb(255, 0, 0));
+    ASSERT_FALSE(strokes.empty());
+    int inked = 0, long_strokes = 0;
+    for (const appkit::test::Drawn& d : strokes) {
+        if (std::hypot(d.x2 - d.x1, d.y2 - d.y1) < 6.0) continue;
+        ++long_strokes;
+        inked += red_ink_near(page, (d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(long_strokes, 0);
+    EXPECT_EQ(inked, long_strokes);
+    EXPECT_EQ(program.window.options.static_load, 1);
+
+    const fs::path pdf = dir / "plane.pdf";
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    const std::string text = testkit::read_file(pdf);
+    const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, box));
+    EXPECT_NEAR(std::stod(m[1]), 595.3, 0.5);   // A4 in points
+    EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
+    EXPECT_EQ(program.window.options.static_load, 1);
+}
