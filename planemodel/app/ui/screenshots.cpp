@@ -56,6 +56,12 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         view.invalidate();
         return static_cast<QWidget*>(&frame);
     });
+    // The window's printed page: the listing and the frame with those arrows.
+    ui::screenshot::add("printed", [&view] {
+        view.program().window.options.static_load = 3;
+        view.program().window.options.boundaries = 1;
+        return ui::screenshot::printed_page(view);
+    });
 }
 
 PlanemodelPictures::~PlanemodelPictures() = default;
