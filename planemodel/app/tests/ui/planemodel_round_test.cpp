@@ -589,3 +589,79 @@ TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
     EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
     EXPECT_EQ(program.window.options.static_load, 1);
 }
+
+// A modified-bilinear spring of the case opened in dialog 242: the rule
+// list shows no entry and keeps rule 11, the hysteresis number shows the
+// element's spring record and "詳細" opens dialog 237 on its terms (word 3
+// the first, 1.5 + 3 in the case); OK there and in 242 rewrites that record
+// only. A number past the records selects the next free one, which the
+// Cancel of 242 leaves unreserved.
+TEST_F(PlanemodelRound, ModifiedBilinearSpringsKeepTheirRuleAndRecord)
+{
+    const sm::BuilderModel& m = program.model.m;
+    int index = -1;
+    for (int e = 0; e < m.nElements; ++e)
+        if (m.elemModelType[static_cast<std::size_t>(e)] == 2 && m.elemRule[static_cast<std::size_t>(e)] == 11) index = e;
+    ASSERT_GE(index, 0);
+    const auto e = static_cast<std::size_t>(index);
+    const int record = static_cast<int>(m.elemParams[e][9]);
+    const int springs = program.model.nSprings;
+    ASSERT_GE(record, 1);
+    ASSERT_LE(record, springs);
+    const auto& words = program.model.springs[static_cast<std::size_t>(record - 1)];
+    ASSERT_FLOAT_EQ(words[3], 4.5f);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([record](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 242);
+        EXPECT_EQ(d.combo_index(1315), -1);
+        EXPECT_EQ(d.text(1286), std::to_string(record));
+        EXPECT_TRUE(d.enabled(1286));
+        EXPECT_TRUE(d.enabled(1447));
+        EXPECT_FALSE(d.enabled(1277));
+        d.press(1447);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 237);
+        EXPECT_EQ(d.text(1429), "4.5");
+        d.set_text(1429, "7.25");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を変更しました。"
+    {
+        ElementDialog dialog(program.model, ElementForm::shear, index, false);
+        EXPECT_EQ(dialog.do_modal(), ui::IDOK);
+    }
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"要素を変更しました。"}));
+    EXPECT_EQ(m.elemRule[e], 11);
+    EXPECT_EQ(static_cast<int>(m.elemParams[e][9]), record);
+    EXPECT_EQ(m.elemInts[e][0], -record);
+    EXPECT_EQ(program.model.nSprings, springs);
+    EXPECT_FLOAT_EQ(program.model.springs[static_cast<std::size_t>(record - 1)][3], 7.25f);
+
+    // The next free record from a number past them, then Cancel.
+    const auto before = program.model.springs;
+    ui::ScriptedAsker again;
+    again.answer_dialog([springs](ui::Dialog& d) {
+        d.set_text(1286, "99");
+        d.press(1447);
+        EXPECT_EQ(d.text(1286), std::to_string(springs + 1));
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    again.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1429), "0.664");   // the initial terms of a new record
+        d.press(ui::IDOK);
+        return 0;
+    });
+    {
+        ElementDialog dialog(program.model, ElementForm::shear, index, false);
+        EXPECT_EQ(dialog.do_modal(), ui::IDCANCEL);
+    }
+    EXPECT_EQ(program.model.nSprings, springs);
+    EXPECT_EQ(program.model.springs, before);
+    EXPECT_EQ(static_cast<int>(m.elemParams[e][9]), record);
+}
