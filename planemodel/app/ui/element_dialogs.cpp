@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "appkit/ui/print_picture.h"
+#include "planemodel/app/logic/division_sketch.h"
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
@@ -295,6 +301,16 @@ FibreDivisionDialog::FibreDivisionDialog(int shape)
         ids_.push_back(field.id);
         next_row();
     }
+    // The sketch of the shape with the dimensions the fields name.
+    const int picture = sketch_id(shape);
+    label("", picture);
+    if (auto* l = qobject_cast<QLabel*>(control(picture))) {
+        const ui::Bitmap sketch = appkit::picture_of(SKETCH_WIDTH, SKETCH_HEIGHT, [shape](appkit::Canvas& c) {
+            draw_division_sketch(c, shape, SKETCH_WIDTH, SKETCH_HEIGHT);
+        });
+        l->setPixmap(QPixmap::fromImage(sketch.image()));
+    }
+    next_row();
     end_group();
     next_row();
     values_.assign(ids_.size(), 0.0f);

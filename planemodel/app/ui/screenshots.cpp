@@ -43,6 +43,11 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         ui::screenshot::add(name, [show, &model, form] {
             return show(std::make_unique<ElementDialog>(model, form, model.m.nElements, true, 12));
         });
+    // The fibre division dialogs with their sketches.
+    const std::pair<const char*, int> divisions[] = {
+        {"division-pipe", 1}, {"division-box", 2}, {"division-h", 3}, {"division-rectangle", 4}};
+    for (const auto& [name, shape] : divisions)
+        ui::screenshot::add(name, [show, shape] { return show(std::make_unique<FibreDivisionDialog>(shape)); });
     ui::screenshot::add("window-properties", [show, &view] {
         auto d = std::make_unique<appkit::Cprop_win>();
         d->fields = view.program().window.options;

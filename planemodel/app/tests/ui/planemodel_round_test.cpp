@@ -10,10 +10,13 @@
 #include <regex>
 
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 
+#include "planemodel/app/logic/division_sketch.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/logic/plane_print.h"
 #include "planemodel/app/ui/element_dialogs.h"
@@ -498,6 +501,12 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
     });
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 244);
+        // The box tube's sketch beside its fields.
+        const auto* sketch = qobject_cast<const QLabel*>(d.control(179));
+        EXPECT_NE(sketch, nullptr);
+        if (sketch) {
+            EXPECT_EQ(sketch->pixmap().size(), QSize(SKETCH_WIDTH, SKETCH_HEIGHT));
+        }
         d.set_text(1449, "40");
         d.press(ui::IDOK);
         return 0;
