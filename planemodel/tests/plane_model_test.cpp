@@ -6,10 +6,12 @@
 
 #include <filesystem>
 
+#include "casehub/case_records.h"
 #include "planemodel/core/plane_model.h"
 #include "planemodel/core/plane_save.h"
 #include "planemodel/core/model_lookups.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "shearmodel/core/model_writers.h"
 #include "shearmodel/core/shear_save.h"
 #include "planemodel/tests/plane_fixture.h"
@@ -81,6 +83,60 @@ TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
     const pm::PlaneModel again = load(s);
     expect_same(first, again);
     EXPECT_EQ(again.titleLines, first.titleLines);
+}
+
+// Another program lists a kind in the case while the editor runs: Save
+// re-reads the case control file before writing its stamps back, so the
+// record stays with its description, and the kinds written carry today's
+// stamp.
+TEST(PlaneModel, SaveKeepsWhatAnotherProgramAddedToTheCase)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    pm::PlaneModel p = load(s);
+    const std::string ctl = (dir / "case.ctl").string();
+    std::vector<std::string> records;
+    ASSERT_TRUE(casehub::read_case_control_file(ctl, records).result.ok());
+    std::string added = casehub::make_kind_record("dcontl", "dcontl.dat");
+    casehub::set_record_entry(added, "dcontl.dat", 1, 1, "by another program");
+    records.push_back(added);
+    ASSERT_TRUE(casehub::write_case_control_file(ctl, records).ok());
+
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    std::vector<std::string> after;
+    ASSERT_TRUE(casehub::read_case_control_file(ctl, after).result.ok());
+    auto record_of = [&](const char* kind) -> const std::string* {
+        for (const std::string& r : after)
+            if (r.substr(5, 6) == text::fixed(kind, 6)) return &r;
+        return nullptr;
+    };
+    ASSERT_NE(record_of("dcontl"), nullptr);
+    EXPECT_EQ(text::rtrim(record_of("dcontl")->substr(66, 20)), "by another program");
+    ASSERT_NE(record_of("struct"), nullptr);
+    EXPECT_EQ(record_of("struct")->substr(66, 8), casehub::date_time_stamp().substr(0, 8));
+}
+
+// A mass file whose node carries only its second mass: the node keeps it
+// through loading and Save, and Save writes its line again.
+TEST(PlaneModel, ASecondMassAloneIsKept)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    write_file(dir / "mass.dat", "       1    0.000000\n       3       0.000      12.500\n");
+    pm::PlaneModel p = load(s);
+    EXPECT_EQ(p.m.nodeMass[2], (std::array<float, 2>{0.0f, 12.5f}));
+    EXPECT_EQ(p.m.nodeMass[1], (std::array<float, 2>{0.0f, 0.0f}));
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    const pm::PlaneModel again = load(s);
+    ASSERT_EQ(again.m.nNodes, p.m.nNodes);
+    int kept = 0;
+    for (int n = 0; n < again.m.nNodes; ++n) kept += again.m.nodeMass[n] == std::array<float, 2>{0.0f, 12.5f} ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+    EXPECT_NE(read_file(dir / "mass.dat").find("12.500"), std::string::npos);
 }
 
 // Node 1 carries nothing and no member uses it: it goes, and node 3's link

@@ -92,9 +92,11 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     });
     asker.answer(ui::IDOK);   // "節点を変更しました。"
     const int roof = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[2]), static_cast<int>(p.y[2]), 1);
+    const auto before = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     view->on_mouse(click(static_cast<int>(p.x[roof - 1]), static_cast<int>(p.y[roof - 1]), ui::MK_CONTROL));
     const auto words = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     EXPECT_EQ(words[1], 0);
+    for (std::size_t k : {0u, 2u, 3u, 4u, 5u}) EXPECT_EQ(words[k], before[k]) << k;   // the other words kept
     // A member's group: Cancel first changes nothing, then 7.
     const int member = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[0]),
                             static_cast<int>((p.y[0] + p.y[1]) / 2), 0);
