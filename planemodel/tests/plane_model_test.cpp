@@ -56,6 +56,40 @@ TEST(PlaneModel, TheExampleFramesSavedUneditedLoadTheSame)
     }
 }
 
+// The fibre frame with its fibre element made an M_TYPE 15 member with
+// rigid zones of 5 and 6: its second record (rigid zones, end shear
+// stiffnesses and the two section numbers) is read, written by Save in the
+// layout of 11 and 21, and read back the same.
+TEST(PlaneModel, AnElementOfType15KeepsItsSecondRecord)
+{
+    const fs::path dir = testkit::scratch();
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3-fibre";
+    for (const auto& e : fs::directory_iterator(example)) fs::copy_file(e.path(), dir / e.path().filename());
+    std::string structure = read_file(dir / "struct.dat");
+    const std::string fibre = "11 20500. 7900. 218.7";
+    const std::size_t at = structure.find(fibre);
+    ASSERT_NE(at, std::string::npos);
+    structure.replace(at, 2, "15");
+    const std::size_t second = structure.find("0. 0. 0. 0. 1 1", at);
+    ASSERT_NE(second, std::string::npos);
+    structure.replace(second, 6, "5. 6. ");
+    write_file(dir / "struct.dat", structure);
+    casehub::Session s = smfix::load_case(smfix::write_case(
+        dir, {{"struct", "struct.dat"}, {"fiberm", "fiberm.dat"}, {"mass", "mass.dat"}, {"dload1", "dload1.dat"}}));
+    const pm::PlaneModel first = load(s);
+    ASSERT_EQ(first.m.nElements, 3);
+    EXPECT_EQ(first.m.elemModelType[2], 15);
+    EXPECT_EQ(first.m.elemPairA[2], (std::array<float, 2>{5.0f, 6.0f}));
+    EXPECT_EQ(first.m.elemInts[2][0], 1);
+    EXPECT_EQ(first.m.elemInts[2][1], 1);
+    pm::PlaneModel saved = first;
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, saved, {}).saved);
+    const pm::PlaneModel again = load(s);
+    expect_same(first, again);
+    EXPECT_EQ(again.m.elemPairA[2], first.m.elemPairA[2]);
+    EXPECT_EQ(again.m.elemPairB[2], first.m.elemPairB[2]);
+}
+
 TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
 {
     const fs::path dir = testkit::scratch();
