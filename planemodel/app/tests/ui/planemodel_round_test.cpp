@@ -676,3 +676,31 @@ TEST_F(PlanemodelRound, ModifiedBilinearSpringsKeepTheirRuleAndRecord)
     EXPECT_EQ(program.model.springs, before);
     EXPECT_EQ(static_cast<int>(m.elemParams[e][9]), record);
 }
+
+// The structure window painted into an image: ink at every node where the
+// elevation's projection puts it (a circle, or a support's red square
+// around it), and white in the corner of the margin.
+TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
+{
+    const ui::Size size = view->client_size();
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view->on_draw(dc);
+    }
+    const Projected p = project(program.model, size.cx, size.cy);
+    auto ink_near = [&](int x, int y, int r) {
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (x + dx < 0 || y + dy < 0 || x + dx >= image.width() || y + dy >= image.height()) continue;
+                if (image.pixel(x + dx, y + dy) != qRgb(255, 255, 255)) return true;
+            }
+        return false;
+    };
+    ASSERT_GT(program.model.m.nNodes, 0);
+    for (int n = 1; n <= program.model.m.nNodes; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(ink_near(static_cast<int>(std::lround(p.x[n - 1])), static_cast<int>(std::lround(p.y[n - 1])), 5));
+    }
+    EXPECT_FALSE(ink_near(5, 5, 2));   // the corner, inside the margin
+}
