@@ -286,14 +286,19 @@ bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference,
         return false;
     const float v = loads[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j)];
     if (v == 0.0f) return false;
-    const float c = v / reference * 200.0f * arrow_size;
-    const auto& node = pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)];
-    const float x = node[0], y = node[1], z = node[2];
-    points[0] = node;
+    points = arrow_points(pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)], j, v / reference * 200.0f * arrow_size);
+    return true;
+}
+
+ArrowPoints arrow_points(const std::array<float, 3>& tip, int j, float c)
+{
+    const float x = tip[0], y = tip[1], z = tip[2];
+    ArrowPoints points;
+    points[0] = tip;
     if (j == 0) points[1] = {x - 5 * c, y, z}, points[2] = {x - c, y, z - c}, points[3] = {x - c, y, z + c};
     else if (j == 1) points[1] = {x, y - 5 * c, z}, points[2] = {x, y - c, z - c}, points[3] = {x, y - c, z + c};
     else points[1] = {x, y, z - 5 * c}, points[2] = {x - c, y, z - c}, points[3] = {x + c, y, z - c};
-    return true;
+    return points;
 }
 
 float load_reference(const PlaneModel& pm, int k)

@@ -111,6 +111,9 @@ void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
 // (x - c, y, z - c), (x + c, y, z - c). false, nothing to draw, when v or
 // the reference is 0, k is not 1..3 or the node is not in the model.
 using ArrowPoints = std::array<std::array<float, 3>, 4>;
+// The four points of an arrow of size c along axis j ending at `tip`:
+// the tip, the tail 5c back and the two barbs c back, as above.
+ArrowPoints arrow_points(const std::array<float, 3>& tip, int j, float c);
 bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference, float arrow_size,
                      ArrowPoints& points);
 // The reference of case k's arrows: its largest absolute force component

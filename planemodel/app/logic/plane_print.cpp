@@ -103,12 +103,7 @@ bool node_force_arrow(const PlaneModel& pm, const PlaneStep& st, std::span<const
             if (shown) node[d] += st.displaced[at + d] * st.scale;
         }
     node[z(j)] -= v > 0.0f ? 10.0f : -10.0f;
-    const float c = v / largest * 300.0f * arrow_size;
-    const float x = node[0], y = node[1], zz = node[2];
-    points[0] = node;
-    if (j == 0) points[1] = {x - 5 * c, y, zz}, points[2] = {x - c, y, zz - c}, points[3] = {x - c, y, zz + c};
-    else if (j == 1) points[1] = {x, y - 5 * c, zz}, points[2] = {x, y - c, zz - c}, points[3] = {x, y - c, zz + c};
-    else points[1] = {x, y, zz - 5 * c}, points[2] = {x - c, y, zz - c}, points[3] = {x + c, y, zz - c};
+    points = arrow_points(node, j, v / largest * 300.0f * arrow_size);
     return true;
 }
 

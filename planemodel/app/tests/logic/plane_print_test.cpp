@@ -8,6 +8,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/plane_print.h"
+#include "planemodel/app/tests/logic/portal_fixture.h"
 
 namespace {
 
@@ -19,20 +20,7 @@ constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 
-// A portal: nodes 1 (0, 0), 2 (0, 300), 3 (600, 300), 4 (600, 0), the
-// columns 1-2 and 3-4 and the beam 2-3, nodes 1 and 4 fixed.
-pm::PlaneModel portal()
-{
-    pm::PlaneModel p;
-    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
-    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
-    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
-    p.m.memberNodes[0] = {1, 2};
-    p.m.memberNodes[1] = {2, 3};
-    p.m.memberNodes[2] = {3, 4};
-    p.restraintClass[0] = p.restraintClass[3] = 1;
-    return p;
-}
+using pmtest::portal;
 
 double length(const Drawn& d) { return std::hypot(d.x2 - d.x1, d.y2 - d.y1); }
 

@@ -7,6 +7,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/result_print.h"
+#include "planemodel/app/tests/logic/portal_fixture.h"
 
 namespace {
 
@@ -17,17 +18,7 @@ using appkit::test::RecordingCanvas;
 
 using Lines = std::vector<CaptionLine>;
 
-pm::PlaneModel portal()
-{
-    pm::PlaneModel p;
-    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
-    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
-    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
-    p.m.memberNodes[0] = {1, 2};
-    p.m.memberNodes[1] = {2, 3};
-    p.m.memberNodes[2] = {3, 4};
-    return p;
-}
+using pmtest::portal;
 
 std::string field(const std::string& name) { return name + std::string(60 - name.size(), ' '); }
 
