@@ -556,6 +556,9 @@ int red_ink(const ui::Bitmap& page)
 // and its screen arrows as they were.
 TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
 {
+    // The file menu's print, print preview and print set-up.
+    for (int id : {ui::ID_FILE_PRINT, ui::ID_FILE_PRINT_PREVIEW, ui::ID_FILE_PRINT_SETUP})
+        EXPECT_NE(frame->action(id), nullptr) << id;
     ui::PrintableView doc(*view);
     EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
 
