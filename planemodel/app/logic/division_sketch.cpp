@@ -87,11 +87,12 @@ void draw_division_sketch(appkit::Canvas& c, int shape, int width, int height)
     c.line(l - u, t, l - u, b);       // H up
     label(l - 3 * u, cy - u / 2, "H");
     if (shape == 4) {
-        label(l + (r - l) / 6 - u / 2, t + u / 4, "b");
-        label(l + u / 4, t + (b - t) / 6 - u / 2, "h");
+        // One cell's b over the first column, its h beside the first row.
+        label(l + (r - l) / 6 - u / 4, t - u - u / 4, "b");
+        label(r + u / 4, t + (b - t) / 6 - u / 2, "h");
         return;
     }
-    label(r - u, t + tk, "tf");   // the flange's thickness under the top
+    label(r + u / 4, t + tk / 2 - u / 2, "tf");   // the top flange's thickness, beside it
     // The web's beside it: the box's left wall, the H-shape's middle.
     label(shape == 2 ? l + tk + u / 4 : cx + tk, cy - u / 2, "tw");
 }
