@@ -21,6 +21,8 @@ ui::Font mincho(int height)
     return f;
 }
 
+}  // namespace
+
 ui::Font caption_font(int h)
 {
     ui::Font f = mincho(static_cast<int>(0.8 * h));
@@ -28,7 +30,15 @@ ui::Font caption_font(int h)
     return f;
 }
 
-}  // namespace
+void DrawLegendBox(Canvas& c, int left, int top, int right, int bottom, int level, ui::Colour pen)
+{
+    if (level >= 0 && level <= 100) return c.fill(left, top, right, bottom, ui::scale_colour(level));
+    if (level != 101 && level != 102) return;
+    const int w = right - left, l = left + (level == 101 ? 5 : 13) * w, r = l + 4 * w;
+    c.fill(l, top, r, bottom, level == 101 ? ui::YELLOW : ui::RED);
+    c.pen(pen, 1);
+    outline_rect(c, l, top, r, bottom);
+}
 
 void outline_rect(Canvas& c, int l, int t, int r, int b)
 {

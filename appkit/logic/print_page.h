@@ -47,6 +47,16 @@ PageGeometry page_geometry(int L0, int T0, int R0, int B0);
 // bottom, left.
 void outline_rect(Canvas& c, int l, int t, int r, int b);
 
+// DrawLegendBox  One cell of the colour legend: levels 0..100 the colour
+// scale, filled only; 101 a yellow and 102 a red box, w = right - left wide
+// cells four w wide from 5 w (101) or 13 w (102) right of left, filled and
+// outlined with `pen`; other levels nothing.
+void DrawLegendBox(Canvas& c, int left, int top, int right, int bottom, int level, ui::Colour pen);
+
+// The text font of a printed page of line height h: "Times New Roman" of
+// height 0.8 h, the font of the captions and legends.
+ui::Font caption_font(int h);
+
 // The presenters' English title in the band's lower row; a program that
 // prints under its own title names it in PageTexts.
 inline constexpr const char* PRINT_PROGRAM_TITLE = "Dynamic Analysis of 3-D Frame Structures";

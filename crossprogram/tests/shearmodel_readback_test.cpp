@@ -5,6 +5,7 @@
 // Modesolve gives the closed-form periods of its two storeys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -169,50 +170,78 @@ TEST(PlanemodelReadBack, TheDynamicSolverReadsTheSavedFibreFrameAsTheExample)
 // Two frames of two storeys in X, floors tied: per floor the mass of both
 // frames and the stiffness of both storey springs. With floor masses m1, m2
 // and storey stiffnesses k1, k2 the squared circular frequencies are the
-// roots of m1 m2 λ² - (m1 k2 + m2 (k1 + k2)) λ + k1 k2 = 0.
+// roots of m1 m2 λ² - (m1 k2 + m2 (k1 + k2)) λ + k1 k2 = 0. The building as
+// Shearmodel saved it, and the same building loaded by Planemodel, its
+// upper storey springs made softer in the editor's element table (P1, the
+// first stiffness the shear spring dialog writes) and saved by the editor.
 TEST(ShearmodelReadBack, ModesolveGivesTheTwoStoreyClosedForm)
 {
-    const fs::path dir = testkit::scratch();
-    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
-    for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
-        fs::copy_file(example / f, dir / f);
-    testkit::replace_in(dir / "deigen.dat", "\n       6      50       0", "\n       2      50       1");
-    // Two modes of the two unknowns by the full-matrix solver (the block
-    // iteration wants more unknowns than vectors).
-    const std::string handoff = smfix::write_case(
-        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
-              {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"},
-              {"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"},
-              {"omeg_d", "omeg_d.out"}});
-    casehub::Session s = smfix::load_case(handoff);
     const float w1 = 300.0f, w2 = 200.0f;   // kN per frame
-    const float k1 = 400.0f, k2 = 250.0f;   // kN/cm per frame
-    smfix::Building b;
-    smfix::enter(b, {350.0f, 300.0f}, {w1, w2}, {k1, k2});
-    smfix::generate(b);
-    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    const float k1 = 400.0f, k2 = 250.0f;   // kN/cm per frame, as built
+    struct Case { const char* saved_by; float upper; };
+    const Case cases[] = {{"Shearmodel", k2}, {"Planemodel", 120.0f}};
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.saved_by);
+        const fs::path dir = testkit::scratch();
+        const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+        for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
+            fs::copy_file(example / f, dir / f);
+        testkit::replace_in(dir / "deigen.dat", "\n       6      50       0", "\n       2      50       1");
+        // Two modes of the two unknowns by the full-matrix solver (the block
+        // iteration wants more unknowns than vectors).
+        const std::string handoff = smfix::write_case(
+            dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+                  {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"},
+                  {"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"},
+                  {"omeg_d", "omeg_d.out"}});
+        casehub::Session s = smfix::load_case(handoff);
+        smfix::Building b;
+        smfix::enter(b, {350.0f, 300.0f}, {w1, w2}, {k1, k2});
+        smfix::generate(b);
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+        if (run.upper != k2) {
+            // The spring of the member whose lower node stands at the first floor.
+            pm::PlaneModel p;
+            pm::LoadReport report;
+            pm::load_plane_model(s, p, report);
+            ASSERT_TRUE(report.problems.empty());
+            int changed = 0;
+            for (int k = 0; k < p.m.nMembers; ++k) {
+                const auto& ends = p.m.memberNodes[static_cast<std::size_t>(k)];
+                const float low = std::min(p.m.nodeXyzFile[static_cast<std::size_t>(ends[0] - 1)][2],
+                                           p.m.nodeXyzFile[static_cast<std::size_t>(ends[1] - 1)][2]);
+                const auto e = static_cast<std::size_t>(p.m.memberElement[static_cast<std::size_t>(k)] - 1);
+                if (low != 350.0f || p.m.elemModelType[e] != 2) continue;
+                ASSERT_FLOAT_EQ(p.m.elemParams[e][0], k2);
+                p.m.elemParams[e][0] = run.upper;
+                ++changed;
+            }
+            ASSERT_EQ(changed, 2);
+            ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+        }
 
-    const int status = crossfix::run_modesolve(dir);
-    ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
+        const int status = crossfix::run_modesolve(dir);
+        ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
 
-    const double m1 = 2.0 * w1 / 980.0, m2 = 2.0 * w2 / 980.0, K1 = 2.0 * k1, K2 = 2.0 * k2;
-    const double a = m1 * m2, bb = m1 * K2 + m2 * (K1 + K2), c = K1 * K2;
-    const double lambda[] = {(bb - std::sqrt(bb * bb - 4 * a * c)) / (2 * a),
-                             (bb + std::sqrt(bb * bb - 4 * a * c)) / (2 * a)};
-    std::istringstream in(read_file(dir / "omeg_d.out"));
-    std::string line;
-    ASSERT_TRUE(std::getline(in, line));
-    ASSERT_GE(std::stoi(line), 2);
-    std::getline(in, line);
-    for (int k = 0; k < 2; ++k) {
+        const double m1 = 2.0 * w1 / 980.0, m2 = 2.0 * w2 / 980.0, K1 = 2.0 * k1, K2 = 2.0 * run.upper;
+        const double a = m1 * m2, bb = m1 * K2 + m2 * (K1 + K2), c = K1 * K2;
+        const double lambda[] = {(bb - std::sqrt(bb * bb - 4 * a * c)) / (2 * a),
+                                 (bb + std::sqrt(bb * bb - 4 * a * c)) / (2 * a)};
+        std::istringstream in(read_file(dir / "omeg_d.out"));
+        std::string line;
         ASSERT_TRUE(std::getline(in, line));
-        std::istringstream fields(line);
-        int mode = 0;
-        double omega = 0.0, period = 0.0;
-        fields >> mode >> omega >> period;
-        EXPECT_EQ(mode, k + 1);
-        EXPECT_NEAR(omega, std::sqrt(lambda[k]), 1e-5 * std::sqrt(lambda[k]));
-        EXPECT_NEAR(period, 2.0 * std::numbers::pi / std::sqrt(lambda[k]), 1e-5 * period);
+        ASSERT_GE(std::stoi(line), 2);
+        std::getline(in, line);
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(std::getline(in, line));
+            std::istringstream fields(line);
+            int mode = 0;
+            double omega = 0.0, period = 0.0;
+            fields >> mode >> omega >> period;
+            EXPECT_EQ(mode, k + 1);
+            EXPECT_NEAR(omega, std::sqrt(lambda[k]), 1e-5 * std::sqrt(lambda[k]));
+            EXPECT_NEAR(period, 2.0 * std::numbers::pi / std::sqrt(lambda[k]), 1e-5 * period);
+        }
     }
 }
 

@@ -58,16 +58,6 @@ void DrawPrintFrameWide(appkit::Canvas& c, const PrintPageLayout& layout, const 
     outline_rect(c, f.left - a - b, f.top - a, f.right + a + b, f.bottom + a);
 }
 
-void DrawLegendBox(appkit::Canvas& c, int left, int top, int right, int bottom, int level, ui::Colour pen)
-{
-    if (level >= 0 && level <= 100) return c.fill(left, top, right, bottom, ui::scale_colour(level));
-    if (level != 101 && level != 102) return;
-    const int w = right - left, l = left + (level == 101 ? 5 : 13) * w, r = l + 4 * w;
-    c.fill(l, top, r, bottom, level == 101 ? ui::YELLOW : ui::RED);
-    c.pen(pen, 1);
-    outline_rect(c, l, top, r, bottom);
-}
-
 void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int graphKind, LegendAnchor& anchor)
 {
     const auto [L, T, R, B] = layout.print_area;

@@ -32,11 +32,9 @@ void DrawPrintFrame(appkit::Canvas& c, const PrintPageLayout& layout, const Fram
 // DrawPrintFrameWide: the frame of the member-stress and section pages.
 void DrawPrintFrameWide(appkit::Canvas& c, const PrintPageLayout& layout, const FrameRect& frame);
 
-// DrawLegendBox  One cell of the colour legend: levels 0..100 the colour
-// scale, filled only; 101 a yellow and 102 a red box, w = right - left wide
-// cells four w wide from 5 w (101) or 13 w (102) right of left, filled and
-// outlined with `pen`; other levels nothing.
-void DrawLegendBox(appkit::Canvas& c, int left, int top, int right, int bottom, int level, ui::Colour pen);
+// DrawLegendBox  One cell of the colour legend (the kit's, which the
+// builders' legends draw too).
+using appkit::DrawLegendBox;
 
 // The marks' anchor the circle legend draws from: x1, x2, y and style (0
 // two circles, 1 two short lines).

@@ -6,12 +6,15 @@
 
 #include <filesystem>
 
+#include "casehub/case_records.h"
 #include "planemodel/core/plane_model.h"
 #include "planemodel/core/plane_save.h"
 #include "planemodel/core/model_lookups.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "shearmodel/core/model_writers.h"
 #include "shearmodel/core/shear_save.h"
+#include "planemodel/tests/plane_fixture.h"
 #include "shearmodel/tests/shear_fixture.h"
 
 namespace {
@@ -19,56 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::read_file;
 using testkit::write_file;
-
-pm::PlaneModel load(const casehub::Session& s)
-{
-    pm::PlaneModel p;
-    pm::LoadReport report;
-    pm::load_plane_model(s, p, report);
-    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
-    return p;
-}
-
-// The counts and every entry of the counted part of the tables.
-void expect_same(const pm::PlaneModel& a, const pm::PlaneModel& b)
-{
-    const sm::BuilderModel &x = a.m, &y = b.m;
-    ASSERT_EQ(x.nNodes, y.nNodes);
-    ASSERT_EQ(x.nElements, y.nElements);
-    ASSERT_EQ(x.nMembers, y.nMembers);
-    EXPECT_EQ(x.nRestrainedNodes, y.nRestrainedNodes);
-    for (int k = 0; k < x.nNodes; ++k) {
-        SCOPED_TRACE(k + 1);
-        EXPECT_EQ(x.nodeXyzFile[k], y.nodeXyzFile[k]);
-        EXPECT_EQ(x.nodeRestraint[k], y.nodeRestraint[k]);
-        EXPECT_EQ(x.nodeMass[k], y.nodeMass[k]);
-        for (int l = 0; l < 3; ++l) EXPECT_EQ(x.nodeLoads[l][k], y.nodeLoads[l][k]);
-    }
-    for (int e = 0; e < x.nElements; ++e) {
-        EXPECT_EQ(x.elemModelType[e], y.elemModelType[e]);
-        EXPECT_EQ(x.elemParams[e], y.elemParams[e]);
-        EXPECT_EQ(x.elemRule[e], y.elemRule[e]);
-        EXPECT_EQ(x.elemInts[e], y.elemInts[e]);
-    }
-    for (int k = 0; k < x.nMembers; ++k) {
-        EXPECT_EQ(x.memberNodes[k], y.memberNodes[k]);
-        EXPECT_EQ(x.memberElement[k], y.memberElement[k]);
-        EXPECT_EQ(x.memberGroup[k], y.memberGroup[k]);
-        EXPECT_EQ(x.memberPosition[k], y.memberPosition[k]);
-    }
-    ASSERT_EQ(a.nSprings, b.nSprings);
-    for (int r = 0; r < a.nSprings; ++r) EXPECT_EQ(a.springs[r], b.springs[r]);
-    EXPECT_EQ(a.info.nStories, b.info.nStories);
-    EXPECT_EQ(a.info.nFramesX, b.info.nFramesX);
-    for (int k = 0; k < a.info.nStories; ++k) {
-        EXPECT_EQ(sm::slot_name(a.info.storyNames, k), sm::slot_name(b.info.storyNames, k));
-        EXPECT_EQ(a.info.storyHeights[k], b.info.storyHeights[k]);
-    }
-    for (int k = 0; k <= a.info.nStories; ++k)
-        EXPECT_EQ(sm::slot_name(a.info.levelNames, k), sm::slot_name(b.info.levelNames, k));
-    for (int k = 0; k < a.info.nFramesX; ++k)
-        EXPECT_EQ(sm::slot_name(a.info.frameNamesX, k), sm::slot_name(b.info.frameNamesX, k));
-}
+using pmfix::expect_same;
+using pmfix::load;
 
 // The suite's examples (a frame of beams and columns, and the same frame
 // with fibre columns) loaded, saved unedited and loaded again.
@@ -101,6 +56,40 @@ TEST(PlaneModel, TheExampleFramesSavedUneditedLoadTheSame)
     }
 }
 
+// The fibre frame with its fibre element made an M_TYPE 15 member with
+// rigid zones of 5 and 6: its second record (rigid zones, end shear
+// stiffnesses and the two section numbers) is read, written by Save in the
+// layout of 11 and 21, and read back the same.
+TEST(PlaneModel, AnElementOfType15KeepsItsSecondRecord)
+{
+    const fs::path dir = testkit::scratch();
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3-fibre";
+    for (const auto& e : fs::directory_iterator(example)) fs::copy_file(e.path(), dir / e.path().filename());
+    std::string structure = read_file(dir / "struct.dat");
+    const std::string fibre = "11 20500. 7900. 218.7";
+    const std::size_t at = structure.find(fibre);
+    ASSERT_NE(at, std::string::npos);
+    structure.replace(at, 2, "15");
+    const std::size_t second = structure.find("0. 0. 0. 0. 1 1", at);
+    ASSERT_NE(second, std::string::npos);
+    structure.replace(second, 6, "5. 6. ");
+    write_file(dir / "struct.dat", structure);
+    casehub::Session s = smfix::load_case(smfix::write_case(
+        dir, {{"struct", "struct.dat"}, {"fiberm", "fiberm.dat"}, {"mass", "mass.dat"}, {"dload1", "dload1.dat"}}));
+    const pm::PlaneModel first = load(s);
+    ASSERT_EQ(first.m.nElements, 3);
+    EXPECT_EQ(first.m.elemModelType[2], 15);
+    EXPECT_EQ(first.m.elemPairA[2], (std::array<float, 2>{5.0f, 6.0f}));
+    EXPECT_EQ(first.m.elemInts[2][0], 1);
+    EXPECT_EQ(first.m.elemInts[2][1], 1);
+    pm::PlaneModel saved = first;
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, saved, {}).saved);
+    const pm::PlaneModel again = load(s);
+    expect_same(first, again);
+    EXPECT_EQ(again.m.elemPairA[2], first.m.elemPairA[2]);
+    EXPECT_EQ(again.m.elemPairB[2], first.m.elemPairB[2]);
+}
+
 TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
 {
     const fs::path dir = testkit::scratch();
@@ -128,6 +117,60 @@ TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
     const pm::PlaneModel again = load(s);
     expect_same(first, again);
     EXPECT_EQ(again.titleLines, first.titleLines);
+}
+
+// Another program lists a kind in the case while the editor runs: Save
+// re-reads the case control file before writing its stamps back, so the
+// record stays with its description, and the kinds written carry today's
+// stamp.
+TEST(PlaneModel, SaveKeepsWhatAnotherProgramAddedToTheCase)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    pm::PlaneModel p = load(s);
+    const std::string ctl = (dir / "case.ctl").string();
+    std::vector<std::string> records;
+    ASSERT_TRUE(casehub::read_case_control_file(ctl, records).result.ok());
+    std::string added = casehub::make_kind_record("dcontl", "dcontl.dat");
+    casehub::set_record_entry(added, "dcontl.dat", 1, 1, "by another program");
+    records.push_back(added);
+    ASSERT_TRUE(casehub::write_case_control_file(ctl, records).ok());
+
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    std::vector<std::string> after;
+    ASSERT_TRUE(casehub::read_case_control_file(ctl, after).result.ok());
+    auto record_of = [&](const char* kind) -> const std::string* {
+        for (const std::string& r : after)
+            if (r.substr(5, 6) == text::fixed(kind, 6)) return &r;
+        return nullptr;
+    };
+    ASSERT_NE(record_of("dcontl"), nullptr);
+    EXPECT_EQ(text::rtrim(record_of("dcontl")->substr(66, 20)), "by another program");
+    ASSERT_NE(record_of("struct"), nullptr);
+    EXPECT_EQ(record_of("struct")->substr(66, 8), casehub::date_time_stamp().substr(0, 8));
+}
+
+// A mass file whose node carries only its second mass: the node keeps it
+// through loading and Save, and Save writes its line again.
+TEST(PlaneModel, ASecondMassAloneIsKept)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    write_file(dir / "mass.dat", "       1    0.000000\n       3       0.000      12.500\n");
+    pm::PlaneModel p = load(s);
+    EXPECT_EQ(p.m.nodeMass[2], (std::array<float, 2>{0.0f, 12.5f}));
+    EXPECT_EQ(p.m.nodeMass[1], (std::array<float, 2>{0.0f, 0.0f}));
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    const pm::PlaneModel again = load(s);
+    ASSERT_EQ(again.m.nNodes, p.m.nNodes);
+    int kept = 0;
+    for (int n = 0; n < again.m.nNodes; ++n) kept += again.m.nodeMass[n] == std::array<float, 2>{0.0f, 12.5f} ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+    EXPECT_NE(read_file(dir / "mass.dat").find("12.500"), std::string::npos);
 }
 
 // Node 1 carries nothing and no member uses it: it goes, and node 3's link

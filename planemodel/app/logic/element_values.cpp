@@ -58,6 +58,12 @@ ElementValues element_values(const PlaneModel& pm, ElementForm f, int index, boo
         const auto at = std::find(SHEAR_RULES.begin(), SHEAR_RULES.end(), rule);
         v.rule = at == SHEAR_RULES.end() ? 2 : static_cast<int>(at - SHEAR_RULES.begin());
         copy({1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13});
+        if (v.rule >= 4) {
+            // The record the element names, shown by its number so that OK
+            // keeps it.
+            v.spring = select_spring(pm, static_cast<int>(p[9]));
+            v.p[9] = static_cast<float>(v.spring.number);
+        }
         break;
     }
     case ElementForm::isolator:
@@ -72,6 +78,31 @@ ElementValues element_values(const PlaneModel& pm, ElementForm f, int index, boo
         break;
     }
     return v;
+}
+
+SpringSelection select_spring(const PlaneModel& pm, int number)
+{
+    SpringSelection s;
+    const int stored = std::min<int>(pm.nSprings, static_cast<int>(pm.springs.size()));
+    if (number >= 1 && number <= stored) {
+        s.number = number;
+        s.words = pm.springs[static_cast<std::size_t>(number - 1)];
+    } else {
+        s.number = pm.nSprings + 1;
+    }
+    return s;
+}
+
+bool is_next_free(const PlaneModel& pm, const SpringSelection& s) { return s.number > pm.nSprings; }
+
+sm::app::BilinearTerms bilinear_terms_of(const PlaneModel& pm, const SpringSelection& s)
+{
+    return sm::app::bilinear_terms(is_next_free(pm, s) ? 0 : 11, s.words);
+}
+
+sm::app::RambergTerms ramberg_terms_of(const PlaneModel& pm, const SpringSelection& s)
+{
+    return sm::app::ramberg_terms(is_next_free(pm, s) ? 0 : 12, s.words);
 }
 
 ShearEnabling apply_shear_rule(ElementValues& v)
@@ -122,6 +153,15 @@ bool store_element(PlaneModel& pm, ElementForm f, int index, bool adding, const 
         m.elemPairB[e] = {0.0f, 0.0f};
     }
     if (f == ElementForm::maxwell) m.elemInts[e] = {};
+    if (f == ElementForm::shear && (rule == 11 || rule == 12)) {
+        const SpringSelection& s = v.spring;
+        const int number = s.number >= 1 && s.number <= pm.nSprings ? s.number : pm.nSprings + 1;
+        if (pm.springs.size() < static_cast<std::size_t>(number)) pm.springs.resize(static_cast<std::size_t>(number) + ROOM);
+        pm.springs[static_cast<std::size_t>(number - 1)] = s.words;
+        if (number > pm.nSprings) pm.nSprings = number;
+        m.elemParams[e][9] = static_cast<float>(number);
+        m.elemInts[e][0] = -number;
+    }
     if (f == ElementForm::fibre)
         for (std::size_t k = 0; k < 3; ++k) m.elemInts[e][k] = v.sections[k];
     if (adding && index == m.nElements) ++m.nElements;

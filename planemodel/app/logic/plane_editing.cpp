@@ -29,6 +29,8 @@ bool valid_member(const PlaneModel& pm, int k) { return k >= 1 && k <= pm.m.nMem
 bool live(const PlaneModel& pm, int n) { return valid_node(pm, n) && pm.nodeState[static_cast<std::size_t>(n - 1)] != -1; }
 }  // namespace
 
+bool live_node(const PlaneModel& pm, int n) { return live(pm, n); }
+
 NodeValues node_values(const PlaneModel& pm, int node)
 {
     NodeValues v;
@@ -215,18 +217,31 @@ Projected project(const PlaneModel& pm, int width, int height)
     float s = std::min(hx > lx ? w / (hx - lx) : 1e30f, hz > lz ? h / (hz - lz) : 1e30f);
     if (s >= 1e30f) s = 1.0f;
     p.s = s, p.cx = (lx + hx) * 0.5f, p.cz = (lz + hz) * 0.5f, p.width = width, p.height = height;
+    p.ox = static_cast<float>(width) * 0.5f, p.oy = static_cast<float>(height) * 0.5f;
     for (int k = 0; k < n; ++k) {
         const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k)];
-        p.x[k] = static_cast<float>(width) * 0.5f + (c[0] - p.cx) * s;
-        p.y[k] = static_cast<float>(height) * 0.5f - (c[2] - p.cz) * s;
+        p.x[k] = p.ox + (c[0] - p.cx) * s;
+        p.y[k] = p.oy - (c[2] - p.cz) * s;
     }
+    return p;
+}
+
+Projected on_paper(const Projected& w, float s, int left, int top)
+{
+    Projected p = w;
+    const float l = static_cast<float>(left), t = static_cast<float>(top);
+    for (float& x : p.x) x = l + x * s;
+    for (float& y : p.y) y = t + y * s;
+    p.s = w.s * s, p.ox = l + w.ox * s, p.oy = t + w.oy * s;
+    p.width = static_cast<int>(static_cast<float>(w.width) * s);
+    p.height = static_cast<int>(static_cast<float>(w.height) * s);
     return p;
 }
 
 ui::Point Projected::at(float model_x, float model_z) const
 {
-    return {static_cast<int>(std::lround(static_cast<float>(width) * 0.5f + (model_x - cx) * s)),
-            static_cast<int>(std::lround(static_cast<float>(height) * 0.5f - (model_z - cz) * s))};
+    return {static_cast<int>(std::lround(ox + (model_x - cx) * s)),
+            static_cast<int>(std::lround(oy - (model_z - cz) * s))};
 }
 
 namespace {
@@ -271,14 +286,19 @@ bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference,
         return false;
     const float v = loads[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j)];
     if (v == 0.0f) return false;
-    const float c = v / reference * 200.0f * arrow_size;
-    const auto& node = pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)];
-    const float x = node[0], y = node[1], z = node[2];
-    points[0] = node;
+    points = arrow_points(pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)], j, v / reference * 200.0f * arrow_size);
+    return true;
+}
+
+ArrowPoints arrow_points(const std::array<float, 3>& tip, int j, float c)
+{
+    const float x = tip[0], y = tip[1], z = tip[2];
+    ArrowPoints points;
+    points[0] = tip;
     if (j == 0) points[1] = {x - 5 * c, y, z}, points[2] = {x - c, y, z - c}, points[3] = {x - c, y, z + c};
     else if (j == 1) points[1] = {x, y - 5 * c, z}, points[2] = {x, y - c, z - c}, points[3] = {x, y - c, z + c};
     else points[1] = {x, y, z - 5 * c}, points[2] = {x - c, y, z - c}, points[3] = {x + c, y, z - c};
-    return true;
+    return points;
 }
 
 float load_reference(const PlaneModel& pm, int k)
@@ -307,24 +327,32 @@ float load_reference(const PlaneModel& pm, int k)
     return extent > 0.0f ? largest * 1000.0f / (extent / 5.0f) : largest;
 }
 
-void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size)
+void draw_arrow_strokes(appkit::Canvas& c, const Projected& p, const ArrowPoints& a)
+{
+    const ui::Point q0 = p.at(a[0][0], a[0][2]);
+    for (std::size_t t = 1; t < 4; ++t) {
+        const ui::Point q = p.at(a[t][0], a[t][2]);
+        c.line(q0.x, q0.y, q.x, q.y);
+    }
+}
+
+void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, int k, float arrow_size)
 {
     const float reference = load_reference(pm, k);
     if (reference == 0.0f) return;
-    const Projected p = project(pm, width, height);
-    c.pen(ui::rgb(255, 0, 0), 1);
     ArrowPoints a;
     for (int n = 1; n <= pm.m.nNodes; ++n) {
         if (!live(pm, n)) continue;
-        for (int j = 0; j < 3; ++j) {
-            if (!node_load_arrow(pm, n, j, k, reference, arrow_size, a)) continue;
-            const ui::Point q0 = p.at(a[0][0], a[0][2]);
-            for (std::size_t t = 1; t < 4; ++t) {
-                const ui::Point q = p.at(a[t][0], a[t][2]);
-                c.line(q0.x, q0.y, q.x, q.y);
-            }
-        }
+        for (int j = 0; j < 3; ++j)
+            if (node_load_arrow(pm, n, j, k, reference, arrow_size, a)) draw_arrow_strokes(c, p, a);
     }
+}
+
+void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size)
+{
+    if (load_reference(pm, k) == 0.0f) return;
+    c.pen(ui::rgb(255, 0, 0), 1);
+    draw_load_arrows(c, pm, project(pm, width, height), k, arrow_size);
 }
 
 int pick(const PlaneModel& pm, int width, int height, int px_, int py_, int mode)

@@ -84,13 +84,19 @@ const char* member_type_entry(int type);
 // as small circles, supports as red squares.
 struct Projected {
     std::vector<float> x, y;   // per node (index node - 1)
-    // The mapping of a model point (x, z): window x = width / 2 +
-    // (x - cx) s, window y = height / 2 - (z - cz) s.
+    // The mapping of a model point (x, z): window x = ox + (x - cx) s,
+    // window y = oy - (z - cz) s, (ox, oy) the picture's centre.
     float s = 1.0f, cx = 0.0f, cz = 0.0f;
+    float ox = 0.0f, oy = 0.0f;
     int width = 0, height = 0;
     ui::Point at(float model_x, float model_z) const;
 };
 Projected project(const PlaneModel& pm, int width, int height);
+// The window's picture on paper: each point scaled by s from the picture's
+// top left corner placed at (left, top).
+Projected on_paper(const Projected& window, float s, int left, int top);
+// A node that is in the model and not deleted.
+bool live_node(const PlaneModel& pm, int n);
 void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
 // The load arrows of the picture, as Properties of Window's "静的荷重"
 // chooses them: load case k (1 static load 1, 2 static load 2, 3 dynamic
@@ -105,6 +111,9 @@ void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
 // (x - c, y, z - c), (x + c, y, z - c). false, nothing to draw, when v or
 // the reference is 0, k is not 1..3 or the node is not in the model.
 using ArrowPoints = std::array<std::array<float, 3>, 4>;
+// The four points of an arrow of size c along axis j ending at `tip`:
+// the tip, the tail 5c back and the two barbs c back, as above.
+ArrowPoints arrow_points(const std::array<float, 3>& tip, int j, float c);
 bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference, float arrow_size,
                      ArrowPoints& points);
 // The reference of case k's arrows: its largest absolute force component
@@ -118,6 +127,12 @@ float load_reference(const PlaneModel& pm, int k);
 // projected node to its projected P1, P2 and P3 (the elevation shows x
 // across and z up).
 void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size);
+// The same arrows through any mapping (the window's or the paper's) in the
+// pen the caller selected.
+void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, int k, float arrow_size);
+// The three strokes of an arrow: from the projected first point to each of
+// the other three.
+void draw_arrow_strokes(appkit::Canvas& c, const Projected& p, const ArrowPoints& a);
 
 // The nearest live node (mode 1) or member by its mid-point (mode 0); 0
 // when there is none.

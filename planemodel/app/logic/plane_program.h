@@ -11,6 +11,7 @@
 #include "casehub/session.h"
 #include "planemodel/core/plane_model.h"
 #include "platform/ui/commands.h"
+#include "shearmodel/app/logic/print_model.h"
 
 namespace pm::app {
 
@@ -33,6 +34,8 @@ struct PlaneProgram {
     // size of the load arrows from its first display scale (1 without one).
     appkit::OptionWindowState window;
     float arrowSize = 1.0f;
+    // The printed page's colour mode and line widths.
+    sm::app::PrintSettings print;
     // Start-up: the case of the hand-off file, the check of the kinds Save
     // writes, the model files, the presentation control data. The messages
     // to show, in order.

@@ -1,11 +1,19 @@
 // planemodel/app/ui/element_dialogs.cpp, namespace pm::app
 #include "planemodel/app/ui/element_dialogs.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "appkit/ui/print_picture.h"
+#include "planemodel/app/logic/division_sketch.h"
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
 
 namespace pm::app {
 
@@ -104,6 +112,7 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
     default: rules = {"1:Tri-Linear", "2:最大点指向型", "3:Takeda model", "4:BiLiear", "5:修正BiLinear", "6:修正R-O"};
     }
     combo(1315, rule_label, rules);
+    if (form == ElementForm::shear) button(1447, "詳細");
     if (form == ElementForm::elastic || form == ElementForm::fibre) {
         show_control(1315, false);
         enable(1315, false);
@@ -127,6 +136,8 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
     if (form == ElementForm::shear) {
         enable(1284, false);
         on_change(1315, [this] { shear_rule(); });
+        on_change(1286, [this] { select_typed_spring(); });
+        on_button(1447, [this] { spring_detail(); });
     }
     if (form == ElementForm::maxwell)
         for (int id : {1281, 1284, 1285, 1286}) enable(id, false);   // the semi-active values: type 1 only
@@ -149,7 +160,11 @@ void ElementDialog::exchange(ui::DataExchange& dx)
         ui::ddx_real(dx, 1308, v_.shearI);
         ui::ddx_real(dx, 1310, v_.shearJ);
     } else {
-        ui::ddx_combo_index(dx, 1315, v_.rule);
+        // Rules 11 and 12 have no entry in the shear dialog's list: with
+        // none selected the element keeps its rule.
+        int position = v_.rule;
+        ui::ddx_combo_index(dx, 1315, position);
+        if (!(dx.save() && position < 0)) v_.rule = position;
     }
     if (form_ == ElementForm::fibre)
         for (std::size_t k = 0; k < 3; ++k) ui::ddx_int(dx, 1323 + static_cast<int>(k), v_.sections[k]);
@@ -175,6 +190,39 @@ void ElementDialog::shear_rule()
     enable(1283, e.alpha);
     enable(1285, v_.rule == 5);
     enable(1286, v_.rule == 4 || v_.rule == 5);
+    show_control(1447, v_.rule == 4 || v_.rule == 5);
+    enable(1447, v_.rule == 4 || v_.rule == 5);
+    update_data(false);
+}
+
+void ElementDialog::select_typed_spring()
+{
+    const std::string typed = text(1286);
+    char* end = nullptr;
+    const long number = std::strtol(typed.c_str(), &end, 10);
+    // The words of the record selected stay with the dialog while its
+    // number is retyped; another number takes that record's words.
+    if (static_cast<int>(number) != v_.spring.number) v_.spring = select_spring(pm_, static_cast<int>(number));
+}
+
+void ElementDialog::spring_detail()
+{
+    update_data(true);
+    select_typed_spring();
+    if (v_.rule == 4) {
+        sm::app::BilinearTerms terms = bilinear_terms_of(pm_, v_.spring);
+        sm::app::BilinearDialog dialog(terms);
+        if (dialog.do_modal() == ui::IDOK) v_.spring.words = sm::app::bilinear_record(terms);
+    } else if (v_.rule == 5) {
+        sm::app::RambergTerms terms = ramberg_terms_of(pm_, v_.spring);
+        float area = v_.p[8];
+        sm::app::RambergDialog dialog(terms, area);
+        if (dialog.do_modal() == ui::IDOK) {
+            v_.spring.words = sm::app::ramberg_record(terms);
+            v_.p[8] = area;
+        }
+    }
+    v_.p[9] = static_cast<float>(v_.spring.number);
     update_data(false);
 }
 
@@ -194,7 +242,13 @@ void ElementDialog::fibre_division(int k)
 void ElementDialog::on_ok()
 {
     update_data(true);
-    if (form_ == ElementForm::shear) apply_shear_rule(v_);
+    if (form_ == ElementForm::shear) {
+        apply_shear_rule(v_);
+        if (v_.rule == 4 || v_.rule == 5) {
+            select_typed_spring();
+            v_.p[9] = static_cast<float>(v_.spring.number);
+        }
+    }
     if (!store_element(pm_, form_, index_, adding_, v_)) return;
     ui::message_box(adding_ ? MSG_ELEMENT_ADDED : MSG_ELEMENT_CHANGED);
     end(ui::IDOK);
@@ -247,6 +301,16 @@ FibreDivisionDialog::FibreDivisionDialog(int shape)
         ids_.push_back(field.id);
         next_row();
     }
+    // The sketch of the shape with the dimensions the fields name.
+    const int picture = sketch_id(shape);
+    label("", picture);
+    if (auto* l = qobject_cast<QLabel*>(control(picture))) {
+        const ui::Bitmap sketch = appkit::picture_of(SKETCH_WIDTH, SKETCH_HEIGHT, [shape](appkit::Canvas& c) {
+            draw_division_sketch(c, shape, SKETCH_WIDTH, SKETCH_HEIGHT);
+        });
+        l->setPixmap(QPixmap::fromImage(sketch.image()));
+    }
+    next_row();
     end_group();
     next_row();
     values_.assign(ids_.size(), 0.0f);

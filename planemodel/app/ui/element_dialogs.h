@@ -26,6 +26,10 @@ public:
 
 private:
     void shear_rule();
+    // Rules 11 and 12: the record the hysteresis characteristic number
+    // selects, and "詳細" opening its detail dialog (237 or 170) on it.
+    void select_typed_spring();
+    void spring_detail();
     // "詳細" under section number k (0 i end, 1 j end, 2 centre): the
     // fibre division dialog of that section's shape.
     void fibre_division(int k);

@@ -5,10 +5,12 @@
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/logic/plane_print.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/core/plane_save.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_case.h"
@@ -44,6 +46,23 @@ void PlanemodelView::on_draw(ui::DC& dc)
         const int k = p_.window.options.static_load;
         if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.arrowSize);
     });
+}
+
+void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
+{
+    const ui::Rect& r = info.draw_rect;
+    PlanePage page;
+    page.texts.case_title = std::string(text::rtrim(p_.model.info.caseTitle));
+    page.texts.date = appkit::print_date();
+    page.files = sm::app::option_files(p_.session);
+    page.options = p_.window.options;
+    page.arrowSize = p_.arrowSize;
+    const ui::Size size = client_size();
+    page.pictureWidth = size.cx;
+    page.pictureHeight = size.cy;
+    appkit::DcCanvas c(dc);
+    Projected paper;
+    PrintPlanePage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, paper);
 }
 
 void PlanemodelView::on_mouse(const ui::MouseEvent& e)

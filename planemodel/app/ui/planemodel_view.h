@@ -15,6 +15,9 @@ public:
     explicit PlanemodelView(PlaneProgram& program);
     void on_draw(ui::DC& dc) override;
     void on_mouse(const ui::MouseEvent& e) override;
+    // The window prints as the builder's page: the listing, then the
+    // elevation fitted into the page with the load arrows of its case.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void pick_at(int x, int y, int mode);
     void save();
     // Command 32879: dialog 175, then the member dialog of each member found.

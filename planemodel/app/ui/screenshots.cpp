@@ -43,6 +43,11 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         ui::screenshot::add(name, [show, &model, form] {
             return show(std::make_unique<ElementDialog>(model, form, model.m.nElements, true, 12));
         });
+    // The fibre division dialogs with their sketches.
+    const std::pair<const char*, int> divisions[] = {
+        {"division-pipe", 1}, {"division-box", 2}, {"division-h", 3}, {"division-rectangle", 4}};
+    for (const auto& [name, shape] : divisions)
+        ui::screenshot::add(name, [show, shape] { return show(std::make_unique<FibreDivisionDialog>(shape)); });
     ui::screenshot::add("window-properties", [show, &view] {
         auto d = std::make_unique<appkit::Cprop_win>();
         d->fields = view.program().window.options;
@@ -55,6 +60,12 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         view.program().window.options.static_load = 3;
         view.invalidate();
         return static_cast<QWidget*>(&frame);
+    });
+    // The window's printed page: the listing and the frame with those arrows.
+    ui::screenshot::add("printed", [&view] {
+        view.program().window.options.static_load = 3;
+        view.program().window.options.boundaries = 1;
+        return ui::screenshot::printed_page(view);
     });
 }
 

@@ -2,7 +2,8 @@
 // The editor's pictures: the frame of the case in the structure window,
 // the node and member information dialogs on its first node and member,
 // the basic data and basic information dialogs, the static horizontal
-// load dialog and the delete confirmation.
+// load dialog, the delete confirmation, the element dialogs, Properties of
+// Window, the load arrows and the printed page.
 #pragma once
 
 #include <memory>

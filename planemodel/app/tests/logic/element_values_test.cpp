@@ -138,4 +138,70 @@ TEST(ElementValues, AdditionsGrowTheTable)
     EXPECT_FALSE(store_element(p, ElementForm::elastic, -1, false, ElementValues{}));
 }
 
+// Two stored spring records (words k + 1 and k + 101); a shear element of
+// rule 12 on record 2 (P10 = 2, reference word 1 = -2 as the structure
+// file holds it).
+pm::PlaneModel springs_model()
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 2, 1, 0, 2, 0, 0);
+    p.nSprings = 2;
+    for (std::size_t k = 0; k < 27; ++k) {
+        p.springs[0][k] = float(k + 1);
+        p.springs[1][k] = float(k + 101);
+    }
+    p.m.nElements = 1;
+    p.m.elemModelType[0] = 2, p.m.elemRule[0] = 12;
+    p.m.elemParams[0][8] = 400.0f, p.m.elemParams[0][9] = 2.0f;
+    p.m.elemInts[0][0] = -2;
+    return p;
+}
+
+TEST(SpringRecords, ANumberSelectsAStoredRecordOrTheNextFreeOne)
+{
+    const pm::PlaneModel p = springs_model();
+    struct Case { int typed, number; float word0; bool free; };
+    const Case cases[] = {{1, 1, 1.0f, false}, {2, 2, 101.0f, false}, {0, 3, 0.0f, true},
+                          {3, 3, 0.0f, true},  {-4, 3, 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const SpringSelection s = select_spring(p, c.typed);
+        EXPECT_EQ(s.number, c.number);
+        EXPECT_EQ(s.words[0], c.word0);
+        EXPECT_EQ(is_next_free(p, s), c.free);
+    }
+    // The detail dialogs start from the record's terms, or from the rule's
+    // initial terms for the next free record.
+    EXPECT_EQ(ramberg_terms_of(p, select_spring(p, 2))[0], 104.0f);   // word 3
+    EXPECT_EQ(ramberg_terms_of(p, select_spring(p, 0)), sm::app::ramberg_initial());
+}
+
+TEST(SpringRecords, ChangingARuleTwelveSpringKeepsItsRecord)
+{
+    pm::PlaneModel p = springs_model();
+    ElementValues v = element_values(p, ElementForm::shear, 0, false);
+    EXPECT_EQ(v.rule, 5);
+    EXPECT_EQ(v.p[8], 400.0f);
+    EXPECT_EQ(v.p[9], 2.0f);   // shown, so that OK keeps the reference
+    EXPECT_EQ(v.spring.number, 2);
+    v.spring.words[3] = 55.0f;
+    ASSERT_TRUE(store_element(p, ElementForm::shear, 0, false, v));
+    EXPECT_EQ(p.m.elemRule[0], 12);
+    EXPECT_EQ(p.m.elemParams[0][8], 400.0f);
+    EXPECT_EQ(p.m.elemParams[0][9], 2.0f);
+    EXPECT_EQ(p.m.elemInts[0][0], -2);
+    EXPECT_EQ(p.nSprings, 2);
+    EXPECT_EQ(p.springs[1][3], 55.0f);
+    EXPECT_EQ(p.springs[0][3], 4.0f);
+
+    // The next free record is stored as record 3 and counted in.
+    v.spring = select_spring(p, 7);
+    v.spring.words[0] = 9.0f;
+    ASSERT_TRUE(store_element(p, ElementForm::shear, 0, false, v));
+    EXPECT_EQ(p.nSprings, 3);
+    EXPECT_EQ(p.springs[2][0], 9.0f);
+    EXPECT_EQ(p.m.elemParams[0][9], 3.0f);
+    EXPECT_EQ(p.m.elemInts[0][0], -3);
+}
+
 }  // namespace

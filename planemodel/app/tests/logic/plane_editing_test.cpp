@@ -7,6 +7,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/tests/logic/portal_fixture.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ TEST(MemberCodes, PackAndUnpack)
 // 680/600, so the columns stand at x = 40 and 720 and the beam at y = 60.
 TEST(Picture, PicksTheNearestLiveNodeAndMember)
 {
-    pm::PlaneModel p;
-    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
-    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
-    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
-    p.m.memberNodes[0] = {1, 2};
-    p.m.memberNodes[1] = {2, 3};
-    p.m.memberNodes[2] = {3, 4};
+    pm::PlaneModel p = pmtest::portal();
     const Projected q = project(p, 760, 460);
     EXPECT_FLOAT_EQ(q.x[0], 40.0f);
     EXPECT_FLOAT_EQ(q.x[2], 720.0f);
@@ -136,10 +131,7 @@ TEST(LoadArrows, TailAndBarbsByDirectionAndSign)
 // arrow's tail lies 4 / 5 x 120 = 96 model units to the left (arrow size 1).
 TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
 {
-    pm::PlaneModel p;
-    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
-    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
-    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
+    pm::PlaneModel p = pmtest::portal();
     p.m.nodeLoads[0][1] = {0.0f, 5.0f, 0.0f, 7.0f, 7.0f, 7.0f};
     p.m.nodeLoads[0][2] = {4.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     EXPECT_FLOAT_EQ(load_reference(p, 1), 5.0f * 1000.0f / 120.0f);

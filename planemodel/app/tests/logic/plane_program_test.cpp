@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "casehub/control_data.h"
 #include "planemodel/app/logic/plane_program.h"
@@ -49,6 +50,45 @@ TEST(PlaneProgram, TheWindowStartsFromThePresentationControlData)
     EXPECT_FLOAT_EQ(p.window.offsets[0], 0.5f * (lo + hi));
     EXPECT_FLOAT_EQ(p.window.offsets[1], 0.0f);
     EXPECT_FLOAT_EQ(p.window.offsets[2], 0.0f);   // an entered origin starts at 0
+}
+
+// A hand-off file that is not there, or one naming a case control file
+// that is not there: start-up says so (naming the file) and loads nothing.
+TEST(PlaneProgram, AMissingHandOffOrCaseIsReported)
+{
+    const auto dir = testkit::scratch();
+    PlaneProgram none;
+    const std::vector<std::string> no_handoff = none.start((dir / "vardosys.xxx").string());
+    ASSERT_FALSE(no_handoff.empty());
+    EXPECT_NE(no_handoff.front().find("vardosys.xxx"), std::string::npos) << no_handoff.front();
+    EXPECT_FALSE(none.model.loaded);
+
+    const std::string handoff = smfix::write_case(dir);
+    std::filesystem::remove(dir / "case.ctl");
+    PlaneProgram missing;
+    const std::vector<std::string> no_case = missing.start(handoff);
+    ASSERT_FALSE(no_case.empty());
+    EXPECT_NE(no_case.front().find("case.ctl"), std::string::npos) << no_case.front();
+    EXPECT_FALSE(missing.model.loaded);
+}
+
+// A case folder whose path is longer than 256 characters (the hand-off
+// file's field holds 550): the model loads from it whole.
+TEST(PlaneProgram, ACaseInADeepFolderLoadsWhole)
+{
+    auto dir = testkit::scratch();
+    while (dir.string().size() < 300) dir /= std::string(60, 'd');
+    std::filesystem::create_directories(dir);
+    const std::string handoff = smfix::write_case(dir);
+    casehub::Session s = smfix::load_case(handoff);
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    PlaneProgram p;
+    const std::vector<std::string> messages = p.start(handoff);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(p.model.loaded);
+    EXPECT_EQ(p.model.m.nNodes, b.model.nNodes);
+    EXPECT_EQ(p.model.m.nMembers, b.model.nMembers);
 }
 
 }  // namespace

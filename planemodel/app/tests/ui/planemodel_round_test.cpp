@@ -4,13 +4,21 @@
 // back from the files. Cancel and delete through the same dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 
+#include "planemodel/app/logic/division_sketch.h"
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/logic/plane_print.h"
 #include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
@@ -18,7 +26,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
 #include "shearmodel/tests/shear_fixture.h"
@@ -82,9 +92,11 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     });
     asker.answer(ui::IDOK);   // "節点を変更しました。"
     const int roof = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[2]), static_cast<int>(p.y[2]), 1);
+    const auto before = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     view->on_mouse(click(static_cast<int>(p.x[roof - 1]), static_cast<int>(p.y[roof - 1]), ui::MK_CONTROL));
     const auto words = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     EXPECT_EQ(words[1], 0);
+    for (std::size_t k : {0u, 2u, 3u, 4u, 5u}) EXPECT_EQ(words[k], before[k]) << k;   // the other words kept
     // A member's group: Cancel first changes nothing, then 7.
     const int member = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[0]),
                             static_cast<int>((p.y[0] + p.y[1]) / 2), 0);
@@ -491,6 +503,12 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
     });
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 244);
+        // The box tube's sketch beside its fields.
+        const auto* sketch = qobject_cast<const QLabel*>(d.control(179));
+        EXPECT_NE(sketch, nullptr);
+        if (sketch) {
+            EXPECT_EQ(sketch->pixmap().size(), QSize(SKETCH_WIDTH, SKETCH_HEIGHT));
+        }
         d.set_text(1449, "40");
         d.press(ui::IDOK);
         return 0;
@@ -504,3 +522,188 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
 }
 
 }  // namespace
+
+namespace {
+
+int red_ink_near(const ui::Bitmap& page, int x, int y)
+{
+    int red = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const ui::Colour p = page.pixel(x + dx, y + dy);
+            red += ui::red_of(p) > 200 && ui::green_of(p) < 80 && ui::blue_of(p) < 80 ? 1 : 0;
+        }
+    return red;
+}
+
+int red_ink(const ui::Bitmap& page)
+{
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            red += ui::red_of(p) > 200 && ui::green_of(p) < 80 && ui::blue_of(p) < 80 ? 1 : 0;
+        }
+    return red;
+}
+
+}  // namespace
+
+// The print command's document of the window: one A4 page in black and
+// white, red only where the printed elevation puts the arrows of the load
+// case Properties of Window chose (none before), at the middle of every
+// stroke the page's projection gives; printing leaves the window's choice
+// and its screen arrows as they were.
+TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
+{
+    // The file menu's print, print preview and print set-up.
+    for (int id : {ui::ID_FILE_PRINT, ui::ID_FILE_PRINT_PREVIEW, ui::ID_FILE_PRINT_SETUP})
+        EXPECT_NE(frame->action(id), nullptr) << id;
+    ui::PrintableView doc(*view);
+    EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(appkit::IDC_OPTION_STATIC_LOAD + 1000);   // "静的荷重 ( D1 )"
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_PROPERTIES_OF_WINDOW));
+    ASSERT_EQ(program.window.options.static_load, 1);
+
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 1190, 1684);
+    PlanePage expected;   // what the view's page lists: the listing's length moves the picture
+    expected.files = sm::app::option_files(program.session);
+    expected.options = program.window.options;
+    expected.arrowSize = program.arrowSize;
+    expected.pictureWidth = view->client_size().cx;
+    expected.pictureHeight = view->client_size().cy;
+    appkit::test::RecordingCanvas c;
+    Projected paper;
+    PrintPlanePage(c, 0, 0, 1190, 1684, program.model, expected, program.print, paper);
+    const std::vector<appkit::test::Drawn> strokes = c.lines_in(ui::rgb(255, 0, 0));
+    ASSERT_FALSE(strokes.empty());
+    int inked = 0, long_strokes = 0;
+    for (const appkit::test::Drawn& d : strokes) {
+        if (std::hypot(d.x2 - d.x1, d.y2 - d.y1) < 6.0) continue;
+        ++long_strokes;
+        inked += red_ink_near(page, (d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(long_strokes, 0);
+    EXPECT_EQ(inked, long_strokes);
+    EXPECT_EQ(program.window.options.static_load, 1);
+
+    const fs::path pdf = dir / "plane.pdf";
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    const std::string text = testkit::read_file(pdf);
+    const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, box));
+    EXPECT_NEAR(std::stod(m[1]), 595.3, 0.5);   // A4 in points
+    EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
+    EXPECT_EQ(program.window.options.static_load, 1);
+}
+
+// A modified-bilinear spring of the case opened in dialog 242: the rule
+// list shows no entry and keeps rule 11, the hysteresis number shows the
+// element's spring record and "詳細" opens dialog 237 on its terms (word 3
+// the first, 1.5 + 3 in the case); OK there and in 242 rewrites that record
+// only. A number past the records selects the next free one, which the
+// Cancel of 242 leaves unreserved.
+TEST_F(PlanemodelRound, ModifiedBilinearSpringsKeepTheirRuleAndRecord)
+{
+    const sm::BuilderModel& m = program.model.m;
+    int index = -1;
+    for (int e = 0; e < m.nElements; ++e)
+        if (m.elemModelType[static_cast<std::size_t>(e)] == 2 && m.elemRule[static_cast<std::size_t>(e)] == 11) index = e;
+    ASSERT_GE(index, 0);
+    const auto e = static_cast<std::size_t>(index);
+    const int record = static_cast<int>(m.elemParams[e][9]);
+    const int springs = program.model.nSprings;
+    ASSERT_GE(record, 1);
+    ASSERT_LE(record, springs);
+    const auto& words = program.model.springs[static_cast<std::size_t>(record - 1)];
+    ASSERT_FLOAT_EQ(words[3], 4.5f);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([record](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 242);
+        EXPECT_EQ(d.combo_index(1315), -1);
+        EXPECT_EQ(d.text(1286), std::to_string(record));
+        EXPECT_TRUE(d.enabled(1286));
+        EXPECT_TRUE(d.enabled(1447));
+        EXPECT_FALSE(d.enabled(1277));
+        d.press(1447);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 237);
+        EXPECT_EQ(d.text(1429), "4.5");
+        d.set_text(1429, "7.25");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を変更しました。"
+    {
+        ElementDialog dialog(program.model, ElementForm::shear, index, false);
+        EXPECT_EQ(dialog.do_modal(), ui::IDOK);
+    }
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"要素を変更しました。"}));
+    EXPECT_EQ(m.elemRule[e], 11);
+    EXPECT_EQ(static_cast<int>(m.elemParams[e][9]), record);
+    EXPECT_EQ(m.elemInts[e][0], -record);
+    EXPECT_EQ(program.model.nSprings, springs);
+    EXPECT_FLOAT_EQ(program.model.springs[static_cast<std::size_t>(record - 1)][3], 7.25f);
+
+    // The next free record from a number past them, then Cancel.
+    const auto before = program.model.springs;
+    ui::ScriptedAsker again;
+    again.answer_dialog([springs](ui::Dialog& d) {
+        d.set_text(1286, "99");
+        d.press(1447);
+        EXPECT_EQ(d.text(1286), std::to_string(springs + 1));
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    again.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1429), "0.664");   // the initial terms of a new record
+        d.press(ui::IDOK);
+        return 0;
+    });
+    {
+        ElementDialog dialog(program.model, ElementForm::shear, index, false);
+        EXPECT_EQ(dialog.do_modal(), ui::IDCANCEL);
+    }
+    EXPECT_EQ(program.model.nSprings, springs);
+    EXPECT_EQ(program.model.springs, before);
+    EXPECT_EQ(static_cast<int>(m.elemParams[e][9]), record);
+}
+
+// The structure window painted into an image: ink at every node where the
+// elevation's projection puts it (a circle, or a support's red square
+// around it), and white in the corner of the margin.
+TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
+{
+    const ui::Size size = view->client_size();
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view->on_draw(dc);
+    }
+    const Projected p = project(program.model, size.cx, size.cy);
+    auto ink_near = [&](int x, int y, int r) {
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (x + dx < 0 || y + dy < 0 || x + dx >= image.width() || y + dy >= image.height()) continue;
+                if (image.pixel(x + dx, y + dy) != qRgb(255, 255, 255)) return true;
+            }
+        return false;
+    };
+    ASSERT_GT(program.model.m.nNodes, 0);
+    for (int n = 1; n <= program.model.m.nNodes; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(ink_near(static_cast<int>(std::lround(p.x[n - 1])), static_cast<int>(std::lround(p.y[n - 1])), 5));
+    }
+    EXPECT_FALSE(ink_near(5, 5, 2));   // the corner, inside the margin
+}
