@@ -11,11 +11,14 @@
 
 #include <QComboBox>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
+#include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -244,6 +247,303 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnReachesTheStore)
     EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params)].values[3], 8.2e6f);
     EXPECT_FLOAT_EQ(st.fiber_section_array[std::size_t(sections + 1)].values[18], float(params + 2));
     EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params + 1)].values[2], 31.0f);
+}
+
+// The plates of H-400x200x8x13 (cm) and its values by the plate formulas:
+// the area, the strong-axis (y) and weak-axis (z) second moments.
+struct HPlates {
+    double h = 40, b = 20, tw = 0.8, tf = 1.3;
+    double area() const { return b * h - (h - 2 * tf) * (b - tw); }
+    double i_strong() const { return (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12; }
+    double i_weak() const { return (2 * tf * b * b * b + (h - 2 * tf) * tw * tw * tw) / 12; }
+};
+
+// The steel section dialog (190) as a beam "G<code>" of the plates.
+void type_h_section(ui::Dialog& d, const char* code)
+{
+    EXPECT_EQ(d.resource(), 190);
+    const HPlates p;
+    d.set_text(1077, code);
+    d.set_combo_index(1053, 2);
+    d.set_text(1601, std::to_string(p.h));
+    d.set_text(1602, std::to_string(p.b));
+    d.set_text(1603, std::to_string(p.tw));
+    d.set_text(1604, std::to_string(p.tf));
+    d.press(ui::IDOK);
+}
+
+// The registration for the steel grade of the fixture, its second stiffness
+// 205 added; `adds` presses of "追加", then OK.
+struct SteelModels : RegistrationModels {
+    void SetUp() override
+    {
+        RegistrationModels::SetUp();
+        for (CatalogueTable& t : program.catalogues.tables)
+            if (t.name == "材料　鉄") t.rows[0].push_back("205");
+    }
+    void registration_of(ui::ScriptedAsker& script, int choice, int adds = 1)
+    {
+        script.answer_dialog([adds](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 185);
+            for (int k = 0; k < adds; ++k) d.press(1051);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([choice](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 189);
+            d.press(1035);
+            d.set_combo_index(1003, 0);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+    }
+};
+
+TEST_F(SteelModels, ATrussTakesTheAxialValuesOfItsSectionAndGrade)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 2);
+    script.answer_dialog([](ui::Dialog& d) {
+        type_h_section(d, "1");
+        return int(ui::IDCANCEL);
+    });
+    std::string number, weak, strong, weak_again;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        number = d.text(IDC_TRUSS_NUMBER);
+        ui::Grid g = d.grid_view(IDC_TRUSS_GRID);
+        weak = g.text(1, 4);
+        d.press(IDC_TRUSS_STRONG);
+        strong = g.text(1, 4);
+        d.press(IDC_TRUSS_WEAK);
+        weak_again = g.text(1, 4);
+        g.set_text(1, 0, "論文から提案されたモデル");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(number, std::to_string(before + 1));
+    EXPECT_NEAR(std::stod(weak), p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_NEAR(std::stod(strong), p.i_strong(), 1e-5 * p.i_strong());
+    EXPECT_EQ(weak_again, weak);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 3);
+    EXPECT_EQ(e.unit_flag, 1);
+    EXPECT_EQ(e.nm_type, 2);
+    EXPECT_EQ(e.codes2[0], 0);
+    EXPECT_STREQ(e.name, "G1");
+    EXPECT_STREQ(e.description, "トラスモデル");
+    EXPECT_STREQ(e.label, "SN400B");
+    EXPECT_EQ(e.section[0], 20500.0f);   // E_1, E_2 and σy of the grade
+    EXPECT_EQ(e.section[1], 205.0f);
+    EXPECT_NEAR(e.section[2], 81.92, 1e-4);
+    EXPECT_NEAR(e.section[3], p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_EQ(e.section[4], 23.5f);
+    for (int k = 5; k < 13; ++k) EXPECT_EQ(e.section[k], 0.0f) << k;
+}
+
+TEST_F(SteelModels, TwoCablesEachWithItsOwnTypeAndLabel)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 3, 2);
+    auto cable = [&script](const char* code, bool brace, const char* type) {
+        script.answer_dialog([=](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 242);
+            d.set_text(IDC_CABLE_CODE, code);
+            if (brace) d.press(IDC_CABLE_BRACE);
+            ui::Grid g = d.grid_view(IDC_CABLE_GRID);
+            const char* cells[8] = {type, "20500", "205", "12.5", "100", "-50", "300", "-10"};
+            for (int c = 0; c < 8; ++c) g.set_text(1, c, cells[c]);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+    };
+    cable("1", true, "スリップバイリニア");
+    cable("2", false, "バイリニア");
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(program.store->counts.n_element, before + 2);
+    const mw::ElementRecord& slip = program.store->element(before + 1);
+    const mw::ElementRecord& plain = program.store->element(before + 2);
+    EXPECT_STREQ(slip.name, "B1");
+    EXPECT_EQ(slip.nm_type, 1);
+    EXPECT_STREQ(plain.name, "G2");
+    EXPECT_EQ(plain.nm_type, 0);   // not the slip cable's code before it
+    for (const mw::ElementRecord* e : {&slip, &plain}) {
+        EXPECT_EQ(e->m_type, 4);
+        EXPECT_EQ(e->unit_flag, 99);
+        EXPECT_STREQ(e->description, "ケーブルモデル");
+        EXPECT_STREQ(e->label, "");
+        const float want[13] = {20500, 205, 12.5f, 100, -50, 0, 0, 0, 0, 0, 300, -10, 0};
+        for (int k = 0; k < 13; ++k) EXPECT_EQ(e->section[k], want[k]) << k;
+    }
+}
+
+TEST_F(SteelModels, ARubberBearingOfTheWorkedExample)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 4);
+    std::string sets;
+    script.answer_dialog([&sets](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        sets = d.text(IDC_QUAKE_SETS);
+        const std::pair<int, const char*> in[] = {{IDC_Q_D, "100"}, {IDC_Q_DI, "0"}, {IDC_Q_TR, "0.5"},
+                                                  {IDC_Q_NTR, "20"}, {IDC_Q_H, "30"}, {IDC_Q_P, "0"}};
+        for (const auto& [id, text] : in) d.set_text(id, text);
+        d.press(IDC_QUAKE_CALC);
+        d.press(IDC_QUAKE_APPLY);
+        d.grid_view(IDC_QUAKE_GRID).set_text(1, 0, "バイリニア");
+        d.set_text(IDC_QUAKE_CODE, "B1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(sets, "変更要素なし　");   // the example has no "mensin"
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 5);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_EQ(e.nm_type, 1);
+    EXPECT_STREQ(e.name, "MB1");
+    EXPECT_STREQ(e.description, "免震モデル");
+    EXPECT_STREQ(e.label, "");
+    // A = π D²/4 of the solid bearing; K1 = K2 = Kh of the worked example.
+    EXPECT_NEAR(e.section[2], 3.14159265358979 * 100 * 100 / 4, 0.01);
+    EXPECT_NEAR(e.section[1], 15.394, 0.001);
+    EXPECT_EQ(e.section[1], e.section[3]);
+}
+
+TEST_F(SteelModels, AnAnalogyElementMakesItsOneSection)
+{
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    const int sections = st.counts.n_fiber_section, params = st.counts.n_section_param;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 7);
+    script.answer_dialog([](ui::Dialog& d) {
+        type_h_section(d, "2");
+        return int(ui::IDCANCEL);
+    });
+    std::string number;
+    script.answer_dialog([&number](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 244);
+        number = d.text(1055);
+        d.set_text(1268, "250");
+        d.press(1300);
+        d.set_combo_index(1307, 2);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(number, std::to_string(before + 1));
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_EQ(e.m_type, 31);
+    EXPECT_EQ(e.unit_flag, 1);
+    EXPECT_STREQ(e.description, "アナロジーモデル");
+    EXPECT_STREQ(e.label, "");
+    EXPECT_STREQ(e.name, "G2");
+    EXPECT_EQ(e.refs[0], sections + 1);
+    EXPECT_EQ(e.refs[1], sections + 1);
+    EXPECT_EQ(e.refs[2], 0);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    ASSERT_EQ(st.counts.n_section_param, params + 1);
+    const mw::FiberSectionRecord& h = st.fiber_section_array[std::size_t(sections)];
+    EXPECT_EQ(h.values[0], 3.0f);
+    EXPECT_EQ(h.values[18], float(params + 1));
+    EXPECT_EQ(h.values[20], 11.0f);
+    // Springs E·A·αx/L and E·I·α/L with α = 1000, L = 250; Np = σy·A.
+    const float* r = st.section_param_array[std::size_t(params)].values;
+    const double E = 20500, k = 1000.0 / 250;
+    EXPECT_EQ(r[2], 13.0f);
+    EXPECT_NEAR(r[3], E * p.area() * k, 1e-5 * E * p.area() * k);
+    EXPECT_NEAR(r[4], E * p.i_strong() * k, 1e-5 * E * p.i_strong() * k);
+    EXPECT_NEAR(r[5], E * p.i_weak() * k, 1e-5 * E * p.i_weak() * k);
+    EXPECT_NEAR(r[6], 23.5 * p.area(), 1e-4 * 23.5 * p.area());
+}
+
+TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndAnAmd)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);
+        d.set_combo_index(1079, 12);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        d.set_text(2227, "1");
+        d.set_combo_index(2234, 1);   // Voigt
+        d.set_combo_index(2096, 2);   // z
+        const std::pair<int, const char*> in[] = {{2230, "100"}, {2231, "50"}, {2232, "5"}, {2233, "200"}};
+        for (const auto& [id, text] : in) d.set_text(id, text);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& v = program.store->element(before + 1);
+    EXPECT_EQ(v.m_type, 6);
+    EXPECT_EQ(v.unit_flag, 99);
+    EXPECT_STREQ(v.name, "V1");
+    EXPECT_STREQ(v.description, "速度依存型制振モデル");
+    EXPECT_EQ(v.nm_type, 3);
+    const float want[13] = {0, 100, 50, 5, 0, 200, 4, 0, 0, 0, 0, 0, 1};
+    for (int k = 0; k < 13; ++k) EXPECT_EQ(v.section[k], want[k]) << k;
+
+    // The model kind is asked again at the next run.
+    for (const auto& [choice, resource, code_id] : {std::tuple{15, 520, 2326}, std::tuple{16, 516, 2319}}) {
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(1051);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([choice = choice](ui::Dialog& d) {
+            d.press(1035);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([resource = resource, code_id = code_id](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), resource);
+            d.set_text(code_id, "1");
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+    }
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(program.store->counts.n_element, before + 3);
+    const mw::ElementRecord& c = program.store->element(before + 2);
+    EXPECT_EQ(c.m_type, 9);
+    EXPECT_EQ(c.nm_type, 1);
+    EXPECT_STREQ(c.name, "R1");
+    EXPECT_STREQ(c.description, "パッシブ連結制振");
+    const mw::ElementRecord& a = program.store->element(before + 3);
+    EXPECT_EQ(a.m_type, 150);
+    EXPECT_EQ(a.unit_flag, 99);
+    EXPECT_STREQ(a.name, "AT1");
+    EXPECT_STREQ(a.description, " AMD制振");
 }
 
 }  // namespace

@@ -505,6 +505,7 @@ void CDIGTMD::on_ok()
     design_.label = label;
     design_.damper_type = damper_type_;
     design_.dampers = dampers_;
+    design_.design_mode = selection_;
     design_.row1 = row1_;
     design_.row2 = row2_;
     design_.other_stiffness = other_stiffness_;

@@ -31,6 +31,7 @@ struct TmdElementDesign {
     std::string label;                 // "T" and the code
     int damper_type = 0;               // 0 axial, 1 two-axis shear
     int dampers = 11;                  // N
+    int design_mode = 0;               // 0 "TMDの設計", 1 "MTMDの設計"
     // Rows 1 and 2: weight (row 1 only), stiffness, damping 1, damping 2,
     // release force, circular frequency, bandwidth.
     std::array<float, 7> row1{}, row2{};

@@ -12,7 +12,11 @@
 #include <memory>
 #include <span>
 
+#include "modelwork/app/ui/control/connected_damper_dialog.h"
+#include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/hysteretic_damper_dialog.h"
+#include "modelwork/app/ui/control/tmd_dialog.h"
+#include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
@@ -827,6 +831,18 @@ bool CDlgData::add()
         added = add_floor(choice == 11);
     } else if (choice == 1) {
         added = add_shear_model();
+    } else if (choice == 2) {
+        added = add_truss_model();
+    } else if (choice == 3) {
+        added = add_cable_model();
+    } else if (choice == 4) {
+        added = add_quake_model();
+    } else if (choice == 7 || choice == 8) {
+        added = add_analogy_model(choice == 7 ? 31 : 32);
+    } else if (choice == 12 || choice == 13 || choice == 15) {
+        added = add_damper(choice);
+    } else if (choice >= 16 && choice <= 19) {
+        added = add_controller(choice);
     } else if (choice == 14) {
         added = add_hysteretic_damper();
     } else if (choice == 9) {
@@ -914,23 +930,13 @@ bool CDlgData::add_member()
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
     }
-    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
-        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
-        return false;
-    }
-    const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_);
-    if (asker_.dialog(d) != ui::IDOK) return false;
-    state_.steel = d.dimensions();
-    d.fill(current_);
-    current_.section[0] = grade.e;
-    current_.section[1] = grade.g;
-    current_.codes2[0] = m.steel_grade;
+    const MaterialGrade* grade = nullptr;
+    if (!run_steel_dialog(current_, grade)) return false;
     current_.m_type = m.model_code;
     current_.unit_flag = m.material_code();
     put_text(current_.label, m.material_text);
     if (sectioned != 0) {
-        const int number = stage_steel_section(d.dimensions(), grade);
+        const int number = stage_steel_section(state_.steel, *grade);
         for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
     }
     return true;
@@ -952,10 +958,7 @@ bool CDlgData::add_shear_model()
         result = shear_->ShowFor(staged, registered);
     }
     if (result != ui::IDOK) return false;
-    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
-    current_.nm_type = staged.ntype;
-    current_.shape_form = staged.kei;
-    put_text(current_.name, staged.label);
+    take_staged(staged);
     current_.m_type = 2;
     current_.unit_flag = 99;
     put_text(current_.label, std::string());
@@ -1022,6 +1025,242 @@ bool CDlgData::add_optional_model()
     work_.params = std::move(scratch.section_param_array);
     work_.counts.n_fiber_section = section_count_ = scratch.counts.n_fiber_section;
     work_.counts.n_section_param = param_count_ = scratch.counts.n_section_param;
+    return true;
+}
+
+bool CDlgData::run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade)
+{
+    const MaterialChoice& m = state_.material;
+    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return false;
+    }
+    grade = &catalogue_.steel[std::size_t(m.steel_grade)];
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade->f, &catalogue_);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    state_.steel = d.dimensions();
+    d.fill(e);
+    e.section[0] = grade->e;
+    e.section[1] = grade->g;
+    e.codes2[0] = m.steel_grade;
+    return true;
+}
+
+void CDlgData::take_staged(const ElementStaging& staged)
+{
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.shape_form = staged.kei;
+    put_text(current_.name, staged.label);
+}
+
+bool CDlgData::add_truss_model()
+{
+    ElementRecord steel = current_;
+    const MaterialGrade* grade = nullptr;
+    if (!run_steel_dialog(steel, grade)) return false;
+    // An axial member: e03 the area, e04 the weak-axis second moment (the
+    // beam's z value), the strong-axis one (the beam's y value) kept for
+    // the truss dialog's "強軸"; e05..e13 stay empty for the truss dialog.
+    const float strong = steel.section[4];
+    current_.section[0] = grade->e;
+    current_.section[1] = grade->e2;
+    current_.section[2] = steel.section[2];
+    current_.section[3] = steel.section[5];
+    current_.section[4] = grade->f;
+    std::memcpy(current_.name, steel.name, sizeof current_.name);
+    current_.shape_form = steel.shape_form;
+    current_.codes2[0] = steel.codes2[0];
+    if (!truss_) truss_ = std::make_unique<members_ui::CTruss_Model>();
+    ElementStaging staged;
+    for (int k = 0; k < 13; ++k) staged.e[std::size_t(k)] = current_.section[k];
+    staged.ntype = current_.nm_type;
+    const members_ui::TrussSection section{grade->e, grade->e2, grade->f, strong};
+    if (truss_->ShowForSection(1, staged, section, int(elements_.size())) != ui::IDOK) return false;
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.m_type = 3;
+    current_.unit_flag = 1;
+    put_text(current_.label, state_.material.material_text);
+    put_text(current_.description, "トラスモデル");
+    return true;
+}
+
+bool CDlgData::add_cable_model()
+{
+    if (!cable_) cable_ = std::make_unique<members_ui::CCable_Model>();
+    // A cable of another type than the slip bilinear one has ntype 0, not
+    // the previous element's code.
+    ElementStaging staged;
+    if (cable_->ShowFor(staged, int(elements_.size()), kCableModelTypes) != ui::IDOK) return false;
+    take_staged(staged);
+    current_.m_type = 4;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "ケーブルモデル");
+    return true;
+}
+
+bool CDlgData::add_quake_model()
+{
+    if (!quake_) {
+        // The property sets of the modified bilinear and Kikuchi bearings
+        // are the case's; without a readable "mensin" there are none.
+        isolation_ = std::make_unique<IsolationTable>();
+        if (context_.model_case) {
+            ReadReport report;
+            READ_MENSIN_MW(*context_.model_case, *isolation_, report);
+            if (report.status != 0) *isolation_ = IsolationTable{};
+        }
+        quake_ = std::make_unique<members_ui::CQuake_Model>(*isolation_);
+    }
+    ElementStaging staged;
+    if (quake_->ShowFor(staged, int(elements_.size())) != ui::IDOK) return false;
+    take_staged(staged);
+    current_.m_type = 5;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "免震モデル");
+    return true;
+}
+
+bool CDlgData::prepare_analogy_material()
+{
+    const MaterialChoice& m = state_.material;
+    // The section dialogs stage a section when the model has special
+    // sections; the analogy element's one section is the analogy dialog's,
+    // so whatever they staged is taken back.
+    const SectionWork work = work_;
+    const int sections = section_count_, params = param_count_;
+    bool ok = false;
+    if (m.material_kind == STEEL) {
+        const MaterialGrade* grade = nullptr;
+        ok = run_steel_dialog(current_, grade);
+    } else if (m.material_kind == RC) {
+        ok = define_rc_section(current_, false) >= 0;
+    } else if (m.material_kind == SRC) {
+        ok = define_src_section(current_, false) >= 0;
+    } else if (m.material_kind == WOOD) {
+        ok = define_wood_section(current_, false) >= 0;
+    } else if (m.material_kind != ALUMINIUM) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+    }
+    work_ = work;
+    section_count_ = sections;
+    param_count_ = params;
+    std::fill(current_.refs, current_.refs + 5, 0);
+    if (ok) {
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+    }
+    return ok;
+}
+
+bool CDlgData::add_analogy_model(int model)
+{
+    // The element's section is registered with it, so it would take the
+    // number of a staged section that waits.
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // The analogy dialog opens also when the section dialog was cancelled:
+    // its stiffnesses can be typed.
+    prepare_analogy_material();
+    if (!analogy_) analogy_ = std::make_unique<members_ui::CAnarogy_M>();
+    ElementStaging staged;
+    for (int k = 0; k < 13; ++k) staged.e[std::size_t(k)] = current_.section[k];
+    members_ui::RegistrationCounts counts{int(elements_.size()) + 1, section_count_, work_.fiber_part_count,
+                                          param_count_};
+    FiberSectionRecord header;
+    SectionParamRecord part;
+    if (analogy_->ShowFor(staged, counts, header, part) != ui::IDOK) return false;
+    const int number = stage_section(header, &part, 1);
+    work_.counts.n_fiber_section = section_count_;
+    work_.counts.n_section_param = param_count_;
+    for (int k = 0; k < section_type_class(model); ++k) current_.refs[k] = number;
+    current_.m_type = model;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "アナロジーモデル");
+    return true;
+}
+
+bool CDlgData::add_damper(int choice)
+{
+    if (!context_.model_case) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    const int number = int(elements_.size()) + 1;
+    float* e = current_.section;
+    if (choice == 12) {
+        control_ui::CDIG_TMD d(asker_, *context_.model_case, number);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        const control_ui::VelocityDamperElement& v = d.element();
+        e[0] = e[8] = float(v.control_type);
+        e[1] = v.stiffness;
+        e[2] = v.damping1;
+        e[3] = v.damping2;
+        e[5] = v.relief;
+        e[6] = v.relief / v.damping1;   // the dialog refuses a damping term below 0.0001
+        e[12] = float(v.device_type);
+        current_.nm_type = v.direction + 1;
+        put_text(current_.name, v.label);
+        current_.m_type = 6;
+        put_text(current_.description, "速度依存型制振モデル");
+    } else if (choice == 13) {
+        control_ui::CDIGTMD d(asker_, *context_.model_case, number);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        const control_ui::TmdElementDesign& t = d.design();
+        // The axial row, then the Z row; stiffnesses in kN/m.
+        e[0] = t.row1[0];
+        e[1] = t.row1[1] * 1000.0f;
+        e[2] = t.row1[2];
+        e[3] = t.row1[3];
+        e[4] = t.row1[4];
+        e[5] = t.row2[1] * 1000.0f;
+        e[6] = t.row2[2];
+        e[7] = t.row2[3];
+        e[8] = t.row2[4];
+        e[9] = t.other_stiffness;
+        current_.nm_type = t.damper_type + 1;
+        current_.end_values[0] = t.row1[5];
+        current_.end_values[1] = t.row1[6];
+        current_.end_values[2] = t.row2[5];
+        current_.end_values[3] = t.row2[6];
+        current_.refs[4] = t.design_mode == 1 ? t.dampers : 0;
+        put_text(current_.name, t.label);
+        current_.m_type = 7;
+        put_text(current_.description, "TMD・MTMD制振");
+    } else {
+        control_ui::Dig_RENKETU d(asker_, *context_.model_case, number);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        const control_ui::ConnectedDamperElement& c = d.element();
+        current_.nm_type = 1;
+        e[0] = 0.0f;
+        e[1] = float(c.c0);
+        e[2] = float(c.k0);
+        put_text(current_.name, c.label);
+        current_.m_type = 9;
+        put_text(current_.description, "パッシブ連結制振");
+    }
+    current_.shape_form = 0;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    return true;
+}
+
+bool CDlgData::add_controller(int choice)
+{
+    const ControllerSet& set = CONTROLLER_SETS[std::size_t(choice - 16)];
+    control_ui::ControllerSetDialog d(asker_, set, int(elements_.size()) + 1);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    put_text(current_.name, d.name());
+    current_.m_type = set.model_type;
+    current_.unit_flag = 99;
+    current_.shape_form = 0;
+    put_text(current_.label, std::string());
+    put_text(current_.description, set.description);
     return true;
 }
 
