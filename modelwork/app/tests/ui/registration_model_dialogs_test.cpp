@@ -546,4 +546,47 @@ TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndAnAmd)
     EXPECT_STREQ(a.description, " AMD制振");
 }
 
+// An MTMD designed over two modes of the example: its rows as typed after
+// the design, the axial row's stiffness in kN/m, the target frequency and
+// bandwidth in words 17 and 18, the damper count as section number 5.
+TEST_F(SteelModels, AnMtmdOverTheExampleModes)
+{
+    mw::app::test::write_two_modes(program);
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 13);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 508);
+        d.set_text(2227, "M");
+        d.set_text(2237, "2");
+        d.set_combo_index(2240, 1);   // excited through the ground
+        d.press(1300);
+        d.press(2235);
+        d.set_text(2238, "0.002");
+        d.set_text(2248, "0.02");
+        d.set_text(2267, "0.01");
+        d.press(2270);
+        d.press(1670);
+        const std::pair<int, const char*> rows[] = {{2249, "9.8"}, {2252, "2.5"}, {2255, "0.3"}, {2256, "0.1"},
+                                                    {2257, "50"},  {2278, "4"},   {2280, "0.2"}, {2254, "1000"}};
+        for (const auto& [id, text] : rows) d.set_text(id, text);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 7);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_STREQ(e.name, "TM");
+    EXPECT_STREQ(e.description, "TMD・MTMD制振");
+    EXPECT_EQ(e.nm_type, 1);   // the axial type
+    const float want[13] = {9.8f, 2500, 0.3f, 0.1f, 50, 0, 0, 0, 0, 1000, 0, 0, 0};
+    for (int k = 0; k < 13; ++k) EXPECT_FLOAT_EQ(e.section[k], want[k]) << k;
+    EXPECT_FLOAT_EQ(e.end_values[0], 4.0f);
+    EXPECT_FLOAT_EQ(e.end_values[1], 0.2f);
+    EXPECT_EQ(e.refs[4], 11);
+}
+
 }  // namespace
