@@ -23,6 +23,7 @@
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
@@ -587,6 +588,128 @@ TEST_F(SteelModels, AnMtmdOverTheExampleModes)
     EXPECT_FLOAT_EQ(e.end_values[0], 4.0f);
     EXPECT_FLOAT_EQ(e.end_values[1], 0.2f);
     EXPECT_EQ(e.refs[4], 11);
+}
+
+// An arbitrary-type steel beam of one elastic-and-fibre element: its page
+// lists the catalogue's H sections, takes a built-up H through the
+// registration's own built-up dialog and computes its values; its fibre
+// section is the one a steel member of the same plates gets.
+// Model 51 of "Scom_M": one elastic-and-fibre element; step 1 of the
+// registration picks it for a beam "G3".
+void one_steel_element(mw::app::Program& program, ui::ScriptedAsker& script)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.name = "鉄骨";
+    m.kind[0] = 20;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 203);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "3");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+}
+
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfABuiltUpH)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    std::vector<std::string> names;
+    bool db_enabled = true;
+    std::string label;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 1);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        if (auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME)))
+            for (int k = 0; k < box->count(); ++k) names.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+        steel.press(IDC_STEEL_BUILD_UP);
+        db_enabled = steel.control(IDC_STEEL_DB_VALUES)->isEnabled();
+        label = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 259);
+        const std::pair<int, const char*> in[] = {{1601, "40"}, {1602, "20"}, {1603, "0.8"}, {1604, "1.3"}};
+        for (const auto& [id, text] : in) d.set_text(id, text);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "H-200x100x5.5x8");
+    EXPECT_FALSE(db_enabled);
+    EXPECT_EQ(label, "Ｈ-400.0X200.0X8.0X13.0");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_EQ(e.m_type, 51);
+    EXPECT_STREQ(e.name, "G3");
+    EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
+    EXPECT_EQ(e.shape_form, 3);
+    EXPECT_NEAR(e.section[2], p.area(), 1e-4);
+    EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
+    EXPECT_NEAR(e.section[5], p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_NEAR(e.section[10], 23.5 * p.area(), 1e-3);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::SteelFibreSection member =
+        mw::steel_fibre_section(mw::SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
+    const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], member.header.values[k]) << k;
+}
+
+// The same beam of the catalogue's H-400x200x8x13, its values computed
+// from the catalogue's dimensions.
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        EXPECT_GE(row, 0);
+        steel.set_combo_index(IDC_STEEL_NAME, row);
+        steel.press(IDC_STEEL_COMPUTED);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "H-400x200x8x13");
+    EXPECT_NEAR(e.section[2], p.area(), 1e-4);
+    EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::SteelFibreSection member =
+        mw::steel_fibre_section(mw::SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
+    const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], member.header.values[k]) << k;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // Pages are their own dialogs (each keeps its records), embedded as tabs.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,11 @@ struct ElementPageInputs {
     std::vector<std::string> steel_shapes;
     std::array<std::vector<std::vector<std::string>>, 3> steel_catalogues;
     float steel_e = 0, steel_f = 0;
+    // The built-up section dialog of a shape (0 pipe: d, t; 1 box and 2 H:
+    // h, b, t1, t2; 3 rectangle: d, b), run modally over `dims`; true when
+    // it ended with OK and its dimensions are in `dims`. Without it the
+    // page offers catalogue sections only.
+    std::function<bool(int shape, SteelDimensions& dims)> steel_build_up;
     // The RC page: bar tables, the concrete row and the rebar grades' rows.
     RcPageTables rc;
     // The SRC page: the steel's and rebar grades' material values.
@@ -247,6 +253,9 @@ private:
 
     const ElementPageInputs& inputs_;
     int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
+    int dimension_source_ = 0;   // 1 while a built-up section stands
+    SteelDimensions built_;
+    std::string built_label_;
     bool filling_ = false;
     SteelPageResult result_;
 };

@@ -35,6 +35,8 @@ namespace mw::secdlg {
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
+// The steel shapes the dialogs offer, in the order their indices name.
+constexpr const char* STEEL_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
 constexpr const char* NO_TARGET = "!! 対象データがありません。";
@@ -305,7 +307,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     radio(1229, "ブレース");
     end_group();
     next_row();
-    combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
+    combo(1053, "形状", {STEEL_SHAPES[0], STEEL_SHAPES[1], STEEL_SHAPES[2], STEEL_SHAPES[3]});
     combo(1054, "名称", {});
     label("", 1228);
     button(1014, "ビルドアップ断面");
@@ -379,16 +381,25 @@ void CDlgSteel::list_sizes(bool take_size)
     if (take_size) size_chosen();
 }
 
+namespace {
+
+// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
+{
+    switch (shape) {
+    case 0: return std::make_unique<CDlgBuildK>(dims);
+    case 1: return std::make_unique<CDlgBuildKK>(dims);
+    case 3: return std::make_unique<CDlgBuildKukei>(dims);
+    default: return std::make_unique<CDlgBuildH>(dims);
+    }
+}
+
+}  // namespace
+
 void CDlgSteel::OnBuiltUp()
 {
     if (!update_data(true)) return;
-    std::unique_ptr<BuiltUpSection> d;
-    switch (dims_.shape) {
-    case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
-    case 1: d = std::make_unique<CDlgBuildKK>(dims_); break;
-    case 3: d = std::make_unique<CDlgBuildKukei>(dims_); break;
-    default: d = std::make_unique<CDlgBuildH>(dims_);
-    }
+    std::unique_ptr<BuiltUpSection> d = built_up_dialog(dims_.shape, dims_);
     if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
     const std::string label = dims_.label;
     const int use = dims_.use, shape = dims_.shape;
@@ -987,6 +998,70 @@ bool CDlgData::add_hysteretic_damper()
     return true;
 }
 
+void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
+{
+    in.steel_shapes.assign(std::begin(STEEL_SHAPES), std::end(STEEL_SHAPES));
+    // The catalogue rows at the page's column positions: 3 the name, a
+    // pipe's D and t in 20 and 21, a box's or H's B, H, t1, t2 in 21 to
+    // 24, and the fibre rule and division counts (8, 19, 20) those of the
+    // registration's own steel fibre sections. The catalogue holds no
+    // torsion constants, plastic moduli or shear areas (9 to 16), so the
+    // page computes its values.
+    const std::vector<SteelSize>* sizes[3] = {&catalogue_.pipes, &catalogue_.boxes, &catalogue_.h_shapes};
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto& rows = in.steel_catalogues[k];
+        rows.assign(1, std::vector<std::string>(25));
+        for (const SteelSize& z : *sizes[k]) {
+            std::vector<std::string> row(25);
+            row[3] = z.name;
+            const SteelFibreSection fibres = steel_fibre_section(shapes[k], z.h, z.b, z.tw, z.tf, 0, 0);
+            const float* f = fibres.header.values;
+            row[8] = ui::real_text(f[2]);
+            if (k == 0) {
+                row[19] = ui::real_text(f[0]);
+                row[20] = ui::real_text(z.h);
+                row[21] = ui::real_text(z.tw);
+            } else {
+                row[19] = ui::real_text(f[3]);
+                row[20] = ui::real_text(f[4]);
+                row[21] = ui::real_text(z.b);
+                row[22] = ui::real_text(z.h);
+                row[23] = ui::real_text(z.tw);
+                row[24] = ui::real_text(z.tf);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    // The page's dimensions (a pipe's d and t, a box's or H's h, b, t1, t2,
+    // a rectangle's depth d and b) through the registration's own dialogs.
+    in.steel_build_up = [this](int shape, mw::SteelDimensions& d) {
+        SteelDimensions dims;
+        dims.shape = shape;
+        dims.h = float(shape == 0 || shape == 3 ? d.d : d.h);
+        dims.b = float(d.b);
+        dims.tw = float(shape == 0 ? d.t : d.t1);
+        dims.tf = float(d.t2);
+        std::unique_ptr<BuiltUpSection> dialog = built_up_dialog(shape, dims);
+        if (asker_.dialog(*dialog) != ui::IDOK || !dialog->confirmed) return false;
+        const SteelDimensions& r = dialog->dimensions();
+        d = mw::SteelDimensions{};
+        if (shape == 0) {
+            d.d = r.h;
+            d.t = r.tw;
+        } else if (shape == 3) {
+            d.d = r.h;
+            d.b = r.b;
+        } else {
+            d.h = r.h;
+            d.b = r.b;
+            d.t1 = r.tw;
+            d.t2 = r.tf;
+        }
+        return true;
+    };
+}
+
 bool CDlgData::add_optional_model()
 {
     const MaterialChoice& m = state_.material;
@@ -1009,7 +1084,10 @@ bool CDlgData::add_optional_model()
     scratch.element_ref_array = refs_;
     scratch.fiber_section_array = work_.sections;
     scratch.section_param_array = work_.params;
-    if (!page_inputs_) page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
+    if (!page_inputs_) {
+        page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
+        fill_steel_page_inputs(*page_inputs_);
+    }
     if (m.material_kind == STEEL && m.steel_grade >= 0 && std::size_t(m.steel_grade) < catalogue_.steel.size()) {
         page_inputs_->steel_e = catalogue_.steel[std::size_t(m.steel_grade)].e;
         page_inputs_->steel_f = catalogue_.steel[std::size_t(m.steel_grade)].f;

@@ -412,6 +412,8 @@ private:
     // (nothing waits for "特殊断面作成"), so it is refused while a staged
     // section waits, whose number its sections would otherwise pass.
     bool add_optional_model();
+    // The steel page's shapes, catalogues and built-up dialogs.
+    void fill_steel_page_inputs(members_ui::ElementPageInputs& in);
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
