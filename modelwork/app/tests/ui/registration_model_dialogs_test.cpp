@@ -712,4 +712,59 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
     for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], member.header.values[k]) << k;
 }
 
+// An arbitrary-type RC column of one elastic-and-fibre element on the
+// database's Fc18 and D19 bars: 3 + 3 + 2 + 2 bars less the four corners
+// are 6 bars of 2.865 cm², with the modular ratio 15 of the grade.
+TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 20;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration(script, 1036, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "4");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    std::string first_bar;
+    script.answer_dialog([&first_bar](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        EXPECT_EQ(rc.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
+        if (auto* box = qobject_cast<QComboBox*>(rc.control(IDC_R_MAIN)); box && box->count() > 0)
+            first_bar = ui::from_q(box->itemText(0)).value_or("?");
+        rc.set_text(IDC_R_B, "40");
+        rc.set_text(IDC_R_D, "60");
+        rc.set_combo_index(IDC_R_MAIN, 3);
+        ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
+        bars.set_text(1, 1, "3");
+        bars.set_text(1, 2, "3");
+        rc.press(IDC_R_APPLY);
+        EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(first_bar, "D10");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.name, "C4");
+    EXPECT_STREQ(e.description, "□-40X60");
+    EXPECT_EQ(e.shape_form, 4);
+    EXPECT_NEAR(e.section[2], 2400 + 6 * 2.865 * 14, 1e-2);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+}
+
 }  // namespace

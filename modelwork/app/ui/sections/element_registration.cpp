@@ -998,6 +998,89 @@ bool CDlgData::add_hysteretic_damper()
     return true;
 }
 
+void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) const
+{
+    const MaterialChoice& m = state_.material;
+    auto in_range = [](int k, std::size_t n) { return k >= 0 && std::size_t(k) < n; };
+    auto text = [](float v) { return ui::real_text(v); };
+    const MaterialGrade* steel = in_range(m.steel_grade, catalogue_.steel.size()) ? &catalogue_.steel[std::size_t(m.steel_grade)]
+                                                                                 : nullptr;
+    const MaterialGrade* concrete =
+        in_range(m.concrete_grade, catalogue_.concrete.size()) ? &catalogue_.concrete[std::size_t(m.concrete_grade)] : nullptr;
+    if (steel) {
+        in.steel_e = steel->e;
+        in.steel_f = steel->f;
+        // The steel's property row of the fibre rule: G, E, the second
+        // stiffness and the strength in the places the SRC page reads.
+        in.src.steel = {steel->g, steel->e, steel->e2, steel->e2, steel->e, steel->e2, steel->e2,
+                        steel->f, steel->f,  steel->f,  steel->f};
+    }
+    // The RC pages' tables at their column positions. Bars: 2 the
+    // designation, 3 one bar's area. A rebar grade: 1 its name, 2 E, 3 G,
+    // 7 the second stiffness, 8 the yield strength, 9 its bars (1 deformed,
+    // 2 round).
+    RcPageTables& rc = in.rc;
+    const std::vector<BarSize>* bars[2] = {&catalogue_.deformed, &catalogue_.round};
+    for (std::size_t k = 0; k < 2; ++k) {
+        rc.bars[k].assign(1, std::vector<std::string>(4));
+        for (const BarSize& b : *bars[k]) rc.bars[k].push_back({"", "", b.name, text(b.area)});
+    }
+    auto rebar_row = [&](const RebarGrade& g) {
+        std::vector<std::string> row(10);
+        row[1] = g.name;
+        row[2] = text(g.e);
+        row[3] = text(g.g);
+        row[7] = text(g.e2);
+        row[8] = text(g.fy);
+        row[9] = std::to_string(g.kind);
+        return row;
+    };
+    rc.rebar_grades.assign(1, std::vector<std::string>(10));
+    for (const RebarGrade& g : catalogue_.rebar) rc.rebar_grades.push_back(rebar_row(g));
+    for (std::size_t k = 0; k < 3; ++k) {
+        rc.rebar[k].clear();
+        in.src.rebar[k] = {};
+        if (!in_range(m.rebar_grade[k], catalogue_.rebar.size())) continue;
+        const RebarGrade& g = catalogue_.rebar[std::size_t(m.rebar_grade[k])];
+        rc.rebar[k] = rebar_row(g);
+        // The bar's property row of the fibre rule; the shear bars carry no
+        // strength of their own in word 3.
+        in.src.rebar[k] = {g.g, g.e, g.e2, k == 2 ? 0.0f : g.fy, g.e, g.e2, 0.0f, g.fy, 0.0f, g.fy, 0.0f};
+    }
+    // The concrete: 5 G, 6 Fc, 7..10 AK_1..AK_4, 11..15 Q_1..Q_5, 16 the
+    // value its fibre records carry, 19 the modular ratio, 20, 21 the
+    // divisions.
+    rc.concrete.clear();
+    if (concrete) {
+        const ConcreteModelParams& c = concrete->curve;
+        rc.concrete.assign(22, "");
+        const float values[12] = {concrete->g, concrete->f, c.ak1, c.ak2, c.ak3, c.ak4,
+                                  c.q1,        c.q2,        c.q3,  c.q4,  c.q5,  concrete->extra};
+        for (int k = 0; k < 12; ++k) rc.concrete[std::size_t(5 + k)] = text(values[k]);
+        rc.concrete[19] = std::to_string(concrete->modular_ratio);
+        rc.concrete[20] = text(concrete->div_z);
+        rc.concrete[21] = text(concrete->div_y);
+        in.concrete_e = concrete->e;
+        in.concrete_g = concrete->g;
+        in.src.concrete_e = concrete->e;
+    }
+    // The shape codes of the member sections: a rectangle (and a T beam,
+    // a rectangle with its slab) 4, a circle 5.
+    rc.rectangle_code = rc.tee_code = 4;
+    rc.circle_code = 5;
+    // Timber: the species and their grade values; the page counts species
+    // from 1.
+    in.wood.species.clear();
+    in.wood.names.clear();
+    for (const WoodSpecies& w : catalogue_.wood) {
+        in.wood.species.push_back(w.row);
+        in.wood.names.push_back(w.name);
+    }
+    in.wood.rectangle_code = 4;
+    in.wood_species = m.wood_species + 1;
+    in.wood_grade_index = m.wood_grade;
+}
+
 void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
 {
     in.steel_shapes.assign(std::begin(STEEL_SHAPES), std::end(STEEL_SHAPES));
@@ -1088,10 +1171,7 @@ bool CDlgData::add_optional_model()
         page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
         fill_steel_page_inputs(*page_inputs_);
     }
-    if (m.material_kind == STEEL && m.steel_grade >= 0 && std::size_t(m.steel_grade) < catalogue_.steel.size()) {
-        page_inputs_->steel_e = catalogue_.steel[std::size_t(m.steel_grade)].e;
-        page_inputs_->steel_f = catalogue_.steel[std::size_t(m.steel_grade)].f;
-    }
+    fill_material_page_inputs(*page_inputs_);
     if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
                                          m.material_text, *page_inputs_) != ui::IDOK)
         return false;

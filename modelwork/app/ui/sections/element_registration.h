@@ -414,6 +414,9 @@ private:
     bool add_optional_model();
     // The steel page's shapes, catalogues and built-up dialogs.
     void fill_steel_page_inputs(members_ui::ElementPageInputs& in);
+    // The pages' material values and tables from the catalogue and the
+    // grades chosen.
+    void fill_material_page_inputs(members_ui::ElementPageInputs& in) const;
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
