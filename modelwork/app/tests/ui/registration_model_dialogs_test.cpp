@@ -715,7 +715,9 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
 // An arbitrary-type RC column of one elastic-and-fibre element on the
 // database's Fc18 and D19 bars: 3 + 3 + 2 + 2 bars less the four corners
 // are 6 bars of 2.865 cm², with the modular ratio 15 of the grade.
-TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
+// Model 51 of "Scom_M": one elastic-and-fibre element; step 1 of an RC
+// registration picks it for a column "C4".
+void one_rc_element(mw::app::Program& program, ui::ScriptedAsker& script)
 {
     using namespace mw::members_ui;
     program.any_models = std::make_shared<mw::AnyModelTable>();
@@ -724,10 +726,6 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
     m.number = 51;
     m.n = 1;
     m.kind[0] = 20;
-    mw::ModelStore& st = *program.store;
-    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
-    ui::ScriptedAsker script;
-    registration(script, 1036, 9);
     script.answer_dialog([](ui::Dialog& d) {
         d.press(IDC_OPT_COLUMN);
         d.set_combo_index(IDC_OPT_MODEL, 0);
@@ -736,6 +734,28 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
         d.press(ui::IDOK);
         return int(ui::IDCANCEL);
     });
+}
+
+// The page's 40 x 60 section with 3 + 3 + 2 + 2 bars of D19.
+void type_rc_section(mw::members_ui::ElementPage& rc)
+{
+    using namespace mw::members_ui;
+    rc.set_text(IDC_R_B, "40");
+    rc.set_text(IDC_R_D, "60");
+    rc.set_combo_index(IDC_R_MAIN, 3);
+    ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
+    bars.set_text(1, 1, "3");
+    bars.set_text(1, 2, "3");
+}
+
+TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration(script, 1036, 9);
+    one_rc_element(program, script);
     std::string first_bar;
     script.answer_dialog([&first_bar](ui::Dialog& d) {
         auto& sheet = static_cast<CO_Set&>(d);
@@ -744,12 +764,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
         EXPECT_EQ(rc.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
         if (auto* box = qobject_cast<QComboBox*>(rc.control(IDC_R_MAIN)); box && box->count() > 0)
             first_bar = ui::from_q(box->itemText(0)).value_or("?");
-        rc.set_text(IDC_R_B, "40");
-        rc.set_text(IDC_R_D, "60");
-        rc.set_combo_index(IDC_R_MAIN, 3);
-        ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
-        bars.set_text(1, 1, "3");
-        bars.set_text(1, 2, "3");
+        type_rc_section(rc);
         rc.press(IDC_R_APPLY);
         EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
         d.press(ui::IDOK);
@@ -765,6 +780,82 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
     EXPECT_EQ(e.shape_form, 4);
     EXPECT_NEAR(e.section[2], 2400 + 6 * 2.865 * 14, 1e-2);
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+}
+
+// The RC page's "履歴設定" through the registration's hysteresis dialog
+// (250): it asks for the hoops first; once the dialog's OK has set the
+// concrete sets, a later apply keeps them although the hoop pitch changed,
+// where an apply without the dialog follows the pitch.
+TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    // The concrete values (12..22) of the element's four records.
+    auto concrete = [&st](int element) {
+        const mw::ElementRecord& e = st.element(element);
+        const int first = int(st.fiber_section_array[std::size_t(e.refs[0] - 1)].values[18]);
+        std::vector<float> v;
+        for (int k = 0; k < 4; ++k)
+            for (int w = 12; w <= 22; ++w) v.push_back(st.section_param_array[std::size_t(first - 1 + k)].values[w]);
+        return v;
+    };
+    // One column at `pitch`; with `dialog` the hysteresis dialog's OK at
+    // pitch 10 before the pitch is typed.
+    auto column = [this](const char* pitch, bool dialog, std::vector<std::string>* messages) {
+        ui::ScriptedAsker script;
+        registration(script, 1036, 9);
+        one_rc_element(program, script);
+        if (dialog) script.answer(ui::IDOK);
+        int shown = 0;
+        script.answer_dialog([&, pitch, dialog](ui::Dialog& d) {
+            auto& sheet = static_cast<CO_Set&>(d);
+            if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+            ElementPage& rc = sheet.page(0);
+            type_rc_section(rc);
+            rc.press(IDC_R_BOTH);
+            rc.set_text(IDC_R_PITCH, "10");
+            if (dialog) {
+                rc.press(IDC_R_HYSTERESIS);   // no hoop bar chosen
+                rc.set_combo_index(IDC_R_SHEAR, 0);
+                rc.press(IDC_R_HYSTERESIS);
+            } else {
+                rc.set_combo_index(IDC_R_SHEAR, 0);
+            }
+            rc.set_text(IDC_R_PITCH, pitch);
+            rc.press(IDC_R_APPLY);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+        if (dialog)
+            script.answer_dialog([&shown](ui::Dialog& d) {
+                EXPECT_EQ(d.resource(), 250);
+                ++shown;
+                d.press(ui::IDOK);
+                return int(ui::IDCANCEL);
+            });
+        frame->run_command(ID_ELEMENTS);
+        if (messages) *messages = script.messages();
+        EXPECT_EQ(shown, dialog ? 1 : 0);
+    };
+    const int before = st.counts.n_element;
+    column("10", false, nullptr);
+    std::vector<std::string> messages;
+    column("20", true, &messages);
+    column("20", false, nullptr);
+    ASSERT_EQ(st.counts.n_element, before + 3);
+    EXPECT_EQ(messages, std::vector<std::string>{"!! せん断補強筋径が選択されていません。"});
+    const std::vector<float> at10 = concrete(before + 1), frozen = concrete(before + 2), at20 = concrete(before + 3);
+    // The dialog hands back the values as it shows them (to its shown
+    // digits); the pitch moves the confined core's curve by far more.
+    ASSERT_EQ(frozen.size(), at10.size());
+    ASSERT_EQ(at20.size(), at10.size());
+    int moved = 0;
+    for (std::size_t k = 0; k < at10.size(); ++k) {
+        const double tolerance = 5e-3 * std::abs(at10[k]) + 1e-6;
+        EXPECT_NEAR(frozen[k], at10[k], tolerance) << k;
+        if (std::abs(at20[k] - at10[k]) > 10 * tolerance) ++moved;
+    }
+    EXPECT_GE(moved, 1);
 }
 
 }  // namespace

@@ -1143,6 +1143,15 @@ void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
         }
         return true;
     };
+    in.concrete_hysteresis = [this](int mode, ConcreteModelParams& confined, ConcreteModelParams& unconfined,
+                                    bool& set_by_user) {
+        CDlgRireki d(mode, confined, unconfined);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        confined = d.confined();
+        unconfined = d.unconfined();
+        set_by_user = d.set_by_user();
+        return true;
+    };
 }
 
 bool CDlgData::add_optional_model()

@@ -412,7 +412,8 @@ private:
     // (nothing waits for "特殊断面作成"), so it is refused while a staged
     // section waits, whose number its sections would otherwise pass.
     bool add_optional_model();
-    // The steel page's shapes, catalogues and built-up dialogs.
+    // The steel page's shapes, catalogues and built-up dialogs and the RC
+    // page's concrete hysteresis dialog.
     void fill_steel_page_inputs(members_ui::ElementPageInputs& in);
     // The pages' material values and tables from the catalogue and the
     // grades chosen.
