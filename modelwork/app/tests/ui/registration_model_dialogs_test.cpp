@@ -24,6 +24,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
 #include "modelwork/sections/steel_sections.h"
+#include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
@@ -856,6 +857,80 @@ TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
         if (std::abs(at20[k] - at10[k]) > 10 * tolerance) ++moved;
     }
     EXPECT_GE(moved, 1);
+}
+
+// An arbitrary-type isolator of one shear-spring element over the case's
+// two isolator sets of "mensin": the page lists them; the modified
+// bilinear rule refuses the Kikuchi set (first division count -1) and
+// takes the modified bilinear one, whose number its records carry.
+TEST_F(RegistrationModels, AnArbitraryTypeIsolatorOverTheCaseIsolatorSets)
+{
+    using namespace mw::members_ui;
+    mw::ModelCase& c = program.model_case;
+    c.flag_a[std::size_t(mw::KIND_MENSIN - 1)] = 1;
+    c.flag_b[std::size_t(mw::KIND_MENSIN - 1)] = 1;
+    mw::IsolationTable sets;
+    sets.n = 2;
+    sets.title = "sets";
+    const char* names[2] = {"HDR", "LRB"};
+    for (int k = 0; k < 2; ++k) {
+        mw::IsolationElement& e = sets.element[std::size_t(k)];
+        e.rows = 1;
+        e.type = k == 0 ? 11 : 21;
+        e.subtitle = names[k];
+        e.row[0] = {k == 0 ? -1 : 1, {2.5f, 1.0f, 0, 0, 0, 0, 0}};
+    }
+    int status = -1;
+    std::string message;
+    mw::WRITE_MENSIN(c, sets, status, message);
+    ASSERT_EQ(status, 0) << message;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 8;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration(script, 1035, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_ISOLATOR);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "1");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer(ui::IDOK);   // the Kikuchi set refused
+    std::vector<std::string> listed;
+    script.answer_dialog([&listed](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& springs = sheet.page(0);
+        if (auto* box = qobject_cast<QComboBox*>(springs.control(IDC_SPRING_SETS)))
+            for (int k = 0; k < box->count(); ++k) listed.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        for (int r = 1; r <= 2; ++r) {
+            g.set_text(r, 1, "42:修正バイリニア");
+            for (int col = 2; col < g.cols(); ++col) g.set_text(r, col, std::to_string(r * 100 + col));
+        }
+        springs.set_combo_index(IDC_SPRING_SETS, 0);
+        springs.press(IDC_SPRING_APPLY);
+        springs.set_combo_index(IDC_SPRING_SETS, 1);
+        springs.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(listed, (std::vector<std::string>{" 1: HDR", " 2: LRB"}));
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{"!!　選択履歴モデルが免震履歴モデルと適合しません。菊池モデルを選択してください。"});
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    EXPECT_STREQ(st.element(before + 1).name, "M1");
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const int first = int(st.fiber_section_array[std::size_t(sections)].values[18]);
+    EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(first - 1)].values[16], 2.0f);
 }
 
 }  // namespace

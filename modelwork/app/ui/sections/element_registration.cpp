@@ -1179,7 +1179,20 @@ bool CDlgData::add_optional_model()
     if (!page_inputs_) {
         page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
         fill_steel_page_inputs(*page_inputs_);
+        // The isolator pages' hysteresis sets: their names, and whether
+        // each is a Kikuchi set (first division count -1), a modified
+        // bilinear one (1 and more) or fits both (0).
+        const IsolationTable& sets = isolation_sets();
+        page_inputs_->isolation = &sets;
+        for (int k = 0; k < std::min(sets.n, int(sets.element.size())); ++k) {
+            const IsolationElement& e = sets.element[std::size_t(k)];
+            page_inputs_->isolator_set_names.emplace_back(text::rtrim(e.subtitle));
+            page_inputs_->spring.isolator_indicators.push_back(e.row[0].divisions);
+        }
     }
+    // The records the pages make follow those registered and staged.
+    page_inputs_->spring.section_param_count = param_count_;
+    page_inputs_->spring.fiber_part_count = work_.fiber_part_count;
     fill_material_page_inputs(*page_inputs_);
     if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
                                          m.material_text, *page_inputs_) != ui::IDOK)
@@ -1268,9 +1281,9 @@ bool CDlgData::add_cable_model()
     return true;
 }
 
-bool CDlgData::add_quake_model()
+const IsolationTable& CDlgData::isolation_sets()
 {
-    if (!quake_) {
+    if (!isolation_) {
         // The property sets of the modified bilinear and Kikuchi bearings
         // are the case's; without a readable "mensin" there are none.
         isolation_ = std::make_unique<IsolationTable>();
@@ -1279,8 +1292,13 @@ bool CDlgData::add_quake_model()
             READ_MENSIN_MW(*context_.model_case, *isolation_, report);
             if (report.status != 0) *isolation_ = IsolationTable{};
         }
-        quake_ = std::make_unique<members_ui::CQuake_Model>(*isolation_);
     }
+    return *isolation_;
+}
+
+bool CDlgData::add_quake_model()
+{
+    if (!quake_) quake_ = std::make_unique<members_ui::CQuake_Model>(isolation_sets());
     ElementStaging staged;
     if (quake_->ShowFor(staged, int(elements_.size())) != ui::IDOK) return false;
     take_staged(staged);

@@ -391,6 +391,8 @@ private:
     // Model kind 4: the rubber bearing dialog, its property sets those of
     // the case's "mensin".
     bool add_quake_model();
+    // The case's isolator hysteresis sets ("mensin"), read once.
+    const IsolationTable& isolation_sets();
     // Model kinds 7 and 8 (models 31 and 32): the material's section
     // dialog gives the member's stiffness and strengths without a section
     // of its own, then the analogy dialog makes the element's one section.
