@@ -639,18 +639,26 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfABuiltUpH)
             for (int k = 0; k < box->count(); ++k) names.push_back(ui::from_q(box->itemText(k)).value_or("?"));
         steel.press(IDC_STEEL_BUILD_UP);
         db_enabled = steel.control(IDC_STEEL_DB_VALUES)->isEnabled();
+        // Another shape drops the built-up section and offers the
+        // catalogue's values again; the H is built up once more.
+        steel.set_combo_index(IDC_STEEL_SHAPE, 1);
+        EXPECT_TRUE(steel.control(IDC_STEEL_DB_VALUES)->isEnabled());
+        EXPECT_EQ(steel.checked(IDC_STEEL_DB_VALUES), 1);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        steel.press(IDC_STEEL_BUILD_UP);
         label = steel.text(IDC_STEEL_BUILT_LABEL);
         steel.press(IDC_STEEL_APPLY);
         d.press(ui::IDOK);
         return int(ui::IDCANCEL);
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 259);
-        const std::pair<int, const char*> in[] = {{1601, "40"}, {1602, "20"}, {1603, "0.8"}, {1604, "1.3"}};
-        for (const auto& [id, text] : in) d.set_text(id, text);
-        d.press(ui::IDOK);
-        return int(ui::IDCANCEL);
-    });
+    for (int k = 0; k < 2; ++k)
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 259);
+            const std::pair<int, const char*> in[] = {{1601, "40"}, {1602, "20"}, {1603, "0.8"}, {1604, "1.3"}};
+            for (const auto& [id, text] : in) d.set_text(id, text);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
     frame->run_command(ID_ELEMENTS);
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     ASSERT_FALSE(names.empty());

@@ -74,6 +74,8 @@ bool CO_Steel::on_init()
     set_text(IDC_STEEL_SECTION, std::to_string(section_no));
     set_text(IDC_STEEL_KIND, steel_kind_text(section_kind));
     set_text(IDC_PAGE_STATUS, "");
+    dimension_source_ = 0;
+    enable(IDC_STEEL_DB_VALUES, true);
     filling_ = true;
     QComboBox* shapes = combo_box(*this, IDC_STEEL_SHAPE);
     shapes->clear();
