@@ -25,8 +25,9 @@ struct RcPageTables {
     // The concrete row: 5 G, 6 Fc, 7..10 AK_1..AK_4, 11..15 Q_1..Q_5, 16 the
     // extra value, 19 the modular ratio, 20, 21 the divisions.
     std::vector<std::string> concrete;
-    // The rebar grade rows of the main, secondary and shear bars: 2 name,
-    // 3, 7 modulus, 8 yield strength, 9 bar kind (1 deformed, 2 plain).
+    // The rebar grade rows of the main, secondary and shear bars: 1 name,
+    // 2 E, 3 G, 7 second stiffness, 8 yield strength, 9 bar kind (1
+    // deformed, 2 plain).
     std::array<std::vector<std::string>, 3> rebar;
     int rectangle_code = 0, circle_code = 0;   // column 1 of "形状" rows 4 and 6
     int tee_code = 0;                          // and row 7

@@ -23,7 +23,6 @@
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
-#include "modelwork/sections/steel_sections.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -259,6 +258,11 @@ struct HPlates {
     double i_strong() const { return (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12; }
     double i_weak() const { return (2 * tf * b * b * b + (h - 2 * tf) * tw * tw * tw) / 12; }
 };
+
+// The fibre header words 0..8 of a steel member of these plates as the
+// registration makes it: 2·4 + 4 + 2 fibres, an H (3), the steel rule 1, 4
+// and 4 divisions of flanges and web, then B, H, tw, tf.
+constexpr float kSteelMemberFibres[9] = {14, 3, 1, 4, 4, 20, 40, 0.8f, 1.3f};
 
 // The steel section dialog (190) as a beam "G<code>" of the plates.
 void type_h_section(ui::Dialog& d, const char* code)
@@ -676,10 +680,8 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfABuiltUpH)
     EXPECT_NEAR(e.section[5], p.i_weak(), 1e-5 * p.i_weak());
     EXPECT_NEAR(e.section[10], 23.5 * p.area(), 1e-3);
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
-    const mw::SteelFibreSection member =
-        mw::steel_fibre_section(mw::SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
     const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
-    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], member.header.values[k]) << k;
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
 }
 
 // The same beam of the catalogue's H-400x200x8x13, its values computed
@@ -715,10 +717,8 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
     EXPECT_NEAR(e.section[2], p.area(), 1e-4);
     EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
-    const mw::SteelFibreSection member =
-        mw::steel_fibre_section(mw::SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
     const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
-    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], member.header.values[k]) << k;
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
 }
 
 // An arbitrary-type RC column of one elastic-and-fibre element on the
@@ -814,7 +814,10 @@ TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
         ui::ScriptedAsker script;
         registration(script, 1036, 9);
         one_rc_element(program, script);
-        if (dialog) script.answer(ui::IDOK);
+        if (dialog) {
+            script.answer(ui::IDOK);
+            script.answer(ui::IDOK);
+        }
         int shown = 0;
         script.answer_dialog([&, pitch, dialog](ui::Dialog& d) {
             auto& sheet = static_cast<CO_Set&>(d);
@@ -826,8 +829,11 @@ TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
             if (dialog) {
                 rc.press(IDC_R_HYSTERESIS);   // no hoop bar chosen
                 rc.set_combo_index(IDC_R_SHEAR, 0);
+                rc.press(IDC_R_HYSTERESIS);   // no hoop arrangement chosen
+                rc.press(IDC_R_TYPE1 + 1);
                 rc.press(IDC_R_HYSTERESIS);
             } else {
+                rc.press(IDC_R_TYPE1 + 1);
                 rc.set_combo_index(IDC_R_SHEAR, 0);
             }
             rc.set_text(IDC_R_PITCH, pitch);
@@ -852,7 +858,8 @@ TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
     column("20", true, &messages);
     column("20", false, nullptr);
     ASSERT_EQ(st.counts.n_element, before + 3);
-    EXPECT_EQ(messages, std::vector<std::string>{"!! せん断補強筋径が選択されていません。"});
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"!! せん断補強筋径が選択されていません。", "!! せん断補強筋を選択して下さい。"}));
     const std::vector<float> at10 = concrete(before + 1), frozen = concrete(before + 2), at20 = concrete(before + 3);
     // The dialog hands back the values as it shows them (to its shown
     // digits); the pitch moves the confined core's curve by far more.

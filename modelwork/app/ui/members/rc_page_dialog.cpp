@@ -331,6 +331,9 @@ void CO_R::OnHysteresis()
         if (QWidget* w = control(field)) w->setFocus();
         return;
     }
+    bool typed = false;
+    for (int k = 0; k < 5; ++k) typed = typed || checked(IDC_R_TYPE1 + k) != 0;
+    if (confined && !typed) return say("!! せん断補強筋を選択して下さい。");
     if (!inputs_.concrete_hysteresis) return say("!! 現在この機能は使用できません");
     // The sets the dialog starts from: those it set before, else the
     // table's unconfined set and the core's confined one, with the strains
