@@ -948,4 +948,58 @@ TEST_F(RegistrationModels, AnArbitraryTypeIsolatorOverTheCaseIsolatorSets)
     EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(first - 1)].values[16], 2.0f);
 }
 
+// An arbitrary-type SRC column of one fibre element around the database's
+// second pipe (φ-60.5x3.2) on Fc18, four D19 of SD295A and SN400B: the
+// section transformed with n - 1 = 14, the axial capacity with the bars'
+// yield strength (the secondary bars' taken 1.1 times).
+TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 20;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    registration(script, 1037, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "5");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& src = sheet.page(0);
+        EXPECT_EQ(src.caption(), "鉄骨鉄筋コンクリートの材料・断面設定");
+        src.set_combo_index(IDC_SRC_SHAPE, 0);
+        EXPECT_EQ(src.combo_index(IDC_SRC_X_SIZE), 1);
+        src.set_text(IDC_SRC_B, "40");
+        src.set_text(IDC_SRC_D, "40");
+        src.set_combo_index(IDC_SRC_MAIN, 3);
+        src.set_combo_index(IDC_SRC_SHEAR, 0);
+        ui::Grid bars = src.grid_view(IDC_SRC_BAR_GRID);
+        for (int c = 1; c <= 4; ++c) bars.set_text(1, c, "2");
+        src.press(IDC_SRC_APPLY);
+        EXPECT_EQ(src.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.name, "C5");
+    const double pi = 3.14159265358979, r = 6.05 / 2, t = 0.32, a = 2.865;
+    const double pipe = pi * (r * r - (r - t) * (r - t));
+    EXPECT_NEAR(e.section[2], 1600 + 14 * (4 * a + pipe), 1e-2);
+    EXPECT_NEAR(e.section[10], 23.5 * pipe + (1600 - 4 * a) * 1.8 + double(1.1f) * 29.5 * 4 * a, 0.5);
+}
+
 }  // namespace
