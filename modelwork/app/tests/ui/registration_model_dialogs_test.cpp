@@ -481,7 +481,7 @@ TEST_F(SteelModels, AnAnalogyElementMakesItsOneSection)
     EXPECT_NEAR(r[6], 23.5 * p.area(), 1e-4 * 23.5 * p.area());
 }
 
-TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndAnAmd)
+TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndTheFourControllers)
 {
     const int before = program.store->counts.n_element;
     ui::ScriptedAsker script;
@@ -518,7 +518,9 @@ TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndAnAmd)
     for (int k = 0; k < 13; ++k) EXPECT_EQ(v.section[k], want[k]) << k;
 
     // The model kind is asked again at the next run.
-    for (const auto& [choice, resource, code_id] : {std::tuple{15, 520, 2326}, std::tuple{16, 516, 2319}}) {
+    const std::tuple<int, int, int> kinds[] = {{15, 520, 2326}, {16, 516, 2319}, {17, 517, 2330}, {18, 519, 2321},
+                                               {19, 518, 2328}};
+    for (const auto& [choice, resource, code_id] : kinds) {
         script.answer_dialog([](ui::Dialog& d) {
             d.press(1051);
             d.press(ui::IDOK);
@@ -539,17 +541,23 @@ TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndAnAmd)
         frame->run_command(ID_ELEMENTS);
     }
     EXPECT_TRUE(script.messages().empty());
-    ASSERT_EQ(program.store->counts.n_element, before + 3);
+    ASSERT_EQ(program.store->counts.n_element, before + 6);
     const mw::ElementRecord& c = program.store->element(before + 2);
     EXPECT_EQ(c.m_type, 9);
     EXPECT_EQ(c.nm_type, 1);
     EXPECT_STREQ(c.name, "R1");
     EXPECT_STREQ(c.description, "パッシブ連結制振");
-    const mw::ElementRecord& a = program.store->element(before + 3);
-    EXPECT_EQ(a.m_type, 150);
-    EXPECT_EQ(a.unit_flag, 99);
-    EXPECT_STREQ(a.name, "AT1");
-    EXPECT_STREQ(a.description, " AMD制振");
+    // The four controllers: model, name and description of each.
+    const struct { int m_type; const char* name; const char* description; } controllers[4] = {
+        {150, "AT1", " AMD制振"}, {151, "AM1", "セミアクティブ免振モデル"}, {152, "AB1", "アクティブブレース"},
+        {153, "AR1", "アクティブ連結制振モデル"}};
+    for (int k = 0; k < 4; ++k) {
+        const mw::ElementRecord& a = program.store->element(before + 3 + k);
+        EXPECT_EQ(a.m_type, controllers[k].m_type) << k;
+        EXPECT_EQ(a.unit_flag, 99) << k;
+        EXPECT_STREQ(a.name, controllers[k].name) << k;
+        EXPECT_STREQ(a.description, controllers[k].description) << k;
+    }
 }
 
 // An MTMD designed over two modes of the example: its rows as typed after
