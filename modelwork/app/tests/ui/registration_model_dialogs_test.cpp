@@ -6,7 +6,12 @@
 // what each dialog staged reaches the store with the kind's
 // model number, 名称 and material code 99. Cancel in a model dialog adds
 // nothing. The wood dialog lists the reference database's panel sizes
-// and boards.
+// and boards. Then the truss, cable, rubber bearing and analogy models,
+// the velocity-dependent, TMD and connected dampers and the controllers,
+// each against values worked by hand; and arbitrary-type steel, RC, SRC
+// and isolator elements whose pages take the reference database's tables,
+// the registration's built-up and concrete hysteresis dialogs and the
+// case's isolator sets.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
