@@ -1015,4 +1015,74 @@ TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
     EXPECT_NEAR(e.section[10], 23.5 * pipe + (1600 - 4 * a) * 1.8 + double(1.1f) * 29.5 * 4 * a, 0.5);
 }
 
+// An arbitrary-type timber beam of the second species at its "1級" as the
+// material dialog chose them: the page's blocks take that species'
+// modulus less 100 and its grade's strengths.
+TEST_F(RegistrationModels, AnArbitraryTypeTimberBeamOfTheChosenSpecies)
+{
+    using namespace mw::members_ui;
+    for (CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "木質　樹種") {
+            // ID, 名称, E, Fc, Ft, Fb, Fs, 比重, Pt 特級/1級/2級, Pc 特級/1級/2級
+            t.rows = {{"1", "べいまつ", "12000", "0", "0", "0", "0", "0", "2.4", "1.8", "1.5", "2.7", "2.1", "1.8"},
+                      {"2", "ｿ連からまつ", "10000", "0", "0", "0", "0", "0", "2.0", "1.6", "1.2", "2.5", "1.9", "1.6"}};
+        }
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(1039);
+        d.set_combo_index(1078, 1);
+        d.set_combo_index(1343, 1);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "6");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    std::string modulus, pt, species;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& wood = sheet.page(0);
+        wood.set_text(IDC_WOOD_B, "10");
+        wood.set_text(IDC_WOOD_D, "30");
+        wood.set_text(IDC_WOOD_DIVISIONS, "2");
+        wood.set_text(IDC_WOOD_BLOCKS, "2");
+        wood.press(IDC_WOOD_DEFINE);
+        ui::Grid g = wood.grid_view(IDC_WOOD_GRID);
+        species = g.text(1, 1);
+        modulus = g.text(1, 3);
+        pt = g.text(1, 11);
+        wood.press(IDC_WOOD_APPLY);
+        EXPECT_EQ(wood.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(species, "ｿ連からまつ");
+    EXPECT_EQ(modulus, "9900");
+    EXPECT_EQ(pt, "1.60");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    EXPECT_STREQ(st.element(before + 1).description, "□-10X30");
+}
+
 }  // namespace
