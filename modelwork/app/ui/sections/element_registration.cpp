@@ -35,8 +35,9 @@ namespace mw::secdlg {
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
-// The steel shapes the dialogs offer, in the order their indices name.
-constexpr const char* STEEL_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+// The shapes the arbitrary-type steel page offers, in the order its
+// indices name (its special sections have no definition here).
+constexpr const char* STEEL_PAGE_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
 constexpr const char* NO_TARGET = "!! 対象データがありません。";
@@ -307,7 +308,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     radio(1229, "ブレース");
     end_group();
     next_row();
-    combo(1053, "形状", {STEEL_SHAPES[0], STEEL_SHAPES[1], STEEL_SHAPES[2], STEEL_SHAPES[3]});
+    combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
     combo(1054, "名称", {});
     label("", 1228);
     button(1014, "ビルドアップ断面");
@@ -381,25 +382,16 @@ void CDlgSteel::list_sizes(bool take_size)
     if (take_size) size_chosen();
 }
 
-namespace {
-
-// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
-std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
-{
-    switch (shape) {
-    case 0: return std::make_unique<CDlgBuildK>(dims);
-    case 1: return std::make_unique<CDlgBuildKK>(dims);
-    case 3: return std::make_unique<CDlgBuildKukei>(dims);
-    default: return std::make_unique<CDlgBuildH>(dims);
-    }
-}
-
-}  // namespace
-
 void CDlgSteel::OnBuiltUp()
 {
     if (!update_data(true)) return;
-    std::unique_ptr<BuiltUpSection> d = built_up_dialog(dims_.shape, dims_);
+    std::unique_ptr<BuiltUpSection> d;
+    switch (dims_.shape) {
+    case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
+    case 1: d = std::make_unique<CDlgBuildKK>(dims_); break;
+    case 3: d = std::make_unique<CDlgBuildKukei>(dims_); break;
+    default: d = std::make_unique<CDlgBuildH>(dims_);
+    }
     if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
     const std::string label = dims_.label;
     const int use = dims_.use, shape = dims_.shape;
@@ -941,13 +933,23 @@ bool CDlgData::add_member()
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
     }
-    const MaterialGrade* grade = nullptr;
-    if (!run_steel_dialog(current_, grade)) return false;
+    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return false;
+    }
+    const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    state_.steel = d.dimensions();
+    d.fill(current_);
+    current_.section[0] = grade.e;
+    current_.section[1] = grade.g;
+    current_.codes2[0] = m.steel_grade;
     current_.m_type = m.model_code;
     current_.unit_flag = m.material_code();
     put_text(current_.label, m.material_text);
     if (sectioned != 0) {
-        const int number = stage_steel_section(state_.steel, *grade);
+        const int number = stage_steel_section(d.dimensions(), grade);
         for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
     }
     return true;
@@ -997,6 +999,21 @@ bool CDlgData::add_hysteretic_damper()
     put_text(current_.description, "履歴減衰型制振モデル");
     return true;
 }
+
+namespace {
+
+// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
+{
+    switch (shape) {
+    case 0: return std::make_unique<CDlgBuildK>(dims);
+    case 1: return std::make_unique<CDlgBuildKK>(dims);
+    case 3: return std::make_unique<CDlgBuildKukei>(dims);
+    default: return std::make_unique<CDlgBuildH>(dims);
+    }
+}
+
+}  // namespace
 
 void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) const
 {
@@ -1083,7 +1100,7 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
 
 void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
 {
-    in.steel_shapes.assign(std::begin(STEEL_SHAPES), std::end(STEEL_SHAPES));
+    in.steel_shapes.assign(std::begin(STEEL_PAGE_SHAPES), std::end(STEEL_PAGE_SHAPES));
     // The catalogue rows at the page's column positions: 3 the name, a
     // pipe's D and t in 20 and 21, a box's or H's B, H, t1, t2 in 21 to
     // 24, and the fibre rule and division counts (8, 19, 20) those of the
