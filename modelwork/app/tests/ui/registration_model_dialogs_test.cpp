@@ -573,7 +573,24 @@ TEST_F(SteelModels, AnMtmdOverTheExampleModes)
     mw::app::test::write_two_modes(program);
     const int before = program.store->counts.n_element;
     ui::ScriptedAsker script;
-    registration_of(script, 13);
+    // The TMD, then "材種設定" for a velocity-dependent damper, added after it.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(1078);
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    auto material = [&script](int choice) {
+        script.answer_dialog([choice](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 189);
+            d.press(1035);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+    };
+    material(13);
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 508);
         d.set_text(2227, "M");
@@ -592,9 +609,22 @@ TEST_F(SteelModels, AnMtmdOverTheExampleModes)
         d.press(ui::IDOK);
         return int(ui::IDCANCEL);
     });
+    material(12);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        d.set_text(2227, "2");
+        d.set_text(2230, "100");
+        d.set_text(2231, "50");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
     frame->run_command(ID_ELEMENTS);
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
-    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    ASSERT_EQ(program.store->counts.n_element, before + 2);
+    // The damper after it has no rigid zones of the TMD's frequencies.
+    const mw::ElementRecord& next = program.store->element(before + 2);
+    EXPECT_STREQ(next.name, "V2");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(next.end_values[k], 0.0f) << k;
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_EQ(e.m_type, 7);
     EXPECT_EQ(e.unit_flag, 99);

@@ -825,9 +825,12 @@ bool CDlgData::add()
     }
     if (!ensure_material_choice()) return false;
     // e02..e13 and the section numbers start empty; e01 and the rest keep
-    // the previous element's values.
+    // the previous element's values, except words 17 to 20: a TMD's
+    // frequencies and bandwidths there would be the next member's rigid
+    // zones.
     std::fill(current_.section + 1, current_.section + 13, 0.0f);
     std::fill(current_.refs, current_.refs + 5, 0);
+    std::fill(current_.end_values, current_.end_values + 4, 0.0f);
     const int choice = state_.material.model_kind_choice;
     bool added = false;
     if (choice == 10 || choice == 11) {
