@@ -14,6 +14,10 @@ inline constexpr int kCableColumns = 8;
 inline constexpr const char* kCableHeaders[kCableColumns] = {"履歴モデルタイプ", "AK_1", "AK_2", "A",
                                                             "Q_1",             "Q_2",  "ANPT", "ANPC"};
 
+// The hysteresis model types of the cable's type list: the bilinear
+// cable (ntype 0) and the slip bilinear one (ntype 1), "|" between names.
+inline constexpr const char* kCableModelTypes = "バイリニア|スリップバイリニア";
+
 // OK's reading of the row: every cell set and cells 1..7 numbers; then
 // e01..e05 = AK_1, AK_2, A, Q_1, Q_2, e11 = ANPT, e12 = ANPC, the others 0,
 // kei 0, and ntype 1 for the type "スリップバイリニア" (any other type keeps

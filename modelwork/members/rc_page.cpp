@@ -76,6 +76,14 @@ RcConcreteSet rc_table_set(const RcPageTables& t)
 
 std::string rc_confined_set(const RcConfinement& c, const RcPageTables& t, RcConcreteSet& out)
 {
+    ConcreteModelParams p;
+    const std::string refused = rc_confined_params(c, t, p);
+    if (refused.empty()) out = {p.ak1, p.ak2, p.ak3, p.ak4, p.q1, p.q2, p.q3, p.q4, p.q5, 0};
+    return refused;
+}
+
+std::string rc_confined_params(const RcConfinement& c, const RcPageTables& t, ConcreteModelParams& out)
+{
     if (c.shear_choice < 0) return "!! せん断補強筋径が選択されていません。";
     if (!(c.pitch > 0)) return "!! 補強筋ピッチを入力して下さい。";
     const RcConcreteSet table = rc_table_set(t);
@@ -96,7 +104,7 @@ std::string rc_confined_set(const RcConfinement& c, const RcPageTables& t, RcCon
     ci.main_modulus = float(rc_cell(t.rebar[0], 7));
     ConcreteModelParams p;
     if (!CalcConcreteModel(ci, p)) return "!! コンファインドコンクリートの履歴を計算できません。";
-    out = {p.ak1, p.ak2, p.ak3, p.ak4, p.q1, p.q2, p.q3, p.q4, p.q5, 0};
+    out = p;
     return {};
 }
 
@@ -245,7 +253,12 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
 
     RcPageResult r;
     r.table = rc_table_set(t);
-    if (in.concrete_mode == 0 || in.concrete_mode == 1) {
+    if (in.user_set) {
+        const float extra = r.table.extra;
+        r.table = in.user_unconfined;
+        r.table.extra = extra;
+        r.confined = in.user_confined;
+    } else if (in.concrete_mode == 0 || in.concrete_mode == 1) {
         const std::string refused = rc_confined_set({circle, in.b, in.cover, in.shear_type, in.shear_choice, in.pitch},
                                                     t, r.confined);
         if (!refused.empty()) return refused;

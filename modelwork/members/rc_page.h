@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/sections/rc_section_values.h"
 #include "modelwork/store/model_store.h"
 
 namespace mw {
@@ -24,8 +25,9 @@ struct RcPageTables {
     // The concrete row: 5 G, 6 Fc, 7..10 AK_1..AK_4, 11..15 Q_1..Q_5, 16 the
     // extra value, 19 the modular ratio, 20, 21 the divisions.
     std::vector<std::string> concrete;
-    // The rebar grade rows of the main, secondary and shear bars: 2 name,
-    // 3, 7 modulus, 8 yield strength, 9 bar kind (1 deformed, 2 plain).
+    // The rebar grade rows of the main, secondary and shear bars: 1 name,
+    // 2 E, 3 G, 7 second stiffness, 8 yield strength, 9 bar kind (1
+    // deformed, 2 plain).
     std::array<std::vector<std::string>, 3> rebar;
     int rectangle_code = 0, circle_code = 0;   // column 1 of "形状" rows 4 and 6
     int tee_code = 0;                          // and row 7
@@ -38,6 +40,11 @@ struct RcPageTables {
 std::array<int, 3> rc_bar_tables_of(const RcPageTables& t);
 
 inline constexpr int kRcCircle = 0, kRcTee = 1, kRcRectangle = 2;
+
+// A concrete set as the fibre records hold it.
+struct RcConcreteSet {
+    float ak1 = 0, ak2 = 0, ak3 = 0, ak4 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, extra = 0;
+};
 
 struct RcPageInput {
     int section_no = 0, section_kind = 0;       // kinds 1, 2, 20
@@ -56,13 +63,13 @@ struct RcPageInput {
     int shear_type = 1;                         // 0..3
     float pitch = 10;                           // of the hoops
     int concrete_mode = 2;                      // 0 confined and unconfined, 1 confined, 2 unconfined
+    // Once the hysteresis dialog has set the concrete sets, they are used
+    // as they stand: the confined one is not recomputed and the unconfined
+    // one replaces the table's.
+    bool user_set = false;
+    RcConcreteSet user_confined, user_unconfined;
     bool zero_shear_area = false;
     int fibre_part_count = 0;                   // the fibre parts registered before
-};
-
-// A concrete set as the fibre records hold it.
-struct RcConcreteSet {
-    float ak1 = 0, ak2 = 0, ak3 = 0, ak4 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0, q5 = 0, extra = 0;
 };
 
 // The bar grid's checks face by face, each message at most once, joined in
@@ -92,6 +99,9 @@ struct RcConfinement {
     float pitch = 0;
 };
 std::string rc_confined_set(const RcConfinement& c, const RcPageTables& t, RcConcreteSet& out);
+// The same with the curve's peak strain and its strain at 20 % of the
+// strength, as the hysteresis dialog shows them.
+std::string rc_confined_params(const RcConfinement& c, const RcPageTables& t, ConcreteModelParams& out);
 
 // Values 12..22 of a concrete record: AK_3, Q_1, Q_2, AK_1, AK_4, AK_2, Q_5, extra, Q_3, Q_4, G.
 void put_concrete_set(SectionParamRecord& r, const RcConcreteSet& s, float g);

@@ -51,8 +51,9 @@ std::string src_page_apply(const SrcPageInput& in, const RcPageTables& t, const 
     s.secondary_area = float(a2);
     s.modular_ratio = n;
     s.fc = at(c, 6);
-    s.main_yield = m.rebar[0][8];
-    s.secondary_yield = 1.1f * m.rebar[1][8];
+    // Value 7 of a bar grade's row is its yield strength (value 8 is 0).
+    s.main_yield = m.rebar[0][7];
+    s.secondary_yield = 1.1f * m.rebar[1][7];
     SrcSteel st;
     st.shape = in.shape;
     st.pattern = in.pattern;

@@ -36,8 +36,9 @@ struct SrcPageInput {
 };
 
 // The material values the records copy: the steel's and the three rebar
-// grades' values 0..10 of the material selection (value 7 the steel's
-// yield strength), and the concrete's Young's modulus.
+// grades' values 0..10 of the material selection (value 7 the yield
+// strength of each: G, E, E2, Fy, E, E2, 0, Fy, 0, Fy, 0 for a bar grade),
+// and the concrete's Young's modulus.
 struct SrcMaterial {
     std::array<float, 11> steel{};
     std::array<std::array<float, 11>, 3> rebar{};

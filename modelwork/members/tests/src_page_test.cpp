@@ -49,10 +49,11 @@ mw::SrcMaterial material()
     mw::SrcMaterial m;
     m.steel[7] = 23.5f;
     for (int k = 0; k <= 10; ++k) m.steel[std::size_t(k)] = k == 7 ? 23.5f : float(k);
-    m.rebar[0][8] = 34.5f;
-    m.rebar[1][8] = 34.5f;
-    m.rebar[2][8] = 29.5f;
-    m.rebar[2][7] = 20500;
+    // A bar grade's row: G, E, E2, Fy, E, E2, 0, Fy, 0, Fy, 0.
+    for (int k = 0; k < 3; ++k) {
+        const float fy = k == 2 ? 29.5f : 34.5f;
+        m.rebar[std::size_t(k)] = {7900, 20500, 205, k == 2 ? 0.0f : fy, 20500, 205, 0, fy, 0, fy, 0};
+    }
     m.concrete_e = 2300;
     return m;
 }

@@ -31,30 +31,10 @@ struct ControllerDesignCommand : mw::app::test::ProgramOnExample {
         ProgramOnExample::SetUp();
         mw::ModelCase& c = program.model_case;
         const int nodes = program.store->counts.n_node;
-        // Two modes over every node: x growing with the node number at
-        // 4 rad/s, y at 9 rad/s.
-        std::string omeg, mode;
-        for (int table = 0; table < 2; ++table) {
-            omeg += recio::format("(2I6)", 2, nodes) + "\n MODE OMEGA T H BX BY BZ\n";
-            omeg += recio::format("(I5,6E16.8)", 1, 4.0, 1.5707963, 0.02, 1.0, 0.0, 0.0) + "\n";
-            omeg += recio::format("(I5,6E16.8)", 2, 9.0, 0.6981317, 0.02, 0.0, 1.0, 0.0) + "\n";
-        }
-        for (int k = 0; k < 2; ++k) {
-            mode += " MODE\n";
-            for (int n = 1; n <= nodes; ++n) {
-                const double v = double(n) / nodes;
-                mode += recio::format("(I5,6F10.5)", n, k == 0 ? v : 0.0, k == 1 ? v : 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
-            }
-        }
-        for (int kind : {mw::KIND_MODE_D, mw::KIND_OMEG_D, mw::KIND_A_RDIM}) {
-            c.flag_a[std::size_t(kind - 1)] = 1;
-            c.flag_b[std::size_t(kind - 1)] = 1;
-        }
-        c.name(mw::KIND_MODE_D) = "mode_d.out";
-        c.name(mw::KIND_OMEG_D) = "omeg_d.out";
+        mw::app::test::write_two_modes(program);
+        c.flag_a[std::size_t(mw::KIND_A_RDIM - 1)] = 1;
+        c.flag_b[std::size_t(mw::KIND_A_RDIM - 1)] = 1;
         c.name(mw::KIND_A_RDIM) = "RdimMd.act";
-        testkit::write_file(folder() / "omeg_d.out", omeg);
-        testkit::write_file(folder() / "mode_d.out", mode);
         // Sensors on the last two nodes, the first member an AMD.
         mw::ModelStore& s = *program.store;
         s.node_array[std::size_t(nodes - 1)].sensor[0] = 1;

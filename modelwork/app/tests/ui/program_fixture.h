@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "modelwork/app/tests/example_case.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/control/design_readers.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace mw::app::test {
 
@@ -35,5 +39,36 @@ struct ProgramOnExample : testing::Test {
     Program program;
     std::unique_ptr<ui::MainFrame> frame;
 };
+
+// Two natural modes over every node of the loaded model, registered in
+// the case as "omeg_d.out" and "mode_d.out": mode 1 moves x in proportion
+// to the node number at 4 rad/s, mode 2 y at 9 rad/s.
+inline void write_two_modes(Program& program)
+{
+    mw::ModelCase& c = program.model_case;
+    const int nodes = program.store->counts.n_node;
+    std::string omeg, mode;
+    for (int table = 0; table < 2; ++table) {
+        omeg += recio::format("(2I6)", 2, nodes) + "\n MODE OMEGA T H BX BY BZ\n";
+        omeg += recio::format("(I5,6E16.8)", 1, 4.0, 1.5707963, 0.02, 1.0, 0.0, 0.0) + "\n";
+        omeg += recio::format("(I5,6E16.8)", 2, 9.0, 0.6981317, 0.02, 0.0, 1.0, 0.0) + "\n";
+    }
+    for (int k = 0; k < 2; ++k) {
+        mode += " MODE\n";
+        for (int n = 1; n <= nodes; ++n) {
+            const double v = double(n) / nodes;
+            mode += recio::format("(I5,6F10.5)", n, k == 0 ? v : 0.0, k == 1 ? v : 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+        }
+    }
+    for (int kind : {mw::KIND_MODE_D, mw::KIND_OMEG_D}) {
+        c.flag_a[std::size_t(kind - 1)] = 1;
+        c.flag_b[std::size_t(kind - 1)] = 1;
+    }
+    c.name(mw::KIND_MODE_D) = "mode_d.out";
+    c.name(mw::KIND_OMEG_D) = "omeg_d.out";
+    const std::filesystem::path folder(c.folder);
+    testkit::write_file(folder / "omeg_d.out", omeg);
+    testkit::write_file(folder / "mode_d.out", mode);
+}
 
 }  // namespace mw::app::test

@@ -8,20 +8,29 @@
 // what each dialog staged reaches the store with the kind's
 // model number, 名称 and material code 99. Cancel in a model dialog adds
 // nothing. The wood dialog lists the reference database's panel sizes
-// and boards.
+// and boards. Then the truss, cable, rubber bearing and analogy models,
+// the velocity-dependent, TMD and connected dampers and the controllers,
+// each against values worked by hand; and arbitrary-type steel, RC, SRC
+// and isolator elements whose pages take the reference database's tables,
+// the registration's built-up and concrete hysteresis dialogs and the
+// case's isolator sets.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
+#include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
@@ -357,6 +366,866 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnReachesTheStore)
     EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params)].values[3], 8.2e6f);
     EXPECT_FLOAT_EQ(st.fiber_section_array[std::size_t(sections + 1)].values[18], float(params + 2));
     EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(params + 1)].values[2], 31.0f);
+}
+
+// The plates of H-400x200x8x13 (cm) and its values by the plate formulas:
+// the area, the strong-axis (y) and weak-axis (z) second moments.
+struct HPlates {
+    double h = 40, b = 20, tw = 0.8, tf = 1.3;
+    double area() const { return b * h - (h - 2 * tf) * (b - tw); }
+    double i_strong() const { return (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12; }
+    double i_weak() const { return (2 * tf * b * b * b + (h - 2 * tf) * tw * tw * tw) / 12; }
+};
+
+// The fibre header words 0..8 of a steel member of these plates as the
+// registration makes it: 2·4 + 4 + 2 fibres, an H (3), the steel rule 1, 4
+// and 4 divisions of flanges and web, then B, H, tw, tf.
+constexpr float kSteelMemberFibres[9] = {14, 3, 1, 4, 4, 20, 40, 0.8f, 1.3f};
+
+// The steel section dialog (190) as a beam "G<code>" of the plates.
+void type_h_section(ui::Dialog& d, const char* code)
+{
+    EXPECT_EQ(d.resource(), 190);
+    const HPlates p;
+    d.set_text(1077, code);
+    d.set_combo_index(1053, 2);
+    d.set_text(1601, std::to_string(p.h));
+    d.set_text(1602, std::to_string(p.b));
+    d.set_text(1603, std::to_string(p.tw));
+    d.set_text(1604, std::to_string(p.tf));
+    d.press(ui::IDOK);
+}
+
+// The registration for the steel grade of the fixture, its second stiffness
+// 205 added; `adds` presses of "追加", then OK.
+struct SteelModels : RegistrationModels {
+    void SetUp() override
+    {
+        RegistrationModels::SetUp();
+        for (CatalogueTable& t : program.catalogues.tables)
+            if (t.name == "材料　鉄") t.rows[0].push_back("205");
+    }
+    void registration_of(ui::ScriptedAsker& script, int choice, int adds = 1)
+    {
+        script.answer_dialog([adds](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 185);
+            for (int k = 0; k < adds; ++k) d.press(1051);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([choice](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 189);
+            d.press(1035);
+            d.set_combo_index(1003, 0);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+    }
+};
+
+TEST_F(SteelModels, ATrussTakesTheAxialValuesOfItsSectionAndGrade)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 2);
+    script.answer_dialog([](ui::Dialog& d) {
+        type_h_section(d, "1");
+        return int(ui::IDCANCEL);
+    });
+    std::string number, weak, strong, weak_again;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        number = d.text(IDC_TRUSS_NUMBER);
+        ui::Grid g = d.grid_view(IDC_TRUSS_GRID);
+        weak = g.text(1, 4);
+        d.press(IDC_TRUSS_STRONG);
+        strong = g.text(1, 4);
+        d.press(IDC_TRUSS_WEAK);
+        weak_again = g.text(1, 4);
+        g.set_text(1, 0, "論文から提案されたモデル");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(number, std::to_string(before + 1));
+    EXPECT_NEAR(std::stod(weak), p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_NEAR(std::stod(strong), p.i_strong(), 1e-5 * p.i_strong());
+    EXPECT_EQ(weak_again, weak);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 3);
+    EXPECT_EQ(e.unit_flag, 1);
+    EXPECT_EQ(e.nm_type, 2);
+    EXPECT_EQ(e.codes2[0], 0);
+    EXPECT_STREQ(e.name, "G1");
+    EXPECT_STREQ(e.description, "トラスモデル");
+    EXPECT_STREQ(e.label, "SN400B");
+    EXPECT_EQ(e.section[0], 20500.0f);   // E_1, E_2 and σy of the grade
+    EXPECT_EQ(e.section[1], 205.0f);
+    EXPECT_NEAR(e.section[2], 81.92, 1e-4);
+    EXPECT_NEAR(e.section[3], p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_EQ(e.section[4], 23.5f);
+    for (int k = 5; k < 13; ++k) EXPECT_EQ(e.section[k], 0.0f) << k;
+}
+
+TEST_F(SteelModels, TwoCablesEachWithItsOwnTypeAndLabel)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 3, 2);
+    auto cable = [&script](const char* code, bool brace, const char* type) {
+        script.answer_dialog([=](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 242);
+            d.set_text(IDC_CABLE_CODE, code);
+            if (brace) d.press(IDC_CABLE_BRACE);
+            ui::Grid g = d.grid_view(IDC_CABLE_GRID);
+            const char* cells[8] = {type, "20500", "205", "12.5", "100", "-50", "300", "-10"};
+            for (int c = 0; c < 8; ++c) g.set_text(1, c, cells[c]);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+    };
+    cable("1", true, "スリップバイリニア");
+    cable("2", false, "バイリニア");
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(program.store->counts.n_element, before + 2);
+    const mw::ElementRecord& slip = program.store->element(before + 1);
+    const mw::ElementRecord& plain = program.store->element(before + 2);
+    EXPECT_STREQ(slip.name, "B1");
+    EXPECT_EQ(slip.nm_type, 1);
+    EXPECT_STREQ(plain.name, "G2");
+    EXPECT_EQ(plain.nm_type, 0);   // not the slip cable's code before it
+    for (const mw::ElementRecord* e : {&slip, &plain}) {
+        EXPECT_EQ(e->m_type, 4);
+        EXPECT_EQ(e->unit_flag, 99);
+        EXPECT_STREQ(e->description, "ケーブルモデル");
+        EXPECT_STREQ(e->label, "");
+        const float want[13] = {20500, 205, 12.5f, 100, -50, 0, 0, 0, 0, 0, 300, -10, 0};
+        for (int k = 0; k < 13; ++k) EXPECT_EQ(e->section[k], want[k]) << k;
+    }
+}
+
+TEST_F(SteelModels, ARubberBearingOfTheWorkedExample)
+{
+    using namespace mw::members_ui;
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 4);
+    std::string sets;
+    script.answer_dialog([&sets](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        sets = d.text(IDC_QUAKE_SETS);
+        const std::pair<int, const char*> in[] = {{IDC_Q_D, "100"}, {IDC_Q_DI, "0"}, {IDC_Q_TR, "0.5"},
+                                                  {IDC_Q_NTR, "20"}, {IDC_Q_H, "30"}, {IDC_Q_P, "0"}};
+        for (const auto& [id, text] : in) d.set_text(id, text);
+        d.press(IDC_QUAKE_CALC);
+        d.press(IDC_QUAKE_APPLY);
+        d.grid_view(IDC_QUAKE_GRID).set_text(1, 0, "バイリニア");
+        d.set_text(IDC_QUAKE_CODE, "B1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(sets, "変更要素なし　");   // the example has no "mensin"
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 5);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_EQ(e.nm_type, 1);
+    EXPECT_STREQ(e.name, "MB1");
+    EXPECT_STREQ(e.description, "免震モデル");
+    EXPECT_STREQ(e.label, "");
+    // A = π D²/4 of the solid bearing; K1 = K2 = Kh of the worked example.
+    EXPECT_NEAR(e.section[2], 3.14159265358979 * 100 * 100 / 4, 0.01);
+    EXPECT_NEAR(e.section[1], 15.394, 0.001);
+    EXPECT_EQ(e.section[1], e.section[3]);
+}
+
+TEST_F(SteelModels, AnAnalogyElementMakesItsOneSection)
+{
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    const int sections = st.counts.n_fiber_section, params = st.counts.n_section_param;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 7);
+    script.answer_dialog([](ui::Dialog& d) {
+        type_h_section(d, "2");
+        return int(ui::IDCANCEL);
+    });
+    std::string number;
+    script.answer_dialog([&number](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 244);
+        number = d.text(1055);
+        d.set_text(1268, "250");
+        d.press(1300);
+        d.set_combo_index(1307, 2);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(number, std::to_string(before + 1));
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_EQ(e.m_type, 31);
+    EXPECT_EQ(e.unit_flag, 1);
+    EXPECT_STREQ(e.description, "アナロジーモデル");
+    EXPECT_STREQ(e.label, "");
+    EXPECT_STREQ(e.name, "G2");
+    EXPECT_EQ(e.refs[0], sections + 1);
+    EXPECT_EQ(e.refs[1], sections + 1);
+    EXPECT_EQ(e.refs[2], 0);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    ASSERT_EQ(st.counts.n_section_param, params + 1);
+    const mw::FiberSectionRecord& h = st.fiber_section_array[std::size_t(sections)];
+    EXPECT_EQ(h.values[0], 3.0f);
+    EXPECT_EQ(h.values[18], float(params + 1));
+    EXPECT_EQ(h.values[20], 11.0f);
+    // Springs E·A·αx/L and E·I·α/L with α = 1000, L = 250; Np = σy·A.
+    const float* r = st.section_param_array[std::size_t(params)].values;
+    const double E = 20500, k = 1000.0 / 250;
+    EXPECT_EQ(r[2], 13.0f);
+    EXPECT_NEAR(r[3], E * p.area() * k, 1e-5 * E * p.area() * k);
+    EXPECT_NEAR(r[4], E * p.i_strong() * k, 1e-5 * E * p.i_strong() * k);
+    EXPECT_NEAR(r[5], E * p.i_weak() * k, 1e-5 * E * p.i_weak() * k);
+    EXPECT_NEAR(r[6], 23.5 * p.area(), 1e-4 * 23.5 * p.area());
+}
+
+TEST_F(SteelModels, AVelocityDamperAConnectedDamperAndTheFourControllers)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);
+        d.set_combo_index(1079, 12);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        d.set_text(2227, "1");
+        d.set_combo_index(2234, 1);   // Voigt
+        d.set_combo_index(2096, 2);   // z
+        const std::pair<int, const char*> in[] = {{2230, "100"}, {2231, "50"}, {2232, "5"}, {2233, "200"}};
+        for (const auto& [id, text] : in) d.set_text(id, text);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& v = program.store->element(before + 1);
+    EXPECT_EQ(v.m_type, 6);
+    EXPECT_EQ(v.unit_flag, 99);
+    EXPECT_STREQ(v.name, "V1");
+    EXPECT_STREQ(v.description, "速度依存型制振モデル");
+    EXPECT_EQ(v.nm_type, 3);
+    const float want[13] = {0, 100, 50, 5, 0, 200, 4, 0, 0, 0, 0, 0, 1};
+    for (int k = 0; k < 13; ++k) EXPECT_EQ(v.section[k], want[k]) << k;
+
+    // The model kind is asked again at the next run.
+    const std::tuple<int, int, int> kinds[] = {{15, 520, 2326}, {16, 516, 2319}, {17, 517, 2330}, {18, 519, 2321},
+                                               {19, 518, 2328}};
+    for (const auto& [choice, resource, code_id] : kinds) {
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(1051);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([choice = choice](ui::Dialog& d) {
+            d.press(1035);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+        script.answer_dialog([resource = resource, code_id = code_id](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), resource);
+            d.set_text(code_id, "1");
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+    }
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(program.store->counts.n_element, before + 6);
+    const mw::ElementRecord& c = program.store->element(before + 2);
+    EXPECT_EQ(c.m_type, 9);
+    EXPECT_EQ(c.nm_type, 1);
+    EXPECT_STREQ(c.name, "R1");
+    EXPECT_STREQ(c.description, "パッシブ連結制振");
+    // The four controllers: model, name and description of each.
+    const struct { int m_type; const char* name; const char* description; } controllers[4] = {
+        {150, "AT1", " AMD制振"}, {151, "AM1", "セミアクティブ免振モデル"}, {152, "AB1", "アクティブブレース"},
+        {153, "AR1", "アクティブ連結制振モデル"}};
+    for (int k = 0; k < 4; ++k) {
+        const mw::ElementRecord& a = program.store->element(before + 3 + k);
+        EXPECT_EQ(a.m_type, controllers[k].m_type) << k;
+        EXPECT_EQ(a.unit_flag, 99) << k;
+        EXPECT_STREQ(a.name, controllers[k].name) << k;
+        EXPECT_STREQ(a.description, controllers[k].description) << k;
+    }
+}
+
+// An MTMD designed over two modes of the example: its rows as typed after
+// the design, the axial row's stiffness in kN/m, the target frequency and
+// bandwidth in words 17 and 18, the damper count as section number 5.
+TEST_F(SteelModels, AnMtmdOverTheExampleModes)
+{
+    mw::app::test::write_two_modes(program);
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    // The TMD, then "材種設定" for a velocity-dependent damper, added after it.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(1078);
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    auto material = [&script](int choice) {
+        script.answer_dialog([choice](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 189);
+            d.press(1035);
+            d.set_combo_index(1079, choice);
+            d.press(1261);
+            return int(ui::IDOK);
+        });
+    };
+    material(13);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 508);
+        d.set_text(2227, "M");
+        d.set_text(2237, "2");
+        d.set_combo_index(2240, 1);   // excited through the ground
+        d.press(1300);
+        d.press(2235);
+        d.set_text(2238, "0.002");
+        d.set_text(2248, "0.02");
+        d.set_text(2267, "0.01");
+        d.press(2270);
+        d.press(1670);
+        const std::pair<int, const char*> rows[] = {{2249, "9.8"}, {2252, "2.5"}, {2255, "0.3"}, {2256, "0.1"},
+                                                    {2257, "50"},  {2278, "4"},   {2280, "0.2"}, {2254, "1000"}};
+        for (const auto& [id, text] : rows) d.set_text(id, text);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    material(12);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 506);
+        d.set_text(2227, "2");
+        d.set_text(2230, "100");
+        d.set_text(2231, "50");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(program.store->counts.n_element, before + 2);
+    // The damper after it has no rigid zones of the TMD's frequencies.
+    const mw::ElementRecord& next = program.store->element(before + 2);
+    EXPECT_STREQ(next.name, "V2");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(next.end_values[k], 0.0f) << k;
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_EQ(e.m_type, 7);
+    EXPECT_EQ(e.unit_flag, 99);
+    EXPECT_STREQ(e.name, "TM");
+    EXPECT_STREQ(e.description, "TMD・MTMD制振");
+    EXPECT_EQ(e.nm_type, 1);   // the axial type
+    const float want[13] = {9.8f, 2500, 0.3f, 0.1f, 50, 0, 0, 0, 0, 1000, 0, 0, 0};
+    for (int k = 0; k < 13; ++k) EXPECT_FLOAT_EQ(e.section[k], want[k]) << k;
+    EXPECT_FLOAT_EQ(e.end_values[0], 4.0f);
+    EXPECT_FLOAT_EQ(e.end_values[1], 0.2f);
+    EXPECT_EQ(e.refs[4], 11);
+}
+
+// An arbitrary-type steel beam of one elastic-and-fibre element: its page
+// lists the catalogue's H sections, takes a built-up H through the
+// registration's own built-up dialog and computes its values; its fibre
+// section is the one a steel member of the same plates gets.
+// Model 51 of "Scom_M": one elastic-and-fibre element; step 1 of the
+// registration picks it for a beam "G3".
+void one_steel_element(mw::app::Program& program, ui::ScriptedAsker& script)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.name = "鉄骨";
+    m.kind[0] = 20;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 203);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "3");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+}
+
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfABuiltUpH)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    std::vector<std::string> names;
+    bool db_enabled = true;
+    std::string label;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        EXPECT_EQ(sheet.page_count(), 1);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        if (auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME)))
+            for (int k = 0; k < box->count(); ++k) names.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+        steel.press(IDC_STEEL_BUILD_UP);
+        db_enabled = steel.control(IDC_STEEL_DB_VALUES)->isEnabled();
+        // Another shape drops the built-up section and offers the
+        // catalogue's values again; the H is built up once more.
+        steel.set_combo_index(IDC_STEEL_SHAPE, 1);
+        EXPECT_TRUE(steel.control(IDC_STEEL_DB_VALUES)->isEnabled());
+        EXPECT_EQ(steel.checked(IDC_STEEL_DB_VALUES), 1);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        steel.press(IDC_STEEL_BUILD_UP);
+        label = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    for (int k = 0; k < 2; ++k)
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 259);
+            const std::pair<int, const char*> in[] = {{1601, "40"}, {1602, "20"}, {1603, "0.8"}, {1604, "1.3"}};
+            for (const auto& [id, text] : in) d.set_text(id, text);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "H-200x100x5.5x8");
+    EXPECT_FALSE(db_enabled);
+    EXPECT_EQ(label, "Ｈ-400.0X200.0X8.0X13.0");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_EQ(e.m_type, 51);
+    EXPECT_STREQ(e.name, "G3");
+    EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
+    EXPECT_EQ(e.shape_form, 3);
+    EXPECT_NEAR(e.section[2], p.area(), 1e-4);
+    EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
+    EXPECT_NEAR(e.section[5], p.i_weak(), 1e-5 * p.i_weak());
+    EXPECT_NEAR(e.section[10], 23.5 * p.area(), 1e-3);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
+}
+
+// The same beam of the catalogue's H-400x200x8x13, its values computed
+// from the catalogue's dimensions.
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    const HPlates p;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        EXPECT_GE(row, 0);
+        steel.set_combo_index(IDC_STEEL_NAME, row);
+        steel.press(IDC_STEEL_COMPUTED);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "H-400x200x8x13");
+    EXPECT_NEAR(e.section[2], p.area(), 1e-4);
+    EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
+    for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
+}
+
+// An arbitrary-type RC column of one elastic-and-fibre element on the
+// database's Fc18 and D19 bars: 3 + 3 + 2 + 2 bars less the four corners
+// are 6 bars of 2.865 cm², with the modular ratio 15 of the grade.
+// Model 51 of "Scom_M": one elastic-and-fibre element; step 1 of an RC
+// registration picks it for a column "C4".
+void one_rc_element(mw::app::Program& program, ui::ScriptedAsker& script)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 20;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "4");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+}
+
+// The page's 40 x 60 section with 3 + 3 + 2 + 2 bars of D19.
+void type_rc_section(mw::members_ui::ElementPage& rc)
+{
+    using namespace mw::members_ui;
+    rc.set_text(IDC_R_B, "40");
+    rc.set_text(IDC_R_D, "60");
+    rc.set_combo_index(IDC_R_MAIN, 3);
+    ui::Grid bars = rc.grid_view(IDC_R_BAR_GRID);
+    bars.set_text(1, 1, "3");
+    bars.set_text(1, 2, "3");
+}
+
+TEST_F(RegistrationModels, AnArbitraryTypeRcColumnOfTheDatabaseBars)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration(script, 1036, 9);
+    one_rc_element(program, script);
+    std::string first_bar;
+    script.answer_dialog([&first_bar](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        EXPECT_EQ(rc.caption(), "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定");
+        if (auto* box = qobject_cast<QComboBox*>(rc.control(IDC_R_MAIN)); box && box->count() > 0)
+            first_bar = ui::from_q(box->itemText(0)).value_or("?");
+        type_rc_section(rc);
+        rc.press(IDC_R_APPLY);
+        EXPECT_EQ(rc.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(first_bar, "D10");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.name, "C4");
+    EXPECT_STREQ(e.description, "□-40X60");
+    EXPECT_EQ(e.shape_form, 4);
+    EXPECT_NEAR(e.section[2], 2400 + 6 * 2.865 * 14, 1e-2);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+}
+
+// The RC page's "履歴設定" through the registration's hysteresis dialog
+// (250): it asks for the hoops first; once the dialog's OK has set the
+// concrete sets, a later apply keeps them although the hoop pitch changed,
+// where an apply without the dialog follows the pitch.
+TEST_F(RegistrationModels, TheRcPageHysteresisSettingFreezesTheConcrete)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    // The concrete values (12..22) of the element's four records.
+    auto concrete = [&st](int element) {
+        const mw::ElementRecord& e = st.element(element);
+        const int first = int(st.fiber_section_array[std::size_t(e.refs[0] - 1)].values[18]);
+        std::vector<float> v;
+        for (int k = 0; k < 4; ++k)
+            for (int w = 12; w <= 22; ++w) v.push_back(st.section_param_array[std::size_t(first - 1 + k)].values[w]);
+        return v;
+    };
+    // One column at `pitch`; with `dialog` the hysteresis dialog's OK at
+    // pitch 10 before the pitch is typed.
+    auto column = [this](const char* pitch, bool dialog, std::vector<std::string>* messages) {
+        ui::ScriptedAsker script;
+        registration(script, 1036, 9);
+        one_rc_element(program, script);
+        if (dialog) {
+            script.answer(ui::IDOK);
+            script.answer(ui::IDOK);
+        }
+        int shown = 0;
+        script.answer_dialog([&, pitch, dialog](ui::Dialog& d) {
+            auto& sheet = static_cast<CO_Set&>(d);
+            if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+            ElementPage& rc = sheet.page(0);
+            type_rc_section(rc);
+            rc.press(IDC_R_BOTH);
+            rc.set_text(IDC_R_PITCH, "10");
+            if (dialog) {
+                rc.press(IDC_R_HYSTERESIS);   // no hoop bar chosen
+                rc.set_combo_index(IDC_R_SHEAR, 0);
+                rc.press(IDC_R_HYSTERESIS);   // no hoop arrangement chosen
+                rc.press(IDC_R_TYPE1 + 1);
+                rc.press(IDC_R_HYSTERESIS);
+            } else {
+                rc.press(IDC_R_TYPE1 + 1);
+                rc.set_combo_index(IDC_R_SHEAR, 0);
+            }
+            rc.set_text(IDC_R_PITCH, pitch);
+            rc.press(IDC_R_APPLY);
+            d.press(ui::IDOK);
+            return int(ui::IDCANCEL);
+        });
+        if (dialog)
+            script.answer_dialog([&shown](ui::Dialog& d) {
+                EXPECT_EQ(d.resource(), 250);
+                ++shown;
+                d.press(ui::IDOK);
+                return int(ui::IDCANCEL);
+            });
+        frame->run_command(ID_ELEMENTS);
+        if (messages) *messages = script.messages();
+        EXPECT_EQ(shown, dialog ? 1 : 0);
+    };
+    const int before = st.counts.n_element;
+    column("10", false, nullptr);
+    std::vector<std::string> messages;
+    column("20", true, &messages);
+    column("20", false, nullptr);
+    ASSERT_EQ(st.counts.n_element, before + 3);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"!! せん断補強筋径が選択されていません。", "!! せん断補強筋を選択して下さい。"}));
+    const std::vector<float> at10 = concrete(before + 1), frozen = concrete(before + 2), at20 = concrete(before + 3);
+    // The dialog hands back the values as it shows them (to its shown
+    // digits); the pitch moves the confined core's curve by far more.
+    ASSERT_EQ(frozen.size(), at10.size());
+    ASSERT_EQ(at20.size(), at10.size());
+    int moved = 0;
+    for (std::size_t k = 0; k < at10.size(); ++k) {
+        const double tolerance = 5e-3 * std::abs(at10[k]) + 1e-6;
+        EXPECT_NEAR(frozen[k], at10[k], tolerance) << k;
+        if (std::abs(at20[k] - at10[k]) > 10 * tolerance) ++moved;
+    }
+    EXPECT_GE(moved, 1);
+}
+
+// An arbitrary-type isolator of one shear-spring element over the case's
+// two isolator sets of "mensin": the page lists them; the modified
+// bilinear rule refuses the Kikuchi set (first division count -1) and
+// takes the modified bilinear one, whose number its records carry.
+TEST_F(RegistrationModels, AnArbitraryTypeIsolatorOverTheCaseIsolatorSets)
+{
+    using namespace mw::members_ui;
+    mw::ModelCase& c = program.model_case;
+    c.flag_a[std::size_t(mw::KIND_MENSIN - 1)] = 1;
+    c.flag_b[std::size_t(mw::KIND_MENSIN - 1)] = 1;
+    mw::IsolationTable sets;
+    sets.n = 2;
+    sets.title = "sets";
+    const char* names[2] = {"HDR", "LRB"};
+    for (int k = 0; k < 2; ++k) {
+        mw::IsolationElement& e = sets.element[std::size_t(k)];
+        e.rows = 1;
+        e.type = k == 0 ? 11 : 21;
+        e.subtitle = names[k];
+        e.row[0] = {k == 0 ? -1 : 1, {2.5f, 1.0f, 0, 0, 0, 0, 0}};
+    }
+    int status = -1;
+    std::string message;
+    mw::WRITE_MENSIN(c, sets, status, message);
+    ASSERT_EQ(status, 0) << message;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 8;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration(script, 1035, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_ISOLATOR);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "1");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer(ui::IDOK);   // the Kikuchi set refused
+    std::vector<std::string> listed;
+    script.answer_dialog([&listed](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& springs = sheet.page(0);
+        if (auto* box = qobject_cast<QComboBox*>(springs.control(IDC_SPRING_SETS)))
+            for (int k = 0; k < box->count(); ++k) listed.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        for (int r = 1; r <= 2; ++r) {
+            g.set_text(r, 1, "42:修正バイリニア");
+            for (int col = 2; col < g.cols(); ++col) g.set_text(r, col, std::to_string(r * 100 + col));
+        }
+        springs.set_combo_index(IDC_SPRING_SETS, 0);
+        springs.press(IDC_SPRING_APPLY);
+        springs.set_combo_index(IDC_SPRING_SETS, 1);
+        springs.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(listed, (std::vector<std::string>{" 1: HDR", " 2: LRB"}));
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{"!!　選択履歴モデルが免震履歴モデルと適合しません。菊池モデルを選択してください。"});
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    EXPECT_STREQ(st.element(before + 1).name, "M1");
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const int first = int(st.fiber_section_array[std::size_t(sections)].values[18]);
+    EXPECT_FLOAT_EQ(st.section_param_array[std::size_t(first - 1)].values[16], 2.0f);
+}
+
+// An arbitrary-type SRC column of one fibre element around the database's
+// second pipe (φ-60.5x3.2) on Fc18, four D19 of SD295A and SN400B: the
+// section transformed with n - 1 = 14, the axial capacity with the bars'
+// yield strength (the secondary bars' taken 1.1 times).
+TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 20;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    registration(script, 1037, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "5");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& src = sheet.page(0);
+        EXPECT_EQ(src.caption(), "鉄骨鉄筋コンクリートの材料・断面設定");
+        src.set_combo_index(IDC_SRC_SHAPE, 0);
+        EXPECT_EQ(src.combo_index(IDC_SRC_X_SIZE), 1);
+        src.set_text(IDC_SRC_B, "40");
+        src.set_text(IDC_SRC_D, "40");
+        src.set_combo_index(IDC_SRC_MAIN, 3);
+        src.set_combo_index(IDC_SRC_SHEAR, 0);
+        ui::Grid bars = src.grid_view(IDC_SRC_BAR_GRID);
+        for (int c = 1; c <= 4; ++c) bars.set_text(1, c, "2");
+        src.press(IDC_SRC_APPLY);
+        EXPECT_EQ(src.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.name, "C5");
+    const double pi = 3.14159265358979, r = 6.05 / 2, t = 0.32, a = 2.865;
+    const double pipe = pi * (r * r - (r - t) * (r - t));
+    EXPECT_NEAR(e.section[2], 1600 + 14 * (4 * a + pipe), 1e-2);
+    EXPECT_NEAR(e.section[10], 23.5 * pipe + (1600 - 4 * a) * 1.8 + double(1.1f) * 29.5 * 4 * a, 0.5);
+}
+
+// An arbitrary-type timber beam of the second species at its "1級" as the
+// material dialog chose them: the page's blocks take that species'
+// modulus less 100 and its grade's strengths.
+TEST_F(RegistrationModels, AnArbitraryTypeTimberBeamOfTheChosenSpecies)
+{
+    using namespace mw::members_ui;
+    for (CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "木質　樹種") {
+            // ID, 名称, E, Fc, Ft, Fb, Fs, 比重, Pt 特級/1級/2級, Pc 特級/1級/2級
+            t.rows = {{"1", "べいまつ", "12000", "0", "0", "0", "0", "0", "2.4", "1.8", "1.5", "2.7", "2.1", "1.8"},
+                      {"2", "ｿ連からまつ", "10000", "0", "0", "0", "0", "0", "2.0", "1.6", "1.2", "2.5", "1.9", "1.6"}};
+        }
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 2;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(1039);
+        d.set_combo_index(1078, 1);
+        d.set_combo_index(1343, 1);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "6");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    std::string modulus, pt, species;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& wood = sheet.page(0);
+        wood.set_text(IDC_WOOD_B, "10");
+        wood.set_text(IDC_WOOD_D, "30");
+        wood.set_text(IDC_WOOD_DIVISIONS, "2");
+        wood.set_text(IDC_WOOD_BLOCKS, "2");
+        wood.press(IDC_WOOD_DEFINE);
+        ui::Grid g = wood.grid_view(IDC_WOOD_GRID);
+        species = g.text(1, 1);
+        modulus = g.text(1, 3);
+        pt = g.text(1, 11);
+        wood.press(IDC_WOOD_APPLY);
+        EXPECT_EQ(wood.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(species, "ｿ連からまつ");
+    EXPECT_EQ(modulus, "9900");
+    EXPECT_EQ(pt, "1.60");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    EXPECT_STREQ(st.element(before + 1).description, "□-10X30");
 }
 
 }  // namespace

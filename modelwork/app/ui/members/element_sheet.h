@@ -10,6 +10,8 @@
 // Pages are their own dialogs (each keeps its records), embedded as tabs.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,8 +120,18 @@ struct ElementPageInputs {
     std::vector<std::string> steel_shapes;
     std::array<std::vector<std::vector<std::string>>, 3> steel_catalogues;
     float steel_e = 0, steel_f = 0;
+    // The built-up section dialog of a shape (0 pipe: d, t; 1 box and 2 H:
+    // h, b, t1, t2; 3 rectangle: d, b), run modally over `dims`; true when
+    // it ended with OK and its dimensions are in `dims`. Without it the
+    // page offers catalogue sections only.
+    std::function<bool(int shape, SteelDimensions& dims)> steel_build_up;
     // The RC page: bar tables, the concrete row and the rebar grades' rows.
     RcPageTables rc;
+    // The RC page's "履歴設定": the concrete hysteresis dialog in `mode` (0
+    // both concretes, 1 confined, 2 unconfined) over the two sets; true on
+    // OK with the sets as the dialog left them and `set_by_user` its flag.
+    std::function<bool(int mode, ConcreteModelParams& confined, ConcreteModelParams& unconfined, bool& set_by_user)>
+        concrete_hysteresis;
     // The SRC page: the steel's and rebar grades' material values.
     SrcMaterial src;
     // The wood page: the species table and the material's species (1-based) and grade entry.
@@ -247,6 +259,9 @@ private:
 
     const ElementPageInputs& inputs_;
     int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
+    int dimension_source_ = 0;   // 1 while a built-up section stands
+    SteelDimensions built_;
+    std::string built_label_;
     bool filling_ = false;
     SteelPageResult result_;
 };
@@ -259,7 +274,7 @@ enum : int {
     IDC_R_D = 1260, IDC_R_BAR_GRID = 1150, IDC_R_CIRCLE_GRID = 1151, IDC_R_ZERO_SHEAR = 1152, IDC_R_APPLY = 1300,
     IDC_R_SLAB_GRADE = 1362, IDC_R_SLAB_BAR = 1001, IDC_R_SLAB_PITCH = 1363, IDC_R_W = 1364, IDC_R_TS = 1365,
     IDC_R_RIGHT = 1366, IDC_R_LEFT = 1367, IDC_R_BOTH_SIDES = 1368, IDC_R_FREE = 1369, IDC_R_SPAN = 1370,
-    IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373,
+    IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373, IDC_R_HYSTERESIS = 1014,
 };
 
 // CO_R (209 "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定"): an RC section of a beam or
@@ -280,9 +295,14 @@ private:
     void OnEffectiveWidth(bool frame);
     void OnBarGridEdited(int row, int col);
     void OnApply();
+    // "履歴設定": the concrete sets through the hysteresis dialog; once it
+    // has set them they stay as set.
+    void OnHysteresis();
+    void read_bar_grid();
 
     const ElementPageInputs& inputs_;
     RcPageInput in_;
+    std::array<float, 2> confined_strains_{};   // the confined curve's peak and 20 % strains
     int member_class_ = 0;
     float span_ = 0, clear_ = 0;
     bool filling_ = false;

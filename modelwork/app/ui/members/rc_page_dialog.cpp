@@ -6,14 +6,18 @@
 #include <QTableWidget>
 
 #include <cstdio>
+#include <string_view>
 
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/members/any_models.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::members_ui {
 
 namespace {
+
+void say(std::string_view text) { ui::asker().message(text, "VARDO", ui::MB_OK); }
 
 constexpr const char* kRowLabels[4] = {"1段目(主筋)", "1段目(副筋)", "2段目(主筋)", "鉄筋重心まで"};
 
@@ -99,6 +103,7 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     radio(IDC_R_BOTH, "コンファインドとアンコンファインドを使用", true);
     radio(IDC_R_CONFINED, "コンファインドのみ使用");
     radio(IDC_R_UNCONFINED, "アンコンファインドのみ使用");
+    button(IDC_R_HYSTERESIS, "履歴設定");
     next_row();
     span_next(0);
     label("コンファインドを使用する場合は履歴を必ず検証してください");
@@ -149,6 +154,7 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     for (int k = 0; k < 5; ++k) on_button(IDC_R_TYPE1 + k, [this, k] { in_.shear_type = kTypes[k]; });
     for (int k = 0; k < 3; ++k) on_button(IDC_R_BOTH + k, [this, k] { in_.concrete_mode = k; });
     on_button(IDC_R_APPLY, [this] { OnApply(); });
+    on_button(IDC_R_HYSTERESIS, [this] { OnHysteresis(); });
     QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!filling_) OnBarGridEdited(row, col);
     });
@@ -285,12 +291,8 @@ void CO_R::OnBarGridEdited(int row, int col)
     g.widget()->setCurrentCell(row, col);
 }
 
-void CO_R::OnApply()
+void CO_R::read_bar_grid()
 {
-    if (!update_data(true)) return;
-    in_.section_no = section_no;
-    in_.section_kind = section_kind;
-    in_.fibre_part_count = inputs_.spring.fiber_part_count;
     if (in_.shape == kRcCircle) {
         const ui::Grid g = grid_view(IDC_R_CIRCLE_GRID);
         in_.main1 = {int(cell_value(g, 0, 1)), 0, 0, 0};
@@ -307,6 +309,68 @@ void CO_R::OnApply()
             if (const double c = cell_value(g, 4, f + 1); c != 0) in_.cover[std::size_t(f)] = float(c);
         }
     }
+}
+
+void CO_R::OnHysteresis()
+{
+    if (!update_data(true)) return;
+    read_bar_grid();
+    const bool confined = in_.concrete_mode != 2;
+    const bool circle = in_.shape == kRcCircle;
+    const char* refused = in_.shear_choice < 0                ? "!! せん断補強筋径が選択されていません。"
+                          : confined && !(in_.pitch != 0)     ? "!! 補強筋ピッチを入力して下さい。"
+                          : !(in_.b != 0)                     ? (circle ? "!! 半径を入力して下さい。" : "!! 幅を入力して下さい。")
+                          : !circle && !(in_.d != 0)          ? "!! せいを入力して下さい。"
+                                                              : nullptr;
+    if (refused) {
+        say(refused);
+        const int field = in_.shear_choice < 0 ? IDC_R_SHEAR
+                          : confined && !(in_.pitch != 0) ? IDC_R_PITCH
+                          : !(in_.b != 0)                 ? IDC_R_B
+                                                          : IDC_R_D;
+        if (QWidget* w = control(field)) w->setFocus();
+        return;
+    }
+    bool typed = false;
+    for (int k = 0; k < 5; ++k) typed = typed || checked(IDC_R_TYPE1 + k) != 0;
+    if (confined && !typed) return say("!! せん断補強筋を選択して下さい。");
+    if (!inputs_.concrete_hysteresis) return say("!! 現在この機能は使用できません");
+    // The sets the dialog starts from: those it set before, else the
+    // table's unconfined set and the core's confined one, with the strains
+    // of their curves.
+    auto params = [](const RcConcreteSet& c, float eps_cc, float eps_20) {
+        return ConcreteModelParams{c.ak1, c.ak2, c.ak3, c.ak4, c.q1, c.q2, c.q3, c.q4, c.q5, eps_cc, eps_20};
+    };
+    ConcreteModelParams unconfined = params(in_.user_set ? in_.user_unconfined : rc_table_set(inputs_.rc), 0.002f, 0.0035f);
+    ConcreteModelParams core = params(in_.user_confined, confined_strains_[0], confined_strains_[1]);
+    if (confined && !in_.user_set) {
+        const std::string message =
+            rc_confined_params({circle, in_.b, in_.cover, in_.shear_type, in_.shear_choice, in_.pitch}, inputs_.rc, core);
+        if (!message.empty()) return say(message);
+    }
+    bool set_by_user = in_.user_set;
+    if (!inputs_.concrete_hysteresis(in_.concrete_mode, core, unconfined, set_by_user)) return;
+    auto set = [](const ConcreteModelParams& p) {
+        return RcConcreteSet{p.ak1, p.ak2, p.ak3, p.ak4, p.q1, p.q2, p.q3, p.q4, p.q5, 0.0f};
+    };
+    in_.user_unconfined = set(unconfined);
+    if (confined) {
+        in_.user_confined = set(core);
+        confined_strains_ = {core.eps_cc, core.eps_20};
+    } else if (!in_.user_set) {
+        // The confined set is not shown: the core keeps the table's concrete.
+        in_.user_confined = in_.user_unconfined;
+    }
+    in_.user_set = set_by_user;
+}
+
+void CO_R::OnApply()
+{
+    if (!update_data(true)) return;
+    in_.section_no = section_no;
+    in_.section_kind = section_kind;
+    in_.fibre_part_count = inputs_.spring.fiber_part_count;
+    read_bar_grid();
     RcPageResult r;
     const std::string message = rc_page_apply(in_, inputs_.rc, r);
     if (!message.empty()) {

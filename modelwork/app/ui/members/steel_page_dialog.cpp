@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/sections/torsion.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
@@ -71,6 +74,8 @@ bool CO_Steel::on_init()
     set_text(IDC_STEEL_SECTION, std::to_string(section_no));
     set_text(IDC_STEEL_KIND, steel_kind_text(section_kind));
     set_text(IDC_PAGE_STATUS, "");
+    dimension_source_ = 0;
+    enable(IDC_STEEL_DB_VALUES, true);
     filling_ = true;
     QComboBox* shapes = combo_box(*this, IDC_STEEL_SHAPE);
     shapes->clear();
@@ -115,17 +120,46 @@ void CO_Steel::OnShapeChange()
         if (catalogue >= 0) fill_names();
     }
     const bool listed = shape <= kShapeH;
-    show_control(IDC_STEEL_BUILT_LABEL, !listed && shape == kShapeRectangle);
+    if (shape == kShapeSpecial) {
+        say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
+        return;
+    }
+    if (shape > kShapeRectangle) return;
+    if (shape == kShapeRectangle) set_text(IDC_STEEL_BUILT_LABEL, kBuildUpShapeText);
+    show_control(IDC_STEEL_BUILT_LABEL, shape == kShapeRectangle);
     show_control(IDC_STEEL_NAME, listed);
-    if (shape == kShapeSpecial) say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
-    enable(IDC_STEEL_DB_VALUES, true);
+    // A new shape drops a built-up section: back to the catalogue's values.
+    if (dimension_source_ == 1) {
+        dimension_source_ = 0;
+        value_source_ = 0;
+        if (shape == kShapeRectangle) show_control(IDC_STEEL_BUILT_LABEL, false);
+        enable(IDC_STEEL_DB_VALUES, true);
+        set_check(IDC_STEEL_DB_VALUES, 1);
+        set_check(IDC_STEEL_COMPUTED, 0);
+    }
 }
 
 void CO_Steel::OnBuildUp()
 {
-    // The built-up dimension dialogs are not part of this program yet.
-    if (shape_ == 4 || shape_ == 5) say(kUnusableShapeMessage);
-    else say("!! 現在この機能は使用できません");
+    if (shape_ == 4 || shape_ == 5) return say(kUnusableShapeMessage);
+    // The arbitrary-type special sections have no definition file here.
+    if (shape_ == kShapeSpecial)
+        return say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
+    if (shape_ > kShapeRectangle || !inputs_.steel_build_up) return say("!! 現在この機能は使用できません");
+    SteelDimensions dims = built_;
+    if (!inputs_.steel_build_up(shape_, dims)) return;
+    built_ = dims;
+    dimension_source_ = 1;
+    value_source_ = 1;
+    built_label_ = steel_built_label(shape_, built_);
+    set_text(IDC_STEEL_BUILT_LABEL, built_label_);
+    show_control(IDC_STEEL_BUILT_LABEL, true);
+    show_control(IDC_STEEL_NAME, false);
+    shared_.element.description = built_label_.substr(0, text::cut_length(built_label_, std::min<std::size_t>(built_label_.size(), 26)));
+    // A built-up section has no catalogue values.
+    set_check(IDC_STEEL_DB_VALUES, 0);
+    enable(IDC_STEEL_DB_VALUES, false);
+    set_check(IDC_STEEL_COMPUTED, 1);
 }
 
 void CO_Steel::OnApply()
@@ -135,6 +169,9 @@ void CO_Steel::OnApply()
     in.section_kind = section_kind;
     in.shape = shape_;
     in.value_source = checked(IDC_STEEL_COMPUTED) ? 1 : 0;
+    in.dimension_source = dimension_source_;
+    in.built = built_;
+    in.built_label = built_label_;
     in.e = inputs_.steel_e;
     in.f = inputs_.steel_f;
     name_ = combo_index(IDC_STEEL_NAME);
@@ -142,7 +179,7 @@ void CO_Steel::OnApply()
         const auto& rows = inputs_.steel_catalogues[std::size_t(catalogue_)];
         if (std::size_t(name_ + 1) < rows.size()) in.row = rows[std::size_t(name_ + 1)];
     }
-    if (shape_ <= kShapeH && in.row.empty()) {
+    if (shape_ <= kShapeH && in.row.empty() && (dimension_source_ == 0 || section_kind != 1)) {
         apply_refused("!! 断面が選択されていません。");
         return;
     }

@@ -35,6 +35,9 @@ namespace mw::secdlg {
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
+// The shapes the arbitrary-type steel page offers, in the order its
+// indices name (its special sections have no definition here).
+constexpr const char* STEEL_PAGE_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
 constexpr const char* NO_TARGET = "!! 対象データがありません。";
@@ -822,15 +825,26 @@ bool CDlgData::add()
     }
     if (!ensure_material_choice()) return false;
     // e02..e13 and the section numbers start empty; e01 and the rest keep
-    // the previous element's values.
+    // the previous element's values, except words 17 to 20: a TMD's
+    // frequencies and bandwidths there would be the next member's rigid
+    // zones.
     std::fill(current_.section + 1, current_.section + 13, 0.0f);
     std::fill(current_.refs, current_.refs + 5, 0);
+    std::fill(current_.end_values, current_.end_values + 4, 0.0f);
     const int choice = state_.material.model_kind_choice;
     bool added = false;
     if (choice == 10 || choice == 11) {
         added = add_floor(choice == 11);
     } else if (choice == 1) {
         added = add_shear_model();
+    } else if (choice == 2) {
+        added = add_truss_model();
+    } else if (choice == 3) {
+        added = add_cable_model();
+    } else if (choice == 4) {
+        added = add_quake_model();
+    } else if (choice == 7 || choice == 8) {
+        added = add_analogy_model(choice == 7 ? 31 : 32);
     } else if (choice == 12) {
         added = add_velocity_damper();
     } else if (choice == 13) {
@@ -964,10 +978,7 @@ bool CDlgData::add_shear_model()
         result = shear_->ShowFor(staged, registered);
     }
     if (result != ui::IDOK) return false;
-    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
-    current_.nm_type = staged.ntype;
-    current_.shape_form = staged.kei;
-    put_text(current_.name, staged.label);
+    take_staged(staged);
     current_.m_type = 2;
     current_.unit_flag = 99;
     put_text(current_.label, std::string());
@@ -986,6 +997,7 @@ void CDlgData::set_control_element(const std::string& name, int m_type, const ch
 {
     put_text(current_.name, name);
     current_.m_type = m_type;
+    current_.shape_form = 0;
     current_.unit_flag = 99;
     put_text(current_.label, std::string());
     put_text(current_.description, description);
@@ -1081,6 +1093,177 @@ bool CDlgData::add_control_device(int choice)
     return true;
 }
 
+namespace {
+
+// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
+{
+    switch (shape) {
+    case 0: return std::make_unique<CDlgBuildK>(dims);
+    case 1: return std::make_unique<CDlgBuildKK>(dims);
+    case 3: return std::make_unique<CDlgBuildKukei>(dims);
+    default: return std::make_unique<CDlgBuildH>(dims);
+    }
+}
+
+}  // namespace
+
+void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) const
+{
+    const MaterialChoice& m = state_.material;
+    auto in_range = [](int k, std::size_t n) { return k >= 0 && std::size_t(k) < n; };
+    auto text = [](float v) { return ui::real_text(v); };
+    const MaterialGrade* steel = in_range(m.steel_grade, catalogue_.steel.size()) ? &catalogue_.steel[std::size_t(m.steel_grade)]
+                                                                                 : nullptr;
+    const MaterialGrade* concrete =
+        in_range(m.concrete_grade, catalogue_.concrete.size()) ? &catalogue_.concrete[std::size_t(m.concrete_grade)] : nullptr;
+    if (steel) {
+        in.steel_e = steel->e;
+        in.steel_f = steel->f;
+        // The steel's property row of the fibre rule: G, E, the second
+        // stiffness and the strength in the places the SRC page reads.
+        in.src.steel = {steel->g, steel->e, steel->e2, steel->e2, steel->e, steel->e2, steel->e2,
+                        steel->f, steel->f,  steel->f,  steel->f};
+    }
+    // The RC pages' tables at their column positions. Bars: 2 the
+    // designation, 3 one bar's area. A rebar grade: 1 its name, 2 E, 3 G,
+    // 7 the second stiffness, 8 the yield strength, 9 its bars (1 deformed,
+    // 2 round).
+    RcPageTables& rc = in.rc;
+    const std::vector<BarSize>* bars[2] = {&catalogue_.deformed, &catalogue_.round};
+    for (std::size_t k = 0; k < 2; ++k) {
+        rc.bars[k].assign(1, std::vector<std::string>(4));
+        for (const BarSize& b : *bars[k]) rc.bars[k].push_back({"", "", b.name, text(b.area)});
+    }
+    auto rebar_row = [&](const RebarGrade& g) {
+        std::vector<std::string> row(10);
+        row[1] = g.name;
+        row[2] = text(g.e);
+        row[3] = text(g.g);
+        row[7] = text(g.e2);
+        row[8] = text(g.fy);
+        row[9] = std::to_string(g.kind);
+        return row;
+    };
+    rc.rebar_grades.assign(1, std::vector<std::string>(10));
+    for (const RebarGrade& g : catalogue_.rebar) rc.rebar_grades.push_back(rebar_row(g));
+    for (std::size_t k = 0; k < 3; ++k) {
+        rc.rebar[k].clear();
+        in.src.rebar[k] = {};
+        if (!in_range(m.rebar_grade[k], catalogue_.rebar.size())) continue;
+        const RebarGrade& g = catalogue_.rebar[std::size_t(m.rebar_grade[k])];
+        rc.rebar[k] = rebar_row(g);
+        // The bar's property row of the fibre rule; the shear bars carry no
+        // strength of their own in word 3.
+        in.src.rebar[k] = {g.g, g.e, g.e2, k == 2 ? 0.0f : g.fy, g.e, g.e2, 0.0f, g.fy, 0.0f, g.fy, 0.0f};
+    }
+    // The concrete: 5 G, 6 Fc, 7..10 AK_1..AK_4, 11..15 Q_1..Q_5, 16 the
+    // value its fibre records carry, 19 the modular ratio, 20, 21 the
+    // divisions.
+    rc.concrete.clear();
+    if (concrete) {
+        const ConcreteModelParams& c = concrete->curve;
+        rc.concrete.assign(22, "");
+        const float values[12] = {concrete->g, concrete->f, c.ak1, c.ak2, c.ak3, c.ak4,
+                                  c.q1,        c.q2,        c.q3,  c.q4,  c.q5,  concrete->extra};
+        for (int k = 0; k < 12; ++k) rc.concrete[std::size_t(5 + k)] = text(values[k]);
+        rc.concrete[19] = std::to_string(concrete->modular_ratio);
+        rc.concrete[20] = text(concrete->div_z);
+        rc.concrete[21] = text(concrete->div_y);
+        in.concrete_e = concrete->e;
+        in.concrete_g = concrete->g;
+        in.src.concrete_e = concrete->e;
+    }
+    // The shape codes of the member sections: a rectangle (and a T beam,
+    // a rectangle with its slab) 4, a circle 5.
+    rc.rectangle_code = rc.tee_code = 4;
+    rc.circle_code = 5;
+    // Timber: the species and their grade values; the page counts species
+    // from 1.
+    in.wood.species.clear();
+    in.wood.names.clear();
+    for (const WoodSpecies& w : catalogue_.wood) {
+        in.wood.species.push_back(w.row);
+        in.wood.names.push_back(w.name);
+    }
+    in.wood.rectangle_code = 4;
+    in.wood_species = m.wood_species + 1;
+    in.wood_grade_index = m.wood_grade;
+}
+
+void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
+{
+    in.steel_shapes.assign(std::begin(STEEL_PAGE_SHAPES), std::end(STEEL_PAGE_SHAPES));
+    // The catalogue rows at the page's column positions: 3 the name, a
+    // pipe's D and t in 20 and 21, a box's or H's B, H, t1, t2 in 21 to
+    // 24, and the fibre rule and division counts (8, 19, 20) those of the
+    // registration's own steel fibre sections. The catalogue holds no
+    // torsion constants, plastic moduli or shear areas (9 to 16), so the
+    // page computes its values.
+    const std::vector<SteelSize>* sizes[3] = {&catalogue_.pipes, &catalogue_.boxes, &catalogue_.h_shapes};
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto& rows = in.steel_catalogues[k];
+        rows.assign(1, std::vector<std::string>(25));
+        for (const SteelSize& z : *sizes[k]) {
+            std::vector<std::string> row(25);
+            row[3] = z.name;
+            const SteelFibreSection fibres = steel_fibre_section(shapes[k], z.h, z.b, z.tw, z.tf, 0, 0);
+            const float* f = fibres.header.values;
+            row[8] = ui::real_text(f[2]);
+            if (k == 0) {
+                row[19] = ui::real_text(f[0]);
+                row[20] = ui::real_text(z.h);
+                row[21] = ui::real_text(z.tw);
+            } else {
+                row[19] = ui::real_text(f[3]);
+                row[20] = ui::real_text(f[4]);
+                row[21] = ui::real_text(z.b);
+                row[22] = ui::real_text(z.h);
+                row[23] = ui::real_text(z.tw);
+                row[24] = ui::real_text(z.tf);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    // The page's dimensions (a pipe's d and t, a box's or H's h, b, t1, t2,
+    // a rectangle's depth d and b) through the registration's own dialogs.
+    in.steel_build_up = [this](int shape, mw::SteelDimensions& d) {
+        SteelDimensions dims;
+        dims.shape = shape;
+        dims.h = float(shape == 0 || shape == 3 ? d.d : d.h);
+        dims.b = float(d.b);
+        dims.tw = float(shape == 0 ? d.t : d.t1);
+        dims.tf = float(d.t2);
+        std::unique_ptr<BuiltUpSection> dialog = built_up_dialog(shape, dims);
+        if (asker_.dialog(*dialog) != ui::IDOK || !dialog->confirmed) return false;
+        const SteelDimensions& r = dialog->dimensions();
+        d = mw::SteelDimensions{};
+        if (shape == 0) {
+            d.d = r.h;
+            d.t = r.tw;
+        } else if (shape == 3) {
+            d.d = r.h;
+            d.b = r.b;
+        } else {
+            d.h = r.h;
+            d.b = r.b;
+            d.t1 = r.tw;
+            d.t2 = r.tf;
+        }
+        return true;
+    };
+    in.concrete_hysteresis = [this](int mode, ConcreteModelParams& confined, ConcreteModelParams& unconfined,
+                                    bool& set_by_user) {
+        CDlgRireki d(mode, confined, unconfined);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        confined = d.confined();
+        unconfined = d.unconfined();
+        set_by_user = d.set_by_user();
+        return true;
+    };
+}
+
 bool CDlgData::add_optional_model()
 {
     const MaterialChoice& m = state_.material;
@@ -1103,11 +1286,24 @@ bool CDlgData::add_optional_model()
     scratch.element_ref_array = refs_;
     scratch.fiber_section_array = work_.sections;
     scratch.section_param_array = work_.params;
-    if (!page_inputs_) page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
-    if (m.material_kind == STEEL && m.steel_grade >= 0 && std::size_t(m.steel_grade) < catalogue_.steel.size()) {
-        page_inputs_->steel_e = catalogue_.steel[std::size_t(m.steel_grade)].e;
-        page_inputs_->steel_f = catalogue_.steel[std::size_t(m.steel_grade)].f;
+    if (!page_inputs_) {
+        page_inputs_ = std::make_unique<members_ui::ElementPageInputs>();
+        fill_steel_page_inputs(*page_inputs_);
+        // The isolator pages' hysteresis sets: their names, and whether
+        // each is a Kikuchi set (first division count -1), a modified
+        // bilinear one (1 and more) or fits both (0).
+        const IsolationTable& sets = isolation_sets();
+        page_inputs_->isolation = &sets;
+        for (int k = 0; k < std::min(sets.n, int(sets.element.size())); ++k) {
+            const IsolationElement& e = sets.element[std::size_t(k)];
+            page_inputs_->isolator_set_names.emplace_back(text::rtrim(e.subtitle));
+            page_inputs_->spring.isolator_indicators.push_back(e.row[0].divisions);
+        }
     }
+    // The records the pages make follow those registered and staged.
+    page_inputs_->spring.section_param_count = param_count_;
+    page_inputs_->spring.fiber_part_count = work_.fiber_part_count;
+    fill_material_page_inputs(*page_inputs_);
     if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
                                          m.material_text, *page_inputs_) != ui::IDOK)
         return false;
@@ -1119,6 +1315,168 @@ bool CDlgData::add_optional_model()
     work_.params = std::move(scratch.section_param_array);
     work_.counts.n_fiber_section = section_count_ = scratch.counts.n_fiber_section;
     work_.counts.n_section_param = param_count_ = scratch.counts.n_section_param;
+    return true;
+}
+
+bool CDlgData::run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade)
+{
+    const MaterialChoice& m = state_.material;
+    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return false;
+    }
+    grade = &catalogue_.steel[std::size_t(m.steel_grade)];
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade->f, &catalogue_);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    state_.steel = d.dimensions();
+    d.fill(e);
+    e.section[0] = grade->e;
+    e.section[1] = grade->g;
+    e.codes2[0] = m.steel_grade;
+    return true;
+}
+
+void CDlgData::take_staged(const ElementStaging& staged)
+{
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.shape_form = staged.kei;
+    put_text(current_.name, staged.label);
+}
+
+bool CDlgData::add_truss_model()
+{
+    ElementRecord steel = current_;
+    const MaterialGrade* grade = nullptr;
+    if (!run_steel_dialog(steel, grade)) return false;
+    // An axial member: e03 the area, e04 the weak-axis second moment (the
+    // beam's z value), the strong-axis one (the beam's y value) kept for
+    // the truss dialog's "強軸"; e05..e13 stay empty for the truss dialog.
+    const float strong = steel.section[4];
+    current_.section[0] = grade->e;
+    current_.section[1] = grade->e2;
+    current_.section[2] = steel.section[2];
+    current_.section[3] = steel.section[5];
+    current_.section[4] = grade->f;
+    std::memcpy(current_.name, steel.name, sizeof current_.name);
+    current_.shape_form = steel.shape_form;
+    current_.codes2[0] = steel.codes2[0];
+    if (!truss_) truss_ = std::make_unique<members_ui::CTruss_Model>();
+    ElementStaging staged;
+    for (int k = 0; k < 13; ++k) staged.e[std::size_t(k)] = current_.section[k];
+    staged.ntype = current_.nm_type;
+    const members_ui::TrussSection section{grade->e, grade->e2, grade->f, strong};
+    if (truss_->ShowForSection(1, staged, section, int(elements_.size())) != ui::IDOK) return false;
+    for (int k = 0; k < 13; ++k) current_.section[k] = staged.e[std::size_t(k)];
+    current_.nm_type = staged.ntype;
+    current_.m_type = 3;
+    current_.unit_flag = 1;
+    put_text(current_.label, state_.material.material_text);
+    put_text(current_.description, "トラスモデル");
+    return true;
+}
+
+bool CDlgData::add_cable_model()
+{
+    if (!cable_) cable_ = std::make_unique<members_ui::CCable_Model>();
+    // A cable of another type than the slip bilinear one has ntype 0, not
+    // the previous element's code.
+    ElementStaging staged;
+    if (cable_->ShowFor(staged, int(elements_.size()), kCableModelTypes) != ui::IDOK) return false;
+    take_staged(staged);
+    current_.m_type = 4;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "ケーブルモデル");
+    return true;
+}
+
+const IsolationTable& CDlgData::isolation_sets()
+{
+    if (!isolation_) {
+        // The property sets of the modified bilinear and Kikuchi bearings
+        // are the case's; without a readable "mensin" there are none.
+        isolation_ = std::make_unique<IsolationTable>();
+        if (context_.model_case) {
+            ReadReport report;
+            READ_MENSIN_MW(*context_.model_case, *isolation_, report);
+            if (report.status != 0) *isolation_ = IsolationTable{};
+        }
+    }
+    return *isolation_;
+}
+
+bool CDlgData::add_quake_model()
+{
+    if (!quake_) quake_ = std::make_unique<members_ui::CQuake_Model>(isolation_sets());
+    ElementStaging staged;
+    if (quake_->ShowFor(staged, int(elements_.size())) != ui::IDOK) return false;
+    take_staged(staged);
+    current_.m_type = 5;
+    current_.unit_flag = 99;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "免震モデル");
+    return true;
+}
+
+bool CDlgData::prepare_analogy_material()
+{
+    const MaterialChoice& m = state_.material;
+    // The section dialogs stage a section when the model has special
+    // sections; the analogy element's one section is the analogy dialog's,
+    // so whatever they staged is taken back.
+    const SectionWork work = work_;
+    const int sections = section_count_, params = param_count_;
+    bool ok = false;
+    if (m.material_kind == STEEL) {
+        const MaterialGrade* grade = nullptr;
+        ok = run_steel_dialog(current_, grade);
+    } else if (m.material_kind == RC) {
+        ok = define_rc_section(current_, false) >= 0;
+    } else if (m.material_kind == SRC) {
+        ok = define_src_section(current_, false) >= 0;
+    } else if (m.material_kind == WOOD) {
+        ok = define_wood_section(current_, false) >= 0;
+    } else if (m.material_kind != ALUMINIUM) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+    }
+    work_ = work;
+    section_count_ = sections;
+    param_count_ = params;
+    std::fill(current_.refs, current_.refs + 5, 0);
+    if (ok) {
+        current_.unit_flag = m.material_code();
+        put_text(current_.label, m.material_text);
+    }
+    return ok;
+}
+
+bool CDlgData::add_analogy_model(int model)
+{
+    // The element's section is registered with it, so it would take the
+    // number of a staged section that waits.
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return false;
+    }
+    // The analogy dialog opens also when the section dialog was cancelled:
+    // its stiffnesses can be typed.
+    prepare_analogy_material();
+    if (!analogy_) analogy_ = std::make_unique<members_ui::CAnarogy_M>();
+    ElementStaging staged;
+    for (int k = 0; k < 13; ++k) staged.e[std::size_t(k)] = current_.section[k];
+    members_ui::RegistrationCounts counts{int(elements_.size()) + 1, section_count_, work_.fiber_part_count,
+                                          param_count_};
+    FiberSectionRecord header;
+    SectionParamRecord part;
+    if (analogy_->ShowFor(staged, counts, header, part) != ui::IDOK) return false;
+    const int number = stage_section(header, &part, 1);
+    work_.counts.n_fiber_section = section_count_;
+    work_.counts.n_section_param = param_count_;
+    for (int k = 0; k < section_type_class(model); ++k) current_.refs[k] = number;
+    current_.m_type = model;
+    put_text(current_.label, std::string());
+    put_text(current_.description, "アナロジーモデル");
     return true;
 }
 

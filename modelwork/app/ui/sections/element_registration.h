@@ -9,7 +9,10 @@
 // braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
 // `CDlgSlabS`), shear models through the shear model dialogs
 // (`CShear_Model`, or `CShear_Model_Wood` for wood) and hysteretic dampers
-// through their design dialog (`CDIGSSN`). The dialog works on a copy of the elements: OK writes them
+// through their design dialog (`CDIGSSN`), truss, cable, rubber bearing
+// and analogy models through their model dialogs, velocity-dependent,
+// TMD and connected-structure dampers through their design dialogs and
+// the four controllers through theirs. The dialog works on a copy of the elements: OK writes them
 // into the store, Cancel leaves the store as it was.
 #pragma once
 
@@ -33,10 +36,16 @@ class Asker;
 namespace mw {
 struct ModelCase;
 struct AnyModelTable;
+struct IsolationTable;
+struct ElementStaging;
 }
 namespace mw::members_ui {
 class CShear_Model;
 class CShear_Model_Wood;
+class CTruss_Model;
+class CCable_Model;
+class CQuake_Model;
+class CAnarogy_M;
 struct WoodShearTables;
 struct ElementPageInputs;
 }
@@ -383,11 +392,39 @@ private:
     bool add_tmd();
     bool add_connected_damper();
     bool add_control_device(int choice);
+    // Model kind 2: the steel section dialog gives the axial values (area,
+    // weak-axis and strong-axis second moments), the grade its two moduli
+    // and yield stress, then the truss model dialog completes the element.
+    bool add_truss_model();
+    // Model kind 3: the cable model dialog.
+    bool add_cable_model();
+    // Model kind 4: the rubber bearing dialog, its property sets those of
+    // the case's "mensin".
+    bool add_quake_model();
+    // The case's isolator hysteresis sets ("mensin"), read once.
+    const IsolationTable& isolation_sets();
+    // Model kinds 7 and 8 (models 31 and 32): the material's section
+    // dialog gives the member's stiffness and strengths without a section
+    // of its own, then the analogy dialog makes the element's one section.
+    // Refused while a staged section waits, as an arbitrary-type element.
+    bool add_analogy_model(int model);
+    bool prepare_analogy_material();
+    // Takes a model dialog's staged values: e01..e13, ntype, kei, 符号.
+    void take_staged(const ElementStaging& staged);
+    // The steel section dialog for the element being added; fills e,
+    // e01, e02 and the grade. False when cancelled or the grade is missing.
+    bool run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade);
     // Model kind 9: step 1 of the arbitrary-type models and its sheet, over
     // the dialog's copies; the element's sections and records are complete
     // (nothing waits for "特殊断面作成"), so it is refused while a staged
     // section waits, whose number its sections would otherwise pass.
     bool add_optional_model();
+    // The steel page's shapes, catalogues and built-up dialogs and the RC
+    // page's concrete hysteresis dialog.
+    void fill_steel_page_inputs(members_ui::ElementPageInputs& in);
+    // The pages' material values and tables from the catalogue and the
+    // grades chosen.
+    void fill_material_page_inputs(members_ui::ElementPageInputs& in) const;
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
     int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
@@ -422,6 +459,11 @@ private:
     // The shear model dialogs keep their inputs from one add to the next.
     std::unique_ptr<members_ui::CShear_Model> shear_;
     std::unique_ptr<members_ui::CShear_Model_Wood> wood_shear_;
+    std::unique_ptr<members_ui::CTruss_Model> truss_;
+    std::unique_ptr<members_ui::CCable_Model> cable_;
+    std::unique_ptr<IsolationTable> isolation_;   // read from the case at the first bearing
+    std::unique_ptr<members_ui::CQuake_Model> quake_;
+    std::unique_ptr<members_ui::CAnarogy_M> analogy_;
     std::unique_ptr<members_ui::ElementPageInputs> page_inputs_;   // kept for the sheet's pages
 };
 

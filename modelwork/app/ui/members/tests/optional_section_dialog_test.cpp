@@ -382,7 +382,7 @@ TEST(OptionalSectionDialog, SrcColumnAroundABoxRegistered)
     ElementPageInputs inputs;
     inputs.rc = rc_tables();
     inputs.src.steel[7] = 23.5f;
-    inputs.src.rebar[0][8] = 34.5f;
+    inputs.src.rebar[0][7] = 34.5f;   // the main bars' yield strength
     inputs.steel_shapes = {"鋼管", "角形鋼管", "Ｈ形鋼"};
     std::vector<std::string> box(25, "0");
     box[3] = "□-200x200x9x9";

@@ -26,9 +26,9 @@ MaterialCatalogue catalogue()
     MaterialCatalogue c;
     c.steel = {{"SS400", 2.05e4f, 7.9e3f, 23.5f}, {"SN490B", 2.05e4f, 7.9e3f, 32.5f}};
     c.concrete = {{"Fc21", 2.18e3f, 0.91e3f, 2.1f}, {"Fc24", 2.27e3f, 0.95e3f, 2.4f}};
-    // Rows 0..11: row 0 a beam-column, 1 the shear model, 10 the floor
-    // brace, 11 the floor shear element.
-    for (int r = 0; r < 12; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 0 ? 1 : 90 + r});
+    // Rows 0..19: row 0 a beam-column, 1 the shear model, 10 the floor
+    // brace, 11 the floor shear element, 12 on the dampers and controllers.
+    for (int r = 0; r < 20; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 0 ? 1 : 90 + r});
     return c;
 }
 
@@ -234,10 +234,11 @@ TEST_F(ElementRegistration, APanelThatCannotBeReplacedKeepsItsDialogOpen)
     }
 }
 
-TEST_F(ElementRegistration, KindsNotBuiltHereAreSaidAndAddNothing)
+TEST_F(ElementRegistration, DampersWithoutACaseAreSaidAndAddNothing)
 {
-    // The cable model and the analogy model.
-    for (int kind : {3, 7}) {
+    // The velocity-dependent, TMD and connected-structure dampers design
+    // over the case's eigen results; a registration without a case has none.
+    for (int kind : {12, 13, 15}) {
         ui::ScriptedAsker asker;
         asker.answer_dialog(registration(2));
         asker.answer_dialog(material(1035, 0, kind));
