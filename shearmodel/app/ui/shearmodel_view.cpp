@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appkit/logic/section_mesh.h"
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
@@ -9,6 +10,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "shearmodel/app/logic/section_mesh.h"
 #include "shearmodel/app/logic/section_readers.h"
 #include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/shell_tables.h"
@@ -42,6 +44,34 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
+    on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
+        const int subkind = p_.section.subkind;
+        if (!section_ || !p_.section.drawable || (subkind != 0 && subkind != 3) || step < 0) return std::intptr_t(0);
+        step_ = static_cast<int>(std::min<std::intptr_t>(step, p_.section.steps));
+        const ui::Size size = client_size();
+        auto dc = get_dc();
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { draw_section(c, size.cx, size.cy); });
+        return std::intptr_t(1);
+    });
+}
+
+void ShearmodelView::draw_section(appkit::Canvas& c, int width, int height)
+{
+    SectionWindowData& w = p_.section;
+    if (w.subkind == 1 || w.subkind == 2) {
+        DrawFibreHistory(c, w, 0, 0, width, height);
+        return;
+    }
+    appkit::fill_section_background(c, 0, 0, width, height, 1);
+    if (!w.drawable) return;
+    const float t = w.inverseDt > 0.0f ? static_cast<float>(step_) / w.inverseDt : 0.0f;
+    if (w.subkind == 0) {
+        if (step_ < 0) DrawFibreStressMap(c, w, 0, 0, width, height);
+        else DrawFibreStressMapAtTime(c, w, 0, 0, width, height, t);
+    } else if (w.subkind == 3) {
+        if (step_ < 0) DrawFibreMeshByShape(c, w, width, height);
+        else DrawFibreMeshByShapeAtTime(c, w, width, height, t);
+    }
 }
 
 void ShearmodelView::on_draw(ui::DC& dc)
@@ -52,13 +82,11 @@ void ShearmodelView::on_draw(ui::DC& dc)
             draw_structure(c, p_.model, p_.input, size.cx, size.cy);
             return;
         }
-        if (section_ && (p_.section.subkind == 1 || p_.section.subkind == 2)) {
-            DrawFibreHistory(c, p_.section, 0, 0, size.cx, size.cy);
+        if (section_) {
+            draw_section(c, size.cx, size.cy);
             return;
         }
         c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
-        if (section_ && p_.section.drawable && p_.section.subkind == 0)
-            DrawFibreStressMap(c, p_.section, 0, 0, size.cx, size.cy);
     });
 }
 
@@ -156,9 +184,16 @@ void ShearmodelView::stress_of_sections()
     } else {
         loaded = LoadSectionStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
     }
+    step_ = -1;
     if (loaded != 0) {
         ui::message_box(MSG_NO_SECTION_DATA);
         return;
+    }
+    p_.section.arrowScale = p_.magnifications.sectionStress;
+    p_.section.displacementScale = p_.magnifications.sectionStrain;
+    if (d == 3) {
+        const ui::Size size = client_size();
+        SetSectionView(p_.section, p_.eye, p_.target, std::min(size.cx, size.cy));
     }
     structure_ = false;
     section_ = true;
@@ -197,6 +232,8 @@ void ShearmodelView::magnification()
     m.shear = r.shear;
     m.strain = m.sectionStrain = r.strain;
     m.stress = m.sectionStress = r.stress;
+    p_.section.arrowScale = m.sectionStress;
+    p_.section.displacementScale = m.sectionStrain;
     invalidate();
 }
 

@@ -6,12 +6,19 @@
 
 #include <string>
 
+#include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace sm::app {
+
+// The step message of the presenters' clock: a section window showing the
+// colour map or the 3-D picture draws it at the step in the message's
+// second word (0 the initial state), t = step x dt, and keeps that step for
+// its repaints until the next load.
+inline constexpr int WM_STEP_CHANGED = 1029;
 
 // The frame of the program: its title, menu, toolbar, icons, prompts and
 // keys.
@@ -61,6 +68,9 @@ private:
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window (kind 1)
     bool section_ = false;     // the window is a section window (kind 8)
+    int step_ = -1;            // the section window's step of WM_STEP_CHANGED, -1 none
+    // The section window at step_ (at its set-up picture while there is none).
+    void draw_section(appkit::Canvas& c, int width, int height);
     appkit::SectionChoice choice_;   // dialog 165's choices between showings
     BuildLinkValues link_;
 };
