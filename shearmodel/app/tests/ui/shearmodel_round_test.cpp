@@ -638,4 +638,89 @@ TEST_F(ShearmodelRound, StressOfSectionsDrawsAFibresHistory)
     EXPECT_FALSE(near_colour(image, cx + a / 2, cy - b / 2, red));   // the curve runs to the upper left only
 }
 
+// The colour map and the prism at a step, through dialog 165 and the step
+// message: the hand-laid stbm_d gives member 7's j end (the rectangle 40 x
+// 40 of fibre section 32: two concrete cells, references 30, and a bar at
+// (15, 15), reference 345) the stresses 100 s + 21, 100 s + 22 and
+// 100 s + 23 in step s. By the builder's colour rule a = trunc(50 + 50 q / p)
+// and (506 - 5a, 506 - 5a, 255) above white: step 0 colours the left cell
+// 21 / 30 -> a = 85 (81, 81, 255) and the bar 23 / 345 -> a = 53
+// (241, 241, 255); step 2 the cell beyond its reference (0, 0, 100) and
+// the bar 223 / 345 -> a = 82 (96, 96, 255). The arrows of the prism take
+// the pens of the indices: at step 0 the two cells' fibres, which stand on
+// one point, the second (22 / 30 -> 86, (75, 75, 255)) over the first, and
+// the bar 53 (240, 240, 255), an arrow of 1.15 units; at step 2 100
+// (5, 5, 255) and 82 (95, 95, 255).
+TEST_F(ShearmodelRound, TheColourMapAndThePrismOfASectionAtAStep)
+{
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.02f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+    program.magnifications.sectionStress = 0.01f;   // as the perspective data would give it
+
+    ui::ScriptedAsker asker;
+    const auto choose = [&](int display) {
+        asker.answer_dialog([display](ui::Dialog& d) {
+            d.press(1239);
+            d.press(1237);
+            d.press(display);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+        EXPECT_TRUE(asker.messages().empty());
+        EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    };
+    const int w = view->client_size().cx, h = view->client_size().cy;
+    const int a = (w - 50) / 2, b = (h - 40) / 2, cx = 25 + a, cy = 20 + b;
+    const float scale = 2.0f * float(std::min(a, b)) / 40.0f;
+    const auto at = [&](float x, float y) { return QPoint(cx + int(scale * x), cy - int(scale * y)); };
+    const QPoint cell = at(-10.0f, 10.0f), bar = at(15.0f, 15.0f);
+    const QRgb dark = qRgb(0, 20, 60);
+
+    choose(1248);
+    QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(2, 2), dark);
+    EXPECT_EQ(image.pixel(cell), dark);   // the cells empty before a step
+    EXPECT_EQ(ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 0), 1);
+    const QImage& shown = view->backing();
+    EXPECT_EQ(shown.pixel(cell), qRgb(81, 81, 255));
+    EXPECT_EQ(shown.pixel(bar), qRgb(241, 241, 255));
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 2);
+    EXPECT_EQ(view->backing().pixel(cell), qRgb(0, 0, 100));
+    EXPECT_EQ(view->backing().pixel(bar), qRgb(96, 96, 255));
+    image = painted(*view);   // a repaint keeps the step
+    EXPECT_EQ(image.pixel(cell), qRgb(0, 0, 100));
+    EXPECT_EQ(image.pixel(bar), qRgb(96, 96, 255));
+
+    const auto count = [](const QImage& im, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    choose(1252);
+    image = painted(*view);
+    EXPECT_GT(count(image, qRgb(255, 255, 255)), 100);   // the front face
+    EXPECT_GT(count(image, qRgb(0, 100, 100)), 100);     // the rest of the prism
+    EXPECT_EQ(count(image, qRgb(5, 5, 255)), 0);         // no arrows before a step
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 0);
+    image = view->backing().copy();
+    EXPECT_GT(count(image, qRgb(75, 75, 255)), 3);
+    EXPECT_GT(count(image, qRgb(240, 240, 255)), 3);
+    EXPECT_EQ(count(image, qRgb(5, 5, 255)), 0);
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 2);
+    image = view->backing().copy();
+    EXPECT_GT(count(image, qRgb(5, 5, 255)), 10);
+    EXPECT_GT(count(image, qRgb(95, 95, 255)), 10);
+    EXPECT_EQ(count(image, qRgb(75, 75, 255)), 0);
+}
+
 }  // namespace
