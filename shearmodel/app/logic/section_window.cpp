@@ -63,7 +63,15 @@ ResultTiming result_timing(const casehub::Session& s)
     if (kind == 0 || s.read_control(kind, I, R).status != casehub::ControlStatus::read) return {};
     casehub::DcalclStage<float> stage;
     if (casehub::dcalcl_stage(R[1], R[2], I[4], stage) != casehub::DcalclFault::none) return {};
-    return {stage.steps, stage.dt};
+    // The solver writes the section results every I(1) steps of "doutcl"
+    // (every step without the file or for a count below 1).
+    int interval = 1;
+    std::array<std::int32_t, 23> out_i{};
+    std::array<float, 3> out_r{};
+    const int out = s.find("doutcl");
+    if (out != 0 && s.read_control(out, out_i, out_r).status == casehub::ControlStatus::read && out_i[1] > 1)
+        interval = out_i[1];
+    return {stage.steps / interval, stage.dt * static_cast<float>(interval)};
 }
 
 int LoadSectionStress(const casehub::Session& s, SectionWindowData& w, int member, int position, int subkind,

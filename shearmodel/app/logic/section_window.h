@@ -27,8 +27,11 @@ inline constexpr const char* MSG_SECTION_MEMORY = "Sorry! Memory allocation fail
 inline constexpr int SECTION_SUBDIVISIONS = 4;   // cells per fibre of a pipe ring
 
 // The steps of the case's dynamic results and their time step, from its
-// calculation control data ("dcalcl"): t2 / dt steps after the initial
-// state; steps 0 when the data cannot be read or is refused.
+// calculation control data ("dcalcl") and the output interval n of its
+// output control data ("doutcl" I(1); 1 without it): the section results
+// are written every n steps, so their time step is n dt and they hold
+// t2 / (n dt) steps after the initial state; steps 0 when the calculation
+// data cannot be read or is refused.
 struct ResultTiming {
     int steps = 0;
     float dt = 0.0f;

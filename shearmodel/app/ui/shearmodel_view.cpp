@@ -168,11 +168,15 @@ void ShearmodelView::stress_of_sections()
     appkit::CDig_sec dialog(choice_, form);
     if (dialog.do_modal() != ui::IDOK) return;
     choice_ = dialog.choice();
-    const appkit::SectionChoice& c = choice_;
+    show_section(choice_, count);
+}
+
+bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
+{
     const int member_number = c.row >= 0 && c.row < 10 ? c.members[static_cast<std::size_t>(c.row)] : 0;
     if (const char* refusal = section_choice_refusal(c.row, count, c.position, member_number, p_.model)) {
         ui::message_box(refusal);
-        return;
+        return false;
     }
     const ResultTiming timing = result_timing(p_.session);
     const auto say = [](const std::string& m) { ui::message_box(m); };
@@ -187,7 +191,7 @@ void ShearmodelView::stress_of_sections()
     step_ = -1;
     if (loaded != 0) {
         ui::message_box(MSG_NO_SECTION_DATA);
-        return;
+        return false;
     }
     p_.section.arrowScale = p_.magnifications.sectionStress;
     p_.section.displacementScale = p_.magnifications.sectionStrain;
@@ -201,6 +205,7 @@ void ShearmodelView::stress_of_sections()
     const std::string status_text = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_text);
     invalidate();
+    return true;
 }
 
 void ShearmodelView::magnification()

@@ -52,6 +52,10 @@ public:
     // a section window (kind 8) with its caption and status text. Every
     // refusal says "Sorry! No section data." and leaves the window as it was.
     void stress_of_sections();
+    // The part of Stress of sections after dialog 165: choice `c` among the
+    // `count` members with section results loaded and shown, or refused as
+    // above (false).
+    bool show_section(const appkit::SectionChoice& c, int count);
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();

@@ -114,6 +114,30 @@ TEST_F(Loads, ASectionsStressesAndItsFibres)
     EXPECT_FALSE(w.drawable);
 }
 
+// The solver writes the section results every I(1) steps of doutcl: with
+// 4 steps of 0.01 s written every 2nd, the results are 2 steps of 0.02 s;
+// an interval below 2 leaves them as they are.
+TEST(SectionTiming, TheOutputIntervalOfTheResults)
+{
+    struct Case { std::int32_t interval; int steps; float dt; };
+    const Case cases[] = {{2, 2, 0.02f}, {1, 4, 0.01f}, {0, 4, 0.01f}, {-3, 4, 0.01f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        const auto dir = testkit::scratch();
+        const std::string handoff = smfix::write_case(dir, {{"dcalcl", "dcalcl.dat"}, {"doutcl", "doutcl.dat"}});
+        std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+        std::array<float, 13> reals{};
+        reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+        ASSERT_TRUE(casehub::write_control_data((dir / "dcalcl.dat").string(), ints, reals).ok());
+        std::array<std::int32_t, 23> out{22, c.interval};
+        std::array<float, 3> out_reals{2};
+        ASSERT_TRUE(casehub::write_control_data((dir / "doutcl.dat").string(), out, out_reals).ok());
+        const ResultTiming t = result_timing(smfix::load_case(handoff));
+        EXPECT_EQ(t.steps, c.steps);
+        EXPECT_FLOAT_EQ(t.dt, c.dt);
+    }
+}
+
 TEST_F(Loads, OneFibresHistory)
 {
     const ResultTiming t = result_timing(session);
