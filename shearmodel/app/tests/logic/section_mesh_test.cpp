@@ -164,4 +164,36 @@ TEST(SectionMesh, TimesAtAndOutsideTheSteps)
               (std::vector<Segment>{{97, 50, 102, 50}, {102, 50, 101, 49}, {102, 50, 101, 51}}));
 }
 
+// The window's own view fits the prism: seen along the member (target -
+// eye along -x) the rectangle 40 x 30, whose largest extent is its width,
+// spans 0.45 of the window's 300 pixels (135) by 30 / 40 of that (101);
+// from the default oblique direction every point stays inside the window.
+TEST(SectionMesh, TheViewFitsThePrismIntoTheWindow)
+{
+    SectionWindowData w = rectangle();
+    SetSectionView(w, {0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 300);
+    RecordingCanvas along;
+    DrawFibreMeshByShape(along, w, 300, 300);
+    int left = 1000, right = -1000, top = 1000, bottom = -1000;
+    for (const Drawn& d : along.lines_in(WHITE)) {
+        left = std::min({left, d.x1, d.x2}), right = std::max({right, d.x1, d.x2});
+        top = std::min({top, d.y1, d.y2}), bottom = std::max({bottom, d.y1, d.y2});
+    }
+    const int wide = std::max(right - left, bottom - top), narrow = std::min(right - left, bottom - top);
+    EXPECT_NEAR(wide, 135, 1);
+    EXPECT_NEAR(narrow, 101, 1);
+    EXPECT_NEAR((left + right) / 2, 150, 1);   // about the window's centre
+    EXPECT_NEAR((top + bottom) / 2, 150, 1);
+
+    SetSectionView(w, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 300);
+    RecordingCanvas oblique;
+    DrawFibreMeshByShape(oblique, w, 300, 300);
+    ASSERT_EQ(oblique.of(Drawn::line).size(), 13u);
+    for (const Drawn& d : oblique.of(Drawn::line))
+        for (const int v : {d.x1, d.y1, d.x2, d.y2}) {
+            EXPECT_GT(v, 0);
+            EXPECT_LT(v, 300);
+        }
+}
+
 }  // namespace
