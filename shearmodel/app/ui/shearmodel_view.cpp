@@ -44,6 +44,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
+    commands().on(CMD_CHANGE_WINDOW_COLOR, [this] { change_window_color(); });
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
         const int subkind = p_.section.subkind;
         if (!section_ || !p_.section.drawable || (subkind != 0 && subkind != 3) || step < 0) return std::intptr_t(0);
@@ -79,7 +80,7 @@ void ShearmodelView::on_draw(ui::DC& dc)
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         if (structure_) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
             return;
         }
         if (section_) {
@@ -321,7 +322,7 @@ void ShearmodelView::pick_at(int x, int y, int mode)
     {
         auto dc = get_dc();
         appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
             draw_pick(c, p_.model, p_.viewDirection, size.cx, size.cy, mode, picked);
         });
     }

@@ -56,6 +56,9 @@ public:
     // `count` members with section results loaded and shown, or refused as
     // above (false).
     bool show_section(const appkit::SectionChoice& c, int count);
+    // Change of Window Color (32844): the background flag toggled between
+    // 0 (grey) and 1 (white) for the structure window's next paint.
+    void change_window_color() { background_ = 1 - background_; }
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();
@@ -72,6 +75,7 @@ private:
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window (kind 1)
     bool section_ = false;     // the window is a section window (kind 8)
+    int background_ = 0;       // the background flag: 1 white, 0 grey
     int step_ = -1;            // the section window's step of WM_STEP_CHANGED, -1 none
     // The section window at step_ (at its set-up picture while there is none).
     void draw_section(appkit::Canvas& c, int width, int height);

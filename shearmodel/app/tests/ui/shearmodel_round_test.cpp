@@ -23,6 +23,7 @@
 #include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
 #include "shearmodel/tests/shear_fixture.h"
 
@@ -721,6 +722,29 @@ TEST_F(ShearmodelRound, TheColourMapAndThePrismOfASectionAtAStep)
     EXPECT_GT(count(image, qRgb(5, 5, 255)), 10);
     EXPECT_GT(count(image, qRgb(95, 95, 255)), 10);
     EXPECT_EQ(count(image, qRgb(75, 75, 255)), 0);
+}
+
+// Change of Window Color: the structure window is painted on grey
+// (200, 200, 200), after the command on white, after a second one on grey
+// again; the command is in the Window menu and in popup 133.
+TEST_F(ShearmodelRound, ChangeOfWindowColorTogglesTheStructureWindowsBackground)
+{
+    enter_example_building(*view);
+    const auto listed = [](std::span<const ui::MenuLine> menu) {
+        return std::any_of(menu.begin(), menu.end(), [](const ui::MenuLine& l) { return l.id == CMD_CHANGE_WINDOW_COLOR; });
+    };
+    EXPECT_TRUE(listed(shearmodel_menu()));
+    EXPECT_TRUE(listed(shearmodel_popup()));
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(255, 255, 255));
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    const QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(2, 2), qRgb(200, 200, 200));
+    int ink = 0;   // the model is still drawn on it
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) == qRgb(0, 0, 200) ? 1 : 0;
+    EXPECT_GT(ink, 50);
 }
 
 }  // namespace
