@@ -4,6 +4,7 @@
 
 #include "appkit/logic/section_mesh.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/comment_dialog.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
@@ -45,6 +46,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
     commands().on(CMD_CHANGE_WINDOW_COLOR, [this] { change_window_color(); });
+    commands().on(CMD_COMMENTS_OF_GRAPH, [this] { comments_of_graph(); });
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
         const int subkind = p_.section.subkind;
         if (!section_ || !p_.section.drawable || (subkind != 0 && subkind != 3) || step < 0) return std::intptr_t(0);
@@ -98,6 +100,7 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     OptionPage page;
     page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
     page.texts.date = appkit::print_date();
+    page.texts.comment = p_.print.comment;
     page.files = option_files(p_.session);
     page.options = p_.window.options;
     page.analysisDirection = p_.viewDirection;
@@ -207,6 +210,19 @@ bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_text);
     invalidate();
     return true;
+}
+
+void ShearmodelView::comments_of_graph()
+{
+    PrintSettings& print = p_.print;
+    appkit::CDIG_coment dialog;
+    dialog.fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
+    if (dialog.do_modal() != ui::IDOK) return;
+    print.comment = dialog.fields.comment;
+    print.colourMode = dialog.fields.colour_printing;
+    print.memberLineWidth = dialog.fields.members_line_width;
+    print.graphLineWidth = dialog.fields.other_line_width;
+    print.frameFill = dialog.fields.background;
 }
 
 void ShearmodelView::magnification()

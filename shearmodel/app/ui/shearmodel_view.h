@@ -59,6 +59,10 @@ public:
     // Change of Window Color (32844): the background flag toggled between
     // 0 (grey) and 1 (white) for the structure window's next paint.
     void change_window_color() { background_ = 1 - background_; }
+    // Comments of Graph (32845): dialog 160 on the print settings, opening
+    // in black and white; OK keeps the comment, the colour or black-and-white
+    // printing, the two line widths and the frame's fill colour.
+    void comments_of_graph();
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();

@@ -747,4 +747,64 @@ TEST_F(ShearmodelRound, ChangeOfWindowColorTogglesTheStructureWindowsBackground)
     EXPECT_GT(ink, 50);
 }
 
+// Comments of Graph: dialog 160 shows the print settings (opening in black
+// and white); its OK keeps the comment, colour printing and the two line
+// widths, and the printed page writes the comment in its comment box (for
+// a page of 1160 x 1500: L 87, R 1131, from 1463 - 2 x 75 = 1313 down to
+// 1463), which stays empty before. Cancel keeps them.
+TEST_F(ShearmodelRound, CommentsOfGraphGoOnThePrintedPage)
+{
+    smfix::Building b = smfix::golden_building();
+    program.model = b.model;
+    program.input = b.in;
+    view->structure_window();
+    const auto ink_in_comment_box = [&] {
+        QImage image(1160, 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 1160, 1500};
+        {
+            ui::DC dc(&image);
+            view->on_print(dc, info);
+        }
+        int ink = 0;
+        for (int y = 1316; y < 1460; ++y)
+            for (int x = 90; x < 1128; ++x) ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(ink_in_comment_box(), 0);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 160);
+        EXPECT_EQ(d.text(1213), "");
+        EXPECT_EQ(d.checked(1214), 1);
+        EXPECT_EQ(d.text(1215), "3");
+        EXPECT_EQ(d.text(1216), "3");
+        d.set_text(1213, "Two storey shear building, first design");
+        d.press(1001);
+        d.set_text(1215, "2");
+        d.set_text(1216, "4");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Two storey shear building, first design");
+    EXPECT_EQ(program.print.colourMode, 1);
+    EXPECT_EQ(program.print.memberLineWidth, 2);
+    EXPECT_EQ(program.print.graphLineWidth, 4);
+    EXPECT_GT(ink_in_comment_box(), 50);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1213), "Two storey shear building, first design");
+        EXPECT_EQ(d.checked(1214), 1);   // black and white again at every opening
+        d.set_text(1213, "");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Two storey shear building, first design");
+    EXPECT_EQ(program.print.colourMode, 1);
+}
+
 }  // namespace
