@@ -95,12 +95,18 @@ void ShearmodelView::on_draw(ui::DC& dc)
 
 void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
-    if (!structure_) return;
     const ui::Rect& r = info.draw_rect;
     OptionPage page;
     page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
     page.texts.date = appkit::print_date();
     page.texts.comment = p_.print.comment;
+    if (!structure_) {
+        // Any other window prints the page alone, its drawing area empty.
+        appkit::DcCanvas c(dc);
+        page.texts.program_title = PRINT_TITLE;
+        (void)appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts, false);
+        return;
+    }
     page.files = option_files(p_.session);
     page.options = p_.window.options;
     page.analysisDirection = p_.viewDirection;

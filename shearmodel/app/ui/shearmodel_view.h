@@ -31,7 +31,7 @@ public:
     void on_draw(ui::DC& dc) override;
     // A structure window prints as its picture fitted into the page inside
     // its frame, the model drawn with the window's options; any other
-    // window prints nothing.
+    // window prints the page's frame, title band and comment box alone.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
 

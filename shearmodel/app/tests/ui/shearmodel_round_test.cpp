@@ -807,4 +807,58 @@ TEST_F(ShearmodelRound, CommentsOfGraphGoOnThePrintedPage)
     EXPECT_EQ(program.print.colourMode, 1);
 }
 
+// Printing a window that shows no structure (no window kind yet, or a
+// section window) prints the page alone: the frame, the title band with
+// the builder's title and the comment box with its comment; the drawing
+// area (145 .. 1073 across, 112 .. 1313 down on 1160 x 1500) stays white.
+TEST_F(ShearmodelRound, AWindowWithoutAStructurePrintsThePageAlone)
+{
+    program.print.comment = "Page without a picture";
+    const auto print = [&] {
+        QImage image(1160, 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 1160, 1500};
+        ui::DC dc(&image);
+        view->on_print(dc, info);
+        return image;
+    };
+    const auto ink = [](const QImage& image, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QImage image = print();
+        EXPECT_EQ(image.pixel(87, 700), qRgb(0, 0, 0));              // the frame's left side
+        EXPECT_GT(ink(image, 90, 40, 1128, 110), 100);               // the title band's texts
+        EXPECT_GT(ink(image, 90, 1316, 1128, 1460), 50);             // the comment
+        EXPECT_EQ(ink(image, 146, 113, 1072, 1312), 0);              // nothing drawn inside
+    };
+    check("no window kind");
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.02f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1239);
+        d.press(1237);   // the j end: fibre section 32 of the fixture's fiberm
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_TRUE(asker.messages().empty());
+    check("section window");
+}
+
 }  // namespace
