@@ -37,6 +37,7 @@ ui::FrameSpec shearmodel_frame_spec()
 
 ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
 {
+    set_title(NEW_WINDOW_TITLE);
     commands().on(CMD_LUMPED_MASS, [this] { lumped_mass(); });
     commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
@@ -156,7 +157,22 @@ void ShearmodelView::structure_window()
     structure_ = true;
     section_ = false;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    status_ = STRUCTURE_WINDOW_STATUS;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
+}
+
+void ShearmodelView::on_activate(bool active)
+{
+    ui::View::on_activate(active);
+    if (!active) return;
+    ui::MainFrame* f = ui::main_frame();
+    if (structure_ || section_) {
+        if (f) f->set_status_text(0, status_);
+        return;
+    }
+    set_title(NEW_WINDOW_TITLE);
+    if (f) f->set_status_text(0, NO_WINDOW_STATUS);
 }
 
 void ShearmodelView::stress_of_sections()
@@ -212,8 +228,8 @@ bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
     structure_ = false;
     section_ = true;
     set_title(" ");   // caption types 32 and 33: a single blank
-    const std::string status_text = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_text);
+    status_ = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
     return true;
 }

@@ -20,6 +20,14 @@ namespace sm::app {
 // its repaints until the next load.
 inline constexpr int WM_STEP_CHANGED = 1029;
 
+// The status texts of the view (pane 0): a structure window's hint (status
+// type 0), and what a window without a window kind shows with its caption
+// " New Window".
+inline constexpr const char* STRUCTURE_WINDOW_STATUS =
+    "   Please push the right button and slect properties, finally select options.";
+inline constexpr const char* NO_WINDOW_STATUS = " No Window Title ";
+inline constexpr const char* NEW_WINDOW_TITLE = " New Window";
+
 // The frame of the program: its title, menu, toolbar, icons, prompts and
 // keys.
 ui::FrameSpec shearmodel_frame_spec();
@@ -34,6 +42,10 @@ public:
     // window prints the page's frame, title band and comment box alone.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
+    // Activation (and the frame's start) shows the window's caption and
+    // status text again; a window without a window kind reads " New Window"
+    // and " No Window Title ".
+    void on_activate(bool active) override;
 
     void lumped_mass();
     // Build.LP Link: dialog 235 (its values kept for the next command), the
@@ -79,6 +91,7 @@ private:
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window (kind 1)
     bool section_ = false;     // the window is a section window (kind 8)
+    std::string status_;       // the status text of the window's kind
     int background_ = 0;       // the background flag: 1 white, 0 grey
     int step_ = -1;            // the section window's step of WM_STEP_CHANGED, -1 none
     // The section window at step_ (at its set-up picture while there is none).

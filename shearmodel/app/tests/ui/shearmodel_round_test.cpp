@@ -861,4 +861,24 @@ TEST_F(ShearmodelRound, AWindowWithoutAStructurePrintsThePageAlone)
     check("section window");
 }
 
+// Captions and status texts: a window without a window kind reads
+// " New Window" with " No Window Title " when activated (as the program's
+// start activates its window); Structure Window gives three blanks before
+// "Option Window" and the hint of status type 0 (three blanks before it),
+// which a later activation shows again.
+TEST_F(ShearmodelRound, CaptionsAndStatusTextsOfTheWindowKinds)
+{
+    EXPECT_EQ(view->title(), " New Window");
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), " No Window Title ");
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_EQ(view->title(), "   Option Window");
+    const std::string hint = "   Please push the right button and slect properties, finally select options.";
+    EXPECT_EQ(frame->status_text(0), hint);
+    frame->set_status_text(0, "x = 10  y = 20");
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), hint);
+    EXPECT_EQ(view->title(), "   Option Window");
+}
+
 }  // namespace
