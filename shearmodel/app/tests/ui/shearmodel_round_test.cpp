@@ -881,4 +881,45 @@ TEST_F(ShearmodelRound, CaptionsAndStatusTextsOfTheWindowKinds)
     EXPECT_EQ(view->title(), "   Option Window");
 }
 
+// The right button's picks by the keys held, on the example building's
+// structure window: Ctrl names the nearest node, Shift opens the member
+// information of the nearest member, both together pick as Ctrl does; a
+// click far outside the picture names the nearest node all the same.
+TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
+{
+    enter_example_building(*view);
+    const ui::Size size = view->client_size();
+    const std::vector<ScreenPoint> p = project_nodes(program.model, 0, size.cx, size.cy);
+    ASSERT_EQ(p.size(), 6u);
+    const auto click = [&](int x, int y, unsigned keys) {
+        ui::MouseEvent e;
+        e.kind = ui::MouseEvent::right_down;
+        e.x = x, e.y = y, e.keys = keys;
+        view->on_mouse(e);
+    };
+    struct Case { unsigned keys; int x, y; const char* said; };
+    const Case cases[] = {
+        {ui::MK_CONTROL, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
+        {ui::MK_CONTROL | ui::MK_SHIFT, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
+        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：6  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        click(c.x, c.y, c.keys);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.said});
+    }
+    ui::ScriptedAsker asker;
+    int shown = 0;
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown = d.resource();
+        d.press(ui::IDOK);
+        return 0;
+    });
+    click(int(p[0].x), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
+    EXPECT_EQ(shown, 169);
+    EXPECT_TRUE(asker.messages().empty());
+}
+
 }  // namespace
