@@ -336,6 +336,8 @@ void DrawFibreStressMap(appkit::Canvas& c, SectionWindowData& w, int left, int t
         w.drawable = false;
         return;
     }
+    // A window large enough again draws again.
+    w.drawable = true;
     if (!map_frame(g, left, top, width, height, f)) return;
     draw_axes(c, f, left);
     c.pen(CELL_BLUE, 1);

@@ -109,7 +109,7 @@ std::string section_status_text(int type, int member, int position, int fibre);
 // CSection::DrawFibreStressMap  The set-up picture in the client area of
 // width x height at (left, top): half sizes a = (width - 50) / 2,
 // b = (height - 40) / 2 (nothing, and `drawable` cleared, when a <= 0 or
-// b < 1), centre (left + 25 + a, top + 20 + b), scale 2 min(a, b) / size
+// b < 1; set again once the window is large enough), centre (left + 25 + a, top + 20 + b), scale 2 min(a, b) / size
 // (size value 6 for the box tube and the H-shape, 7 for the rectangle, 3
 // for the pipe), the two axes in black and every fibre cell as a closed
 // rectangle (a ring cell as its closed outline) in RGB(0, 0, 220); a

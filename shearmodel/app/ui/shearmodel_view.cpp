@@ -50,7 +50,8 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_COMMENTS_OF_GRAPH, [this] { comments_of_graph(); });
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
         const int subkind = p_.section.subkind;
-        if (!section_ || !p_.section.drawable || (subkind != 0 && subkind != 3) || step < 0) return std::intptr_t(0);
+        if (!section_ || p_.section.history.empty() || (subkind != 0 && subkind != 3) || step < 0)
+            return std::intptr_t(0);
         step_ = static_cast<int>(std::min<std::intptr_t>(step, p_.section.steps));
         const ui::Size size = client_size();
         auto dc = get_dc();
@@ -67,7 +68,7 @@ void ShearmodelView::draw_section(appkit::Canvas& c, int width, int height)
         return;
     }
     appkit::fill_section_background(c, 0, 0, width, height, 1);
-    if (!w.drawable) return;
+    if (w.history.empty()) return;   // no section loaded, or its load failed
     const float t = w.inverseDt > 0.0f ? static_cast<float>(step_) / w.inverseDt : 0.0f;
     if (w.subkind == 0) {
         if (step_ < 0) DrawFibreStressMap(c, w, 0, 0, width, height);

@@ -438,4 +438,19 @@ TEST(SectionPicture, WhatTheColourMapAtATimeLeavesOut)
     }
 }
 
+// A window made too small clears the switch that allows drawing; made large
+// enough again, it draws its cells again.
+TEST(SectionPicture, AWindowLargeEnoughAgainDrawsAgain)
+{
+    SectionWindowData w = four_cells();
+    RecordingCanvas small;
+    DrawFibreStressMap(small, w, 0, 0, 50, 140);
+    EXPECT_FALSE(w.drawable);
+    EXPECT_TRUE(small.of(Drawn::line).empty());
+    RecordingCanvas large;
+    DrawFibreStressMap(large, w, 0, 0, 200, 140);
+    EXPECT_TRUE(w.drawable);
+    EXPECT_EQ(large.lines_in(ui::rgb(0, 0, 220)).size(), 4u * 4u);
+}
+
 }  // namespace
