@@ -174,7 +174,8 @@ TEST(Save, ACaseFolderPastTwoHundredFiftySixCharactersIsWrittenWhole)
     EXPECT_TRUE(out.saved);
     for (const char* f : {"info.dat", "struct.dat", "mass.dat", "sload1.dat"})
         EXPECT_EQ(read_file(dir / f), read_file(fs::path(VARDO_TEST_DATA) / "golden" / f)) << f;
-    const std::string* info = record_of(records_of(dir / "case.ctl"), "info");
+    const std::vector<std::string> after = records_of(dir / "case.ctl");
+    const std::string* info = record_of(after, "info");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->substr(66, 8), casehub::date_time_stamp().substr(0, 8));
 }
