@@ -127,23 +127,6 @@ void AMPLIFY_VECTOR(const Point3& v, const float& f, Point3& out)
     disp::SCALE_POINT(v, f, out);
 }
 
-void frame_centre(const FrameRect& frame, float& cx, float& cy)
-{
-    disp::rect_centre(frame, 0.0f, 0.0f, cx, cy);
-}
-
-void project_point(const ViewTransform& T, const Point3& origin, float x, float y, float z, float cx,
-                   float cy, float s, float* out)
-{
-    // The same sums in the same order as the screen kernels of the display,
-    // so that a print twin at s = 1 gives their points bit for bit.
-    const float vx = x - origin[0], vy = y - origin[1], vz = z - origin[2];
-    const float w = T[3][0] * vx + T[3][1] * vy + T[3][2] * vz + T[3][3];
-    const float f = std::fabs(w) >= disp::NEAR_LIMIT ? s / w : disp::FAR_FACTOR;
-    out[0] = cx + f * (T[0][0] * vx + T[0][1] * vy + T[0][2] * vz);
-    out[1] = cy - f * (T[2][0] * vx + T[2][1] * vy + T[2][2] * vz);
-}
-
 void PROJECT_POINT_2D(const float& u, const float& v, int& X, int& Y, const ViewTransform& T,
                       const FrameRect& frame, const float& d)
 {
@@ -165,36 +148,6 @@ void PROJECT_QUAD_PRINT(std::span<const float, 12> corners, std::span<float, 8> 
                         const float& s)
 {
     PROJECT_NODES_PRINT(corners, 4, T, out, frame, origin, s);
-}
-
-namespace {
-void project_section(std::span<const float> points, int n, const ViewTransform& T, std::span<float> out,
-                     const FrameRect& frame, const Point3& plane, float d, float s)
-{
-    float cx = 0, cy = 0;
-    frame_centre(frame, cx, cy);
-    const std::size_t count = std::min({as_size(n), points.size() / 2, out.size() / 4});
-    const Point3 none{};
-    for (std::size_t i = 0; i < count; ++i) {
-        const float u = points[2 * i], v = points[2 * i + 1];
-        project_point(T, none, plane[0] + d * 0.5f - plane[2] * u + plane[1] * v, u, v, cx, cy, s,
-                      &out[2 * i]);
-        project_point(T, none, -d * 0.5f, u, v, cx, cy, s, &out[2 * (count + i)]);
-    }
-}
-}  // namespace
-
-void PROJECT_POINTS(std::span<const float> points, const int& n, const ViewTransform& T,
-                    std::span<float> out, const FrameRect& frame, const Point3& plane, const float& d)
-{
-    project_section(points, n, T, out, frame, plane, d, 1.0f);
-}
-
-void PROJECT_POINTS_PRINT(std::span<const float> points, const int& n, const ViewTransform& T,
-                          std::span<float> out, const FrameRect& frame, const Point3& plane,
-                          const float& d, const float& s)
-{
-    project_section(points, n, T, out, frame, plane, d, s);
 }
 
 void PROJECT_NODES(std::span<const float> X, const int& n, const ViewTransform& T, std::span<float> out,

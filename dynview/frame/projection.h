@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <span>
 
+#include "appkit/logic/section_mesh.h"
 #include "display/geometry_types.h"
 
 namespace dynview {
@@ -72,11 +73,10 @@ void TURN_VIEW_ANGLES(const int& mode, const float& a, const float& b, std::arra
 // AMPLIFY_VECTOR  out = v (1 + f).
 void AMPLIFY_VECTOR(const Point3& v, const float& f, Point3& out);
 
-// One point with the print scale s (1 on screen) about (cx, cy).
-void project_point(const ViewTransform& T, const Point3& origin, float x, float y, float z, float cx,
-                   float cy, float s, float* out);
-// The centre of a frame rectangle.
-void frame_centre(const FrameRect& frame, float& cx, float& cy);
+// One point with the print scale s (1 on screen) about (cx, cy), and the
+// centre of a frame rectangle: the section windows' kernels of the kit.
+using appkit::frame_centre;
+using appkit::project_point;
 
 // PROJECT_POINT_2D  The section point (u, v) on the front face of a prism of
 // depth d, the model point (d/2, u, v) without origin; X, Y truncated toward
@@ -91,14 +91,10 @@ void PROJECT_QUAD_PRINT(std::span<const float, 12> corners, std::span<float, 8> 
                         const ViewTransform& T, const FrameRect& frame, const Point3& origin,
                         const float& s);
 
-// PROJECT_POINTS / _PRINT  A section outline of n points (u, v) as a prism:
-// points 1..n the front face (e + d/2 - kz u + ky v, u, v), n+1..2n the back
-// face (-d/2, u, v); no origin. plane = (e, ky, kz). out holds 4n floats.
-void PROJECT_POINTS(std::span<const float> points, const int& n, const ViewTransform& T,
-                    std::span<float> out, const FrameRect& frame, const Point3& plane, const float& d);
-void PROJECT_POINTS_PRINT(std::span<const float> points, const int& n, const ViewTransform& T,
-                          std::span<float> out, const FrameRect& frame, const Point3& plane,
-                          const float& d, const float& s);
+// PROJECT_POINTS / _PRINT  A section outline as a prism, the kit's
+// (appkit/logic/section_mesh.h), which the builder's section window shares.
+using appkit::PROJECT_POINTS;
+using appkit::PROJECT_POINTS_PRINT;
 
 // PROJECT_NODES / _PRINT  n nodes.
 void PROJECT_NODES(std::span<const float> X, const int& n, const ViewTransform& T, std::span<float> out,

@@ -537,18 +537,6 @@ void closed_outline(appkit::Canvas& c, const std::vector<ui::Point>& p)
     }
 }
 
-void disc(appkit::Canvas& c, int x, int y, int r, ui::Colour fill, ui::Colour ring)
-{
-    std::vector<ui::Point> p;
-    for (int k = 0; k < 24; ++k) {
-        const double t = 2.0 * std::numbers::pi * k / 24.0;
-        p.push_back({x + int(std::lround(r * std::cos(t))), y + int(std::lround(r * std::sin(t)))});
-    }
-    c.fill_polygon(p, fill);
-    c.pen(ring, 1);
-    c.ellipse(x - r, y - r, x + r, y + r);
-}
-
 }  // namespace
 
 void SectionContent::draw_map_screen(appkit::Canvas& c)
@@ -596,7 +584,7 @@ void SectionContent::draw_map_step(appkit::Canvas& c, int step, float time)
         }
         for (const int i : g.bars) {
             const WindowPoint p = section_window_point(fibre_pos[std::size_t(i) + 1], picture_scale, ox, oy);
-            disc(c, p.x, p.y, 5, cell_colour(limits[std::size_t(i)], value_at(step, i)), BLUE);
+            appkit::fill_disc(c, p.x, p.y, 5, cell_colour(limits[std::size_t(i)], value_at(step, i)), BLUE);
         }
         c.pen(BLUE, 1);
         for (const auto& e : g.outline) {
@@ -688,14 +676,11 @@ float SectionContent::prism_depth() const
 
 void SectionContent::fit_prism_view()
 {
-    float extent = slice_depth;
-    const int n = std::min<int>(projected_count(), int(outline.size()));
-    for (int k = 0; k < n; ++k)
-        extent = std::max({extent, 2.0f * std::fabs(outline[std::size_t(k)].h), 2.0f * std::fabs(outline[std::size_t(k)].v)});
-    const float side = float(std::min(right - left, bottom - top));
-    if (!(extent > 0.0f) || side <= 0.0f) return;
-    // Seen from far away, a model length l spans about l x scale pixels.
-    fitted_scale_ = view_scale = 0.45f * side / extent;
+    const int n = std::max(0, std::min<int>(projected_count(), int(outline.size())));
+    const float scale = appkit::prism_fit_scale(std::span<const SectionPoint>(outline).first(std::size_t(n)),
+                                                slice_depth, std::min(right - left, bottom - top));
+    if (scale <= 0.0f) return;
+    fitted_scale_ = view_scale = scale;
     view_angles = {0.0f, 0.0f, 0.0f};
     pan_centre = {0.0f, 0.0f};
     offset = {0, 0};
@@ -966,7 +951,7 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
             }
             for (const int i : g.bars) {
                 const WindowPoint p = section_window_point(fibre_pos[std::size_t(i) + 1], s, ox, oy);
-                disc(c, p.x, p.y, 20, cell_colour(limits[std::size_t(i)], value_at(step, i)), ui::BLACK);
+                appkit::fill_disc(c, p.x, p.y, 20, cell_colour(limits[std::size_t(i)], value_at(step, i)), ui::BLACK);
             }
             c.pen(style.colour_printing == 1 ? BLUE : ui::BLACK, style.graph_line_width);
             for (const auto& e : g.outline) {

@@ -82,49 +82,6 @@ std::vector<std::int32_t> ring_cell_outline(std::int32_t i, std::int32_t fibres,
     return out;
 }
 
-StressArrow stress_arrow(float stress, float arrow_scale, float x, float y, float z)
-{
-    StressArrow a;
-    if (stress == 0.0f) return a;
-    const float l = stress * arrow_scale;
-    a.drawn = true;
-    a.p[0] = {x, y, z};
-    if (l >= 0.0f) {
-        a.p[1] = {x + 5 * l, y, z};
-        a.p[2] = {x + 4 * l, y, z + l};
-        a.p[3] = {x + 4 * l, y, z - l};
-        a.head = 1;
-    } else {
-        const float m = -l;
-        a.p[1] = {x + 5 * m, y, z};
-        a.p[2] = {x + m, y, z + m};
-        a.p[3] = {x + m, y, z - m};
-        a.head = 0;
-    }
-    return a;
-}
-
-void draw_outline_edges(appkit::Canvas& c, std::span<const OutlineEdge> edges, std::int32_t first_group,
-                        std::span<const WindowPoint> points, WindowPoint offset)
-{
-    auto point = [&](std::int32_t k, WindowPoint& p) {
-        if (k < 1 || static_cast<std::size_t>(k) > points.size()) return false;
-        p = points[static_cast<std::size_t>(k - 1)];
-        return true;
-    };
-    auto draw = [&](std::size_t from, std::size_t to, ui::Colour colour) {
-        c.pen(colour, 1);
-        for (std::size_t e = from; e < to; ++e) {
-            WindowPoint a, b;
-            if (!point(edges[e].a, a) || !point(edges[e].b, b)) continue;
-            c.line(a.x + offset.x, a.y + offset.y, b.x + offset.x, b.y + offset.y);
-        }
-    };
-    const std::size_t g = std::min(edges.size(), static_cast<std::size_t>(std::max(first_group, 0)));
-    draw(g, edges.size(), ui::rgb(0, 100, 100));
-    draw(0, g, ui::rgb(255, 255, 255));
-}
-
 PictureFit fit_section_picture(int left, int top, int right, int bottom, float width, float depth)
 {
     PictureFit f;
@@ -136,11 +93,6 @@ PictureFit fit_section_picture(int left, int top, int right, int bottom, float w
     f.scale = std::min(2.0f * static_cast<float>(f.half_height) / depth, 2.0f * static_cast<float>(f.half_width) / width);
     f.shown = true;
     return f;
-}
-
-void fill_section_background(appkit::Canvas& c, int left, int top, int right, int bottom, int kind)
-{
-    c.fill(left, top, right, bottom, kind == 1 ? ui::rgb(0, 20, 60) : ui::rgb(160, 200, 160));
 }
 
 }  // namespace dynview

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/section_mesh.h"
 #include "dynview/section/section_geometry.h"
 
 namespace dynview {
@@ -38,9 +39,7 @@ inline constexpr const char* FULL_MEMORY_TEXT = "Full memory. Memory capacity is
 inline constexpr const char* NOT_IN_MEMORY_TEXT =
     "This point does not exist in the memory. Sorry! System ignore this option. ";
 
-struct WindowPoint {
-    int x = 0, y = 0;
-};
+using appkit::WindowPoint;
 
 // A section point in the 2-D picture: (trunc(y s + ox), trunc(oy - z s)).
 WindowPoint section_window_point(const SectionPoint& p, float scale, float origin_x, float origin_y);
@@ -62,22 +61,11 @@ void mark_memorized_fibres(appkit::Canvas& c, const FibreMemory& memory, std::in
 // (F + i + 1) c (F c for the last fibre).
 std::vector<std::int32_t> ring_cell_outline(std::int32_t i, std::int32_t fibres, std::int32_t c);
 
-// The stress arrow of the 3-D picture in member axes (first coordinate
-// along the member): P0 the base, P1 the far end of the shaft, P2 and P3
-// the ends of the head lines, which start at `head`. Empty for a zero
-// stress.
-struct StressArrow {
-    std::array<std::array<float, 3>, 4> p{};
-    int head = 1;   // 1: at P1 (positive stress), 0: at P0
-    bool drawn = false;
-};
-StressArrow stress_arrow(float stress, float arrow_scale, float x, float y, float z);
-
-// The prism's outline edges on the screen: edges 0 ... G - 1 white, G on
-// dark cyan (0, 100, 100), each between window points p and q (1-based),
-// moved by `offset`.
-void draw_outline_edges(appkit::Canvas& c, std::span<const OutlineEdge> edges, std::int32_t first_group,
-                        std::span<const WindowPoint> points, WindowPoint offset);
+// The stress arrow of the 3-D picture and the prism's outline edges on the
+// screen: the kit's (appkit/logic/section_mesh.h), shared with the builder.
+using appkit::StressArrow;
+using appkit::draw_outline_edges;
+using appkit::stress_arrow;
 
 // The colour map's fit into the window: half sizes (client - 50) / 2 and
 // (client - 40) / 2, the origin 25 and 20 pixels in from the left and top
@@ -94,6 +82,6 @@ PictureFit fit_section_picture(int left, int top, int right, int bottom, float w
 
 // The window's background: kind 1 dark (0, 20, 60), any other light
 // (160, 200, 160).
-void fill_section_background(appkit::Canvas& c, int left, int top, int right, int bottom, int kind);
+using appkit::fill_section_background;
 
 }  // namespace dynview

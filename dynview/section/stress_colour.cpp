@@ -66,13 +66,4 @@ void STRESS_COLOUR_RGB(std::int32_t& red, std::int32_t& green, std::int32_t& blu
     }
 }
 
-std::array<std::int32_t, 3> stress_pen_colour(std::int32_t index)
-{
-    const std::int32_t i = index < 0 ? 0 : (index > 100 ? 100 : index);
-    if (i == 50) return {255, 255, 255};
-    if (i < 50) return {255, 5 * i + 5, 5 * i + 5};
-    const std::int32_t k = 100 - i;
-    return {5 * k + 5, 5 * k + 5, 255};
-}
-
 }  // namespace dynview

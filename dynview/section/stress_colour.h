@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "appkit/logic/section_mesh.h"
+
 namespace dynview {
 
 // Limits of one fibre: [0] for a stress of zero or above, [1] for a negative
@@ -32,7 +34,8 @@ void STRESS_COLOUR_INDEX(std::int32_t& index, const StressLimits& limits, const 
 void STRESS_COLOUR_RGB(std::int32_t& red, std::int32_t& green, std::int32_t& blue, const StressLimits& limits,
                        const float& stress, const float& reversed);
 
-// The pen colour of palette index i (0 ... 100, clamped), as red, green, blue.
-std::array<std::int32_t, 3> stress_pen_colour(std::int32_t index);
+// The pen colour of palette index i (0 ... 100, clamped), as red, green,
+// blue: the view's 101 stress pens, the kit's.
+using appkit::stress_pen_colour;
 
 }  // namespace dynview

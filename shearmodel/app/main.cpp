@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     ShearProgram program;
     auto* view = new ShearmodelView(program);
     frame.set_view(view);
+    view->on_activate(true);
     // What the start-up found; while pictures are taken nobody is there to
     // answer a box, so it goes to the standard error.
     for (const std::string& m : program.start()) {

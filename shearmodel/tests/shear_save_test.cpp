@@ -160,4 +160,24 @@ TEST(Save, TheFileNamePromptStoresANewNameForAProtectedKind)
     EXPECT_EQ((*mass)[65], ' ');
 }
 
+// A case folder of more than 300 characters, past the old 256-character
+// buffers: Save writes the golden building there whole and stamps the case.
+TEST(Save, ACaseFolderPastTwoHundredFiftySixCharactersIsWrittenWhole)
+{
+    fs::path dir = testkit::scratch();
+    for (const char c : {'a', 'b', 'c'}) dir /= std::string(100, c);
+    fs::create_directories(dir);
+    ASSERT_GT(dir.string().size(), 300u);
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    const sm::SaveOutcome out = sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {});
+    EXPECT_TRUE(out.saved);
+    for (const char* f : {"info.dat", "struct.dat", "mass.dat", "sload1.dat"})
+        EXPECT_EQ(read_file(dir / f), read_file(fs::path(VARDO_TEST_DATA) / "golden" / f)) << f;
+    const std::vector<std::string> after = records_of(dir / "case.ctl");
+    const std::string* info = record_of(after, "info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->substr(66, 8), casehub::date_time_stamp().substr(0, 8));
+}
+
 }  // namespace

@@ -32,13 +32,17 @@ struct PrintArea {
 
 // The print settings the drawing takes: colour mode (0 black and white, 1
 // colour), the line width L of "Line width for other graph", the thin and
-// thick black widths, the frame fill and the page's line height u.
+// thick black widths, the frame fill and the page's line height u; and what
+// Comments of Graph (dialog 160) keeps besides: the page comment and the
+// line width for members.
 struct PrintSettings {
     int colourMode = 0;
     int graphLineWidth = 3;
     int thinBlack = 2, thickBlack = 4;
     ui::Colour frameFill = ui::rgb(0, 80, 130);
     int lineHeight = 0;
+    std::string comment;
+    int memberLineWidth = 3;
 };
 
 // CDynviewView::SetPrintFrame  Fits a picture of w x h window pixels into an

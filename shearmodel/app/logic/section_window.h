@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/section_geometry.h"
 #include "casehub/session.h"
+#include "display/geometry_types.h"
 #include "shearmodel/core/builder_model.h"
 
 namespace sm::app {
@@ -25,8 +27,11 @@ inline constexpr const char* MSG_SECTION_MEMORY = "Sorry! Memory allocation fail
 inline constexpr int SECTION_SUBDIVISIONS = 4;   // cells per fibre of a pipe ring
 
 // The steps of the case's dynamic results and their time step, from its
-// calculation control data ("dcalcl"): t2 / dt steps after the initial
-// state; steps 0 when the data cannot be read or is refused.
+// calculation control data ("dcalcl") and the output interval n of its
+// output control data ("doutcl" I(1); 1 without it): the section results
+// are written every n steps, so their time step is n dt and they hold
+// t2 / (n dt) steps after the initial state; steps 0 when the calculation
+// data cannot be read or is refused.
 struct ResultTiming {
     int steps = 0;
     float dt = 0.0f;
@@ -48,7 +53,29 @@ struct SectionWindowData {
     float inverseDt = 0.0f, inverseSteps = 0.0f, duration = 0.0f;
     int steps = 0;
     bool drawable = false;   // the switch that allows drawing
+    // The prism of the mesh pictures (subkind 3, BuildFibreCells): the
+    // section's outline points (h, v), the pairs of its edges (1-based into
+    // the projected points, front face 1 .. P, back face P + 1 .. 2P), the
+    // count of the cells' own points (their edges, twice as many, come
+    // first), the count P of points projected and the prism's half length.
+    std::vector<appkit::SectionPoint> outline;
+    std::vector<appkit::OutlineEdge> edges;
+    int cellPoints = 0, outlinePoints = 0;
+    float halfLength = 0.0f;
+    // The mesh pictures' projection (SetSectionView) and the window's two
+    // scales: the arrow length per unit of fibre stress (the section-stress
+    // magnification) and the factor of the section's deformation (the
+    // section-strain magnification).
+    dyn::disp::ViewTransform view{};
+    float arrowScale = 0.0f, displacementScale = 0.0f;
 };
+
+// The result step shown at time t: trunc(t / dt), except that a t within
+// a ten-thousandth of a step below a whole step counts as that step, so
+// that t = k dt, which single precision rounds below k dt for most k (k = 5
+// at dt = 0.01), shows step k and not the one before. Negative for t
+// before the first step by a step or more.
+int step_at_time(float t, float inverse_dt);
 
 // CSection::LoadSectionStress  The colour-map (subkind 0) or mesh (3) data
 // of `position` (1-based, lowered to the member's last section) of
@@ -82,13 +109,24 @@ std::string section_status_text(int type, int member, int position, int fibre);
 // CSection::DrawFibreStressMap  The set-up picture in the client area of
 // width x height at (left, top): half sizes a = (width - 50) / 2,
 // b = (height - 40) / 2 (nothing, and `drawable` cleared, when a <= 0 or
-// b < 1), centre (left + 25 + a, top + 20 + b), scale 2 min(a, b) / size
+// b < 1; set again once the window is large enough), centre (left + 25 + a, top + 20 + b), scale 2 min(a, b) / size
 // (size value 6 for the box tube and the H-shape, 7 for the rectangle, 3
 // for the pipe), the two axes in black and every fibre cell as a closed
 // rectangle (a ring cell as its closed outline) in RGB(0, 0, 220); a
 // rectangle's bars (its fibres past the concrete cells) as circles of
 // radius 5.
 void DrawFibreStressMap(appkit::Canvas& c, SectionWindowData& w, int left, int top, int width, int height);
+
+// CSection::DrawFibreStressMapAtTime  The colour map at time t in the
+// frame of DrawFibreStressMap, when section value 2 rounds to 1: the axes
+// in black, every fibre's cell filled with STRESS_COLOUR_RGB of its value
+// at step_at_time(t) against its reference and bordered in RGB(0, 0, 220),
+// a rectangle's bars as discs of radius 5 coloured likewise, and the
+// section's outline in RGB(0, 0, 220); then, in any case, "Time:[%6.2f]sec.  "
+// in white at (left + 20, top + height - 20). A step the history does not
+// hold colours nothing.
+void DrawFibreStressMapAtTime(appkit::Canvas& c, const SectionWindowData& w, int left, int top, int width,
+                              int height, float t);
 
 // The history pictures of one fibre in the client area of width x height
 // at (left, top), on the presenters' light background and by their

@@ -22,6 +22,8 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
     {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
+    {MenuKind::item, CMD_CHANGE_WINDOW_COLOR, "ﾊﾞｯｸの色を白に変更", "Change of Window Color"},
+    {MenuKind::item, CMD_COMMENTS_OF_GRAPH, "コメントと色指定", "Comments of Graph"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Shearmodel..."},
@@ -33,6 +35,8 @@ constexpr ui::MenuLine POPUP[] = {
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, nullptr, "Structure Window"},
     {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面形状", "Stress of sections"},
+    {MenuKind::item, CMD_CHANGE_WINDOW_COLOR, "バックの色を白に変更", "Change of Window Color"},
+    {MenuKind::item, CMD_COMMENTS_OF_GRAPH, "コメントと色指定", "Comments of Graph"},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_LUMPED_MASS, CMD_BUILD_LP_LINK, 0,

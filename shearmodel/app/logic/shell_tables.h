@@ -15,6 +15,8 @@ inline constexpr int CMD_STATIC_LOAD = 32864;
 inline constexpr int CMD_MAGNIFICATION = 32826;
 inline constexpr int CMD_PROPERTIES_OF_WINDOW = 32780;
 inline constexpr int CMD_STRESS_OF_SECTIONS = 32848;
+inline constexpr int CMD_CHANGE_WINDOW_COLOR = 32844;
+inline constexpr int CMD_COMMENTS_OF_GRAPH = 32845;
 
 std::span<const ui::MenuLine> shearmodel_menu();
 // Popup 133, the menu of a plain right click on a window.

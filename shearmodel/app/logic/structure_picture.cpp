@@ -57,9 +57,15 @@ std::vector<ScreenPoint> project_nodes(const BuilderModel& m, int dir, int width
     return out;
 }
 
-void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height)
+ui::Colour window_background(int background_flag)
 {
-    c.fill(0, 0, width, height, ui::rgb(255, 255, 255));
+    return background_flag == 1 ? ui::rgb(255, 255, 255) : ui::rgb(200, 200, 200);
+}
+
+void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height,
+                    ui::Colour background)
+{
+    c.fill(0, 0, width, height, background);
     const std::vector<ScreenPoint> p = project_nodes(m, in.analysisDirection, width, height);
     if (p.empty()) return;
     for (int k = 1; k <= members_of(m); ++k) {
@@ -81,8 +87,8 @@ void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelIn
     for (int level = 0; level <= in.nStories && level < static_cast<int>(p.size()); ++level) {
         const std::string name = slot_name(in.levelNames, level);
         if (name.empty()) continue;
-        c.text(round_px(p[level].x) - 36, round_px(p[level].y) - 6, name, font, ui::rgb(0, 0, 0),
-               ui::rgb(255, 255, 255), false);
+        c.text(round_px(p[level].x) - 36, round_px(p[level].y) - 6, name, font, ui::rgb(0, 0, 0), background,
+               false);
     }
 }
 

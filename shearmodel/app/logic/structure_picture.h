@@ -28,9 +28,15 @@ inline constexpr ui::Colour SPRING_BLUE = ui::rgb(0, 0, 200);
 inline constexpr ui::Colour DAMPER_RED = ui::rgb(200, 0, 0);
 inline constexpr int DAMPER_OFFSET = 6;   // pixels a damper stands beside its spring
 
-// The picture: white background, members, nodes and level names; a model
+// The picture: the background, members, nodes and level names; a model
 // without nodes leaves the background only.
-void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height);
+void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height,
+                    ui::Colour background = ui::rgb(255, 255, 255));
+
+// CDynviewView::FillWindowBackground's colour of a structure window: white
+// while the background flag (Change of Window Color) is 1, else grey
+// RGB(200, 200, 200).
+ui::Colour window_background(int background_flag);
 
 // The mark of a pick on the picture: a red circle of radius 5 round the
 // node (mode 1) or the member drawn red 2 pixels wide (mode 0).

@@ -2,10 +2,16 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
+#include "platform/ui/window.h"
+#include "shearmodel/app/logic/section_readers.h"
 #include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
@@ -108,6 +114,31 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     });
     static BuildLinkValues link{"", "steel2.inp", "", 2, 0, 3, 3, 1, 1, 1, 0, 0, 0, 24, 6, 6};
     ui::screenshot::add("build-link", [show] { return show(std::make_unique<CMkP01>(link)); });
+
+    // A case with section results: the i end of the first member with
+    // them, as a colour map and as the prism, at the middle step. The
+    // prism's two magnifications are set as dialog 145 sets them for one
+    // section (a case's own are chosen for the whole frame).
+    int status = 0, count = 0;
+    std::array<std::int32_t, 10> members{};
+    READ_STBM_D_MEMBERS(result_case_of(p.session), status, count, members);
+    if (status != 0) return;
+    for (const int display : {0, 3})
+        ui::screenshot::add(display == 0 ? "section-colour-map" : "section-mesh", [&view, members, count, display] {
+            appkit::SectionChoice choice;
+            std::copy_n(members.begin(), 9, choice.members.begin());
+            choice.row = 0;
+            choice.position = 0;
+            choice.display = display;
+            ShearProgram::Magnifications& m = view.program().magnifications;
+            m.sectionStress = 0.2f;
+            m.sectionStrain = 100.0f;
+            if (view.show_section(choice, count)) {
+                const int middle = view.program().section.steps / 2;
+                ui::send_message(view.handle(), WM_STEP_CHANGED, 0, middle);
+            }
+            return static_cast<QWidget*>(&view);
+        });
 }
 
 ShearmodelPictures::~ShearmodelPictures() = default;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "appkit/logic/section_mesh.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/comment_dialog.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "shearmodel/app/logic/section_mesh.h"
 #include "shearmodel/app/logic/section_readers.h"
 #include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/shell_tables.h"
@@ -34,6 +37,7 @@ ui::FrameSpec shearmodel_frame_spec()
 
 ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
 {
+    set_title(NEW_WINDOW_TITLE);
     commands().on(CMD_LUMPED_MASS, [this] { lumped_mass(); });
     commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
@@ -42,6 +46,37 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
+    commands().on(CMD_CHANGE_WINDOW_COLOR, [this] { change_window_color(); });
+    commands().on(CMD_COMMENTS_OF_GRAPH, [this] { comments_of_graph(); });
+    on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
+        const int subkind = p_.section.subkind;
+        if (!section_ || p_.section.history.empty() || (subkind != 0 && subkind != 3) || step < 0)
+            return std::intptr_t(0);
+        step_ = static_cast<int>(std::min<std::intptr_t>(step, p_.section.steps));
+        const ui::Size size = client_size();
+        auto dc = get_dc();
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { draw_section(c, size.cx, size.cy); });
+        return std::intptr_t(1);
+    });
+}
+
+void ShearmodelView::draw_section(appkit::Canvas& c, int width, int height)
+{
+    SectionWindowData& w = p_.section;
+    if (w.subkind == 1 || w.subkind == 2) {
+        DrawFibreHistory(c, w, 0, 0, width, height);
+        return;
+    }
+    appkit::fill_section_background(c, 0, 0, width, height, 1);
+    if (w.history.empty()) return;   // no section loaded, or its load failed
+    const float t = w.inverseDt > 0.0f ? static_cast<float>(step_) / w.inverseDt : 0.0f;
+    if (w.subkind == 0) {
+        if (step_ < 0) DrawFibreStressMap(c, w, 0, 0, width, height);
+        else DrawFibreStressMapAtTime(c, w, 0, 0, width, height, t);
+    } else if (w.subkind == 3) {
+        if (step_ < 0) DrawFibreMeshByShape(c, w, width, height);
+        else DrawFibreMeshByShapeAtTime(c, w, width, height, t);
+    }
 }
 
 void ShearmodelView::on_draw(ui::DC& dc)
@@ -49,26 +84,31 @@ void ShearmodelView::on_draw(ui::DC& dc)
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         if (structure_) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
             return;
         }
-        if (section_ && (p_.section.subkind == 1 || p_.section.subkind == 2)) {
-            DrawFibreHistory(c, p_.section, 0, 0, size.cx, size.cy);
+        if (section_) {
+            draw_section(c, size.cx, size.cy);
             return;
         }
         c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
-        if (section_ && p_.section.drawable && p_.section.subkind == 0)
-            DrawFibreStressMap(c, p_.section, 0, 0, size.cx, size.cy);
     });
 }
 
 void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
-    if (!structure_) return;
     const ui::Rect& r = info.draw_rect;
     OptionPage page;
     page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
     page.texts.date = appkit::print_date();
+    page.texts.comment = p_.print.comment;
+    if (!structure_) {
+        // Any other window prints the page alone, its drawing area empty.
+        appkit::DcCanvas c(dc);
+        page.texts.program_title = PRINT_TITLE;
+        (void)appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts, false);
+        return;
+    }
     page.files = option_files(p_.session);
     page.options = p_.window.options;
     page.analysisDirection = p_.viewDirection;
@@ -118,7 +158,22 @@ void ShearmodelView::structure_window()
     structure_ = true;
     section_ = false;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    status_ = STRUCTURE_WINDOW_STATUS;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
+}
+
+void ShearmodelView::on_activate(bool active)
+{
+    ui::View::on_activate(active);
+    if (!active) return;
+    ui::MainFrame* f = ui::main_frame();
+    if (structure_ || section_) {
+        if (f) f->set_status_text(0, status_);
+        return;
+    }
+    set_title(NEW_WINDOW_TITLE);
+    if (f) f->set_status_text(0, NO_WINDOW_STATUS);
 }
 
 void ShearmodelView::stress_of_sections()
@@ -140,11 +195,15 @@ void ShearmodelView::stress_of_sections()
     appkit::CDig_sec dialog(choice_, form);
     if (dialog.do_modal() != ui::IDOK) return;
     choice_ = dialog.choice();
-    const appkit::SectionChoice& c = choice_;
+    show_section(choice_, count);
+}
+
+bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
+{
     const int member_number = c.row >= 0 && c.row < 10 ? c.members[static_cast<std::size_t>(c.row)] : 0;
     if (const char* refusal = section_choice_refusal(c.row, count, c.position, member_number, p_.model)) {
         ui::message_box(refusal);
-        return;
+        return false;
     }
     const ResultTiming timing = result_timing(p_.session);
     const auto say = [](const std::string& m) { ui::message_box(m); };
@@ -156,16 +215,37 @@ void ShearmodelView::stress_of_sections()
     } else {
         loaded = LoadSectionStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
     }
+    step_ = -1;
     if (loaded != 0) {
         ui::message_box(MSG_NO_SECTION_DATA);
-        return;
+        return false;
+    }
+    p_.section.arrowScale = p_.magnifications.sectionStress;
+    p_.section.displacementScale = p_.magnifications.sectionStrain;
+    if (d == 3) {
+        const ui::Size size = client_size();
+        SetSectionView(p_.section, p_.eye, p_.target, std::min(size.cx, size.cy));
     }
     structure_ = false;
     section_ = true;
     set_title(" ");   // caption types 32 and 33: a single blank
-    const std::string status_text = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_text);
+    status_ = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
+    return true;
+}
+
+void ShearmodelView::comments_of_graph()
+{
+    PrintSettings& print = p_.print;
+    appkit::CDIG_coment dialog;
+    dialog.fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
+    if (dialog.do_modal() != ui::IDOK) return;
+    print.comment = dialog.fields.comment;
+    print.colourMode = dialog.fields.colour_printing;
+    print.memberLineWidth = dialog.fields.members_line_width;
+    print.graphLineWidth = dialog.fields.other_line_width;
+    print.frameFill = dialog.fields.background;
 }
 
 void ShearmodelView::magnification()
@@ -197,6 +277,8 @@ void ShearmodelView::magnification()
     m.shear = r.shear;
     m.strain = m.sectionStrain = r.strain;
     m.stress = m.sectionStress = r.stress;
+    p_.section.arrowScale = m.sectionStress;
+    p_.section.displacementScale = m.sectionStrain;
     invalidate();
 }
 
@@ -279,7 +361,7 @@ void ShearmodelView::pick_at(int x, int y, int mode)
     {
         auto dc = get_dc();
         appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
             draw_pick(c, p_.model, p_.viewDirection, size.cx, size.cy, mode, picked);
         });
     }

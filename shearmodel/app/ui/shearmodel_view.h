@@ -6,12 +6,27 @@
 
 #include <string>
 
+#include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace sm::app {
+
+// The step message of the presenters' clock: a section window showing the
+// colour map or the 3-D picture draws it at the step in the message's
+// second word (0 the initial state), t = step x dt, and keeps that step for
+// its repaints until the next load.
+inline constexpr int WM_STEP_CHANGED = 1029;
+
+// The status texts of the view (pane 0): a structure window's hint (status
+// type 0), and what a window without a window kind shows with its caption
+// " New Window".
+inline constexpr const char* STRUCTURE_WINDOW_STATUS =
+    "   Please push the right button and slect properties, finally select options.";
+inline constexpr const char* NO_WINDOW_STATUS = " No Window Title ";
+inline constexpr const char* NEW_WINDOW_TITLE = " New Window";
 
 // The frame of the program: its title, menu, toolbar, icons, prompts and
 // keys.
@@ -24,9 +39,13 @@ public:
     void on_draw(ui::DC& dc) override;
     // A structure window prints as its picture fitted into the page inside
     // its frame, the model drawn with the window's options; any other
-    // window prints nothing.
+    // window prints the page's frame, title band and comment box alone.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
+    // Activation (and the frame's start) shows the window's caption and
+    // status text again; a window without a window kind reads " New Window"
+    // and " No Window Title ".
+    void on_activate(bool active) override;
 
     void lumped_mass();
     // Build.LP Link: dialog 235 (its values kept for the next command), the
@@ -45,6 +64,17 @@ public:
     // a section window (kind 8) with its caption and status text. Every
     // refusal says "Sorry! No section data." and leaves the window as it was.
     void stress_of_sections();
+    // The part of Stress of sections after dialog 165: choice `c` among the
+    // `count` members with section results loaded and shown, or refused as
+    // above (false).
+    bool show_section(const appkit::SectionChoice& c, int count);
+    // Change of Window Color (32844): the background flag toggled between
+    // 0 (grey) and 1 (white) for the structure window's next paint.
+    void change_window_color() { background_ = 1 - background_; }
+    // Comments of Graph (32845): dialog 160 on the print settings, opening
+    // in black and white; OK keeps the comment, the colour or black-and-white
+    // printing, the two line widths and the frame's fill colour.
+    void comments_of_graph();
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();
@@ -61,6 +91,11 @@ private:
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window (kind 1)
     bool section_ = false;     // the window is a section window (kind 8)
+    std::string status_;       // the status text of the window's kind
+    int background_ = 0;       // the background flag: 1 white, 0 grey
+    int step_ = -1;            // the section window's step of WM_STEP_CHANGED, -1 none
+    // The section window at step_ (at its set-up picture while there is none).
+    void draw_section(appkit::Canvas& c, int width, int height);
     appkit::SectionChoice choice_;   // dialog 165's choices between showings
     BuildLinkValues link_;
 };

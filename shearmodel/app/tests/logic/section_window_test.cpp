@@ -114,6 +114,30 @@ TEST_F(Loads, ASectionsStressesAndItsFibres)
     EXPECT_FALSE(w.drawable);
 }
 
+// The solver writes the section results every I(1) steps of doutcl: with
+// 4 steps of 0.01 s written every 2nd, the results are 2 steps of 0.02 s;
+// an interval below 2 leaves them as they are.
+TEST(SectionTiming, TheOutputIntervalOfTheResults)
+{
+    struct Case { std::int32_t interval; int steps; float dt; };
+    const Case cases[] = {{2, 2, 0.02f}, {1, 4, 0.01f}, {0, 4, 0.01f}, {-3, 4, 0.01f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        const auto dir = testkit::scratch();
+        const std::string handoff = smfix::write_case(dir, {{"dcalcl", "dcalcl.dat"}, {"doutcl", "doutcl.dat"}});
+        std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+        std::array<float, 13> reals{};
+        reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+        ASSERT_TRUE(casehub::write_control_data((dir / "dcalcl.dat").string(), ints, reals).ok());
+        std::array<std::int32_t, 23> out{22, c.interval};
+        std::array<float, 3> out_reals{2};
+        ASSERT_TRUE(casehub::write_control_data((dir / "doutcl.dat").string(), out, out_reals).ok());
+        const ResultTiming t = result_timing(smfix::load_case(handoff));
+        EXPECT_EQ(t.steps, c.steps);
+        EXPECT_FLOAT_EQ(t.dt, c.dt);
+    }
+}
+
 TEST_F(Loads, OneFibresHistory)
 {
     const ResultTiming t = result_timing(session);
@@ -323,6 +347,110 @@ TEST(SectionHistory, NoGraphWithoutAHistoryOrARoom)
         ASSERT_EQ(c.of(Drawn::fill).size(), 1u);
         EXPECT_EQ(c.of(Drawn::fill).front().colour, ui::rgb(160, 200, 160));
     }
+}
+
+// The step of a time: t = k dt is step k for every k (single precision
+// rounds 5 x 0.01 to below 0.05), a time between two steps the earlier
+// one, a time a whole step before the first -1.
+TEST(SectionStep, TheStepOfATime)
+{
+    for (const float dt : {0.01f, 0.02f, 0.005f, 0.001f}) {
+        SCOPED_TRACE(dt);
+        int wrong = 0;
+        for (int k = 0; k <= 20000; ++k) wrong += step_at_time(float(k) * dt, 1.0f / dt) == k ? 0 : 1;
+        EXPECT_EQ(wrong, 0);
+    }
+    struct Case { float t, inverse_dt; int step; };
+    const Case cases[] = {{0.025f, 100.0f, 2}, {0.0299f, 100.0f, 2}, {-0.005f, 100.0f, 0}, {-0.01f, 100.0f, -1},
+                          {0.3f, 0.0f, 0}, {1.0e30f, 100.0f, -1}};
+    for (const Case& c : cases) EXPECT_EQ(step_at_time(c.t, c.inverse_dt), c.step) << c.t;
+}
+
+// A rectangle 40 x 40 of 2 x 2 cells in a client of 200 x 140: centre
+// (100, 70), scale 2 x 50 / 40 = 2.5, cells from the top left. References
+// 100; at step 1 the stresses -0.1, 1, 3 and 100 are the ratios -0.001,
+// 0.01, 0.03 and 1 of the builder's colour examples: (255, 250, 250),
+// white, (251, 251, 255) and (0, 0, 100); at step 0 every cell is white.
+SectionWindowData four_cells()
+{
+    SectionWindowData w;
+    w.values = {4, 1, 2, 2, 0, 40, 40};
+    w.fibreCount = 4;
+    w.coordinates.assign(4, {0.0f, 0.0f});
+    w.references.assign(4, 100.0f);
+    w.history = {0, 0, 0, 0, -0.1f, 1.0f, 3.0f, 100.0f};
+    w.steps = 2;
+    w.inverseDt = 100.0f;
+    w.drawable = true;
+    return w;
+}
+
+TEST(SectionPicture, TheColourMapAtATime)
+{
+    const SectionWindowData w = four_cells();
+    RecordingCanvas c;
+    DrawFibreStressMapAtTime(c, w, 0, 0, 200, 140, 0.01f);
+    const std::vector<Drawn> cells = c.of(Drawn::polygon);
+    ASSERT_EQ(cells.size(), 4u);
+    const ui::Colour colours[] = {ui::rgb(255, 250, 250), ui::rgb(255, 255, 255), ui::rgb(251, 251, 255),
+                                  ui::rgb(0, 0, 100)};
+    const std::array<int, 4> corners[] = {{50, 20, 100, 70}, {100, 20, 150, 70}, {50, 70, 100, 120}, {100, 70, 150, 120}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cells[k].colour, colours[k]);
+        ASSERT_EQ(cells[k].points.size(), 4u);
+        EXPECT_EQ((std::array<int, 4>{cells[k].points[0].x, cells[k].points[0].y, cells[k].points[2].x,
+                                      cells[k].points[2].y}),
+                  corners[k]);
+    }
+    // The axes, four bordered cells and the 4 edges of the outline.
+    EXPECT_EQ(c.lines_in(ui::rgb(0, 0, 0)).size(), 2u);
+    EXPECT_EQ(c.lines_in(ui::rgb(0, 0, 220)).size(), 4u * 4u + 4u);
+    ASSERT_EQ(c.of(Drawn::label).size(), 1u);
+    EXPECT_EQ(c.of(Drawn::label)[0].text, "Time:[  0.01]sec.  ");
+    EXPECT_EQ(c.of(Drawn::label)[0].y1, 120);
+
+    RecordingCanvas first;
+    DrawFibreStressMapAtTime(first, w, 0, 0, 200, 140, 0.0f);
+    for (const Drawn& d : first.of(Drawn::polygon)) EXPECT_EQ(d.colour, ui::rgb(255, 255, 255));
+}
+
+// The drawing switch (section value 2) off, a window too small and a time
+// past the results: only the time, or the cells without colours.
+TEST(SectionPicture, WhatTheColourMapAtATimeLeavesOut)
+{
+    struct Case { float drawing_switch; int width; float t; std::size_t polygons, cell_lines; };
+    const Case cases[] = {
+        {0.0f, 200, 0.01f, 0, 0},
+        {1.0f, 50, 0.01f, 0, 0},
+        {1.0f, 200, 0.02f, 0, 4 * 4 + 4},
+        {1.0f, 200, -0.01f, 0, 4 * 4 + 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.t);
+        SectionWindowData w = four_cells();
+        w.values[1] = k.drawing_switch;
+        RecordingCanvas c;
+        DrawFibreStressMapAtTime(c, w, 0, 0, k.width, 140, k.t);
+        EXPECT_EQ(c.of(Drawn::polygon).size(), k.polygons);
+        EXPECT_EQ(c.lines_in(ui::rgb(0, 0, 220)).size(), k.cell_lines);
+        EXPECT_EQ(c.of(Drawn::label).size(), 1u);
+    }
+}
+
+// A window made too small clears the switch that allows drawing; made large
+// enough again, it draws its cells again.
+TEST(SectionPicture, AWindowLargeEnoughAgainDrawsAgain)
+{
+    SectionWindowData w = four_cells();
+    RecordingCanvas small;
+    DrawFibreStressMap(small, w, 0, 0, 50, 140);
+    EXPECT_FALSE(w.drawable);
+    EXPECT_TRUE(small.of(Drawn::line).empty());
+    RecordingCanvas large;
+    DrawFibreStressMap(large, w, 0, 0, 200, 140);
+    EXPECT_TRUE(w.drawable);
+    EXPECT_EQ(large.lines_in(ui::rgb(0, 0, 220)).size(), 4u * 4u);
 }
 
 }  // namespace

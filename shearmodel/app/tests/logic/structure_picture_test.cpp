@@ -42,4 +42,27 @@ TEST(StructurePicture, TheElevationFitsTheWindow)
     EXPECT_EQ(pick(sm::BuilderModel{}, 0, 700, 730, 10, 10, 1), 0);
 }
 
+// Ties: two nodes at one window point pick the lower number; two members
+// with one mid-point the first. Nodes 1 and 2 coincide at the base, 3 and
+// 4 at the top; members 1 (1-3) and 2 (2-4) share their mid-point, member
+// 3 (1-4) too.
+TEST(StructurePicture, TiesPickTheLowerNumber)
+{
+    sm::BuilderModel m;
+    m.nNodes = 4;
+    m.nodeXyz = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 300.0f}};
+    m.nMembers = 3;
+    m.memberNodes = {{1, 3}, {2, 4}, {1, 4}};
+    m.memberElement = {1, 1, 1};
+    m.elemModelType = {3};
+    const std::vector<ScreenPoint> p = project_nodes(m, 0, 200, 400);
+    struct Case { int x, y, mode, picked; };
+    const Case cases[] = {
+        {int(p[0].x), int(p[0].y), 1, 1},
+        {int(p[2].x), int(p[2].y), 1, 3},
+        {int(p[0].x) + 5, int((p[0].y + p[2].y) / 2), 0, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pick(m, 0, 200, 400, c.x, c.y, c.mode), c.picked) << c.mode << " " << c.y;
+}
+
 }  // namespace

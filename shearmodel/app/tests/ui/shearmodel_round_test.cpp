@@ -23,6 +23,7 @@
 #include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
 #include "shearmodel/tests/shear_fixture.h"
 
@@ -636,6 +637,289 @@ TEST_F(ShearmodelRound, StressOfSectionsDrawsAFibresHistory)
         EXPECT_TRUE(near_colour(image, x, y, red));
     }
     EXPECT_FALSE(near_colour(image, cx + a / 2, cy - b / 2, red));   // the curve runs to the upper left only
+}
+
+// The colour map and the prism at a step, through dialog 165 and the step
+// message: the hand-laid stbm_d gives member 7's j end (the rectangle 40 x
+// 40 of fibre section 32: two concrete cells, references 30, and a bar at
+// (15, 15), reference 345) the stresses 100 s + 21, 100 s + 22 and
+// 100 s + 23 in step s. By the builder's colour rule a = trunc(50 + 50 q / p)
+// and (506 - 5a, 506 - 5a, 255) above white: step 0 colours the left cell
+// 21 / 30 -> a = 85 (81, 81, 255) and the bar 23 / 345 -> a = 53
+// (241, 241, 255); step 2 the cell beyond its reference (0, 0, 100) and
+// the bar 223 / 345 -> a = 82 (96, 96, 255). The arrows of the prism take
+// the pens of the indices: at step 0 the two cells' fibres, which stand on
+// one point, the second (22 / 30 -> 86, (75, 75, 255)) over the first, and
+// the bar 53 (240, 240, 255), an arrow of 1.15 units; at step 2 100
+// (5, 5, 255) and 82 (95, 95, 255).
+TEST_F(ShearmodelRound, TheColourMapAndThePrismOfASectionAtAStep)
+{
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.02f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+    program.magnifications.sectionStress = 0.01f;   // as the perspective data would give it
+
+    ui::ScriptedAsker asker;
+    const auto choose = [&](int display) {
+        asker.answer_dialog([display](ui::Dialog& d) {
+            d.press(1239);
+            d.press(1237);
+            d.press(display);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+        EXPECT_TRUE(asker.messages().empty());
+        EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    };
+    const int w = view->client_size().cx, h = view->client_size().cy;
+    const int a = (w - 50) / 2, b = (h - 40) / 2, cx = 25 + a, cy = 20 + b;
+    const float scale = 2.0f * float(std::min(a, b)) / 40.0f;
+    const auto at = [&](float x, float y) { return QPoint(cx + int(scale * x), cy - int(scale * y)); };
+    const QPoint cell = at(-10.0f, 10.0f), bar = at(15.0f, 15.0f);
+    const QRgb dark = qRgb(0, 20, 60);
+
+    choose(1248);
+    QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(2, 2), dark);
+    EXPECT_EQ(image.pixel(cell), dark);   // the cells empty before a step
+    EXPECT_EQ(ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 0), 1);
+    const QImage& shown = view->backing();
+    EXPECT_EQ(shown.pixel(cell), qRgb(81, 81, 255));
+    EXPECT_EQ(shown.pixel(bar), qRgb(241, 241, 255));
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 2);
+    EXPECT_EQ(view->backing().pixel(cell), qRgb(0, 0, 100));
+    EXPECT_EQ(view->backing().pixel(bar), qRgb(96, 96, 255));
+    image = painted(*view);   // a repaint keeps the step
+    EXPECT_EQ(image.pixel(cell), qRgb(0, 0, 100));
+    EXPECT_EQ(image.pixel(bar), qRgb(96, 96, 255));
+
+    const auto count = [](const QImage& im, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    choose(1252);
+    image = painted(*view);
+    EXPECT_GT(count(image, qRgb(255, 255, 255)), 100);   // the front face
+    EXPECT_GT(count(image, qRgb(0, 100, 100)), 100);     // the rest of the prism
+    EXPECT_EQ(count(image, qRgb(5, 5, 255)), 0);         // no arrows before a step
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 0);
+    image = view->backing().copy();
+    EXPECT_GT(count(image, qRgb(75, 75, 255)), 3);
+    EXPECT_GT(count(image, qRgb(240, 240, 255)), 3);
+    EXPECT_EQ(count(image, qRgb(5, 5, 255)), 0);
+    ui::send_message(view->handle(), WM_STEP_CHANGED, 0, 2);
+    image = view->backing().copy();
+    EXPECT_GT(count(image, qRgb(5, 5, 255)), 10);
+    EXPECT_GT(count(image, qRgb(95, 95, 255)), 10);
+    EXPECT_EQ(count(image, qRgb(75, 75, 255)), 0);
+}
+
+// Change of Window Color: the structure window is painted on grey
+// (200, 200, 200), after the command on white, after a second one on grey
+// again; the command is in the Window menu and in popup 133.
+TEST_F(ShearmodelRound, ChangeOfWindowColorTogglesTheStructureWindowsBackground)
+{
+    enter_example_building(*view);
+    const auto listed = [](std::span<const ui::MenuLine> menu) {
+        return std::any_of(menu.begin(), menu.end(), [](const ui::MenuLine& l) { return l.id == CMD_CHANGE_WINDOW_COLOR; });
+    };
+    EXPECT_TRUE(listed(shearmodel_menu()));
+    EXPECT_TRUE(listed(shearmodel_popup()));
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(255, 255, 255));
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    const QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(2, 2), qRgb(200, 200, 200));
+    int ink = 0;   // the model is still drawn on it
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) == qRgb(0, 0, 200) ? 1 : 0;
+    EXPECT_GT(ink, 50);
+}
+
+// Comments of Graph: dialog 160 shows the print settings (opening in black
+// and white); its OK keeps the comment, colour printing and the two line
+// widths, and the printed page writes the comment in its comment box (for
+// a page of 1160 x 1500: L 87, R 1131, from 1463 - 2 x 75 = 1313 down to
+// 1463), which stays empty before. Cancel keeps them.
+TEST_F(ShearmodelRound, CommentsOfGraphGoOnThePrintedPage)
+{
+    smfix::Building b = smfix::golden_building();
+    program.model = b.model;
+    program.input = b.in;
+    view->structure_window();
+    const auto ink_in_comment_box = [&] {
+        QImage image(1160, 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 1160, 1500};
+        {
+            ui::DC dc(&image);
+            view->on_print(dc, info);
+        }
+        int ink = 0;
+        for (int y = 1316; y < 1460; ++y)
+            for (int x = 90; x < 1128; ++x) ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(ink_in_comment_box(), 0);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 160);
+        EXPECT_EQ(d.text(1213), "");
+        EXPECT_EQ(d.checked(1214), 1);
+        EXPECT_EQ(d.text(1215), "3");
+        EXPECT_EQ(d.text(1216), "3");
+        d.set_text(1213, "Two storey shear building, first design");
+        d.press(1001);
+        d.set_text(1215, "2");
+        d.set_text(1216, "4");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Two storey shear building, first design");
+    EXPECT_EQ(program.print.colourMode, 1);
+    EXPECT_EQ(program.print.memberLineWidth, 2);
+    EXPECT_EQ(program.print.graphLineWidth, 4);
+    EXPECT_GT(ink_in_comment_box(), 50);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1213), "Two storey shear building, first design");
+        EXPECT_EQ(d.checked(1214), 1);   // black and white again at every opening
+        d.set_text(1213, "");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Two storey shear building, first design");
+    EXPECT_EQ(program.print.colourMode, 1);
+}
+
+// Printing a window that shows no structure (no window kind yet, or a
+// section window) prints the page alone: the frame, the title band with
+// the builder's title and the comment box with its comment; the drawing
+// area (145 .. 1073 across, 112 .. 1313 down on 1160 x 1500) stays white.
+TEST_F(ShearmodelRound, AWindowWithoutAStructurePrintsThePageAlone)
+{
+    program.print.comment = "Page without a picture";
+    const auto print = [&] {
+        QImage image(1160, 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 1160, 1500};
+        ui::DC dc(&image);
+        view->on_print(dc, info);
+        return image;
+    };
+    const auto ink = [](const QImage& image, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QImage image = print();
+        EXPECT_EQ(image.pixel(87, 700), qRgb(0, 0, 0));              // the frame's left side
+        EXPECT_GT(ink(image, 90, 40, 1128, 110), 100);               // the title band's texts
+        EXPECT_GT(ink(image, 90, 1316, 1128, 1460), 50);             // the comment
+        EXPECT_EQ(ink(image, 146, 113, 1072, 1312), 0);              // nothing drawn inside
+    };
+    check("no window kind");
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.02f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1239);
+        d.press(1237);   // the j end: fibre section 32 of the fixture's fiberm
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_TRUE(asker.messages().empty());
+    check("section window");
+}
+
+// Captions and status texts: a window without a window kind reads
+// " New Window" with " No Window Title " when activated (as the program's
+// start activates its window); Structure Window gives three blanks before
+// "Option Window" and the hint of status type 0 (three blanks before it),
+// which a later activation shows again.
+TEST_F(ShearmodelRound, CaptionsAndStatusTextsOfTheWindowKinds)
+{
+    EXPECT_EQ(view->title(), " New Window");
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), " No Window Title ");
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_EQ(view->title(), "   Option Window");
+    const std::string hint = "   Please push the right button and slect properties, finally select options.";
+    EXPECT_EQ(frame->status_text(0), hint);
+    frame->set_status_text(0, "x = 10  y = 20");
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), hint);
+    EXPECT_EQ(view->title(), "   Option Window");
+}
+
+// The right button's picks by the keys held, on the example building's
+// structure window: Ctrl names the nearest node, Shift opens the member
+// information of the nearest member, both together pick as Ctrl does; a
+// click far outside the picture names the nearest node all the same.
+TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
+{
+    enter_example_building(*view);
+    const ui::Size size = view->client_size();
+    const std::vector<ScreenPoint> p = project_nodes(program.model, 0, size.cx, size.cy);
+    ASSERT_EQ(p.size(), 6u);
+    const auto click = [&](int x, int y, unsigned keys) {
+        ui::MouseEvent e;
+        e.kind = ui::MouseEvent::right_down;
+        e.x = x, e.y = y, e.keys = keys;
+        view->on_mouse(e);
+    };
+    struct Case { unsigned keys; int x, y; const char* said; };
+    const Case cases[] = {
+        {ui::MK_CONTROL, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
+        {ui::MK_CONTROL | ui::MK_SHIFT, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
+        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：6  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        click(c.x, c.y, c.keys);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.said});
+    }
+    ui::ScriptedAsker asker;
+    int shown = 0;
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown = d.resource();
+        d.press(ui::IDOK);
+        return 0;
+    });
+    click(int(p[0].x), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
+    EXPECT_EQ(shown, 169);
+    EXPECT_TRUE(asker.messages().empty());
 }
 
 }  // namespace

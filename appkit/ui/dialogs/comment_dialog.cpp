@@ -1,10 +1,10 @@
-// dynview/ui/dialogs/comment_dialog.cpp, namespace dynview
-#include "dynview/ui/dialogs/comment_dialog.h"
+// appkit/ui/dialogs/comment_dialog.cpp, namespace appkit
+#include "appkit/ui/dialogs/comment_dialog.h"
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
-namespace dynview {
+namespace appkit {
 
 namespace {
 
@@ -82,4 +82,4 @@ void CDIG_coment::show_labels()
     show_control(BACKGROUND_LABEL, colour);
 }
 
-}  // namespace dynview
+}  // namespace appkit
