@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appkit/logic/axis_range.h"
+#include "platform/text/text.h"
 
 namespace appkit {
 
@@ -13,19 +14,9 @@ namespace {
 
 int trunc_int(float v) { return static_cast<int>(v); }
 
-std::string format_int(const char* fmt, int v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, fmt, v);
-    return text;
-}
+std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
-std::string format(const char* fmt, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, v);
-    return text;
-}
+std::string format(const char* f, double v) { return text::c_format(f, v); }
 
 // The number format of a tick step: the step, a single-precision value, is
 // compared in double precision with the fractional thresholds and in single

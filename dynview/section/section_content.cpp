@@ -10,6 +10,7 @@
 #include "appkit/logic/fibre_graphs.h"
 #include "dynview/section/axis_range.h"
 #include "dynview/shell/result_store.h"
+#include "platform/text/text.h"
 
 namespace dynview {
 
@@ -23,19 +24,9 @@ constexpr ui::Colour LIGHT = appkit::SECTION_LIGHT;
 
 ui::Font screen_font() { return appkit::section_screen_font(); }
 
-std::string format_int(const char* fmt, int v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, fmt, v);
-    return text;
-}
+std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
-std::string format(const char* fmt, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, v);
-    return text;
-}
+std::string format(const char* f, double v) { return text::c_format(f, v); }
 
 // The colour of a stress between its fibre's limits.
 ui::Colour cell_colour(const StressLimits& limits, float v)

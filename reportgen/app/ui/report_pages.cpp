@@ -8,6 +8,7 @@
 
 #include "reportgen/app/logic/report_rules.h"
 #include "reportgen/app/ui/report_case.h"
+#include "platform/text/text.h"
 
 namespace rg::app {
 
@@ -35,19 +36,9 @@ void ReportJob::print_page(ui::DC& dc, ui::PrintInfo& info)
 
 namespace {
 
-std::string format(const char* f, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
+std::string format(const char* f, double v) { return text::c_format(f, v); }
 
-std::string format_int(const char* f, int v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
+std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "reportgen/core/waves.h"
 #include "specan/app/logic/axis_labels.h"
 #include "specan/core/axis.h"
+#include "platform/text/text.h"
 
 namespace sa::app {
 
@@ -20,19 +21,9 @@ const ui::Colour GROUND = ui::rgb(0, 20, 80);
 const ui::Colour LEGEND_GROUND = ui::rgb(0, 2, 80);
 const ui::Colour YELLOW = ui::rgb(255, 255, 0);
 
-std::string fmt(const char* f, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
+std::string fmt(const char* f, double v) { return text::c_format(f, v); }
 
-std::string fmt_int(const char* f, int v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
+std::string fmt_int(const char* f, int v) { return text::c_format(f, v); }
 
 const char* const KIND_TITLES[3] = {"地震加速度波形 (gal)", "地震速度波形 (kine)", "地震変位波形 (cm)"};
 const char* const MAX_NOTES[3] = {"Amax = %6.2f gal", "Vmax = %6.2f kine", "Dmax = %6.2f cm"};
