@@ -65,8 +65,8 @@ std::string limited(const std::string& s, std::size_t bytes) { return s.substr(0
 
 // ---------------------------------------------------------------- CDlgMate
 
-CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice)
-    : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice)
+CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice, int any_model_count)
+    : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice), any_model_count_(any_model_count)
 {
     kind_index_ = std::clamp(-choice_.material_kind - 1, 0, 4);
     choice_.wall_use = 0;
@@ -180,6 +180,10 @@ void CDlgMate::on_ok()
     if (!update_data(true)) return;
     if (choice_.model_kind_choice < 0 || std::size_t(choice_.model_kind_choice) >= catalogue_.models.size()) {
         focus(*this, 1079);
+        return;
+    }
+    if (choice_.model_kind_choice == 9 && any_model_count_ < 0) {
+        ui::asker().message(" !!　静的縮合モデル設定ファイルが存在しません。他のモデルを選択して下さい。", "VARDO", ui::MB_OK);
         return;
     }
     if (choice_.model_kind_choice == 2 && kind_index_ != 0) {
@@ -803,7 +807,7 @@ bool CDlgData::ensure_material_choice()
     if (state_.material.model_kind_choice != -1) return true;
     MaterialChoice start = state_.material;
     start.material_kind = STEEL;
-    CDlgMate d(catalogue_, start);
+    CDlgMate d(catalogue_, start, work_.counts.n_scom_model);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.material = d.choice();
     return true;

@@ -127,16 +127,19 @@ struct MaterialChoice {
 // rows cannot be accepted, nor a truss model of another material than
 // steel; the RC use 1664 "はり、柱" / 1665 "壁" (walls only for the
 // arbitrary-type models, row 9) names the bars of a wall "鉄筋(縦筋)",
-// "鉄筋(横筋)", "鉄筋(付帯柱主筋)".
+// "鉄筋(横筋)", "鉄筋(付帯柱主筋)". The arbitrary-type member model (row
+// 9) is refused while the model has no such definitions
+// (`any_model_count` below 0: no "Scom_M" file was read).
 class CDlgMate : public ui::Dialog {
 public:
-    CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
+    CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice, int any_model_count = 0);
     const MaterialChoice& choice() const { return choice_; }
     void on_ok() override;
 
 private:
     const MaterialCatalogue& catalogue_;
     MaterialChoice choice_;
+    int any_model_count_ = 0;
     int kind_index_ = 0;
     void material_rule();
     void species_chosen();
