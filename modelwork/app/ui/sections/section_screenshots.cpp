@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
+#include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -105,6 +107,30 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         auto* d = new Crep_member_yes;
         d->Prepare(labelled(), 1, 2, 4, 3, 0, 0, 0, 0, 0);
         return shown(d, frame);
+    });
+    // An arbitrary-type channel of four parameters and three plates.
+    static ModelStore arb;
+    auto channel = []() -> ModelStore& {
+        arb = ModelStore{};
+        init_growth_steps(arb.counts);
+        ArbSectionDefinition d;
+        d.title = "溝形鋼";
+        d.names = {"H", "B", "tw", "tf"};
+        d.quads.resize(3);
+        for (ArbSectionParamRecord& q : d.quads) {
+            q.words[56] = 4;
+            q.words[57] = 1;
+        }
+        d.y_code = d.z_code = -1;
+        store_arb_section(arb, open_arb_section_slot(arb), true, "任意型断面", d);
+        return arb;
+    };
+    ui::screenshot::add("arb-section-definition-dialog", [channel, &frame] {
+        return shown(new CDig_Set_TokushuD(ui::asker(), channel()), frame);
+    });
+    ui::screenshot::add("arb-section-choice-dialog", [channel, &frame] {
+        static ArbSectionChoice choice;
+        return shown(new CDig_set_tokudan(ui::asker(), channel(), choice), frame);
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
