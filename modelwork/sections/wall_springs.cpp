@@ -16,20 +16,30 @@ void wall_areas(const WallSectionBlock& w, int shape, double& area, double& stee
     }
 }
 
-bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out)
+bool wall_axial_stiffness(const WallSectionBlock& w, int shape, float es, float fy, float ec, float compressive,
+                          WallAxialStiffness& out)
 {
     if (!(w.wall_height > 0)) return false;
     double area = 0, steel = 0;
-    wall_areas(w, w.section_shape, area, steel);
+    wall_areas(w, shape, area, steel);
+    out.tension = steel * es / w.wall_height;
+    out.compression = (double(w.modular_ratio - 1) * steel + area) * ec / w.wall_height;
+    out.ny = 1.1 * fy * steel;
+    out.nc = (area - steel) * -double(compressive) + out.ny;
+    return true;
+}
+
+bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out)
+{
+    WallAxialStiffness k;
+    if (!wall_axial_stiffness(w, w.section_shape, es, fy, ec, compressive, k)) return false;
     WallAxialSpring s;
-    const double tension = steel * es / w.wall_height;
-    s.kt1 = float(s.factor * tension);
-    s.kt2 = float(double(s.alpha) * tension);
-    s.ny = float(1.1 * fy * steel);
-    const double compression = (double(w.modular_ratio - 1) * steel + area) * ec / w.wall_height;
-    s.kc1 = float(s.factor * compression);
-    s.kc2 = float(double(s.beta) * compression);
-    s.nc1 = float((area - steel) * -double(compressive) + s.ny);
+    s.kt1 = float(s.factor * k.tension);
+    s.kt2 = float(double(s.alpha) * k.tension);
+    s.ny = float(k.ny);
+    s.kc1 = float(s.factor * k.compression);
+    s.kc2 = float(double(s.beta) * k.compression);
+    s.nc1 = float(k.nc);
     out = s;
     return true;
 }

@@ -30,6 +30,16 @@ struct WallAxialSpring {
 // rectangular) has them: an I-shaped wall adds each boundary column once.
 void wall_areas(const WallSectionBlock& w, int shape, double& area, double& steel);
 
+// The elastic axial stiffnesses of a wall as `shape` has it: tension As Es
+// / h, compression ((n - 1) As + A) Ec / h (kN/cm), the yield force Ny =
+// 1.1 fy As and the compressive strength (A - As) sigma_B + Ny (kN).
+// Refused (false, `out` untouched) for a wall height of 0 or less.
+struct WallAxialStiffness {
+    double tension = 0, compression = 0, ny = 0, nc = 0;
+};
+bool wall_axial_stiffness(const WallSectionBlock& w, int shape, float es, float fy, float ec, float compressive,
+                          WallAxialStiffness& out);
+
 // wall_axial_spring: the defaults for the block's own shape, with Es and
 // fy of the main bars, Ec and the (negative) compressive strength of the
 // concrete. Refused (false, `out` untouched) for a wall height of 0 or

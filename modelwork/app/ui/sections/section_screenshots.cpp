@@ -12,6 +12,7 @@
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
+#include "modelwork/app/ui/sections/wall_spring_dialogs.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/sections/steel_sections.h"
@@ -131,6 +132,21 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("arb-section-choice-dialog", [channel, &frame] {
         static ArbSectionChoice choice;
         return shown(new CDig_set_tokudan(ui::asker(), channel(), choice), frame);
+    });
+    ui::screenshot::add("wall-axial-spring-dialog", [&frame] {
+        // An I-shaped wall 20 x 300 cm, 350 cm high, with 50 x 50 columns.
+        WallSectionBlock w;
+        w.wall_thickness = 20;
+        w.wall_length = 300;
+        w.wall_height = 350;
+        w.vertical_bar_count = 20;
+        w.vertical_bar_area = 1.267f;
+        w.modular_ratio = 15;
+        w.section_shape = 0;
+        w.left_column_width = w.right_column_width = w.left_column_depth = w.right_column_depth = 50;
+        w.left_bar_count = w.right_bar_count = 8;
+        w.left_bar_area = w.right_bar_area = 3.871f;
+        return shown(new CDlgROJiku(ui::asker(), w, {2270, -2.4f, 20500, 34.5f}), frame);
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
