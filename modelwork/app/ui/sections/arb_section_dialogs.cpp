@@ -192,7 +192,10 @@ void CDig_Set_TokushuD::rebuild_quadrilaterals(int count)
     const int n = std::max(count, 0);
     g.set_size(1, QUAD_COLUMNS, 1, 2);   // every cell of the old rows goes
     g.set_size(4 * n + 1, QUAD_COLUMNS, 1, 2);
-    for (int c = 0; c < QUAD_COLUMNS; ++c) g.set_text(0, c, heads[c]);
+    for (int c = 0; c < QUAD_COLUMNS; ++c) {
+        g.set_text(0, c, heads[c]);
+        g.set_col_width(c, c < 4 || c == 4 || c == 11 ? 52 : 80);
+    }
     for (int q = 0; q < n; ++q)
         for (int k = 1; k <= 4; ++k) {
             const int r = 4 * q + k;

@@ -175,8 +175,7 @@ bool CDlgROJiku::on_init()
     }
     nc1_computed_ = spring_.nc1;
     spring_.nc1 = -1;
-    alpha_ = spring_.alpha;
-    beta_ = spring_.beta;
+    alpha_ = beta_ = 0.001;   // the ratios are doubles: 0.001 exactly as typed
     mode_ = 1;
     set_check(RADIO_ELASTIC, 1);
     set_check(RADIO_COMPUTED, 0);
