@@ -133,20 +133,26 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         static ArbSectionChoice choice;
         return shown(new CDig_set_tokudan(ui::asker(), channel(), choice), frame);
     });
-    ui::screenshot::add("wall-axial-spring-dialog", [&frame] {
-        // An I-shaped wall 20 x 300 cm, 350 cm high, with 50 x 50 columns.
-        WallSectionBlock w;
-        w.wall_thickness = 20;
-        w.wall_length = 300;
-        w.wall_height = 350;
-        w.vertical_bar_count = 20;
-        w.vertical_bar_area = 1.267f;
-        w.modular_ratio = 15;
-        w.section_shape = 0;
-        w.left_column_width = w.right_column_width = w.left_column_depth = w.right_column_depth = 50;
-        w.left_bar_count = w.right_bar_count = 8;
-        w.left_bar_area = w.right_bar_area = 3.871f;
-        return shown(new CDlgROJiku(ui::asker(), w, {2270, -2.4f, 20500, 34.5f}), frame);
+    // An I-shaped wall 20 x 300 cm, 350 cm high, with 50 x 50 columns.
+    static WallSectionBlock wall;
+    wall.wall_thickness = 20;
+    wall.wall_length = 300;
+    wall.wall_height = 350;
+    wall.vertical_bar_count = 20;
+    wall.vertical_bar_area = 1.267f;
+    wall.modular_ratio = 15;
+    wall.section_shape = 0;
+    wall.left_column_width = wall.right_column_width = wall.left_column_depth = wall.right_column_depth = 50;
+    wall.left_bar_count = wall.right_bar_count = 8;
+    wall.left_bar_area = wall.right_bar_area = 3.871f;
+    static const WallMaterials wall_materials{2270, -2.4f, 20500, 29.5f, 2.4f, 34.5f};
+    ui::screenshot::add("wall-axial-spring-dialog",
+                        [&frame] { return shown(new CDlgROJiku(ui::asker(), wall, wall_materials), frame); });
+    ui::screenshot::add("wall-bending-spring-dialog", [&frame] {
+        auto* d = new CDlgROMage(ui::asker(), wall, 1.6e8f, 4.5e7f, wall_materials);
+        QWidget* w = shown(d, frame);
+        d->press(1590);
+        return w;
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
