@@ -154,6 +154,25 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         d->press(1590);
         return w;
     });
+    static const WallMaterials shear_materials{2270, -2.4f, 20500, 29.5f, 2.4f, 34.5f, 946, 29.5f};
+    ui::screenshot::add("wall-shear-spring-dialog", [&frame] {
+        auto* d = new CDlgROSendan(ui::asker(), wall, {34, 2, 0.713f, 20, 11500, 6200}, shear_materials);
+        QWidget* w = shown(d, frame);
+        d->press(1590);
+        return w;
+    });
+    ui::screenshot::add("wall-cracking-strength-dialog",
+                        [&frame] { return shown(new CDlgROSendanQc(wall, 2.4, 2000, 0), frame); });
+    ui::screenshot::add("shear-hysteresis-dialog", [&frame] {
+        ShearSkeleton s;
+        s.k1 = 13517;
+        s.k2 = 1351.7;
+        s.k3 = -675.86;
+        s.qy = 2016.4;
+        s.qc = 1008.2;
+        s.qu = 604.92;
+        return shown(new CDlgROSendanRireki(s, 350, 0), frame);
+    });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
         const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
