@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modelwork/app/ui/sections/arb_section_dialogs.h"
+#include "modelwork/app/ui/sections/beam_spring_dialog.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
@@ -172,6 +173,26 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         s.qc = 1008.2;
         s.qu = 604.92;
         return shown(new CDlgROSendanRireki(s, 350, 0), frame);
+    });
+    ui::screenshot::add("beam-bending-spring-dialog", [&frame] {
+        // A 40 x 70 beam with a spandrel wall and a T slab; EI of the beam.
+        BeamSpringInput in;
+        in.b = 40;
+        in.d = 70;
+        in.ts = 15;
+        in.slab_width = 120;
+        in.slab_kind = 1;
+        in.wall_kind = 1;
+        in.wall_variant = 1;
+        in.spandrel_t = 15;
+        in.spandrel_h = 90;
+        in.spandrel_strength = 29.5f;
+        in.ei = 2.6e11;
+        BeamBendingSpring spring;
+        spring.my_lower = 3.2e4f;
+        spring.my_upper = 4.1e4f;
+        recalculate_bending_spring(spring, in.ei);
+        return shown(new Dig_r_o_ss_mage(in, spring), frame);
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
