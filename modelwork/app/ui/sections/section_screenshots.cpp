@@ -13,7 +13,7 @@
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
-#include "modelwork/app/ui/sections/wall_spring_dialogs.h"
+#include "modelwork/app/ui/sections/shear_spring_dialogs.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/sections/steel_sections.h"
