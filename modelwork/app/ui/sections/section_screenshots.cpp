@@ -11,6 +11,7 @@
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
+#include "modelwork/app/ui/sections/rc_shear_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/shear_spring_dialogs.h"
@@ -193,6 +194,29 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         spring.my_upper = 4.1e4f;
         recalculate_bending_spring(spring, in.ei);
         return shown(new Dig_r_o_ss_mage(in, spring), frame);
+    });
+    ui::screenshot::add("rc-shear-strength-dialog", [&frame] {
+        // A 60 x 60 column, twelve D22 and four-leg D10 hoops at 10 cm.
+        RcShearInput in;
+        in.member_type = 1;
+        in.width = in.depth = 60;
+        in.cover = {5, 5, 5, 5};
+        in.count = {4, 4, 4, 4};
+        in.bar_area = 3.871f;
+        in.shear_bar_area = 0.713f;
+        in.main_bars = 12;
+        in.pitch = 10;
+        in.transformed_area = 3800;
+        in.shear_reinf_type = 2;
+        in.fc = 2.4f;
+        in.g = 946;
+        in.fyh = 29.5f;
+        in.modular_ratio = 15;
+        auto* d = new CDlgRCShear(ui::asker(), in);
+        QWidget* w = shown(d, frame);
+        d->set_text(1702, "300");
+        d->press(1718);
+        return w;
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
