@@ -13,6 +13,7 @@
 // into the store, Cancel leaves the store as it was.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -180,19 +181,30 @@ private:
 // dialog open.
 struct SteelDimensions {
     int use = 0;                       // 0 beam "G", 1 column "C", 2 brace "B"
-    int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle
+    int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle, 4 arbitrary-type special
     float h = 0, b = 0, tw = 0, tf = 0;
     std::string label;
+    // An arbitrary-type section (shape 4): the one chosen (-1 none yet),
+    // its parameter values and shear coefficients.
+    int arb_index = -1;
+    float arb_values[10] = {};
+    float kappa_y = 1.2f, kappa_z = 1.2f;
 };
 class CDlgSteel : public ui::Dialog {
 public:
-    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr);
+    // `arb`: the model's arbitrary-type sections (counts and arrays), for
+    // the shape "任意型特殊"; without it the shape offers none.
+    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr,
+              const ModelStore* arb = nullptr);
     bool on_init() override;
     void on_ok() override;
     const SteelDimensions& dimensions() const { return dims_; }
     int failed_field() const { return failed_; }
     // The element's label, name, shape code and e03..e13.
     void fill(ElementRecord& e) const;
+    // The arbitrary-type section's A, Iy, Iz, J, Zpy, Zpz into `p` and its
+    // origin and fibre count (ARB_SECTION_PROPERTIES).
+    std::array<float, 3> special_properties(float (&p)[6]) const;
 
 private:
     void list_sizes(bool take_size);
@@ -201,10 +213,14 @@ private:
     // dimensions; the name label 1228 shows the section in place of the
     // size list.
     void OnBuiltUp();
+    bool no_special_sections() const;
+    void special_chosen();
+    void choose_special();
     SteelDimensions dims_;
     float sigma_y_;
     int failed_ = 0;
     const MaterialCatalogue* catalogue_ = nullptr;
+    const ModelStore* arb_ = nullptr;
     int listed_shape_ = -1;
     bool opening_ = true;
 };
@@ -383,7 +399,7 @@ private:
     bool add_optional_model();
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
-    int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
+    int stage_steel_section(const CDlgSteel& d, const MaterialGrade& grade);
     int define_steel_section(ElementRecord& e);
     // The RC section dialog for the element being added (`change` false) or
     // whose section is changed; fills e and stages its section when its
@@ -409,6 +425,7 @@ private:
     bool showing_ = false;   // the grid is being filled, not edited
     ElementRecord current_;
     SectionWork work_;
+    ModelStore arb_;          // the model's arbitrary-type sections, for the steel dialog
     int section_count_ = 0;   // sections registered or staged
     int param_count_ = 0;     // parameter records registered or staged
     ModelDialogContext context_;
