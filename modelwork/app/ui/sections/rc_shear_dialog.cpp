@@ -302,16 +302,20 @@ void CDlgRCShear::direction(int z)
             const double a_up = in.count[0] * double(in.bar_area), a_low = in.count[1] * double(in.bar_area);
             const double all = double(in.slab_length) * in.ts + dd * bb + h1 * t1 + h2 * t2;
             const double over = dd + h1 + h2;
-            be_ = std::min((tee ? all : dd * bb + h1 * t1 + h2 * t2) / over, 1.2 * dd);
+            if (over > 0) be_ = std::min((tee ? all : dd * bb + h1 * t1 + h2 * t2) / over, 1.2 * dd);
             const double w1 = swy_ > 0 ? sy1_ * in.a1h / swy_ : 0.0, w2 = swy_ > 0 ? sy2_ * in.a2h / swy_ : 0.0;
             const double slab = tee && swy_ > 0 ? 1.1 * decimal(in.slab_yield) * in.slab_area / swy_ : 0.0;
             pwe1_ = spandrel && in.p1 * t1 > 0 ? in.legs1 * double(in.a1) / (in.p1 * t1) : 0.0;
             pwe2_ = hanging && in.p2 * t2 > 0 ? in.legs2 * double(in.a2) / (in.p2 * t2) : 0.0;
-            de_up_ = spandrel ? ((0.5 * h1 + dd) * w1 + (dd - in.cover[0]) * a_up) / (w1 + a_up + (tee ? slab : 0.0)) +
-                                    (hanging ? h2 : 0.0)
-                              : dd - in.cover[0] + h2;
-            de_low_ = hanging ? ((0.5 * h2 + dd) * w2 + (dd - in.cover[1]) * a_low) / (w2 + a_low) + (spandrel ? h1 : 0.0)
-                              : dd - in.cover[1] + h1;
+            // The centroid of the wall's bars and the beam's tension bars,
+            // each weighted by its force.
+            const double up_weight = w1 + a_up + (tee ? slab : 0.0), low_weight = w2 + a_low;
+            de_up_ = spandrel && up_weight > 0
+                         ? ((0.5 * h1 + dd) * w1 + (dd - in.cover[0]) * a_up) / up_weight + (hanging ? h2 : 0.0)
+                         : dd - in.cover[0] + h2;
+            de_low_ = hanging && low_weight > 0
+                          ? ((0.5 * h2 + dd) * w2 + (dd - in.cover[1]) * a_low) / low_weight + (spandrel ? h1 : 0.0)
+                          : dd - in.cover[1] + h1;
             je_up_ = 0.875 * de_up_;
             je_low_ = 0.875 * de_low_;
             ate_up_ = tee ? slab + a_up : a_up;
