@@ -131,4 +131,22 @@ SteelFibreSection steel_fibre_section(SteelShape shape, float h, float b, float 
     return out;
 }
 
+SteelFibreSection arb_steel_fibre_section(int index, const float (&values)[10], const std::array<float, 3>& origin,
+                                          int param_count, int part_count)
+{
+    SteelFibreSection out;
+    float* f = out.header.values;
+    f[0] = origin[2];
+    f[1] = float(101 + index);
+    f[2] = 1;   // the plain bilinear rule of steel
+    std::copy(values, values + 10, f + 5);
+    f[16] = origin[0];
+    f[17] = origin[1];
+    f[18] = float(param_count + 1);
+    f[19] = float(part_count);
+    f[20] = 100;
+    std::copy(f, f + 9, out.param.values);
+    return out;
+}
+
 }  // namespace mw

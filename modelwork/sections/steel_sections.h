@@ -4,6 +4,8 @@
 // strengths. The values are those of an element's grid columns.
 #pragma once
 
+#include <array>
+
 #include "modelwork/store/model_store.h"
 
 namespace mw {
@@ -54,5 +56,12 @@ struct SteelFibreSection {
 };
 SteelFibreSection steel_fibre_section(SteelShape shape, float h, float b, float tw, float tf, int param_count,
                                       int part_count);
+
+// The fibre section of a steel member of arbitrary-type section `index`
+// (0-based): word 1 = 101 + index, the parameter values in words 5..14,
+// the origin (y0, z0) in 16 and 17 and its fibre count in word 0, as
+// ARB_SECTION_PROPERTIES gives them in `origin`; type 100.
+SteelFibreSection arb_steel_fibre_section(int index, const float (&values)[10], const std::array<float, 3>& origin,
+                                          int param_count, int part_count);
 
 }  // namespace mw

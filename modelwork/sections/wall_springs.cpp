@@ -16,50 +16,80 @@ void wall_areas(const WallSectionBlock& w, int shape, double& area, double& stee
     }
 }
 
-bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out)
+bool wall_axial_stiffness(const WallSectionBlock& w, int shape, float es, float fy, float ec, float compressive,
+                          WallAxialStiffness& out)
 {
     if (!(w.wall_height > 0)) return false;
     double area = 0, steel = 0;
-    wall_areas(w, w.section_shape, area, steel);
+    wall_areas(w, shape, area, steel);
+    out.tension = steel * es / w.wall_height;
+    out.compression = (double(w.modular_ratio - 1) * steel + area) * ec / w.wall_height;
+    out.ny = 1.1 * fy * steel;
+    out.nc = (area - steel) * -double(compressive) + out.ny;
+    return true;
+}
+
+bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out)
+{
+    WallAxialStiffness k;
+    if (!wall_axial_stiffness(w, w.section_shape, es, fy, ec, compressive, k)) return false;
     WallAxialSpring s;
-    const double tension = steel * es / w.wall_height;
-    s.kt1 = float(s.factor * tension);
-    s.kt2 = float(double(s.alpha) * tension);
-    s.ny = float(1.1 * fy * steel);
-    const double compression = (double(w.modular_ratio - 1) * steel + area) * ec / w.wall_height;
-    s.kc1 = float(s.factor * compression);
-    s.kc2 = float(double(s.beta) * compression);
-    s.nc1 = float((area - steel) * -double(compressive) + s.ny);
+    s.kt1 = float(s.factor * k.tension);
+    s.kt2 = float(double(s.alpha) * k.tension);
+    s.ny = float(k.ny);
+    s.kc1 = float(s.factor * k.compression);
+    s.kc2 = float(double(s.beta) * k.compression);
+    s.nc1 = float(k.nc);
     out = s;
     return true;
+}
+
+void wall_bending_moments(const WallBendingInput& in, WallBendingSpring& s)
+{
+    const double t = 0.5 * in.n * in.lw;
+    const double steel = 0.5 * in.aw * in.sigma_wy * in.lw + (in.i_shaped ? in.at * in.sigma_y * in.lw : 0.0);
+    s.my = float(in.solver_axial ? steel : steel + t);
+    s.my_axial = in.solver_axial ? float(in.lw / 2) : 0.0f;
+    s.my_axial2 = 0;
+    const double crack = 0.57 * std::sqrt(10.0 * in.fc) * in.ze * 1000;
+    s.mc_axial = 0;
+    if (!s.cracking_formula) {
+        s.mc = in.solver_axial ? 0.333333f : float(double(s.my) / 3);
+    } else if (!in.solver_axial) {
+        s.mc = float((crack + in.n * 1000 * in.length * 10 / 6) / 10000);
+    } else {
+        s.mc = float(crack / 10000);
+        s.mc_axial = float(in.length / 6);
+    }
+    const double base = in.height > 0 ? 4 * in.ec * in.inertia / in.height : 0.0;
+    s.n = float(in.n);
+    s.k1 = float(s.factor * base);
+    s.k2 = float(s.alpha2 * base);
+    s.k3 = float(s.alpha3 * base);
 }
 
 bool wall_bending_spring(const WallSectionBlock& w, int shape, bool left, double inertia, float fc, float ec,
                          float main_yield, float column_yield, WallBendingSpring& s)
 {
-    const bool i_shaped = shape == 0;
-    const double length = i_shaped ? double(w.left_column_width) + w.wall_length + w.right_column_width
-                                   : double(w.wall_length);
-    if (!(w.wall_height > 0) || !(length > 0)) return false;
+    WallBendingInput in;
+    in.i_shaped = shape == 0;
+    in.length = in.i_shaped ? double(w.left_column_width) + w.wall_length + w.right_column_width : double(w.wall_length);
+    if (!(w.wall_height > 0) || !(in.length > 0)) return false;
     double area = 0, steel = 0;
     wall_areas(w, shape, area, steel);
-    const double lw = 0.5 * w.left_column_width + w.wall_length + 0.5 * w.right_column_width;
-    const double n = 0.1 * fc * area;
-    const double at = i_shaped ? (left ? double(w.left_bar_count) * w.left_bar_area
-                                       : double(w.right_bar_count) * w.right_bar_area)
-                               : 0.0;
-    const double aw = double(w.vertical_bar_count) * w.vertical_bar_area;
-    const double my = at * 1.1 * column_yield * lw + 0.5 * aw * 1.1 * main_yield * lw + 0.5 * n * lw;
-    const double ze = 2 * inertia / length;
-    const double mc = s.cracking_formula ? (0.57 * std::sqrt(10.0 * fc) * ze * 1000 + n * 1000 * length * 10 / 6) / 10000
-                                         : my / 3;
-    const double base = 4 * double(ec) * inertia / w.wall_height;
-    s.n = float(n);
-    s.my = float(my);
-    s.mc = float(mc);
-    s.k1 = float(s.factor * base);
-    s.k2 = float(s.alpha2 * base);
-    s.k3 = float(s.alpha3 * base);
+    in.lw = 0.5 * w.left_column_width + w.wall_length + 0.5 * w.right_column_width;
+    in.n = 0.1 * fc * area;
+    in.at = in.i_shaped ? (left ? double(w.left_bar_count) * w.left_bar_area : double(w.right_bar_count) * w.right_bar_area)
+                        : 0.0;
+    in.sigma_y = 1.1 * column_yield;
+    in.aw = double(w.vertical_bar_count) * w.vertical_bar_area;
+    in.sigma_wy = 1.1 * main_yield;
+    in.ze = 2 * inertia / in.length;
+    in.fc = fc;
+    in.ec = ec;
+    in.inertia = inertia;
+    in.height = w.wall_height;
+    wall_bending_moments(in, s);
     return true;
 }
 

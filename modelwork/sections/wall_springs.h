@@ -30,25 +30,50 @@ struct WallAxialSpring {
 // rectangular) has them: an I-shaped wall adds each boundary column once.
 void wall_areas(const WallSectionBlock& w, int shape, double& area, double& steel);
 
+// The elastic axial stiffnesses of a wall as `shape` has it: tension As Es
+// / h, compression ((n - 1) As + A) Ec / h (kN/cm), the yield force Ny =
+// 1.1 fy As and the compressive strength (A - As) sigma_B + Ny (kN).
+// Refused (false, `out` untouched) for a wall height of 0 or less.
+struct WallAxialStiffness {
+    double tension = 0, compression = 0, ny = 0, nc = 0;
+};
+bool wall_axial_stiffness(const WallSectionBlock& w, int shape, float es, float fy, float ec, float compressive,
+                          WallAxialStiffness& out);
+
 // wall_axial_spring: the defaults for the block's own shape, with Es and
 // fy of the main bars, Ec and the (negative) compressive strength of the
 // concrete. Refused (false, `out` untouched) for a wall height of 0 or
 // less.
 bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out);
 
-// The bending spring of a wall about its length: lw = Dc/2 + D + Dc/2
-// (the columns' centres), the axial force N = 0.1 Fc x the section's area,
-// My = at sigma_y lw + 0.5 aw sigma_wy lw + 0.5 N lw (an I-shaped section;
-// a rectangular one has no column bars at), Mc = My / 3 or, by the
+// The bending spring of a wall about its length, from the values its
+// dialog shows: My = at sigma_y lw + 0.5 aw sigma_wy lw + 0.5 N lw (a
+// rectangular section has no column bars at); Mc = My / 3 or, by the
 // cracking formula, (0.57 sqrt(10 Fc) Ze 1000 + N 1000 L' 10 / 6) / 10000
-// with Ze = 2 I / L', and K1, K2, K3 = factor, alpha2, alpha3 x 4 Ec I / h.
-// `left` picks the tension column; `inertia` is the transformed section's
-// in-plane I. Refused (false) for a wall height or section length of 0.
+// (L' the section's full length, Fc in kN/cm2, Ze in cm3); K1, K2, K3 =
+// factor, alpha2, alpha3 x 4 Ec I / h. With `solver_axial` the solver adds
+// the axial terms: My leaves out 0.5 N lw and My' = lw / 2; Mc = My / 3
+// becomes the coefficient 0.333333, the cracking formula leaves out its N
+// term with Mc' = L' / 6.
 struct WallBendingSpring {
     float factor = 100, alpha2 = 0.2f, alpha3 = 0.001f;
     bool cracking_formula = false;
     float my = 0, mc = 0, k1 = 0, k2 = 0, k3 = 0, n = 0;
+    float mc_axial = 0, my_axial = 0, my_axial2 = 0;   // Mc', My', My''
 };
+struct WallBendingInput {
+    bool i_shaped = false, solver_axial = false;
+    double at = 0, sigma_y = 0, aw = 0, sigma_wy = 0, lw = 0, n = 0, ze = 0, length = 0;
+    double fc = 0, ec = 0, inertia = 0, height = 0;
+};
+void wall_bending_moments(const WallBendingInput& in, WallBendingSpring& s);
+
+// wall_bending_spring: the defaults for `shape` (0 I-shaped, 1
+// rectangular): lw = Dc/2 + D + Dc/2 (the columns' centres), N = 0.1 Fc x
+// the section's area, Ze = 2 I / L', sigma_y and sigma_wy 1.1 times the
+// yield strengths. `left` picks the tension column; `inertia` is the
+// transformed section's in-plane I. Refused (false) for a wall height or
+// section length of 0.
 bool wall_bending_spring(const WallSectionBlock& w, int shape, bool left, double inertia, float fc, float ec,
                          float main_yield, float column_yield, WallBendingSpring& s);
 

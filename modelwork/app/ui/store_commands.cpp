@@ -16,6 +16,7 @@
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "platform/ui/asker.h"
@@ -190,6 +191,7 @@ void wire_store_commands(ModelworkView& view, Program& p)
         secdlg::run_member_replacement(ui::asker(), *p.store, *replacement);
         redraw_all();
     });
+    c.on(ID_ARB_SECTIONS, [&p] { secdlg::run_arb_section_definitions(ui::asker(), *p.store); });
     c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {
         if (dialogs::run_group_deletion(ui::asker(), *p.store, *deletion) >= 0) redraw_all();

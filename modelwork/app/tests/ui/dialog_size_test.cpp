@@ -13,6 +13,10 @@
 #include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/generators/generator_dialogs.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/sections/arb_section_dialogs.h"
+#include "modelwork/app/ui/sections/beam_spring_dialog.h"
+#include "modelwork/app/ui/sections/rc_shear_dialog.h"
+#include "modelwork/app/ui/sections/shear_spring_dialogs.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
 #include "modelwork/app/ui/store_commands.h"
@@ -50,6 +54,18 @@ TEST_F(DialogSizes, FitTheDesktop)
         {"double-layer dome", [&] { return std::make_unique<app::DomeDialog>(*program.store, DOME_DOUBLE_LAYER); }},
         {"rubber bearing", [&] { return std::make_unique<members_ui::CQuake_Model>(sets); }},
         {"joint display", [] { return std::make_unique<JointDisplayDialog>(); }},
+        {"arbitrary-type sections",
+         [&] { return std::make_unique<secdlg::CDig_Set_TokushuD>(ui::asker(), *program.store); }},
+        {"wall bending spring",
+         [] { return std::make_unique<secdlg::CDlgROMage>(ui::asker(), WallSectionBlock{}, 0.0f, 0.0f,
+                                                          secdlg::WallMaterials{}); }},
+        {"wall shear spring",
+         [] { return std::make_unique<secdlg::CDlgROSendan>(ui::asker(), WallSectionBlock{}, secdlg::WallShearBars{},
+                                                            secdlg::WallMaterials{}); }},
+        {"rc shear strength",
+         [] { return std::make_unique<secdlg::CDlgRCShear>(ui::asker(), secdlg::RcShearInput{}); }},
+        {"beam bending spring",
+         [] { return std::make_unique<secdlg::Dig_r_o_ss_mage>(secdlg::BeamSpringInput{}, BeamBendingSpring{}); }},
     };
     ui::ScriptedAsker asker;
     const ui::Language before = ui::language();

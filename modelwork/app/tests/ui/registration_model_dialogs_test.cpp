@@ -308,6 +308,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeRcColumnReachesTheStore)
     program.any_models = std::make_shared<mw::AnyModelTable>();
     two_inner_elements(*program.any_models);
     mw::ModelStore& st = *program.store;
+    st.counts.n_scom_model = 1;   // as the model list's file output leaves it
     const int before = st.counts.n_element, refs = st.counts.n_element_ref;
     const int sections = st.counts.n_fiber_section, params = st.counts.n_section_param;
     ui::ScriptedAsker script;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "modelwork/app/ui/control/connected_damper_dialog.h"
 #include "modelwork/app/ui/control/controller_set_dialog.h"
@@ -20,10 +21,12 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
+#include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
+#include "modelwork/sections/arb_sections.h"
 #include "modelwork/sections/section_compaction.h"
 #include "modelwork/store/shape_labels.h"
 #include "platform/text/text.h"
@@ -72,8 +75,8 @@ std::string limited(const std::string& s, std::size_t bytes) { return s.substr(0
 
 // ---------------------------------------------------------------- CDlgMate
 
-CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice)
-    : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice)
+CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice, int any_model_count)
+    : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice), any_model_count_(any_model_count)
 {
     kind_index_ = std::clamp(-choice_.material_kind - 1, 0, 4);
     choice_.wall_use = 0;
@@ -189,6 +192,10 @@ void CDlgMate::on_ok()
         focus(*this, 1079);
         return;
     }
+    if (choice_.model_kind_choice == 9 && any_model_count_ < 0) {
+        ui::asker().message(" !!　静的縮合モデル設定ファイルが存在しません。他のモデルを選択して下さい。", "VARDO", ui::MB_OK);
+        return;
+    }
     if (choice_.model_kind_choice == 2 && kind_index_ != 0) {
         ui::asker().message(" !!　トラス部材モデルを選択した場合は、使用材料は鉄骨を選択して下さい。", "VARDO", ui::MB_OK);
         return;
@@ -288,13 +295,15 @@ std::string steel_section_name(const SteelDimensions& d)
     case 0: std::snprintf(buf, sizeof buf, "○-%.1fX%.1f", d.h * 10.0, d.tw * 10.0); break;
     case 1: std::snprintf(buf, sizeof buf, "□-%.1fX%.1fX%.1fX%.1f", d.h * 10.0, d.b * 10.0, d.tw * 10.0, d.tf * 10.0); break;
     case 3: std::snprintf(buf, sizeof buf, "□-%.1fX%.1f", d.h * 10.0, d.b * 10.0); break;
+    case 4: std::snprintf(buf, sizeof buf, "TD-%.1f×%.1f", d.h * 10.0, d.b * 10.0); break;
     default: std::snprintf(buf, sizeof buf, "Ｈ-%.1fX%.1fX%.1fX%.1f", d.h * 10.0, d.b * 10.0, d.tw * 10.0, d.tf * 10.0);
     }
     return buf;
 }
 
-CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue)
-    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue)
+CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue,
+                     const ModelStore* arb)
+    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
 {
     edit(1055, "NO.", 6, true);
     edit(1077, "符号", 8);
@@ -308,7 +317,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     radio(1229, "ブレース");
     end_group();
     next_row();
-    combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
+    combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形", "任意型特殊"});
     combo(1054, "名称", {});
     label("", 1228);
     button(1014, "ビルドアップ断面");
@@ -327,10 +336,12 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     set_text(1055, std::to_string(number));
     on_button(1014, [this] { OnBuiltUp(); });
     on_change(1053, [this] {
-        // A shape chosen goes back to the catalogue's sizes.
+        // A shape chosen goes back to the catalogue's sizes; the special
+        // section is chosen through "ビルドアップ断面".
         if (!opening_) {
             show_control(1228, false);
             show_control(1054, true);
+            if (combo_index(1053) == 4) special_chosen();
         }
         list_sizes(!opening_);
     });
@@ -353,6 +364,7 @@ bool CDlgSteel::on_init()
     opening_ = true;
     const bool ok = ui::Dialog::on_init();
     list_sizes(false);
+    if (dims_.shape == 4 && arb_ && arb_->counts.n_arb_section > 0) special_chosen();
     opening_ = false;
     return ok;
 }
@@ -382,9 +394,56 @@ void CDlgSteel::list_sizes(bool take_size)
     if (take_size) size_chosen();
 }
 
+// No arbitrary-type section in the model: the shape has nothing to offer.
+bool CDlgSteel::no_special_sections() const
+{
+    if (arb_ && arb_->counts.n_arb_section > 0) return false;
+    ui::asker().message("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。", "VARDO",
+                        ui::MB_OK);
+    return true;
+}
+
+void CDlgSteel::special_chosen()
+{
+    if (no_special_sections()) return;
+    set_text(1228, dims_.arb_index >= 0 ? steel_section_name(dims_) : "ビルドアップ断面より\n特殊断面形状を決定してください。");
+    show_control(1228, true);
+    show_control(1054, false);
+}
+
+// "ビルドアップ断面" on the special shape: the section and its values from
+// the choice dialog; its first two values name it.
+void CDlgSteel::choose_special()
+{
+    if (no_special_sections()) return;
+    ArbSectionChoice choice;
+    choice.index = std::max(dims_.arb_index, 0);
+    choice.kappa_y = dims_.kappa_y;
+    choice.kappa_z = dims_.kappa_z;
+    CDig_set_tokudan d(ui::asker(), *arb_, choice);
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    const ArbSectionChoice& c = d.choice();
+    const int count = c.index < int(arb_->arb_section_array.size())
+                          ? std::clamp(arb_->arb_section_array[std::size_t(c.index)].words[1], 0, 10)
+                          : 0;
+    dims_.arb_index = c.index;
+    std::fill(dims_.arb_values, dims_.arb_values + 10, 0.0f);
+    std::copy(c.values.begin(), c.values.begin() + count, dims_.arb_values);
+    dims_.kappa_y = c.kappa_y;
+    dims_.kappa_z = c.kappa_z;
+    dims_.h = dims_.arb_values[0];
+    dims_.b = count > 1 ? dims_.arb_values[1] : 0.0f;
+    dims_.tw = dims_.tf = 0;
+    update_data(false);
+    set_text(1228, steel_section_name(dims_));
+    show_control(1228, true);
+    show_control(1054, false);
+}
+
 void CDlgSteel::OnBuiltUp()
 {
     if (!update_data(true)) return;
+    if (dims_.shape == 4) return choose_special();
     std::unique_ptr<BuiltUpSection> d;
     switch (dims_.shape) {
     case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
@@ -433,6 +492,9 @@ void CDlgSteel::on_ok()
     if (dims_.label.empty()) {
         show_control(1125, true);
         failed_ = 1077;
+    } else if (dims_.shape == 4) {
+        // A special section needs one chosen; its plates are its own.
+        if (dims_.arb_index < 0 || !arb_ || dims_.arb_index >= arb_->counts.n_arb_section) failed_ = 1014;
     } else if (!(dims_.h > 0)) {
         failed_ = 1601;
     } else if (!pipe && !(dims_.b > 0)) {
@@ -449,18 +511,41 @@ void CDlgSteel::on_ok()
     end(ui::IDOK);
 }
 
+std::array<float, 3> CDlgSteel::special_properties(float (&p)[6]) const
+{
+    std::array<float, 3> origin{};
+    const std::vector<float> values(dims_.arb_values, dims_.arb_values + 10);
+    std::fill(p, p + 6, 0.0f);
+    if (arb_)
+        ARB_SECTION_PROPERTIES(p[0], p[1], p[2], p[3], p[4], p[5], values, dims_.arb_index, arb_->arb_section_array,
+                               arb_->arb_section_names, arb_->arb_section_params, origin);
+    return origin;
+}
+
 void CDlgSteel::fill(ElementRecord& e) const
 {
-    static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
-    const SteelShape shape = shapes[std::clamp(dims_.shape, 0, 3)];
-    const SteelSectionValues v = steel_section_values(shape, dims_.h, dims_.b, dims_.tw, dims_.tf, sigma_y_);
     static const char prefix[3] = {'G', 'C', 'B'};
     put_text(e.name, std::string(1, prefix[std::clamp(dims_.use, 0, 2)]) + dims_.label);
     put_text(e.description, steel_section_name(dims_));
+    e.nm_type = 0;
+    if (dims_.shape == 4) {
+        // The special section's own properties about its origin: A, Iy,
+        // Iz, J, Zpy, Zpz; shear areas by the coefficients chosen.
+        float p[6];
+        special_properties(p);
+        const float sy = sigma_y_;
+        const float values[11] = {p[0], p[3], p[1], p[2], dims_.kappa_y > 0 ? p[0] / dims_.kappa_y : 0.0f,
+                                  dims_.kappa_z > 0 ? p[0] / dims_.kappa_z : 0.0f, 0, 0, sy * p[0], sy * p[4], sy * p[5]};
+        std::copy(values, values + 11, e.section + 2);
+        e.shape_form = 7;
+        return;
+    }
+    static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
+    const SteelShape shape = shapes[std::clamp(dims_.shape, 0, 3)];
+    const SteelSectionValues v = steel_section_values(shape, dims_.h, dims_.b, dims_.tw, dims_.tf, sigma_y_);
     e.shape_form = std::clamp(dims_.shape, 0, 3) + 1;
     const float values[11] = {v.area, v.torsion, v.iy, v.iz, v.shear_y, v.shear_z, 0, 0, v.axial_strength, v.mp_y, v.mp_z};
     std::copy(values, values + 11, e.section + 2);
-    e.nm_type = 0;
 }
 
 // ---------------------------------------------------------------- CDlgDataChg
@@ -751,6 +836,11 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     work_.arb_names = s.arb_section_names;
     work_.arb_params = s.arb_section_params;
     work_.fiber_part_count = s.counts.n_fiber_part;
+    arb_.counts = s.counts;
+    arb_.arb_section_array = s.arb_section_array;
+    arb_.arb_section_names = s.arb_section_names;
+    arb_.arb_section_params = s.arb_section_params;
+    arb_.arb_title = s.arb_title;
     section_count_ = s.counts.n_fiber_section;
     param_count_ = s.counts.n_section_param;
     span_next(0);
@@ -810,7 +900,7 @@ bool CDlgData::ensure_material_choice()
     if (state_.material.model_kind_choice != -1) return true;
     MaterialChoice start = state_.material;
     start.material_kind = STEEL;
-    CDlgMate d(catalogue_, start);
+    CDlgMate d(catalogue_, start, work_.counts.n_scom_model);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.material = d.choice();
     return true;
@@ -945,7 +1035,7 @@ bool CDlgData::add_member()
         return false;
     }
     const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_);
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_, &arb_);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.steel = d.dimensions();
     d.fill(current_);
@@ -956,7 +1046,7 @@ bool CDlgData::add_member()
     current_.unit_flag = m.material_code();
     put_text(current_.label, m.material_text);
     if (sectioned != 0) {
-        const int number = stage_steel_section(d.dimensions(), grade);
+        const int number = stage_steel_section(d, grade);
         for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
     }
     return true;
@@ -1494,13 +1584,13 @@ int CDlgData::define_steel_section(ElementRecord& e)
     const std::string label = e.name;
     dims.use = label.empty() ? 1 : label[0] == 'G' ? 0 : label[0] == 'B' ? 2 : 1;
     dims.label = label.size() > 1 ? limited(label.substr(1), 8) : std::string();
-    CDlgSteel d(int(elements_.size()), dims, grade.f, &catalogue_);
+    CDlgSteel d(int(elements_.size()), dims, grade.f, &catalogue_, &arb_);
     if (asker_.dialog(d) != ui::IDOK) return 0;
     state_.steel = d.dimensions();
     const int nm_type = e.nm_type;
     d.fill(e);
     e.nm_type = nm_type;
-    return stage_steel_section(d.dimensions(), grade);
+    return stage_steel_section(d, grade);
 }
 
 int CDlgData::define_rc_section(ElementRecord& e, bool change)
@@ -1601,11 +1691,16 @@ int CDlgData::stage_section(const FiberSectionRecord& header, const SectionParam
     return number;
 }
 
-int CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade)
+int CDlgData::stage_steel_section(const CDlgSteel& d, const MaterialGrade& grade)
 {
     static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
-    SteelFibreSection f = steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b, dims.tw, dims.tf,
-                                              param_count_, work_.fiber_part_count);
+    const SteelDimensions& dims = d.dimensions();
+    float p6[6];
+    SteelFibreSection f = dims.shape == 4 ? arb_steel_fibre_section(dims.arb_index, dims.arb_values,
+                                                                    d.special_properties(p6), param_count_,
+                                                                    work_.fiber_part_count)
+                                          : steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b,
+                                                                dims.tw, dims.tf, param_count_, work_.fiber_part_count);
     // The grade's values for the steel rule: E in words 11 and 14, its
     // second stiffness in 12, 13, 15 and 16, the yield strength in 17 to
     // 20, G in 21.

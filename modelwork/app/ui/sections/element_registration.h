@@ -16,6 +16,7 @@
 // into the store, Cancel leaves the store as it was.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,16 +137,19 @@ struct MaterialChoice {
 // rows cannot be accepted, nor a truss model of another material than
 // steel; the RC use 1664 "はり、柱" / 1665 "壁" (walls only for the
 // arbitrary-type models, row 9) names the bars of a wall "鉄筋(縦筋)",
-// "鉄筋(横筋)", "鉄筋(付帯柱主筋)".
+// "鉄筋(横筋)", "鉄筋(付帯柱主筋)". The arbitrary-type member model (row
+// 9) is refused while the model has no such definitions
+// (`any_model_count` below 0: no "Scom_M" file was read).
 class CDlgMate : public ui::Dialog {
 public:
-    CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
+    CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice, int any_model_count = 0);
     const MaterialChoice& choice() const { return choice_; }
     void on_ok() override;
 
 private:
     const MaterialCatalogue& catalogue_;
     MaterialChoice choice_;
+    int any_model_count_ = 0;
     int kind_index_ = 0;
     void material_rule();
     void species_chosen();
@@ -186,19 +190,30 @@ private:
 // dialog open.
 struct SteelDimensions {
     int use = 0;                       // 0 beam "G", 1 column "C", 2 brace "B"
-    int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle
+    int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle, 4 arbitrary-type special
     float h = 0, b = 0, tw = 0, tf = 0;
     std::string label;
+    // An arbitrary-type section (shape 4): the one chosen (-1 none yet),
+    // its parameter values and shear coefficients.
+    int arb_index = -1;
+    float arb_values[10] = {};
+    float kappa_y = 1.2f, kappa_z = 1.2f;
 };
 class CDlgSteel : public ui::Dialog {
 public:
-    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr);
+    // `arb`: the model's arbitrary-type sections (counts and arrays), for
+    // the shape "任意型特殊"; without it the shape offers none.
+    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue = nullptr,
+              const ModelStore* arb = nullptr);
     bool on_init() override;
     void on_ok() override;
     const SteelDimensions& dimensions() const { return dims_; }
     int failed_field() const { return failed_; }
     // The element's label, name, shape code and e03..e13.
     void fill(ElementRecord& e) const;
+    // The arbitrary-type section's A, Iy, Iz, J, Zpy, Zpz into `p` and its
+    // origin and fibre count (ARB_SECTION_PROPERTIES).
+    std::array<float, 3> special_properties(float (&p)[6]) const;
 
 private:
     void list_sizes(bool take_size);
@@ -207,10 +222,14 @@ private:
     // dimensions; the name label 1228 shows the section in place of the
     // size list.
     void OnBuiltUp();
+    bool no_special_sections() const;
+    void special_chosen();
+    void choose_special();
     SteelDimensions dims_;
     float sigma_y_;
     int failed_ = 0;
     const MaterialCatalogue* catalogue_ = nullptr;
+    const ModelStore* arb_ = nullptr;
     int listed_shape_ = -1;
     bool opening_ = true;
 };
@@ -427,7 +446,7 @@ private:
     void fill_material_page_inputs(members_ui::ElementPageInputs& in) const;
     // Stages the steel fibre section of dims for the element being
     // defined; returns its number.
-    int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
+    int stage_steel_section(const CDlgSteel& d, const MaterialGrade& grade);
     int define_steel_section(ElementRecord& e);
     // The RC section dialog for the element being added (`change` false) or
     // whose section is changed; fills e and stages its section when its
@@ -453,6 +472,7 @@ private:
     bool showing_ = false;   // the grid is being filled, not edited
     ElementRecord current_;
     SectionWork work_;
+    ModelStore arb_;          // the model's arbitrary-type sections, for the steel dialog
     int section_count_ = 0;   // sections registered or staged
     int param_count_ = 0;     // parameter records registered or staged
     ModelDialogContext context_;

@@ -316,6 +316,33 @@ TEST_F(RcSections, WallsAreForTheArbitraryTypeModelsOnly)
     EXPECT_TRUE(d.ended());
 }
 
+// The arbitrary-type member model (row 9) needs its definitions: without
+// a "Scom_M" read (count -1) it is refused, with none yet (0) or some it
+// is taken; a wall is accepted for it.
+TEST_F(RcSections, TheArbitraryTypeModelNeedsItsDefinitionFile)
+{
+    while (cat.models.size() < 10) cat.models.push_back({"任意型", 51});
+    const struct { int count; bool taken; } cases[] = {{-1, false}, {0, true}, {3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        mw::secdlg::MaterialChoice m;
+        ui::ScriptedAsker local;
+        if (!c.taken) local.answer(ui::IDOK);
+        mw::secdlg::CDlgMate d(cat, m, c.count);
+        d.begin_modal();
+        d.press(1036);
+        d.press(1665);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        EXPECT_EQ(d.ended(), c.taken);
+        if (!c.taken)
+            EXPECT_EQ(local.messages(),
+                      std::vector<std::string>{" !!　静的縮合モデル設定ファイルが存在しません。他のモデルを選択して下さい。"});
+        else
+            EXPECT_EQ(d.choice().model_code, 51);
+    }
+}
+
 // The curve dialog: "DB値" offers nothing to recompute; "入力" lets
 // "データセット" work the curve from the standard ratios (Q3 = -2.4: Q1
 // 0.360, Q2 -1.200, Q4 -0.480, Q5 0.216); mode 1 shows the confined

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
@@ -445,6 +446,88 @@ TEST_F(SpecialSections, AnArbitraryTypeElementWaitsForTheStagedSections)
     EXPECT_EQ(mw::secdlg::run_element_registration(script, s, cat, state, context), ui::IDCANCEL);
     EXPECT_EQ(script.messages(), std::vector<std::string>{CREATE_FIRST});
     EXPECT_EQ(s.counts.n_element, elements);
+}
+
+// A steel member of an arbitrary-type section: a B x H rectangle (corners
+// (0, 0), (B, 0), (B, -H), (0, -H), origin at its upper left corner, 2 x 3
+// cells) chosen with B 30 and H 60 takes its properties about the corner
+// (A = B H, Iy = B H^3 / 3) and its six fibres of 300 at y 7.5, 22.5 and
+// z -10, -30, -50.
+TEST_F(SpecialSections, AnArbitraryTypeSteelSectionGivesItsFibres)
+{
+    mw::ArbSectionDefinition rect;
+    rect.title = "矩形";
+    rect.names = {"B", "H"};
+    mw::ArbSectionParamRecord q;
+    const int ys[4][2] = {{0, 0}, {1, 1}, {1, 1}, {0, 0}}, zs[4][2] = {{0, 0}, {0, 0}, {2, -1}, {2, -1}};
+    for (int k = 0; k < 4; ++k) {
+        q.words[k] = 1;
+        q.words[16 + 3 * k] = ys[k][0] == 0 ? 1 : ys[k][0];
+        q.set_real(4 + 3 * k, float(ys[k][1]));
+        q.words[28 + k] = 1;
+        q.words[44 + 3 * k] = zs[k][0] == 0 ? 2 : zs[k][0];
+        q.set_real(32 + 3 * k, float(zs[k][1]));
+    }
+    q.words[56] = 2;
+    q.words[57] = 3;
+    rect.quads = {q};
+    ASSERT_EQ(mw::store_arb_section(s, mw::open_arb_section_slot(s), true, "断面", rect), 0);
+    const mw::ModelCounts before = s.counts;
+    const int number = before.n_fiber_section + 1;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1051);
+        d.press(1079);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(steel_material(5));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1077, "1");
+        d.set_combo_index(1053, 4);
+        d.press(ui::IDOK);   // no section chosen yet
+        EXPECT_FALSE(d.ended());
+        d.press(1014);
+        EXPECT_EQ(d.text(1228), "TD-300.0×600.0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([](ui::Dialog& t) {
+        EXPECT_EQ(t.resource(), 383);
+        ui::Grid g = t.grid_view(1578);
+        g.set_text(1, 2, "30");
+        g.set_text(2, 2, "60");
+        t.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 156);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    const mw::ElementRecord& e = s.element(s.counts.n_element);
+    EXPECT_EQ(e.shape_form, 7);
+    EXPECT_NEAR(e.section[2], 30 * 60, 1e-3);
+    EXPECT_NEAR(e.section[4], 30.0 * 60 * 60 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[5], 30.0 * 30 * 30 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[6], 30 * 60 / 1.2, 1e-2);
+    EXPECT_NEAR(e.section[10], 23.5 * 1800, 1e-1);
+    ASSERT_EQ(s.counts.n_fiber_section, number);
+    const mw::FiberSectionRecord& h = s.fiber_section_array[std::size_t(number - 1)];
+    EXPECT_EQ(h.values[1], 101.0f);
+    EXPECT_EQ(h.values[20], 100.0f);
+    EXPECT_EQ(h.values[5], 30.0f);
+    EXPECT_EQ(h.values[6], 60.0f);
+    ASSERT_EQ(h.values[0], 6.0f);
+    ASSERT_EQ(s.counts.n_fiber_part, before.n_fiber_part + 6);
+    const int p0 = int(h.values[19]);
+    const float y[2] = {7.5f, 22.5f}, z[3] = {-10, -30, -50};
+    for (int k = 0; k < 6; ++k) {
+        const mw::FiberPartRecord& f = s.fiber_part_array[std::size_t(p0 + k)];
+        EXPECT_NEAR(f.values[1], 300, 1e-3) << k;
+        EXPECT_NEAR(f.values[2], y[k % 2], 1e-4) << k;
+        EXPECT_NEAR(f.values[3], z[k / 2], 1e-4) << k;
+    }
 }
 
 }  // namespace
