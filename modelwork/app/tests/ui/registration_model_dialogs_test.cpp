@@ -59,6 +59,9 @@ struct RegistrationModels : mw::app::test::ProgramOnExample {
     // dialog chooses the material radio and model row `choice`.
     void registration(ui::ScriptedAsker& script, int material_radio, int choice, bool ok = true)
     {
+        // The arbitrary-type models (row 9) are offered once their
+        // definition file is read, as the model list's file output leaves it.
+        if (choice == 9) program.store->counts.n_scom_model = std::max(program.store->counts.n_scom_model, 1);
         script.answer_dialog([ok](ui::Dialog& d) {
             EXPECT_EQ(d.resource(), 185);
             d.press(1051);
@@ -768,6 +771,7 @@ void one_steel_element(mw::app::Program& program, ui::ScriptedAsker& script)
     m.n = 1;
     m.name = "鉄骨";
     m.kind[0] = 20;
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 203);
         d.set_combo_index(IDC_OPT_MODEL, 0);
@@ -1178,6 +1182,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeTimberBeamOfTheChosenSpecies)
     m.n = 1;
     m.kind[0] = 2;
     mw::ModelStore& st = *program.store;
+    st.counts.n_scom_model = 1;   // as the model list's file output leaves it
     const int before = st.counts.n_element;
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& d) {
