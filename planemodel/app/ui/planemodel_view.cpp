@@ -12,6 +12,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "shearmodel/app/logic/shear_program.h"
+#include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_case.h"
 
@@ -35,6 +36,14 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
         dialog.do_modal();
         invalidate();
     });
+    commands().on(CMD_MAGNIFICATION, [this] {
+        if (sm::app::edit_magnifications(p_.magnifications)) invalidate();
+    });
+    commands().on(CMD_CHANGE_WINDOW_COLOR, [this] {
+        background_ = 1 - background_;
+        invalidate();
+    });
+    commands().on(CMD_COMMENTS_OF_GRAPH, [this] { sm::app::edit_comments(p_.print); });
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
 }
 
@@ -42,9 +51,9 @@ void PlanemodelView::on_draw(ui::DC& dc)
 {
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
-        draw_plane(c, p_.model, size.cx, size.cy);
+        draw_plane(c, p_.model, size.cx, size.cy, sm::app::window_background(background_));
         const int k = p_.window.options.static_load;
-        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.arrowSize);
+        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.magnifications.arrow);
     });
 }
 
@@ -54,9 +63,10 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     PlanePage page;
     page.texts.case_title = std::string(text::rtrim(p_.model.info.caseTitle));
     page.texts.date = appkit::print_date();
+    page.texts.comment = p_.print.comment;
     page.files = sm::app::option_files(p_.session);
     page.options = p_.window.options;
-    page.arrowSize = p_.arrowSize;
+    page.arrowSize = p_.magnifications.arrow;
     const ui::Size size = client_size();
     page.pictureWidth = size.cx;
     page.pictureHeight = size.cy;
@@ -87,7 +97,7 @@ void PlanemodelView::properties_of_window()
     const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
     const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3,
                                 static_cast<std::size_t>(std::max(n, 0)));
-    appkit::run_option_properties(p_.window, p_.arrowSize, n, xyz, [](appkit::OptionSettings& fields) {
+    appkit::run_option_properties(p_.window, p_.magnifications.arrow, n, xyz, [](appkit::OptionSettings& fields) {
         appkit::Cprop_win dialog;
         dialog.fields = fields;
         const int code = dialog.do_modal();

@@ -1,7 +1,11 @@
 // planemodel/app/ui/planemodel_view.h, namespace pm::app
 // The editor's view: the plane frame in elevation, Shift + right click
 // opens the nearest member's information, Ctrl + right click the nearest
-// node's, and Save writes the model back with its file-name prompt.
+// node's, and Save writes the model back with its file-name prompt. The
+// builders' window commands work on it as on Shearmodel's: the background
+// between grey and white (Change of Window Color), the comment and colours
+// of the printed page (Comments of Graph) and the magnifications, whose
+// arrow magnification sizes the load arrows.
 #pragma once
 
 #include "planemodel/app/logic/horizontal_loads.h"
@@ -38,6 +42,7 @@ private:
     void popup_at(int x, int y);
     PlaneProgram& p_;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run
+    int background_ = 0;      // the background flag: 1 white, 0 grey
 };
 
 }  // namespace pm::app

@@ -52,7 +52,7 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         auto d = std::make_unique<appkit::Cprop_win>();
         d->fields = view.program().window.options;
         d->fields.origin_options = view.program().window.choices;
-        d->fields.arrow = view.program().arrowSize;
+        d->fields.arrow = view.program().magnifications.arrow;
         return show(std::move(d));
     });
     // The dynamic load's arrows (D3) over the frame.

@@ -117,4 +117,15 @@ private:
     RenameNames& v_;
 };
 
+// Magnification (dialog 145) on the builders' magnifications: OK keeps
+// them all (true), the stress and strain magnifications also as the section
+// window's own; Cancel changes nothing.
+bool edit_magnifications(Magnifications& m);
+
+// Comments of Graph (dialog 160) on the print settings, opening in black
+// and white: OK keeps the comment, the colour or black-and-white printing,
+// the two line widths and the frame's fill colour (true); Cancel changes
+// nothing.
+bool edit_comments(PrintSettings& print);
+
 }  // namespace sm::app

@@ -4,8 +4,6 @@
 
 #include "appkit/logic/section_mesh.h"
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/dialogs/comment_dialog.h"
-#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -235,50 +233,13 @@ bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
     return true;
 }
 
-void ShearmodelView::comments_of_graph()
-{
-    PrintSettings& print = p_.print;
-    appkit::CDIG_coment dialog;
-    dialog.fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
-    if (dialog.do_modal() != ui::IDOK) return;
-    print.comment = dialog.fields.comment;
-    print.colourMode = dialog.fields.colour_printing;
-    print.memberLineWidth = dialog.fields.members_line_width;
-    print.graphLineWidth = dialog.fields.other_line_width;
-    print.frameFill = dialog.fields.background;
-}
+void ShearmodelView::comments_of_graph() { edit_comments(p_.print); }
 
 void ShearmodelView::magnification()
 {
-    ShearProgram::Magnifications& m = p_.magnifications;
-    appkit::MagnificationValues v;
-    v.acceleration = m.acceleration;
-    v.velocity = m.velocity;
-    v.displacement = m.displacement;
-    v.mode = m.mode;
-    v.redraw_interval_ms = m.redrawIntervalMs;
-    v.circle = m.circle;
-    v.arrow = m.arrow;
-    v.moment = m.moment;
-    v.shear = m.shear;
-    v.strain = m.strain;
-    v.stress = m.stress;
-    appkit::MagnificationDialog dialog(v);
-    if (dialog.do_modal() != ui::IDOK) return;
-    const appkit::MagnificationValues& r = dialog.values();
-    m.acceleration = r.acceleration;
-    m.velocity = r.velocity;
-    m.displacement = r.displacement;
-    m.mode = r.mode;
-    m.redrawIntervalMs = r.redraw_interval_ms;
-    m.circle = r.circle;
-    m.arrow = r.arrow;
-    m.moment = r.moment;
-    m.shear = r.shear;
-    m.strain = m.sectionStrain = r.strain;
-    m.stress = m.sectionStress = r.stress;
-    p_.section.arrowScale = m.sectionStress;
-    p_.section.displacementScale = m.sectionStrain;
+    if (!edit_magnifications(p_.magnifications)) return;
+    p_.section.arrowScale = p_.magnifications.sectionStress;
+    p_.section.displacementScale = p_.magnifications.sectionStrain;
     invalidate();
 }
 
