@@ -167,7 +167,9 @@ bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::Optio
     return appkit::run_option_properties(p.window, p.magnifications.arrow, n, xyz, dialog);
 }
 
-int last_fibre_in_memory(const ShearProgram& p) { return p.fibreMemory.empty() ? 10001 : p.fibreMemory.back(); }
+int last_fibre_in_memory(const std::vector<int>& memory) { return memory.empty() ? 10001 : memory.back(); }
+
+int last_fibre_in_memory(const ShearProgram& p) { return last_fibre_in_memory(p.fibreMemory); }
 
 appkit::OptionFiles option_files(const casehub::Session& s)
 {

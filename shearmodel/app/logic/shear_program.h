@@ -127,6 +127,7 @@ bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::Optio
 
 // GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it
 // is empty.
+int last_fibre_in_memory(const std::vector<int>& memory);
 int last_fibre_in_memory(const ShearProgram& p);
 
 // The files the printed page lists, from the case: the structure file
