@@ -23,7 +23,6 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     for (const std::string& p : report.problems) messages.push_back(p);
 
     std::array<int, 3> modes{1, 1, 1};
-    std::array<float, 3> eye{}, target{};
     float angle = 60.0f;
     std::array<float, 4> presentation{};
     std::array<float, 6> scales{};

@@ -3,6 +3,7 @@
 // loaded from it) and its start-up and shell tables.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,8 +43,13 @@ struct PlaneProgram {
     // the load arrows (1 when the file gives none), which Properties of
     // Window edits too.
     sm::app::Magnifications magnifications{.arrow = 1.0f};
-    // The printed page's colour mode and line widths.
+    // The printed page's comment, colour mode and line widths.
     sm::app::PrintSettings print;
+    // The section window's data, its fibre memory and the eye and target
+    // points of its 3-D picture (the presentation control data's).
+    sm::app::SectionWindowData section;
+    std::vector<int> fibreMemory;
+    std::array<float, 3> eye{}, target{};
     // Start-up: the case of the hand-off file, the check of the kinds Save
     // writes, the model files, the presentation control data. The messages
     // to show, in order.

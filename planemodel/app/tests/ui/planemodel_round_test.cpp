@@ -15,6 +15,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
+#include "casehub/control_data.h"
 
 #include "planemodel/app/logic/division_sketch.h"
 #include "planemodel/app/logic/plane_editing.h"
@@ -31,6 +32,7 @@
 #include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/tests/shear_fixture.h"
 
 using namespace pm::app;
@@ -756,6 +758,7 @@ TEST_F(PlanemodelRound, TheWindowCommandsAreInTheMenusAndTheToolbar)
         {CMD_CHANGE_WINDOW_COLOR, true, true, false},  {CMD_COMMENTS_OF_GRAPH, true, true, false},
         {ui::ID_FILE_PRINT_PREVIEW, true, true, false}, {CMD_MAGNIFICATION, false, false, true},
         {CMD_STATIC_LOAD_SETTING, false, false, true},  {CMD_MEMBER_ADDITION, true, false, true},
+        {CMD_STRESS_OF_SECTIONS, true, true, false},
     };
     const std::span<const int> bar = planemodel_toolbar();
     for (const Row& r : rows) {
@@ -767,7 +770,7 @@ TEST_F(PlanemodelRound, TheWindowCommandsAreInTheMenusAndTheToolbar)
     }
     EXPECT_TRUE(ui::check_menu(planemodel_menu()).empty());
     EXPECT_TRUE(ui::check_menu(planemodel_popup()).empty());
-    for (int id : {CMD_CHANGE_WINDOW_COLOR, CMD_COMMENTS_OF_GRAPH, CMD_MAGNIFICATION})
+    for (int id : {CMD_CHANGE_WINDOW_COLOR, CMD_COMMENTS_OF_GRAPH, CMD_MAGNIFICATION, CMD_STRESS_OF_SECTIONS})
         EXPECT_TRUE(view->commands().has_handler(id)) << id;
     // Every toolbar button its own picture.
     std::vector<ui::Icon> icons;
@@ -889,4 +892,63 @@ TEST_F(PlanemodelRound, TheMagnificationSizesTheLoadArrows)
     });
     ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
     EXPECT_FLOAT_EQ(program.magnifications.arrow, 1.5f);
+}
+
+// Stress of sections: a case without section results says so and keeps
+// the elevation; with them (the hand-laid stbm_d, fiberm and dcalcl of
+// Shearmodel's section tests: members 7 and 9) dialog 165 lists their
+// members, and the j end of member 7 makes the window a section window
+// with the blank caption, the status text of its section and the
+// rectangle's concrete cells (0, 0, 220) in the picture. Structure Window
+// brings the elevation back on its grey background.
+TEST_F(PlanemodelRound, StressOfSectionsMakesTheWindowASectionWindow)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_EQ(asker.messages(), (std::vector<std::string>{"Sorry! No section data."}));
+    EXPECT_FALSE(view->is_section_window());
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results = smfix::write_case(
+        results, {{"info", "info.dat"},     {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+                  {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"fiberm", "fiberm.dat"},
+                  {"stbm_d", "stbm_d.dat"}, {"dcalcl", "dcalcl.dat"}});
+    {
+        casehub::Session s = smfix::load_case(with_results);
+        smfix::Building b = smfix::golden_building();
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    }
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program = PlaneProgram{};
+    program.start(with_results);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 165);
+        EXPECT_EQ(d.text(1227), "7");
+        EXPECT_EQ(d.text(1228), "9");
+        EXPECT_EQ(d.text(1229), "0");
+        d.press(1239);
+        d.press(1237);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_TRUE(view->is_section_window());
+    EXPECT_EQ(view->title(), " ");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    QImage image = painted(*view);
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 220) ? 1 : 0;
+    EXPECT_GT(blue, 100);
+
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_FALSE(view->is_section_window());
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
 }
