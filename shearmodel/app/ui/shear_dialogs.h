@@ -3,7 +3,8 @@
 // of their resources: basic data 234, basic information 167, the detail
 // dialogs of the laminated-rubber rules 237 and 170, static horizontal
 // load 239, member information 169 and the file-name prompt 238. Each works
-// on a plain value struct of the logic.
+// on a plain value struct of the logic. Beside them the runs of the kit's
+// dialogs 145 and 160 on the builders' magnifications and print settings.
 #pragma once
 
 #include <array>
