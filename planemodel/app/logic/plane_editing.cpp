@@ -253,9 +253,9 @@ bool drawn_member(const PlaneModel& pm, int k)
 }
 }  // namespace
 
-void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height)
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height, ui::Colour background)
 {
-    c.fill(0, 0, width, height, ui::rgb(255, 255, 255));
+    c.fill(0, 0, width, height, background);
     const Projected p = project(pm, width, height);
     c.pen(ui::rgb(0, 0, 200), 1);
     for (int k = 1; k <= pm.m.nMembers; ++k) {

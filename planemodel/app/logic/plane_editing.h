@@ -80,8 +80,8 @@ void delete_member(PlaneModel& pm, int member);
 const char* member_type_entry(int type);
 
 // The picture: the live members of the plane frame in elevation (x across,
-// z up), fitted into width x height with a margin of 40 pixels; the nodes
-// as small circles, supports as red squares.
+// z up), fitted into width x height with a margin of 40 pixels, on the
+// background colour; the nodes as small circles, supports as red squares.
 struct Projected {
     std::vector<float> x, y;   // per node (index node - 1)
     // The mapping of a model point (x, z): window x = ox + (x - cx) s,
@@ -97,7 +97,8 @@ Projected project(const PlaneModel& pm, int width, int height);
 Projected on_paper(const Projected& window, float s, int left, int top);
 // A node that is in the model and not deleted.
 bool live_node(const PlaneModel& pm, int n);
-void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height,
+                ui::Colour background = ui::rgb(255, 255, 255));
 // The load arrows of the picture, as Properties of Window's "静的荷重"
 // chooses them: load case k (1 static load 1, 2 static load 2, 3 dynamic
 // load 1).

@@ -23,13 +23,12 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     for (const std::string& p : report.problems) messages.push_back(p);
 
     std::array<int, 3> modes{1, 1, 1};
-    std::array<float, 3> eye{}, target{};
     float angle = 60.0f;
     std::array<float, 4> presentation{};
     std::array<float, 6> scales{};
-    if (mode == 0 && sm::app::read_perspective(handoff, modes, eye, target, angle, presentation, scales) &&
-        scales[0] > 0.0f)
-        arrowSize = scales[0];
+    if (mode == 0) sm::app::read_perspective(handoff, modes, eye, target, angle, presentation, scales);
+    magnifications = sm::app::start_magnifications(presentation, scales);
+    if (!(magnifications.arrow > 0.0f)) magnifications.arrow = 1.0f;
     window.options.group_number = 0;
     for (std::size_t k = 0; k < 3; ++k) window.choices[k] = std::clamp(modes[k] - 1, 0, 2);
     appkit::OptionSettings start;
@@ -52,9 +51,17 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::separator},
     {MenuKind::item, ui::ID_APP_EXIT, "閉じる", "E&xit"},
     {MenuKind::end},
-    {MenuKind::popup, 0, "ウィンドウ", "&Window"},
+    {MenuKind::popup, 0, "画面", "&Window"},
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
+    {MenuKind::popup, 0, "画面の選択", "Kind of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
+    {MenuKind::end},
+    {MenuKind::item, CMD_CHANGE_WINDOW_COLOR, "ﾊﾞｯｸの色を白に変更", "Change of Window Color"},
+    {MenuKind::popup, 0, "図形出力", "Output of Graph"},
+    {MenuKind::item, CMD_COMMENTS_OF_GRAPH, "コメントと色指定", "Comments of Graph"},
+    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
+    {MenuKind::end},
     {MenuKind::end},
     {MenuKind::popup, 0, "ﾓﾃﾞﾙ編集", "&Edit"},
     {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", nullptr},
@@ -70,23 +77,31 @@ constexpr ui::MenuLine POPUP[] = {
     {MenuKind::popup, 0, "画面", "Window"},
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "形状", "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面形状", "Stress of sections"},
+    {MenuKind::item, CMD_CHANGE_WINDOW_COLOR, "バックの色を白に変更", "Change of Window Color"},
+    {MenuKind::popup, 0, "図形出力", "Output of Graph"},
+    {MenuKind::item, CMD_COMMENTS_OF_GRAPH, "コメントと色指定", "Comments of Graph"},
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
+    {MenuKind::end},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_MEMBER_ADDITION, CMD_NODE_ADDITION, 0,
-                           CMD_MEMBER_SEARCH, 0, CMD_INFORMATION_DATA, 0, CMD_STATIC_LOAD_SETTING, 0,
+                           CMD_MEMBER_SEARCH, 0, CMD_INFORMATION_DATA, 0, CMD_STATIC_LOAD_SETTING, CMD_MAGNIFICATION, 0,
                            ui::ID_APP_ABOUT};
 constexpr ui::CommandIcon ICONS[] = {{CMD_MEMBER_ADDITION, ui::Icon::new_model},
                                      {CMD_NODE_ADDITION, ui::Icon::edit_model},
                                      {CMD_MEMBER_SEARCH, ui::Icon::frame_modeler},
                                      {CMD_STATIC_LOAD_SETTING, ui::Icon::static_data},
-                                     {CMD_INFORMATION_DATA, ui::Icon::shear_data}};
+                                     {CMD_INFORMATION_DATA, ui::Icon::shear_data},
+                                     {CMD_MAGNIFICATION, ui::Icon::magnification}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
     {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},
     {CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝ\nｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "Information data\ninfo data"},
     {CMD_STATIC_LOAD_SETTING, "静的荷重の設定\n静的荷重の設定", "Static loads\nStatic loads"},
+    {CMD_MAGNIFICATION, "変位・応力などの表示大きさを変更する\n変位・応力などの表示大きさを変更",
+     "Set the drawn size of displacements and stresses\nMagnifications"},
 };
 constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
 }  // namespace

@@ -3,6 +3,7 @@
 // loaded from it) and its start-up and shell tables.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "planemodel/core/plane_model.h"
 #include "platform/ui/commands.h"
 #include "shearmodel/app/logic/print_model.h"
+#include "shearmodel/app/logic/shear_program.h"
 
 namespace pm::app {
 
@@ -24,18 +26,30 @@ inline constexpr int CMD_STATIC_LOAD_SETTING = 32882;   // toolbar only
 inline constexpr int CMD_INFORMATION_DATA = 32869;
 
 inline constexpr int CMD_PROPERTIES_OF_WINDOW = 32780;
+inline constexpr int CMD_MAGNIFICATION = 32826;          // toolbar only
+inline constexpr int CMD_STRESS_OF_SECTIONS = 32848;
+inline constexpr int CMD_CHANGE_WINDOW_COLOR = 32844;
+inline constexpr int CMD_COMMENTS_OF_GRAPH = 32845;
 
 struct PlaneProgram {
     casehub::Session session;
     PlaneModel model;
     // Properties of Window of the structure window: group 0 and the origin
     // choices of the presentation control file's origin modes (mode - 1) at
-    // start, the offsets of those choices over the loaded nodes; the arrow
-    // size of the load arrows from its first display scale (1 without one).
+    // start, the offsets of those choices over the loaded nodes.
     appkit::OptionWindowState window;
-    float arrowSize = 1.0f;
-    // The printed page's colour mode and line widths.
+    // The magnifications of the presentation control data, which the
+    // magnification command edits; their arrow magnification is the size of
+    // the load arrows (1 when the file gives none), which Properties of
+    // Window edits too.
+    sm::app::Magnifications magnifications{.arrow = 1.0f};
+    // The printed page's comment, colour mode and line widths.
     sm::app::PrintSettings print;
+    // The section window's data, its fibre memory and the eye and target
+    // points of its 3-D picture (the presentation control data's).
+    sm::app::SectionWindowData section;
+    std::vector<int> fibreMemory;
+    std::array<float, 3> eye{}, target{};
     // Start-up: the case of the hand-off file, the check of the kinds Save
     // writes, the model files, the presentation control data. The messages
     // to show, in order.

@@ -12,7 +12,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "shearmodel/app/logic/shear_program.h"
+#include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
+#include "shearmodel/app/ui/shearmodel_view.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace pm::app {
@@ -20,7 +22,15 @@ namespace pm::app {
 PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
-    commands().on(CMD_STRUCTURE_WINDOW, [this] { invalidate(); });
+    commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
+    commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
+    on_message(sm::app::WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
+        if (!section_ || !pane_.take_step(p_.section, step)) return std::intptr_t(0);
+        const ui::Size size = client_size();
+        auto dc = get_dc();
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { pane_.draw(c, p_.section, size.cx, size.cy); });
+        return std::intptr_t(1);
+    });
     commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_MEMBER_ADDITION, [this] {
         MemberDialog dialog(p_.model, 0);
@@ -35,6 +45,17 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
         dialog.do_modal();
         invalidate();
     });
+    commands().on(CMD_MAGNIFICATION, [this] {
+        if (!sm::app::edit_magnifications(p_.magnifications)) return;
+        p_.section.arrowScale = p_.magnifications.sectionStress;
+        p_.section.displacementScale = p_.magnifications.sectionStrain;
+        invalidate();
+    });
+    commands().on(CMD_CHANGE_WINDOW_COLOR, [this] {
+        background_ = 1 - background_;
+        invalidate();
+    });
+    commands().on(CMD_COMMENTS_OF_GRAPH, [this] { sm::app::edit_comments(p_.print); });
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
 }
 
@@ -42,9 +63,13 @@ void PlanemodelView::on_draw(ui::DC& dc)
 {
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
-        draw_plane(c, p_.model, size.cx, size.cy);
+        if (section_) {
+            pane_.draw(c, p_.section, size.cx, size.cy);
+            return;
+        }
+        draw_plane(c, p_.model, size.cx, size.cy, sm::app::window_background(background_));
         const int k = p_.window.options.static_load;
-        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.arrowSize);
+        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.magnifications.arrow);
     });
 }
 
@@ -54,9 +79,17 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     PlanePage page;
     page.texts.case_title = std::string(text::rtrim(p_.model.info.caseTitle));
     page.texts.date = appkit::print_date();
+    page.texts.comment = p_.print.comment;
+    if (section_) {
+        // A section window prints the page alone, its drawing area empty.
+        appkit::DcCanvas c(dc);
+        page.texts.program_title = sm::app::PRINT_TITLE;
+        (void)appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts, false);
+        return;
+    }
     page.files = sm::app::option_files(p_.session);
     page.options = p_.window.options;
-    page.arrowSize = p_.arrowSize;
+    page.arrowSize = p_.magnifications.arrow;
     const ui::Size size = client_size();
     page.pictureWidth = size.cx;
     page.pictureHeight = size.cy;
@@ -68,6 +101,7 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 void PlanemodelView::on_mouse(const ui::MouseEvent& e)
 {
     if (e.kind != ui::MouseEvent::right_down) return;
+    if (section_ && (e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) return;   // picks belong to the elevation
     if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
     else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
     else popup_at(e.x, e.y);
@@ -83,17 +117,39 @@ void PlanemodelView::popup_at(int x, int y)
 
 void PlanemodelView::properties_of_window()
 {
+    if (section_) return;
     const sm::BuilderModel& m = p_.model.m;
     const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
     const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3,
                                 static_cast<std::size_t>(std::max(n, 0)));
-    appkit::run_option_properties(p_.window, p_.arrowSize, n, xyz, [](appkit::OptionSettings& fields) {
+    appkit::run_option_properties(p_.window, p_.magnifications.arrow, n, xyz, [](appkit::OptionSettings& fields) {
         appkit::Cprop_win dialog;
         dialog.fields = fields;
         const int code = dialog.do_modal();
         if (code == ui::IDOK) fields = dialog.fields;
         return code;
     });
+    invalidate();
+}
+
+void PlanemodelView::stress_of_sections()
+{
+    const ui::Size size = client_size();
+    std::string status;
+    const sm::app::SectionSources sources{p_.session,      p_.model.m, p_.section, p_.fibreMemory,
+                                          p_.magnifications, p_.eye,   p_.target};
+    if (!pane_.choose(sources, std::min(size.cx, size.cy), status)) return;
+    section_ = true;
+    set_title(" ");   // caption types 32 and 33: a single blank
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status);
+    invalidate();
+}
+
+void PlanemodelView::structure_window()
+{
+    section_ = false;
+    set_title("   Option Window");
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, "");
     invalidate();
 }
 

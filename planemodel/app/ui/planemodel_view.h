@@ -1,12 +1,19 @@
 // planemodel/app/ui/planemodel_view.h, namespace pm::app
 // The editor's view: the plane frame in elevation, Shift + right click
 // opens the nearest member's information, Ctrl + right click the nearest
-// node's, and Save writes the model back with its file-name prompt.
+// node's, and Save writes the model back with its file-name prompt. The
+// builders' window commands work on it as on Shearmodel's: the background
+// between grey and white (Change of Window Color), the comment and colours
+// of the printed page (Comments of Graph) and the magnifications, whose
+// arrow magnification sizes the load arrows. Stress of sections makes it a
+// section window of the case's section results, Structure Window the
+// elevation again.
 #pragma once
 
 #include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/ui/frame.h"
+#include "shearmodel/app/ui/section_pane.h"
 
 namespace pm::app {
 
@@ -32,12 +39,22 @@ public:
     // arrows, their size and the origin; the window is drawn again on OK
     // and on Cancel.
     void properties_of_window();
+    // Stress of sections (32848): dialog 165 on the members of the case's
+    // section results, the window a section window on the chosen one; every
+    // refusal says "Sorry! No section data." and leaves the window as it was.
+    void stress_of_sections();
+    // Structure Window (32802): the elevation again.
+    void structure_window();
+    bool is_section_window() const { return section_; }
     PlaneProgram& program() { return p_; }
 
 private:
     void popup_at(int x, int y);
     PlaneProgram& p_;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run
+    int background_ = 0;      // the background flag: 1 white, 0 grey
+    bool section_ = false;    // a section window (kind 8), else the elevation
+    sm::app::SectionPane pane_;
 };
 
 }  // namespace pm::app

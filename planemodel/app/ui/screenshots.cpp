@@ -1,5 +1,7 @@
 #include "planemodel/app/ui/screenshots.h"
 
+#include "appkit/ui/dialogs/comment_dialog.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
@@ -52,7 +54,20 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         auto d = std::make_unique<appkit::Cprop_win>();
         d->fields = view.program().window.options;
         d->fields.origin_options = view.program().window.choices;
-        d->fields.arrow = view.program().arrowSize;
+        d->fields.arrow = view.program().magnifications.arrow;
+        return show(std::move(d));
+    });
+    // The magnification button's dialog and the comment of the printed page,
+    // on the window's values.
+    ui::screenshot::add("magnification", [show, &view] {
+        appkit::MagnificationValues v;
+        v.arrow = view.program().magnifications.arrow;
+        return show(std::make_unique<appkit::MagnificationDialog>(v));
+    });
+    ui::screenshot::add("comments", [show, &view] {
+        auto d = std::make_unique<appkit::CDIG_coment>();
+        const sm::app::PrintSettings& print = view.program().print;
+        d->fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
         return show(std::move(d));
     });
     // The dynamic load's arrows (D3) over the frame.

@@ -23,6 +23,22 @@ bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, st
     return true;
 }
 
+Magnifications start_magnifications(const std::array<float, 4>& presentation, const std::array<float, 6>& scales)
+{
+    Magnifications m;
+    m.acceleration = presentation[0];
+    m.velocity = presentation[1];
+    m.displacement = presentation[2];
+    m.mode = presentation[3];
+    m.arrow = scales[0];
+    m.moment = scales[1];
+    m.circle = scales[2];
+    m.shear = scales[3];
+    m.stress = m.sectionStress = scales[4];
+    m.strain = m.sectionStrain = scales[5];
+    return m;
+}
+
 std::vector<std::string> ShearProgram::start(const std::string& handoff)
 {
     std::vector<std::string> messages;
@@ -33,17 +49,7 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
     caseLoaded = mode == 0;
     if (!caseLoaded) messages.push_back(message);
     if (caseLoaded) read_perspective(handoff, centre, eye, target, viewAngle, presentation, displayScales);
-    Magnifications& m = magnifications;
-    m.acceleration = presentation[0];
-    m.velocity = presentation[1];
-    m.displacement = presentation[2];
-    m.mode = presentation[3];
-    m.arrow = displayScales[0];
-    m.moment = displayScales[1];
-    m.circle = displayScales[2];
-    m.shear = displayScales[3];
-    m.stress = m.sectionStress = displayScales[4];
-    m.strain = m.sectionStrain = displayScales[5];
+    magnifications = start_magnifications(presentation, displayScales);
     const ProjectFileCheck check = CheckProjectFiles(session);
     if (check.classes != 0) messages.push_back(check.message);
     return messages;
@@ -161,7 +167,9 @@ bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::Optio
     return appkit::run_option_properties(p.window, p.magnifications.arrow, n, xyz, dialog);
 }
 
-int last_fibre_in_memory(const ShearProgram& p) { return p.fibreMemory.empty() ? 10001 : p.fibreMemory.back(); }
+int last_fibre_in_memory(const std::vector<int>& memory) { return memory.empty() ? 10001 : memory.back(); }
+
+int last_fibre_in_memory(const ShearProgram& p) { return last_fibre_in_memory(p.fibreMemory); }
 
 appkit::OptionFiles option_files(const casehub::Session& s)
 {

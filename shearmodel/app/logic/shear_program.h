@@ -32,6 +32,24 @@ struct BasicData {
     int frames = 1, stories = 1, direction = 0;
 };
 
+// What the magnification command edits: the scales of accelerations,
+// velocities, displacements and modes (the four presentation values), the
+// redraw interval, the view's six magnifications (the display scales, in
+// their order) and the section window's own copies of the section stress
+// and strain magnifications.
+struct Magnifications {
+    float acceleration = 0, velocity = 0, displacement = 0, mode = 0;
+    float arrow = 0, moment = 0, circle = 0, shear = 0, stress = 0, strain = 0;
+    int redrawIntervalMs = 0;
+    float sectionStress = 0, sectionStrain = 0;
+};
+
+// The magnifications a case starts with: the four presentation values and
+// the six display scales of its perspective control data, the section
+// window's copies from the section stress and strain scales; the redraw
+// interval 0.
+Magnifications start_magnifications(const std::array<float, 4>& presentation, const std::array<float, 6>& scales);
+
 struct ShearProgram {
     casehub::Session session;
     std::array<int, 100> flagA{}, flagB{};
@@ -50,17 +68,8 @@ struct ShearProgram {
     float viewAngle = 60.0f;
     std::array<float, 4> presentation{};
     std::array<float, 6> displayScales{};
-    // What the magnification command edits: the scales of accelerations,
-    // velocities, displacements and modes (the four presentation values),
-    // the redraw interval, the view's six magnifications (the display
-    // scales, in their order) and the section window's own copies of the
-    // section stress and strain magnifications.
-    struct Magnifications {
-        float acceleration = 0, velocity = 0, displacement = 0, mode = 0;
-        float arrow = 0, moment = 0, circle = 0, shear = 0, stress = 0, strain = 0;
-        int redrawIntervalMs = 0;
-        float sectionStress = 0, sectionStrain = 0;
-    } magnifications;
+    using Magnifications = app::Magnifications;
+    Magnifications magnifications;
     // The structure window's display options (Properties of Window), the
     // origin offsets its answer gives and the origin choices of its last
     // run (the dialog shows them again, not the offsets' source), and the
@@ -118,6 +127,7 @@ bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::Optio
 
 // GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it
 // is empty.
+int last_fibre_in_memory(const std::vector<int>& memory);
 int last_fibre_in_memory(const ShearProgram& p);
 
 // The files the printed page lists, from the case: the structure file

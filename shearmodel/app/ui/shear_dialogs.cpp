@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "appkit/ui/dialogs/comment_dialog.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -453,6 +455,50 @@ void RenameDialog::exchange(ui::DataExchange& dx)
     ui::ddx_text(dx, 1253, v_.old_name);
     ui::ddx_text(dx, 1254, v_.new_name);
     ui::ddv_max_chars(dx, v_.new_name, 50);
+}
+
+bool edit_magnifications(Magnifications& m)
+{
+    appkit::MagnificationValues v;
+    v.acceleration = m.acceleration;
+    v.velocity = m.velocity;
+    v.displacement = m.displacement;
+    v.mode = m.mode;
+    v.redraw_interval_ms = m.redrawIntervalMs;
+    v.circle = m.circle;
+    v.arrow = m.arrow;
+    v.moment = m.moment;
+    v.shear = m.shear;
+    v.strain = m.strain;
+    v.stress = m.stress;
+    appkit::MagnificationDialog dialog(v);
+    if (dialog.do_modal() != ui::IDOK) return false;
+    const appkit::MagnificationValues& r = dialog.values();
+    m.acceleration = r.acceleration;
+    m.velocity = r.velocity;
+    m.displacement = r.displacement;
+    m.mode = r.mode;
+    m.redrawIntervalMs = r.redraw_interval_ms;
+    m.circle = r.circle;
+    m.arrow = r.arrow;
+    m.moment = r.moment;
+    m.shear = r.shear;
+    m.strain = m.sectionStrain = r.strain;
+    m.stress = m.sectionStress = r.stress;
+    return true;
+}
+
+bool edit_comments(PrintSettings& print)
+{
+    appkit::CDIG_coment dialog;
+    dialog.fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
+    if (dialog.do_modal() != ui::IDOK) return false;
+    print.comment = dialog.fields.comment;
+    print.colourMode = dialog.fields.colour_printing;
+    print.memberLineWidth = dialog.fields.members_line_width;
+    print.graphLineWidth = dialog.fields.other_line_width;
+    print.frameFill = dialog.fields.background;
+    return true;
 }
 
 }  // namespace sm::app

@@ -3,7 +3,8 @@
 // of their resources: basic data 234, basic information 167, the detail
 // dialogs of the laminated-rubber rules 237 and 170, static horizontal
 // load 239, member information 169 and the file-name prompt 238. Each works
-// on a plain value struct of the logic.
+// on a plain value struct of the logic. Beside them the runs of the kit's
+// dialogs 145 and 160 on the builders' magnifications and print settings.
 #pragma once
 
 #include <array>
@@ -116,5 +117,16 @@ public:
 private:
     RenameNames& v_;
 };
+
+// Magnification (dialog 145) on the builders' magnifications: OK keeps
+// them all (true), the stress and strain magnifications also as the section
+// window's own; Cancel changes nothing.
+bool edit_magnifications(Magnifications& m);
+
+// Comments of Graph (dialog 160) on the print settings, opening in black
+// and white: OK keeps the comment, the colour or black-and-white printing,
+// the two line widths and the frame's fill colour (true); Cancel changes
+// nothing.
+bool edit_comments(PrintSettings& print);
 
 }  // namespace sm::app

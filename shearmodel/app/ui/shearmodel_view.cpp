@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "appkit/logic/section_mesh.h"
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/dialogs/comment_dialog.h"
-#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
-#include "shearmodel/app/logic/section_mesh.h"
-#include "shearmodel/app/logic/section_readers.h"
-#include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/build_link_dialog.h"
@@ -49,34 +43,17 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_CHANGE_WINDOW_COLOR, [this] { change_window_color(); });
     commands().on(CMD_COMMENTS_OF_GRAPH, [this] { comments_of_graph(); });
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
-        const int subkind = p_.section.subkind;
-        if (!section_ || p_.section.history.empty() || (subkind != 0 && subkind != 3) || step < 0)
-            return std::intptr_t(0);
-        step_ = static_cast<int>(std::min<std::intptr_t>(step, p_.section.steps));
+        if (!section_ || !pane_.take_step(p_.section, step)) return std::intptr_t(0);
         const ui::Size size = client_size();
         auto dc = get_dc();
-        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { draw_section(c, size.cx, size.cy); });
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { pane_.draw(c, p_.section, size.cx, size.cy); });
         return std::intptr_t(1);
     });
 }
 
-void ShearmodelView::draw_section(appkit::Canvas& c, int width, int height)
+SectionSources ShearmodelView::section_sources()
 {
-    SectionWindowData& w = p_.section;
-    if (w.subkind == 1 || w.subkind == 2) {
-        DrawFibreHistory(c, w, 0, 0, width, height);
-        return;
-    }
-    appkit::fill_section_background(c, 0, 0, width, height, 1);
-    if (w.history.empty()) return;   // no section loaded, or its load failed
-    const float t = w.inverseDt > 0.0f ? static_cast<float>(step_) / w.inverseDt : 0.0f;
-    if (w.subkind == 0) {
-        if (step_ < 0) DrawFibreStressMap(c, w, 0, 0, width, height);
-        else DrawFibreStressMapAtTime(c, w, 0, 0, width, height, t);
-    } else if (w.subkind == 3) {
-        if (step_ < 0) DrawFibreMeshByShape(c, w, width, height);
-        else DrawFibreMeshByShapeAtTime(c, w, width, height, t);
-    }
+    return {p_.session, p_.model, p_.section, p_.fibreMemory, p_.magnifications, p_.eye, p_.target};
 }
 
 void ShearmodelView::on_draw(ui::DC& dc)
@@ -88,7 +65,7 @@ void ShearmodelView::on_draw(ui::DC& dc)
             return;
         }
         if (section_) {
-            draw_section(c, size.cx, size.cy);
+            pane_.draw(c, p_.section, size.cx, size.cy);
             return;
         }
         c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
@@ -178,107 +155,37 @@ void ShearmodelView::on_activate(bool active)
 
 void ShearmodelView::stress_of_sections()
 {
-    int status = 0, count = 0;
-    std::array<std::int32_t, 10> members{};
-    READ_STBM_D_MEMBERS(result_case_of(p_.session), status, count, members);
-    if (status != 0) {
-        ui::message_box(MSG_NO_SECTION_DATA);
-        return;
-    }
-    for (std::size_t k = 0; k < 9; ++k) choice_.members[k] = members[k];
-    choice_.members[9] = 0;
-    const int last = last_fibre_in_memory(p_);
-    choice_.row = last / 1000 - 1;
-    choice_.fibre = last % 1000;
-    appkit::SectionChoiceForm form;
-    form.short_always = true;
-    appkit::CDig_sec dialog(choice_, form);
-    if (dialog.do_modal() != ui::IDOK) return;
-    choice_ = dialog.choice();
-    show_section(choice_, count);
+    const ui::Size size = client_size();
+    std::string status;
+    if (pane_.choose(section_sources(), std::min(size.cx, size.cy), status)) become_section_window(status);
 }
 
 bool ShearmodelView::show_section(const appkit::SectionChoice& c, int count)
 {
-    const int member_number = c.row >= 0 && c.row < 10 ? c.members[static_cast<std::size_t>(c.row)] : 0;
-    if (const char* refusal = section_choice_refusal(c.row, count, c.position, member_number, p_.model)) {
-        ui::message_box(refusal);
-        return false;
-    }
-    const ResultTiming timing = result_timing(p_.session);
-    const auto say = [](const std::string& m) { ui::message_box(m); };
-    const int d = std::clamp(c.display, 0, 3);
-    int loaded = 0;
-    if (d == 1 || d == 2) {
-        loaded = LoadFibreStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
-        if (!p_.fibreMemory.empty()) p_.fibreMemory.pop_back();
-    } else {
-        loaded = LoadSectionStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
-    }
-    step_ = -1;
-    if (loaded != 0) {
-        ui::message_box(MSG_NO_SECTION_DATA);
-        return false;
-    }
-    p_.section.arrowScale = p_.magnifications.sectionStress;
-    p_.section.displacementScale = p_.magnifications.sectionStrain;
-    if (d == 3) {
-        const ui::Size size = client_size();
-        SetSectionView(p_.section, p_.eye, p_.target, std::min(size.cx, size.cy));
-    }
-    structure_ = false;
-    section_ = true;
-    set_title(" ");   // caption types 32 and 33: a single blank
-    status_ = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
-    invalidate();
+    const ui::Size size = client_size();
+    std::string status;
+    if (!pane_.show(c, count, section_sources(), std::min(size.cx, size.cy), status)) return false;
+    become_section_window(status);
     return true;
 }
 
-void ShearmodelView::comments_of_graph()
+void ShearmodelView::become_section_window(const std::string& status)
 {
-    PrintSettings& print = p_.print;
-    appkit::CDIG_coment dialog;
-    dialog.fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
-    if (dialog.do_modal() != ui::IDOK) return;
-    print.comment = dialog.fields.comment;
-    print.colourMode = dialog.fields.colour_printing;
-    print.memberLineWidth = dialog.fields.members_line_width;
-    print.graphLineWidth = dialog.fields.other_line_width;
-    print.frameFill = dialog.fields.background;
+    structure_ = false;
+    section_ = true;
+    set_title(" ");   // caption types 32 and 33: a single blank
+    status_ = status;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
+    invalidate();
 }
+
+void ShearmodelView::comments_of_graph() { edit_comments(p_.print); }
 
 void ShearmodelView::magnification()
 {
-    ShearProgram::Magnifications& m = p_.magnifications;
-    appkit::MagnificationValues v;
-    v.acceleration = m.acceleration;
-    v.velocity = m.velocity;
-    v.displacement = m.displacement;
-    v.mode = m.mode;
-    v.redraw_interval_ms = m.redrawIntervalMs;
-    v.circle = m.circle;
-    v.arrow = m.arrow;
-    v.moment = m.moment;
-    v.shear = m.shear;
-    v.strain = m.strain;
-    v.stress = m.stress;
-    appkit::MagnificationDialog dialog(v);
-    if (dialog.do_modal() != ui::IDOK) return;
-    const appkit::MagnificationValues& r = dialog.values();
-    m.acceleration = r.acceleration;
-    m.velocity = r.velocity;
-    m.displacement = r.displacement;
-    m.mode = r.mode;
-    m.redrawIntervalMs = r.redraw_interval_ms;
-    m.circle = r.circle;
-    m.arrow = r.arrow;
-    m.moment = r.moment;
-    m.shear = r.shear;
-    m.strain = m.sectionStrain = r.strain;
-    m.stress = m.sectionStress = r.stress;
-    p_.section.arrowScale = m.sectionStress;
-    p_.section.displacementScale = m.sectionStrain;
+    if (!edit_magnifications(p_.magnifications)) return;
+    p_.section.arrowScale = p_.magnifications.sectionStress;
+    p_.section.displacementScale = p_.magnifications.sectionStrain;
     invalidate();
 }
 

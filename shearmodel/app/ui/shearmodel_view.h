@@ -11,6 +11,7 @@
 #include "platform/ui/frame.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
+#include "shearmodel/app/ui/section_pane.h"
 
 namespace sm::app {
 
@@ -93,10 +94,10 @@ private:
     bool section_ = false;     // the window is a section window (kind 8)
     std::string status_;       // the status text of the window's kind
     int background_ = 0;       // the background flag: 1 white, 0 grey
-    int step_ = -1;            // the section window's step of WM_STEP_CHANGED, -1 none
-    // The section window at step_ (at its set-up picture while there is none).
-    void draw_section(appkit::Canvas& c, int width, int height);
-    appkit::SectionChoice choice_;   // dialog 165's choices between showings
+    SectionPane pane_;         // the section window's choices and step
+    SectionSources section_sources();
+    // The window made a section window with its blank caption and `status`.
+    void become_section_window(const std::string& status);
     BuildLinkValues link_;
 };
 

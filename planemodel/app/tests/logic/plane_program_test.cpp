@@ -29,11 +29,12 @@ TEST(PlaneProgram, TheWindowStartsFromThePresentationControlData)
     smfix::Building b = smfix::golden_building();
     ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
     // Origin modes X 2 (the centre), Y 1 (none), Z 3 (entered); the first
-    // display scale 2.5.
+    // display scale 2.5, the fifth (section stress) 0.75.
     const std::array<std::int32_t, 4> ints{3, 2, 1, 3};
     std::array<float, 18> reals{};
     reals[0] = 17.0f;
     reals[12] = 2.5f;
+    reals[16] = 0.75f;
     ASSERT_TRUE(casehub::write_control_data((dir / "perscl.dat").string(), ints, reals).ok());
 
     PlaneProgram p;
@@ -41,7 +42,9 @@ TEST(PlaneProgram, TheWindowStartsFromThePresentationControlData)
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(p.window.choices, (std::array<int, 3>{1, 0, 2}));
     EXPECT_EQ(p.window.options.group_number, 0);
-    EXPECT_FLOAT_EQ(p.arrowSize, 2.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.arrow, 2.5f);   // the load arrows' size
+    EXPECT_FLOAT_EQ(p.magnifications.stress, 0.75f);
+    EXPECT_FLOAT_EQ(p.magnifications.sectionStress, 0.75f);
     float lo = 1e30f, hi = -1e30f;
     for (int n = 0; n < p.model.m.nNodes; ++n) {
         lo = std::min(lo, p.model.m.nodeXyzFile[std::size_t(n)][0]);

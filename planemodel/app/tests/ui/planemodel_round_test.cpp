@@ -15,6 +15,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dialogs/option_dialog.h"
+#include "casehub/control_data.h"
 
 #include "planemodel/app/logic/division_sketch.h"
 #include "planemodel/app/logic/plane_editing.h"
@@ -31,6 +32,7 @@
 #include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/tests/shear_fixture.h"
 
 using namespace pm::app;
@@ -575,7 +577,7 @@ TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
     PlanePage expected;   // what the view's page lists: the listing's length moves the picture
     expected.files = sm::app::option_files(program.session);
     expected.options = program.window.options;
-    expected.arrowSize = program.arrowSize;
+    expected.arrowSize = program.magnifications.arrow;
     expected.pictureWidth = view->client_size().cx;
     expected.pictureHeight = view->client_size().cy;
     appkit::test::RecordingCanvas c;
@@ -682,7 +684,8 @@ TEST_F(PlanemodelRound, ModifiedBilinearSpringsKeepTheirRuleAndRecord)
 
 // The structure window painted into an image: ink at every node where the
 // elevation's projection puts it (a circle, or a support's red square
-// around it), and white in the corner of the margin.
+// around it), and the window's grey background in the corner of the
+// margin.
 TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
 {
     const ui::Size size = view->client_size();
@@ -696,7 +699,7 @@ TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 if (x + dx < 0 || y + dy < 0 || x + dx >= image.width() || y + dy >= image.height()) continue;
-                if (image.pixel(x + dx, y + dy) != qRgb(255, 255, 255)) return true;
+                if (image.pixel(x + dx, y + dy) != qRgb(200, 200, 200)) return true;
             }
         return false;
     };
@@ -706,4 +709,246 @@ TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
         EXPECT_TRUE(ink_near(static_cast<int>(std::lround(p.x[n - 1])), static_cast<int>(std::lround(p.y[n - 1])), 5));
     }
     EXPECT_FALSE(ink_near(5, 5, 2));   // the corner, inside the margin
+    EXPECT_EQ(image.pixel(5, 5), qRgb(200, 200, 200));
+}
+
+namespace {
+
+QImage painted(PlanemodelView& view)
+{
+    QImage image(view.client_size().cx, view.client_size().cy, QImage::Format_RGB32);
+    ui::DC dc(&image);
+    view.on_draw(dc);
+    return image;
+}
+
+// The longest run of red (255, 0, 0) pixels along a row: the shaft of the
+// longest horizontal load arrow.
+int longest_red_run(const QImage& image)
+{
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixel(x, y) == qRgb(255, 0, 0) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+bool in_menu(std::span<const ui::MenuLine> menu, int id)
+{
+    return std::any_of(menu.begin(), menu.end(), [id](const ui::MenuLine& l) { return l.id == id; });
+}
+
+}  // namespace
+
+// Where the builders' window commands sit: the menu, popup 133, the
+// toolbar (with an icon of its own for the magnification) and their
+// handlers in the view, which the frame routes to.
+TEST_F(PlanemodelRound, TheWindowCommandsAreInTheMenusAndTheToolbar)
+{
+    struct Row {
+        int id;
+        bool menu, popup, toolbar;
+    };
+    const Row rows[] = {
+        {CMD_PROPERTIES_OF_WINDOW, true, true, false}, {CMD_STRUCTURE_WINDOW, true, true, false},
+        {CMD_CHANGE_WINDOW_COLOR, true, true, false},  {CMD_COMMENTS_OF_GRAPH, true, true, false},
+        {ui::ID_FILE_PRINT_PREVIEW, true, true, false}, {CMD_MAGNIFICATION, false, false, true},
+        {CMD_STATIC_LOAD_SETTING, false, false, true},  {CMD_MEMBER_ADDITION, true, false, true},
+        {CMD_STRESS_OF_SECTIONS, true, true, false},
+    };
+    const std::span<const int> bar = planemodel_toolbar();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        EXPECT_EQ(in_menu(planemodel_menu(), r.id), r.menu);
+        EXPECT_EQ(in_menu(planemodel_popup(), r.id), r.popup);
+        EXPECT_EQ(std::find(bar.begin(), bar.end(), r.id) != bar.end(), r.toolbar);
+        EXPECT_NE(frame->action(r.id), nullptr);
+    }
+    EXPECT_TRUE(ui::check_menu(planemodel_menu()).empty());
+    EXPECT_TRUE(ui::check_menu(planemodel_popup()).empty());
+    for (int id : {CMD_CHANGE_WINDOW_COLOR, CMD_COMMENTS_OF_GRAPH, CMD_MAGNIFICATION, CMD_STRESS_OF_SECTIONS})
+        EXPECT_TRUE(view->commands().has_handler(id)) << id;
+    // Every toolbar button its own picture.
+    std::vector<ui::Icon> icons;
+    for (int id : bar)
+        if (id != 0) icons.push_back(ui::icon_for(planemodel_icons(), id));
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_NE(icons[i], ui::Icon::none) << bar[i];
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(icons[i], icons[j]);
+    }
+}
+
+// Change of Window Color: the window is painted on grey (200, 200, 200),
+// after the command on white, after a second one on grey again, the
+// model drawn over it each time.
+TEST_F(PlanemodelRound, ChangeOfWindowColorTogglesTheBackground)
+{
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    QImage image = painted(*view);
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) == qRgb(0, 0, 200) ? 1 : 0;
+    EXPECT_GT(ink, 50);   // the members
+    ASSERT_TRUE(frame->run_command(CMD_CHANGE_WINDOW_COLOR));
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
+}
+
+// Comments of Graph: dialog 160 opens on the print settings in black and
+// white; OK keeps the comment, colour printing and line widths, and the
+// printed page writes the comment in its comment box (for a page of
+// 1160 x 1500: L 87, R 1131, from 1463 - 2 x 75 = 1313 down to 1463),
+// empty before. Cancel keeps them.
+TEST_F(PlanemodelRound, CommentsOfGraphGoOnThePrintedPage)
+{
+    const auto ink_in_comment_box = [&] {
+        QImage image(1160, 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 1160, 1500};
+        {
+            ui::DC dc(&image);
+            view->on_print(dc, info);
+        }
+        int ink = 0;
+        for (int y = 1316; y < 1460; ++y)
+            for (int x = 90; x < 1128; ++x) ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(ink_in_comment_box(), 0);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 160);
+        EXPECT_EQ(d.text(1213), "");
+        EXPECT_EQ(d.checked(1214), 1);
+        d.set_text(1213, "Portal frames, loads of the first design");
+        d.press(1001);
+        d.set_text(1215, "2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Portal frames, loads of the first design");
+    EXPECT_EQ(program.print.colourMode, 1);
+    EXPECT_EQ(program.print.memberLineWidth, 2);
+    EXPECT_GT(ink_in_comment_box(), 50);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1213), "Portal frames, loads of the first design");
+        d.set_text(1213, "");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_COMMENTS_OF_GRAPH));
+    EXPECT_EQ(program.print.comment, "Portal frames, loads of the first design");
+    const fs::path pdf = dir / "commented.pdf";
+    ui::PrintableView doc(*view);
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    EXPECT_GT(fs::file_size(pdf), 0u);
+}
+
+// The magnification button: dialog 145 shows the arrow magnification
+// (the load arrows' size, 1 here) and its OK redraws the arrows at the new
+// size. The longest arrow's shaft is a fifth of the model's larger extent
+// times the arrow size, times the picture's scale: measured on the
+// painted window before and after (2 pixels for the line ends).
+TEST_F(PlanemodelRound, TheMagnificationSizesTheLoadArrows)
+{
+    program.window.options.static_load = 1;
+    const sm::BuilderModel& m = program.model.m;
+    float x_lo = 1e30f, x_hi = -1e30f, z_lo = 1e30f, z_hi = -1e30f;
+    for (int n = 0; n < m.nNodes; ++n) {
+        x_lo = std::min(x_lo, m.nodeXyzFile[std::size_t(n)][0]);
+        x_hi = std::max(x_hi, m.nodeXyzFile[std::size_t(n)][0]);
+        z_lo = std::min(z_lo, m.nodeXyzFile[std::size_t(n)][2]);
+        z_hi = std::max(z_hi, m.nodeXyzFile[std::size_t(n)][2]);
+    }
+    const float s = project(program.model, view->client_size().cx, view->client_size().cy).s;
+    const double shaft = std::max(x_hi - x_lo, z_hi - z_lo) / 5.0 * s;
+    ASSERT_GT(shaft, 20.0);
+    EXPECT_NEAR(longest_red_run(painted(*view)), shaft, 2.0);
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 145);
+        EXPECT_EQ(d.text(1103), "1");
+        d.set_text(1103, "1.5");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(program.magnifications.arrow, 1.5f);
+    EXPECT_NEAR(longest_red_run(painted(*view)), 1.5 * shaft, 2.0);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1103, "3");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(program.magnifications.arrow, 1.5f);
+}
+
+// Stress of sections: a case without section results says so and keeps
+// the elevation; with them (the hand-laid stbm_d, fiberm and dcalcl of
+// Shearmodel's section tests: members 7 and 9) dialog 165 lists their
+// members, and the j end of member 7 makes the window a section window
+// with the blank caption, the status text of its section and the
+// rectangle's concrete cells (0, 0, 220) in the picture. Structure Window
+// brings the elevation back on its grey background.
+TEST_F(PlanemodelRound, StressOfSectionsMakesTheWindowASectionWindow)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_EQ(asker.messages(), (std::vector<std::string>{"Sorry! No section data."}));
+    EXPECT_FALSE(view->is_section_window());
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results = smfix::write_case(
+        results, {{"info", "info.dat"},     {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+                  {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"fiberm", "fiberm.dat"},
+                  {"stbm_d", "stbm_d.dat"}, {"dcalcl", "dcalcl.dat"}});
+    {
+        casehub::Session s = smfix::load_case(with_results);
+        smfix::Building b = smfix::golden_building();
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    }
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program = PlaneProgram{};
+    program.start(with_results);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 165);
+        EXPECT_EQ(d.text(1227), "7");
+        EXPECT_EQ(d.text(1228), "9");
+        EXPECT_EQ(d.text(1229), "0");
+        d.press(1239);
+        d.press(1237);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_TRUE(view->is_section_window());
+    EXPECT_EQ(view->title(), " ");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    QImage image = painted(*view);
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 220) ? 1 : 0;
+    EXPECT_GT(blue, 100);
+
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_FALSE(view->is_section_window());
+    EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
 }
