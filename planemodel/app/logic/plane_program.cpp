@@ -43,7 +43,7 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
 namespace {
 using ui::MenuKind;
 constexpr ui::MenuLine MENU[] = {
-    {MenuKind::popup, 0, "ファイル", "&File"},
+    {MenuKind::popup, 0, "ﾌｧｲﾙ", "&File"},
     {MenuKind::item, ui::ID_FILE_SAVE, "保存\tCtrl+S", "Save\tCtrl+S"},
     {MenuKind::item, ui::ID_FILE_PRINT, "印刷\tCtrl+P", "&Print...\tCtrl+P"},
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ&view", "Print Pre&view"},
@@ -69,8 +69,12 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", nullptr},
     {MenuKind::item, CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "info data"},
     {MenuKind::end},
-    {MenuKind::popup, 0, "ヘルプ", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Planemodel..."},
+    {MenuKind::popup, 0, "表示", "&View"},
+    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙﾊﾞｰ", "&Toolbar"},
+    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｲﾀｽﾊﾞｰ", "&Status Bar"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "ﾍﾙﾌﾟ", "&Help"},
+    {MenuKind::item, ui::ID_APP_ABOUT, "Planemodelについて", "&About Planemodel..."},
     {MenuKind::end},
 };
 constexpr ui::MenuLine POPUP[] = {

@@ -758,7 +758,8 @@ TEST_F(PlanemodelRound, TheWindowCommandsAreInTheMenusAndTheToolbar)
         {CMD_CHANGE_WINDOW_COLOR, true, true, false},  {CMD_COMMENTS_OF_GRAPH, true, true, false},
         {ui::ID_FILE_PRINT_PREVIEW, true, true, false}, {CMD_MAGNIFICATION, false, false, true},
         {CMD_STATIC_LOAD_SETTING, false, false, true},  {CMD_MEMBER_ADDITION, true, false, true},
-        {CMD_STRESS_OF_SECTIONS, true, true, false},
+        {CMD_STRESS_OF_SECTIONS, true, true, false},   {ui::ID_VIEW_TOOLBAR, true, false, false},
+        {ui::ID_VIEW_STATUS_BAR, true, false, false},   {ui::ID_APP_ABOUT, true, false, true},
     };
     const std::span<const int> bar = planemodel_toolbar();
     for (const Row& r : rows) {
