@@ -357,6 +357,9 @@ void MainFrame::build_menu(std::span<const MenuLine> table)
     menuBar()->clear();
     for (QMenu* m : menus_) m->deleteLater();
     menus_.clear();
+    for (auto& [id, a] : second_items_) a->deleteLater();
+    second_items_.clear();
+    std::map<int, std::string> placed;   // the caption each command took first
     std::vector<QMenu*> stack;
     for (const MenuLine& l : menu_for_language(table)) {
         const char* caption = pick(l.japanese, l.english);
@@ -377,11 +380,26 @@ void MainFrame::build_menu(std::span<const MenuLine> table)
         case MenuKind::separator:
             if (!stack.empty()) stack.back()->addSeparator();
             break;
-        case MenuKind::item:
+        case MenuKind::item: {
             if (stack.empty()) break;
             if (l.grayed) grayed_.insert(l.id);
-            stack.back()->addAction(make_action(l.id, caption));
+            const std::string text = caption ? caption : "";
+            const auto first = placed.find(l.id);
+            if (first == placed.end() || !caption || first->second == text) {
+                placed.emplace(l.id, text);
+                stack.back()->addAction(make_action(l.id, caption));
+                break;
+            }
+            QAction* main = make_action(l.id, nullptr);
+            auto* a = new QAction(to_q(caption), this);
+            a->setStatusTip(main->statusTip());
+            a->setToolTip(main->toolTip());
+            const int id = l.id;
+            QObject::connect(a, &QAction::triggered, this, [this, id] { run_command(id); });
+            second_items_.emplace(id, a);
+            stack.back()->addAction(a);
             break;
+        }
         }
     }
 }
@@ -538,6 +556,12 @@ void MainFrame::update_commands()
             a->setChecked(ui.check != 0);
         }
         if (!ui.text.empty()) a->setText(to_q(ui.text));
+        const auto [from, to] = second_items_.equal_range(id);
+        for (auto it = from; it != to; ++it) {
+            it->second->setEnabled(ui.enabled);
+            it->second->setCheckable(a->isCheckable());
+            it->second->setChecked(a->isChecked());
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -199,6 +200,10 @@ private:
     CommandMap commands_;
     CommandMap standard_;
     std::map<int, QAction*> actions_;
+    // A command a menu offers twice under two captions (a print preview
+    // named once as such and once as the graph output): the second item is
+    // an action of its own with its caption, run and updated as the first.
+    std::multimap<int, QAction*> second_items_;
     std::set<int> grayed_;
     std::vector<QMenu*> menus_;
     QToolBar* toolbar_ = nullptr;

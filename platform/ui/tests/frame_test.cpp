@@ -1,6 +1,9 @@
 // platform/ui/tests/frame_test.cpp
 #include "platform/ui/frame.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +229,56 @@ TEST(MainFrame, StandardCommands)
     EXPECT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
     EXPECT_TRUE(f.command_state(ui::ID_FILE_PRINT).enabled);
     f.close();
+}
+
+// One command under two captions in one menu (the print preview of the
+// file menu, the graph output of the window menu): each item shows its own
+// caption, both run the command, and both follow its update handler.
+TEST(MainFrame, ACommandTwiceInTheMenuKeepsEachCaption)
+{
+    LanguageGuard guard;
+    ui::set_language(ui::Language::japanese);
+    const ui::MenuLine menu[] = {
+        {K::popup, 0, "ﾌｧｲﾙ", "&File"},
+        {K::item, ui::ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ", "Print Pre&view"},
+        {K::end},
+        {K::popup, 0, "画面", "&Window"},
+        {K::popup, 0, "図形出力", "Output of Graph"},
+        {K::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
+        {K::end},
+        {K::end},
+    };
+    ui::FrameSpec spec = mdi_spec();
+    spec.mdi = false;
+    spec.menu = menu;
+    spec.child_menu = {};
+    ui::MainFrame f(spec);
+    auto* v = new ResultView("only");
+    f.set_view(v);
+    int runs = 0;
+    bool allowed = true;
+    v->commands().on(ui::ID_FILE_PRINT_PREVIEW, [&] { ++runs; });
+    v->commands().on_update(ui::ID_FILE_PRINT_PREVIEW, [&](ui::CommandUI& u) { u.enabled = allowed; });
+
+    std::vector<QAction*> items;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            if (a->menu()) collect(a->menu()->actions());
+            else if (!a->isSeparator()) items.push_back(a);
+        }
+    };
+    collect(f.menuBar()->actions());
+    std::vector<QString> captions;
+    for (QAction* a : items) captions.push_back(a->text());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), QString::fromUtf16(u"印刷ﾌﾟﾚﾋﾞｭｰ")), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), QString::fromUtf16(u"図形出力")), captions.end());
+    f.update_commands();   // as a menu does before it opens
+    for (QAction* a : items) a->trigger();
+    EXPECT_EQ(runs, 2);
+    allowed = false;
+    f.update_commands();
+    for (QAction* a : items) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }
 
 TEST(MainFrame, SingleViewFrame)
