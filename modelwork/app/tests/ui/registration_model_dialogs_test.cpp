@@ -30,6 +30,7 @@
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -1529,3 +1530,112 @@ TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
     EXPECT_FLOAT_EQ(r.values[13], float(std::stod(row[0])));
     EXPECT_FLOAT_EQ(r.values[6], 40.0f);   // the RC page's beam width
 }
+
+namespace {
+
+// A rectangle B x H as an arbitrary-type special section: one
+// quadrilateral from the origin, y to B and z down to -H.
+void store_rectangle_section(mw::ModelStore& s)
+{
+    mw::ArbSectionDefinition rect;
+    rect.title = "矩形";
+    rect.names = {"B", "H"};
+    mw::ArbSectionParamRecord q;
+    const int ys[4][2] = {{0, 0}, {1, 1}, {1, 1}, {0, 0}}, zs[4][2] = {{0, 0}, {0, 0}, {2, -1}, {2, -1}};
+    for (int k = 0; k < 4; ++k) {
+        q.words[k] = 1;
+        q.words[16 + 3 * k] = ys[k][0] == 0 ? 1 : ys[k][0];
+        q.set_real(4 + 3 * k, float(ys[k][1]));
+        q.words[28 + k] = 1;
+        q.words[44 + 3 * k] = zs[k][0] == 0 ? 2 : zs[k][0];
+        q.set_real(32 + 3 * k, float(zs[k][1]));
+    }
+    q.words[56] = 2;
+    q.words[57] = 3;
+    rect.quads = {q};
+    ASSERT_EQ(mw::store_arb_section(s, mw::open_arb_section_slot(s), true, "断面", rect), 0);
+}
+
+// The steel page's "任意型特殊": without a special section the shape is
+// refused with its message; with the rectangle 30 x 60 chosen through the
+// choice dialog (Cancel first, which leaves the page unchanged) the
+// element takes its properties about the origin, A = 1800, Iy = B H³/3,
+// Iz = B³ H/3, As = A/1.2, Np = F A, and its fibre header names the
+// section (101) with its two parameters.
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfASpecialSection)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    {
+        ui::ScriptedAsker script;
+        registration_of(script, 9);
+        one_steel_element(program, script);
+        script.answer(ui::IDOK);
+        script.answer_dialog([](ui::Dialog& d) {
+            auto& sheet = static_cast<CO_Set&>(d);
+            if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+            sheet.page(0).set_combo_index(IDC_STEEL_SHAPE, 6);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+        EXPECT_EQ(script.messages(),
+                  std::vector<std::string>{"任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。"});
+    }
+    store_rectangle_section(st);
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    std::string hint, cancelled, label;
+    script.answer(ui::IDOK);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 6);
+        hint = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_BUILD_UP);   // cancelled
+        cancelled = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);      // nothing chosen yet: refused
+        steel.press(IDC_STEEL_BUILD_UP);
+        label = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& t) {
+        EXPECT_EQ(t.resource(), 383);
+        t.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& t) {
+        EXPECT_EQ(t.resource(), 383);
+        ui::Grid g = t.grid_view(1578);
+        g.set_text(1, 2, "30");
+        g.set_text(2, 2, "60");
+        t.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"ビルドアップ断面より\n特殊断面形状を決定してください。"});
+    EXPECT_EQ(hint, "ビルドアップ断面より\n特殊断面形状を決定してください。");
+    EXPECT_EQ(cancelled, hint);
+    EXPECT_EQ(label, "TD-300.0×600.0");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "TD-300.0×600.0");
+    EXPECT_NEAR(e.section[2], 30 * 60, 1e-3);
+    EXPECT_NEAR(e.section[4], 30.0 * 60 * 60 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[5], 30.0 * 30 * 30 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[6], 30 * 60 / 1.2, 1e-2);
+    EXPECT_NEAR(e.section[10], 23.5 * 1800, 1e-1);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::FiberSectionRecord& h = st.fiber_section_array[std::size_t(sections)];
+    EXPECT_EQ(h.values[1], 101.0f);
+    EXPECT_EQ(h.values[20], 100.0f);
+    EXPECT_EQ(h.values[5], 30.0f);
+    EXPECT_EQ(h.values[6], 60.0f);
+    EXPECT_EQ(h.values[0], 6.0f);   // the origin's fibre count
+}
+
+}  // namespace

@@ -128,6 +128,12 @@ struct ElementPageInputs {
     // it ended with OK and its dimensions are in `dims`. Without it the
     // page offers catalogue sections only.
     std::function<bool(int shape, SteelDimensions& dims)> steel_build_up;
+    // The shape "任意型特殊": the model's arbitrary-type special sections
+    // (their count) and the choice dialog run modally over `special`; true
+    // when it ended with OK and `special` holds the chosen section with its
+    // properties.
+    int arb_section_count = 0;
+    std::function<bool(SteelSpecial& special)> steel_special;
     // The RC page: bar tables, the concrete row and the rebar grades' rows.
     RcPageTables rc;
     // The RC page's "履歴設定": the concrete hysteresis dialog in `mode` (0
@@ -276,12 +282,14 @@ private:
     void fill_names();
     void OnShapeChange();
     void OnBuildUp();
+    void OnSpecial();
     void OnApply();
 
     const ElementPageInputs& inputs_;
     int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
     int dimension_source_ = 0;   // 1 while a built-up section stands
     SteelDimensions built_;
+    SteelSpecial special_;
     std::string built_label_;
     bool filling_ = false;
     SteelPageResult result_;

@@ -42,8 +42,9 @@ namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
 // The shapes the arbitrary-type steel page offers, in the order its
-// indices name (its special sections have no definition here).
-constexpr const char* STEEL_PAGE_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+// indices name: the circle and T shape of the RC sections (4, 5), which
+// the steel page refuses, sit before the special section (6).
+constexpr const char* STEEL_PAGE_SHAPES[7] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形", "円形", "Ｔ形", "任意型特殊"};
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
 constexpr const char* NO_TARGET = "!! 対象データがありません。";
@@ -1426,6 +1427,30 @@ void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
         set_by_user = d.set_by_user();
         return true;
     };
+    // The special shape through the choice dialog, its properties those the
+    // steel dialog takes.
+    in.steel_special = [this](mw::SteelSpecial& special) {
+        ArbSectionChoice choice;
+        choice.index = std::max(special.index, 0);
+        choice.kappa_y = special.kappa1;
+        choice.kappa_z = special.kappa2;
+        CDig_set_tokudan d(asker_, arb_, choice);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        const ArbSectionChoice& c = d.choice();
+        mw::SteelSpecial s;
+        s.index = c.index;
+        s.count = c.index >= 0 && c.index < int(arb_.arb_section_array.size())
+                      ? std::clamp(arb_.arb_section_array[std::size_t(c.index)].words[1], 0, 10)
+                      : 0;
+        std::copy(c.values.begin(), c.values.begin() + s.count, s.params.begin());
+        s.kappa1 = c.kappa_y;
+        s.kappa2 = c.kappa_z;
+        const std::vector<float> values(s.params.begin(), s.params.end());
+        ARB_SECTION_PROPERTIES(s.a, s.iy, s.iz, s.j, s.zpy, s.zpz, values, s.index, arb_.arb_section_array,
+                               arb_.arb_section_names, arb_.arb_section_params, s.origin);
+        special = s;
+        return true;
+    };
     // The spring page's RC springs, over the section the RC or shear-wall
     // page last applied and the materials of the moment.
     in.wall_spring = [this, &in](int which, const WallSectionBlock& wall, const WallSpringSource& source,
@@ -1521,6 +1546,7 @@ bool CDlgData::add_optional_model()
     // The records the pages make follow those registered and staged.
     page_inputs_->spring.section_param_count = param_count_;
     page_inputs_->spring.fiber_part_count = work_.fiber_part_count;
+    page_inputs_->arb_section_count = arb_.counts.n_arb_section;
     fill_material_page_inputs(*page_inputs_);
     if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
                                          m.material_text, *page_inputs_) != ui::IDOK)
