@@ -1474,8 +1474,8 @@ TEST_F(RegistrationModels, ABeamBendingSpringFromItsDialog)
     for (std::size_t k = 7; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
 }
 
-// A column's shear strength: after the dialog's calculation and OK the
-// origin-oriented rule of the y-shear row takes the y block, and the apply
+// A column's shear strength: the dialog opens over the section the RC page
+// applied; after its calculation and OK the origin-oriented rule of the y-shear row takes the y block, and the apply
 // stores the rule as 34 (the dialog's result) with its direction 2.
 TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
 {
@@ -1518,8 +1518,20 @@ TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     ASSERT_EQ(st.counts.n_element, before + 1);
     ASSERT_EQ(row.size(), 11u);
-    // K_1 > K_2, break points rising Qc < Qy, all numbers.
+    // K_1 = G A_t / (1.2 L) over the page's transformed area A_t = 40·60 +
+    // (n - 1)·6·2.865 (n = 15) at the clear span L = 300, G that of the
+    // first concrete grade (the material dialog's choice); break points
+    // rising Qc < Qy.
     for (std::size_t k = 0; k < 11; ++k) EXPECT_FALSE(row[k].empty()) << k;
+    const mw::ElementRecord& e = st.element(before + 1);
+    const double at = 40 * 60 + 14 * 6 * 2.865;
+    EXPECT_NEAR(e.section[2], at, 1e-2);
+    double g = 0;
+    for (const CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "材料　コンクリート" && !t.rows.empty())
+            for (std::size_t k = 0; k < t.columns.size(); ++k)
+                if (t.columns[k] == "G") g = std::stod(t.rows[0][k]);
+    EXPECT_NEAR(std::stod(row[0]), g * at / (1.2 * 300), 1e-4 * std::stod(row[0]));
     EXPECT_GT(std::stod(row[0]), std::stod(row[1]));
     EXPECT_GT(std::stod(row[4]), std::stod(row[3]));
     EXPECT_GT(std::stod(row[4]), 0);
