@@ -1417,6 +1417,50 @@ TEST_F(RegistrationModels, AWallAxialSpringFromItsDialog)
     EXPECT_FLOAT_EQ(r.values[16], -1.0f);
 }
 
+// A wall's bending spring: after the dialog's "計算" and OK the degrading
+// trilinear rule of the z bending row takes its K_1, K_2, K_3, Mc, My (as
+// the dialog shows them, Mc = My / 3 by default) and zeros for the
+// solver's terms it did not compute.
+TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, true, IDC_OPT_WALL);
+    std::vector<std::string> shown, row;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        type_wall(sheet.page(0));
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_WALL_BENDING);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(2, 1, "33:Degrading_Tri_linear型");
+        row = cells(g, 2);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 301);
+        d.press(1590);
+        for (int id : {1558, 1559, 1560, 1561, 1562}) shown.push_back(d.text(id));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(row.size(), 11u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const double v = std::stod(shown[k]);
+        EXPECT_NEAR(std::stod(row[k]), v, 1e-5 * std::abs(v)) << k;
+    }
+    EXPECT_NEAR(std::stod(shown[3]), std::stod(shown[4]) / 3, 1e-4 * std::stod(shown[4]));
+    EXPECT_GT(std::stod(shown[4]), 0);
+    for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+}
+
 // A beam's bending spring: the dialog's recalculation over the beam the RC
 // page applied (40 x 60, 3 + 3 D19, Iy = 40·60³/12 + (n - 1)·6·2.865·24²
 // with n = 15) at L = 400 and My 300 below, 450 above gives K_1 = 100 ·
