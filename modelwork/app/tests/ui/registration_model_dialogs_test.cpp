@@ -1461,6 +1461,55 @@ TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
     for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
 }
 
+// A wall's shear spring: after "計算" and OK the origin-oriented rule of
+// the y shear row takes K_1 = G b D / (1.2 h) of the wall part (20 x 600,
+// h 300, G of the first concrete grade), K_2 = 0.1 K_1, K_3 = -0.05 K_1,
+// then Qc, Qy, Qu with Qc = Qy / 2 and Qu = 0.3 Qy.
+TEST_F(RegistrationModels, AWallShearSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, true, IDC_OPT_WALL);
+    std::vector<std::string> row;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        type_wall(sheet.page(0));
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_WALL_SHEAR);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(1, 1, "31:原点指向型");
+        row = cells(g, 1);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 302);
+        d.press(1590);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    double g = 0;
+    for (const CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "材料　コンクリート" && !t.rows.empty())
+            for (std::size_t k = 0; k < t.columns.size(); ++k)
+                if (t.columns[k] == "G") g = std::stod(t.rows[0][k]);
+    ASSERT_EQ(row.size(), 11u);
+    const double k1 = g * 20 * 600 / (1.2 * 300);
+    EXPECT_NEAR(std::stod(row[0]), k1, 1e-5 * k1);
+    EXPECT_NEAR(std::stod(row[1]), 0.1 * k1, 1e-5 * k1);
+    EXPECT_NEAR(std::stod(row[2]), -0.05 * k1, 1e-5 * k1);
+    const double qy = std::stod(row[4]);
+    EXPECT_GT(qy, 0);
+    EXPECT_NEAR(std::stod(row[3]), 0.5 * qy, 1e-4 * qy);
+    EXPECT_NEAR(std::stod(row[5]), 0.3 * qy, 1e-4 * qy);
+    for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+}
+
 // A beam's bending spring: the dialog's recalculation over the beam the RC
 // page applied (40 x 60, 3 + 3 D19, Iy = 40·60³/12 + (n - 1)·6·2.865·24²
 // with n = 15) at L = 400 and My 300 below, 450 above gives K_1 = 100 ·
