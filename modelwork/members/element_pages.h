@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modelwork/members/element_staging.h"
+#include "modelwork/members/rc_page.h"
 #include "modelwork/members/wood_calc.h"
 #include "modelwork/sections/wall_springs.h"
 #include "modelwork/store/model_store.h"
@@ -43,6 +44,25 @@ struct IsolatorPublished {
     float lead_plug[2] = {};        // plug stiffness and yield force (lead-plug sets only)
 };
 
+// What the RC shear-wall page publishes at its apply for the wall
+// springs, beside the wall itself: the horizontal bars (count, one bar's
+// area, pitch, arrangement 0 single, 1 staggered, 2 double) and the
+// transformed second moments and areas of the applied shape and the other.
+struct WallSpringSource {
+    int published = 0;
+    int horizontal_count = 0, arrangement = 0;
+    float horizontal_area = 0, pitch = 0;
+    float inertia_own = 0, inertia_other = 0, area_own = 0, area_other = 0;
+};
+
+// What the RC page publishes at its apply for the RC springs: the section
+// as it was applied and its values.
+struct RcPublished {
+    int published = 0;
+    RcPageInput in;
+    RcPageResult result;
+};
+
 // What the sheet, its pages and the first step share while the sheet is
 // open. Index 1..50 of `applied`. `element` is the element being
 // registered: its label gives the spring page the member kind, and the
@@ -58,6 +78,8 @@ struct ElementSheetShared {
     int use_part = 0;
     std::array<float, 6> analogy_defaults{};   // EA, EIy, EIz, Np, Mpy, Mpz
     WallSectionBlock wall;                     // the shear wall last applied, for the wall springs
+    WallSpringSource wall_springs;
+    RcPublished rc;                            // the RC section last applied, for the RC springs
 };
 
 inline constexpr int kMaxSheetSections = 50;

@@ -195,6 +195,34 @@ void spring_cells_for_choice(int position, int direction, const ElementStaging& 
             zeros(12, 12);
         }
         return;
+    case 8:
+        if (d.rc_shear) {
+            if (direction != 2 && direction != 3) return;
+            const std::array<double, 11>& block = direction == 2 ? d.rc_shear_y : d.rc_shear_z;
+            for (int k = 0; k < 11; ++k) put(2 + k, block[std::size_t(k)]);
+        } else if (d.shear) {
+            for (int k = 0; k < 8; ++k) put(2 + k, d.wall_shear[std::size_t(k)]);
+            zeros(10, 12);
+        }
+        return;
+    case 9:
+        if (d.bending) {
+            for (int k = 0; k < 8; ++k) put(2 + k, d.wall_bending[std::size_t(k)]);
+            zeros(10, 12);
+        }
+        return;
+    case 10:
+        if (d.axial) {
+            for (int k = 0; k < 6; ++k) put(2 + k, d.wall_axial[std::size_t(k)]);
+            zeros(8, 12);
+        }
+        return;
+    case 11:
+        if (d.beam) {
+            for (int k = 0; k < 7; ++k) put(2 + k, d.beam_bending[std::size_t(k)]);
+            zeros(9, 12);
+        }
+        return;
     default: return;
     }
 }

@@ -74,6 +74,18 @@ struct SpringDetails {
     std::array<double, 7> pin_bending{};
     std::array<double, 8> nail{};
     std::array<double, 4> hold{};
+    // The RC springs' dialogs: the RC shear strength's y and z blocks (K_1,
+    // K_2, K_3, Qc, Qy, Qu, Qn, Qc', Qy', Qu', Qn'), the wall's axial spring
+    // (Kt_1, Kt_2, Qt_1, Qc_1, Kc_1, Kc_2), bending spring (K_1, K_2, K_3,
+    // Mc, My, Mc', My', My''), shear spring (K_1, K_2, K_3, Qc, Qy, Qu, Qy',
+    // Qc') and the beam's bending spring (K_1, K_2, K_3, upper Mc, My, lower
+    // Mc, My); `solver_*` the dialogs' "ソルバーで軸力考慮".
+    bool rc_shear = false, axial = false, bending = false, shear = false, beam = false;
+    bool bending_solver = false, shear_solver = false;
+    std::array<double, 11> rc_shear_y{}, rc_shear_z{};
+    std::array<double, 6> wall_axial{};
+    std::array<double, 8> wall_bending{}, wall_shear{};
+    std::array<double, 7> beam_bending{};
 };
 
 // The parameter cells of a row whose rule `position` was chosen for

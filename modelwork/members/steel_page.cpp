@@ -43,9 +43,60 @@ std::string steel_built_label(int shape, const SteelDimensions& d)
     return buf;
 }
 
+std::string steel_special_label(const SteelSpecial& s)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "TD-%.1f×%.1f", double(s.params[0]) * 10,
+                  s.count > 1 ? double(s.params[1]) * 10 : 0.0);
+    return text;
+}
+
+namespace {
+
+// The special section: its own properties, shear areas by its form
+// factors; its fibre header names the section (index + 101) and carries
+// its parameters and origin.
+std::string special_apply(const SteelPageInput& in, SteelPageResult& out)
+{
+    const SteelSpecial& s = in.special;
+    if (in.dimension_source != 1 || s.index < 0) return "ビルドアップ断面より\n特殊断面形状を決定してください。";
+    if (!(s.a > 0)) return kNotNumber;
+    SteelPageResult r;
+    r.values[2] = s.a;
+    r.values[3] = s.j;
+    r.values[4] = s.iy;
+    r.values[5] = s.iz;
+    r.values[6] = s.kappa1 > 0 ? s.a / s.kappa1 : 0.0f;
+    r.values[7] = s.kappa2 > 0 ? s.a / s.kappa2 : 0.0f;
+    r.values[10] = in.f * s.a;
+    r.values[11] = in.f * s.zpy;
+    r.values[12] = in.f * s.zpz;
+    r.kei = kShapeSpecial + 1;
+    r.description = in.built_label;
+    r.analogy = {in.e * s.a, in.e * s.iy, in.e * s.iz, r.values[10], r.values[11], r.values[12]};
+    if (in.section_kind == 2 || in.section_kind == 20) {
+        float* f = r.header.values;
+        f[0] = s.origin[2];
+        f[1] = float(s.index + 101);
+        f[2] = 1;
+        for (int k = 0; k < 10; ++k) f[5 + k] = s.params[std::size_t(k)];
+        f[16] = s.origin[0];
+        f[17] = s.origin[1];
+        f[18] = 1;
+        f[20] = 100;
+        for (int k = 0; k <= 8; ++k) r.part.values[k] = f[k];
+        r.has_records = true;
+    }
+    out = r;
+    return {};
+}
+
+}  // namespace
+
 std::string steel_page_apply(const SteelPageInput& in, const RectTorsion& rect_torsion, SteelPageResult& out)
 {
     const int shape = in.shape;
+    if (shape == kShapeSpecial) return special_apply(in, out);
     if (shape < kShapePipe || shape > kShapeRectangle) return kUnusableShapeMessage;
     const bool built = in.dimension_source == 1;
     // A rectangle has no catalogue: its dimensions and values come only from its built-up definition.

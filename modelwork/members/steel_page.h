@@ -27,6 +27,21 @@ int steel_catalogue_of(const std::string& shape_text);
 inline constexpr const char* kUnusableShapeMessage = "使用できない断面形状が選択されています。\n断面形状を変更してください。";
 inline constexpr const char* kBuildUpShapeText = "ビルドアップ断面より\n形状を決定してください。";
 
+// An arbitrary-type special section as chosen for the page: its index
+// (0-based, -1 none), its parameter count and values (cm), the shear form
+// factors κ1, κ2, and its properties about its origin (A, Iy, Iz, J, Zpy,
+// Zpz) with the origin's y0, z0 and fibre count.
+struct SteelSpecial {
+    int index = -1, count = 0;
+    std::array<float, 10> params{};
+    float kappa1 = 1.2f, kappa2 = 1.2f;
+    float a = 0, iy = 0, iz = 0, j = 0, zpy = 0, zpz = 0;
+    std::array<float, 3> origin{};
+};
+
+// "TD-%.1f×%.1f" of the special section's first two parameters ×10.
+std::string steel_special_label(const SteelSpecial& s);
+
 struct SteelPageInput {
     int section_no = 0, section_kind = 0;   // kinds 1, 2, 20
     int shape = 0;                          // SteelPageShape
@@ -36,6 +51,7 @@ struct SteelPageInput {
     SteelDimensions built;                  // pipe d, t; box and H h, b, t1, t2; rectangle d, b
     std::string built_label;                // "○-...", "□-...", "Ｈ-..."
     float e = 0, f = 0;                     // Young's modulus and strength of the steel
+    SteelSpecial special;                   // the special shape's section (dimension source 1)
 };
 
 struct SteelPageResult {
@@ -51,8 +67,8 @@ struct SteelPageResult {
 // The built-up label of a shape, dimensions ×10 with one decimal.
 std::string steel_built_label(int shape, const SteelDimensions& d);
 
-// The page's apply. Refuses shapes other than pipe, box, H and rectangle,
-// a rectangle without its built-up dimensions, catalogue values for a
+// The page's apply. Refuses shapes other than pipe, box, H, rectangle and
+// special, a rectangle or special shape without its built-up definition, catalogue values for a
 // shape without a catalogue, and a catalogue cell that is no number.
 // Returns the message, empty on success with `out` set.
 std::string steel_page_apply(const SteelPageInput& in, const RectTorsion& rect_torsion, SteelPageResult& out);

@@ -246,4 +246,45 @@ TEST(SpringPage, DetailDialogsFillTheirRows)
     EXPECT_EQ(row[2], "kept");
 }
 
+// The RC springs' dialogs fill the rows of their rules: the shear strength
+// the origin-oriented rule of a y or z shear row with that direction's
+// block (another direction keeps the plain defaults), over the wall's
+// shear spring; the wall's bending spring the degrading trilinear rule,
+// its axial spring the elastic unloading rule and the beam bending spring
+// the asymmetric trilinear rule, zeros after their values.
+TEST(SpringPage, RcSpringDialogsFillTheirRows)
+{
+    mw::SpringDetails d;
+    d.rc_shear = d.shear = d.bending = d.axial = d.beam = true;
+    d.rc_shear_y = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    d.rc_shear_z = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+    d.wall_bending = {9000, 1800, 9, 400, 1200, 0.5, 0.25, 0.125};
+    d.wall_axial = {7000, 0.07, 700, -1, 90000, 0.9};
+    d.beam_bending = {1e6, 1000, 10, 150, 450, 100, 300};
+    const mw::ElementStaging element;
+    struct Case { int position, direction; std::array<const char*, 11> cells; };
+    const Case cases[] = {
+        {8, 2, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        {8, 3, {"21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"}},
+        {8, 1, {"", "", "", "", "", "", "0", "0", "0", "0", "0"}},
+        {9, 6, {"9000", "1800", "9", "400", "1200", "0.5", "0.25", "0.125", "0", "0", "0"}},
+        {10, 1, {"7000", "0.07", "700", "-1", "90000", "0.9", "0", "0", "0", "0", "0"}},
+        {11, 5, {"1e+06", "1000", "10", "150", "450", "100", "300", "0", "0", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.position << " direction " << c.direction);
+        mw::SpringRow row;
+        mw::spring_cells_for_choice(c.position, c.direction, element, d, row);
+        for (int k = 0; k < 11; ++k) EXPECT_EQ(row[std::size_t(2 + k)], c.cells[std::size_t(k)]) << "column " << 2 + k;
+    }
+    // Without the shear strength the wall's shear spring: K_1..Qu, Qy', Qc', zeros.
+    mw::SpringDetails wall;
+    wall.shear = true;
+    wall.wall_shear = {5000, 500, 5, 100, 300, 310, 0.2, 0.1};
+    mw::SpringRow row;
+    mw::spring_cells_for_choice(8, 2, element, wall, row);
+    const std::array<const char*, 11> shear = {"5000", "500", "5", "100", "300", "310", "0.2", "0.1", "0", "0", "0"};
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(row[std::size_t(2 + k)], shear[std::size_t(k)]) << "column " << 2 + k;
+}
+
 }  // namespace

@@ -137,4 +137,46 @@ TEST(SteelPage, BuiltUpRectangleAndRefusals)
     EXPECT_EQ(mw::steel_built_label(mw::kShapeH, {0, 0, 40, 20, 0.8, 1.3}), "Ｈ-400.0X200.0X8.0X13.0");
 }
 
+// A special section takes its own properties, shear areas A/κ and the
+// plastic moments F Zp; its fibre header names it (index + 101) with its
+// parameters and origin; without a chosen section the apply is refused.
+TEST(SteelPage, SpecialSectionValuesAndHeader)
+{
+    mw::SteelPageInput in;
+    in.section_kind = 20;
+    in.shape = mw::kShapeSpecial;
+    in.f = 23.5f;
+    in.e = 20500;
+    mw::SteelPageResult r;
+    r.kei = -1;
+    EXPECT_EQ(mw::steel_page_apply(in, {}, r), "ビルドアップ断面より\n特殊断面形状を決定してください。");
+    EXPECT_EQ(r.kei, -1);
+    in.dimension_source = 1;
+    mw::SteelSpecial& s = in.special;
+    s.index = 2;
+    s.count = 2;
+    s.params = {30, 60};
+    s.kappa1 = 1.2f;
+    s.kappa2 = 1.5f;
+    s.a = 1800, s.iy = 4.32e6f, s.iz = 540000, s.j = 370000, s.zpy = 54000, s.zpz = 27000;
+    s.origin = {15, -30, 6};
+    in.built_label = mw::steel_special_label(s);
+    ASSERT_EQ(mw::steel_page_apply(in, {}, r), "");
+    EXPECT_EQ(r.description, "TD-300.0×600.0");
+    EXPECT_EQ(r.kei, 7);
+    const float expected[11] = {1800, 370000, 4.32e6f, 540000, 1500, 1200, 0, 0, 23.5f * 1800, 23.5f * 54000, 23.5f * 27000};
+    for (int k = 0; k < 11; ++k) EXPECT_FLOAT_EQ(r.values[std::size_t(2 + k)], expected[k]) << k;
+    EXPECT_FLOAT_EQ(r.analogy[1], 20500 * 4.32e6f);
+    ASSERT_TRUE(r.has_records);
+    const float* h = r.header.values;
+    EXPECT_EQ(h[0], 6.0f);
+    EXPECT_EQ(h[1], 103.0f);
+    EXPECT_EQ(h[5], 30.0f);
+    EXPECT_EQ(h[6], 60.0f);
+    EXPECT_EQ(h[16], 15.0f);
+    EXPECT_EQ(h[17], -30.0f);
+    EXPECT_EQ(h[20], 100.0f);
+    for (int k = 0; k <= 8; ++k) EXPECT_EQ(r.part.values[k], h[k]) << k;
+}
+
 }  // namespace

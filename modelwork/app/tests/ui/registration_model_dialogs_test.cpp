@@ -30,6 +30,7 @@
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -765,6 +766,7 @@ void one_steel_element(mw::app::Program& program, ui::ScriptedAsker& script)
 {
     using namespace mw::members_ui;
     program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     mw::AnyModelSlot& m = program.any_models->models[0];
     m.defined = 1;
     m.number = 51;
@@ -891,6 +893,7 @@ void one_rc_element(mw::app::Program& program, ui::ScriptedAsker& script)
 {
     using namespace mw::members_ui;
     program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     mw::AnyModelSlot& m = program.any_models->models[0];
     m.defined = 1;
     m.number = 51;
@@ -1061,6 +1064,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeIsolatorOverTheCaseIsolatorSets)
     mw::WRITE_MENSIN(c, sets, status, message);
     ASSERT_EQ(status, 0) << message;
     program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     mw::AnyModelSlot& m = program.any_models->models[0];
     m.defined = 1;
     m.number = 51;
@@ -1117,6 +1121,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
 {
     using namespace mw::members_ui;
     program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     mw::AnyModelSlot& m = program.any_models->models[0];
     m.defined = 1;
     m.number = 51;
@@ -1176,6 +1181,7 @@ TEST_F(RegistrationModels, AnArbitraryTypeTimberBeamOfTheChosenSpecies)
                       {"2", "ｿ連からまつ", "10000", "0", "0", "0", "0", "0", "2.0", "1.6", "1.2", "2.5", "1.9", "1.6"}};
         }
     program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
     mw::AnyModelSlot& m = program.any_models->models[0];
     m.defined = 1;
     m.number = 51;
@@ -1232,6 +1238,514 @@ TEST_F(RegistrationModels, AnArbitraryTypeTimberBeamOfTheChosenSpecies)
     EXPECT_EQ(pt, "1.60");
     ASSERT_EQ(st.counts.n_element, before + 1);
     EXPECT_STREQ(st.element(before + 1).description, "□-10X30");
+}
+
+}  // namespace
+
+// ---- The spring page's RC spring dialogs ------------------------------------
+
+namespace rc_springs {
+
+using namespace mw::members_ui;
+
+// Model 51: an RC section (a wall page for a wall) and an RC spring whose
+// node codes list a y shear and a z bending spring.
+void rc_and_spring(mw::app::Program& program)
+{
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 2;
+    m.kind[0] = 20;
+    m.kind[1] = 6;
+    m.dof[1] = {0, 1, 0, 0, 0, 1};
+    m.dof[2] = {0, 1, 0, 0, 0, -1};
+}
+
+// The registration's "追加" then OK, the RC material (a wall when `wall`)
+// and step 1 of the arbitrary-type element as member `part` (1255 beam,
+// 1256 column, 1508 wall).
+void rc_member(ui::ScriptedAsker& script, bool wall, int part)
+{
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([wall](ui::Dialog& d) {
+        d.press(1036);
+        if (wall) d.press(1665);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([part](ui::Dialog& d) {
+        d.press(part);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "7");
+        ui::Grid g = d.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+}
+
+// A rectangular wall 20 x 600 x 300 of D10 at 20 cm, no boundary columns.
+void type_wall(ElementPage& wall)
+{
+    wall.set_text(IDC_SW_B, "20");
+    wall.set_text(IDC_SW_D, "600");
+    wall.set_text(IDC_SW_H, "300");
+    wall.set_text(IDC_SW_PITCH, "20");
+    wall.set_combo_index(IDC_SW_VERTICAL, 0);
+    wall.set_combo_index(IDC_SW_HORIZONTAL, 0);
+    wall.press(IDC_SW_NO_LEFT);
+    wall.press(IDC_SW_NO_RIGHT);
+    wall.set_combo_index(IDC_SW_ARRANGEMENT, 0);
+    wall.press(IDC_SW_APPLY);
+}
+
+std::vector<std::string> cells(ui::Grid g, int row)
+{
+    std::vector<std::string> v;
+    for (int c = 2; c < mw::kSpringColumns; ++c) v.push_back(g.text(row, c));
+    return v;
+}
+
+}  // namespace rc_springs
+
+// Which detail buttons the spring page shows: an RC wall its three wall
+// springs, a column the shear strength, a beam the shear strength and the
+// beam bending spring; the wood joints for none of them.
+TEST_F(RegistrationModels, TheSpringPageShowsTheRcSpringsOfItsMember)
+{
+    using namespace rc_springs;
+    struct Case {
+        const char* member;
+        bool wall;
+        int part;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"wall", true, IDC_OPT_WALL, {IDC_SPRING_WALL_AXIAL, IDC_SPRING_WALL_BENDING, IDC_SPRING_WALL_SHEAR}},
+        {"column", false, IDC_OPT_COLUMN, {IDC_SPRING_RC_SHEAR}},
+        {"beam", false, IDC_OPT_BEAM, {IDC_SPRING_RC_SHEAR, IDC_SPRING_BEAM_BENDING}},
+    };
+    const int buttons[] = {IDC_SPRING_RC_SHEAR,   IDC_SPRING_WALL_AXIAL, IDC_SPRING_WALL_BENDING, IDC_SPRING_WALL_SHEAR,
+                           IDC_SPRING_BEAM_BENDING, IDC_SPRING_PIN,      IDC_SPRING_NAILING,      IDC_SPRING_HOLD_DOWN};
+    for (const Case& c : cases) {
+        rc_and_spring(program);
+        ui::ScriptedAsker script;
+        rc_member(script, c.wall, c.part);
+        std::vector<int> shown;
+        script.answer_dialog([&](ui::Dialog& d) {
+            auto& sheet = static_cast<CO_Set&>(d);
+            if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+            ElementPage& springs = sheet.page(1);
+            for (int id : buttons)
+                if (springs.control(id)->isVisibleTo(&springs)) shown.push_back(id);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+        EXPECT_EQ(shown, c.shown) << c.member;
+    }
+}
+
+// A wall's axial spring: the dialog opens over the wall the wall page
+// applied, and after its OK the elastic unloading rule of a row takes its
+// Kt_1, Kt_2, Ny (typed: 700), Nc_1, Kc_1, Kc_2 in columns 2..7, then
+// zeros; the apply stores them in words 13..18. Cancel leaves the row's
+// values as they were.
+TEST_F(RegistrationModels, AWallAxialSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    mw::ModelStore& st = *program.store;
+    const int params = st.counts.n_section_param;
+    ui::ScriptedAsker script;
+    rc_member(script, true, IDC_OPT_WALL);
+    std::vector<std::string> shown, row, after_cancel, summary;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        type_wall(sheet.page(0));
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_WALL_AXIAL);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(1, 1, "36:弾性除荷モデル");
+        row = cells(g, 1);
+        springs.press(IDC_SPRING_WALL_AXIAL);   // cancelled
+        g.set_text(1, 1, "33:Degrading_Tri_linear型");
+        g.set_text(1, 1, "36:弾性除荷モデル");
+        after_cancel = cells(g, 1);
+        g.set_text(2, 1, "33:Degrading_Tri_linear型");
+        for (int c = 2; c <= 10; ++c) g.set_text(2, c, "1");
+        springs.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 300);
+        summary = {d.text(1520)};
+        d.set_text(1549, "700");
+        for (int id : {1547, 1548, 1549, 1550, 1551, 1552}) shown.push_back(d.text(id));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 300);
+        d.set_text(1549, "1");
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(summary, std::vector<std::string>{"壁厚 b： 20 cm"});
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[2], "700");
+    EXPECT_EQ(shown[3], "-1");   // elastic in compression
+    std::vector<double> expected;
+    for (const std::string& t : shown) expected.push_back(std::stod(t));
+    ASSERT_EQ(row.size(), 11u);
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(std::stod(row[k]), expected[k], 1e-5 * std::abs(expected[k])) << k;
+    for (std::size_t k = 6; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+    EXPECT_EQ(after_cancel, row);
+    // The wall's own four records, then the spring's six: row 1's record.
+    ASSERT_GE(st.counts.n_section_param, params + 4 + 6);
+    const mw::SectionParamRecord& r = st.section_param_array[std::size_t(params + 4)];
+    EXPECT_FLOAT_EQ(r.values[2], 36.0f);
+    EXPECT_FLOAT_EQ(r.values[15], 700.0f);
+    EXPECT_FLOAT_EQ(r.values[16], -1.0f);
+}
+
+// A wall's bending spring: after the dialog's "計算" and OK the degrading
+// trilinear rule of the z bending row takes its K_1, K_2, K_3, Mc, My (as
+// the dialog shows them, Mc = My / 3 by default) and zeros for the
+// solver's terms it did not compute.
+TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, true, IDC_OPT_WALL);
+    std::vector<std::string> shown, row;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        type_wall(sheet.page(0));
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_WALL_BENDING);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(2, 1, "33:Degrading_Tri_linear型");
+        row = cells(g, 2);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 301);
+        d.press(1590);
+        for (int id : {1558, 1559, 1560, 1561, 1562}) shown.push_back(d.text(id));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(row.size(), 11u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const double v = std::stod(shown[k]);
+        EXPECT_NEAR(std::stod(row[k]), v, 1e-5 * std::abs(v)) << k;
+    }
+    EXPECT_NEAR(std::stod(shown[3]), std::stod(shown[4]) / 3, 1e-4 * std::stod(shown[4]));
+    EXPECT_GT(std::stod(shown[4]), 0);
+    for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+}
+
+// A wall's shear spring: after "計算" and OK the origin-oriented rule of
+// the y shear row takes K_1 = G b D / (1.2 h) of the wall part (20 x 600,
+// h 300, G of the first concrete grade), K_2 = 0.1 K_1, K_3 = -0.05 K_1,
+// then Qc, Qy, Qu with Qc = Qy / 2 and Qu = 0.3 Qy.
+TEST_F(RegistrationModels, AWallShearSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, true, IDC_OPT_WALL);
+    std::vector<std::string> row;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        type_wall(sheet.page(0));
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_WALL_SHEAR);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(1, 1, "31:原点指向型");
+        row = cells(g, 1);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 302);
+        d.press(1590);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    double g = 0;
+    for (const CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "材料　コンクリート" && !t.rows.empty())
+            for (std::size_t k = 0; k < t.columns.size(); ++k)
+                if (t.columns[k] == "G") g = std::stod(t.rows[0][k]);
+    ASSERT_EQ(row.size(), 11u);
+    const double k1 = g * 20 * 600 / (1.2 * 300);
+    EXPECT_NEAR(std::stod(row[0]), k1, 1e-5 * k1);
+    EXPECT_NEAR(std::stod(row[1]), 0.1 * k1, 1e-5 * k1);
+    EXPECT_NEAR(std::stod(row[2]), -0.05 * k1, 1e-5 * k1);
+    const double qy = std::stod(row[4]);
+    EXPECT_GT(qy, 0);
+    EXPECT_NEAR(std::stod(row[3]), 0.5 * qy, 1e-4 * qy);
+    EXPECT_NEAR(std::stod(row[5]), 0.3 * qy, 1e-4 * qy);
+    for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+}
+
+// A beam's bending spring: the dialog's recalculation over the beam the RC
+// page applied (40 x 60, 3 + 3 D19, Iy = 40·60³/12 + (n - 1)·6·2.865·24²
+// with n = 15) at L = 400 and My 300 below, 450 above gives K_1 = 100 ·
+// 4 EI / L and Mc = My / 3; the asymmetric rule takes K_1, K_2, K_3, the
+// upper Mc, My and the lower Mc, My.
+TEST_F(RegistrationModels, ABeamBendingSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_BEAM);
+    std::vector<std::string> row, before_dialog;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        type_rc_section(rc);
+        rc.press(IDC_R_APPLY);
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(2, 1, "35:非対称Degrading_Tri_linear型");
+        before_dialog = cells(g, 2);
+        springs.press(IDC_SPRING_BEAM_BENDING);
+        g.set_text(2, 1, "33:Degrading_Tri_linear型");
+        g.set_text(2, 1, "35:非対称Degrading_Tri_linear型");
+        row = cells(g, 2);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 337);
+        d.set_text(1568, "400");
+        d.set_text(1672, "300");
+        d.set_text(1571, "450");
+        d.press(1670);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(st.counts.n_element, before);   // the sheet was cancelled
+    EXPECT_EQ(before_dialog, (std::vector<std::string>{"", "", "", "", "", "0", "0", "0", "0", "0", "0"}));
+    ASSERT_EQ(row.size(), 11u);
+    const double iy = 40.0 * 60 * 60 * 60 / 12 + 14 * 6 * 2.865 * 24 * 24;
+    const double ec = std::stod(row[0]) / (100 * 4 * iy / 400);   // the concrete's E the stiffness implies
+    EXPECT_NEAR(ec, 2270, 30);   // Fc 24's Young's modulus
+    EXPECT_NEAR(std::stod(row[1]) / std::stod(row[0]), 0.1 / 100, 1e-7);
+    EXPECT_NEAR(std::stod(row[2]) / std::stod(row[0]), 0.001 / 100, 1e-9);
+    EXPECT_NEAR(std::stod(row[3]), 150, 1e-3);
+    EXPECT_NEAR(std::stod(row[4]), 450, 1e-3);
+    EXPECT_NEAR(std::stod(row[5]), 100, 1e-3);
+    EXPECT_NEAR(std::stod(row[6]), 300, 1e-3);
+    for (std::size_t k = 7; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+}
+
+// A column's shear strength: the dialog opens over the section the RC page
+// applied; after its calculation and OK the origin-oriented rule of the y-shear row takes the y block, and the apply
+// stores the rule as 34 (the dialog's result) with its direction 2.
+TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element, params = st.counts.n_section_param;
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_COLUMN);
+    std::vector<std::string> row;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        type_rc_section(rc);
+        rc.press(IDC_R_TYPE1 + 1);
+        rc.set_combo_index(IDC_R_SHEAR, 0);
+        rc.press(IDC_R_APPLY);
+        EXPECT_TRUE(sheet.select_page(1));
+        ElementPage& springs = sheet.page(1);
+        springs.press(IDC_SPRING_RC_SHEAR);
+        ui::Grid g = springs.grid_view(IDC_SPRING_GRID);
+        g.set_text(1, 1, "31:原点指向型");
+        row = cells(g, 1);
+        g.set_text(2, 1, "33:Degrading_Tri_linear型");
+        for (int c = 2; c <= 10; ++c) g.set_text(2, c, "1");
+        springs.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 282);
+        d.press(1700);   // the weak (y) direction
+        d.set_text(1702, "300");
+        d.press(1718);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    ASSERT_EQ(row.size(), 11u);
+    // K_1 = G A_t / (1.2 L) over the page's transformed area A_t = 40·60 +
+    // (n - 1)·6·2.865 (n = 15) at the clear span L = 300, G that of the
+    // first concrete grade (the material dialog's choice); break points
+    // rising Qc < Qy.
+    for (std::size_t k = 0; k < 11; ++k) EXPECT_FALSE(row[k].empty()) << k;
+    const mw::ElementRecord& e = st.element(before + 1);
+    const double at = 40 * 60 + 14 * 6 * 2.865;
+    EXPECT_NEAR(e.section[2], at, 1e-2);
+    double g = 0;
+    for (const CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "材料　コンクリート" && !t.rows.empty())
+            for (std::size_t k = 0; k < t.columns.size(); ++k)
+                if (t.columns[k] == "G") g = std::stod(t.rows[0][k]);
+    EXPECT_NEAR(std::stod(row[0]), g * at / (1.2 * 300), 1e-4 * std::stod(row[0]));
+    EXPECT_GT(std::stod(row[0]), std::stod(row[1]));
+    EXPECT_GT(std::stod(row[4]), std::stod(row[3]));
+    EXPECT_GT(std::stod(row[4]), 0);
+    ASSERT_GE(st.counts.n_section_param, params + 4 + 6);
+    const mw::SectionParamRecord& r = st.section_param_array[std::size_t(params + 4)];
+    EXPECT_FLOAT_EQ(r.values[2], 34.0f);
+    EXPECT_FLOAT_EQ(r.values[3], 2.0f);
+    EXPECT_FLOAT_EQ(r.values[13], float(std::stod(row[0])));
+    EXPECT_FLOAT_EQ(r.values[6], 40.0f);   // the RC page's beam width
+}
+
+namespace {
+
+// A rectangle B x H as an arbitrary-type special section: one
+// quadrilateral from the origin, y to B and z down to -H.
+void store_rectangle_section(mw::ModelStore& s)
+{
+    mw::ArbSectionDefinition rect;
+    rect.title = "矩形";
+    rect.names = {"B", "H"};
+    mw::ArbSectionParamRecord q;
+    const int ys[4][2] = {{0, 0}, {1, 1}, {1, 1}, {0, 0}}, zs[4][2] = {{0, 0}, {0, 0}, {2, -1}, {2, -1}};
+    for (int k = 0; k < 4; ++k) {
+        q.words[k] = 1;
+        q.words[16 + 3 * k] = ys[k][0] == 0 ? 1 : ys[k][0];
+        q.set_real(4 + 3 * k, float(ys[k][1]));
+        q.words[28 + k] = 1;
+        q.words[44 + 3 * k] = zs[k][0] == 0 ? 2 : zs[k][0];
+        q.set_real(32 + 3 * k, float(zs[k][1]));
+    }
+    q.words[56] = 2;
+    q.words[57] = 3;
+    rect.quads = {q};
+    ASSERT_EQ(mw::store_arb_section(s, mw::open_arb_section_slot(s), true, "断面", rect), 0);
+}
+
+// The steel page's "任意型特殊": without a special section the shape is
+// refused with its message; with the rectangle 30 x 60 chosen through the
+// choice dialog (Cancel first, which leaves the page unchanged) the
+// element takes its properties about the origin, A = 1800, Iy = B H³/3,
+// Iz = B³ H/3, As = A/1.2, Np = F A, and its fibre header names the
+// section (101) with its two parameters.
+TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfASpecialSection)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    {
+        ui::ScriptedAsker script;
+        registration_of(script, 9);
+        one_steel_element(program, script);
+        script.answer(ui::IDOK);
+        script.answer_dialog([](ui::Dialog& d) {
+            auto& sheet = static_cast<CO_Set&>(d);
+            if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+            sheet.page(0).set_combo_index(IDC_STEEL_SHAPE, 6);
+            return int(ui::IDCANCEL);
+        });
+        frame->run_command(ID_ELEMENTS);
+        EXPECT_EQ(script.messages(),
+                  std::vector<std::string>{"任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。"});
+    }
+    store_rectangle_section(st);
+    const int before = st.counts.n_element, sections = st.counts.n_fiber_section;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    std::string hint, cancelled, label;
+    script.answer(ui::IDOK);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 6);
+        hint = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_BUILD_UP);   // cancelled
+        cancelled = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);      // nothing chosen yet: refused
+        steel.press(IDC_STEEL_BUILD_UP);
+        label = steel.text(IDC_STEEL_BUILT_LABEL);
+        steel.press(IDC_STEEL_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& t) {
+        EXPECT_EQ(t.resource(), 383);
+        t.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& t) {
+        EXPECT_EQ(t.resource(), 383);
+        ui::Grid g = t.grid_view(1578);
+        g.set_text(1, 2, "30");
+        g.set_text(2, 2, "60");
+        t.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"ビルドアップ断面より\n特殊断面形状を決定してください。"});
+    EXPECT_EQ(hint, "ビルドアップ断面より\n特殊断面形状を決定してください。");
+    EXPECT_EQ(cancelled, hint);
+    EXPECT_EQ(label, "TD-300.0×600.0");
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "TD-300.0×600.0");
+    EXPECT_NEAR(e.section[2], 30 * 60, 1e-3);
+    EXPECT_NEAR(e.section[4], 30.0 * 60 * 60 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[5], 30.0 * 30 * 30 * 60 / 3, 1.0);
+    EXPECT_NEAR(e.section[6], 30 * 60 / 1.2, 1e-2);
+    EXPECT_NEAR(e.section[10], 23.5 * 1800, 1e-1);
+    ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
+    const mw::FiberSectionRecord& h = st.fiber_section_array[std::size_t(sections)];
+    EXPECT_EQ(h.values[1], 101.0f);
+    EXPECT_EQ(h.values[20], 100.0f);
+    EXPECT_EQ(h.values[5], 30.0f);
+    EXPECT_EQ(h.values[6], 60.0f);
+    EXPECT_EQ(h.values[0], 6.0f);   // the origin's fibre count
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "modelwork/members/wood_page.h"
 #include "modelwork/members/steel_page.h"
 #include "modelwork/store/model_tables.h"
+#include "modelwork/sections/beam_spring.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -49,7 +50,9 @@ enum : int {
     IDC_SPRING_GRID = 1288, IDC_SPRING_SYMBOLS = 1557, IDC_SPRING_COLONS = 1558, IDC_SPRING_NOTES = 1559,
     IDC_SPRING_APPLY = 1300, IDC_SPRING_ISOLATOR_HINT = 1472, IDC_SPRING_SETS = 2185, IDC_SPRING_SETS_LABEL = 2186,
     IDC_SPRING_PIN = 1446, IDC_SPRING_NAILING = 1447, IDC_SPRING_HOLD_DOWN = 1448, IDC_SPRING_HOLD_HINT = 1469,
-    IDC_SPRING_NAILING_HINT = 1470, IDC_SPRING_PIN_HINT = 1471,
+    IDC_SPRING_NAILING_HINT = 1470, IDC_SPRING_PIN_HINT = 1471, IDC_SPRING_RC_SHEAR = 1449,
+    IDC_SPRING_WALL_AXIAL = 1450, IDC_SPRING_WALL_BENDING = 1451, IDC_SPRING_WALL_SHEAR = 1452,
+    IDC_SPRING_BEAM_BENDING = 1453,
 };
 
 inline constexpr const char* kPageAppliedText = "設定を実行しました";
@@ -125,6 +128,12 @@ struct ElementPageInputs {
     // it ended with OK and its dimensions are in `dims`. Without it the
     // page offers catalogue sections only.
     std::function<bool(int shape, SteelDimensions& dims)> steel_build_up;
+    // The shape "任意型特殊": the model's arbitrary-type special sections
+    // (their count) and the choice dialog run modally over `special`; true
+    // when it ended with OK and `special` holds the chosen section with its
+    // properties.
+    int arb_section_count = 0;
+    std::function<bool(SteelSpecial& special)> steel_special;
     // The RC page: bar tables, the concrete row and the rebar grades' rows.
     RcPageTables rc;
     // The RC page's "履歴設定": the concrete hysteresis dialog in `mode` (0
@@ -142,6 +151,20 @@ struct ElementPageInputs {
     // The RC shear-wall page: the concrete's E and G (the RC page's tables give the rest).
     float concrete_e = 0, concrete_g = 0;
     SpringPageContext spring;
+    // The spring page's RC spring dialogs, each run modally over what the
+    // RC page or the RC shear-wall page published at its last apply; true
+    // on OK with the results in the order of their rule's columns.
+    // wall_spring: `which` 0 the axial spring (six values), 1 the bending
+    // and 2 the shear spring (eight), `solver_axial` the dialog's
+    // "ソルバーで軸力考慮". rc_shear: member type 0 beam, 1 column; the y and
+    // z blocks. beam_bending: over the page's own multipliers and length
+    // `kept`, which the dialog may change.
+    std::function<bool(int which, const WallSectionBlock& wall, const WallSpringSource& source,
+                       std::array<double, 8>& values, bool& solver_axial)>
+        wall_spring;
+    std::function<bool(int member_type, const RcPublished& rc, std::array<double, 11>& y, std::array<double, 11>& z)>
+        rc_shear;
+    std::function<bool(const RcPublished& rc, BeamBendingSpring& kept, std::array<double, 7>& values)> beam_bending;
     const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
 };
@@ -174,9 +197,13 @@ private:
     void OnPin();
     void OnNailing();
     void OnHoldDown();
+    void OnWallSpring(int which);
+    void OnRcShear();
+    void OnBeamBending();
 
     const ElementPageInputs& inputs_;
     SpringDetails details_;
+    BeamBendingSpring beam_spring_;
     std::unique_ptr<CO_Wood_Pin> pin_;
     std::unique_ptr<CWood_Soe> soe_;
     std::unique_ptr<CWood_Hikiyose> hold_;
@@ -255,12 +282,14 @@ private:
     void fill_names();
     void OnShapeChange();
     void OnBuildUp();
+    void OnSpecial();
     void OnApply();
 
     const ElementPageInputs& inputs_;
     int shape_ = 0, name_ = -1, value_source_ = 0, catalogue_ = -2;
     int dimension_source_ = 0;   // 1 while a built-up section stands
     SteelDimensions built_;
+    SteelSpecial special_;
     std::string built_label_;
     bool filling_ = false;
     SteelPageResult result_;

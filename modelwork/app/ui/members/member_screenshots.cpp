@@ -32,7 +32,7 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
-    ElementSheetShared sheet, spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
+    ElementSheetShared sheet, spring_sheet, wall_spring_sheet, isolator_sheet, steel_sheet, rc_sheet, src_sheet, wood_sheet, wall_sheet;
     ElementPageInputs inputs;
     WoodShearTables wood_shear;
     SpandrelTables spandrel;
@@ -46,6 +46,7 @@ struct Pictured {
         inputs.models = &models;
         inputs.isolation = &isolation;
         spring_sheet = sheet_for("C1", 0);
+        wall_spring_sheet = sheet_for("W1", 2);
         isolator_sheet = sheet_for("M1", 3);
         models.models[0].name = "three elastic";
         list.rows = {{"有効", "51", "three elastic"}, {"追加", "52", ""}};
@@ -123,6 +124,11 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("element-page-spring", [&frame] {
         Pictured& p = pictured();
         return shown(new CO_Set({5}, {0}, 5, p.spring_sheet, p.inputs), frame);
+    });
+    // An RC wall's springs: the wall spring dialogs' three buttons.
+    ui::screenshot::add("element-page-spring-rc-wall", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({6}, {0}, 2, p.wall_spring_sheet, p.inputs), frame);
     });
     ui::screenshot::add("element-page-isolator", [&frame] {
         Pictured& p = pictured();

@@ -383,6 +383,7 @@ void CO_R::OnApply()
     e.kei = r.kei;
     e.description = r.description;
     if (section_no == 1) shared_.analogy_defaults = r.analogy;
+    shared_.rc = RcPublished{1, in_, r};
     applied_ = 1;
     set_text(IDC_PAGE_STATUS, kPageAppliedText);
 }

@@ -1,5 +1,6 @@
 // modelwork/app/ui/members/spring_page_dialog.cpp, namespace mw::members_ui
 // CO_Spring, the spring page of the element-page sheet (element_sheet.h).
+#include <algorithm>
 #include <cstdio>
 
 #include <QComboBox>
@@ -81,6 +82,8 @@ std::vector<std::string> rule_texts(int member_kind, int mate)
     return out;
 }
 
+void say_unavailable() { ui::asker().message("!! 現在この機能は使用できません", "VARDO", ui::MB_OK); }
+
 QComboBox* combo_box(const ui::Dialog& d, int id) { return qobject_cast<QComboBox*>(d.control(id)); }
 
 }  // namespace
@@ -124,6 +127,11 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     button(IDC_SPRING_PIN, "ドリフトピン\n設定");
     button(IDC_SPRING_NAILING, "鋼板添板\n釘打ち設定");
     button(IDC_SPRING_HOLD_DOWN, "引き寄せ\n金物設定");
+    button(IDC_SPRING_RC_SHEAR, "柱はりのせん\n断耐力算定");
+    button(IDC_SPRING_WALL_AXIAL, "軸ばね\n設定");
+    button(IDC_SPRING_WALL_BENDING, "曲げばね\n設定");
+    button(IDC_SPRING_WALL_SHEAR, "せん断ばね\n設定");
+    button(IDC_SPRING_BEAM_BENDING, "はり曲げばね\n設定");
     next_row();
     span_next(0);
     label("引き寄せ金物設定：\n（軸剛性）  　　　　　　 圧縮側弾性スリップバイリニア", IDC_SPRING_HOLD_HINT);
@@ -149,6 +157,19 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     on_button(IDC_SPRING_PIN, [this] { OnPin(); });
     on_button(IDC_SPRING_NAILING, [this] { OnNailing(); });
     on_button(IDC_SPRING_HOLD_DOWN, [this] { OnHoldDown(); });
+    // The RC springs' dialogs serve RC members by their kind: a wall its
+    // three springs, a column its shear, a beam its shear and bending.
+    const bool rc = member_kind_ != 3 && mate_ == 2;
+    show_control(IDC_SPRING_WALL_AXIAL, rc && member_kind_ == 2);
+    show_control(IDC_SPRING_WALL_BENDING, rc && member_kind_ == 2);
+    show_control(IDC_SPRING_WALL_SHEAR, rc && member_kind_ == 2);
+    show_control(IDC_SPRING_RC_SHEAR, rc && (member_kind_ == 0 || member_kind_ == 1));
+    show_control(IDC_SPRING_BEAM_BENDING, rc && member_kind_ == 0);
+    on_button(IDC_SPRING_WALL_AXIAL, [this] { OnWallSpring(0); });
+    on_button(IDC_SPRING_WALL_BENDING, [this] { OnWallSpring(1); });
+    on_button(IDC_SPRING_WALL_SHEAR, [this] { OnWallSpring(2); });
+    on_button(IDC_SPRING_RC_SHEAR, [this] { OnRcShear(); });
+    on_button(IDC_SPRING_BEAM_BENDING, [this] { OnBeamBending(); });
     const bool isolator = member_kind_ == 3;
     for (int id : {IDC_SPRING_ISOLATOR_HINT, IDC_SPRING_SETS_LABEL, IDC_SPRING_SETS}) show_control(id, isolator);
     lists_.attach(g,
@@ -266,11 +287,66 @@ void CO_Spring::OnHoldDown()
     show_control(IDC_SPRING_NAILING_HINT, false);
 }
 
+void CO_Spring::OnWallSpring(int which)
+{
+    if (!inputs_.wall_spring) return say_unavailable();
+    std::array<double, 8> v{};
+    bool solver_axial = false;
+    if (!inputs_.wall_spring(which, shared_.wall, shared_.wall_springs, v, solver_axial)) return;
+    switch (which) {
+    case 0:
+        std::copy(v.begin(), v.begin() + 6, details_.wall_axial.begin());
+        details_.axial = true;
+        return;
+    case 1:
+        details_.wall_bending = v;
+        details_.bending = true;
+        details_.bending_solver = solver_axial;
+        return;
+    default:
+        details_.wall_shear = v;
+        details_.shear = true;
+        details_.shear_solver = solver_axial;
+        return;
+    }
+}
+
+void CO_Spring::OnRcShear()
+{
+    if (!inputs_.rc_shear) return say_unavailable();
+    std::array<double, 11> y{}, z{};
+    if (!inputs_.rc_shear(member_kind_ == 1 ? 1 : 0, shared_.rc, y, z)) return;
+    details_.rc_shear_y = y;
+    details_.rc_shear_z = z;
+    details_.rc_shear = true;
+}
+
+void CO_Spring::OnBeamBending()
+{
+    if (!inputs_.beam_bending) return say_unavailable();
+    std::array<double, 7> v{};
+    BeamBendingSpring kept = beam_spring_;
+    if (!inputs_.beam_bending(shared_.rc, kept, v)) return;
+    beam_spring_ = kept;
+    details_.beam_bending = v;
+    details_.beam = true;
+}
+
 void CO_Spring::show_rule(int position)
 {
     if (position < 1 || position > 16) return;
     current_rule_ = position;
-    const RuleTexts& t = kRuleTexts[position];
+    // The solver takes the axial force: rule 8 shows its Qn terms, rule 9 its My''.
+    static const RuleTexts kSolverShear = {
+        "K_1\nK_2\nK_3\nQc\nQy\nQu\nQn\nQc'\nQy'\nQu'\nQn'",
+        "第一剛性(kN/cm)\n第二剛性(kN/cm)\n第三剛性(kN/cm)\n第一折れ点(kN)\n第二折れ点(kN)\n第三折れ点(kN)\n軸力ソルバー考慮\n"
+        "第一折れ点(kN)\n第二折れ点(kN)\n第三折れ点(kN)\n軸力ソルバー考慮",
+        "K_1|K_2|K_3|Qc|Qy|Qu|Qn|Qc'|Qy'|Qu'|Qn'"};
+    static const RuleTexts kSolverBending = {"K_1\nK_2\nK_3\nMc\nMy\nMc'\nMy'\nMy''", kRuleTexts[9].notes,
+                                             "K_1|K_2|K_3|Mc|My|Mc'|My'|My''|||"};
+    const RuleTexts& t = position == 8 && details_.shear_solver    ? kSolverShear
+                         : position == 9 && details_.bending_solver ? kSolverBending
+                                                                    : kRuleTexts[position];
     set_text(IDC_SPRING_SYMBOLS, t.symbols);
     std::string colons;
     for (const char* p = t.symbols; *p; ++p)
@@ -322,6 +398,13 @@ void CO_Spring::OnApply()
         ctx.lead_plug[0] = shared_.isolator.lead_plug[0];
         ctx.lead_plug[1] = shared_.isolator.lead_plug[1];
     }
+    // The RC page's section as last applied, and the shear strength
+    // dialog's result, which stores the origin-oriented rule as 34.
+    if (shared_.rc.published) {
+        ctx.beam_width = shared_.rc.result.beam_width;
+        ctx.beam_depth = shared_.rc.result.beam_depth;
+    }
+    if (details_.rc_shear) ctx.rc_axial_force = true;
     ctx.analysis_selection = member_kind_ == 3 ? combo_index(IDC_SPRING_SETS) : ctx.analysis_selection;
     const std::string message = spring_apply(rows, n, ctx, header_, parts_);
     if (!message.empty()) {

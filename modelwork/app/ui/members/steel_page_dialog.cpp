@@ -17,6 +17,8 @@ namespace mw::members_ui {
 namespace {
 
 constexpr const char* kCaption = "VARDO";
+constexpr const char* kNoSpecialMessage = "任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。";
+constexpr const char* kBuildUpSpecialText = "ビルドアップ断面より\n特殊断面形状を決定してください。";
 
 void say(std::string_view text) { ui::asker().message(text, kCaption, ui::MB_OK); }
 
@@ -120,19 +122,18 @@ void CO_Steel::OnShapeChange()
         if (catalogue >= 0) fill_names();
     }
     const bool listed = shape <= kShapeH;
-    if (shape == kShapeSpecial) {
-        say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
-        return;
-    }
-    if (shape > kShapeRectangle) return;
+    if (shape == kShapeSpecial && inputs_.arb_section_count <= 0) return say(kNoSpecialMessage);
+    if (shape > kShapeRectangle && shape != kShapeSpecial) return;
+    const bool own = shape == kShapeRectangle || shape == kShapeSpecial;
     if (shape == kShapeRectangle) set_text(IDC_STEEL_BUILT_LABEL, kBuildUpShapeText);
-    show_control(IDC_STEEL_BUILT_LABEL, shape == kShapeRectangle);
+    if (shape == kShapeSpecial) set_text(IDC_STEEL_BUILT_LABEL, kBuildUpSpecialText);
+    show_control(IDC_STEEL_BUILT_LABEL, own);
     show_control(IDC_STEEL_NAME, listed);
     // A new shape drops a built-up section: back to the catalogue's values.
     if (dimension_source_ == 1) {
         dimension_source_ = 0;
         value_source_ = 0;
-        if (shape == kShapeRectangle) show_control(IDC_STEEL_BUILT_LABEL, false);
+        if (own) show_control(IDC_STEEL_BUILT_LABEL, false);
         enable(IDC_STEEL_DB_VALUES, true);
         set_check(IDC_STEEL_DB_VALUES, 1);
         set_check(IDC_STEEL_COMPUTED, 0);
@@ -142,9 +143,7 @@ void CO_Steel::OnShapeChange()
 void CO_Steel::OnBuildUp()
 {
     if (shape_ == 4 || shape_ == 5) return say(kUnusableShapeMessage);
-    // The arbitrary-type special sections have no definition file here.
-    if (shape_ == kShapeSpecial)
-        return say("任意型特殊断面用ファイルが設定されていません。\nここでは、特殊断面は使用できません。");
+    if (shape_ == kShapeSpecial) return OnSpecial();
     if (shape_ > kShapeRectangle || !inputs_.steel_build_up) return say("!! 現在この機能は使用できません");
     SteelDimensions dims = built_;
     if (!inputs_.steel_build_up(shape_, dims)) return;
@@ -162,6 +161,27 @@ void CO_Steel::OnBuildUp()
     set_check(IDC_STEEL_COMPUTED, 1);
 }
 
+// The special shape's section from the choice dialog, named by its first
+// two parameters; Cancel keeps the page as it was.
+void CO_Steel::OnSpecial()
+{
+    if (inputs_.arb_section_count <= 0) return say(kNoSpecialMessage);
+    if (!inputs_.steel_special) return say("!! 現在この機能は使用できません");
+    SteelSpecial chosen = special_;
+    if (!inputs_.steel_special(chosen)) return;
+    special_ = chosen;
+    dimension_source_ = 1;
+    value_source_ = 1;
+    built_label_ = steel_special_label(special_);
+    set_text(IDC_STEEL_BUILT_LABEL, built_label_);
+    show_control(IDC_STEEL_BUILT_LABEL, true);
+    show_control(IDC_STEEL_NAME, false);
+    shared_.element.description = built_label_.substr(0, text::cut_length(built_label_, std::min<std::size_t>(built_label_.size(), 26)));
+    set_check(IDC_STEEL_DB_VALUES, 0);
+    enable(IDC_STEEL_DB_VALUES, false);
+    set_check(IDC_STEEL_COMPUTED, 1);
+}
+
 void CO_Steel::OnApply()
 {
     SteelPageInput in;
@@ -172,6 +192,7 @@ void CO_Steel::OnApply()
     in.dimension_source = dimension_source_;
     in.built = built_;
     in.built_label = built_label_;
+    in.special = special_;
     in.e = inputs_.steel_e;
     in.f = inputs_.steel_f;
     name_ = combo_index(IDC_STEEL_NAME);

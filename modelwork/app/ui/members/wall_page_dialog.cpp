@@ -204,6 +204,9 @@ void CO_R_SW::OnApply()
     e.kei = r.kei;
     e.description = r.description;
     shared_.wall = r.wall;
+    shared_.wall_springs = WallSpringSource{1,           r.horizontal_count, in_.arrangement, in_.horizontal_area,
+                                            in_.pitch,   r.inertia_own,      r.inertia_other, r.area_own,
+                                            r.area_other};
     applied_ = 1;
     set_text(IDC_PAGE_STATUS, kPageAppliedText);
 }

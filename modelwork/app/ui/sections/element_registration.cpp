@@ -22,8 +22,11 @@
 #include "modelwork/app/ui/members/optional_section_dialog.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/sections/arb_section_dialogs.h"
+#include "modelwork/app/ui/sections/beam_spring_dialog.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
+#include "modelwork/app/ui/sections/rc_shear_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
+#include "modelwork/app/ui/sections/shear_spring_dialogs.h"
 #include "modelwork/app/ui/sections/src_section_dialog.h"
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/sections/arb_sections.h"
@@ -39,8 +42,9 @@ namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
 // The shapes the arbitrary-type steel page offers, in the order its
-// indices name (its special sections have no definition here).
-constexpr const char* STEEL_PAGE_SHAPES[4] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"};
+// indices name: the circle and T shape of the RC sections (4, 5), which
+// the steel page refuses, sit before the special section (6).
+constexpr const char* STEEL_PAGE_SHAPES[7] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形", "円形", "Ｔ形", "任意型特殊"};
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
 constexpr const char* NO_TARGET = "!! 対象データがありません。";
@@ -1281,6 +1285,77 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
     in.wood_grade_index = m.wood_grade;
 }
 
+namespace {
+
+// The chosen materials as the RC springs read them, from the rows the
+// pages were given: the concrete (6 Fc), the main (first), horizontal
+// (second) and column (third) bar grades (2 E, 8 yield strength).
+WallMaterials spring_materials(const members_ui::ElementPageInputs& in)
+{
+    const RcPageTables& t = in.rc;
+    WallMaterials m;
+    m.concrete_fc = float(rc_cell(t.concrete, 6));
+    m.concrete_compressive = -m.concrete_fc;
+    m.concrete_ec = in.concrete_e;
+    m.concrete_g = in.concrete_g;
+    m.main_bar_es = float(rc_cell(t.rebar[0], 2));
+    m.main_bar_yield = float(rc_cell(t.rebar[0], 8));
+    m.shear_bar_yield = float(rc_cell(t.rebar[1], 8));
+    m.column_bar_yield = float(rc_cell(t.rebar[2], 8));
+    return m;
+}
+
+// The RC section last applied as the shear strength dialog reads it.
+RcShearInput rc_shear_input(int member_type, const RcPublished& rc, const members_ui::ElementPageInputs& in)
+{
+    const RcPageInput& s = rc.in;
+    const RcPageTables& t = in.rc;
+    const WallMaterials m = spring_materials(in);
+    RcShearInput r;
+    r.member_type = member_type;
+    r.shape = s.shape;
+    r.width = s.b;
+    r.depth = s.d;
+    r.cover = s.cover;
+    r.count = s.main1;
+    r.bar_area = float(rc_bar_area(t, 0, s.main_choice));
+    r.shear_bar_area = float(rc_bar_area(t, 2, s.shear_choice));
+    r.main_bars = rc.result.bars;
+    r.pitch = s.pitch;
+    r.transformed_area = rc.result.values[2];
+    r.shear_reinf_type = s.shear_type;
+    r.fc = m.concrete_fc;
+    r.g = m.concrete_g;
+    r.fyh = float(rc_cell(t.rebar[2], 8));
+    r.modular_ratio = int(rc_cell(t.concrete, 19));
+    r.ts = s.ts;
+    r.slab_length = s.slab_width;
+    return r;
+}
+
+// The beam last applied as the beam bending spring reads it: its bars top
+// (upper) and bottom (lower), the equivalent modulus and stiffness about y.
+BeamSpringInput beam_spring_input(const RcPublished& rc, const members_ui::ElementPageInputs& in)
+{
+    const RcPageInput& s = rc.in;
+    const double bar = rc_bar_area(in.rc, 0, s.main_choice);
+    BeamSpringInput r;
+    r.b = s.b;
+    r.d = s.d;
+    r.ts = s.ts;
+    r.slab_width = s.slab_width;
+    r.slab_kind = s.shape == kRcTee ? 1 : 2;
+    r.at_upper = float(bar * s.main1[0]);
+    r.at_lower = float(bar * s.main1[1]);
+    r.sigma_y = float(rc_cell(in.rc.rebar[0], 8));
+    const float iy = rc.result.values[4];
+    r.ze = s.d > 0 ? 2 * iy / s.d : 0.0f;
+    r.ei = double(in.concrete_e) * iy;
+    return r;
+}
+
+}  // namespace
+
 void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
 {
     in.steel_shapes.assign(std::begin(STEEL_PAGE_SHAPES), std::end(STEEL_PAGE_SHAPES));
@@ -1352,6 +1427,84 @@ void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
         set_by_user = d.set_by_user();
         return true;
     };
+    // The special shape through the choice dialog, its properties those the
+    // steel dialog takes.
+    in.steel_special = [this](mw::SteelSpecial& special) {
+        ArbSectionChoice choice;
+        choice.index = std::max(special.index, 0);
+        choice.kappa_y = special.kappa1;
+        choice.kappa_z = special.kappa2;
+        CDig_set_tokudan d(asker_, arb_, choice);
+        if (asker_.dialog(d) != ui::IDOK) return false;
+        const ArbSectionChoice& c = d.choice();
+        mw::SteelSpecial s;
+        s.index = c.index;
+        s.count = c.index >= 0 && c.index < int(arb_.arb_section_array.size())
+                      ? std::clamp(arb_.arb_section_array[std::size_t(c.index)].words[1], 0, 10)
+                      : 0;
+        std::copy(c.values.begin(), c.values.begin() + s.count, s.params.begin());
+        s.kappa1 = c.kappa_y;
+        s.kappa2 = c.kappa_z;
+        const std::vector<float> values(s.params.begin(), s.params.end());
+        ARB_SECTION_PROPERTIES(s.a, s.iy, s.iz, s.j, s.zpy, s.zpz, values, s.index, arb_.arb_section_array,
+                               arb_.arb_section_names, arb_.arb_section_params, s.origin);
+        special = s;
+        return true;
+    };
+    // The spring page's RC springs, over the section the RC or shear-wall
+    // page last applied and the materials of the moment.
+    in.wall_spring = [this, &in](int which, const WallSectionBlock& wall, const WallSpringSource& source,
+                                 std::array<double, 8>& values, bool& solver_axial) {
+        const WallMaterials m = spring_materials(in);
+        values = {};
+        solver_axial = false;
+        if (which == 0) {
+            CDlgROJiku d(asker_, wall, m);
+            if (asker_.dialog(d) != ui::IDOK || !d.confirmed()) return false;
+            const WallAxialSpring& a = d.spring();
+            values = {a.kt1, a.kt2, a.ny, a.nc1, a.kc1, a.kc2, 0, 0};
+            return true;
+        }
+        if (which == 1) {
+            CDlgROMage d(asker_, wall, source.inertia_own, source.inertia_other, m);
+            if (asker_.dialog(d) != ui::IDOK || !d.confirmed()) return false;
+            const WallBendingSpring& b = d.spring();
+            values = {b.k1, b.k2, b.k3, b.mc, b.my, b.mc_axial, b.my_axial, b.my_axial2};
+            solver_axial = d.solver_axial();
+            return true;
+        }
+        WallShearBars bars;
+        bars.count = source.horizontal_count;
+        bars.arrangement = source.arrangement;
+        bars.area = source.horizontal_area;
+        bars.pitch = source.pitch;
+        bars.equivalent_area_own = source.area_own;
+        bars.equivalent_area_other = source.area_other;
+        CDlgROSendan d(asker_, wall, bars, m);
+        if (asker_.dialog(d) != ui::IDOK || !d.confirmed()) return false;
+        const ShearSkeleton& k = d.skeleton();
+        values = {k.k1, k.k2, k.k3, k.qc, k.qy, k.qu, k.qy_axial, k.qc_axial};
+        solver_axial = d.solver_axial();
+        return true;
+    };
+    in.rc_shear = [this, &in](int member_type, const RcPublished& rc, std::array<double, 11>& y,
+                              std::array<double, 11>& z) {
+        CDlgRCShear d(asker_, rc_shear_input(member_type, rc, in));
+        if (asker_.dialog(d) != ui::IDOK || !d.confirmed()) return false;
+        y = d.block(0);
+        z = d.block(1);
+        return true;
+    };
+    in.beam_bending = [this, &in](const RcPublished& rc, BeamBendingSpring& kept, std::array<double, 7>& values) {
+        const BeamSpringInput b = beam_spring_input(rc, in);
+        kept.my_lower = kept.my_upper = rc.result.values[11];
+        recalculate_bending_spring(kept, b.ei);
+        Dig_r_o_ss_mage d(b, kept);
+        if (asker_.dialog(d) != ui::IDOK || !d.accepted()) return false;
+        kept = d.spring();
+        values = {kept.k1, kept.k2, kept.k3, kept.mc_upper, kept.my_upper, kept.mc_lower, kept.my_lower};
+        return true;
+    };
 }
 
 bool CDlgData::add_optional_model()
@@ -1393,6 +1546,7 @@ bool CDlgData::add_optional_model()
     // The records the pages make follow those registered and staged.
     page_inputs_->spring.section_param_count = param_count_;
     page_inputs_->spring.fiber_part_count = work_.fiber_part_count;
+    page_inputs_->arb_section_count = arb_.counts.n_arb_section;
     fill_material_page_inputs(*page_inputs_);
     if (members_ui::run_optional_section(asker_, scratch, *context_.any_models, m.material_code(), m.wall_use,
                                          m.material_text, *page_inputs_) != ui::IDOK)
