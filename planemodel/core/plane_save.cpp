@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
 #include "shearmodel/core/model_writers.h"
 #include "shearmodel/core/shear_case.h"
@@ -235,6 +236,10 @@ void WRITE_FIBERM_FILE_PF(const casehub::Session& session, const PlaneModel& pm,
                         std::array<float, 5> more{};
                         std::copy(r.begin() + 10, r.begin() + 15, more.begin());
                         recio::write(u, "(10F12.4)", more);
+                    } else if (const int extra = casehub::FIBRE_EXTRA_VALUES(code, h[8], r[9]); extra > 0) {
+                        // The other builder's codes: the extra record the
+                        // solvers read, kept from the file the model came from.
+                        recio::write(u, "(10F12.4)", std::vector<float>(r.begin() + 10, r.begin() + 10 + extra));
                     }
                 }
         }

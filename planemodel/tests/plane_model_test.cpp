@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "casehub/case_records.h"
 #include "planemodel/core/plane_model.h"
@@ -54,6 +55,62 @@ TEST(PlaneModel, TheExampleFramesSavedUneditedLoadTheSame)
         }
         for (int k = 0; k < first.m.nMembers; ++k) EXPECT_EQ(again.m.memberRotation[k], first.m.memberRotation[k]);
     }
+}
+
+std::vector<std::string> words_of(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// A fibre section of the other builder's codes, whose components carry
+// extra lines of the lengths the solvers read (five for code 3, nine for
+// code 8, seven for code 16 while the section's eighth value is 0, none for
+// code 1): every value lands in its own row, and the saved file lays them
+// out again the same way.
+TEST(PlaneModel, FibreExtraLinesOfEveryLengthLoadAndSaveAsTheSolversReadThem)
+{
+    const fs::path dir = testkit::scratch();
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3-fibre"))
+        fs::copy_file(e.path(), dir / e.path().filename());
+    std::string fiberm = "1\n1 4 3 1 4 6 40 40 1.3 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    fiberm += "1 3 1 2 3 4 5 6 7 8 9\n21 22 23 24 25\n";
+    fiberm += "2 8 1 2 3 4 5 6 7 8 9\n31 32 33 34 35 36 37 38 39\n";
+    fiberm += "3 16 1 2 3 4 5 6 7 8 9\n41 42 43 44 45 46 47\n";
+    fiberm += "4 1 10 0 0 20500 205 23.5 7900 0 0\n";
+    write_file(dir / "fiberm.dat", fiberm);
+    casehub::Session s = smfix::load_case(smfix::write_case(
+        dir, {{"struct", "struct.dat"}, {"fiberm", "fiberm.dat"}, {"mass", "mass.dat"}, {"dload1", "dload1.dat"}}));
+    const pm::PlaneModel first = load(s);
+    ASSERT_TRUE(first.loaded);
+    ASSERT_EQ(first.nSections, 1);
+    ASSERT_EQ(first.nRows, 4);
+    const auto extras = [](const pm::PlaneModel& p, int row, int n) {
+        std::vector<float> v;
+        for (int k = 0; k < n; ++k) v.push_back(p.fibreRows[std::size_t(row)][std::size_t(10 + k)]);
+        return v;
+    };
+    EXPECT_EQ(extras(first, 0, 5), (std::vector<float>{21, 22, 23, 24, 25}));
+    EXPECT_EQ(extras(first, 1, 9), (std::vector<float>{31, 32, 33, 34, 35, 36, 37, 38, 39}));
+    EXPECT_EQ(extras(first, 2, 7), (std::vector<float>{41, 42, 43, 44, 45, 46, 47}));
+    EXPECT_EQ(first.fibreRows[3][0], 1.0f);
+    EXPECT_EQ(first.fibreRows[3][1], 10.0f);
+    EXPECT_EQ(first.fibreRows[3][4], 20500.0f);
+
+    pm::PlaneModel saved = first;
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, saved, {}).saved);
+    const std::vector<std::string> lines = testkit::lines_of(read_file(dir / "fiberm.dat"));
+    // count, head, four rows, three extra lines, the row count, four owners
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(words_of(lines[3]).size(), 5u);
+    EXPECT_EQ(words_of(lines[5]).size(), 9u);
+    EXPECT_EQ(words_of(lines[7]).size(), 7u);
+    EXPECT_EQ(words_of(lines[8])[1], "1");
+    const pm::PlaneModel again = load(s);
+    ASSERT_EQ(again.nRows, 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(again.fibreRows[std::size_t(k)], first.fibreRows[std::size_t(k)]) << k;
 }
 
 // The fibre frame with its fibre element made an M_TYPE 15 member with

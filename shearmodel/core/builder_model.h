@@ -58,7 +58,7 @@ struct BuilderModel {
     // fibre count) and the rows of every section in section order, 17 words
     // each (word 0 the material code).
     std::vector<std::array<float, 21>> fibreHeads;
-    std::vector<std::array<float, 17>> fibreRows;
+    std::vector<std::array<float, 19>> fibreRows;
 };
 
 // AllocateModelArrays. allocate 1: every array for the current counts,

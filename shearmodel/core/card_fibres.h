@@ -21,7 +21,7 @@ namespace sm {
 
 // FIBER_ROW: word 0 material (1 steel, 3 concrete), 1 area, 2 y, 3 z, 4 E,
 // 5..9 the material's curve words, 10..14 the concrete's compression words.
-using FibreRow = std::array<float, 17>;
+using FibreRow = std::array<float, 19>;
 // FIBER_HEAD: word 0 fibres, 1 shape kind (4 rectangle, 3 H, 2 box, 1
 // pipe), 2 1.0 (0 for concrete girders), 3, 4 the shape's two counts, 5..8
 // bar and steel fibres or the steel's dimensions.

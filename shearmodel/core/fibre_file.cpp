@@ -2,7 +2,9 @@
 #include "shearmodel/core/fibre_file.h"
 
 #include <algorithm>
+#include <span>
 
+#include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
 
 namespace sm {
@@ -49,6 +51,12 @@ void READ_FIBRE_SECTION_RECORDS(int unit, FibreSectionRecords& s)
             std::array<float, 5> more{};
             recio::read(unit, "*", more);
             std::copy(more.begin(), more.end(), r.begin() + 10);
+        } else if (const int extra = casehub::FIBRE_EXTRA_VALUES(code, s.head[8], r[9]); extra > 0) {
+            // A code the builders do not make (the other builder's fibres):
+            // its extra record as long as the solvers read it, so that the
+            // next fibre is read where it begins.
+            std::span<float> more(r.data() + 10, std::size_t(extra));
+            recio::read(unit, "*", more);
         }
     }
 }

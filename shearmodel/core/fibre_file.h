@@ -4,7 +4,10 @@
 // its record (section number, fibre count, 20 section values) and for each
 // fibre its record (fibre number, material code c, nine values: words 1 to
 // 9), with a second record of words 10 to 16 for c = 2 and of words 10 to
-// 14 for c = 3; list-directed throughout.
+// 14 for c = 3, and for the other codes that have one (the other builder's
+// steel and concrete fibres) as long as the solvers read it
+// (casehub::FIBRE_EXTRA_VALUES, up to nine values); list-directed
+// throughout.
 #pragma once
 
 #include <array>
@@ -15,8 +18,9 @@ namespace sm {
 
 // A section's head: word 0 the fibre count, words 1..20 the section values.
 using FibreHead = std::array<float, 21>;
-// A fibre's row: word 0 the material code, words 1..16 its values.
-using FibreRow = std::array<float, 17>;
+// A fibre's row: word 0 the material code, words 1..18 its values (the
+// longest extra record, nine values, ends at word 18).
+using FibreRow = std::array<float, 19>;
 
 // The most sections, and fibres of one section, a file may announce: a
 // count beyond it is a damaged file, not a size to allocate.

@@ -154,9 +154,9 @@ void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, i
                 std::copy(r.begin() + 1, r.begin() + 10, v.begin());
                 recio::write(u, "(2I8,9(1PE15.7))", k, code, v);
                 // Exactly the values the readers take from the extra line.
-                const int extra = std::min(casehub::FIBRE_EXTRA_VALUES(code, h[8], r[9]), 7);
+                const int extra = casehub::FIBRE_EXTRA_VALUES(code, h[8], r[9]);
                 if (extra > 0)
-                    recio::write(u, "(7(1PE15.7))",
+                    recio::write(u, "(9(1PE15.7))",
                                  std::vector<float>(r.begin() + 10, r.begin() + 10 + extra));
             }
         }
