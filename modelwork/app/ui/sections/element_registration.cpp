@@ -444,17 +444,26 @@ void CDlgSteel::choose_special()
     show_control(1054, false);
 }
 
+namespace {
+
+// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
+{
+    switch (shape) {
+    case 0: return std::make_unique<CDlgBuildK>(dims);
+    case 1: return std::make_unique<CDlgBuildKK>(dims);
+    case 3: return std::make_unique<CDlgBuildKukei>(dims);
+    default: return std::make_unique<CDlgBuildH>(dims);
+    }
+}
+
+}  // namespace
+
 void CDlgSteel::OnBuiltUp()
 {
     if (!update_data(true)) return;
     if (dims_.shape == 4) return choose_special();
-    std::unique_ptr<BuiltUpSection> d;
-    switch (dims_.shape) {
-    case 0: d = std::make_unique<CDlgBuildK>(dims_); break;
-    case 1: d = std::make_unique<CDlgBuildKK>(dims_); break;
-    case 3: d = std::make_unique<CDlgBuildKukei>(dims_); break;
-    default: d = std::make_unique<CDlgBuildH>(dims_);
-    }
+    const std::unique_ptr<BuiltUpSection> d = built_up_dialog(dims_.shape, dims_);
     if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
     const std::string label = dims_.label;
     const int use = dims_.use, shape = dims_.shape;
@@ -1106,7 +1115,6 @@ bool CDlgData::add_hysteretic_damper()
     const HystereticElement& h = d.element();
     for (int k = 0; k < 13; ++k) current_.section[k] = h.props[std::size_t(k)];
     current_.nm_type = h.model_code;
-    current_.shape_form = 0;
     set_control_element(h.label, 8, "履歴減衰型制振モデル");
     return true;
 }
@@ -1186,21 +1194,6 @@ bool CDlgData::add_control_device(int choice)
     set_control_element(d.name(), set->model_type, set->description);
     return true;
 }
-
-namespace {
-
-// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
-std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
-{
-    switch (shape) {
-    case 0: return std::make_unique<CDlgBuildK>(dims);
-    case 1: return std::make_unique<CDlgBuildKK>(dims);
-    case 3: return std::make_unique<CDlgBuildKukei>(dims);
-    default: return std::make_unique<CDlgBuildH>(dims);
-    }
-}
-
-}  // namespace
 
 void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) const
 {

@@ -472,11 +472,7 @@ void CDlgRCShear::OnHysteresisDetail()
     // The clear span stands for the wall height; the wall's own stays.
     CDlgROSendanRireki d(s_, clear_height(), 1);
     if (asker_.dialog(d) != ui::IDOK) return;
-    const ShearSkeleton& back = d.skeleton();
-    for (double ShearSkeleton::*m : {&ShearSkeleton::k1, &ShearSkeleton::k2, &ShearSkeleton::k3, &ShearSkeleton::qc,
-                                     &ShearSkeleton::qy, &ShearSkeleton::qu, &ShearSkeleton::alpha2,
-                                     &ShearSkeleton::alpha3, &ShearSkeleton::beta1, &ShearSkeleton::beta3})
-        s_.*m = back.*m;
+    take_hysteresis_values(s_, d.skeleton());
     show_fields();
 }
 

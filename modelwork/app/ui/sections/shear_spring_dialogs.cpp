@@ -642,6 +642,14 @@ void CDlgROSendan::OnCrackingStrength()
     show_fields();
 }
 
+void take_hysteresis_values(ShearSkeleton& to, const ShearSkeleton& from)
+{
+    for (double ShearSkeleton::*m : {&ShearSkeleton::k1, &ShearSkeleton::k2, &ShearSkeleton::k3, &ShearSkeleton::qc,
+                                     &ShearSkeleton::qy, &ShearSkeleton::qu, &ShearSkeleton::alpha2,
+                                     &ShearSkeleton::alpha3, &ShearSkeleton::beta1, &ShearSkeleton::beta3})
+        to.*m = from.*m;
+}
+
 void CDlgROSendan::OnHysteresisDetail()
 {
     if (solver_axial_) {
@@ -660,11 +668,7 @@ void CDlgROSendan::OnHysteresisDetail()
     given.beta3 = float(s_.beta3);
     CDlgROSendanRireki d(given, wall_.wall_height, wall_.section_shape);
     if (asker_.dialog(d) != ui::IDOK) return;
-    const ShearSkeleton& back = d.skeleton();
-    for (double ShearSkeleton::*m : {&ShearSkeleton::k1, &ShearSkeleton::k2, &ShearSkeleton::k3, &ShearSkeleton::qc,
-                                     &ShearSkeleton::qy, &ShearSkeleton::qu, &ShearSkeleton::alpha2,
-                                     &ShearSkeleton::alpha3, &ShearSkeleton::beta1, &ShearSkeleton::beta3})
-        s_.*m = back.*m;
+    take_hysteresis_values(s_, d.skeleton());
     show_fields();
 }
 

@@ -30,6 +30,11 @@ struct ShearSkeleton {
     double qy_axial = 0, qc_axial = 0;   // Qy', Qc' for the solver
 };
 
+// The values the hysteresis parameter dialog (332) hands back into its
+// owner's skeleton: stiffnesses, strengths and coefficients; the solver's
+// Qy' and Qc' stay the owner's.
+void take_hysteresis_values(ShearSkeleton& to, const ShearSkeleton& from);
+
 // CDlgROSendanRireki (332 "せん断ばね履歴パラメータ設定"): the skeleton from
 // its coefficients ("係数から算定") or, "最大せん断変形角から算定", K_2 from the
 // maximum shear angle γ: K_2 = (Qy - Qc) / (γ h - Qc / K_1). The wall
