@@ -364,6 +364,14 @@ void DC::apply_pen()
         p.setWidth(pen_.width);
         p.setCapStyle(Qt::RoundCap);
         p.setJoinStyle(Qt::RoundJoin);
+        if (preview_dpi_ > 0) {
+            // The width at 96 dpi, in screen pixels whatever the preview's
+            // zoom; the page's own mapping counts in it.
+            const QTransform t = painter_->combinedTransform();
+            const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+            p.setCosmetic(true);
+            p.setWidthF(std::max(1.0, pen_.width * scale * 96.0 / preview_dpi_));
+        }
     }
     painter_->setPen(p);
 }
@@ -424,7 +432,9 @@ int DC::set_rop2(int mode)
     return old;
 }
 
-bool DC::thin_solid() const { return pen_.style == PenStyle::solid && pen_.width <= 1; }
+// Thin solid lines go as runs of pixels (every pixel once, also under XOR),
+// except in a print preview, which scales them below a pixel.
+bool DC::thin_solid() const { return pen_.style == PenStyle::solid && pen_.width <= 1 && preview_dpi_ == 0; }
 
 void DC::draw_runs()
 {

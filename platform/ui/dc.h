@@ -191,6 +191,16 @@ public:
     QImage* image() const { return image_; }
     bool is_printing() const { return printing_; }
     void set_printing(bool on) { printing_ = on; }
+    // A print preview records the page at `printer_dpi` and shows it scaled
+    // to the screen: pens there stay at least one screen pixel wide (as
+    // wide as they would be at 96 dpi), and thin lines are drawn as lines,
+    // not as runs of printer pixels, where a few printer pixels would
+    // vanish. 0: paper, pens their own width.
+    void set_preview_resolution(int printer_dpi)
+    {
+        preview_dpi_ = printer_dpi;
+        apply_pen();
+    }
 
     // Selection returns what was selected before, to be selected back.
     Pen select(const Pen& pen);
@@ -253,6 +263,7 @@ private:
     QImage* image_ = nullptr;
     Size size_;
     bool printing_ = false;
+    int preview_dpi_ = 0;
     std::function<void()> release_;
     Pen pen_;
     Brush brush_;

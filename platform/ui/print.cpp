@@ -49,6 +49,7 @@ int print_on(Printable& doc, QPrinter& printer, bool preview)
     info.draw_rect = {0, 0, page.width(), page.height()};
     DC dc(&painter, {page.width(), page.height()});
     dc.set_printing(true);
+    if (preview) dc.set_preview_resolution(printer.resolution());
     doc.begin_printing(dc, info);
     // A document that does not know its length gets a generous bound, so
     // that one that never says stop cannot print forever.

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPen>
 #include <gtest/gtest.h>
 
@@ -457,3 +458,54 @@ TEST(Selection, ReturnsWhatWasSelectedBefore)
 }
 
 }  // namespace
+
+// A print preview records the page at the printer's resolution and shows
+// it scaled down to the screen: a pen a few printer pixels wide would come
+// out under a pixel and vanish, so in a preview every pen stays at least a
+// screen pixel wide; on paper it keeps its own width.
+TEST(PrintPreview, PensOfAFewPrinterPixelsStayVisible)
+{
+    const auto shown = [](bool preview, int width, bool frame) {
+        QPicture page;
+        {
+            QPainter p(&page);
+            ui::DC dc(&p, {12000, 12000});
+            dc.set_printing(true);
+            if (preview) dc.set_preview_resolution(1200);
+            dc.select(ui::Pen{ui::PenStyle::solid, width, black});
+            if (frame) {
+                dc.select(ui::Brush{ui::BrushStyle::null, white});
+                dc.rectangle(1000, 5000, 11000, 6000);
+            } else {
+                dc.move_to(1000, 5000);
+                dc.line_to(11000, 5000);
+            }
+        }
+        // The preview at about a screen's resolution: 1200 dpi to 96.
+        QImage screen(960, 960, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter s(&screen);
+        s.scale(0.08, 0.08);
+        s.drawPicture(0, 0, page);
+        s.end();
+        int dark = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) dark += qGray(screen.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    for (const int width : {1, 3}) {
+        SCOPED_TRACE(width);
+        EXPECT_GE(shown(true, width, false), 790);   // the whole 800-pixel line, a pixel or more wide
+        EXPECT_GE(shown(true, width, true), 2 * 790 + 2 * 70);   // a frame's four sides
+    }
+    // On paper the pen keeps its three printer pixels.
+    QPicture paper;
+    {
+        QPainter p(&paper);
+        ui::DC dc(&p, {12000, 12000});
+        dc.set_printing(true);
+        dc.select(ui::Pen{ui::PenStyle::solid, 3, black});
+        EXPECT_EQ(p.pen().widthF(), 3.0);
+        EXPECT_FALSE(p.pen().isCosmetic());
+    }
+}
