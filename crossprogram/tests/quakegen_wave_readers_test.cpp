@@ -18,10 +18,10 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "quakegen/core/wave_file.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/model/dynamic_loads.h"
 #include "structure/tests/model/model_fixture.h"
+#include "waves/wave_file.h"
 
 namespace {
 

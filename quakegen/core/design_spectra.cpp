@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "quakegen/core/input_wave.h"
 #include "quakegen/core/transform.h"
-#include "quakegen/core/wave_file.h"
 
 namespace qg {
 

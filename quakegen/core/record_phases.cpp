@@ -7,7 +7,7 @@
 
 #include "platform/recio/recio.h"
 #include "quakegen/core/transform.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 namespace qg {
 

@@ -13,8 +13,8 @@
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/soil_response.h"
-#include "quakegen/core/wave_file.h"
 #include "quakegen/core/wave_fit.h"
+#include "waves/wave_file.h"
 
 namespace fs = std::filesystem;
 

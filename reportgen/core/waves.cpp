@@ -113,8 +113,6 @@ void NICE_SCALE_REPORT(std::span<const float> values, const int& n, const int& s
     }
 }
 
-void LOG_SCALE_OFFSET(float& out, const float& x, const int& n) { out = std::log10(x / float(n + 1)) + 1.5f; }
-
 void REPORT_RESPONSE_SPECTRUM(const double& h, std::span<const double> wave, const float& dt, const int& N,
                               const double& start, const double& end, std::vector<double>& T, std::vector<double>& f,
                               std::vector<double>& Sa, std::vector<double>& Sv, std::vector<double>& Sd, int& status)

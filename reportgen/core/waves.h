@@ -1,6 +1,6 @@
 // reportgen/core/waves.h, namespace rg
 // The input waves of the wave and spectrum report, read through the display
-// model's wave reader, and the report's small axis routines. The response
+// model's wave reader, and the report's axis scale. The response
 // spectrum itself is the numeric kernel's MAKE_PERIOD_AXIS (numeric/spectral),
 // which refuses a damping ratio of 1 or more and a start period of 0.
 #pragma once
@@ -59,8 +59,5 @@ inline constexpr int REPORT_SPECTRUM_POINTS = 201;
 void REPORT_RESPONSE_SPECTRUM(const double& h, std::span<const double> wave, const float& dt, const int& N,
                               const double& start, const double& end, std::vector<double>& T, std::vector<double>& f,
                               std::vector<double>& Sa, std::vector<double>& Sv, std::vector<double>& Sd, int& status);
-
-// LOG_SCALE_OFFSET  out = log10(x / (n + 1)) + 1.5.
-void LOG_SCALE_OFFSET(float& out, const float& x, const int& n);
 
 }  // namespace rg

@@ -133,9 +133,6 @@ TEST(AxisRoutines, WorkedScales)
     float maximum = 0, axis = 0, tick = 0;
     rg::NICE_SCALE_REPORT(std::vector<float>{9, 0.5f, 9, 1.5f}, 3, 2, 1, maximum, axis, tick);
     EXPECT_EQ(maximum, 1.5f);
-    float out = 0;
-    rg::LOG_SCALE_OFFSET(out, 50.0f, 4);
-    EXPECT_NEAR(out, 2.5f, 1e-6);
 }
 
 TEST(WaveTables, MatchTheGoldenFiles)

@@ -7,7 +7,7 @@
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 namespace sa {
 

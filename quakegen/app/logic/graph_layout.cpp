@@ -167,13 +167,6 @@ void GRAPH_AXIS_TICKS(const float& maximum, WaveDivision& d, const float& altern
     for (int j = 0; j < 5; ++j) d.ticks[std::size_t(j)] = v * float(j + 1) / 5.0f;
 }
 
-void MAX_ABS_VALUE(const int& n, const float* values, float& result)
-{
-    result = 0.0f;
-    for (int i = 0; i < n; ++i) result = std::max(result, std::abs(values[i]));
-    if (n < 1 || result == 0.0f) result = 1.0f;
-}
-
 const char* value_label_format(int decade, int aboveOne)
 {
     static const char* const below[] = {"%4.1f", "%4.2f", "%4.3f", "%5.4f"};

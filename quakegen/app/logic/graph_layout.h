@@ -2,7 +2,9 @@
 // Where the generator's graphs go on the screen and on the printed page,
 // and their axes: the logarithmic period axis over a table of periods, the
 // division of a value axis and the format of its labels, and the scale of
-// the wave graphs. Device coordinates are integers, y growing downwards.
+// the wave graphs (their largest value, MAX_ABS_VALUE, is the wave
+// library's: waves/graph_scales.h). Device coordinates are integers, y
+// growing downwards.
 #pragma once
 #include <array>
 
@@ -77,9 +79,6 @@ struct WaveDivision {
     int decade = 0;
 };
 void GRAPH_AXIS_TICKS(const float& maximum, WaveDivision& d, const float& alternative);
-
-// MAX_ABS_VALUE  The largest |values(1..n)|; 1 when n < 1 or it is 0.
-void MAX_ABS_VALUE(const int& n, const float* values, float& result);
 
 // The printf formats of a vertical value label (nullptr: no label).
 const char* value_label_format(int decade, int aboveOne);

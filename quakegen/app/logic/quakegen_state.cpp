@@ -9,10 +9,11 @@
 #include "platform/num/array.h"
 #include "platform/text/text.h"
 #include "quakegen/core/design_spectra.h"
+#include "quakegen/core/input_wave.h"
 #include "quakegen/core/record_phases.h"
 #include "quakegen/core/target_spectrum_file.h"
-#include "quakegen/core/wave_file.h"
 #include "quakegen/core/wave_fit.h"
+#include "waves/wave_file.h"
 
 namespace qg::app {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quakegen/app/logic/quakegen_state.h"
+#include "waves/graph_scales.h"
 
 namespace qg::app {
 

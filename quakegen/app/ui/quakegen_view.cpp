@@ -24,7 +24,7 @@
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/soil_file.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 namespace qg::app {
 

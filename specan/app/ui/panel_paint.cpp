@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "quakegen/app/logic/graph_layout.h"
-#include "reportgen/core/waves.h"
 #include "specan/app/logic/axis_labels.h"
 #include "specan/core/axis.h"
 #include "platform/text/text.h"
+#include "waves/graph_scales.h"
 
 namespace sa::app {
 

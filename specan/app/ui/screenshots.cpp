@@ -11,8 +11,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
-#include "quakegen/core/wave_file.h"
 #include "specan/app/ui/specan_view.h"
+#include "waves/wave_file.h"
 
 namespace sa::app {
 

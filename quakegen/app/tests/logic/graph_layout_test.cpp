@@ -80,13 +80,6 @@ TEST(GraphLayout, WaveAxisTicks)
         const char* f = wave_label_format(d.decade, d.aboveOne);
         EXPECT_EQ(f ? std::string(f) : std::string("none"), c.format ? std::string(c.format) : std::string("none"));
     }
-    float m = 0;
-    const float zeros[3] = {0, 0, 0};
-    MAX_ABS_VALUE(3, zeros, m);
-    EXPECT_EQ(m, 1.0f);
-    const float w[3] = {2, -7.5f, 3};
-    MAX_ABS_VALUE(3, w, m);
-    EXPECT_EQ(m, 7.5f);
 }
 
 TEST(GraphLayout, ScreenRectanglesOfAThousandBySevenHundredClient)

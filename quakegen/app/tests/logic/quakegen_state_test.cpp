@@ -11,8 +11,8 @@
 
 #include "platform/testkit/testkit.h"
 #include "quakegen/core/target_spectrum_file.h"
-#include "quakegen/core/wave_file.h"
 #include "quakegen/tests/sdof_reference.h"
+#include "waves/wave_file.h"
 
 #include <algorithm>
 #include <cmath>

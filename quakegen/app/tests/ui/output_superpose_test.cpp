@@ -16,7 +16,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/ui/quakegen_view.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 using namespace qg;
 using namespace qg::app;

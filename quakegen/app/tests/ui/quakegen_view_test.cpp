@@ -23,7 +23,7 @@
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/screenshots.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 using namespace qg::app;
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/app/ui/soil_dialogs.h"
 #include "quakegen/core/soil_file.h"
-#include "quakegen/core/wave_file.h"
+#include "waves/wave_file.h"
 
 using namespace qg;
 using namespace qg::app;

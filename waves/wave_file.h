@@ -1,6 +1,6 @@
-// quakegen/core/wave_file.h, namespace qg
+// waves/wave_file.h, namespace qg
 // The earthquake wave file, the one exchange format of acceleration records
-// in the suite, and what the wave input computes from it:
+// in the suite:
 //   line 1      title (free text; written as 50 blank-padded characters)
 //   line 2      N and dt, written as I8 and F10.4
 //   lines 3..   the N accelerations [gal] from t = 0, written five to a
@@ -21,7 +21,7 @@ inline constexpr int WAVE_FILE_UNIT = 7;
 inline constexpr int WAVE_TITLE_WIDTH = 50;
 // The longest file name the reader takes (without its folder).
 inline constexpr int WAVE_NAME_WIDTH = 100;
-// The largest sample count of the generator's arrays.
+// The largest sample count the reader takes, that of the generator's arrays.
 inline constexpr int WAVE_LONGEST = 131072;
 
 // WRITE_WAVE_FILE  Writes the file name(1..length), replacing an existing
@@ -44,14 +44,5 @@ void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, c
 //         maximum are unchanged.
 void READ_WAVE_FILE(int& mode, const std::string& name, const int& length, int& N, float& dt,
                     Vec1<float> values, float& maximum);
-
-// WAVE_ARRAY_SIZE  count = the smallest of 1024, 2048, ..., 131072 not below
-// it; 131072 when it is larger.
-void WAVE_ARRAY_SIZE(int& count);
-
-// INPUT_WAVE_SPECTRUM  Fourier amplitudes |X(k)|/NN of a wave,
-// amplitude(k + 1) for the frequency index k = 0..NN/2 (the entry of the
-// zero frequency, amplitude(1), is the modulus of the mean).
-void INPUT_WAVE_SPECTRUM(Vec1<const float> wave, const int& NN, Vec1<float> amplitude);
 
 }  // namespace qg
