@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "statsolve/core/model/loads_geometry.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace statview {
 

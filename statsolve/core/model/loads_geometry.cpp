@@ -11,7 +11,7 @@
 #include "structure/setup/member_geometry.h"
 #include "structure/setup/numbering.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 
 namespace statsolve {
 

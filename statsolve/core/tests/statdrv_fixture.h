@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
+#include "statsolve/core/case/case_access.h"
 #include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"

@@ -1,6 +1,7 @@
-// Helpers of the static core's tests: a case folder written by the test
-// (case control file and the files it names) and the resets of every record
-// the tests touch.
+// Helpers of the tests of a static run's files, for the static core's tests
+// and those of the programs that read the files it writes: a case folder
+// written by the test (case control file and the files it names) and the
+// resets of every record the tests touch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +20,8 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "statsolve/core/case/case_access.h"
-#include "statsolve/core/control/control_readers.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/control/static_control_readers.h"
+#include "structure/model/static_records.h"
 
 namespace statfix {
 
@@ -78,14 +78,15 @@ inline void open_unit(int unit, const fs::path& p, bool write, bool unformatted 
 inline std::string field(const fs::path& p) { return text::fixed(p.string(), dyn::PATH_WIDTH); }
 
 // Sets the case folder and reads the registry of the case control file.
+// 0 read, -1 not (as the static core's CTL_REGISTRY_IO_STATIC answers).
 inline int load_case(const fs::path& ctl)
 {
-    statsolve::SET_PROJECT_FOLDER_STATIC(field(ctl));
-    int op = 0;
+    dyn::SET_PROJECT_FOLDER(field(ctl));
+    int mode = 0;
     std::string title(dyn::NAME_WIDTH, ' ');
     std::vector<std::int32_t> flags(dyn::KIND_COUNT, 0);
-    statsolve::CTL_REGISTRY_IO_STATIC(op, field(ctl), title, Vec1<std::int32_t>(flags), dyn::KIND_COUNT);
-    return op;
+    dyn::CTL_REGISTRY_IO(mode, field(ctl), title, Vec1<std::int32_t>(flags), dyn::KIND_COUNT);
+    return mode == -1 ? -1 : 0;
 }
 
 inline void reset_all()
