@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "statsolve/core/model/loads_geometry.h"
+#include "structure/model/static_loads.h"
 #include "structure/model/static_records.h"
 
 namespace statview {

@@ -14,6 +14,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/ro_models.h"
+#include "structure/model/static_loads.h"
 #include "structure/output/member_records.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"

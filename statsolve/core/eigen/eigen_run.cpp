@@ -12,6 +12,7 @@
 #include "structure/casefiles/output_codes.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/model_records.h"
+#include "structure/model/static_loads.h"
 #include "structure/setup/element_families.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"

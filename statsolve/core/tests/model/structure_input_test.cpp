@@ -3,7 +3,7 @@
 #include "structure/model/structure_file.h"
 #include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/model/fibre_input.h"
-#include "statsolve/core/model/loads_geometry.h"
+#include "structure/model/static_loads.h"
 #include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
