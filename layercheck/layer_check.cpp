@@ -33,7 +33,8 @@ struct ListedArrow {
 // Whether `folder` is `outer` or lies below it.
 bool inside(const std::string& folder, const std::string& outer)
 {
-    return folder == outer || (folder.size() > outer.size() && folder.starts_with(outer) && folder[outer.size()] == '/');
+    return folder == outer ||
+           (folder.size() > outer.size() && folder.starts_with(outer) && folder[outer.size()] == '/');
 }
 
 // The program folder that holds `folder` (the innermost, should they nest),
@@ -158,8 +159,9 @@ std::vector<Violation> read_layers(const fs::path& path, const std::string& name
     for (const auto& [folder, layer] : layers.layer_of_folder) {
         const std::string program = program_holding(folder, programs);
         if (program != layers.program_of[layer])
-            fault(layer_line[layer], "layer " + layer + " reaches into program folder " + program + " with its folder " +
-                                         folder + ": a layer lies wholly inside a program folder or outside all");
+            fault(layer_line[layer], "layer " + layer + " reaches into program folder " + program +
+                                         " with its folder " + folder +
+                                         ": a layer lies wholly inside a program folder or outside all");
     }
     for (const ListedArrow& a : listed) {
         const std::string& from = layers.program_of[a.from];

@@ -190,7 +190,8 @@ inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std
 // state after the last call (1 every step read, -1 the loading ended), or
 // NOTHING when the open found nothing to read.
 inline constexpr int NOTHING = 100;
-inline int load_nodes(const statview::StatStartup& s, int selector, std::vector<float>& a, std::int32_t& loaded, int steps)
+inline int load_nodes(const statview::StatStartup& s, int selector, std::vector<float>& a, std::int32_t& loaded,
+                      int steps)
 {
     int state = 0;
     statview::READ_STEP_RECORD_STATIC(s.c, selector, a, state, 0, s.m.model.node_count, loaded);
