@@ -14,12 +14,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string PROGRAM_RULE = "a program folder may include only libraries and its own folders";
+
 struct Layers {
     std::set<std::string> test_folders;
     std::map<std::string, std::string> layer_of_folder;   // folder -> layer
     std::map<std::string, int> rank;                      // layer -> place in the file
     std::map<std::string, std::set<std::string>> arrows;  // layer -> layers it may include
+    std::map<std::string, std::string> program_of;        // layer -> its program folder, "" for a library
 };
+
+// An arrow as the file lists it, for the checks that need the whole file.
+struct ListedArrow {
+    std::string from, to;
+    int line = 0;
+};
+
+// Whether `folder` is `outer` or lies below it.
+bool inside(const std::string& folder, const std::string& outer)
+{
+    return folder == outer ||
+           (folder.size() > outer.size() && folder.starts_with(outer) && folder[outer.size()] == '/');
+}
+
+// The program folder that holds `folder` (the innermost, should they nest),
+// or "" when no program folder holds it.
+std::string program_holding(const std::string& folder, const std::map<std::string, int>& programs)
+{
+    std::string found;
+    for (const auto& [program, line] : programs)
+        if (inside(folder, program) && program.size() > found.size())
+            found = program;
+    return found;
+}
 
 // Where a folder of the tree belongs: the folder that decides its layer (the
 // one holding its test folder, for test code) and whether it is test code.
@@ -50,6 +77,9 @@ std::vector<Violation> read_layers(const fs::path& path, const std::string& name
     auto fault = [&](int line, std::string rule) { faults.push_back({name, line, "", std::move(rule)}); };
 
     std::string current;   // the layer the last layer line named
+    std::map<std::string, int> programs;     // program folder -> its line
+    std::map<std::string, int> layer_line;   // layer -> its line
+    std::vector<ListedArrow> listed;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -60,6 +90,13 @@ std::vector<Violation> read_layers(const fs::path& path, const std::string& name
             if (w.size() == 1)
                 fault(number, "test-folders names no folder");
             layers.test_folders.insert(w.begin() + 1, w.end());
+            continue;
+        }
+        if (w[0] == "programs") {
+            if (w.size() == 1)
+                fault(number, "programs names no folder");
+            for (std::size_t i = 1; i < w.size(); ++i)
+                programs.emplace(w[i], number);
             continue;
         }
         std::size_t at = 0;
@@ -76,6 +113,7 @@ std::vector<Violation> read_layers(const fs::path& path, const std::string& name
             }
             const int rank = static_cast<int>(layers.rank.size());
             layers.rank[current] = rank;
+            layer_line[current] = number;
             layers.arrows[current];
             std::vector<std::string> folders{current};
             for (at = 1; at < w.size() && w[at] != "->"; ++at)
@@ -94,12 +132,46 @@ std::vector<Violation> read_layers(const fs::path& path, const std::string& name
             else if (found == layers.rank.end() || found->second > layers.rank[current])
                 fault(number, "arrow " + current + " -> " + target + " points up or nowhere: " + target +
                                   " is not listed above " + current);
-            else
+            else {
                 layers.arrows[current].insert(target);
+                listed.push_back({current, target, number});
+            }
         }
     }
     if (layers.test_folders.empty())
         fault(0, "no test-folders line: the file does not say which folders hold test code");
+
+    // The programs: each program folder holds layers, never another program
+    // folder, and no layer lies half inside one.
+    for (const auto& [program, line] : programs) {
+        std::string outer;
+        for (const auto& [other, other_line] : programs)
+            if (other != program && inside(program, other))
+                outer = other;
+        if (!outer.empty())
+            fault(line, "program folder " + program + " lies inside program folder " + outer);
+        else if (std::none_of(layers.rank.begin(), layers.rank.end(),
+                              [&](const auto& layer) { return inside(layer.first, program); }))
+            fault(line, "program folder " + program + " holds no layer");
+    }
+    for (const auto& [layer, rank] : layers.rank)
+        layers.program_of[layer] = program_holding(layer, programs);
+    for (const auto& [folder, layer] : layers.layer_of_folder) {
+        const std::string program = program_holding(folder, programs);
+        if (program != layers.program_of[layer])
+            fault(layer_line[layer], "layer " + layer + " reaches into program folder " + program +
+                                         " with its folder " + folder +
+                                         ": a layer lies wholly inside a program folder or outside all");
+    }
+    for (const ListedArrow& a : listed) {
+        const std::string& from = layers.program_of[a.from];
+        const std::string& to = layers.program_of[a.to];
+        if (!from.empty() && !to.empty() && to != from)
+            fault(a.line, "arrow " + a.from + " -> " + a.to + " runs from program " + from + " into program " + to +
+                              ": " + PROGRAM_RULE);
+    }
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const Violation& a, const Violation& b) { return a.line < b.line; });
     return faults;
 }
 
@@ -235,9 +307,15 @@ std::vector<Violation> check_tree(const fs::path& top, const fs::path& arrows)
                 continue;   // its folder is reported by its own sources
             const std::string& from = layer->second;
             const std::string& to = target_layer->second;
+            const std::string& program = layers.program_of[from];
+            const std::string& other = layers.program_of[to];
             if (there.test && !here.test)
                 found.push_back({shown, number, name_included, "source code of " + from +
                                                                    " may not include test code (of " + to + ")"});
+            else if (!program.empty() && !other.empty() && other != program)
+                found.push_back({shown, number, name_included,
+                                 (here.test ? "test code of " + from : from) + " may not include " + to +
+                                     ": it belongs to program " + other + ", and " + PROGRAM_RULE});
             else if (from != to && !layers.arrows[from].count(to))
                 found.push_back({shown, number, name_included, layer_rule(layers, here.test, from, to)});
         }

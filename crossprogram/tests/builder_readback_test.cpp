@@ -21,10 +21,10 @@
 #include "modelwork/store/structure_data.h"
 #include "crossprogram/tests/static_read.h"
 #include "modelwork/store/tests/store_fixture.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/model/fibre_input.h"
 #include "statsolve/core/model/structure_input.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "structure/model/scom_model.h"
 #include "structure/tests/model/solver_model.h"
 

@@ -11,7 +11,7 @@
 #include "modelwork/store/tests/store_fixture.h"
 #include "statsolve/core/model/isolation_devices.h"
 #include "statsolve/core/model/structure_input.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 namespace {
 

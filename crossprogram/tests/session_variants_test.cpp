@@ -18,7 +18,7 @@
 #include "display/display_case.h"
 #include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/model/fibre_input.h"
 #include "statsolve/core/model/structure_input.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "structure/model/scom_model.h"
 #include "structure/setup/element_families.h"
 #include "structure/tests/model/solver_model.h"

@@ -36,6 +36,39 @@ std::vector<std::string> described(const std::vector<layercheck::Violation>& fou
     return out;
 }
 
+// One file of a small tree holding one include, and the rule the check
+// answers it with (empty: allowed).
+struct IncludeRow {
+    const char* file;
+    const char* include;
+    const char* rule;
+};
+
+// Adds each row's file to `files`, checks the tree and expects of each
+// file's include the row's rule alone, on its line; the tree's findings.
+std::vector<layercheck::Violation> expect_rules(const std::vector<IncludeRow>& rows,
+                                                std::vector<std::pair<std::string, std::string>> files)
+{
+    for (const IncludeRow& row : rows)
+        files.push_back({row.file, std::string("#include \"") + row.include + "\"\n"});
+    const fs::path top = write_tree(files);
+    const std::vector<layercheck::Violation> found = layercheck::check_tree(top, top / "layers.txt");
+
+    for (const IncludeRow& row : rows) {
+        SCOPED_TRACE(row.file);
+        std::vector<std::string> rules;
+        for (const layercheck::Violation& v : found)
+            if (v.file == row.file) {
+                EXPECT_EQ(v.line, 1);
+                EXPECT_EQ(v.include, row.include);
+                rules.push_back(v.rule);
+            }
+        EXPECT_EQ(rules, std::string(row.rule).empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{row.rule});
+    }
+    return found;
+}
+
 }  // namespace
 
 // Two layers, one allowed include, one upward include and one folder that
@@ -70,12 +103,7 @@ TEST(LayerCheck, FindsTheForbiddenIncludeAndTheUnknownFolder)
 // has an arrow to; source code never includes test code.
 TEST(LayerCheck, TestCodeRules)
 {
-    struct Row {
-        const char* file;
-        const char* include;
-        const char* rule;   // empty: allowed
-    };
-    const Row rows[] = {
+    const std::vector<IncludeRow> rows = {
         {"top/sub/a.cpp", "base/tests/fixture.h", "source code of top may not include test code (of base)"},
         {"top/tests/a_test.cpp", "base/tests/fixture.h", ""},
         {"top/tests/deep/b_test.cpp", "../../sub/x.h", ""},   // beside the file first
@@ -93,24 +121,48 @@ TEST(LayerCheck, TestCodeRules)
         {"top/sub/x.h", ""},
         {"top/tests/helper.h", ""},
     };
-    for (const Row& row : rows)
-        files.push_back({row.file, std::string("#include \"") + row.include + "\"\n"});
-    const fs::path top = write_tree(files);
-    const std::vector<layercheck::Violation> found = layercheck::check_tree(top, top / "layers.txt");
-
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.file);
-        std::vector<std::string> rules;
-        for (const layercheck::Violation& v : found)
-            if (v.file == row.file) {
-                EXPECT_EQ(v.line, 1);
-                EXPECT_EQ(v.include, row.include);
-                rules.push_back(v.rule);
-            }
-        EXPECT_EQ(rules, std::string(row.rule).empty() ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{row.rule});
-    }
+    const std::vector<layercheck::Violation> found = expect_rules(rows, files);
     EXPECT_EQ(found.size(), 4u);
+}
+
+// The programs: a program folder may include only libraries and its own
+// folders, in source and test code alike; a layer outside every program
+// folder (here the tests across the programs) is bound by its arrows alone.
+TEST(LayerCheck, ProgramsIncludeOnlyLibrariesAndTheirOwnFolders)
+{
+    const std::vector<IncludeRow> rows = {
+        {"app/sub/a.cpp", "lib/lib.h", ""},              // a program's arrow to a library
+        {"app/sub/b.cpp", "app/core/core.h", ""},        // its own program's layers
+        {"app/core/c.cpp", "app/sub/x.h", "app/core may not include app: app is not below app/core"},
+        {"tool/two/d.cpp", "tool/two/logic/logic.h", ""},   // a program folder below a plain folder
+        {"tool/one/e.cpp", "app/core/core.h",
+         "tool/one may not include app/core: it belongs to program app, and a program folder may include only "
+         "libraries and its own folders"},
+        {"tool/two/tests/f_test.cpp", "app/tests/helper.h",
+         "test code of tool/two may not include app: it belongs to program app, and a program folder may include "
+         "only libraries and its own folders"},
+        {"across/tests/g_test.cpp", "app/tests/helper.h", ""},
+        {"across/tests/h_test.cpp", "tool/one/one.h", ""},
+    };
+    std::vector<std::pair<std::string, std::string>> files{
+        {"layers.txt", "test-folders tests\n"
+                       "programs app tool/one tool/two\n"
+                       "lib\n"
+                       "app/core       -> lib\n"
+                       "app sub        -> lib app/core\n"
+                       "tool/one       -> lib\n"
+                       "tool/two/logic -> lib\n"
+                       "tool/two       -> lib tool/two/logic\n"
+                       "across         -> lib app/core app tool/one   # tests across the programs\n"},
+        {"lib/lib.h", ""},
+        {"app/core/core.h", ""},
+        {"app/sub/x.h", ""},
+        {"app/tests/helper.h", ""},
+        {"tool/one/one.h", ""},
+        {"tool/two/logic/logic.h", ""},
+    };
+    const std::vector<layercheck::Violation> found = expect_rules(rows, files);
+    EXPECT_EQ(found.size(), 3u);
 }
 
 // A faulty arrows file is the whole answer: without a sound layering the
@@ -129,6 +181,16 @@ TEST(LayerCheck, FaultsOfTheArrowsFile)
         {"test-folders tests\nlow sub\nlow/sub\n", "layers.txt:3: folder low/sub belongs to two layers"},
         {"test-folders tests\n  -> low\n", "layers.txt:2: an arrow line with no layer above it"},
         {"low\n", "layers.txt: no test-folders line: the file does not say which folders hold test code"},
+        {"test-folders tests\nprograms one two\none\ntwo\n    -> one\n",
+         "layers.txt:5: arrow two -> one runs from program two into program one: a program folder may include "
+         "only libraries and its own folders"},
+        {"test-folders tests\nprograms\nlow\n", "layers.txt:2: programs names no folder"},
+        {"test-folders tests\nprograms app app/ui\napp\napp/ui\n",
+         "layers.txt:2: program folder app/ui lies inside program folder app"},
+        {"test-folders tests\nlow\nprograms app\n", "layers.txt:3: program folder app holds no layer"},
+        {"test-folders tests\nprograms tools/one\ntools one\ntools/one/logic\n",
+         "layers.txt:3: layer tools reaches into program folder tools/one with its folder tools/one: a layer lies "
+         "wholly inside a program folder or outside all"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -6,7 +6,7 @@
 
 #include "display/wave_input.h"
 #include "platform/num/array.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/control/control_data.h"
 
 namespace rg {

@@ -5,7 +5,7 @@
 
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "structure/eigen/mode_tables.h"
 #include "structure/output/node_records.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/recio/recio.h"
 #include "reportgen/core/response_steps.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "structure/model/model_records.h"
 
 namespace rg {

@@ -11,7 +11,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 #include "reportgen/core/case_readers.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 

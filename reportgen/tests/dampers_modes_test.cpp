@@ -17,7 +17,7 @@
 #include "reportgen/core/dampers.h"
 #include "reportgen/core/modes.h"
 #include "reportgen/core/response_steps.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "structure/control/newmark_record.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/mode_tables.h"

@@ -26,7 +26,7 @@
 #include "structure/output/member_records.h"
 #include "structure/output/node_records.h"
 #include "structure/output/result_slots.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 namespace {
 

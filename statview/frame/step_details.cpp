@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/num/array.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 #include "statview/shell/text_files.h"
 

@@ -5,7 +5,7 @@
 
 #include "dynview/graphs/print_page.h"
 #include "dynview/graphs/step_marker.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 
 namespace statview {

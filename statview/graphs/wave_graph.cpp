@@ -13,7 +13,7 @@
 #include "dynview/graphs/story_shear.h"
 #include "dynview/section/axis_range.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "statview/shell/step_files.h"
 
 namespace statview {

@@ -1,7 +1,7 @@
 // statview/shell/scontl_stages.cpp, namespace statview
 #include "statview/shell/scontl_stages.h"
 
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 
 namespace statview {
 

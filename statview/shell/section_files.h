@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dynview/shell/case_access.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 namespace statview {
 

@@ -10,7 +10,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/structure_readers.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 
 namespace statview {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "statsolve/core/model/loads_geometry.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_loads.h"
+#include "structure/model/static_records.h"
 
 namespace statview {
 

@@ -2,7 +2,7 @@
 // The step readers of the static result files: one call opens a file, one
 // call per load step reads that step's group into the result store's
 // arrays, one call closes. The records are read by the static core's
-// readers beside their writers (statsolve/core/results/result_layout.h), so
+// readers beside their writers (structure/output/result_layout.h), so
 // that the presenter reads exactly what the solver wrote. A kind is read
 // only when the case lists it for input.
 //
@@ -22,7 +22,7 @@
 
 #include "display/static_display_model.h"
 #include "dynview/shell/case_access.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 namespace statview {
 

@@ -6,7 +6,7 @@
 #include "dynview/shell/result_files.h"
 #include "platform/recio/recio.h"
 #include "structure/output/maxima_files.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "statview/shell/step_files.h"
 
 namespace statview {

@@ -41,8 +41,8 @@
 #include "statsolve/app/logic/startup_case.h"
 #include "statsolve/app/logic/structure_picture.h"
 #include "statsolve/core/driver/static_state.h"
-#include "statsolve/core/records/static_records.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/model/static_records.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/casefiles/case_files.h"
 
 namespace {

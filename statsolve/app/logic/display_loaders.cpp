@@ -7,8 +7,8 @@
 #include "display/structure_display.h"
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/casefiles/static_case_files.h"
+#include "structure/control/static_control_readers.h"
 
 namespace statsolve::app {
 

@@ -12,7 +12,7 @@
 #include "statsolve/app/logic/display_loaders.h"
 #include "statsolve/app/logic/view_geometry.h"
 #include "statsolve/core/case/case_access.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "structure/casefiles/case_files.h"
 
 namespace statsolve::app {

@@ -6,7 +6,7 @@
 #include "display/structure_display.h"
 #include "display/wall_floor_points.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 
 namespace statsolve::app {
 

@@ -17,7 +17,7 @@
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/results/member_forces.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "statsolve/core/results/fibre_records.h"
 #include "statsolve/core/results/floor_forces.h"
 #include "statsolve/core/results/section_records.h"

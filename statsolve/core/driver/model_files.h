@@ -8,7 +8,7 @@
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 
 namespace dyn {
 struct ElementFamilyTables;

@@ -8,7 +8,7 @@
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
 #include "statsolve/core/case/case_access.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/eigen/eigen_run.h"

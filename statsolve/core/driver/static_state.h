@@ -18,9 +18,9 @@
 #include "structure/model/model_records.h"
 #include "structure/setup/element_families.h"
 #include "platform/num/array.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/driver/iteration_schemes.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "statsolve/core/results/step_output.h"
 
 namespace statsolve {

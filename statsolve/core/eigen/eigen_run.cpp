@@ -12,6 +12,7 @@
 #include "structure/casefiles/output_codes.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/model_records.h"
+#include "structure/model/static_loads.h"
 #include "structure/setup/element_families.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"
@@ -19,8 +20,8 @@
 #include "structure/skyline/skyline.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_access.h"
-#include "statsolve/core/case/case_files.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/casefiles/static_case_files.h"
+#include "structure/control/static_control_readers.h"
 #include "statsolve/core/driver/model_files.h"
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/eigen/buckling_loops.h"
@@ -30,7 +31,7 @@
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/model/loads_geometry.h"
 #include "statsolve/core/model/structure_input.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace statsolve {
 

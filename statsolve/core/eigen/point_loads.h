@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/num/array.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace statsolve {
 

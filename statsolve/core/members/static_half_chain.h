@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 #include "structure/elements/hinge_chain.h"
 #include "structure/members/member_words.h"
 #include "structure/model/model_records.h"

@@ -24,7 +24,7 @@
 #include "structure/control/control_record.h"
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace dyn {
 struct ChainMemberTables;

@@ -1,7 +1,8 @@
 // statsolve/core/model/loads_geometry.h, namespace statsolve
-// The last steps of the static input stage: nodal masses, the point loads
-// of the static load cases, member axes and end axes, the skyline profile
-// and the point-load vector. Matrices are 3 x 3, nine reals column by
+// The last steps of the static input stage: nodal masses, member axes and
+// end axes, the skyline profile and the point-load vector (the point loads
+// of the static load cases themselves are read by
+// structure/model/static_loads.h). Matrices are 3 x 3, nine reals column by
 // column; a member axes matrix holds the member's local axes as rows.
 #pragma once
 
@@ -10,7 +11,7 @@
 
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace statsolve {
 
@@ -20,20 +21,6 @@ namespace statsolve {
 //            outside 1..n_point (logged, nothing stored for it); records
 //            before it stay stored.
 void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& counts);
-
-// READ_LOAD_POINTS_STATIC  Point loads of the active load cases: case c
-// (load_point(c) not 0) from kind c + 2 ("sload1", "sload2"), a count then
-// node number and six loads per record; a later record of a node replaces
-// an earlier one. Opens and closes unit 5 itself.
-// table      out     (3, 6, n_point), sized and cleared here.
-// control    in/out  load_point(c) := 0 for a case whose file fails to open.
-// code       out     0 read; the open's code (1 not permitted, 2 missing) of
-//                    the first case that failed, even when a later case
-//                    opens; 3 a malformed or short file, or a node number
-//                    outside 1..n_point (logged; the file's later records
-//                    are not read).
-void READ_LOAD_POINTS_STATIC(dyn::LoadPointTable& table, const ParameterRecord& counts,
-                             ControlRecord& control, int& code);
 
 // MEMBER_DIRECTION_ANGLES_STATIC  Elevation and azimuth (degrees) of the
 // vector j-node - i-node, with π = 3.14159265 and π/2 = 1.570796325 as the

@@ -5,7 +5,7 @@
 
 #include "structure/setup/element_families.h"
 #include "platform/recio/recio.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/model/fibre_input.h"
 #include "statsolve/core/results/state_runs.h"
 

@@ -5,7 +5,7 @@
 
 #include "structure/casefiles/message_log.h"
 #include "structure/setup/element_families.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/results/state_runs.h"
 
 namespace statsolve {

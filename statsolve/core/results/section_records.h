@@ -20,7 +20,7 @@
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/results/fibre_records.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 namespace statsolve {
 

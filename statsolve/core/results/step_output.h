@@ -15,7 +15,7 @@
 
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 namespace statsolve {
 

@@ -1,7 +1,7 @@
-// Static runs for the driver's tests: a case folder written from a small
-// description (structure text, loads, stages), the hand-off file, and a
-// window-layer stand-in that calls SUBMAIN_STATIC_PA mode 0, then mode 1
-// chunk by chunk, as the window layer does.
+// Static runs for the driver's tests: over the case folders of
+// structure/tests/control/stat_fixture.h, a window-layer stand-in that calls
+// SUBMAIN_STATIC_PA mode 0, then mode 1 chunk by chunk, as the window layer
+// does.
 #pragma once
 
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"
@@ -19,80 +19,6 @@
 namespace drvfix {
 
 using namespace statfix;
-
-struct LoadStage { int steps; double s1, s2 = 0.0; };
-struct DispStage { int steps, node, dof; double amp; };
-
-struct StaticCase {
-    std::string structure;                // the "struct" file
-    std::string sload1, sload2;           // empty: no such load case
-    std::vector<LoadStage> loads;
-    std::vector<DispStage> disps;
-    int selector = 0, plane = 0, n_roop = 30, method = 0, interval = 1;
-    double r_eps = 1e-6, beta = 0.0, max_disp = 1e6;
-    int limit_on = 0;
-    double limit = 0.0;
-    std::vector<std::string> outputs = {"pd_s", "disp_s", "engy_s", "stsp_s"};
-    std::vector<Entry> extra;             // further case-file entries
-    std::vector<std::pair<int, std::int32_t>> soutcl_items;   // (item, value) of further soutcl integers
-};
-
-// Writes the folder (case.ctl and its files, vardosys.xxx) and sets TMP
-// and the case folder to it.
-inline fs::path write_static_case(const fs::path& dir, const StaticCase& c, int handoff_type)
-{
-    write_file(dir / "struct.dat", c.structure);
-    std::vector<Entry> entries = {{"struct", "struct.dat"}, {"scontl", "scontl.dat"}, {"soutcl", "soutcl.dat"}};
-    if (!c.sload1.empty()) {
-        write_file(dir / "sload1.dat", c.sload1);
-        entries.push_back({"sload1", "sload1.dat"});
-    }
-    if (!c.sload2.empty()) {
-        write_file(dir / "sload2.dat", c.sload2);
-        entries.push_back({"sload2", "sload2.dat"});
-    }
-    std::vector<std::int32_t> I(53, 0);
-    std::vector<float> R(38, 0.0f);
-    auto i = [&](int k) -> std::int32_t& { return I[std::size_t(k - 1)]; };
-    auto r = [&](int k) -> float& { return R[std::size_t(k - 1)]; };
-    i(2) = static_cast<std::int32_t>(c.loads.size());
-    i(3) = static_cast<std::int32_t>(c.disps.size());
-    for (std::size_t k = 0; k < c.loads.size(); ++k) {
-        i(4 + int(k)) = c.loads[k].steps;
-        r(2 + int(k)) = static_cast<float>(c.loads[k].s1);
-        r(14 + int(k)) = static_cast<float>(c.loads[k].s2);
-    }
-    for (std::size_t k = 0; k < c.disps.size(); ++k) {
-        const int j = int(k) + 1;
-        const bool first = j <= 4;
-        i(first ? 15 + j : 29 + j) = c.disps[k].steps;
-        i(first ? 19 + j : 35 + j) = c.disps[k].node;
-        i(first ? 23 + j : 41 + j) = c.disps[k].dof;
-        r(first ? 25 + j : 27 + j) = static_cast<float>(c.disps[k].amp);
-    }
-    i(30) = c.selector;
-    i(31) = c.plane;
-    i(32) = c.n_roop;
-    i(33) = c.method;
-    r(30) = static_cast<float>(c.r_eps);
-    r(31) = static_cast<float>(c.beta);
-    write_control_data(dir / "scontl.dat", I, R);
-    std::vector<std::int32_t> out(27, 0);
-    out[0] = c.interval;
-    out[18] = c.limit_on;   // integer 19
-    for (const auto& [item, value] : c.soutcl_items) out[std::size_t(item - 1)] = value;
-    write_control_data(dir / "soutcl.dat", out, {static_cast<float>(c.max_disp), static_cast<float>(c.limit)});
-    for (const std::string& kind : c.outputs) entries.push_back({kind, kind + ".dat", false, true});
-    for (const Entry& e : c.extra) entries.push_back(e);
-    const fs::path ctl = write_case_control(dir, entries);
-    setenv("TMP", dir.string().c_str(), 1);
-    std::ostringstream handoff;
-    handoff.width(8);
-    handoff << handoff_type;
-    write_file(dir / "vardosys.xxx", handoff.str() + "\n" + ctl.string() + "\n");
-    statsolve::SET_PROJECT_FOLDER_STATIC(field(ctl));
-    return ctl;
-}
 
 // The window layer's side of a static run.
 struct Window {
@@ -152,17 +78,6 @@ inline std::string beam_line(double e, double area, double inertia)
     s.precision(17);
     s << "1 " << e << " " << e / 2.6 << " " << area << " " << 2 * inertia << " " << inertia << " " << inertia
       << " 0 0 0 0 0 0 0 0\n";
-    return s.str();
-}
-
-// A load file of one point load: node, freedom 1..6, value.
-inline std::string point_load(int node, int dof, double value)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n" << node;
-    for (int f = 1; f <= 6; ++f) s << " " << (f == dof ? value : 0.0);
-    s << "\n";
     return s.str();
 }
 

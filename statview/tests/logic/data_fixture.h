@@ -1,16 +1,23 @@
-// Static case folders for the presenter's data tests: the static driver's
-// case writer, a small frame of fibre members, a composite fibre section
-// and an arbitrary-model description, and the load of the case as the
-// main frame makes it.
+// Static case folders for the presenter's data tests: the static case
+// writer, a small frame of fibre members, a composite fibre section and an
+// arbitrary-model description, their results made by the built Statrun, and
+// the load of the case as the main frame makes it. A test program that
+// includes it gets VARDO_STATRUN from the build.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/recio/recio.h"
-#include "statsolve/core/tests/statdrv_fixture.h"
+#include "platform/testkit/testkit.h"
 #include "statview/shell/startup_load.h"
+#include "statview/shell/step_files.h"
+#include "structure/tests/control/stat_fixture.h"
 
 namespace datafix {
 
@@ -111,11 +118,52 @@ inline void let_results_be_read(const fs::path& ctl, const std::vector<std::stri
     write_file(ctl, text);
 }
 
-// Runs the cantilever in `steps` equal load steps up to P with the result
-// files `outputs`, member 1 listed for the section file; the driver's
-// totals of every step are kept in `w`.
-inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs, Window& w,
-                           bool rectangle = false)
+// What the built Statrun said of its run, from its line on standard output
+// (its values to the four decimals it prints): the driver's code (0: the run
+// ended by itself with its results in place; -1 when Statrun printed none),
+// the load steps run, the load factor S1 at the end and the largest
+// displacement [cm].
+struct StatrunRun {
+    int code = -1;
+    int steps = 0;
+    double s1 = 0.0;
+    double max_disp = 0.0;
+};
+
+// Runs the built Statrun on the case whose hand-off file is in `dir`, as
+// scripts/run-example runs it: in the case folder, which is TMP and TEMP,
+// on one thread as the driver's own tests run it; what it prints goes to
+// dir/statrun.log.
+inline StatrunRun run_statrun(const fs::path& dir)
+{
+    const fs::path log = dir / "statrun.log";
+    std::fflush(nullptr);   // nothing of ours is written twice by the child
+    testkit::in_child([&] {
+        if (chdir(dir.c_str()) != 0 || std::freopen(log.c_str(), "w", stdout) == nullptr) return 126;
+        dup2(fileno(stdout), 2);
+        setenv("TMP", dir.c_str(), 1);
+        setenv("TEMP", dir.c_str(), 1);
+        setenv("OMP_NUM_THREADS", "1", 1);
+        execl(VARDO_STATRUN, "Statrun", static_cast<char*>(nullptr));
+        return 127;
+    });
+    StatrunRun r;
+    for (const std::string& line : lines_of(read_file(log))) {
+        if (std::sscanf(line.c_str(), "Statrun: code %d", &r.code) != 1) continue;
+        const std::size_t steps = line.find(" after "), s1 = line.find("S1 = "),
+                          largest = line.find("largest displacement ");
+        if (steps != std::string::npos) r.steps = std::atoi(line.c_str() + steps + 7);
+        if (s1 != std::string::npos) r.s1 = std::atof(line.c_str() + s1 + 5);
+        if (largest != std::string::npos) r.max_disp = std::atof(line.c_str() + largest + 21);
+    }
+    return r;
+}
+
+// Writes the cantilever case in `dir` for `steps` equal load steps up to P
+// with the result files `outputs`, member 1 listed for the section file,
+// and its hand-off file for analysis `handoff_type`.
+inline void write_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs,
+                             int handoff_type, bool rectangle = false)
 {
     write_file(dir / "fiberm.dat", cantilever_section(rectangle));
     StaticCase c;
@@ -125,13 +173,36 @@ inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std
     c.extra = {{"fiberm", "fiberm.dat"}};
     c.outputs = outputs;
     c.soutcl_items = {{6, 1}};
-    write_static_case(dir, c, w.analysis);
-    w.setup();
-    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-    w.run(1);
-    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-    ASSERT_EQ(w.finished, 1);
+    write_static_case(dir, c, handoff_type);
+}
+
+// Runs the cantilever in `steps` equal load steps up to P with the result
+// files `outputs` through Statrun and lets its results be read.
+inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs,
+                           bool rectangle = false)
+{
+    write_cantilever(dir, steps, outputs, 1, rectangle);
+    ASSERT_EQ(run_statrun(dir).code, 0) << read_file(dir / "SOUTPUT");
     let_results_be_read(dir / "case.ctl", outputs);
+}
+
+// Reads every step of a node file as the progress dialog does; returns the
+// state after the last call (1 every step read, -1 the loading ended), or
+// NOTHING when the open found nothing to read.
+inline constexpr int NOTHING = 100;
+inline int load_nodes(const statview::StatStartup& s, int selector, std::vector<float>& a, std::int32_t& loaded,
+                      int steps)
+{
+    int state = 0;
+    statview::READ_STEP_RECORD_STATIC(s.c, selector, a, state, 0, s.m.model.node_count, loaded);
+    if (state != 0) return NOTHING;
+    for (int k = 0; k < steps && state != -1; ++k) {
+        state = 1;
+        statview::READ_STEP_RECORD_STATIC(s.c, selector, a, state, k, s.m.model.node_count, loaded);
+    }
+    int close = -1;
+    statview::READ_STEP_RECORD_STATIC(s.c, selector, a, close, 0, s.m.model.node_count, loaded);
+    return state;
 }
 
 // Writes an unformatted file of section-force records (code, 7 reals).

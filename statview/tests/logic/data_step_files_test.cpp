@@ -1,8 +1,9 @@
-// The step readers on result files the static driver writes in the test
-// (a fibre cantilever) and on files written record by record: sizes, the
-// values against the driver's own state and the closed-form deflection,
-// an end of file inside a step, the restore of scaled state values, the
-// slots of the section records, fibre slices against the section file.
+// The step readers on result files Statrun writes in the test (a fibre
+// cantilever, the shipped pushover example) and on files written record by
+// record: sizes, the closed-form deflection, an end of file inside a step,
+// the restore of scaled state values, the slots of the section records,
+// fibre slices against the section file. The values against the driver's
+// own state: crossprogram/tests/static_step_files_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,6 @@
 
 #include "data_fixture.h"
 #include "statview/shell/section_files.h"
-#include "statsolve/core/driver/static_console.h"
 #include "statview/shell/step_files.h"
 #include "statview/shell/text_files.h"
 
@@ -19,102 +19,13 @@ namespace {
 
 using namespace datafix;
 
-struct StepFiles : DataCase {
-    void TearDown() override
-    {
-        statsolve::Static_run.reset();
-        DataCase::TearDown();
-    }
-};
+using StepFiles = DataCase;
 
 constexpr int STEPS = 4;   // P / 4 per load step
 
-// Reads every step of a node file as the progress dialog does; returns the
-// state after the last call (1 every step read, -1 the loading ended), or
-// NOTHING when the open found nothing to read.
-constexpr int NOTHING = 100;
-int load_nodes(const statview::StatStartup& s, int selector, std::vector<float>& a, std::int32_t& loaded, int steps)
-{
-    int state = 0;
-    statview::READ_STEP_RECORD_STATIC(s.c, selector, a, state, 0, s.m.model.node_count, loaded);
-    if (state != 0) return NOTHING;
-    for (int k = 0; k < steps && state != -1; ++k) {
-        state = 1;
-        statview::READ_STEP_RECORD_STATIC(s.c, selector, a, state, k, s.m.model.node_count, loaded);
-    }
-    int close = -1;
-    statview::READ_STEP_RECORD_STATIC(s.c, selector, a, close, 0, s.m.model.node_count, loaded);
-    return state;
-}
-
-TEST_F(StepFiles, NodeAndMemberStepsAreTheDriversOwn)
-{
-    Window w(1);
-    run_cantilever(dir, STEPS, {"disp_s", "shar_s", "nofc_s", "pd_s"}, w);
-    if (HasFatalFailure()) return;
-    statview::StatStartup s = load();
-    ASSERT_EQ(s.status, 0);
-    ASSERT_EQ(s.m.n_result_steps, STEPS);
-    const int N = s.m.model.node_count;
-    ASSERT_EQ(N, 2);
-    // K steps of N records of 3 R4, each framed by two 4-byte lengths.
-    EXPECT_EQ(fs::file_size(dir / "disp_s.dat"), static_cast<std::uintmax_t>(STEPS * N * 20));
-
-    std::vector<float> disp(statview::step_array_size(STEPS, N, 3), -1.0f);
-    std::int32_t loaded = -1;
-    EXPECT_EQ(load_nodes(s, 1, disp, loaded, STEPS), 1);   // every step read, no end met
-    // The driver's totals of every step but the last, which ends the run.
-    ASSERT_EQ(w.totals.size(), static_cast<std::size_t>(STEPS - 1));
-    for (int k = 0; k < STEPS - 1; ++k) {
-        SCOPED_TRACE(testing::Message() << "step " << k);
-        const std::vector<double>& u = w.totals[static_cast<std::size_t>(k)];
-        EXPECT_FLOAT_EQ(disp[static_cast<std::size_t>(k * N * 3 + 3 + 2)],
-                        static_cast<float>(u[2]));   // w of node 2, whose freedoms are the unknowns 1..6
-        EXPECT_EQ(disp[static_cast<std::size_t>(k * N * 3)], 0.0f);   // the clamped node
-    }
-    const double tip = CANT_P * CANT_L * CANT_L * CANT_L / (3.0 * CANT_E * CANT_I);
-    EXPECT_NEAR(disp[static_cast<std::size_t>((STEPS - 1) * N * 3 + 5)], -tip, 2e-3 * tip);
-
-    // Asking for one step more than the file holds ends the loading there.
-    std::vector<float> more(statview::step_array_size(STEPS + 2, N, 3), 0.0f);
-    EXPECT_EQ(load_nodes(s, 1, more, loaded, STEPS + 2), -1);
-    EXPECT_EQ(loaded, STEPS);
-
-    // Member end displacements: 12 per member, the open clears the array.
-    std::vector<float> ends(statview::step_array_size(STEPS, 1, 12), 9.0f);
-    int state = 0;
-    std::int32_t steps = STEPS;
-    statview::READ_SHAR_S(s.c, ends, state, 0, 1, steps);
-    ASSERT_EQ(state, 0);
-    EXPECT_EQ(ends, std::vector<float>(ends.size(), 0.0f));
-    for (int k = 0; k < STEPS; ++k) {
-        state = 1;
-        statview::READ_SHAR_S(s.c, ends, state, k, 1, steps);
-        ASSERT_EQ(state, 1);
-    }
-    // The j-end's w is the tip deflection of that step.
-    for (int k = 0; k < STEPS; ++k)
-        EXPECT_FLOAT_EQ(ends[static_cast<std::size_t>(k * 12 + 8)], disp[static_cast<std::size_t>(k * N * 3 + 5)]);
-    state = -1;
-    statview::READ_SHAR_S(s.c, ends, state, 0, 1, steps);
-
-    // Nodal forces: the reaction and the load; the peak is P.
-    std::vector<float> forces(statview::step_array_size(STEPS, N, 3), 0.0f);
-    float peak = 0.0f;
-    state = 0;
-    statview::READ_STEP_RECORD2_STATIC(s.c, 5, forces, state, 0, N, peak);
-    ASSERT_EQ(state, 0);
-    for (int k = 0; k < STEPS; ++k) {
-        state = 1;
-        statview::READ_STEP_RECORD2_STATIC(s.c, 5, forces, state, k, N, peak);
-    }
-    EXPECT_NEAR(peak, CANT_P, 1e-4 * CANT_P);
-}
-
 TEST_F(StepFiles, FileEndingInsideAStepKeepsTheNodesRead)
 {
-    Window w(1);
-    run_cantilever(dir, STEPS, {"disp_s"}, w);
+    run_cantilever(dir, STEPS, {"disp_s"});
     if (HasFatalFailure()) return;
     // Cut the last record: step 3 holds node 1 only.
     const fs::path p = dir / "disp_s.dat";
@@ -202,8 +113,7 @@ TEST_F(StepFiles, SectionRecordsFillTheirSlotsAlongTheMember)
 
 TEST_F(StepFiles, FibreSlicesAreTheSectionsStates)
 {
-    Window w(1);
-    run_cantilever(dir, STEPS, {"linr_s", "sry_s", "stbm_s"}, w);
+    run_cantilever(dir, STEPS, {"linr_s", "sry_s", "stbm_s"});
     if (HasFatalFailure()) return;
     statview::StatStartup s = load();
     ASSERT_EQ(s.status, 0);
@@ -322,7 +232,6 @@ TEST_F(StepFiles, FibreFileShorterThanExpectedReadsZeros)
 
 TEST_F(StepFiles, EmptySectionFileHasNothingToShow)
 {
-    Window w(1);
     write_file(dir / "fiberm.dat", cantilever_section());
     c.structure = cantilever_structure();
     c.sload1 = point_load(2, 3, -CANT_P);
@@ -330,10 +239,7 @@ TEST_F(StepFiles, EmptySectionFileHasNothingToShow)
     c.outputs = {"stbm_s"};   // no member listed
     c.loads = {{2, 0.5}};
     write_static_case(dir, c, 1);
-    w.setup();
-    ASSERT_EQ(w.error, 0);
-    w.run(1);
-    ASSERT_EQ(w.finished, 1);
+    ASSERT_EQ(run_statrun(dir).code, 0);
     let_results_be_read(dir / "case.ctl", {"stbm_s"});
     EXPECT_EQ(fs::file_size(dir / "stbm_s.dat"), 12u);
     statview::StatStartup s = load();
@@ -359,7 +265,7 @@ TEST_F(StepFiles, PushoverExampleReadsEveryLoadStep)
         fs::copy_file(f.path(), dir / f.path().filename());
     setenv("TMP", dir.string().c_str(), 1);
     write_file(dir / "vardosys.xxx", "       3\n" + (dir / "pushover.ctl").string() + "\n");
-    const statsolve::ConsoleRunResult run = statsolve::RUN_STATIC_CASE(1);
+    const StatrunRun run = run_statrun(dir);
     ASSERT_EQ(run.code, 0) << read_file(dir / "SOUTPUT");
     let_results_be_read(dir / "pushover.ctl", {"disp_s", "stsp_s", "pd_s"});
     recio::close_all();

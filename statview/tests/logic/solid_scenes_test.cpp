@@ -1,4 +1,4 @@
-// Statview's solid scenes on a fibre cantilever run by the static driver:
+// Statview's solid scenes on a fibre cantilever run by Statrun:
 // the load-step scene draws the frame whose free end moved by the step's
 // displacement times the magnification (the same solids as the undeformed
 // frame with that node moved by hand), and the undeformed frame at any
@@ -34,8 +34,7 @@ struct SolidScenes : datafix::DataCase {
     void SetUp() override
     {
         DataCase::SetUp();
-        drvfix::Window w(1);
-        datafix::run_cantilever(dir, STEPS, {"disp_s", "stsp_s"}, w);
+        datafix::run_cantilever(dir, STEPS, {"disp_s", "stsp_s"});
         ASSERT_FALSE(HasFatalFailure());
         startup = load();
         ASSERT_EQ(startup.status, 0);

@@ -1,4 +1,4 @@
-// A fibre cantilever the static driver runs in the test, opened in
+// A fibre cantilever Statrun runs in the test, opened in
 // Statview's own frame with one window, for the window tests of the
 // commands and windows that read result files.
 #pragma once
@@ -27,8 +27,7 @@ struct CantileverWindow : DataCase {
     // when above 0; `rectangle`: its section a rectangle of four cells.
     void open(const std::vector<std::string>& outputs, int kind = 0, bool rectangle = false)
     {
-        Window w(1);
-        run_cantilever(dir, STEPS, outputs, w, rectangle);
+        run_cantilever(dir, STEPS, outputs, rectangle);
         ASSERT_FALSE(HasFatalFailure());
         program.startup = load();
         ASSERT_EQ(program.startup.status, 0);

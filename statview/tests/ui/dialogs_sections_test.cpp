@@ -22,7 +22,7 @@
 #include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/section_window.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 namespace {
 

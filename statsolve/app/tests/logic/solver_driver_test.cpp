@@ -15,11 +15,11 @@
 #include "statsolve/app/logic/analysis_control.h"
 #include "statsolve/app/logic/solver_driver.h"
 #include "statsolve/app/tests/logic/pushover_case.h"
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 #include "statsolve/core/driver/static_console.h"
 #include "statsolve/core/driver/static_state.h"
-#include "statsolve/core/records/static_records.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/model/static_records.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "structure/casefiles/case_files.h"
 
 namespace {

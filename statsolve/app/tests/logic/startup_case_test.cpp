@@ -16,8 +16,8 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/app/logic/display_loaders.h"
-#include "statsolve/core/case/case_files.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/casefiles/static_case_files.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 using statsolve::app::load_startup_case;

@@ -1,6 +1,6 @@
 #include "statsolve/core/case/case_access.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

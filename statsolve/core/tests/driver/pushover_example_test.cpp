@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "statsolve/core/driver/static_console.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"

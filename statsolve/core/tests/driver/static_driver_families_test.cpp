@@ -15,7 +15,7 @@
 #include "structure/elements/chain_member.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_fibre.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "platform/testkit/testkit.h"
 
 using namespace drvfix;

@@ -10,7 +10,7 @@
 
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "platform/testkit/testkit.h"
 
 namespace {

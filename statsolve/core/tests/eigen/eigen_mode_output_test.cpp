@@ -11,7 +11,7 @@
 
 #include "statsolve/core/eigen/mode_output.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 namespace {
 

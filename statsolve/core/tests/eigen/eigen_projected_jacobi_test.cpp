@@ -10,7 +10,7 @@
 #include "numeric/eigen/projected_jacobi.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 
 #include "structure/tests/model/case_writer.h"
 #include "eigen_fixture.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
+#include "statsolve/core/case/case_access.h"
 
 using namespace statfix;
 

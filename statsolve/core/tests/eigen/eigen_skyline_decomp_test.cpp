@@ -13,7 +13,7 @@
 #include "structure/skyline/skyline.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 namespace {
 

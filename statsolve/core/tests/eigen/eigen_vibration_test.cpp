@@ -10,7 +10,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

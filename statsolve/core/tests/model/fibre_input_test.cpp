@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

@@ -1,6 +1,6 @@
 #include "statsolve/core/model/isolation_devices.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

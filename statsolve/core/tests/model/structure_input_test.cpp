@@ -1,10 +1,10 @@
 #include "statsolve/core/model/structure_input.h"
 
 #include "structure/model/structure_file.h"
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/model/fibre_input.h"
-#include "statsolve/core/model/loads_geometry.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/model/static_loads.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

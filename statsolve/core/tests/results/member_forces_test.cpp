@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

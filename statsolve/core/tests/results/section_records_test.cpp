@@ -17,7 +17,7 @@
 #include "structure/members/section_fibre.h"
 #include "structure/setup/element_families.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 using namespace drvfix;
 

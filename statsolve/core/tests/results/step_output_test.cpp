@@ -6,8 +6,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "statsolve/core/tests/stat_fixture.h"
-#include "statsolve/core/results/result_layout.h"
+#include "structure/tests/control/stat_fixture.h"
+#include "structure/output/result_layout.h"
 
 using namespace statfix;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

@@ -11,7 +11,7 @@
 
 #include "structure/skyline/skyline.h"
 #include "statsolve/core/solver/parallel_solver.h"
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "platform/testkit/testkit.h"
 
 namespace {

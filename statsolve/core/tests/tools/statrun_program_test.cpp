@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
 
 using namespace drvfix;

@@ -1,6 +1,6 @@
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

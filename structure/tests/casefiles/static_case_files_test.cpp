@@ -1,6 +1,6 @@
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 
@@ -110,7 +110,7 @@ TEST_F(CaseFiles, StampMarksModeFileOnlyInBucklingRuns)
 TEST_F(CaseFiles, LogPathsByCode)
 {
     const fs::path dir = scratch();
-    statsolve::SET_PROJECT_FOLDER_STATIC(field(dir / "case.ctl"));
+    dyn::SET_PROJECT_FOLDER(field(dir / "case.ctl"));
     const std::string folder = dir.string() + "/";
     struct Row { int code; const char* name; };
     const Row rows[] = {{0, "openglcolor.rgb"}, {1, "SOUTPUT"}, {4, "SOUTPUT"}, {5, "SEOUTPUT"},

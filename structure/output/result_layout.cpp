@@ -1,4 +1,4 @@
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
 #include <cmath>
 #include <span>

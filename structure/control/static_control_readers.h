@@ -1,4 +1,4 @@
-// statsolve/core/control/control_readers.h, namespace statsolve
+// structure/control/static_control_readers.h, namespace statsolve
 // The static control data of a case: "scontl" (load and displacement
 // stages, iteration), "soutcl" (output), "seigen" (buckling) and "deigen"
 // (vibration eigenvalues), all control-data files of the common layout read

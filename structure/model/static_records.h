@@ -1,4 +1,4 @@
-// statsolve/core/records/static_records.h, namespace statsolve
+// structure/model/static_records.h, namespace statsolve
 // The static solver's global records: its own Control (other members, other
 // order than the dynamic solver's), and the counts record and model-type
 // table, which have the dynamic solver's members (dyn::ParameterC,

@@ -1,4 +1,4 @@
-#include "statsolve/core/case/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 
 #include "casehub/session.h"
 #include "structure/casefiles/case_files.h"

@@ -1,4 +1,4 @@
-#include "statsolve/core/records/static_records.h"
+#include "structure/model/static_records.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 
 using namespace statfix;
 

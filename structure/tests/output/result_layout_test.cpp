@@ -1,6 +1,6 @@
-#include "statsolve/core/results/result_layout.h"
+#include "structure/output/result_layout.h"
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "structure/tests/control/stat_fixture.h"
 #include "platform/testkit/testkit.h"
 
 using namespace statfix;

@@ -1,4 +1,4 @@
-#include "statsolve/core/control/control_readers.h"
+#include "structure/control/static_control_readers.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-// statsolve/core/case/case_files.h, namespace statsolve
+// structure/casefiles/static_case_files.h, namespace statsolve
 // The files of a static run, all reached through the case registry and on
 // fixed units: 5 an input file opened by kind, 7 the control files, 11 to 22
 // the result files of kinds 21 to 32, 23 the eigenvalue table "T_Eign"

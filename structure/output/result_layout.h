@@ -1,4 +1,4 @@
-// statsolve/core/results/result_layout.h, namespace statsolve
+// structure/output/result_layout.h, namespace statsolve
 // The record layouts of the static result files: the one contract between
 // the static solver, which writes them, and the presenters, which read them
 // back step group by step group. Writer and reader of each layout live here
