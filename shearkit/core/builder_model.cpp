@@ -1,4 +1,4 @@
-#include "shearmodel/core/builder_model.h"
+#include "shearkit/core/builder_model.h"
 
 #include <algorithm>
 #include <new>

@@ -1,5 +1,5 @@
-// shearmodel/core/fibre_file.cpp, namespace sm
-#include "shearmodel/core/fibre_file.h"
+// shearkit/core/fibre_file.cpp, namespace sm
+#include "shearkit/core/fibre_file.h"
 
 #include <algorithm>
 #include <span>

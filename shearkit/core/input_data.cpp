@@ -1,4 +1,4 @@
-#include "shearmodel/core/input_data.h"
+#include "shearkit/core/input_data.h"
 
 #include <algorithm>
 #include <new>

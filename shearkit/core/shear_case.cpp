@@ -1,4 +1,4 @@
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/core/shear_case.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "shearmodel/core/shear_save.h"
+#include "shearkit/core/shear_save.h"
 
-#include "shearmodel/core/model_writers.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/core/model_writers.h"
+#include "shearkit/core/shear_case.h"
 
 namespace sm {
 

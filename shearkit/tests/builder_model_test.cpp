@@ -3,8 +3,8 @@
 // members, and the centring of the drawing copy.
 #include <gtest/gtest.h>
 
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/tests/shear_fixture.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "casehub/case_records.h"
 #include "casehub/handoff.h"
 #include "casehub/session.h"
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
+#include "shearkit/core/shear_case.h"
 
 namespace smfix {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "shearkit/core/shear_case.h"
 #include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/core/shear_case.h"
 
 namespace pm::app {
 

@@ -14,8 +14,8 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
+#include "shearkit/core/builder_model.h"
 #include "shearmodel/app/logic/structure_picture.h"
-#include "shearmodel/core/builder_model.h"
 
 namespace sm::app {
 

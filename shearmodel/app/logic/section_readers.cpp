@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/recio/recio.h"
-#include "shearmodel/core/fibre_file.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/core/fibre_file.h"
+#include "shearkit/core/shear_case.h"
 #include "structure/output/member_records.h"
 
 namespace sm::app {

@@ -61,7 +61,7 @@ void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& statu
                            int& fibre_section, float& first_largest, float& second_largest);
 
 // READ_FIBRE_SECTION_SM  Section number `wanted` of the case's fibre
-// section file (kind 54, unit 7, shearmodel/core/fibre_file.h): its 20
+// section file (kind 54, unit 7, shearkit/core/fibre_file.h): its 20
 // section values, each fibre's x (word 2) and y (word 3) and its reference
 // value, the scale of its colour: |word 6|, for code 2 the larger of
 // |word 6| and |word 15|, for code 3 |word 13|.

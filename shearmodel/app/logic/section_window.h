@@ -18,7 +18,7 @@
 #include "appkit/logic/section_geometry.h"
 #include "casehub/session.h"
 #include "display/geometry_types.h"
-#include "shearmodel/core/builder_model.h"
+#include "shearkit/core/builder_model.h"
 
 namespace sm::app {
 

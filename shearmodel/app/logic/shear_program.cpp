@@ -5,7 +5,7 @@
 #include "platform/text/text.h"
 
 #include "display/display_case.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/core/shear_case.h"
 
 namespace sm::app {
 

@@ -12,12 +12,12 @@
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
 #include "casehub/session.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
+#include "shearkit/core/shear_save.h"
 #include "shearmodel/app/logic/print_model.h"
 #include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/sheet_logic.h"
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
-#include "shearmodel/core/shear_save.h"
 
 namespace sm::app {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
 
 namespace sm::app {
 

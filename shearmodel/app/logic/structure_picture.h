@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
 
 namespace sm::app {
 

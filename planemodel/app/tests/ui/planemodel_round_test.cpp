@@ -31,9 +31,9 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
-#include "shearmodel/core/shear_save.h"
+#include "shearkit/core/shear_save.h"
 #include "shearmodel/app/tests/logic/section_fixture.h"
-#include "shearmodel/tests/shear_fixture.h"
+#include "shearkit/tests/shear_fixture.h"
 
 using namespace pm::app;
 namespace fs = std::filesystem;

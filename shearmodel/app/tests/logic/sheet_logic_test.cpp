@@ -3,8 +3,8 @@
 // static loads and the member information of a generated model.
 #include <gtest/gtest.h>
 
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/sheet_logic.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
-#include "shearmodel/tests/shear_fixture.h"
+#include "shearkit/tests/shear_fixture.h"
 
 using namespace sm::app;
 namespace fs = std::filesystem;
