@@ -1,5 +1,5 @@
-// Shared builders of the Shearmodel tests (and of the cross-program checks
-// that read its files): a case folder with its control and hand-off files,
+// Shared builders of both builders' tests (and of the cross-program checks
+// that read their files): a case folder with its control and hand-off files,
 // and the two-storey, two-frame building of the golden files in
 // tests/data/golden, entered as the sheets enter it and generated.
 #pragma once

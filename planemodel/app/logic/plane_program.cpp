@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "shearkit/app/logic/builder_window.h"
 #include "shearkit/core/shear_case.h"
-#include "shearmodel/app/logic/shear_program.h"
 
 namespace pm::app {
 

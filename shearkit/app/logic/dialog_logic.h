@@ -1,10 +1,7 @@
-// shearmodel/app/logic/sheet_logic.h, namespace sm::app
-// The decisions of the Lumped Mass dialogs, without windows: the default
-// names of the basic information, the name suffixes, the rows of the
-// per-frame sheet (the highest story of a block on the top row, a block of
-// at most 20 stories), the hysteresis-rule list, the detail terms of the
-// laminated-rubber rules, the static horizontal loads and the member
-// information.
+// shearkit/app/logic/dialog_logic.h, namespace sm::app
+// The decisions of the dialogs both builders show, without windows: the
+// default names of the basic information, the name suffixes, the detail
+// terms of the laminated-rubber rules and the static horizontal loads.
 #pragma once
 
 #include <array>
@@ -16,8 +13,6 @@
 #include "shearkit/core/input_data.h"
 
 namespace sm::app {
-
-inline constexpr int SHEET_ROWS = 20;
 
 // ---- basic information (dialog 167) ----------------------------------------
 struct BasicInformation {
@@ -45,29 +40,6 @@ inline constexpr const char* MSG_BAD_HEIGHT = "階高を正しく入力して下
 // input data; the frame names into frameNamesX for direction 0, else Y.
 void store_basic_information(const BasicInformation& b, ShearModelInput& in);
 
-// ---- the rows of the sheet -------------------------------------------------
-// T: the highest story (1-based) of the shown block; m: stories in it.
-struct Block {
-    int top = 0, count = 0;
-};
-Block shown_block(int nStories, int block);
-// The story (1-based) on screen row i (1 = top), 0 for a hidden row.
-int story_of_row(const Block& b, int row);
-// The caption of a block button: "%s～%s" of two story names.
-std::string block_caption(const ShearModelInput& in, int first, int last);
-
-// The rule table of the list: entry i is rule code RULES[i].
-inline constexpr std::array<int, 6> RULES = {1, 2, 3, 4, 11, 12};
-// The list entry of a rule code; a code not in the table (0 included)
-// selects entry 2, the Takeda rule.
-int rule_entry(int code);
-
-// Row state of a spring row with list entry e.
-struct SpringRowState {
-    bool k1 = true, k2 = true, k3 = true, q1 = true, q2 = true, alpha = false, detail = false;
-};
-SpringRowState spring_row_state(int entry);
-
 // ---- the detail dialogs of the laminated-rubber rules ----------------------
 // The terms of the modified bilinear rule in the order of dialog 237:
 // a1, a2, γ1, c1, d1, γ2, c2, d2, γ3, c3, d3, γ4, c4.
@@ -93,18 +65,5 @@ std::string load_label(int nNodes, int entry);
 // "データ設定": static load 1 cleared, then component d of node N - i + 1
 // = entry i.
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values);
-
-// ---- member information (dialog 169) ---------------------------------------
-struct MemberInformation {
-    int member = 0, nodeI = 0, nodeJ = 0;
-    std::string endI, endJ;
-    int group = 0, element = 0, story = 0, xAxis = 0, yAxis = 0;
-    std::string kind, analysis;
-};
-// Fill for member m (1-based); the kind from the M_TYPE of the member's
-// element. A member outside the model gives the empty information.
-MemberInformation member_information(const BuilderModel& model, int m);
-// The member kind of an M_TYPE ("" for a code without one).
-const char* member_kind_text(int type);
 
 }  // namespace sm::app

@@ -1,4 +1,4 @@
-#include "shearmodel/app/logic/print_model.h"
+#include "shearkit/app/logic/print_model.h"
 
 #include <algorithm>
 
@@ -53,17 +53,6 @@ void DrawPrintFrameFilled(appkit::Canvas& c, const PrintFrame& f, const PrintSet
                                {f.left, f.top}};
         closed(c, p);
     }
-}
-
-std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
-                                      int pictureHeight, float s, const PrintFrame& frame)
-{
-    std::vector<ScreenPoint> p = project_nodes(m, analysisDirection, pictureWidth, pictureHeight);
-    for (ScreenPoint& q : p) {
-        q.x = static_cast<float>(frame.left) + q.x * s;
-        q.y = static_cast<float>(frame.top) + q.y * s;
-    }
-    return p;
 }
 
 void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
@@ -128,27 +117,6 @@ void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<cons
             c.ellipse(p.x - r5, p.y - r5, p.x + r5, p.y + r5);
         }
     }
-}
-
-float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
-                      const OptionPage& page, PrintSettings print, PrintFrame& frame)
-{
-    appkit::PageTexts texts = page.texts;
-    texts.program_title = PRINT_TITLE;
-    appkit::PrintPageLayout layout = appkit::DrawPageFurniture(c, L0, T0, R0, B0, texts, false);
-    appkit::write_caption_columns(c, layout, "Shape of the Frame Structure", appkit::option_file_lines(page.files),
-                                  appkit::option_mark_lines(page.options));
-    const auto [left, top, right, bottom] = layout.print_area;
-    const PrintArea area{left, top, right, bottom};
-    print.lineHeight = layout.lineHeight;
-    const float s = SetPrintFrame(area, right - left, bottom - top, page.pictureWidth, page.pictureHeight, frame);
-    DrawPrintFrameFilled(c, frame, print);
-    c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    const std::vector<ScreenPoint> points =
-        print_points(m, page.analysisDirection, page.pictureWidth, page.pictureHeight, s, frame);
-    DrawStructureModel(c, m, points, page.options, print, s);
-    c.clip_none();
-    return s;
 }
 
 }  // namespace sm::app

@@ -1,21 +1,19 @@
-// shearmodel/app/logic/print_model.h, namespace sm::app
-// The printed picture of the structure window: the window's picture fitted
-// into the page below its listing, its frame, and the model drawn into it
-// with the window's display options (a highlighted member group, the
-// boundary symbols, the mass marks), in the pens of the page's colour mode
-// and with symbol sizes scaled by the print scale.
+// shearkit/app/logic/print_model.h, namespace sm::app
+// The printed picture of a builder's structure window: the window's picture
+// fitted into the page below its listing, its frame, and the model drawn
+// into it with the window's display options (a highlighted member group,
+// the boundary symbols, the mass marks), in the pens of the page's colour
+// mode and with symbol sizes scaled by the print scale.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/option_settings.h"
-#include "appkit/logic/print_page.h"
+#include "shearkit/app/logic/builder_window.h"
 #include "shearkit/core/builder_model.h"
-#include "shearmodel/app/logic/structure_picture.h"
 
 namespace sm::app {
 
@@ -57,11 +55,6 @@ float SetPrintFrame(const PrintArea& area, int areaWidth, int areaHeight, int pi
 // 1-pixel black outline on the frame, nothing filled.
 void DrawPrintFrameFilled(appkit::Canvas& c, const PrintFrame& frame, const PrintSettings& print);
 
-// The nodes' points in the frame: the window picture of w x h pixels
-// (project_nodes) scaled by s from the frame's top left.
-std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
-                                      int pictureHeight, float s, const PrintFrame& frame);
-
 // CDynviewView::DrawStructureModel  The members (the colour group in the
 // thick black pen or red L), then with the options the boundary symbols
 // (codes 1..5: square, triangle, triangle over one or two lines, circle;
@@ -79,22 +72,5 @@ inline constexpr const char* PRINT_TITLE = "Modeler of 3-D Frame Structures";
 // The accelerations' units of the builder's listing: the horizontal waves
 // (X, Z) in cm/sec2, the vertical one (Y) in gal.
 inline constexpr std::array<const char*, 3> ACCELERATION_UNITS{"cm/sec2", "gal", "cm/sec2"};
-
-// What the printed page of a structure window shows besides the model.
-struct OptionPage {
-    appkit::PageTexts texts;        // case title, date, comment; the builder's title
-    appkit::OptionFiles files;      // the listing's left column
-    appkit::OptionSettings options; // the marks (the listing's right column)
-    int analysisDirection = 0;
-    int pictureWidth = 0, pictureHeight = 0;   // the window's client area
-};
-
-// The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the
-// page's furniture, the listing "Shape of the Frame Structure" with the
-// case's files and the marks shown, then below it the window's picture
-// fitted (SetPrintFrame), its frame and the model clipped to it. Returns
-// the print scale; `frame` gets the picture's rectangle.
-float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
-                      const OptionPage& page, PrintSettings print, PrintFrame& frame);
 
 }  // namespace sm::app

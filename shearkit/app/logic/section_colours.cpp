@@ -1,4 +1,4 @@
-#include "shearmodel/app/logic/section_colours.h"
+#include "shearkit/app/logic/section_colours.h"
 
 #include <cmath>
 

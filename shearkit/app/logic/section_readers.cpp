@@ -1,5 +1,5 @@
-// shearmodel/app/logic/section_readers.cpp, namespace sm::app
-#include "shearmodel/app/logic/section_readers.h"
+// shearkit/app/logic/section_readers.cpp, namespace sm::app
+#include "shearkit/app/logic/section_readers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// shearmodel/app/logic/section_readers.h, namespace sm::app
+// shearkit/app/logic/section_readers.h, namespace sm::app
 // The builder's readers of the section results "stbm_d" (kind 41) of a case
 // whose dynamic analysis has run: the members with section results, the
 // fibre stresses of one section over the steps and one fibre's two values

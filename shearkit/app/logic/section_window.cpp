@@ -1,5 +1,5 @@
-// shearmodel/app/logic/section_window.cpp, namespace sm::app
-#include "shearmodel/app/logic/section_window.h"
+// shearkit/app/logic/section_window.cpp, namespace sm::app
+#include "shearkit/app/logic/section_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "appkit/logic/section_geometry.h"
 #include "appkit/logic/section_mesh.h"
 #include "casehub/dcalcl.h"
-#include "shearmodel/app/logic/section_colours.h"
-#include "shearmodel/app/logic/section_mesh.h"
-#include "shearmodel/app/logic/section_readers.h"
+#include "shearkit/app/logic/section_colours.h"
+#include "shearkit/app/logic/section_mesh.h"
+#include "shearkit/app/logic/section_readers.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-// shearmodel/app/logic/section_window.h, namespace sm::app
+// shearkit/app/logic/section_window.h, namespace sm::app
 // The builder's section window (window kind 8): the fibre results of one
 // member section of a case whose dynamic analysis has run, loaded with the
 // builder's readers (section_readers.h), and its picture. The builder has

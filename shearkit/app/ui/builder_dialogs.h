@@ -1,30 +1,26 @@
-// shearmodel/app/ui/shear_dialogs.h, namespace sm::app
-// The small dialogs of the builder, built in code with the control numbers
-// of their resources: basic data 234, basic information 167, the detail
-// dialogs of the laminated-rubber rules 237 and 170, static horizontal
-// load 239, member information 169 and the file-name prompt 238. Each works
-// on a plain value struct of the logic. Beside them the runs of the kit's
-// dialogs 145 and 160 on the builders' magnifications and print settings.
+// shearkit/app/ui/builder_dialogs.h, namespace sm::app
+// The small dialogs both builders show, built in code with the control
+// numbers of their resources: basic information 167, the detail dialogs of
+// the laminated-rubber rules 237 and 170 and the file-name prompt 238. Each
+// works on a plain value struct of the logic. Beside them the runs of the
+// kit's dialogs 145 and 160 on the builders' magnifications and print
+// settings.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/dialog.h"
-#include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/app/logic/sheet_logic.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/logic/dialog_logic.h"
+#include "shearkit/app/logic/print_model.h"
 
 namespace sm::app {
 
-// Dialog 234 "せん断型モデル基本データ".
-class BasicDataDialog : public ui::Dialog {
-public:
-    explicit BasicDataDialog(BasicData& values);
-    void exchange(ui::DataExchange& dx) override;
-
-private:
-    BasicData& v_;
-};
+// A static text of a builder's dialog, numbered beyond every control
+// number, each one after the last of all the builders' dialogs.
+void note(ui::Dialog& d, std::string_view text);
 
 // Dialog 167 "基本情報" over the counts of the input data (which fields
 // are enabled).
@@ -79,30 +75,6 @@ private:
     float& area_;
     RambergTerms work_;
     float work_area_;
-};
-
-// Dialog 239 "静的水平荷重" over the model's node count; "データ設定"
-// stores the entries into static load 1 in direction d.
-class StaticLoadDialog : public ui::Dialog {
-public:
-    StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model, int direction);
-    void exchange(ui::DataExchange& dx) override;
-    bool on_init() override;
-
-private:
-    std::array<float, LOAD_ENTRIES>& v_;
-    BuilderModel& model_;
-    int direction_;
-};
-
-// Dialog 169 "部材情報", read-only.
-class MemberInformationDialog : public ui::Dialog {
-public:
-    explicit MemberInformationDialog(MemberInformation& info);
-    void exchange(ui::DataExchange& dx) override;
-
-private:
-    MemberInformation& v_;
 };
 
 // Dialog 238 "ﾌｧｲﾙ名の変更".

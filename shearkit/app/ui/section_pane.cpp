@@ -1,12 +1,12 @@
-#include "shearmodel/app/ui/section_pane.h"
+#include "shearkit/app/ui/section_pane.h"
 
 #include <algorithm>
 
 #include "appkit/logic/section_mesh.h"
 #include "platform/ui/asker.h"
-#include "shearmodel/app/logic/section_mesh.h"
-#include "shearmodel/app/logic/section_readers.h"
-#include "shearmodel/app/logic/section_window.h"
+#include "shearkit/app/logic/section_mesh.h"
+#include "shearkit/app/logic/section_readers.h"
+#include "shearkit/app/logic/section_window.h"
 
 namespace sm::app {
 

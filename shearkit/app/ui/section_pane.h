@@ -1,4 +1,4 @@
-// shearmodel/app/ui/section_pane.h, namespace sm::app
+// shearkit/app/ui/section_pane.h, namespace sm::app
 // The section window of a builders' view (window kind 8): Stress of
 // sections (32848) with dialog 165 on the members of the case's section
 // results, the chosen section or fibre loaded, its picture at the step of
@@ -14,9 +14,17 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "casehub/session.h"
-#include "shearmodel/app/logic/shear_program.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/logic/section_window.h"
+#include "shearkit/core/builder_model.h"
 
 namespace sm::app {
+
+// The step message of the presenters' clock: a section window showing the
+// colour map or the 3-D picture draws it at the step in the message's
+// second word (0 the initial state), t = step x dt, and keeps that step for
+// its repaints until the next load.
+inline constexpr int WM_STEP_CHANGED = 1029;
 
 // What the section window reads and keeps: the case, the model whose
 // members the results name, the window's data and the fibre memory, the

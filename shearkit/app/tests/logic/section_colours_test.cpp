@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shearmodel/app/logic/section_colours.h"
+#include "shearkit/app/logic/section_colours.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// shearmodel/app/tests/logic/section_fixture.h
+// shearkit/app/tests/logic/section_fixture.h
 // Section results and a fibre section file laid out by hand, record by
 // record, for the section window's tests.
 //

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "shearmodel/app/logic/section_mesh.h"
+#include "shearkit/app/logic/section_mesh.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
-#include "shearmodel/app/tests/logic/section_fixture.h"
+#include "shearkit/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/screenshots.h"
