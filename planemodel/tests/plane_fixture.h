@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "planemodel/core/plane_model.h"
-#include "shearmodel/core/input_data.h"
+#include "shearkit/core/input_data.h"
 
 namespace pmfix {
 

@@ -12,10 +12,10 @@
 #include <ctime>
 #include <string>
 
-#include "shearmodel/core/builder_model.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
 #include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/buildlp_listing.h"
-#include "shearmodel/core/input_data.h"
 
 namespace sm {
 

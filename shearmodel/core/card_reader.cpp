@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "platform/text/text.h"
+#include "shearkit/core/input_data.h"
 #include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/card_model.h"
-#include "shearmodel/core/input_data.h"
 
 namespace sm {
 

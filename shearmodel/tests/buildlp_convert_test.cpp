@@ -9,9 +9,9 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/buildlp_generate.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/testkit/testkit.h"
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/core/card_reader.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // dialog 167 carried in from and out to the basic information.
 #pragma once
 
-#include "shearmodel/app/logic/sheet_logic.h"
-#include "shearmodel/core/input_data.h"
+#include "shearkit/app/logic/dialog_logic.h"
+#include "shearkit/core/input_data.h"
 
 namespace pm::app {
 

@@ -1,6 +1,6 @@
 #include "planemodel/app/logic/horizontal_loads.h"
 
-#include "shearmodel/app/logic/sheet_logic.h"
+#include "shearkit/app/logic/dialog_logic.h"
 
 namespace pm::app {
 

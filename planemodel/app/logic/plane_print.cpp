@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shearmodel/app/logic/structure_picture.h"
+#include "shearkit/app/logic/builder_window.h"
 
 namespace pm::app {
 

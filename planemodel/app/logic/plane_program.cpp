@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/core/shear_case.h"
 
 namespace pm::app {
 

@@ -12,8 +12,9 @@
 #include "casehub/session.h"
 #include "planemodel/core/plane_model.h"
 #include "platform/ui/commands.h"
-#include "shearmodel/app/logic/print_model.h"
-#include "shearmodel/app/logic/shear_program.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/logic/print_model.h"
+#include "shearkit/app/logic/section_window.h"
 
 namespace pm::app {
 

@@ -13,7 +13,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
-#include "shearmodel/app/ui/shear_dialogs.h"
+#include "shearkit/app/ui/builder_dialogs.h"
 
 namespace pm::app {
 

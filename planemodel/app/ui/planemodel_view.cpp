@@ -11,11 +11,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
-#include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/app/logic/structure_picture.h"
-#include "shearmodel/app/ui/shear_dialogs.h"
-#include "shearmodel/app/ui/shearmodel_view.h"
-#include "shearmodel/core/shear_case.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/ui/builder_dialogs.h"
+#include "shearkit/core/shear_case.h"
 
 namespace pm::app {
 

@@ -12,43 +12,24 @@
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
 #include "casehub/session.h"
-#include "shearmodel/app/logic/print_model.h"
-#include "shearmodel/app/logic/section_window.h"
-#include "shearmodel/app/logic/sheet_logic.h"
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
-#include "shearmodel/core/shear_save.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/logic/dialog_logic.h"
+#include "shearkit/app/logic/print_model.h"
+#include "shearkit/app/logic/section_window.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
+#include "shearkit/core/shear_save.h"
 
 namespace sm::app {
 
 inline constexpr const char* APP_TITLE = "Shearmodel";
-inline constexpr const char* MSG_ALLOCATION = "Sorry! Memory allocation failure. You should stop this application.";
 inline constexpr const char* MSG_REDUCE = "メモリが足りないため、規模を縮小して下さい。";
-inline constexpr const char* MSG_NO_SHEAR_MODEL = "先に、せん断系要素を設定して下さい";
 inline constexpr const char* TITLE_LINE_4 = "Lumped mass VARDO Ver4.10";
 
 // The values of dialog 234, kept for the whole command.
 struct BasicData {
     int frames = 1, stories = 1, direction = 0;
 };
-
-// What the magnification command edits: the scales of accelerations,
-// velocities, displacements and modes (the four presentation values), the
-// redraw interval, the view's six magnifications (the display scales, in
-// their order) and the section window's own copies of the section stress
-// and strain magnifications.
-struct Magnifications {
-    float acceleration = 0, velocity = 0, displacement = 0, mode = 0;
-    float arrow = 0, moment = 0, circle = 0, shear = 0, stress = 0, strain = 0;
-    int redrawIntervalMs = 0;
-    float sectionStress = 0, sectionStrain = 0;
-};
-
-// The magnifications a case starts with: the four presentation values and
-// the six display scales of its perspective control data, the section
-// window's copies from the section stress and strain scales; the redraw
-// interval 0.
-Magnifications start_magnifications(const std::array<float, 4>& presentation, const std::array<float, 6>& scales);
 
 struct ShearProgram {
     casehub::Session session;
@@ -91,16 +72,6 @@ struct ShearProgram {
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };
 
-// The perspective control data ("perscl") of the case of the hand-off file,
-// through the display's reader: the origin options of X, Y, Z (1 no shift,
-// 2 the centre, 3 an entered origin), eye and target points, the view
-// angle, four presentation values and six display scales. false, nothing
-// changed, when the case cannot be read; a file that cannot be read changes
-// nothing either.
-bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, std::array<float, 3>& eye,
-                      std::array<float, 3>& target, float& angle, std::array<float, 4>& presentation,
-                      std::array<float, 6>& scales);
-
 // The dialogs of the Lumped Mass command. Each returns its end code (1 OK,
 // 2 Cancel, anything else aborts a sheet).
 struct LumpedMassDialogs {
@@ -125,16 +96,8 @@ std::string sheet_caption(const ShearModelInput& in, int f);
 // on OK.
 bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog);
 
-// GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it
-// is empty.
-int last_fibre_in_memory(const std::vector<int>& memory);
+// GetLastFibreInMemory of the program's fibre memory.
 int last_fibre_in_memory(const ShearProgram& p);
-
-// The files the printed page lists, from the case: the structure file
-// (kind 1), the loads of kinds 5..7, the X, Y and Z waves (kinds 57..59)
-// where their read flag is set, with the waves' maximum accelerations
-// R(3..5) of "dcalcl" (0 when it cannot be read), in the builder's units.
-appkit::OptionFiles option_files(const casehub::Session& s);
 
 // OnStaticLoadSetting's refusal: the message when there is no model to
 // load (fewer than 2 nodes), else nullptr.

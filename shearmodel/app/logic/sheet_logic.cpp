@@ -1,65 +1,6 @@
 #include "shearmodel/app/logic/sheet_logic.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "platform/text/text.h"
-
 namespace sm::app {
-
-BasicInformation::BasicInformation()
-{
-    char buf[16];
-    for (int k = 1; k <= 40; ++k) {
-        std::snprintf(buf, sizeof buf, "%2dF", k);
-        storyNames[k - 1] = buf;
-        std::snprintf(buf, sizeof buf, "%2dFL", k);
-        levelNames[k - 1] = buf;
-    }
-    levelNames[40] = " RFL";
-    for (int k = 1; k <= 20; ++k) {
-        std::snprintf(buf, sizeof buf, "%02d", k);
-        frameNames[k - 1] = buf;
-        frameNamesY[k - 1] = buf;
-    }
-}
-
-namespace {
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-}  // namespace
-
-std::string ToggleNameSuffix(bool add, std::string_view suffix, const std::string& name)
-{
-    const std::size_t s = suffix.size(), n = name.size();
-    const bool ends = n >= s && (name.compare(n - s, s, suffix) == 0 || name.compare(n - s, s, lower(suffix)) == 0);
-    if (add) return (!ends && n + s <= 4) ? name + std::string(suffix) : name;
-    return ends ? name.substr(0, n - s) : name;
-}
-
-int first_bad_height(const BasicInformation& b, int nStories)
-{
-    for (int s = 0; s < std::min(nStories, 40); ++s)
-        if (!(b.storyHeights[s] > 0.0f)) return s;
-    return -1;
-}
-
-void store_basic_information(const BasicInformation& b, ShearModelInput& in)
-{
-    set_slot_name(in.levelNames, 0, b.levelNames[0]);
-    for (int k = 1; k <= std::min(in.nStories, 40); ++k) {
-        set_slot_name(in.storyNames, k - 1, b.storyNames[k - 1]);
-        set_slot_name(in.levelNames, k, b.levelNames[k]);
-        if (static_cast<std::size_t>(k) <= in.storyHeights.size()) in.storyHeights[k - 1] = b.storyHeights[k - 1];
-    }
-    std::vector<char>& frames = in.analysisDirection == 0 ? in.frameNamesX : in.frameNamesY;
-    for (int f = 0; f < std::min(in.nFrames, 20); ++f) set_slot_name(frames, f, b.frameNames[f]);
-}
 
 Block shown_block(int nStories, int block)
 {
@@ -96,71 +37,6 @@ SpringRowState spring_row_state(int e)
     if (e == 3) s.k3 = s.q2 = false;
     s.alpha = e == 2;
     return s;
-}
-
-namespace {
-// Words of the record that hold the terms, in the dialogs' order.
-constexpr std::array<int, 13> BILINEAR_WORDS = {3, 4, 0, 15, 16, 9, 17, 18, 10, 21, 22, 11, 23};
-constexpr std::array<int, 9> RAMBERG_WORDS = {3, 4, 5, 6, 7, 15, 16, 17, 18};
-}  // namespace
-
-BilinearTerms bilinear_initial()
-{
-    return {0.664f, 0.5506f, 0.4429f, 0.08f, 0.6f, 0.1f, 0.14f, 0.143f, 0.45f, 0.19f, 0.05f, 1.25f, 0.15f};
-}
-
-RambergTerms ramberg_initial()
-{
-    return {26.3f, 46.0f, 45.7f, 21.2f, 3.88f, 17.2f, 0.69f, 0.28f, 0.69f};
-}
-
-BilinearTerms bilinear_terms(int code, const SpringModelRecord& r)
-{
-    BilinearTerms t = bilinear_initial();
-    if (code == 11)
-        for (std::size_t k = 0; k < t.size(); ++k) t[k] = r[static_cast<std::size_t>(BILINEAR_WORDS[k])];
-    return t;
-}
-
-RambergTerms ramberg_terms(int code, const SpringModelRecord& r)
-{
-    RambergTerms t = ramberg_initial();
-    if (code == 12)
-        for (std::size_t k = 0; k < t.size(); ++k) t[k] = r[static_cast<std::size_t>(RAMBERG_WORDS[k])];
-    return t;
-}
-
-SpringModelRecord bilinear_record(const BilinearTerms& t)
-{
-    SpringModelRecord r{};
-    for (std::size_t k = 0; k < t.size(); ++k) r[static_cast<std::size_t>(BILINEAR_WORDS[k])] = t[k];
-    return r;
-}
-
-SpringModelRecord ramberg_record(const RambergTerms& t)
-{
-    SpringModelRecord r{};
-    for (std::size_t k = 0; k < t.size(); ++k) r[static_cast<std::size_t>(RAMBERG_WORDS[k])] = t[k];
-    return r;
-}
-
-int load_entries(int nNodes)
-{
-    return std::clamp(nNodes - 1, 0, LOAD_ENTRIES);
-}
-
-std::string load_label(int nNodes, int entry)
-{
-    return text::c_format("%3dFL", nNodes - entry + 1);
-}
-
-void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values)
-{
-    auto& loads = m.nodeLoads[0];
-    for (auto& l : loads) l = {};
-    if (direction < 0 || direction > 2) return;
-    const int n = std::min<int>(m.nNodes, static_cast<int>(loads.size()));
-    for (int i = 1; i <= load_entries(n); ++i) loads[static_cast<std::size_t>(n - i)][direction] = values[i - 1];
 }
 
 const char* member_kind_text(int type)

@@ -57,11 +57,6 @@ std::vector<ScreenPoint> project_nodes(const BuilderModel& m, int dir, int width
     return out;
 }
 
-ui::Colour window_background(int background_flag)
-{
-    return background_flag == 1 ? ui::rgb(255, 255, 255) : ui::rgb(200, 200, 200);
-}
-
 void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height,
                     ui::Colour background)
 {

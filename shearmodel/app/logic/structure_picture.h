@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "shearmodel/core/builder_model.h"
-#include "shearmodel/core/input_data.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/core/builder_model.h"
+#include "shearkit/core/input_data.h"
 
 namespace sm::app {
-
-struct ScreenPoint {
-    float x = 0.0f, y = 0.0f;
-};
 
 // The elevation's window positions of nodes 1..nNodes (index node - 1) in a
 // client area of width x height: the horizontal axis is y for direction 0
@@ -32,11 +29,6 @@ inline constexpr int DAMPER_OFFSET = 6;   // pixels a damper stands beside its s
 // without nodes leaves the background only.
 void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height,
                     ui::Colour background = ui::rgb(255, 255, 255));
-
-// CDynviewView::FillWindowBackground's colour of a structure window: white
-// while the background flag (Change of Window Color) is 1, else grey
-// RGB(200, 200, 200).
-ui::Colour window_background(int background_flag);
 
 // The mark of a pick on the picture: a red circle of radius 5 round the
 // node (mode 1) or the member drawn red 2 pixels wide (mode 0).

@@ -5,7 +5,8 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
-#include "shearmodel/app/ui/shear_dialogs.h"
+#include "shearkit/app/ui/builder_dialogs.h"
+#include "shearmodel/app/logic/sheet_logic.h"
 
 namespace sm::app {
 

@@ -8,12 +8,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "shearkit/app/ui/builder_dialogs.h"
+#include "shearkit/core/shear_case.h"
+#include "shearmodel/app/logic/option_page.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
-#include "shearmodel/core/shear_case.h"
 
 namespace sm::app {
 

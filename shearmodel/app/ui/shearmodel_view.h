@@ -9,17 +9,11 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
+#include "shearkit/app/ui/section_pane.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/app/ui/section_pane.h"
 
 namespace sm::app {
-
-// The step message of the presenters' clock: a section window showing the
-// colour map or the 3-D picture draws it at the step in the message's
-// second word (0 the initial state), t = step x dt, and keeps that step for
-// its repaints until the next load.
-inline constexpr int WM_STEP_CHANGED = 1029;
 
 // The status texts of the view (pane 0): a structure window's hint (status
 // type 0), and what a window without a window kind shows with its caption

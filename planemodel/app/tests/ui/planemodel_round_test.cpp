@@ -29,11 +29,11 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/app/ui/shear_dialogs.h"
-#include "shearmodel/core/shear_save.h"
-#include "shearmodel/app/tests/logic/section_fixture.h"
-#include "shearmodel/tests/shear_fixture.h"
+#include "shearkit/app/logic/builder_window.h"
+#include "shearkit/app/ui/builder_dialogs.h"
+#include "shearkit/core/shear_save.h"
+#include "shearkit/app/tests/logic/section_fixture.h"
+#include "shearkit/tests/shear_fixture.h"
 
 using namespace pm::app;
 namespace fs = std::filesystem;

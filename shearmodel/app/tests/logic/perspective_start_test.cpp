@@ -9,8 +9,8 @@
 
 #include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/shear_program.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 

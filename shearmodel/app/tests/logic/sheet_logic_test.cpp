@@ -1,54 +1,13 @@
-// The decisions of the Lumped Mass dialogs: default names and suffixes,
-// the sheet's rows and blocks, the rule list, the detail records, the
-// static loads and the member information of a generated model.
+// The decisions of the Lumped Mass sheet: its rows and blocks, the rule
+// list, and the member information of a generated model.
 #include <gtest/gtest.h>
 
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/sheet_logic.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 
 using namespace sm::app;
-
-TEST(BasicInformation, DefaultNamesAndSuffixes)
-{
-    const BasicInformation b;
-    EXPECT_EQ(b.storyNames[0], " 1F");
-    EXPECT_EQ(b.storyNames[11], "12F");
-    EXPECT_EQ(b.levelNames[0], " 1FL");
-    EXPECT_EQ(b.levelNames[40], " RFL");
-    EXPECT_EQ(b.frameNames[19], "20");
-    struct Case { bool add; const char* suffix; const char* name; const char* out; };
-    const Case cases[] = {
-        {false, "F", " 1F", " 1"}, {false, "F", "12F", "12"}, {true, "F", " 1", " 1F"},
-        {true, "F", "ABCD", "ABCD"},   // no room
-        {false, "F", "12f", "12"},     // the lower case counts
-        {true, "F", "12f", "12f"},     // already ends in it
-        {false, "FL", " RFL", " R"}, {true, "FL", " 1", " 1FL"}, {true, "FL", "123", "123"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ToggleNameSuffix(c.add, c.suffix, c.name), c.out) << c.name;
-}
-
-TEST(BasicInformation, StoredIntoTheSlotsOfItsCountsAndDirection)
-{
-    sm::ShearModelInput in;
-    in.nStories = 3;
-    in.nFrames = 2;
-    in.analysisDirection = 1;
-    ASSERT_TRUE(sm::RESIZE_INPUT_ARRAYS(in));
-    BasicInformation b;
-    b.storyHeights = {300.0f, 0.0f, 300.0f};
-    EXPECT_EQ(first_bad_height(b, 3), 1);
-    b.storyHeights[1] = 250.0f;
-    EXPECT_EQ(first_bad_height(b, 3), -1);   // height 4, unused, stays 0
-    b.levelNames[3] = " RFL";
-    store_basic_information(b, in);
-    EXPECT_EQ(sm::slot_name(in.levelNames, 3), " RFL");
-    EXPECT_EQ(sm::slot_name(in.storyNames, 2), " 3F");
-    EXPECT_EQ(sm::slot_name(in.frameNamesY, 1), "02");
-    EXPECT_EQ(sm::slot_name(in.frameNamesX, 0), "");
-    EXPECT_EQ(in.storyHeights[1], 250.0f);
-}
 
 // 7 stories: rows 1-7 show stories 7..1, the rest hidden; 25 stories: the
 // lower block 20..1, the upper 25..21 on rows 1-5.
@@ -75,50 +34,6 @@ TEST(SheetRows, RuleListAndRowState)
     const SpringRowState ro = spring_row_state(5);
     EXPECT_FALSE(ro.k1);
     EXPECT_TRUE(ro.detail);
-}
-
-// A record of the other rule opens with the initial values; the written
-// record holds only the rule's words.
-TEST(DetailRecords, TermsAndWords)
-{
-    sm::SpringModelRecord r{};
-    r.fill(9.0f);
-    EXPECT_EQ(bilinear_terms(12, r), bilinear_initial());
-    const sm::SpringModelRecord b = bilinear_record(bilinear_initial());
-    EXPECT_EQ(b[0], 0.4429f);   // γ1
-    EXPECT_EQ(b[3], 0.664f);    // a1
-    EXPECT_EQ(b[23], 0.15f);    // c4
-    for (int w : {1, 2, 5, 6, 7, 8, 12, 13, 14, 19, 20, 24, 25, 26}) EXPECT_EQ(b[w], 0.0f) << w;
-    EXPECT_EQ(bilinear_terms(11, b), bilinear_initial());
-    const sm::SpringModelRecord g = ramberg_record(ramberg_initial());
-    EXPECT_EQ(g[3], 26.3f);
-    EXPECT_EQ(g[18], 0.69f);
-    for (int w : {0, 1, 2, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26}) EXPECT_EQ(g[w], 0.0f) << w;
-    EXPECT_EQ(ramberg_terms(12, g), ramberg_initial());
-}
-
-// One frame of 5 stories (N = 6): entries 1..5 for nodes 6..2, labelled
-// "  6FL".."  2FL"; everything else cleared.
-TEST(StaticLoads, EntriesGoToTheFloorsFromTheTop)
-{
-    smfix::Building b;
-    smfix::enter(b, std::vector<float>(5, 300.0f), std::vector<float>(5, 10.0f), std::vector<float>(5, 1.0f), 1);
-    smfix::generate(b);
-    ASSERT_EQ(b.model.nNodes, 6);
-    EXPECT_EQ(load_entries(6), 5);
-    EXPECT_EQ(load_entries(1), 0);
-    EXPECT_EQ(load_entries(60), 40);
-    EXPECT_EQ(load_label(6, 1), "  6FL");
-    EXPECT_EQ(load_label(6, 5), "  2FL");
-    b.model.nodeLoads[0][0] = {1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f};
-    std::array<float, LOAD_ENTRIES> v{};
-    v[0] = 50.0f;
-    v[4] = 10.0f;
-    v[5] = 99.0f;   // beyond the entries of this model
-    set_static_loads(b.model, 1, v);
-    EXPECT_EQ(b.model.nodeLoads[0][5], (std::array<float, 6>{0.0f, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(b.model.nodeLoads[0][1], (std::array<float, 6>{0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(b.model.nodeLoads[0][0], (std::array<float, 6>{}));
 }
 
 TEST(MemberInformation, SpringAndDamperOfTheGoldenBuilding)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
-#include "shearmodel/tests/shear_fixture.h"
 
 using namespace sm::app;
 namespace fs = std::filesystem;

@@ -1,0 +1,40 @@
+// shearmodel/app/logic/option_page.h, namespace sm::app
+// The printed page of Shearmodel's structure window: the listing of the
+// case's files and the window's marks, and below it the window's picture
+// fitted into the page with the model drawn into it (the builders'
+// printed model, shearkit/app/logic/print_model.h).
+#pragma once
+
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+#include "appkit/logic/option_settings.h"
+#include "appkit/logic/print_page.h"
+#include "shearkit/app/logic/print_model.h"
+#include "shearkit/core/builder_model.h"
+
+namespace sm::app {
+
+// The nodes' points in the frame: the window picture of w x h pixels
+// (project_nodes) scaled by s from the frame's top left.
+std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
+                                      int pictureHeight, float s, const PrintFrame& frame);
+
+// What the printed page of a structure window shows besides the model.
+struct OptionPage {
+    appkit::PageTexts texts;        // case title, date, comment; the builder's title
+    appkit::OptionFiles files;      // the listing's left column
+    appkit::OptionSettings options; // the marks (the listing's right column)
+    int analysisDirection = 0;
+    int pictureWidth = 0, pictureHeight = 0;   // the window's client area
+};
+
+// The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the
+// page's furniture, the listing "Shape of the Frame Structure" with the
+// case's files and the marks shown, then below it the window's picture
+// fitted (SetPrintFrame), its frame and the model clipped to it. Returns
+// the print scale; `frame` gets the picture's rectangle.
+float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
+                      const OptionPage& page, PrintSettings print, PrintFrame& frame);
+
+}  // namespace sm::app
