@@ -1,4 +1,4 @@
-#include "shearkit/core/builder_model.h"
+#include "builderkit/core/builder_model.h"
 
 #include <algorithm>
 #include <new>

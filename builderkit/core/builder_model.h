@@ -1,4 +1,4 @@
-// shearkit/core/builder_model.h, namespace sm
+// builderkit/core/builder_model.h, namespace sm
 // BuilderModel: the model the builder holds in memory, parallel arrays sized
 // by its counts (node, element and member numbers are 1-based; entry k of an
 // array is index k - 1). The Lumped Mass generation fills it, the view draws
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm {
 

@@ -1,5 +1,5 @@
-// shearkit/core/fibre_file.cpp, namespace sm
-#include "shearkit/core/fibre_file.h"
+// builderkit/core/fibre_file.cpp, namespace sm
+#include "builderkit/core/fibre_file.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-// shearkit/core/fibre_file.h, namespace sm
+// builderkit/core/fibre_file.h, namespace sm
 // The builder's fibre section file ("fiberm", kind 54), as the builders'
 // writers lay it out and read it back: the section count, then per section
 // its record (section number, fibre count, 20 section values) and for each

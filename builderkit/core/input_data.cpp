@@ -1,4 +1,4 @@
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/input_data.h"
 
 #include <algorithm>
 #include <new>

@@ -1,4 +1,4 @@
-// shearkit/core/input_data.h, namespace sm
+// builderkit/core/input_data.h, namespace sm
 // The story-by-story input of a shear-type (lumped-mass) model:
 // ShearModelInput lives for the whole process and survives between runs of
 // the Lumped Mass command; FrameStoryData holds the per-frame working arrays

@@ -1,4 +1,4 @@
-#include "shearkit/core/model_writers.h"
+#include "builderkit/core/model_writers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "casehub/ro_model_file.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/shear_case.h"
 
 namespace sm {
 

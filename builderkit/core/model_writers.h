@@ -1,4 +1,4 @@
-// shearkit/core/model_writers.h, namespace sm
+// builderkit/core/model_writers.h, namespace sm
 // The solver input files Save writes from the builder's model: the
 // information file, the structure file, the spring model file, the mass
 // file and the three load files, each one kind of the case. The solvers
@@ -16,8 +16,8 @@
 #include <string>
 
 #include "casehub/session.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm {
 

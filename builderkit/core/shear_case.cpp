@@ -1,4 +1,4 @@
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/shear_case.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-// shearkit/core/shear_case.h, namespace sm
+// builderkit/core/shear_case.h, namespace sm
 // The case Shearmodel works on, through the case session every program
 // uses: located and loaded once at start-up, its entries changed by Save
 // (new names, stamps) and written back into the case control file at the

@@ -1,7 +1,7 @@
-#include "shearkit/core/shear_save.h"
+#include "builderkit/core/shear_save.h"
 
-#include "shearkit/core/model_writers.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/model_writers.h"
+#include "builderkit/core/shear_case.h"
 
 namespace sm {
 

@@ -1,4 +1,4 @@
-// shearkit/core/shear_save.h, namespace sm
+// builderkit/core/shear_save.h, namespace sm
 // The Save command as plain steps over the model, the input data and the
 // case: each writer in turn, the file-name prompt for a kind that may not
 // be written, the stamp of each written kind, one status message per step,
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "casehub/session.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm {
 

@@ -3,8 +3,8 @@
 // members, and the centring of the drawing copy.
 #include <gtest/gtest.h>
 
-#include "shearkit/core/builder_model.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

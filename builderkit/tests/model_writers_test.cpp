@@ -11,9 +11,9 @@
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "shearkit/core/model_writers.h"
-#include "shearkit/core/shear_save.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/core/model_writers.h"
+#include "builderkit/core/shear_save.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "casehub/case_records.h"
 #include "casehub/handoff.h"
 #include "casehub/session.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
+#include "builderkit/core/shear_case.h"
 
 namespace smfix {
 

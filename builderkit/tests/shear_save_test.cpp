@@ -9,8 +9,8 @@
 #include "casehub/case_records.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "shearkit/core/shear_save.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/core/shear_save.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "planemodel/core/plane_save.h"
 #include "planemodel/tests/plane_fixture.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/shear_case.h"
 
 namespace pm {
 

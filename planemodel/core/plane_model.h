@@ -1,6 +1,6 @@
 // planemodel/core/plane_model.h, namespace pm
 // The model of a case as the plane-frame editor holds it: the builder's
-// model tables (shearkit/core/builder_model.h: nodes, elements, members,
+// model tables (builderkit/core/builder_model.h: nodes, elements, members,
 // masses and loads, with room for additions), and beside them what only the
 // editor keeps: node states and restraint classes, the spring model table,
 // the fibre sections with their rows and owners, the structure file's
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "casehub/session.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/fibre_file.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/fibre_file.h"
+#include "builderkit/core/input_data.h"
 
 namespace pm {
 

@@ -5,8 +5,8 @@
 
 #include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
-#include "shearkit/core/model_writers.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/model_writers.h"
+#include "builderkit/core/shear_case.h"
 
 namespace pm {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "planemodel/core/plane_model.h"
-#include "shearkit/core/shear_save.h"
+#include "builderkit/core/shear_save.h"
 
 namespace pm {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "planemodel/core/plane_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/input_data.h"
 
 namespace pmfix {
 

@@ -13,10 +13,10 @@
 #include "planemodel/core/model_lookups.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "shearkit/core/model_writers.h"
-#include "shearkit/core/shear_save.h"
+#include "builderkit/core/model_writers.h"
+#include "builderkit/core/shear_save.h"
 #include "planemodel/tests/plane_fixture.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

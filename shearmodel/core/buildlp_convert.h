@@ -12,8 +12,8 @@
 #include <ctime>
 #include <string>
 
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 #include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/buildlp_listing.h"
 

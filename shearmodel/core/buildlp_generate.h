@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shearkit/core/builder_model.h"
+#include "builderkit/core/builder_model.h"
 #include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/card_fibres.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/text/text.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/input_data.h"
 #include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/card_model.h"
 

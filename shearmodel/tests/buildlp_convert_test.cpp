@@ -9,7 +9,7 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/buildlp_generate.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/testkit/testkit.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/core/card_reader.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "shearkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/builder_window.h"
 
 #include <cstdint>
 
 #include "platform/text/text.h"
 
 #include "display/display_case.h"
-#include "shearkit/app/logic/print_model.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/app/logic/print_model.h"
+#include "builderkit/core/shear_case.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-// shearkit/app/logic/builder_window.h, namespace sm::app
+// builderkit/app/logic/builder_window.h, namespace sm::app
 // What a builder's structure window starts from and keeps, in Shearmodel
 // and Planemodel alike: the perspective control data of the case and the
 // magnifications it gives, the background of Change of Window Color, a

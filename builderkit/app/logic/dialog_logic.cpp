@@ -1,4 +1,4 @@
-#include "shearkit/app/logic/dialog_logic.h"
+#include "builderkit/app/logic/dialog_logic.h"
 
 #include <algorithm>
 #include <cstdio>

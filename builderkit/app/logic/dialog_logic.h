@@ -1,4 +1,4 @@
-// shearkit/app/logic/dialog_logic.h, namespace sm::app
+// builderkit/app/logic/dialog_logic.h, namespace sm::app
 // The decisions of the dialogs both builders show, without windows: the
 // default names of the basic information, the name suffixes, the detail
 // terms of the laminated-rubber rules and the static horizontal loads.
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm::app {
 

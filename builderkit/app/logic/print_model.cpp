@@ -1,4 +1,4 @@
-#include "shearkit/app/logic/print_model.h"
+#include "builderkit/app/logic/print_model.h"
 
 #include <algorithm>
 

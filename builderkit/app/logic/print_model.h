@@ -1,4 +1,4 @@
-// shearkit/app/logic/print_model.h, namespace sm::app
+// builderkit/app/logic/print_model.h, namespace sm::app
 // The printed picture of a builder's structure window: the window's picture
 // fitted into the page below its listing, its frame, and the model drawn
 // into it with the window's display options (a highlighted member group,
@@ -12,8 +12,8 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/option_settings.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/core/builder_model.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/core/builder_model.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-#include "shearkit/app/logic/section_colours.h"
+#include "builderkit/app/logic/section_colours.h"
 
 #include <cmath>
 

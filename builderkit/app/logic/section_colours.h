@@ -1,4 +1,4 @@
-// shearkit/app/logic/section_colours.h, namespace sm::app
+// builderkit/app/logic/section_colours.h, namespace sm::app
 // The builder's own rules for its section window: the colours of a fibre
 // stress against the fibre's single reference value, and the ring points of
 // a pipe section's fibre cells. The builder's scale differs from the

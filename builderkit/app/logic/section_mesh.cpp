@@ -1,5 +1,5 @@
-// shearkit/app/logic/section_mesh.cpp, namespace sm::app
-#include "shearkit/app/logic/section_mesh.h"
+// builderkit/app/logic/section_mesh.cpp, namespace sm::app
+#include "builderkit/app/logic/section_mesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "appkit/logic/fibre_graphs.h"
 #include "appkit/logic/section_mesh.h"
 #include "display/projection.h"
-#include "shearkit/app/logic/section_colours.h"
+#include "builderkit/app/logic/section_colours.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-// shearkit/app/logic/section_mesh.h, namespace sm::app
+// builderkit/app/logic/section_mesh.h, namespace sm::app
 // The section window's 3-D picture (subkind 3): the loaded section as a
 // prism along the member seen through the window's own projection, its
 // front face moved by the section's deformation of a step, and one stress
@@ -12,7 +12,7 @@
 #include <array>
 
 #include "appkit/logic/canvas.h"
-#include "shearkit/app/logic/section_window.h"
+#include "builderkit/app/logic/section_window.h"
 
 namespace sm::app {
 

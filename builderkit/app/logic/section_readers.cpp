@@ -1,12 +1,12 @@
-// shearkit/app/logic/section_readers.cpp, namespace sm::app
-#include "shearkit/app/logic/section_readers.h"
+// builderkit/app/logic/section_readers.cpp, namespace sm::app
+#include "builderkit/app/logic/section_readers.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/recio/recio.h"
-#include "shearkit/core/fibre_file.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/fibre_file.h"
+#include "builderkit/core/shear_case.h"
 #include "structure/output/member_records.h"
 
 namespace sm::app {

@@ -1,4 +1,4 @@
-// shearkit/app/logic/section_readers.h, namespace sm::app
+// builderkit/app/logic/section_readers.h, namespace sm::app
 // The builder's readers of the section results "stbm_d" (kind 41) of a case
 // whose dynamic analysis has run: the members with section results, the
 // fibre stresses of one section over the steps and one fibre's two values
@@ -61,7 +61,7 @@ void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& statu
                            int& fibre_section, float& first_largest, float& second_largest);
 
 // READ_FIBRE_SECTION_SM  Section number `wanted` of the case's fibre
-// section file (kind 54, unit 7, shearkit/core/fibre_file.h): its 20
+// section file (kind 54, unit 7, builderkit/core/fibre_file.h): its 20
 // section values, each fibre's x (word 2) and y (word 3) and its reference
 // value, the scale of its colour: |word 6|, for code 2 the larger of
 // |word 6| and |word 15|, for code 3 |word 13|.

@@ -1,5 +1,5 @@
-// shearkit/app/logic/section_window.cpp, namespace sm::app
-#include "shearkit/app/logic/section_window.h"
+// builderkit/app/logic/section_window.cpp, namespace sm::app
+#include "builderkit/app/logic/section_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "appkit/logic/section_geometry.h"
 #include "appkit/logic/section_mesh.h"
 #include "casehub/dcalcl.h"
-#include "shearkit/app/logic/section_colours.h"
-#include "shearkit/app/logic/section_mesh.h"
-#include "shearkit/app/logic/section_readers.h"
+#include "builderkit/app/logic/section_colours.h"
+#include "builderkit/app/logic/section_mesh.h"
+#include "builderkit/app/logic/section_readers.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-// shearkit/app/logic/section_window.h, namespace sm::app
+// builderkit/app/logic/section_window.h, namespace sm::app
 // The builder's section window (window kind 8): the fibre results of one
 // member section of a case whose dynamic analysis has run, loaded with the
 // builder's readers (section_readers.h), and its picture. The builder has
@@ -18,7 +18,7 @@
 #include "appkit/logic/section_geometry.h"
 #include "casehub/session.h"
 #include "display/geometry_types.h"
-#include "shearkit/core/builder_model.h"
+#include "builderkit/core/builder_model.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-#include "shearkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 
 #include <QLabel>
 

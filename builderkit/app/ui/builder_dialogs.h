@@ -1,4 +1,4 @@
-// shearkit/app/ui/builder_dialogs.h, namespace sm::app
+// builderkit/app/ui/builder_dialogs.h, namespace sm::app
 // The small dialogs both builders show, built in code with the control
 // numbers of their resources: basic information 167, the detail dialogs of
 // the laminated-rubber rules 237 and 170 and the file-name prompt 238. Each
@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "platform/ui/dialog.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/logic/dialog_logic.h"
-#include "shearkit/app/logic/print_model.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/dialog_logic.h"
+#include "builderkit/app/logic/print_model.h"
 
 namespace sm::app {
 

@@ -1,12 +1,12 @@
-#include "shearkit/app/ui/section_pane.h"
+#include "builderkit/app/ui/section_pane.h"
 
 #include <algorithm>
 
 #include "appkit/logic/section_mesh.h"
 #include "platform/ui/asker.h"
-#include "shearkit/app/logic/section_mesh.h"
-#include "shearkit/app/logic/section_readers.h"
-#include "shearkit/app/logic/section_window.h"
+#include "builderkit/app/logic/section_mesh.h"
+#include "builderkit/app/logic/section_readers.h"
+#include "builderkit/app/logic/section_window.h"
 
 namespace sm::app {
 

@@ -1,4 +1,4 @@
-// shearkit/app/ui/section_pane.h, namespace sm::app
+// builderkit/app/ui/section_pane.h, namespace sm::app
 // The section window of a builders' view (window kind 8): Stress of
 // sections (32848) with dialog 165 on the members of the case's section
 // results, the chosen section or fibre loaded, its picture at the step of
@@ -14,9 +14,9 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "casehub/session.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/logic/section_window.h"
-#include "shearkit/core/builder_model.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/section_window.h"
+#include "builderkit/core/builder_model.h"
 
 namespace sm::app {
 

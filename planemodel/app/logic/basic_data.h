@@ -5,8 +5,8 @@
 // dialog 167 carried in from and out to the basic information.
 #pragma once
 
-#include "shearkit/app/logic/dialog_logic.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/app/logic/dialog_logic.h"
+#include "builderkit/core/input_data.h"
 
 namespace pm::app {
 

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "planemodel/core/plane_model.h"
-#include "shearkit/app/logic/dialog_logic.h"
+#include "builderkit/app/logic/dialog_logic.h"
 
 namespace pm::app {
 

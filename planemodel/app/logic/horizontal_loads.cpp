@@ -1,6 +1,6 @@
 #include "planemodel/app/logic/horizontal_loads.h"
 
-#include "shearkit/app/logic/dialog_logic.h"
+#include "builderkit/app/logic/dialog_logic.h"
 
 namespace pm::app {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shearkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/builder_window.h"
 
 namespace pm::app {
 

@@ -13,7 +13,7 @@
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
 #include "planemodel/app/logic/plane_editing.h"
-#include "shearkit/app/logic/print_model.h"
+#include "builderkit/app/logic/print_model.h"
 
 namespace pm::app {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/core/shear_case.h"
 
 namespace pm::app {
 

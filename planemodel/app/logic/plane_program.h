@@ -12,9 +12,9 @@
 #include "casehub/session.h"
 #include "planemodel/core/plane_model.h"
 #include "platform/ui/commands.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/logic/print_model.h"
-#include "shearkit/app/logic/section_window.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/print_model.h"
+#include "builderkit/app/logic/section_window.h"
 
 namespace pm::app {
 

@@ -11,9 +11,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/ui/builder_dialogs.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/core/shear_case.h"
 
 namespace pm::app {
 

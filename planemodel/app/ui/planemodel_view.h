@@ -13,7 +13,7 @@
 #include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/ui/frame.h"
-#include "shearkit/app/ui/section_pane.h"
+#include "builderkit/app/ui/section_pane.h"
 
 namespace pm::app {
 

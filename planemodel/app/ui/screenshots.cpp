@@ -6,7 +6,7 @@
 #include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
-#include "shearkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
 

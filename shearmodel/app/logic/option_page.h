@@ -2,7 +2,7 @@
 // The printed page of Shearmodel's structure window: the listing of the
 // case's files and the window's marks, and below it the window's picture
 // fitted into the page with the model drawn into it (the builders'
-// printed model, shearkit/app/logic/print_model.h).
+// printed model, builderkit/app/logic/print_model.h).
 #pragma once
 
 #include <vector>
@@ -10,8 +10,8 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
-#include "shearkit/app/logic/print_model.h"
-#include "shearkit/core/builder_model.h"
+#include "builderkit/app/logic/print_model.h"
+#include "builderkit/core/builder_model.h"
 
 namespace sm::app {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shearkit/core/shear_case.h"
+#include "builderkit/core/shear_case.h"
 
 namespace sm::app {
 

@@ -12,13 +12,13 @@
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
 #include "casehub/session.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/logic/dialog_logic.h"
-#include "shearkit/app/logic/print_model.h"
-#include "shearkit/app/logic/section_window.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
-#include "shearkit/core/shear_save.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/dialog_logic.h"
+#include "builderkit/app/logic/print_model.h"
+#include "builderkit/app/logic/section_window.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
+#include "builderkit/core/shear_save.h"
 
 namespace sm::app {
 

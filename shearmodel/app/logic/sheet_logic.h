@@ -3,14 +3,14 @@
 // without windows: the rows of the per-frame sheet (the highest story of a
 // block on the top row, a block of at most 20 stories), the hysteresis-rule
 // list and the member information. The decisions of the dialogs both
-// builders show are the kit's (shearkit/app/logic/dialog_logic.h).
+// builders show are the kit's (builderkit/app/logic/dialog_logic.h).
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm::app {
 

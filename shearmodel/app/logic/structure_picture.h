@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/core/builder_model.h"
-#include "shearkit/core/input_data.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/core/builder_model.h"
+#include "builderkit/core/input_data.h"
 
 namespace sm::app {
 

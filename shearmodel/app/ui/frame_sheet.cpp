@@ -5,7 +5,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
-#include "shearkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 
 namespace sm::app {

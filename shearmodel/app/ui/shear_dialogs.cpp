@@ -2,7 +2,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
-#include "shearkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 
 namespace sm::app {
 

@@ -2,7 +2,7 @@
 // Shearmodel's own small dialogs, built in code with the control numbers of
 // their resources: basic data 234, static horizontal load 239 and member
 // information 169. Each works on a plain value struct of the logic. The
-// dialogs both builders show are the kit's (shearkit/app/ui/builder_dialogs.h).
+// dialogs both builders show are the kit's (builderkit/app/ui/builder_dialogs.h).
 #pragma once
 
 #include <array>

@@ -9,7 +9,7 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
-#include "shearkit/app/ui/section_pane.h"
+#include "builderkit/app/ui/section_pane.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
 

@@ -7,8 +7,8 @@
 
 #include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // suffixes, the detail records and the static loads of a generated model.
 #include <gtest/gtest.h>
 
-#include "shearkit/app/logic/dialog_logic.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/app/logic/dialog_logic.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // printed model and Shearmodel's printed page).
 #pragma once
 
-#include "shearkit/core/builder_model.h"
+#include "builderkit/core/builder_model.h"
 
 namespace smfix {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "shearkit/app/logic/print_model.h"
-#include "shearkit/app/tests/logic/print_fixture.h"
+#include "builderkit/app/logic/print_model.h"
+#include "builderkit/app/tests/logic/print_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shearkit/app/logic/section_colours.h"
+#include "builderkit/app/logic/section_colours.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// shearkit/app/tests/logic/section_fixture.h
+// builderkit/app/tests/logic/section_fixture.h
 // Section results and a fibre section file laid out by hand, record by
 // record, for the section window's tests.
 //

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "shearkit/app/logic/section_mesh.h"
+#include "builderkit/app/logic/section_mesh.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "casehub/handoff.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/app/logic/section_readers.h"
-#include "shearkit/app/tests/logic/section_fixture.h"
-#include "shearkit/core/shear_case.h"
+#include "builderkit/app/logic/section_readers.h"
+#include "builderkit/app/tests/logic/section_fixture.h"
+#include "builderkit/core/shear_case.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "appkit/tests/logic/recording_canvas.h"
 #include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/app/logic/section_window.h"
-#include "shearkit/app/tests/logic/section_fixture.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/app/logic/section_window.h"
+#include "builderkit/app/tests/logic/section_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "casehub/control_data.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/core/shear_save.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/core/shear_save.h"
+#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 

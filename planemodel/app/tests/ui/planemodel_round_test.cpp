@@ -29,11 +29,11 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "shearkit/app/logic/builder_window.h"
-#include "shearkit/app/ui/builder_dialogs.h"
-#include "shearkit/core/shear_save.h"
-#include "shearkit/app/tests/logic/section_fixture.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/core/shear_save.h"
+#include "builderkit/app/tests/logic/section_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 
 using namespace pm::app;
 namespace fs = std::filesystem;

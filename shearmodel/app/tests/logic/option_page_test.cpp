@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "shearkit/app/tests/logic/print_fixture.h"
+#include "builderkit/app/tests/logic/print_fixture.h"
 #include "shearmodel/app/logic/option_page.h"
 
 namespace {

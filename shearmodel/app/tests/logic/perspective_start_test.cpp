@@ -9,7 +9,7 @@
 
 #include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // list, and the member information of a generated model.
 #include <gtest/gtest.h>
 
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/shearmodel_view.h"

@@ -20,12 +20,12 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
-#include "shearkit/app/tests/logic/section_fixture.h"
+#include "builderkit/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
-#include "shearkit/tests/shear_fixture.h"
+#include "builderkit/tests/shear_fixture.h"
 
 using namespace sm::app;
 namespace fs = std::filesystem;
