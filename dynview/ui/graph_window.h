@@ -18,8 +18,8 @@
 //
 // A graph window command prepares its graph object, wraps it in its
 // GraphPicture and hands it to the view:
-//     v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
-// Another presenter gives the window its own GraphHost (its page texts,
+//     v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
+// where each presenter gives the window its own GraphHost (its page texts,
 // its print head's data and its clock).
 #pragma once
 
@@ -40,8 +40,6 @@ class View;
 }
 
 namespace dynview {
-
-struct Program;
 
 // The head of a printed graph page: the page title and the graph's own
 // column of (label, value) lines beside the load conditions.
@@ -112,7 +110,6 @@ public:
 
 class GraphWindow : public WindowContent {
 public:
-    GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph);
     GraphWindow(std::unique_ptr<GraphHost> host, ui::View& window, std::unique_ptr<GraphPicture> graph);
 
     void draw(ui::DC& dc) override;

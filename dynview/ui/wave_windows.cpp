@@ -76,8 +76,8 @@ void ShearPicture::print_graph(appkit::Canvas& c, const PrintPageLayout& page, c
     PrintShearGraph(c, graph, page, frame);
 }
 
-EnergyWindow::EnergyWindow(Program& p, ui::View& window, std::unique_ptr<EnergyPicture> picture)
-    : GraphWindow(p, window, std::move(picture)), energy_(static_cast<EnergyPicture&>(graph()))
+EnergyWindow::EnergyWindow(std::unique_ptr<GraphHost> host, ui::View& window, std::unique_ptr<EnergyPicture> picture)
+    : GraphWindow(std::move(host), window, std::move(picture)), energy_(static_cast<EnergyPicture&>(graph()))
 {
 }
 

@@ -58,7 +58,7 @@ public:
 // The graph window whose energy curves Properties of Window chooses.
 class EnergyWindow : public GraphWindow {
 public:
-    EnergyWindow(Program& p, ui::View& window, std::unique_ptr<EnergyPicture> picture);
+    EnergyWindow(std::unique_ptr<GraphHost> host, ui::View& window, std::unique_ptr<EnergyPicture> picture);
     bool properties() override;
 
 private:

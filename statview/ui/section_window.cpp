@@ -10,7 +10,7 @@
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/section_messages.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
-#include "dynview/ui/section_window.h"
+#include "dynview/ui/section_page.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/section/section_source.h"

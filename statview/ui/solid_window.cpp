@@ -5,7 +5,7 @@
 
 #include "appkit/ui/dialogs/colour_file_commands.h"
 #include "dynview/solid/gl_settings.h"
-#include "dynview/ui/solid_window.h"
+#include "dynview/ui/solid_drawing.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
