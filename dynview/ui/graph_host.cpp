@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "dynview/shell/animation_clock.h"
-#include "dynview/shell/structure_readers.h"
 #include "dynview/ui/program.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/shell/structure_readers.h"
 
 namespace dynview {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "dynview/ui/graph_window.h"
+#include "presenter/ui/graph_window.h"
 
 namespace dynview {
 

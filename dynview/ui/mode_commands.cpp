@@ -1,12 +1,12 @@
 // dynview/ui/mode_commands.cpp, namespace dynview
 #include "dynview/ui/window_parts.h"
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/result_files.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/shell/commands.h"
+#include "presenter/shell/result_files.h"
 
 namespace dynview {
 

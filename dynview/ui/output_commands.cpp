@@ -5,18 +5,18 @@
 #include "dynview/ui/window_parts.h"
 
 #include "appkit/ui/dialogs/magnification_dialog.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/comment_dialog.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
-#include "dynview/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
-#include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/properties_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/shell/commands.h"
+#include "presenter/ui/dialogs/comment_dialog.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/result_files.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
+#include "presenter/shell/commands.h"
+#include "presenter/shell/result_files.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "structure/output/member_records.h"
-#include "dynview/shell/pick_memory.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/shell/section_picking.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/shell/section_picking.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
-#include "dynview/section/section_content.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/section_page.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/section/section_content.h"
+#include "presenter/ui/section_page.h"
+#include "presenter/ui/window_content.h"
 
 namespace dynview {
 

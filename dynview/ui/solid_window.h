@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "appkit/ui/solid_view.h"
-#include "dynview/solid/perspective_cut.h"
-#include "dynview/solid/solid_frame.h"
-#include "dynview/solid/solid_settings.h"
-#include "dynview/ui/solid_drawing.h"
+#include "presenter/solid/perspective_cut.h"
+#include "presenter/solid/solid_frame.h"
+#include "presenter/solid/solid_settings.h"
+#include "presenter/ui/solid_drawing.h"
 
 namespace dynview {
 

@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
-#include "dynview/ui/dialogs/stress_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/stress_windows.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/shell/commands.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/ui/dialogs/stress_dialogs.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "display/wave_input.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "presenter/shell/commands.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
-#include "dynview/ui/wave_windows.h"
+#include "presenter/ui/wave_windows.h"
 #include "dynview/ui/main_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"

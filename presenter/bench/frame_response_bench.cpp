@@ -13,7 +13,7 @@
 // ResponseFrame reports frame_ms (target: under 16 ms, one frame at 60 per
 // second) and ratio_to_draw_lines, its time over DrawLinesAlone's in this
 // process. Run both in one process, DrawLinesAlone first:
-//   build/bench/dynview_frame_response_bench
+//   build/bench/presenter_frame_response_bench
 // Without a display the program runs on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/pictures.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/frame.h"
+#include "presenter/frame/pictures.h"
 
 namespace {
 

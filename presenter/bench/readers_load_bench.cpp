@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/step_loading.h"
+#include "presenter/shell/step_loading.h"
 #include "structure/output/node_records.h"
 #include "platform/recio/recio.h"
 

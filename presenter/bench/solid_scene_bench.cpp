@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "dynview/solid/response_members.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/solid/response_members.h"
 
 namespace {
 

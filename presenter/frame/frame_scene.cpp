@@ -1,5 +1,5 @@
-// dynview/frame/frame_scene.cpp
-#include "dynview/frame/frame_scene.h"
+// presenter/frame/frame_scene.cpp
+#include "presenter/frame/frame_scene.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,4 +1,4 @@
-// dynview/frame/frame_scene.h, namespace dynview
+// presenter/frame/frame_scene.h, namespace dynview
 // What a structure picture reads, as views of arrays owned elsewhere (the
 // result store fills them): the model, the results by step, the window's
 // settings and its view. All arrays start at 0; numbers stored in them
@@ -13,9 +13,9 @@
 #include "display/static_display_model.h"
 #include "platform/ui/dc.h"
 
-#include "dynview/frame/member_shape.h"
-#include "dynview/frame/member_values.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/member_shape.h"
+#include "presenter/frame/member_values.h"
+#include "presenter/frame/projection.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/frame/load_cases.cpp
-#include "dynview/frame/load_cases.h"
+// presenter/frame/load_cases.cpp
+#include "presenter/frame/load_cases.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-// dynview/frame/load_cases.h, namespace dynview
+// presenter/frame/load_cases.h, namespace dynview
 // The load cases of the open case for the caption blocks of the printed
 // pictures: which static loads, earthquake waves and initial displacement
 // the case uses, their file names, the waves' maximum accelerations and the

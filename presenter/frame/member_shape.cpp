@@ -1,11 +1,11 @@
-// dynview/frame/member_shape.cpp
-#include "dynview/frame/member_shape.h"
+// presenter/frame/member_shape.cpp
+#include "presenter/frame/member_shape.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "display/member_axes.h"
-#include "dynview/frame/member_values.h"
+#include "presenter/frame/member_values.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/frame/member_shape.h, namespace dynview
+// presenter/frame/member_shape.h, namespace dynview
 // Members drawn as curves: the station tables of the cubic Hermite shape
 // functions, the deflected points of a member from its end displacements
 // and rotations in member axes, and their projection onto a window or a
@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dynview/frame/projection.h"
+#include "presenter/frame/projection.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/frame/member_values.cpp
-#include "dynview/frame/member_values.h"
+// presenter/frame/member_values.cpp
+#include "presenter/frame/member_values.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-// dynview/frame/member_values.h, namespace dynview
+// presenter/frame/member_values.h, namespace dynview
 // The section positions of a member as stretches of its length, their
 // Hermite values, and member results turned into what the pictures draw:
 // colour levels of the axial force and nondimensional values of the member
@@ -16,7 +16,7 @@
 #include <span>
 
 #include "display/graph_scale.h"
-#include "dynview/frame/member_shape.h"
+#include "presenter/frame/member_shape.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/frame/pictures.cpp
-#include "dynview/frame/pictures.h"
+// presenter/frame/pictures.cpp
+#include "presenter/frame/pictures.h"
 
 #include <algorithm>
 #include <cmath>

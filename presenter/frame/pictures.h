@@ -1,4 +1,4 @@
-// dynview/frame/pictures.h, namespace dynview
+// presenter/frame/pictures.h, namespace dynview
 // The pictures of a structure window decided against the kit's Canvas: the
 // background, the member layers (plain, displaced or curved, coloured by
 // axial force or stress grade, with supports, masses and member axes), the
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/frame_scene.h"
+#include "presenter/frame/frame_scene.h"
 
 namespace dynview {
 

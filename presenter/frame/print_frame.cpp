@@ -1,5 +1,5 @@
-// dynview/frame/print_frame.cpp
-#include "dynview/frame/print_frame.h"
+// presenter/frame/print_frame.cpp
+#include "presenter/frame/print_frame.h"
 
 #include <algorithm>
 #include <cstdio>

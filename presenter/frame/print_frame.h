@@ -1,4 +1,4 @@
-// dynview/frame/print_frame.h, namespace dynview
+// presenter/frame/print_frame.h, namespace dynview
 // The arithmetic of a printed page: where the page furniture lies, the
 // print area left for a window's picture, the fit of the picture below its
 // captions (SetPrintFrame), and the backgrounds, borders and the plastic
@@ -9,7 +9,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/print_page.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/projection.h"
 
 namespace dynview {
 

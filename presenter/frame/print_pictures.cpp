@@ -1,5 +1,5 @@
-// dynview/frame/print_pictures.cpp
-#include "dynview/frame/print_pictures.h"
+// presenter/frame/print_pictures.cpp
+#include "presenter/frame/print_pictures.h"
 
 #include <algorithm>
 #include <cstdio>

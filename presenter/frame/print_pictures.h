@@ -1,4 +1,4 @@
-// dynview/frame/print_pictures.h, namespace dynview
+// presenter/frame/print_pictures.h, namespace dynview
 // The print forms of the structure pictures: a title, two columns of
 // captions (the load case on the left, the display settings on the right)
 // and below them the picture fitted into the rest of the print area, drawn
@@ -19,9 +19,9 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/print_page.h"
-#include "dynview/frame/load_cases.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/load_cases.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/print_frame.h"
 
 namespace dynview {
 

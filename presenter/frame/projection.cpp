@@ -1,5 +1,5 @@
-// dynview/frame/projection.cpp
-#include "dynview/frame/projection.h"
+// presenter/frame/projection.cpp
+#include "presenter/frame/projection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/frame/projection.h, namespace dynview
+// presenter/frame/projection.h, namespace dynview
 // The presenter's projection and picking kernels over the structure
 // display's sixteen-float ViewTransform (display/projection.h holds the
 // transform, its builder and the screen kernels; the presenter calls them

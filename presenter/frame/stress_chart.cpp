@@ -1,12 +1,12 @@
-// dynview/frame/stress_chart.cpp
-#include "dynview/frame/stress_chart.h"
+// presenter/frame/stress_chart.cpp
+#include "presenter/frame/stress_chart.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "dynview/frame/member_values.h"
-#include "dynview/frame/pictures.h"
+#include "presenter/frame/member_values.h"
+#include "presenter/frame/pictures.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/frame/stress_chart.h, namespace dynview
+// presenter/frame/stress_chart.h, namespace dynview
 // The nondimensional stress chart of a chain of members (the member-stress
 // window): one equal cell per member along the horizontal axis, the ratios
 // N/Np, My/Myp, Mz/Mzp and the plastic function at the members' section
@@ -10,7 +10,7 @@
 #include <span>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/frame_scene.h"
+#include "presenter/frame/frame_scene.h"
 
 namespace dynview {
 

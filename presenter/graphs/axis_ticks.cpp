@@ -1,5 +1,5 @@
-// dynview/graphs/axis_ticks.cpp, namespace dynview
-#include "dynview/graphs/axis_ticks.h"
+// presenter/graphs/axis_ticks.cpp, namespace dynview
+#include "presenter/graphs/axis_ticks.h"
 
 namespace dynview {
 namespace {

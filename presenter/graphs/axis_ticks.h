@@ -1,4 +1,4 @@
-// dynview/graphs/axis_ticks.h, namespace dynview
+// presenter/graphs/axis_ticks.h, namespace dynview
 // AXIS_TICKS  Divides an amplitude axis running from 0 to a little above a
 // maximum into a few equal steps of round values, for the spectrum window's
 // amplitude axis on screen and in print.

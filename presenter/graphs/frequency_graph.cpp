@@ -1,14 +1,14 @@
-// dynview/graphs/frequency_graph.cpp, namespace dynview
-#include "dynview/graphs/frequency_graph.h"
+// presenter/graphs/frequency_graph.cpp, namespace dynview
+#include "presenter/graphs/frequency_graph.h"
 
 #include <cmath>
 #include <span>
 #include <string>
 
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/section/axis_range.h"
-#include "dynview/shell/frequency_response.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/section/axis_range.h"
+#include "presenter/shell/frequency_response.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/graphs/frequency_graph.h, namespace dynview
+// presenter/graphs/frequency_graph.h, namespace dynview
 // The frequency-response window's picture: |H| of the output freedom
 // against the period of the harmonic input, on a blue ground with a grid
 // whose period labels start at the first period; and the checks of the
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/projection.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/graphs/graph_export.cpp, namespace dynview
-#include "dynview/graphs/graph_export.h"
+// presenter/graphs/graph_export.cpp, namespace dynview
+#include "presenter/graphs/graph_export.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-// dynview/graphs/graph_export.h, namespace dynview
+// presenter/graphs/graph_export.h, namespace dynview
 // The graph windows' curves written as text: CSV tables the spreadsheet
 // opens and fixed-column ".out" listings, one writer per window kind.
 //

@@ -1,15 +1,15 @@
-// dynview/graphs/graph_prints.cpp, namespace dynview
-#include "dynview/graphs/graph_prints.h"
+// presenter/graphs/graph_prints.cpp, namespace dynview
+#include "presenter/graphs/graph_prints.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
-#include "dynview/graphs/load_curves.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/graphs/story_shear.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/load_curves.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/graphs/story_shear.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

@@ -1,4 +1,4 @@
-// dynview/graphs/graph_prints.h, namespace dynview
+// presenter/graphs/graph_prints.h, namespace dynview
 // The paper forms of the wave, energy, static-load and story-shear graphs,
 // and the energy graph's screen picture and marker. Each paper form comes
 // in two parts: the texts of its page head (title and the lines beside the
@@ -14,11 +14,11 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/load_graph.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/shear_graph.h"
-#include "dynview/graphs/wave_graph.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/load_graph.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/shear_graph.h"
+#include "presenter/graphs/wave_graph.h"
 
 namespace dynview {
 

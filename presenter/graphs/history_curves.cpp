@@ -1,5 +1,5 @@
-// dynview/graphs/history_curves.cpp, namespace dynview
-#include "dynview/graphs/history_curves.h"
+// presenter/graphs/history_curves.cpp, namespace dynview
+#include "presenter/graphs/history_curves.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-// dynview/graphs/history_curves.h, namespace dynview
+// presenter/graphs/history_curves.h, namespace dynview
 // The curves of the time-history windows built from the loaded results and
 // the energy file: a node's response wave, the energy balance, and the
 // four curves of a member, spring, damper or Maxwell-device history.

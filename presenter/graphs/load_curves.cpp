@@ -1,5 +1,5 @@
-// dynview/graphs/load_curves.cpp, namespace dynview
-#include "dynview/graphs/load_curves.h"
+// presenter/graphs/load_curves.cpp, namespace dynview
+#include "presenter/graphs/load_curves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/graphs/load_curves.h, namespace dynview
+// presenter/graphs/load_curves.h, namespace dynview
 // The first-stage load programme of the static-load window: the load
 // factors of the files D1, D2 and D3 sampled at the display step, the
 // factor at a time for the step marker, and the factor axis of the graph.

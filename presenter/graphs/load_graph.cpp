@@ -1,5 +1,5 @@
-// dynview/graphs/load_graph.cpp, namespace dynview
-#include "dynview/graphs/load_graph.h"
+// presenter/graphs/load_graph.cpp, namespace dynview
+#include "presenter/graphs/load_graph.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <span>
 
 #include "appkit/logic/wave_graph.h"
-#include "dynview/graphs/step_marker.h"
+#include "presenter/graphs/step_marker.h"
 
 namespace dynview {
 namespace {

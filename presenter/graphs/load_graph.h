@@ -1,4 +1,4 @@
-// dynview/graphs/load_graph.h, namespace dynview
+// presenter/graphs/load_graph.h, namespace dynview
 // CDynviewload: the static-load window's graph object. It samples the
 // first-stage load programme of D1, D2 and D3, paints the three load
 // factors against time from 0 to the end time Te (the factors held after
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/graphs/load_curves.h"
+#include "presenter/graphs/load_curves.h"
 
 namespace dynview {
 

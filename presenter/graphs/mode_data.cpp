@@ -1,10 +1,10 @@
-// dynview/graphs/mode_data.cpp, namespace dynview
-#include "dynview/graphs/mode_data.h"
+// presenter/graphs/mode_data.cpp, namespace dynview
+#include "presenter/graphs/mode_data.h"
 
 #include <algorithm>
 #include <new>
 
-#include "dynview/graphs/mode_numbers.h"
+#include "presenter/graphs/mode_numbers.h"
 #include "structure/eigen/complex_mode_tables.h"
 #include "structure/eigen/mode_tables.h"
 

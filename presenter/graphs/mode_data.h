@@ -1,4 +1,4 @@
-// dynview/graphs/mode_data.h, namespace dynview
+// presenter/graphs/mode_data.h, namespace dynview
 // CDynviewmode: what a result window holds of the eigenvalue analysis: the
 // mode table of the mode window (natural periods, or participation factors)
 // or the shape of one chosen mode, and the options of the participation
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/graphs/mode_graph.h"
+#include "presenter/graphs/mode_graph.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {

@@ -1,15 +1,15 @@
-// dynview/graphs/mode_graph.cpp, namespace dynview
-#include "dynview/graphs/mode_graph.h"
+// presenter/graphs/mode_graph.cpp, namespace dynview
+#include "presenter/graphs/mode_graph.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "appkit/logic/wave_graph.h"
-#include "dynview/graphs/mode_numbers.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/mode_numbers.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

@@ -1,4 +1,4 @@
-// dynview/graphs/mode_graph.h, namespace dynview
+// presenter/graphs/mode_graph.h, namespace dynview
 // The period graph of the mode window: natural frequency, natural period
 // and damping factor of every mode against the mode number, each on its
 // own vertical scale (the period on the left axis, the damping 0 to 20 %
@@ -14,7 +14,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/print_frame.h"
 
 namespace dynview {
 

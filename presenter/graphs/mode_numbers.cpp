@@ -1,5 +1,5 @@
-// dynview/graphs/mode_numbers.cpp, namespace dynview
-#include "dynview/graphs/mode_numbers.h"
+// presenter/graphs/mode_numbers.cpp, namespace dynview
+#include "presenter/graphs/mode_numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// dynview/graphs/mode_numbers.h, namespace dynview
+// presenter/graphs/mode_numbers.h, namespace dynview
 // The numbers of the mode window: the time factors that animate a mode
 // shape, and the axes of the mode graphs (the mode-number axis and the
 // vertical axis of the period and participation graphs).

@@ -1,5 +1,5 @@
-// dynview/graphs/print_page.cpp, namespace dynview
-#include "dynview/graphs/print_page.h"
+// presenter/graphs/print_page.cpp, namespace dynview
+#include "presenter/graphs/print_page.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// dynview/graphs/print_page.h, namespace dynview
+// presenter/graphs/print_page.h, namespace dynview
 // The head every graph print form writes on its page: the load conditions
 // of the case in the left half (static load files, earthquake waves with
 // their maximum accelerations, the initial displacement with its
@@ -17,8 +17,8 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/load_cases.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/load_cases.h"
+#include "presenter/frame/print_frame.h"
 
 namespace dynview {
 

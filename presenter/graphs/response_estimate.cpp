@@ -1,5 +1,5 @@
-// dynview/graphs/response_estimate.cpp, namespace dynview
-#include "dynview/graphs/response_estimate.h"
+// presenter/graphs/response_estimate.cpp, namespace dynview
+#include "presenter/graphs/response_estimate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/graphs/response_estimate.h, namespace dynview
+// presenter/graphs/response_estimate.h, namespace dynview
 // The estimate of maximum responses from the natural modes and a design
 // response spectrum, and the equivalent static nodal loads written as the
 // case's third static load file (dload3, kind 7) for a later static run.

@@ -1,5 +1,5 @@
-// dynview/graphs/shear_graph.cpp, namespace dynview
-#include "dynview/graphs/shear_graph.h"
+// presenter/graphs/shear_graph.cpp, namespace dynview
+#include "presenter/graphs/shear_graph.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "appkit/logic/wave_graph.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

@@ -1,4 +1,4 @@
-// dynview/graphs/shear_graph.h, namespace dynview
+// presenter/graphs/shear_graph.h, namespace dynview
 // CDynviewshear: the story shear window's graph object. It selects the
 // members of up to five stories by their composite codes, keeps the story
 // shear and drift of every stored step, draws shear against drift (or
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/graphs/story_shear.h"
+#include "presenter/graphs/story_shear.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/graphs/spectrum_graph.cpp, namespace dynview
-#include "dynview/graphs/spectrum_graph.h"
+// presenter/graphs/spectrum_graph.cpp, namespace dynview
+#include "presenter/graphs/spectrum_graph.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "appkit/logic/wave_graph.h"
-#include "dynview/graphs/axis_ticks.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/spectrum_numbers.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/axis_ticks.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/spectrum_numbers.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

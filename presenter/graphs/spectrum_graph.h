@@ -1,4 +1,4 @@
-// dynview/graphs/spectrum_graph.h, namespace dynview
+// presenter/graphs/spectrum_graph.h, namespace dynview
 // The Fourier spectrum window's picture: the raw amplitude spectrum and,
 // with a spectral window, the smoothed one over it, against frequency on
 // a linear axis or against period on the logarithmic axis from 10^-1.5 s
@@ -12,7 +12,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/print_frame.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/graphs/spectrum_numbers.cpp, namespace dynview
-#include "dynview/graphs/spectrum_numbers.h"
+// presenter/graphs/spectrum_numbers.cpp, namespace dynview
+#include "presenter/graphs/spectrum_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/graphs/spectrum_numbers.h, namespace dynview
+// presenter/graphs/spectrum_numbers.h, namespace dynview
 // The numbers of the Fourier spectrum window: which block of the curve is
 // transformed, how many spectrum points are shown, the frequency axis's
 // step, where a harmonic stands on the logarithmic period axis, and the

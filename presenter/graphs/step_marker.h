@@ -1,4 +1,4 @@
-// dynview/graphs/step_marker.h, namespace dynview
+// presenter/graphs/step_marker.h, namespace dynview
 // The marker a graph moves with the animation: a 5 x 5 square of the red
 // 3-pixel pen drawn inverted at the pixel of a value pair, so that drawing
 // it a second time at the same place restores the graph under it.

@@ -1,5 +1,5 @@
-// dynview/graphs/story_shear.cpp, namespace dynview
-#include "dynview/graphs/story_shear.h"
+// presenter/graphs/story_shear.cpp, namespace dynview
+#include "presenter/graphs/story_shear.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/graphs/story_shear.h, namespace dynview
+// presenter/graphs/story_shear.h, namespace dynview
 // The numeric side of the story shear window: the members of a story found
 // by their composite member codes, the story shear and drift of every stored
 // step, and the small decisions of the graph (the pair the step marker

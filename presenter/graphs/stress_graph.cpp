@@ -1,13 +1,13 @@
-// dynview/graphs/stress_graph.cpp, namespace dynview
-#include "dynview/graphs/stress_graph.h"
+// presenter/graphs/stress_graph.cpp, namespace dynview
+#include "presenter/graphs/stress_graph.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "dynview/graphs/graph_prints.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/graph_prints.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

@@ -1,4 +1,4 @@
-// dynview/graphs/stress_graph.h, namespace dynview
+// presenter/graphs/stress_graph.h, namespace dynview
 // The member-stress window of a time-history graph object (kinds 2 to 10):
 // the blue background with the maxima caption, the graph of the kind (the
 // stress waves, the relationship loops of kinds 3 to 8, the damper and
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/wave_graph.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/wave_graph.h"
 
 namespace dynview {
 

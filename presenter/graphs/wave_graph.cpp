@@ -1,5 +1,5 @@
-// dynview/graphs/wave_graph.cpp, namespace dynview
-#include "dynview/graphs/wave_graph.h"
+// presenter/graphs/wave_graph.cpp, namespace dynview
+#include "presenter/graphs/wave_graph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <new>
 
 #include "display/display_case.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/shell/ground_motion.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/shell/ground_motion.h"
+#include "presenter/section/axis_range.h"
 
 namespace dynview {
 namespace {

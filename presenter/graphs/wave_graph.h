@@ -1,4 +1,4 @@
-// dynview/graphs/wave_graph.h, namespace dynview
+// presenter/graphs/wave_graph.h, namespace dynview
 // CDynviewwave: the graph object of every time-history window of the
 // presenter: input earthquake waves (kind 0), node response waves and mode
 // time histories (1), member stress histories (2), stress-relationship
@@ -23,7 +23,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/graphs/history_curves.h"
+#include "presenter/graphs/history_curves.h"
 
 namespace dyn::disp {
 struct DisplayCase;

@@ -1,4 +1,4 @@
-// dynview/section/axis_range.h, namespace dynview
+// presenter/section/axis_range.h, namespace dynview
 // The presenter's graphs take their value axes from the kit's table, which
 // Shearmodel's section window shares (appkit/logic/axis_range.h).
 #pragma once

@@ -1,4 +1,4 @@
-#include "dynview/section/fibre_data.h"
+#include "presenter/section/fibre_data.h"
 
 #include <algorithm>
 #include <cmath>

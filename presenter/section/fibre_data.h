@@ -1,4 +1,4 @@
-// dynview/section/fibre_data.h, namespace dynview
+// presenter/section/fibre_data.h, namespace dynview
 // Where a section's fibre (or spring) values lie in the fibre-stress
 // history, and copying them out for the section window: the colour map and
 // arrows take all values of the section at every step, the curves one

@@ -1,4 +1,4 @@
-#include "dynview/section/general_section.h"
+#include "presenter/section/general_section.h"
 
 #include <algorithm>
 #include <cmath>

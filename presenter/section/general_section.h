@@ -1,4 +1,4 @@
-// dynview/section/general_section.h, namespace dynview
+// presenter/section/general_section.h, namespace dynview
 // Geometry of a general fibre table (shape code 100 + table number): its
 // quadrilateral zones, whose corners are sums of coefficient x parameter,
 // divided into grids of fibre cells for the colour map, or drawn as a
@@ -18,7 +18,7 @@
 #include <span>
 
 #include "display/solid_points.h"
-#include "dynview/section/section_geometry.h"
+#include "presenter/section/section_geometry.h"
 
 namespace dynview {
 

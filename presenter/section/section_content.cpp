@@ -1,5 +1,5 @@
-// dynview/section/section_content.cpp, namespace dynview
-#include "dynview/section/section_content.h"
+// presenter/section/section_content.cpp, namespace dynview
+#include "presenter/section/section_content.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <numbers>
 
 #include "appkit/logic/fibre_graphs.h"
-#include "dynview/section/axis_range.h"
-#include "dynview/shell/result_store.h"
 #include "platform/text/text.h"
+#include "presenter/section/axis_range.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

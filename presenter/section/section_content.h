@@ -1,4 +1,4 @@
-// dynview/section/section_content.h, namespace dynview
+// presenter/section/section_content.h, namespace dynview
 // What a section window holds and draws: one member section at a time, as
 // a colour map of its fibre stresses (subkind 0), the stress history of one
 // fibre (1), its stress-strain curve or a spring's force curve (2), the
@@ -17,12 +17,12 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/fibre_graphs.h"
 #include "display/display_model.h"
-#include "dynview/frame/projection.h"
-#include "dynview/section/fibre_data.h"
-#include "dynview/section/general_section.h"
-#include "dynview/section/section_geometry.h"
-#include "dynview/section/section_picture.h"
-#include "dynview/section/stress_colour.h"
+#include "presenter/frame/projection.h"
+#include "presenter/section/fibre_data.h"
+#include "presenter/section/general_section.h"
+#include "presenter/section/section_geometry.h"
+#include "presenter/section/section_picture.h"
+#include "presenter/section/stress_colour.h"
 
 namespace dynview {
 

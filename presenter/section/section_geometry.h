@@ -1,4 +1,4 @@
-// dynview/section/section_geometry.h, namespace dynview
+// presenter/section/section_geometry.h, namespace dynview
 // The geometry of the standard fibre sections is the kit's
 // (appkit/logic/section_geometry.h); the presenters name it here.
 #pragma once

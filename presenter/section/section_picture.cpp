@@ -1,4 +1,4 @@
-#include "dynview/section/section_picture.h"
+#include "presenter/section/section_picture.h"
 
 #include <algorithm>
 

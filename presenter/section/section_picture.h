@@ -1,4 +1,4 @@
-// dynview/section/section_picture.h, namespace dynview
+// presenter/section/section_picture.h, namespace dynview
 // The section window's picture parts that do not need a window: the fibre
 // memory shared by all section windows, picking the fibre nearest to a
 // click, the memory's markers, the outline of a pipe fibre's cell, the
@@ -13,7 +13,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/section_mesh.h"
-#include "dynview/section/section_geometry.h"
+#include "presenter/section/section_geometry.h"
 
 namespace dynview {
 

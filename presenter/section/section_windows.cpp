@@ -1,5 +1,5 @@
-// dynview/section/section_windows.cpp, namespace dynview
-#include "dynview/section/section_windows.h"
+// presenter/section/section_windows.cpp, namespace dynview
+#include "presenter/section/section_windows.h"
 
 #include <cstdio>
 

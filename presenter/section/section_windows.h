@@ -1,4 +1,4 @@
-// dynview/section/section_windows.h, namespace dynview
+// presenter/section/section_windows.h, namespace dynview
 // The section windows a structure window can feed: two tables of one form,
 // the section-stress windows (a section's stresses) and the stress-strain
 // windows (one fibre's history). An entry is never reused or renumbered, so

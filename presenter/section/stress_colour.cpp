@@ -1,4 +1,4 @@
-#include "dynview/section/stress_colour.h"
+#include "presenter/section/stress_colour.h"
 
 #include <cmath>
 

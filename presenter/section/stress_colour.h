@@ -1,4 +1,4 @@
-// dynview/section/stress_colour.h, namespace dynview
+// presenter/section/stress_colour.h, namespace dynview
 // The stress colour scale of the section window and of the stress-coloured
 // fibre cells of the solid display: white at zero, towards blue up to the
 // fibre's positive limit and towards red down to its negative limit (the

@@ -1,5 +1,5 @@
-// dynview/shell/animation_clock.cpp, namespace dynview
-#include "dynview/shell/animation_clock.h"
+// presenter/shell/animation_clock.cpp, namespace dynview
+#include "presenter/shell/animation_clock.h"
 
 #include "appkit/logic/result_registry.h"
 

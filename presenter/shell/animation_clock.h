@@ -1,9 +1,9 @@
-// dynview/shell/animation_clock.h, namespace dynview
+// presenter/shell/animation_clock.h, namespace dynview
 // The AnimationClock that steps every result window together, through the
 // stored response steps (time animation) or a turn of the structure
 // pictures (rotation of all windows, or of chosen ones). The arithmetic of
 // its ticks and step commands lives here; the timer that drives it belongs
-// to a window (dynview/ui).
+// to a window (presenter/ui and each presenter's view).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 
 #include "display/display_log.h"
 #include "platform/recio/recio.h"

@@ -1,4 +1,4 @@
-// dynview/shell/case_access.h, namespace dynview
+// presenter/shell/case_access.h, namespace dynview
 // How the presenter finds its case and reaches the case's files: the
 // hand-off file of the temporary folder names the case control file, whose
 // records give one file per kind (the system's kind table, kind 60 the

@@ -1,11 +1,11 @@
-// dynview/shell/case_step_files.cpp, namespace dynview
-#include "dynview/shell/case_step_files.h"
+// presenter/shell/case_step_files.cpp, namespace dynview
+#include "presenter/shell/case_step_files.h"
 
 #include <array>
 
 #include "display/mass_flags.h"
-#include "dynview/shell/ground_motion.h"
-#include "dynview/shell/result_files.h"
+#include "presenter/shell/ground_motion.h"
+#include "presenter/shell/result_files.h"
 #include "structure/output/member_records.h"
 #include "structure/output/node_forces.h"
 #include "structure/output/node_records.h"

@@ -1,12 +1,12 @@
-// dynview/shell/case_step_files.h, namespace dynview
+// presenter/shell/case_step_files.h, namespace dynview
 // The step files of the loaded case, read into the store by the readers
 // beside their writers.
 #pragma once
 
 #include <memory>
 
-#include "dynview/shell/startup_load.h"
-#include "dynview/shell/step_files.h"
+#include "presenter/shell/startup_load.h"
+#include "presenter/shell/step_files.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/shell/commands.h, namespace dynview
+// presenter/shell/commands.h, namespace dynview
 // Dynview's command numbers, its window messages and the kinds its result
 // windows take in the registry.
 #pragma once

@@ -1,4 +1,4 @@
-#include "dynview/shell/control_readers.h"
+#include "presenter/shell/control_readers.h"
 
 #include <algorithm>
 #include <cmath>

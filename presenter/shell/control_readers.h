@@ -1,4 +1,4 @@
-// dynview/shell/control_readers.h, namespace dynview
+// presenter/shell/control_readers.h, namespace dynview
 // The control data the presenter reads at start-up: the dynamic control
 // data "dcontl", the calculation parameters "dcalcl", the output control
 // "doutcl" and the perspective control data "perscl". A control-data file is
@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "dynview/shell/case_access.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/case_access.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

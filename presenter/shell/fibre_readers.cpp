@@ -1,4 +1,4 @@
-#include "dynview/shell/fibre_readers.h"
+#include "presenter/shell/fibre_readers.h"
 
 #include <algorithm>
 #include <cmath>

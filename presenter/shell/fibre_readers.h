@@ -1,4 +1,4 @@
-// dynview/shell/fibre_readers.h, namespace dynview
+// presenter/shell/fibre_readers.h, namespace dynview
 // The fibre section models at start-up: a count pass and a data pass over
 // the fibre section file ("fiberm", unit 7), and each member's stretch of a
 // fibre result row. A section is its number, part count d and 20 section
@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "dynview/shell/case_access.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/case_access.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

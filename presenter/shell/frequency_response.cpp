@@ -1,4 +1,4 @@
-#include "dynview/shell/frequency_response.h"
+#include "presenter/shell/frequency_response.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/shell/frequency_response.h, namespace dynview
+// presenter/shell/frequency_response.h, namespace dynview
 // The frequency response function of one output freedom to a harmonic load,
 // by superposition of the complex (damped) modes the solver left in C_Eign:
 // with eigenvalue λ_k, mode shape φ_k and normalisation factor d_k of mode k,

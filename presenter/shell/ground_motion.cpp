@@ -1,4 +1,4 @@
-#include "dynview/shell/ground_motion.h"
+#include "presenter/shell/ground_motion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/shell/ground_motion.h, namespace dynview
+// presenter/shell/ground_motion.h, namespace dynview
 // The ground's own displacement, rebuilt from the input earthquake waves,
 // for the absolute displacements the presenter shows beside the relative
 // ones the solver stores, and for a wave window's displacement history; and

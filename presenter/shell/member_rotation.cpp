@@ -1,4 +1,4 @@
-#include "dynview/shell/member_rotation.h"
+#include "presenter/shell/member_rotation.h"
 
 #include "numeric/transforms.h"
 

@@ -1,4 +1,4 @@
-// dynview/shell/member_rotation.h, namespace dynview
+// presenter/shell/member_rotation.h, namespace dynview
 // One member's rotation matrix from its three angles, for the drawings that
 // turn a member-local quantity into the model (the display model's member
 // axes hold the same nine values for every member, display/member_axes.h).

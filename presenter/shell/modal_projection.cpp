@@ -1,4 +1,4 @@
-#include "dynview/shell/modal_projection.h"
+#include "presenter/shell/modal_projection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/shell/modal_projection.h, namespace dynview
+// presenter/shell/modal_projection.h, namespace dynview
 // The mode window's free vibration factors and the projections of a loaded
 // displacement history onto mode shapes: a modal coordinate is the dot
 // product of the shape with the step's displacements, summed in double

@@ -1,5 +1,5 @@
-// dynview/shell/pick_memory.cpp, namespace dynview
-#include "dynview/shell/pick_memory.h"
+// presenter/shell/pick_memory.cpp, namespace dynview
+#include "presenter/shell/pick_memory.h"
 
 #include <algorithm>
 #include <cstdio>

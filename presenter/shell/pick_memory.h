@@ -1,4 +1,4 @@
-// dynview/shell/pick_memory.h, namespace dynview
+// presenter/shell/pick_memory.h, namespace dynview
 // The pick memories every window shares (members and nodes picked with the
 // mouse, 50 each), the member chain of a member-stress window, and the
 // decisions of the mouse buttons: which drag or pick a press starts.

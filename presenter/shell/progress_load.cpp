@@ -1,5 +1,5 @@
-// dynview/shell/progress_load.cpp, namespace dynview
-#include "dynview/shell/progress_load.h"
+// presenter/shell/progress_load.cpp, namespace dynview
+#include "presenter/shell/progress_load.h"
 
 #include <iterator>
 

@@ -1,14 +1,14 @@
-// dynview/shell/progress_load.h, namespace dynview
+// presenter/shell/progress_load.h, namespace dynview
 // The loop of the result-loading progress dialog: one reader call per step
 // (or ten calls of large chunks for the fibre files), the bar moved and one
 // window message let through after each, stopped early by the end of the
-// file or by the user. The dialog (dynview/ui/dialogs) supplies the bar,
+// file or by the user. The dialog (presenter/ui/dialogs) supplies the bar,
 // the message pump and the cancel flag.
 #pragma once
 
 #include <functional>
 
-#include "dynview/shell/step_loading.h"
+#include "presenter/shell/step_loading.h"
 
 namespace dynview {
 

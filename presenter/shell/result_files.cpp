@@ -1,4 +1,4 @@
-#include "dynview/shell/result_files.h"
+#include "presenter/shell/result_files.h"
 
 #include "display/display_case.h"
 

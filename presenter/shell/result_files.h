@@ -1,4 +1,4 @@
-// dynview/shell/result_files.h, namespace dynview
+// presenter/shell/result_files.h, namespace dynview
 // The presenter's case as the result readers beside the writers take it.
 #pragma once
 

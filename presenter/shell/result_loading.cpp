@@ -1,5 +1,5 @@
-// dynview/shell/result_loading.cpp, namespace dynview
-#include "dynview/shell/result_loading.h"
+// presenter/shell/result_loading.cpp, namespace dynview
+#include "presenter/shell/result_loading.h"
 
 #include <exception>
 

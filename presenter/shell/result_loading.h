@@ -1,4 +1,4 @@
-// dynview/shell/result_loading.h, namespace dynview
+// presenter/shell/result_loading.h, namespace dynview
 // Loading on demand: which of the large result histories a window's
 // choices need, in which order they load, how large their arrays are, and
 // what each failure resets and says. The view allocates, opens the file
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/shell/result_store.h, namespace dynview
+// presenter/shell/result_store.h, namespace dynview
 // DynResultStore: everything the presenter knows of its case while it runs.
 // The start-up load (startup_load.h) fills the counts, the display model,
 // the control data and the time axis once, before the first window; the

@@ -1,5 +1,5 @@
-// dynview/shell/section_messages.cpp, namespace dynview
-#include "dynview/shell/section_messages.h"
+// presenter/shell/section_messages.cpp, namespace dynview
+#include "presenter/shell/section_messages.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/shell/section_messages.h, namespace dynview
+// presenter/shell/section_messages.h, namespace dynview
 // The parameter encodings of the messages a structure window sends to the
 // section windows bound to it (WM_SECTION_MEMBER, WM_SECTION_POSITION,
 // WM_SECTION_VIEW), as both sides read them.

@@ -1,4 +1,4 @@
-#include "dynview/shell/section_picking.h"
+#include "presenter/shell/section_picking.h"
 
 #include <algorithm>
 #include <cmath>

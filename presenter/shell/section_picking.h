@@ -1,4 +1,4 @@
-// dynview/shell/section_picking.h, namespace dynview
+// presenter/shell/section_picking.h, namespace dynview
 // The solid display's scale from the structure's extent, and the members
 // the section window can show: how many section positions (fibre sections,
 // hinges, springs) a member has, and the next member in either direction
@@ -9,7 +9,7 @@
 #include <functional>
 #include <span>
 
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

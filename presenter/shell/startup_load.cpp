@@ -1,4 +1,4 @@
-#include "dynview/shell/startup_load.h"
+#include "presenter/shell/startup_load.h"
 
 #include <algorithm>
 #include <new>
@@ -7,10 +7,10 @@
 #include "display/section_names.h"
 #include "display/section_sizes.h"
 #include "display/structure_display.h"
-#include "dynview/shell/control_readers.h"
-#include "dynview/shell/fibre_readers.h"
-#include "dynview/shell/structure_readers.h"
 #include "platform/recio/recio.h"
+#include "presenter/shell/control_readers.h"
+#include "presenter/shell/fibre_readers.h"
+#include "presenter/shell/structure_readers.h"
 
 namespace dynview {
 

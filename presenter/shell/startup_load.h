@@ -1,4 +1,4 @@
-// dynview/shell/startup_load.h, namespace dynview
+// presenter/shell/startup_load.h, namespace dynview
 // What the main frame loads before its first window, as plain C++: the case
 // through the hand-off file, the message log, the control data, the time
 // axis of the stored results, the structure counts and the display model
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/case_access.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/case_access.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

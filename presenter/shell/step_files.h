@@ -1,4 +1,4 @@
-// dynview/shell/step_files.h, namespace dynview
+// presenter/shell/step_files.h, namespace dynview
 // The step result files of the case as the presenter loads them: opened
 // once (the readers' status-0 call) before the progress dialog runs, then
 // read step by step by the dialog, which closes them.
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/shell/progress_load.h"
+#include "presenter/shell/progress_load.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-#include "dynview/shell/step_loading.h"
+#include "presenter/shell/step_loading.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/shell/step_loading.h, namespace dynview
+// presenter/shell/step_loading.h, namespace dynview
 // The loop a progress dialog runs over a step reader: one open call, one
 // call per stored step while the reader goes on and the user has not
 // cancelled, one close call. Plain, so that the dialog, the loaders on demand

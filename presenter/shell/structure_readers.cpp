@@ -1,4 +1,4 @@
-#include "dynview/shell/structure_readers.h"
+#include "presenter/shell/structure_readers.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-// dynview/shell/structure_readers.h, namespace dynview
+// presenter/shell/structure_readers.h, namespace dynview
 // The start-up readers of the model beyond what the display model's
 // structure reader gives: the arbitrary member models' description file
 // ("Scom_M"), the section data file ("sectio") whose entries become display
@@ -6,8 +6,8 @@
 // and the section each element shows.
 #pragma once
 
-#include "dynview/shell/case_access.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/shell/case_access.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

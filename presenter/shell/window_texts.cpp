@@ -1,5 +1,5 @@
-// dynview/shell/window_texts.cpp, namespace dynview
-#include "dynview/shell/window_texts.h"
+// presenter/shell/window_texts.cpp, namespace dynview
+#include "presenter/shell/window_texts.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// dynview/shell/window_texts.h, namespace dynview
+// presenter/shell/window_texts.h, namespace dynview
 // The captions and status-bar texts of the result windows, numbered by
 // WINDOW_CAPTION_INDEX (0 to 43): a separate numbering from the registry
 // kind, since several captions belong to one kind of window.

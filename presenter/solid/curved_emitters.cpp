@@ -1,10 +1,10 @@
-#include "dynview/solid/curved_emitters.h"
+#include "presenter/solid/curved_emitters.h"
 
 #include <array>
 #include <vector>
 
 #include "display/solid_points.h"
-#include "dynview/solid/solid_outlines.h"
+#include "presenter/solid/solid_outlines.h"
 
 namespace dynview {
 

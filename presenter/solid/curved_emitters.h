@@ -1,4 +1,4 @@
-// dynview/solid/curved_emitters.h, namespace dynview
+// presenter/solid/curved_emitters.h, namespace dynview
 // The faces of curved member solids: the outline repeated at S stations
 // along the deflected member (station s holds points s k ... s k + k - 1 of
 // a k-point outline), each outline edge (a, b) a strip joining the stations

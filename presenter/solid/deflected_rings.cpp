@@ -1,4 +1,4 @@
-#include "dynview/solid/deflected_rings.h"
+#include "presenter/solid/deflected_rings.h"
 
 #include <algorithm>
 #include <cmath>

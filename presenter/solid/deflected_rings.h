@@ -1,4 +1,4 @@
-// dynview/solid/deflected_rings.h, namespace dynview
+// presenter/solid/deflected_rings.h, namespace dynview
 // Rings of a section outline along a member deflected at the current step:
 // each ring turned with its station's rotation (square to the drawn axis),
 // moved by the station's displacement, carried into world axes by the
@@ -17,7 +17,7 @@
 #include <span>
 
 #include "display/geometry_types.h"
-#include "dynview/solid/station_states.h"
+#include "presenter/solid/station_states.h"
 
 namespace dynview {
 

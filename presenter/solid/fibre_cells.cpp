@@ -1,12 +1,12 @@
-#include "dynview/solid/fibre_cells.h"
+#include "presenter/solid/fibre_cells.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "display/solid_points.h"
-#include "dynview/section/general_section.h"
-#include "dynview/section/section_geometry.h"
+#include "presenter/section/general_section.h"
+#include "presenter/section/section_geometry.h"
 
 namespace dynview {
 

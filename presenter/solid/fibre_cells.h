@@ -1,4 +1,4 @@
-// dynview/solid/fibre_cells.h, namespace dynview
+// presenter/solid/fibre_cells.h, namespace dynview
 // What the transparent time-step scene shows inside a member, in the
 // section plane before placement: the fibre cells of its fibre sections
 // (one cell per fibre, with the fibre's number, by which the cell finds its
@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dynview/solid/solid_outlines.h"
+#include "presenter/solid/solid_outlines.h"
 
 namespace dynview {
 

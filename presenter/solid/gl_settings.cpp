@@ -1,4 +1,4 @@
-#include "dynview/solid/gl_settings.h"
+#include "presenter/solid/gl_settings.h"
 
 #include "platform/sys/sys.h"
 

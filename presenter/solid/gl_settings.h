@@ -1,4 +1,4 @@
-// dynview/solid/gl_settings.h, namespace dynview
+// presenter/solid/gl_settings.h, namespace dynview
 // The colour file "openglcolor.rgb" of the solid display, read and written
 // through the display model's colour table (one record map for every
 // program that keeps the file): the light, the materials, the background,

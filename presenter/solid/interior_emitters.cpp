@@ -1,10 +1,10 @@
-#include "dynview/solid/interior_emitters.h"
+#include "presenter/solid/interior_emitters.h"
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "dynview/solid/curved_emitters.h"
+#include "presenter/solid/curved_emitters.h"
 
 namespace dynview {
 

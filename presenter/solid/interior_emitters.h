@@ -1,4 +1,4 @@
-// dynview/solid/interior_emitters.h, namespace dynview
+// presenter/solid/interior_emitters.h, namespace dynview
 // Faces of the section interiors: bars as eight-sided prisms and items as
 // four-sided ones (a loop of the first set joined to its copy in the second
 // set, n points further on), plain in the bar material or each coloured by

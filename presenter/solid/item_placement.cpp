@@ -1,4 +1,4 @@
-#include "dynview/solid/item_placement.h"
+#include "presenter/solid/item_placement.h"
 
 #include <algorithm>
 #include <functional>

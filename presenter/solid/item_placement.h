@@ -1,4 +1,4 @@
-// dynview/solid/item_placement.h, namespace dynview
+// presenter/solid/item_placement.h, namespace dynview
 // Placement of section items (fibre-cell layers, bar octagons, hinge and
 // spring-element squares, as fibre_cells.h builds them in the section plane)
 // at their stations along a member, into world and view coordinates. Two
@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dynview/solid/deflected_rings.h"
+#include "presenter/solid/deflected_rings.h"
 
 namespace dynview {
 

@@ -1,6 +1,6 @@
-#include "dynview/solid/member_interiors.h"
+#include "presenter/solid/member_interiors.h"
 
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 

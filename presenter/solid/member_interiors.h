@@ -1,4 +1,4 @@
-// dynview/solid/member_interiors.h, namespace dynview
+// presenter/solid/member_interiors.h, namespace dynview
 // The interior of a response member, drawn before its blended solid while
 // members are transparent: the fibre cells of its fibre sections coloured
 // by their stresses, its reinforcing bars, the squares of its plastic
@@ -15,9 +15,9 @@
 #include <span>
 #include <vector>
 
-#include "dynview/solid/fibre_cells.h"
-#include "dynview/solid/interior_emitters.h"
-#include "dynview/solid/item_placement.h"
+#include "presenter/solid/fibre_cells.h"
+#include "presenter/solid/interior_emitters.h"
+#include "presenter/solid/item_placement.h"
 
 namespace dynview {
 

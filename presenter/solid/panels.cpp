@@ -1,9 +1,9 @@
-#include "dynview/solid/panels.h"
+#include "presenter/solid/panels.h"
 
 #include "display/solid_points.h"
 #include "display/wall_floor_points.h"
-#include "dynview/solid/solid_settings.h"
 #include "platform/num/array.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 

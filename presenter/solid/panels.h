@@ -1,4 +1,4 @@
-// dynview/solid/panels.h, namespace dynview
+// presenter/solid/panels.h, namespace dynview
 // Joints, walls with their openings and plastic marks, and floor slabs of
 // the solid scenes, undeformed or moved by node values (a mode shape or the
 // values of the current step) times a magnification. The vertices come

@@ -1,9 +1,9 @@
-// dynview/solid/perspective_cut.cpp, namespace dynview
-#include "dynview/solid/perspective_cut.h"
+// presenter/solid/perspective_cut.cpp, namespace dynview
+#include "presenter/solid/perspective_cut.h"
 
 #include <algorithm>
 
-#include "dynview/graphs/story_shear.h"
+#include "presenter/graphs/story_shear.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/solid/perspective_cut.h, namespace dynview
+// presenter/solid/perspective_cut.h, namespace dynview
 // The perspective cut of a structure window's solids: one grid line of the
 // first or the second grid direction, or one level, at a time, taken from
 // the members' packed codes (level, second-direction and first-direction

@@ -1,11 +1,11 @@
-#include "dynview/solid/response_members.h"
+#include "presenter/solid/response_members.h"
 
 #include <algorithm>
 
 #include "display/solid_points.h"
-#include "dynview/solid/curved_emitters.h"
-#include "dynview/solid/panels.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/curved_emitters.h"
+#include "presenter/solid/panels.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/solid/response_members.h, namespace dynview
+// presenter/solid/response_members.h, namespace dynview
 // The members of the time-step scene as solids: each member's outline by
 // its shape code, emitted with the member's material (its draw kind: the
 // shape code, 100 for a special section, 0 for a line). While no step is
@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "appkit/logic/solid_painters.h"
-#include "dynview/solid/deflected_rings.h"
-#include "dynview/solid/member_interiors.h"
-#include "dynview/solid/solid_outlines.h"
+#include "presenter/solid/deflected_rings.h"
+#include "presenter/solid/member_interiors.h"
+#include "presenter/solid/solid_outlines.h"
 
 namespace dynview {
 

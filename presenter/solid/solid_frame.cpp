@@ -1,5 +1,5 @@
-// dynview/solid/solid_frame.cpp, namespace dynview
-#include "dynview/solid/solid_frame.h"
+// presenter/solid/solid_frame.cpp, namespace dynview
+#include "presenter/solid/solid_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// dynview/solid/solid_frame.h, namespace dynview
+// presenter/solid/solid_frame.h, namespace dynview
 // The solid scene of a structure window, gathered from the case's display
 // model and the step the window shows: every member not excluded by the
 // perspective cut or the member groups, as its section solid (from its
@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "appkit/logic/solid_scene.h"
-#include "dynview/shell/result_store.h"
-#include "dynview/solid/panels.h"
-#include "dynview/solid/response_members.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/shell/result_store.h"
+#include "presenter/solid/panels.h"
+#include "presenter/solid/response_members.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-#include "dynview/solid/solid_outlines.h"
+#include "presenter/solid/solid_outlines.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// dynview/solid/solid_outlines.h, namespace dynview
+// presenter/solid/solid_outlines.h, namespace dynview
 // The section outline of a solid member by its shape code, in the section
 // plane (e, y, z): y and z scaled by the section scale, e = -h (the end
 // reach of the shape) or -0.0 for the centroid drawing. The display model's

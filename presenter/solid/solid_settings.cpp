@@ -1,4 +1,4 @@
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/solid_settings.h"
 
 #include "appkit/logic/solid_scene.h"
 

@@ -1,4 +1,4 @@
-// dynview/solid/solid_settings.h, namespace dynview
+// presenter/solid/solid_settings.h, namespace dynview
 // The solid-drawing settings of a structure window as plain data: the
 // colour table of the display model (light, materials by draw kind,
 // background, drawing-section table) and the two scale factors that the

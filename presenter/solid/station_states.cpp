@@ -1,4 +1,4 @@
-#include "dynview/solid/station_states.h"
+#include "presenter/solid/station_states.h"
 
 #include <cmath>
 

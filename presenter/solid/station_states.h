@@ -1,4 +1,4 @@
-// dynview/solid/station_states.h, namespace dynview
+// presenter/solid/station_states.h, namespace dynview
 // The deflected member of the time-step scene: the cubic beam shape that a
 // member's twelve end values (u, v, w, thx, thy, thz at end i, then at end
 // j, local axes) define, sampled at stations along the member. Axial
@@ -12,8 +12,8 @@
 #include <span>
 
 #include "display/geometry_types.h"
-#include "dynview/frame/member_shape.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/member_shape.h"
+#include "presenter/frame/projection.h"
 
 namespace dynview {
 
@@ -23,7 +23,7 @@ using dyn::disp::Point3;
 // station's angles (a, b, c): p'_r = sum_k m[3r + k] p_k).
 Point3 rotate(const std::array<float, 9>& m, const Point3& p);
 
-// The columns of the station tables (dynview/frame/member_shape.h) by the
+// The columns of the station tables (presenter/frame/member_shape.h) by the
 // names of the shape values they hold, numbered as the tables' `at` counts
 // them: N1 = 1 - x, N2 = x, H1 ... H4 the cubic Hermite values, D1 ... D4
 // their derivatives in x. Entries 1 ... m-1 hold the equal stations k/m of

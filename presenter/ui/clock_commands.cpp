@@ -1,12 +1,12 @@
-// dynview/ui/clock_commands.cpp, namespace dynview
-#include "dynview/ui/clock_commands.h"
+// presenter/ui/clock_commands.cpp, namespace dynview
+#include "presenter/ui/clock_commands.h"
 
 #include "appkit/logic/result_registry.h"
-#include "dynview/shell/animation_clock.h"
-#include "dynview/shell/commands.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/window.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/shell/commands.h"
 
 namespace dynview {
 

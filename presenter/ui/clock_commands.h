@@ -1,4 +1,4 @@
-// dynview/ui/clock_commands.h, namespace dynview
+// presenter/ui/clock_commands.h, namespace dynview
 // The animation clock's commands in a presenter's view, as both presenters
 // wire them: start, stop and restart, the step commands, the rotations of
 // all or chosen structure windows, the update handlers and the timer tick,

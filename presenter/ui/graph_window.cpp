@@ -1,9 +1,9 @@
-// dynview/ui/graph_window.cpp, namespace dynview
-#include "dynview/ui/graph_window.h"
+// presenter/ui/graph_window.cpp, namespace dynview
+#include "presenter/ui/graph_window.h"
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/graphs/print_page.h"
 #include "platform/ui/frame.h"
+#include "presenter/graphs/print_page.h"
 
 namespace dynview {
 

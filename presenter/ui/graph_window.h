@@ -1,4 +1,4 @@
-// dynview/ui/graph_window.h, namespace dynview
+// presenter/ui/graph_window.h, namespace dynview
 // The window content of every graph window: a wave, the energy balance, a
 // load programme, a story shear, a member history, a mode or a spectrum.
 // A graph says what it draws through GraphPicture, in the kit's Canvas
@@ -30,10 +30,10 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/load_cases.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/ui/print_page_frame.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/frame/load_cases.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/ui/print_page_frame.h"
+#include "presenter/ui/window_content.h"
 
 namespace ui {
 class View;

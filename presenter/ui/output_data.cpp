@@ -1,12 +1,12 @@
-// dynview/ui/output_data.cpp, namespace dynview
-#include "dynview/ui/output_data.h"
+// presenter/ui/output_data.cpp, namespace dynview
+#include "presenter/ui/output_data.h"
 
 #include <optional>
 
-#include "dynview/graphs/graph_export.h"
-#include "dynview/shell/commands.h"
 #include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/shell/commands.h"
 
 namespace dynview {
 

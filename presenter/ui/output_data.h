@@ -1,4 +1,4 @@
-// dynview/ui/output_data.h, namespace dynview
+// presenter/ui/output_data.h, namespace dynview
 // The data output of a window (".out" listings and CSV tables for the
 // spreadsheet): which writer serves which window, under which file filter,
 // and the data a window hands over. A graph window's GraphPicture (or any

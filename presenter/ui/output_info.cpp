@@ -1,5 +1,5 @@
-// dynview/ui/output_info.cpp, namespace dynview
-#include "dynview/ui/output_info.h"
+// presenter/ui/output_info.cpp, namespace dynview
+#include "presenter/ui/output_info.h"
 
 #include <algorithm>
 #include <cmath>

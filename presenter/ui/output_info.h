@@ -1,4 +1,4 @@
-// dynview/ui/output_info.h, namespace dynview
+// presenter/ui/output_info.h, namespace dynview
 // What the member and node information dialogs show of a picked member or
 // node: its state at the clock's step, its extremes over the loaded steps
 // and, for a member, its plastic capacities. Plain values; the dialogs
@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "dynview/frame/member_values.h"
-#include "dynview/graphs/graph_export.h"
-#include "dynview/shell/result_loading.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/frame/member_values.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/ui/output_settings.cpp, namespace dynview
-#include "dynview/ui/output_settings.h"
+// presenter/ui/output_settings.cpp, namespace dynview
+#include "presenter/ui/output_settings.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/ui/output_settings.h, namespace dynview
+// presenter/ui/output_settings.h, namespace dynview
 // The print settings every window shares: the comment printed with a
 // graph, black-and-white or colour printing, the two print line widths,
 // the print background colour, and the widths of the pens that follow the

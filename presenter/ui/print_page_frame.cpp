@@ -1,5 +1,5 @@
-// dynview/ui/print_page_frame.cpp, namespace dynview
-#include "dynview/ui/print_page_frame.h"
+// presenter/ui/print_page_frame.cpp, namespace dynview
+#include "presenter/ui/print_page_frame.h"
 
 namespace dynview {
 

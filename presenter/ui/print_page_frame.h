@@ -1,4 +1,4 @@
-// dynview/ui/print_page_frame.h, namespace dynview
+// presenter/ui/print_page_frame.h, namespace dynview
 // The furniture of every printed page of a result window is the kit's
 // (appkit/logic/print_page.h): the outer frame, the title band with the
 // logo square, the case title, the program's title and the date, the
@@ -7,8 +7,8 @@
 #pragma once
 
 #include "appkit/logic/print_page.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/ui/output_settings.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/ui/output_settings.h"
 
 namespace dynview {
 

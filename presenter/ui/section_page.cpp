@@ -1,13 +1,13 @@
-// dynview/ui/section_page.cpp, namespace dynview
-#include "dynview/ui/section_page.h"
+// presenter/ui/section_page.cpp, namespace dynview
+#include "presenter/ui/section_page.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/section/section_picture.h"
 #include "platform/ui/asker.h"
+#include "presenter/section/section_picture.h"
 
 namespace dynview {
 

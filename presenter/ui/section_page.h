@@ -1,4 +1,4 @@
-// dynview/ui/section_page.h, namespace dynview
+// presenter/ui/section_page.h, namespace dynview
 // What the section windows of both presenters draw and say alike: the
 // printed page of a section window, the fibre memory's marks on the
 // picture and the fibre a right click adds to the memory or takes out of
@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "dynview/section/section_content.h"
 #include "platform/ui/dc.h"
+#include "presenter/section/section_content.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/ui/solid_drawing.cpp, namespace dynview
-#include "dynview/ui/solid_drawing.h"
+// presenter/ui/solid_drawing.cpp, namespace dynview
+#include "presenter/ui/solid_drawing.h"
 
 #include <array>
 

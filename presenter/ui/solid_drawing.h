@@ -1,10 +1,10 @@
-// dynview/ui/solid_drawing.h, namespace dynview
+// presenter/ui/solid_drawing.h, namespace dynview
 // The solids of a gathered frame on the OpenGL surface of a structure
 // window, as both presenters draw them at each paint of their solid view.
 #pragma once
 
-#include "dynview/solid/solid_frame.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/solid_frame.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 

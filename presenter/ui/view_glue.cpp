@@ -1,12 +1,12 @@
-// dynview/ui/view_glue.cpp, namespace dynview
-#include "dynview/ui/view_glue.h"
+// presenter/ui/view_glue.cpp, namespace dynview
+#include "presenter/ui/view_glue.h"
 
 #include <cstdio>
 
 #include "appkit/logic/result_registry.h"
-#include "dynview/section/section_windows.h"
-#include "dynview/shell/animation_clock.h"
 #include "platform/ui/frame.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/shell/animation_clock.h"
 
 namespace dynview {
 

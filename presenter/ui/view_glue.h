@@ -1,4 +1,4 @@
-// dynview/ui/view_glue.h, namespace dynview
+// presenter/ui/view_glue.h, namespace dynview
 // What the views of the two presenters do alike around their result
 // windows: a closing window gives up its registry slot, its entries in the
 // section-window lists and the clock it runs; an activated window shows its

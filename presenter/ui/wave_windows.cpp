@@ -1,10 +1,10 @@
-// dynview/ui/wave_windows.cpp, namespace dynview
-#include "dynview/ui/wave_windows.h"
+// presenter/ui/wave_windows.cpp, namespace dynview
+#include "presenter/ui/wave_windows.h"
 
-#include "dynview/graphs/graph_prints.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "presenter/graphs/graph_prints.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 
 namespace dynview {
 

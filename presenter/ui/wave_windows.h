@@ -1,17 +1,17 @@
-// dynview/ui/wave_windows.h, namespace dynview
+// presenter/ui/wave_windows.h, namespace dynview
 // The graph windows of the waves: the input earthquake waves and the
 // ground's displacement from them, a node's response wave, the static load
 // programme, the energy balance and the story shear against the story
-// drift. Each is a GraphPicture over its graph object of dynview/graphs;
-// the commands that open them are in wave_commands.cpp.
+// drift. Each is a GraphPicture over its graph object of presenter/graphs;
+// each presenter's own commands open them (Dynview's wave_commands.cpp).
 #pragma once
 
 #include <memory>
 
-#include "dynview/graphs/load_graph.h"
-#include "dynview/graphs/shear_graph.h"
-#include "dynview/graphs/wave_graph.h"
-#include "dynview/ui/graph_window.h"
+#include "presenter/graphs/load_graph.h"
+#include "presenter/graphs/shear_graph.h"
+#include "presenter/graphs/wave_graph.h"
+#include "presenter/ui/graph_window.h"
 
 namespace dynview {
 

@@ -1,4 +1,4 @@
-// dynview/ui/window_content.h, namespace dynview
+// presenter/ui/window_content.h, namespace dynview
 // What a result window shows when it is not a structure window: a graph,
 // a section, a member-stress chart, a frequency response. The view keeps
 // one content at a time, made by the command that gives the window its kind,

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 #include "statsolve/core/results/result_layout.h"
 
 namespace statview {

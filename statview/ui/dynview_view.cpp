@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "dynview/shell/section_messages.h"
-#include "dynview/ui/view_glue.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/ui/view_glue.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/animation.h"

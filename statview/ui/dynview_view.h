@@ -16,10 +16,10 @@
 
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
-#include "dynview/solid/perspective_cut.h"
-#include "dynview/ui/dialogs/section_choice_dialog.h"
-#include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
+#include "presenter/solid/perspective_cut.h"
+#include "presenter/ui/dialogs/section_choice_dialog.h"
+#include "presenter/ui/window_content.h"
 #include "statview/shell/window_dispatch.h"
 #include "statview/shell/window_loading.h"
 #include "statview/shell/window_texts.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "display/display_model.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/ui/print_page_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/ui/print_page_frame.h"
 #include "statview/graphs/static_panel.h"
 #include "statview/graphs/stress_waves.h"
 #include "statview/shell/commands.h"

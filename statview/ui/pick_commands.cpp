@@ -8,10 +8,10 @@
 
 #include "appkit/logic/structure_mouse.h"
 #include "display/projection.h"
-#include "dynview/section/section_picture.h"
-#include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/section/section_picture.h"
+#include "presenter/shell/pick_memory.h"
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_labels.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "dynview/section/section_content.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "presenter/section/section_content.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screenshot.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/stress_chart.h"
+#include "presenter/frame/stress_chart.h"
 #include "statview/frame/print_pictures.h"
 #include "statview/frame/structure_scene.h"
 #include "statview/ui/dynview_view.h"

@@ -13,18 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "dynview/graphs/graph_export.h"
-#include "dynview/shell/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
-#include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_content.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/shell/commands.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
+#include "presenter/ui/window_content.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "dynview/shell/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/shell/commands.h"
 
 namespace {
 

@@ -12,9 +12,6 @@
 #include <vector>
 
 #include "display/projection.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/window_texts.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
@@ -22,6 +19,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/shell/commands.h"
+#include "presenter/shell/window_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// dynview/tests/logic/frame_fixture.h
+// presenter/tests/logic/frame_fixture.h
 // The small frame of the picture tests, seen in elevation: window x = the
 // frame's centre x + model x, window y = its centre y - model z.
 #pragma once
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/frame_scene.h"
+#include "presenter/frame/frame_scene.h"
 
 namespace dynview::test {
 

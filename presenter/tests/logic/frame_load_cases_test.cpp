@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "structure/casefiles/case_files.h"
-#include "dynview/frame/load_cases.h"
+#include "presenter/frame/load_cases.h"
 #include "platform/num/array.h"
 #include "platform/testkit/testkit.h"
 

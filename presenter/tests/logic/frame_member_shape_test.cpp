@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dynview/frame/member_shape.h"
+#include "presenter/frame/member_shape.h"
 
 namespace {
 

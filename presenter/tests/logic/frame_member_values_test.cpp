@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "dynview/frame/member_values.h"
+#include "presenter/frame/member_values.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/print_frame.h"
 
 namespace {
 

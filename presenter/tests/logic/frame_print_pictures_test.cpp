@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/print_pictures.h"
-#include "dynview/tests/logic/frame_fixture.h"
+#include "presenter/frame/print_pictures.h"
+#include "presenter/tests/logic/frame_fixture.h"
 
 namespace {
 

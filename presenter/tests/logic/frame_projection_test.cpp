@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dynview/frame/projection.h"
+#include "presenter/frame/projection.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/stress_chart.h"
-#include "dynview/tests/logic/frame_fixture.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/stress_chart.h"
+#include "presenter/tests/logic/frame_fixture.h"
 
 namespace {
 

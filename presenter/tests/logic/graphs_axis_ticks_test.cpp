@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dynview/graphs/axis_ticks.h"
+#include "presenter/graphs/axis_ticks.h"
 
 namespace {
 

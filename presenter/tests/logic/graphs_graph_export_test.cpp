@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/graphs/graph_export.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/graphs/graph_export.h"
 
 namespace {
 

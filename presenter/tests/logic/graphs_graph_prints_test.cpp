@@ -11,11 +11,11 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "display/display_case.h"
-#include "dynview/graphs/graph_prints.h"
-#include "dynview/graphs/history_curves.h"
-#include "dynview/section/axis_range.h"
-#include "dynview/tests/logic/graphs_story_fixture.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/graphs/graph_prints.h"
+#include "presenter/graphs/history_curves.h"
+#include "presenter/section/axis_range.h"
+#include "presenter/tests/logic/graphs_story_fixture.h"
 
 namespace {
 

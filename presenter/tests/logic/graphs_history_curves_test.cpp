@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "display/display_case.h"
-#include "dynview/graphs/history_curves.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/graphs/history_curves.h"
 
 namespace {
 

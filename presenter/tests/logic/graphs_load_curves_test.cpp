@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "dynview/graphs/load_curves.h"
+#include "presenter/graphs/load_curves.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/load_graph.h"
+#include "presenter/graphs/load_graph.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "dynview/graphs/mode_numbers.h"
+#include "presenter/graphs/mode_numbers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/print_page.h"
+#include "presenter/graphs/print_page.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/display_case.h"
-#include "dynview/graphs/response_estimate.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
+#include "presenter/graphs/response_estimate.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/model/dynamic_loads.h"
 

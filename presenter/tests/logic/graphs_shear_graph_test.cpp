@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/shear_graph.h"
-#include "dynview/tests/logic/graphs_story_fixture.h"
+#include "presenter/graphs/shear_graph.h"
+#include "presenter/tests/logic/graphs_story_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/spectrum_graph.h"
-#include "dynview/graphs/spectrum_numbers.h"
+#include "presenter/graphs/spectrum_graph.h"
+#include "presenter/graphs/spectrum_numbers.h"
 
 namespace {
 

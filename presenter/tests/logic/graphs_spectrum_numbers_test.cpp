@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "dynview/graphs/spectrum_numbers.h"
+#include "presenter/graphs/spectrum_numbers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/graphs/story_shear.h"
+#include "presenter/graphs/story_shear.h"
 
 namespace storyfix {
 

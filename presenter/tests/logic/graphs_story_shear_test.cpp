@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/graphs/story_shear.h"
-#include "dynview/tests/logic/graphs_story_fixture.h"
+#include "presenter/graphs/story_shear.h"
+#include "presenter/tests/logic/graphs_story_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "display/display_case.h"
-#include "dynview/graphs/wave_graph.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/graphs/wave_graph.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/mode_graph.h"
+#include "presenter/graphs/mode_graph.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "display/display_case.h"
-#include "dynview/shell/frequency_response.h"
+#include "presenter/shell/frequency_response.h"
 #include "structure/eigen/complex_mode_tables.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"

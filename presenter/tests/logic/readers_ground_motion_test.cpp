@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/frame/member_shape.h"
-#include "dynview/shell/ground_motion.h"
+#include "presenter/frame/member_shape.h"
+#include "presenter/shell/ground_motion.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/modal_projection.h"
-#include "dynview/shell/step_loading.h"
+#include "presenter/shell/modal_projection.h"
+#include "presenter/shell/step_loading.h"
 
 namespace {
 

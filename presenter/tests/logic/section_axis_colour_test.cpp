@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "dynview/section/axis_range.h"
-#include "dynview/section/stress_colour.h"
+#include "presenter/section/axis_range.h"
+#include "presenter/section/stress_colour.h"
 
 using namespace dynview;
 

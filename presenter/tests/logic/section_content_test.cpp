@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/section/section_content.h"
-#include "dynview/section/section_windows.h"
-#include "dynview/tests/logic/section_fixture.h"
+#include "presenter/section/section_content.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/tests/logic/section_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "dynview/section/fibre_data.h"
+#include "presenter/section/fibre_data.h"
 
 using namespace dynview;
 

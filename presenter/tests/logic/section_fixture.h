@@ -1,4 +1,4 @@
-// dynview/tests/logic/section_fixture.h
+// presenter/tests/logic/section_fixture.h
 // A result store with fibre members of four section shapes, built in the
 // test: member 1 an H-shape, 2 a box tube, 3 a pipe, 4 a reinforced
 // rectangle with four bars, each a fibre member (type 11) with the same
@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-#include "dynview/section/section_geometry.h"
-#include "dynview/shell/fibre_readers.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/section/section_geometry.h"
+#include "presenter/shell/fibre_readers.h"
+#include "presenter/shell/result_store.h"
 
 namespace section_fixture {
 

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "dynview/section/general_section.h"
-#include "dynview/section/section_geometry.h"
+#include "presenter/section/general_section.h"
+#include "presenter/section/section_geometry.h"
 
 using namespace dynview;
 

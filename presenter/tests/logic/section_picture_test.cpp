@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/section/section_picture.h"
+#include "presenter/section/section_picture.h"
 
 using namespace dynview;
 using appkit::test::Drawn;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "appkit/logic/result_registry.h"
-#include "dynview/shell/animation_clock.h"
+#include "presenter/shell/animation_clock.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/control_readers.h"
-#include "dynview/shell/startup_load.h"
-#include "dynview/shell/structure_readers.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/shell/control_readers.h"
+#include "presenter/shell/startup_load.h"
+#include "presenter/shell/structure_readers.h"
 #include "structure/tests/model/case_writer.h"
 
 namespace {

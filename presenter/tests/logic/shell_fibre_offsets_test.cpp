@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "dynview/shell/fibre_readers.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/shell/fibre_readers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "dynview/shell/member_rotation.h"
+#include "presenter/shell/member_rotation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "dynview/shell/pick_memory.h"
+#include "presenter/shell/pick_memory.h"
 
 namespace {
 

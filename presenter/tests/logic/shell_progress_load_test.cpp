@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dynview/shell/progress_load.h"
+#include "presenter/shell/progress_load.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dynview/shell/result_loading.h"
+#include "presenter/shell/result_loading.h"
 
 namespace {
 

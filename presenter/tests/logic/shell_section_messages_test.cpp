@@ -1,7 +1,7 @@
 // The encodings of the section messages, as sender and receiver read them.
 #include <gtest/gtest.h>
 
-#include "dynview/shell/section_messages.h"
+#include "presenter/shell/section_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dynview/shell/section_picking.h"
+#include "presenter/shell/section_picking.h"
 
 namespace {
 

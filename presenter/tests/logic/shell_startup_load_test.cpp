@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "dynview/shell/startup_load.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/shell/startup_load.h"
 #include "structure/tests/model/case_writer.h"
 
 namespace {

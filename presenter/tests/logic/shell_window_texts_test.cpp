@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dynview/shell/window_texts.h"
+#include "presenter/shell/window_texts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "dynview/solid/fibre_cells.h"
+#include "presenter/solid/fibre_cells.h"
 
 using namespace dynview;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
-#include "dynview/shell/startup_load.h"
-#include "dynview/solid/solid_frame.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/shell/startup_load.h"
+#include "presenter/solid/solid_frame.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/solid/gl_settings.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/solid/gl_settings.h"
 
 using namespace dynview;
 using dyn::disp::SectionDrawSettings;

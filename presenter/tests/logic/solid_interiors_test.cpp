@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
-#include "dynview/solid/member_interiors.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/member_interiors.h"
+#include "presenter/solid/solid_settings.h"
 
 using namespace dynview;
 using appkit::test::RecordingEmitter;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "dynview/solid/item_placement.h"
+#include "presenter/solid/item_placement.h"
 
 using namespace dynview;
 

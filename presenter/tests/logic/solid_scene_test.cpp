@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
-#include "dynview/solid/response_members.h"
+#include "presenter/solid/response_members.h"
 
 using namespace dynview;
 using appkit::test::RecordingEmitter;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dynview/solid/item_placement.h"
-#include "dynview/solid/station_states.h"
+#include "presenter/solid/item_placement.h"
+#include "presenter/solid/station_states.h"
 
 using namespace dynview;
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/stress_graph.h"
-#include "dynview/tests/logic/frame_fixture.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/stress_graph.h"
+#include "presenter/tests/logic/frame_fixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QImage>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/tests/logic/frame_fixture.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/tests/logic/frame_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// dynview/tests/ui/member_divisions_script.h
+// presenter/tests/ui/member_divisions_script.h
 // The division count of curved members through a presenter's own command
 // and its dialog (Dig_zukei_mx, edit 1292), for both presenters' tests:
 // 31 and 3 are refused with the message and the count stays 10; Cancel
@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dynview/frame/member_shape.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/frame/member_shape.h"
 
 namespace dynview::test {
 

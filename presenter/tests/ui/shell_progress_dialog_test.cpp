@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 
-#include "dynview/ui/dialogs/progress_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 
 namespace {
 

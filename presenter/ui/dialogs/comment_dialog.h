@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/comment_dialog.h, namespace dynview
+// presenter/ui/dialogs/comment_dialog.h, namespace dynview
 // CDIG_coment, dialog 160: the kit's (appkit/ui/dialogs/comment_dialog.h),
 // which the builder shares; the presenters name it here.
 #pragma once

@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/member_divisions_dialog.cpp, namespace dynview
-#include "dynview/ui/dialogs/member_divisions_dialog.h"
+// presenter/ui/dialogs/member_divisions_dialog.cpp, namespace dynview
+#include "presenter/ui/dialogs/member_divisions_dialog.h"
 
 #include "platform/ui/asker.h"
 

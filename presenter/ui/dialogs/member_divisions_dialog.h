@@ -1,11 +1,11 @@
-// dynview/ui/dialogs/member_divisions_dialog.h, namespace dynview
+// presenter/ui/dialogs/member_divisions_dialog.h, namespace dynview
 // Dig_zukei_mx: the division count of the curved solid members, one integer
 // edit (1292 "部材分割数") preset with the count in force. Dynview's form is
 // dialog 170, Statview's dialog 159; both under the same title.
 #pragma once
 
-#include "dynview/frame/member_shape.h"
 #include "platform/ui/dialog.h"
+#include "presenter/frame/member_shape.h"
 
 namespace dynview {
 

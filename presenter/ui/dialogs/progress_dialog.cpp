@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/progress_dialog.cpp, namespace dynview
-#include "dynview/ui/dialogs/progress_dialog.h"
+// presenter/ui/dialogs/progress_dialog.cpp, namespace dynview
+#include "presenter/ui/dialogs/progress_dialog.h"
 
 #include <QCoreApplication>
 

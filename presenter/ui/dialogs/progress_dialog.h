@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/progress_dialog.h, namespace dynview
+// presenter/ui/dialogs/progress_dialog.h, namespace dynview
 // CProgressDlg, dialog 136: loads one result file step by step under a
 // progress bar. Its start posts the load to itself, so that the load begins
 // once the dialog shows; after each step one window message goes through,
@@ -7,8 +7,8 @@
 // (or to the end of the file) ends with OK. The caller opens the file first.
 #pragma once
 
-#include "dynview/shell/progress_load.h"
 #include "platform/ui/dialog.h"
+#include "presenter/shell/progress_load.h"
 
 namespace dynview {
 

@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/properties_dialogs.cpp, namespace dynview
-#include "dynview/ui/dialogs/properties_dialogs.h"
+// presenter/ui/dialogs/properties_dialogs.cpp, namespace dynview
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 #include "platform/ui/commands.h"
 

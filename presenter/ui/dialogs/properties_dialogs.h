@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/properties_dialogs.h, namespace dynview
+// presenter/ui/dialogs/properties_dialogs.h, namespace dynview
 // The dialogs of "Properties of Window" on a structure window: 135 what a
 // time response, mode decomposition or mode shape shows (and so which
 // results it needs), 147 which maximum stress a maximum-stress window

@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/section_choice_dialog.cpp, namespace dynview
-#include "dynview/ui/dialogs/section_choice_dialog.h"
+// presenter/ui/dialogs/section_choice_dialog.cpp, namespace dynview
+#include "presenter/ui/dialogs/section_choice_dialog.h"
 
 namespace dynview {
 

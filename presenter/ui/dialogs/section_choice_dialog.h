@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/section_choice_dialog.h, namespace dynview
+// presenter/ui/dialogs/section_choice_dialog.h, namespace dynview
 // Dialog 165 "断面応力表示の選択" is the kit's (appkit/ui/dialogs/
 // section_choice_dialog.h); the presenters name it here, with the static
 // presenter's form of its numbers and texts.

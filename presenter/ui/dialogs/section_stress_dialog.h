@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/section_stress_dialog.h, namespace dynview
+// presenter/ui/dialogs/section_stress_dialog.h, namespace dynview
 // Dialog 171 "応力断面表示割付ダイアログ": which open section window a
 // structure window (sort 0, section-stress windows, with the member's
 // section positions as items) or a section window (sort 1, stress-strain
@@ -73,7 +73,7 @@ private:
 
 }  // namespace dynview
 
-#include "dynview/section/section_windows.h"
+#include "presenter/section/section_windows.h"
 
 namespace dynview {
 

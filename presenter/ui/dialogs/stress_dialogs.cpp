@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/stress_dialogs.cpp, namespace dynview
-#include "dynview/ui/dialogs/stress_dialogs.h"
+// presenter/ui/dialogs/stress_dialogs.cpp, namespace dynview
+#include "presenter/ui/dialogs/stress_dialogs.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/stress_dialogs.h, namespace dynview
+// presenter/ui/dialogs/stress_dialogs.h, namespace dynview
 // The member choices of the member-stress windows: dialog 138 (the members
 // of a chart), 139 (the chart of the members in memory, a confirmation)
 // and 137 (the member, position and graph of a stress history). Each is

@@ -1,5 +1,5 @@
-// dynview/ui/dialogs/wave_dialogs.cpp, namespace dynview
-#include "dynview/ui/dialogs/wave_dialogs.h"
+// presenter/ui/dialogs/wave_dialogs.cpp, namespace dynview
+#include "presenter/ui/dialogs/wave_dialogs.h"
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"

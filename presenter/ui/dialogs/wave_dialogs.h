@@ -1,12 +1,12 @@
-// dynview/ui/dialogs/wave_dialogs.h, namespace dynview
+// presenter/ui/dialogs/wave_dialogs.h, namespace dynview
 // The dialogs that set up the wave, ground-displacement, energy and story
 // shear graphs. The node, energy and story dialogs belong to their window
 // and keep their values between showings; the filter dialog lives while
 // its command runs.
 #pragma once
 
-#include "dynview/graphs/shear_graph.h"
 #include "platform/ui/dialog.h"
+#include "presenter/graphs/shear_graph.h"
 
 namespace dynview {
 
