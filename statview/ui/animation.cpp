@@ -6,7 +6,7 @@
 #include "presenter/ui/clock_commands.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_dispatch.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

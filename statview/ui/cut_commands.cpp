@@ -10,8 +10,8 @@
 #include "presenter/solid/perspective_cut.h"
 #include "presenter/ui/dialogs/member_divisions_dialog.h"
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/solid_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -34,7 +34,7 @@
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"

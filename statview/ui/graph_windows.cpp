@@ -20,9 +20,9 @@
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/floor_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -16,9 +16,9 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/section_labels.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/section_window.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/structure_picture.h"
 #include "statview/ui/window_parts.h"
 

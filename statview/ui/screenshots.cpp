@@ -11,7 +11,7 @@
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/structure_picture.h"

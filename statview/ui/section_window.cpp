@@ -16,8 +16,8 @@
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_files.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

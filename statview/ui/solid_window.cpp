@@ -10,8 +10,8 @@
 #include "presenter/ui/solid_drawing.h"
 #include "statview/shell/commands.h"
 #include "statview/solid/colour_file.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -1,5 +1,5 @@
-// statview/ui/dynview_view.cpp, namespace statview
-#include "statview/ui/dynview_view.h"
+// statview/ui/statview_view.cpp, namespace statview
+#include "statview/ui/statview_view.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// statview/ui/dynview_view.h, namespace statview
+// statview/ui/statview_view.h, namespace statview
 // CDynviewView: every result window of Statview. A new window has no kind;
 // a window-opening command registers it (its 1-based registry slot in the
 // window's user data), sets what it shows inside its kind and gives it a

@@ -14,8 +14,8 @@
 #include "statview/frame/print_pictures.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/page_print.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -15,7 +15,7 @@
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

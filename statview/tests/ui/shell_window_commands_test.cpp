@@ -13,8 +13,8 @@
 #include "presenter/shell/pick_memory.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/solid_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 
