@@ -1,10 +1,10 @@
 // dynview/ui/animation.cpp, namespace dynview
 #include "dynview/ui/animation.h"
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/window.h"
 #include "presenter/shell/animation_clock.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/clock_commands.h"
 
 namespace dynview {

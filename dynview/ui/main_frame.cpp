@@ -1,9 +1,9 @@
 // dynview/ui/main_frame.cpp, namespace dynview
 #include "dynview/ui/main_frame.h"
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/resources.h"
-#include "presenter/shell/commands.h"
 
 namespace dynview {
 

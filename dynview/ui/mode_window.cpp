@@ -12,7 +12,7 @@
 #include "dynview/ui/mode_picture.h"
 #include "presenter/graphs/spectrum_graph.h"
 #include "presenter/graphs/spectrum_numbers.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/shell/frequency_response.h"
 #include "presenter/shell/modal_projection.h"
 #include "presenter/shell/result_files.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/shell/control_readers.h"
 #include "presenter/shell/result_loading.h"
 #include "appkit/ui/dialogs/option_dialog.h"

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/window_parts.h"
-#include "presenter/shell/commands.h"
 
 namespace dynview {
 

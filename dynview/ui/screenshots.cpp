@@ -1,7 +1,7 @@
 // dynview/ui/screenshots.cpp, namespace dynview
 #include "dynview/ui/screenshots.h"
 
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "structure/casefiles/result_case.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"

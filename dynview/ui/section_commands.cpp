@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "appkit/logic/result_registry.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/section_messages.h"
 #include "presenter/shell/section_picking.h"

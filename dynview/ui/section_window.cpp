@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "appkit/ui/dc_canvas.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/shell/result_files.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "structure/output/member_records.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_scene.h"
 #include "platform/ui/asker.h"
-#include "presenter/shell/commands.h"
 
 namespace dynview {
 

@@ -12,13 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/stress_windows.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "structure/casefiles/result_case.h"

@@ -8,7 +8,7 @@
 #include "appkit/logic/structure_mouse.h"
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"

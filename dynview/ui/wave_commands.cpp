@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "display/wave_input.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"

@@ -1,110 +1,64 @@
 // presenter/shell/commands.h, namespace dynview
-// Dynview's command numbers, its window messages and the kinds its result
-// windows take in the registry.
+// What both presenters number alike: the commands that carry the same
+// number in Dynview and in Statview, the messages between their result
+// windows and the kinds of result window both register under the same
+// word. Each presenter adds its own numbers and kinds beside these
+// (dynview/ui/commands.h, statview/shell/commands.h); Statview takes them
+// into its namespace with `using enum`.
 #pragma once
 
 #include <cstdint>
 
 namespace dynview {
 
-enum Command : int {
+enum PresenterCommand : int {
     ID_STRUCTURE_WINDOW = 32776,
-    ID_INPUT_WAVE_X = 32777,
     ID_PROPERTIES_OF_WINDOW = 32780,
+    ID_MODE_FREQUENCIES = 32798,
+    ID_OPTION_WINDOW = 32802,
+    ID_MAXIMUM_DISPLACEMENT = 32827,
+    ID_MAXIMUM_STRESS = 32828,
+    ID_NEW_WINDOW = 32829,
+    // The clock.
     ID_ROTATE_ALL = 32783,
     ID_STOP_ROTATE_ALL = 32784,
     ID_ROTATE_ONE = 32785,
     ID_STOP_ROTATE_ONE = 32786,
     ID_DYNAMIC_START = 32787,
     ID_DYNAMIC_STOP = 32788,
-    ID_INPUT_WAVE_Y = 32789,
-    ID_INPUT_WAVE_UD = 32790,
-    ID_STATIC_LOAD = 32791,
-    ID_NODE_WAVE = 32793,
-    ID_OPTION_WINDOW = 32802,
+    ID_RESTART = 32820,
+    ID_STEP_FORWARD = 32821,
+    ID_TEN_STEPS_BACKWARD = 32823,
+    // Memories, the status bar's mouse panes, settings and the colour file.
     ID_MEMORY_MEMBERS = 32807,
     ID_MEMORY_CLEAR_MEMBERS = 32808,
     ID_MEMORY_NODES = 32809,
     ID_MEMORY_CLEAR_NODES = 32810,
     ID_LEFT_BUTTON_PANE = 32814,
     ID_RIGHT_BUTTON_PANE = 32815,
-    ID_RESTART = 32820,
-    ID_STEP_FORWARD = 32821,
-    ID_TEN_STEPS_BACKWARD = 32823,
     ID_MAGNIFICATION = 32826,
-    ID_NEW_WINDOW = 32829,
-    ID_TEN_STEPS_FORWARD = 32831,
-    ID_CHANGE_WINDOW_COLOUR = 32844,
-    ID_MEMORY_FIBRES = 32851,
-    ID_MEMORY_CLEAR_FIBRES = 32852,
-    ID_WIRE_TO_SOLID = 32859,
-    ID_TOGGLE_ROTATE_ALL = 32862,
-    ID_PERSPECTIVE_CUT = 32868,
-    ID_CUT_FORWARD = 32869,
-    ID_CUT_BACK = 32871,
-    ID_MEMBER_END_RESULTS = 32872,
-    ID_SEE_THROUGH = 32874,
-    ID_FIBRE_STRESSES = 32875,
-    ID_FIBRE_SETTING = 32876,
-    // Result-window, solid and output commands of the window popup.
-    ID_SECTION_FORCE_HISTORY = 32779,
-    ID_PARTICIPATION_FACTORS = 32795,
-    ID_MODE_FREQUENCIES = 32798,
-    ID_MODE_WINDOW = 32800,
-    ID_MEMBER_STRESS = 32804,
-    ID_SECTION_FORCE_HISTORY_IN_MEMORY = 32811,
-    ID_MEMBER_STRESS_IN_MEMORY = 32812,
-    ID_MAXIMUM_DISPLACEMENT = 32827,
-    ID_MAXIMUM_STRESS = 32828,
-    ID_MODE_DECOMPOSITION_WINDOW = 32833,
-    ID_SET_MODE_DECOMPOSITION = 32835,
-    ID_RESPONSE_ESTIMATION = 32840,
-    ID_OUTPUT_WAVE_DATA = 32842,
-    ID_GRAPH_COMMENTS = 32845,
-    ID_STRESS_OF_SECTIONS = 32848,
-    ID_STORY_SHEAR_DRIFT = 32856,
-    ID_ENERGY_WINDOW = 32864,
-    ID_GROUND_DISPLACEMENT_X = 32865,
-    ID_GROUND_DISPLACEMENT_Y = 32866,
-    ID_GROUND_DISPLACEMENT_UD = 32867,
-    ID_MEMBER_DIVISIONS = 32873,
-    ID_ASSIGN_STRESS_WINDOW = 32877,
-    ID_NEW_SECTION_WINDOW = 32879,
-    ID_NEW_STRESS_STRAIN_WINDOW = 32880,
-    ID_FREQUENCY_RESPONSE = 32882,
-    ID_OUTPUT_TO_SPREADSHEET = 32886,
     ID_LOAD_GL_COLOURS = 32918,
     ID_SAVE_GL_COLOURS = 32920,
 };
 
-// The presenter's messages between its windows (user_message + 5 onwards).
+// The presenters' messages between their windows (user_message + 5
+// onwards); sent, not posted.
 enum Message : int {
-    WM_STEP_CHANGED = 1029,
+    WM_STEP_CHANGED = 1029,     // lParam the receiver's slot
     WM_SECTION_MEMBER = 1030,
     WM_SECTION_POSITION = 1031,
     WM_SECTION_VIEW = 1032,
     WM_SOLID_REDRAW = 1033,
 };
 
-// PRESENTER_WINDOW_KIND: the registry's kind word of a Dynview window.
+// PRESENTER_WINDOW_KIND: the registry's kind word of a result window, as
+// far as both presenters give it alike.
 enum PresenterWindowKind : int32_t {
     KIND_STRUCTURE = 1,
     KIND_GRAPH = 2,
     KIND_STATIC_LOAD = 3,
     KIND_MEMBER_STRESS_CHART = 4,
     KIND_MODE_TABLE = 5,
-    KIND_SECTION = 8,
-    KIND_FREQUENCY_RESPONSE = 17,
-};
-
-// windowSubkind of a structure window: the picture it shows.
-enum StructureSubkind : int32_t {
-    SUB_OPTION = 0,
-    SUB_TIME_RESPONSE = 1,
-    SUB_MODE_SHAPE = 2,
-    SUB_MAXIMUM_STRESS = 3,
-    SUB_MAXIMUM_RESPONSE = 4,
-    SUB_MODE_DECOMPOSITION = 5,
 };
 
 }  // namespace dynview

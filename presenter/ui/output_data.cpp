@@ -6,27 +6,8 @@
 #include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 #include "presenter/graphs/graph_export.h"
-#include "presenter/shell/commands.h"
 
 namespace dynview {
-
-OutputRow ChooseOutputRow(int kind, int display_mode, int section_display_kind, bool csv)
-{
-    switch (kind) {
-    case KIND_FREQUENCY_RESPONSE: return OutputRow::frequency_response;
-    case KIND_SECTION:
-        return section_display_kind == 1 || section_display_kind == 2 ? OutputRow::section : OutputRow::none;
-    case KIND_GRAPH:
-        switch (display_mode) {
-        case 0: return OutputRow::wave;
-        case 2: return OutputRow::story_shear;
-        case 3: return csv ? OutputRow::energy : OutputRow::none;
-        case 1: return csv ? OutputRow::spectrum : OutputRow::none;
-        default: return OutputRow::none;
-        }
-    default: return OutputRow::none;
-    }
-}
 
 const char* OutputFilter(OutputRow row, bool csv)
 {

@@ -28,12 +28,6 @@ enum class OutputRow : int {
     spectrum,             // kind 2, Fourier spectrum (CSV only)
 };
 
-// ChooseOutputRow  The row of a window of registry kind `kind`, view
-// display mode `display_mode` and, for a section window, the section's
-// display kind (1 fibre history, 2 fibre stress-strain); `csv` for the
-// spreadsheet command. OutputRow::none when the window has nothing to write.
-OutputRow ChooseOutputRow(int kind, int display_mode, int section_display_kind, bool csv);
-
 // The file dialog's filter of a row (CP932).
 const char* OutputFilter(OutputRow row, bool csv);
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
 #include "dynview/ui/main_frame.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/graph_export.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/graph_window.h"
 #include "presenter/ui/output_data.h"
 #include "presenter/ui/window_content.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/testkit/testkit.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/graph_export.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/output_info.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <QWidget>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/properties_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/comment_dialog.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/graph_window.h"
 
 namespace {

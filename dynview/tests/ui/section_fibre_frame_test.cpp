@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 #include "presenter/shell/section_messages.h"
 
 namespace {

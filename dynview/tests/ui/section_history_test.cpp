@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 #include "structure/model/model_records.h"
 #include "structure/output/member_records.h"
 #include "structure/output/result_slots.h"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 #include "presenter/shell/section_messages.h"
 #include "presenter/tests/logic/section_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "presenter/shell/commands.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QCoreApplication>
 
 #include "presenter/shell/case_step_files.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/frame/pictures.h"
 #include "presenter/graphs/wave_graph.h"
-#include "presenter/shell/commands.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "presenter/ui/graph_window.h"

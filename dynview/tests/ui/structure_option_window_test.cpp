@@ -16,7 +16,7 @@
 
 #include "presenter/frame/pictures.h"
 #include "presenter/graphs/response_estimate.h"
-#include "presenter/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/tests/ui/example_results.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"

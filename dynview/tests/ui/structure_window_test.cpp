@@ -13,6 +13,7 @@
 
 #include "display/projection.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/frame/pictures.h"
-#include "presenter/shell/commands.h"
 #include "presenter/shell/window_texts.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -30,7 +31,6 @@
 #include "presenter/graphs/print_page.h"
 #include "presenter/section/axis_range.h"
 #include "presenter/shell/case_step_files.h"
-#include "presenter/shell/commands.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
 #include "presenter/ui/graph_window.h"
 #include "presenter/ui/wave_windows.h"
