@@ -135,7 +135,8 @@ bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
         return false;
     }
     if (!v.take_slot(KIND_MODE_TABLE)) return false;
-    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::make_unique<ModeTablePicture>(m, p.startup.c.files)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v,
+                                                std::make_unique<ModeTablePicture>(m, p.startup.c.files)));
     const int caption = table_type == 0 ? 9 : 10;
     v.set_caption(caption);
     v.set_status(caption, {.member = caption, .a = caption, .b = caption});

@@ -83,7 +83,8 @@ struct DataOutput : testing::Test {
     {
         ASSERT_TRUE(v->take_slot(KIND_GRAPH));
         v->display_mode = mode;
-        v->set_content(std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
+        v->set_content(
+            std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
     }
     // The desktop opener found on PATH: a script that notes its argument,
     // or none at all.
@@ -151,7 +152,8 @@ TEST_F(DataOutput, WindowsWithoutDataAreRefusedPerCommand)
         ui::ScriptedAsker each;
         ASSERT_TRUE(v->take_slot(c.kind));
         v->display_mode = c.mode;
-        v->set_content(std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
+        v->set_content(
+            std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
         each.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(c.command));
         EXPECT_EQ(each.messages(), std::vector<std::string>{c.message});
