@@ -6,13 +6,13 @@
 // and hands it to the frame, the views and the scenarios.
 #include <string>
 
-#include "dynview/shell/case_step_files.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/screenshots.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "presenter/shell/case_step_files.h"
 
 int main(int argc, char** argv)
 {

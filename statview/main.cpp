@@ -8,10 +8,10 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/screenshots.h"
+#include "statview/ui/statview_view.h"
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,11 @@
 // dynview/ui/animation.cpp, namespace dynview
 #include "dynview/ui/animation.h"
 
-#include "dynview/shell/animation_clock.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/clock_commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/window.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/ui/clock_commands.h"
 
 namespace dynview {
 

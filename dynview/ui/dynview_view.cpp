@@ -1,14 +1,14 @@
 // dynview/ui/dynview_view.cpp, namespace dynview
 #include "dynview/ui/dynview_view.h"
 
-#include "dynview/shell/commands.h"
 #include "dynview/ui/animation.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/properties_window.h"
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
-#include "dynview/ui/view_glue.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
+#include "presenter/ui/view_glue.h"
 
 namespace dynview {
 

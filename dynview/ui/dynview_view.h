@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "dynview/shell/window_texts.h"
 #include "dynview/ui/mode_state.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_window.h"
-#include "dynview/ui/wave_windows.h"
-#include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
+#include "presenter/shell/window_texts.h"
+#include "presenter/ui/wave_windows.h"
+#include "presenter/ui/window_content.h"
 
 namespace dynview {
 

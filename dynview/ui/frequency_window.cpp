@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dynview/graphs/print_page.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/mode_picture.h"
+#include "presenter/graphs/print_page.h"
 
 namespace dynview {
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "dynview/graphs/frequency_graph.h"
 #include "dynview/ui/dialogs/response_dialogs.h"
-#include "dynview/ui/graph_window.h"
+#include "presenter/graphs/frequency_graph.h"
+#include "presenter/ui/graph_window.h"
 
 namespace dynview {
 

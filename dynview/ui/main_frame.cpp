@@ -1,7 +1,7 @@
 // dynview/ui/main_frame.cpp, namespace dynview
 #include "dynview/ui/main_frame.h"
 
-#include "dynview/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/resources.h"
 

@@ -1,12 +1,12 @@
 // dynview/ui/mode_commands.cpp, namespace dynview
 #include "dynview/ui/window_parts.h"
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/result_files.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/shell/result_files.h"
 
 namespace dynview {
 
@@ -40,7 +40,7 @@ namespace {
 QWidget* mode_table(Program& p, int table_type, int x_axis)
 {
     CDynviewView* v = open_new_window(p);
-    v->commands().run(table_type == 0 ? ID_MODE_FREQUENCIES : ID_PARTICIPATION_FACTORS);
+    v->commands().run(table_type == 0 ? int(ID_MODE_FREQUENCIES) : int(ID_PARTICIPATION_FACTORS));
     if (x_axis != 0) v->mode_state.mode.SetGraphOptions(x_axis, 0, 0, 0.0f);
     v->invalidate();
     return v;

@@ -6,7 +6,7 @@
 
 #include "appkit/logic/framed_canvas.h"
 #include "appkit/logic/print_palette.h"
-#include "dynview/ui/graph_window.h"
+#include "presenter/ui/graph_window.h"
 
 namespace dynview {
 

@@ -6,10 +6,10 @@
 // node masses the response estimate loads once (mode_shared.h).
 #pragma once
 
-#include "dynview/graphs/mode_data.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/response_dialogs.h"
 #include "dynview/ui/dialogs/spectrum_dialog.h"
+#include "presenter/graphs/mode_data.h"
 
 namespace dynview {
 

@@ -7,17 +7,18 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
 #include "dynview/ui/mode_picture.h"
-#include "dynview/graphs/spectrum_graph.h"
-#include "dynview/graphs/spectrum_numbers.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/frequency_response.h"
-#include "dynview/shell/modal_projection.h"
-#include "dynview/shell/result_files.h"
+#include "presenter/graphs/spectrum_graph.h"
+#include "presenter/graphs/spectrum_numbers.h"
+#include "dynview/ui/commands.h"
+#include "presenter/shell/frequency_response.h"
+#include "presenter/shell/modal_projection.h"
+#include "presenter/shell/result_files.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/frequency_window.h"
+#include "dynview/ui/graph_host.h"
 #include "numeric/spectral/spectral.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -134,7 +135,8 @@ bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
         return false;
     }
     if (!v.take_slot(KIND_MODE_TABLE)) return false;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::make_unique<ModeTablePicture>(m, p.startup.c.files)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v,
+                                                std::make_unique<ModeTablePicture>(m, p.startup.c.files)));
     const int caption = table_type == 0 ? 9 : 10;
     v.set_caption(caption);
     v.set_status(caption, {.member = caption, .a = caption, .b = caption});
@@ -198,7 +200,7 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
     picture->wave.set_mode_history(history, largest, v.mode_state.choice.mode_number);
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(30);
     v.set_status(30, {.member = v.mode_state.choice.mode_number, .a = 30, .b = 30});
     return true;
@@ -271,7 +273,7 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     picture->axis_kind = set.axis_kind;
     picture->points = spectrum_points_shown(N, dt, set.max_frequency);
     const int caption = wave.graph_kind == 0 ? 24 : wave.graph_kind == 1 ? 25 : 26 + curve;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(caption);
     return true;
 }
@@ -311,7 +313,7 @@ bool compute_frequency_response(Program& p, CDynviewView& v, const FrequencySett
         return false;
     }
     if (!v.take_slot(KIND_FREQUENCY_RESPONSE)) return false;
-    v.set_content(std::make_unique<GraphWindow>(p, v, make_frequency_picture(f, std::move(curve))));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, make_frequency_picture(f, std::move(curve))));
     return true;
 }
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "dynview/graphs/wave_graph.h"
 #include "dynview/ui/dialogs/response_dialogs.h"
 #include "dynview/ui/dialogs/spectrum_dialog.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/graphs/wave_graph.h"
+#include "presenter/ui/window_content.h"
 
 namespace dynview {
 

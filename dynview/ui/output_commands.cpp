@@ -5,18 +5,18 @@
 #include "dynview/ui/window_parts.h"
 
 #include "appkit/ui/dialogs/magnification_dialog.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/comment_dialog.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
-#include "dynview/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
-#include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/properties_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/ui/dialogs/comment_dialog.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 
@@ -33,6 +33,28 @@ const ui::MenuLine LINES[] = {
 
 const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";
 const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの出力はできません。";
+
+// ChooseOutputRow  The row of a window of registry kind `kind`, view
+// display mode `display_mode` and, for a section window, the section's
+// display kind (1 fibre history, 2 fibre stress-strain); `csv` for the
+// spreadsheet command. OutputRow::none when the window has nothing to write.
+OutputRow ChooseOutputRow(int kind, int display_mode, int section_display_kind, bool csv)
+{
+    switch (kind) {
+    case KIND_FREQUENCY_RESPONSE: return OutputRow::frequency_response;
+    case KIND_SECTION:
+        return section_display_kind == 1 || section_display_kind == 2 ? OutputRow::section : OutputRow::none;
+    case KIND_GRAPH:
+        switch (display_mode) {
+        case 0: return OutputRow::wave;
+        case 2: return OutputRow::story_shear;
+        case 3: return csv ? OutputRow::energy : OutputRow::none;
+        case 1: return csv ? OutputRow::spectrum : OutputRow::none;
+        default: return OutputRow::none;
+        }
+    default: return OutputRow::none;
+    }
+}
 
 // What a window hands the writers: its content's data, or that of the graph
 // a graph window shows.

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "appkit/logic/result_registry.h"
-#include "dynview/section/section_windows.h"
-#include "dynview/shell/animation_clock.h"
-#include "dynview/shell/pick_memory.h"
-#include "dynview/shell/result_loading.h"
-#include "dynview/shell/result_store.h"
-#include "dynview/shell/startup_load.h"
-#include "dynview/shell/step_files.h"
 #include "dynview/ui/mode_shared.h"
-#include "dynview/ui/output_settings.h"
 #include "dynview/ui/solid_state.h"
 #include "dynview/ui/structure_scene.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_store.h"
+#include "presenter/shell/startup_load.h"
+#include "presenter/shell/step_files.h"
+#include "presenter/ui/output_settings.h"
 
 namespace ui {
 class MainFrame;

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <exception>
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/control_readers.h"
-#include "dynview/shell/result_loading.h"
+#include "dynview/ui/commands.h"
+#include "presenter/shell/control_readers.h"
+#include "presenter/shell/result_loading.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
+#include "presenter/ui/graph_window.h"
 #include "dynview/ui/mode_window.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/stress_windows.h"
-#include "dynview/ui/wave_windows.h"
+#include "presenter/ui/wave_windows.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 

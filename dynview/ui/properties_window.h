@@ -14,7 +14,7 @@
 
 #include "appkit/logic/structure_drawing.h"
 #include "appkit/logic/window_properties.h"
-#include "dynview/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 namespace dynview {
 

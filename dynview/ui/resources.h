@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/ui/commands.h"
-#include "dynview/ui/view_glue.h"   // the status bar's panes
+#include "presenter/ui/view_glue.h"   // the status bar's panes
 #include "platform/ui/frame.h"
 
 namespace dynview {

@@ -1,9 +1,9 @@
 // dynview/ui/screenshots.cpp, namespace dynview
 #include "dynview/ui/screenshots.h"
 
-#include "dynview/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "structure/casefiles/result_case.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"

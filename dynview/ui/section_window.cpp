@@ -1,18 +1,17 @@
 // dynview/ui/section_window.cpp, namespace dynview
 #include "dynview/ui/section_window.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/result_files.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
+#include "dynview/ui/commands.h"
+#include "presenter/shell/result_files.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "structure/output/member_records.h"
-#include "dynview/shell/pick_memory.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/shell/section_picking.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/shell/section_picking.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 
@@ -56,21 +55,6 @@ void CSection::draw(ui::DC& dc)
 
 void CSection::mark_memorized(ui::DC& dc) { mark_fibre_memory(dc, content); }
 
-void mark_fibre_memory(ui::DC& dc, const SectionContent& content)
-{
-    appkit::DcCanvas c(dc);
-    const std::vector<WindowPoint> points = content.fibre_window_points();
-    mark_memorized_fibres(c, fibre_memory(), content.member, points);
-}
-
-void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y)
-{
-    const int f = content.PickFibre(x, y);
-    const int rc = MemorizeFibre(fibre_memory(), add ? 1 : 2, content.member * 10000 + f);
-    if (add && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
-    if (!add && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
-}
-
 void CSection::step_frame()
 {
     if (p_.clock.current_step > view_.section.loaded_steps && view_.section.loaded_steps > 0) return;
@@ -105,67 +89,6 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
     std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
     print_section_page(c, page, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
                        time, p_.print.colour_printing == 1);
-}
-
-void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
-                        int current_step, float time, const char* step_name, const std::string& step_text,
-                        bool colour_printing)
-{
-    if (content.subkind == SECTION_NOTHING) return;
-    // The print character unit: a 120th of the page width, whatever the
-    // printer's resolution.
-    const int u = std::max(1, (page.right - page.left) / 120);
-    const int d = 4 * u;   // line step
-    SectionPrintStyle style;
-    style.font.height = 3 * u;
-    style.font.face = "Times New Roman";
-    style.line_unit = u;
-    style.graph_line_width = std::max(1, u / 2);
-    style.member_line_width = std::max(1, u);
-    style.colour_printing = colour_printing ? 1 : 0;
-    const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
-    ui::Font title = style.font;
-    title.height = 4 * u;
-    int top = page.top + 2 * u;
-    c.text(page.left + 2 * u, top, "Stress and Strain of Member's Section", title, ink, paper, false);
-    top += 2 * d;
-    // Left column: the step; right column: member, position, fibre.
-    char text[120];
-    const int left = page.left + 2 * u;
-    c.text(left, top + d, step_name, style.font, ink, paper, false);
-    c.text(left + 12 * u, top + d, step_text, style.font, ink, paper, false);
-    const int right = page.left + int(0.5 * (page.right - page.left));
-    c.text(right, top + d, "The number of member", style.font, ink, paper, false);
-    std::snprintf(text, sizeof text, ": %5d", content.member);
-    c.text(right + 10 * u, top + d, text, style.font, ink, paper, false);
-    static const char* const POSITIONS[] = {"The position of section  is  i end of member",
-                                            "The position of section  is  j end of member",
-                                            "The position of section  is  center of member "};
-    int lines = 2;
-    if (content.position >= 0 && content.position <= 2) c.text(right, top + 2 * d, POSITIONS[content.position], style.font, ink, paper, false);
-    if (content.subkind == SECTION_STRESS_HISTORY || content.subkind == SECTION_STRESS_STRAIN) {
-        std::snprintf(text, sizeof text, "The number of fiber  is  %5d", content.fibre);
-        c.text(right, top + 3 * d, text, style.font, ink, paper, false);
-        lines = 3;
-    }
-    top += lines * d + d;
-    // The picture keeps the window's proportions in the free area.
-    const float free_w = float(page.right - page.left - 4 * u), free_h = float(page.bottom - top - 2 * u);
-    const float scale = std::max(0.01f, std::min(free_w / float(std::max(1, window.cx)), free_h / float(std::max(1, window.cy))));
-    const int w = int(float(window.cx) * scale), h = int(float(window.cy) * scale);
-    const int x0 = page.left + (page.right - page.left - w) / 2;
-    const FrameRect frame{x0, x0 + w, top, top + h};
-    c.pen(ink, std::max(1, u));
-    c.line(frame.left, frame.top, frame.right, frame.top);
-    c.line(frame.right, frame.top, frame.right, frame.bottom);
-    c.line(frame.right, frame.bottom, frame.left, frame.bottom);
-    c.line(frame.left, frame.bottom, frame.left, frame.top);
-    const int step = std::max(0, current_step - 1);
-    // A picture larger than its frame (a zoomed section, long arrows)
-    // stops at the frame and never runs over the lines above it.
-    c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    content.PrintSection(c, frame, step, time, scale, style);
-    c.clip_none();
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)

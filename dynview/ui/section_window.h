@@ -4,15 +4,18 @@
 // picture or curve cursor with the clock, prints its page and takes the
 // fibre picks of the mouse. The functions below it are the section
 // windows' part of the view: the section messages, the windows' tables,
-// the Shift and Ctrl wheel of the fibre-stress setting.
+// the Shift and Ctrl wheel of the fibre-stress setting. The printed page
+// and the fibre memory's marks and picks are those both presenters share
+// (section_page.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "dynview/section/section_content.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/section/section_content.h"
+#include "presenter/ui/section_page.h"
+#include "presenter/ui/window_content.h"
 
 namespace dynview {
 
@@ -53,24 +56,6 @@ private:
     CDynviewView& view_;
 };
 
-// The section window's printed page: its heading, the step line
-// (`step_name` and `step_text`) beside the member's data, and the window's
-// picture at 1-based `current_step` in a frame that keeps the proportions
-// of the `window`, clipped to its frame, in colour when `colour_printing`;
-// nothing while the window shows nothing.
-void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
-                        int current_step, float time, const char* step_name, const std::string& step_text,
-                        bool colour_printing);
-
-// The fibre memory's marks on the fibres of the member of `content` in
-// its picture drawn last.
-void mark_fibre_memory(ui::DC& dc, const SectionContent& content);
-
-// A right click of fibre memory input in a section picture drawn last: the
-// fibre of `content` nearest to (x, y) added to the fibre memory (`add`)
-// or taken out of it; a full memory, or a fibre it does not hold, is said.
-void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y);
-
 // The view's section content; nullptr when it shows something else.
 CSection* section_of(CDynviewView& v);
 
@@ -87,9 +72,8 @@ bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e);
 // to the bound section-stress window (bound first to a free one).
 void send_section_member(Program& p, CDynviewView& v, int member);
 
-// Message texts of the section windows.
-inline constexpr const char* NO_SECTION_DATA_TEXT = "Sorry! No section data";
-inline constexpr const char* CANNOT_SEND_TEXT = "メッセージを送信できません。";
+// Message texts of Dynview's section windows (section_page.h has those
+// of both presenters).
 inline constexpr const char* NO_STRAIN_WINDOW_TEXT =
     "エラー、応力ー歪表示用画面が存在しません。\n最初に応力ー歪表示ウインドウを作成してください。";
 inline constexpr const char* NO_STRESS_WINDOW_TEXT =

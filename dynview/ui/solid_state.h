@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "dynview/frame/member_shape.h"
+#include "presenter/frame/member_shape.h"
 
 namespace dynview {
 

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <GL/gl.h>
-
-#include "dynview/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_scene.h"
@@ -15,17 +13,6 @@
 namespace dynview {
 
 namespace {
-
-// A fibre cell's, bar's or item's stress colour as the material of what
-// follows.
-class GlCellColours : public CellColourSink {
-public:
-    void cell_colour(const std::array<float, 3>& rgb) override
-    {
-        const GLfloat c[4] = {rgb[0], rgb[1], rgb[2], 1.0f};
-        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, c);
-    }
-};
 
 appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
 {
@@ -108,20 +95,6 @@ void SolidWindow::gl_paint()
     frame_.gather(s, r);
 
     draw_solid_frame(frame_, d.stored.table, d.live, d.transparent != 0);
-}
-
-void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
-                      const dyn::disp::SolidColourTable* live, bool transparent)
-{
-    appkit::GlSolidEmitter e(stored, live);
-    // See-through members are blended like the walls.
-    if (transparent) appkit::gl_begin_translucent();
-    GlCellColours cell_colours;
-    frame.draw_opaque(e, &cell_colours);
-    if (!transparent) appkit::gl_begin_translucent();
-    frame.draw_translucent(e);
-    appkit::gl_end_translucent();
-    glFlush();
 }
 
 void repaint_solid(CDynviewView& v) { v.invalidate(); }

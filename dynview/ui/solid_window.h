@@ -5,7 +5,8 @@
 // frame as lit section solids over the structure window. The surface is
 // made by the first switch to solids and kept for the window's life (one
 // context, resized); it draws the clock's step at each paint, from the
-// member drawing dialog's working set while that dialog draws live.
+// member drawing dialog's working set while that dialog draws live, as
+// both presenters draw a gathered frame (solid_drawing.h).
 #pragma once
 
 #include <array>
@@ -14,9 +15,10 @@
 #include <vector>
 
 #include "appkit/ui/solid_view.h"
-#include "dynview/solid/perspective_cut.h"
-#include "dynview/solid/solid_frame.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/perspective_cut.h"
+#include "presenter/solid/solid_frame.h"
+#include "presenter/solid/solid_settings.h"
+#include "presenter/ui/solid_drawing.h"
 
 namespace dynview {
 
@@ -55,13 +57,6 @@ private:
     SolidFrame frame_;
     int paints_ = 0;
 };
-
-// A gathered frame drawn with its context current: members and joints
-// (blended while see-through, their fibre cells and bars coloured by
-// stress), then walls and floors always blended; in the materials of
-// `stored`, or of the member drawing dialog's `live` table while it draws.
-void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
-                      const dyn::disp::SolidColourTable* live, bool transparent);
 
 // Command 32859 and its parts, for the other commands of the group.
 void toggle_solid(Program& p, CDynviewView& v);

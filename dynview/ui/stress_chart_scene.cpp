@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "dynview/frame/stress_chart.h"
+#include "presenter/frame/stress_chart.h"
 
 namespace dynview {
 namespace {

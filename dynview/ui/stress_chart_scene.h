@@ -10,8 +10,8 @@
 
 #include "appkit/logic/canvas.h"
 #include "display/geometry_types.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/shell/result_store.h"
 
 namespace dynview {
 

@@ -12,14 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
-#include "dynview/ui/dialogs/stress_dialogs.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_host.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/stress_windows.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/ui/dialogs/stress_dialogs.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {
@@ -141,7 +142,7 @@ bool show_history(Program& p, CDynviewView& v, const HistoryChoice& c)
     const bool nondimensional = data.nondimensional;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     static const int captions[9] = {43, 42, 14, 15, 16, 17, 35, 36, 37};
     const int g = c.graph;
     v.set_caption(nondimensional && g <= 1 ? 12 + g : captions[g]);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/load_cases.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/stress_graph.h"
-#include "dynview/shell/structure_readers.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/stress_chart_scene.h"
+#include "presenter/frame/load_cases.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/stress_graph.h"
+#include "presenter/shell/structure_readers.h"
 
 namespace dynview {
 namespace {

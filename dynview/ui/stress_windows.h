@@ -6,12 +6,12 @@
 // content of its own. The commands that open them are in stress_commands.cpp.
 #pragma once
 
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/wave_graph.h"
-#include "dynview/shell/pick_memory.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/wave_graph.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/window_content.h"
 
 namespace dynview {
 

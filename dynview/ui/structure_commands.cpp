@@ -1,8 +1,8 @@
 // dynview/ui/structure_commands.cpp, namespace dynview
 #include "dynview/ui/window_parts.h"
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/result_files.h"
+#include "dynview/ui/commands.h"
+#include "presenter/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"

@@ -7,13 +7,13 @@
 
 #include "appkit/ui/dc_canvas.h"
 #include "display/display_case.h"
-#include "dynview/frame/load_cases.h"
-#include "dynview/frame/print_pictures.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/control_readers.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/print_page_frame.h"
 #include "dynview/ui/structure_window.h"
+#include "presenter/frame/load_cases.h"
+#include "presenter/frame/print_pictures.h"
+#include "presenter/shell/control_readers.h"
+#include "presenter/ui/print_page_frame.h"
 
 namespace dynview {
 

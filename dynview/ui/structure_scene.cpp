@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "dynview/shell/modal_projection.h"
 #include "dynview/ui/program.h"
+#include "presenter/shell/modal_projection.h"
 #include "structure/eigen/mode_tables.h"
 
 namespace dynview {

@@ -2,7 +2,7 @@
 // The structure pictures' view of the program: what one structure window
 // shows beyond the choices of its properties (the mode, the maxima and the
 // decomposition signs), the mode decomposition the windows share, and the
-// scene of dynview/frame/ filled from the store for one picture.
+// scene of presenter/frame/ filled from the store for one picture.
 #pragma once
 
 #include <array>
@@ -11,10 +11,10 @@
 
 #include "appkit/logic/option_settings.h"
 #include "display/projection.h"
-#include "dynview/frame/frame_scene.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/shell/result_loading.h"
-#include "dynview/shell/result_store.h"
+#include "presenter/frame/frame_scene.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_store.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "display/wave_input.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "dynview/ui/commands.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/wave_windows.h"
+#include "dynview/ui/graph_host.h"
+#include "presenter/ui/wave_windows.h"
 #include "dynview/ui/main_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -71,7 +72,7 @@ void show_wave(Program& p, CDynviewView& v, int d, bool ground, const std::strin
     }
     v.display_mode = 0;
     if (!v.take_slot(KIND_GRAPH)) return;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(d + 4);
     v.set_status(d + 4, {.member = d + 4, .a = d + 4, .b = d + 4, .text = title,
                          .incidence_angle = p.store.incidence_angle});
@@ -127,7 +128,7 @@ bool show_node_wave(Program& p, CDynviewView& v)
     }
     v.display_mode = 0;
     if (!v.take_slot(KIND_GRAPH)) return false;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(8);
     v.set_status(8, {.member = w.node, .a = w.direction + 1, .b = w.response});
     return true;
@@ -171,7 +172,7 @@ void open_static_load(Program& p, CDynviewView& v)
     if (picture->graph.PrepareLoadCurves(load_sample_total(ts, dt), ts, p.store.end_time - ts, dt,
                                          load_programme(p.store)) == 1)
         ui::message_box(appkit::graph_memory_text());
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(11);
     v.set_status(11, {.member = 11, .a = 11, .b = 11});
 }
@@ -186,7 +187,7 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
                                                        p.store.stored_step_interval);
     // Without the energy file the window is an energy window without
     // values: its caption line alone.
-    v.set_content(std::make_unique<EnergyWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     if (rc != PREPARED) {
         if (!quiet)
             ui::message_box(rc == PREPARE_NO_MEMORY ? appkit::graph_memory_text()
@@ -220,7 +221,7 @@ void open_story_shear(Program& p, CDynviewView& v)
                                                    p.store.node_displacement, p.store.spring_values);
     if (!picture->graph.PrepareStoryData(p.store.stored_step_count, p.store.stored_step_interval, data))
         ui::message_box(appkit::graph_memory_text());
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(34);
     v.set_status(34, {.member = dlg.values.story[0], .a = dlg.values.grid_line, .b = dlg.values.direction,
                       .value = static_cast<float>(dlg.values.member_class)});

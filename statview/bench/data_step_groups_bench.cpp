@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/case_access.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "presenter/shell/case_access.h"
 #include "statview/shell/result_store.h"
 #include "statview/shell/step_files.h"
 

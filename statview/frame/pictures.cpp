@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "dynview/frame/member_values.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/member_values.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/projection.h"
 
 namespace statview {
 

@@ -3,7 +3,7 @@
 // Canvas: the load-step picture (the frame displaced at the clock's load
 // step with its plastic hinges, member colours and value diagrams), the
 // buckling mode swinging with the clock, the undeformed structure and the
-// node marks. The layers are the presenter's (dynview/frame/pictures.h);
+// node marks. The layers are the presenter's (presenter/frame/pictures.h);
 // Statview adds its backgrounds, its member pen and the searched item.
 //
 // Every picture projects into `xy` (2 floats per node, kept for the
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/member_shape.h"
+#include "presenter/frame/member_shape.h"
 #include "statview/frame/structure_scene.h"
 
 namespace statview {

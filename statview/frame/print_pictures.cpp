@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/print_pictures.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/print_pictures.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/frame/projection.h"
 #include "statview/frame/pictures.h"
 
 namespace statview {

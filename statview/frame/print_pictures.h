@@ -1,6 +1,6 @@
 // statview/frame/print_pictures.h, namespace statview
 // The print forms of Statview's pictures on a page whose furniture is
-// drawn (dynview/ui's page frame): the picture's title in the page header,
+// drawn (presenter/ui's page frame): the picture's title in the page header,
 // a text block of the static analysis (the load factors of the step, the
 // input files, the stages of the incremental methods) beside a column of
 // what the picture shows, and the picture fitted below them into its print
@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/frame/stress_chart.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/frame/stress_chart.h"
 #include "statview/frame/step_details.h"
 #include "statview/frame/structure_scene.h"
 

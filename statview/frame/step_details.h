@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {

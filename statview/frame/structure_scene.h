@@ -1,6 +1,6 @@
 // statview/frame/structure_scene.h, namespace statview
 // The scene of a structure picture over Statview's stores: the presenter's
-// frame scene (dynview/frame/frame_scene.h) filled from the model store,
+// frame scene (presenter/frame/frame_scene.h) filled from the model store,
 // the loaded results and one window's choices, with what Statview's
 // pictures add to it (the window's background, the searched item of the
 // option settings). The arrays stay the stores'; the scene only views them,
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "appkit/logic/structure_drawing.h"
-#include "dynview/frame/frame_scene.h"
+#include "presenter/frame/frame_scene.h"
 #include "statview/shell/startup_load.h"
 
 namespace statview {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 
 namespace statview {
 

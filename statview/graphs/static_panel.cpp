@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
 #include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 

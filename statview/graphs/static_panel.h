@@ -14,8 +14,8 @@
 #include <string>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/shell/case_access.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/shell/case_access.h"
 
 namespace statview {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "display/static_display_model.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/graphs/stress_graph.h"
-#include "dynview/section/axis_range.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/graphs/stress_graph.h"
+#include "presenter/section/axis_range.h"
 #include "statview/graphs/wave_graph.h"
 
 namespace statview {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/wave_graph.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/wave_graph.h"
 
 namespace dyn::disp {
 struct StaticDisplayModel;

@@ -7,12 +7,12 @@
 #include <functional>
 #include <new>
 
-#include "dynview/graphs/history_curves.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/graphs/story_shear.h"
-#include "dynview/section/axis_range.h"
 #include "platform/recio/recio.h"
+#include "presenter/graphs/history_curves.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/graphs/story_shear.h"
+#include "presenter/section/axis_range.h"
 #include "structure/output/result_layout.h"
 #include "statview/shell/step_files.h"
 

@@ -32,9 +32,9 @@
 
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/wave_graph.h"
-#include "dynview/shell/case_access.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/wave_graph.h"
+#include "presenter/shell/case_access.h"
 
 namespace statview {
 

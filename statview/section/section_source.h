@@ -1,14 +1,14 @@
 // statview/section/section_source.h, namespace statview
 // What Statview's section windows read: the model's fibre tables and the
 // fibre stresses and strains of every loaded load step in the form of the
-// section window's loads (dynview/section/section_content.h), and how many
+// section window's loads (presenter/section/section_content.h), and how many
 // section points or fibres a member offers them.
 #pragma once
 
 #include <cstdint>
 
-#include "dynview/section/section_content.h"
-#include "dynview/shell/section_picking.h"
+#include "presenter/section/section_content.h"
+#include "presenter/shell/section_picking.h"
 #include "statview/shell/startup_load.h"
 #include "statview/solid/solid_scenes.h"
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 #include "structure/output/result_layout.h"
 
 namespace statview {

@@ -5,11 +5,11 @@
 
 #include "casehub/session.h"
 #include "display/structure_display.h"
-#include "dynview/shell/control_readers.h"
-#include "dynview/shell/fibre_readers.h"
-#include "dynview/shell/result_store.h"
-#include "dynview/shell/structure_readers.h"
 #include "platform/recio/recio.h"
+#include "presenter/shell/control_readers.h"
+#include "presenter/shell/fibre_readers.h"
+#include "presenter/shell/result_store.h"
+#include "presenter/shell/structure_readers.h"
 #include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "display/static_display_model.h"
-#include "dynview/shell/case_access.h"
 #include "platform/num/array.h"
+#include "presenter/shell/case_access.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {

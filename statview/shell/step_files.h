@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "display/static_display_model.h"
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 #include "structure/output/result_layout.h"
 
 namespace statview {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynview/shell/result_files.h"
+#include "presenter/shell/result_files.h"
 #include "platform/recio/recio.h"
 #include "structure/output/maxima_files.h"
 #include "structure/output/result_layout.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "dynview/shell/case_access.h"
+#include "presenter/shell/case_access.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {

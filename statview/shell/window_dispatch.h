@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "dynview/shell/animation_clock.h"
+#include "presenter/shell/animation_clock.h"
 
 namespace appkit {
 class ResultRegistry;

@@ -1,7 +1,7 @@
 // statview/solid/colour_file.cpp, namespace statview
 #include "statview/solid/colour_file.h"
 
-#include "dynview/solid/gl_settings.h"
+#include "presenter/solid/gl_settings.h"
 
 namespace statview {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynview/frame/pictures.h"
+#include "presenter/frame/pictures.h"
 
 namespace statview {
 

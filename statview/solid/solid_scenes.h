@@ -26,7 +26,7 @@
 #include <span>
 #include <vector>
 
-#include "dynview/solid/solid_frame.h"
+#include "presenter/solid/solid_frame.h"
 #include "statview/shell/startup_load.h"
 
 namespace statview {

@@ -1,12 +1,12 @@
 // statview/ui/animation.cpp, namespace statview
 #include "statview/ui/animation.h"
 
-#include "dynview/shell/animation_clock.h"
-#include "dynview/ui/clock_commands.h"
 #include "platform/ui/window.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/ui/clock_commands.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_dispatch.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <span>
 
-#include "dynview/solid/perspective_cut.h"
-#include "dynview/ui/dialogs/member_divisions_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/window.h"
+#include "presenter/solid/perspective_cut.h"
+#include "presenter/ui/dialogs/member_divisions_dialog.h"
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/solid_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -8,11 +8,11 @@
 #include <new>
 #include <string>
 
-#include "dynview/ui/dialogs/progress_dialog.h"
 #include "platform/ui/asker.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "display/display_model.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/graphs/step_marker.h"
-#include "dynview/ui/print_page_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/graphs/step_marker.h"
+#include "presenter/ui/print_page_frame.h"
 #include "statview/graphs/static_panel.h"
 #include "statview/graphs/stress_waves.h"
 #include "statview/shell/commands.h"
@@ -20,9 +20,9 @@
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/floor_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -1,5 +1,5 @@
 // statview/ui/graph_windows.h, namespace statview
-// Statview's graph windows over Dynview's graph window (its buffered
+// Statview's graph windows over the presenters' graph window (its buffered
 // paint, marker steps and printed page): the node-wave, load-displacement
 // and strain-energy graphs of the wave graph object, and the story shear
 // against the story drift. Each picture prints its page head as Statview's
@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "dynview/graphs/shear_graph.h"
-#include "dynview/ui/graph_window.h"
-#include "dynview/ui/wave_windows.h"
+#include "presenter/graphs/shear_graph.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/wave_windows.h"
 #include "statview/graphs/wave_graph.h"
 
 namespace statview {
@@ -54,8 +54,8 @@ public:
     CDynviewwave graph;
 };
 
-// The story shear against the story drift: Dynview's picture on the load
-// steps, with Statview's page head.
+// The story shear against the story drift: the presenters' picture on the
+// load steps, with Statview's page head.
 class StaticShearPicture : public dynview::ShearPicture {
 public:
     explicit StaticShearPicture(const dynview::DynCase& c) : case_(c) { graph.load_steps = true; }
@@ -72,7 +72,7 @@ private:
 void print_static_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
                        const dynview::DynCase& cs, dynview::GraphPicture& graph);
 
-// A member-stress graph: Dynview's graph object over the load steps.
+// A member-stress graph: the presenters' graph object over the load steps.
 class StaticStressPicture : public StaticPagePicture {
 public:
     using StaticPagePicture::StaticPagePicture;

@@ -21,8 +21,8 @@
 #include "statview/ui/dialogs/section_choice_dialog.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {

@@ -9,8 +9,8 @@
 #include "statview/shell/tables.h"
 #include "statview/shell/text_files.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -2,9 +2,9 @@
 #include "statview/ui/main_frame.h"
 
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/resources.h"
 #include "statview/ui/section_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

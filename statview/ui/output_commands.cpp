@@ -3,7 +3,7 @@
 
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {

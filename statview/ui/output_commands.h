@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "dynview/ui/output_data.h"
 #include "platform/ui/asker.h"
+#include "presenter/ui/output_data.h"
 
 namespace statview {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/dialog.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/dialogs/comment_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

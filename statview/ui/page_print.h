@@ -4,7 +4,7 @@
 // line widths and the print fill colour), edited in dialog 154.
 #pragma once
 
-#include "dynview/ui/output_settings.h"
+#include "presenter/ui/output_settings.h"
 
 namespace statview {
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "appkit/logic/result_registry.h"
-#include "dynview/section/section_windows.h"
-#include "dynview/shell/animation_clock.h"
-#include "dynview/shell/pick_memory.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/shell/animation_clock.h"
+#include "presenter/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
 #include "statview/ui/graph_hooks.h"
 #include "statview/solid/solid_scenes.h"

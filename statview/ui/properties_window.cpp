@@ -12,9 +12,9 @@
 #include "statview/ui/animation.h"
 #include "statview/ui/dialogs/member_draw_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/result_loaders.h"
 #include "statview/ui/solid_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynview/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 namespace statview {
 

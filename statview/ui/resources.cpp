@@ -1,9 +1,11 @@
 // statview/ui/resources.cpp, namespace statview
 #include "statview/ui/resources.h"
 
-#include <iterator>
 #include <vector>
 
+#include "appkit/logic/resource_tables.h"
+#include "appkit/ui/program_frame.h"
+#include "presenter/ui/resources.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/window_parts.h"
 
@@ -13,58 +15,16 @@ namespace {
 
 using ui::MenuKind;
 
-const ui::MenuLine MENU_128[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
-    {MenuKind::item, ID_NEW_WINDOW, "新しいウィンドウ(&N)", "&New Window"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
-    {MenuKind::end},
-};
-
-// Captions are the English form's; the Japanese form shows the same
-// captions and adds the items whose English caption is nullptr.
-const ui::MenuLine MENU_129[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
-    {MenuKind::item, ID_NEW_WINDOW, "新しいウィンドウ(&N)", "&New Window"},
-    {MenuKind::separator},
+// Statview's own lines between the presenters' and the kit's pieces
+// (presenter/ui/resources.h, appkit/logic/resource_tables.h). Captions are
+// the English form's; the Japanese form shows the same captions and adds
+// the items whose English caption is nullptr.
+const ui::MenuLine PRINT_129[] = {
     {MenuKind::item, ui::ID_FILE_PRINT, "&Print...\tCtrl+P", "&Print...\tCtrl+P"},
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Print Pre&view"},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "操作", "Operation"},
-    {MenuKind::popup, 0, "Dynamic Controls", "Dynamic Controls"},
-    {MenuKind::item, ID_DYNAMIC_START, "Dynamic start", "Dynamic start"},
-    {MenuKind::item, ID_DYNAMIC_STOP, "Dynamic stop", "Dynamic stop"},
-    {MenuKind::item, ID_RESTART, "Restart", "Restart"},
-    {MenuKind::item, ID_STEP_FORWARD, "One forward step", "One forward step"},
-    {MenuKind::item, ID_TEN_STEPS_BACKWARD, "Ten backward step", "Ten backward step"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "Test Dynamic action", "Test Dynamic action"},
-    {MenuKind::item, ID_ROTATE_ALL, "Start of Rotation in all windows", "Start of Rotation in all windows"},
-    {MenuKind::item, ID_STOP_ROTATE_ALL, "Stop of Rotation in all windows", "Stop of Rotation in all windows"},
-    {MenuKind::item, ID_ROTATE_ONE, "Start of Rotation in one window", "Start of Rotation in one window"},
-    {MenuKind::item, ID_STOP_ROTATE_ONE, "Stop of Rotation in one window", "Stop of Rotation in one window"},
-    {MenuKind::end},
-    {MenuKind::separator},
-    {MenuKind::item, ID_MEMORY_MEMBERS, "Input memory of members", "Input memory of members"},
-    {MenuKind::item, ID_MEMORY_CLEAR_MEMBERS, "Memory Crear of members", "Memory Crear of members"},
-    {MenuKind::item, ID_MEMORY_NODES, "Input memory of nodes", "Input memory of nodes"},
-    {MenuKind::item, ID_MEMORY_CLEAR_NODES, "Memory crear of nodes", "Memory crear of nodes"},
+};
+
+const ui::MenuLine OPERATION_129[] = {
     {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
     {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
     {MenuKind::separator},
@@ -76,10 +36,6 @@ const ui::MenuLine MENU_129[] = {
 // The window popup: the window's properties, then the kinds a window can
 // take and the commands on them, group by group (window_parts.h), then the
 // colour file of the solid pictures (Japanese form only).
-const ui::MenuLine MENU_133_HEAD[] = {
-    {MenuKind::popup, 0, "画面", "Window"},
-    {MenuKind::item, ID_PROPERTIES_OF_WINDOW, "Properties of Window", "Properties of Window"},
-};
 const ui::MenuLine MENU_133_END[] = {
     {MenuKind::item, ID_COMMENTS_OF_GRAPH, "Comments of Graph", "Comments of Graph"},
     {MenuKind::item, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", nullptr},
@@ -89,52 +45,26 @@ const ui::MenuLine MENU_133_END[] = {
 
 const std::vector<ui::MenuLine>& menu_133_lines()
 {
-    static const std::vector<ui::MenuLine> lines = [] {
-        std::vector<ui::MenuLine> out(std::begin(MENU_133_HEAD), std::end(MENU_133_HEAD));
-        for (std::span<const ui::MenuLine> part :
-             {structure_menu_lines(), graph_menu_lines(), output_menu_lines(), pick_menu_lines(),
-              fibre_menu_lines(), info_menu_lines()})
-            out.insert(out.end(), part.begin(), part.end());
-        out.insert(out.end(), std::begin(MENU_133_END), std::end(MENU_133_END));
-        return out;
-    }();
+    static const std::vector<ui::MenuLine> lines =
+        appkit::menu_of({dynview::window_popup_head(), structure_menu_lines(), graph_menu_lines(),
+                         output_menu_lines(), pick_menu_lines(), fibre_menu_lines(), info_menu_lines(),
+                         MENU_133_END});
     return lines;
 }
 
-const ui::MenuLine WINDOW_129[] = {
-    {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Windows"},
-    {MenuKind::item, ID_NEW_WINDOW, "新しいウィンドウ(&N)", "&New Window"},
-    {MenuKind::item, ui::ID_WINDOW_CASCADE, "重ねて表示(&C)", "&Cascade"},
-    {MenuKind::item, ui::ID_WINDOW_TILE_HORZ, "並べて表示(&T)", "&Tile"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
-    {MenuKind::end},
+// Statview's own buttons, pictures and prompts beside the presenters'
+// (presenter/ui/resources.h).
+const int TOOLBAR_TEN_STEPS[] = {
+    ID_TEN_STEPS_BACKWARD, 0,
 };
 
-const int TOOLBAR_128[] = {
-    ID_NEW_WINDOW, ui::ID_FILE_PRINT, 0,
-    ID_DYNAMIC_START, ID_DYNAMIC_STOP, ID_RESTART, 0,
-    ID_STEP_FORWARD, ID_TEN_STEPS_BACKWARD, 0,
-    ID_MAGNIFICATION, ui::ID_WINDOW_TILE_HORZ, ui::ID_WINDOW_CASCADE, 0,
-    ID_MEMORY_NODES, ID_MEMORY_CLEAR_NODES, ID_MEMORY_MEMBERS, ID_MEMORY_CLEAR_MEMBERS, ID_MEMORY_FIBRES,
-    ID_MEMORY_CLEAR_FIBRES, 0,
+const int TOOLBAR_SOLIDS[] = {
+    ID_MEMORY_FIBRES, ID_MEMORY_CLEAR_FIBRES, 0,
     ID_WIRE_TO_SOLID, ID_MEMBER_END_DISPLACEMENTS, ID_PERSPECTIVE_CUT, ID_CUT_FORWARD, ID_CUT_BACK,
     ID_TOGGLE_ROTATE_ALL, ID_SEE_THROUGH, ID_FIBRE_SECTION_DISPLAY, ID_FIBRE_STRESS_SETTING,
 };
 
-const ui::CommandIcon TOOLBAR_ICONS[] = {
-    {ID_NEW_WINDOW, ui::Icon::new_window},
-    {ID_DYNAMIC_START, ui::Icon::start},
-    {ID_DYNAMIC_STOP, ui::Icon::stop},
-    {ID_RESTART, ui::Icon::resume},
-    {ID_STEP_FORWARD, ui::Icon::step_forward},
-    {ID_TEN_STEPS_BACKWARD, ui::Icon::ten_steps_backward},
-    {ID_MAGNIFICATION, ui::Icon::magnification},
-    {ID_MEMORY_NODES, ui::Icon::memorise_nodes},
-    {ID_MEMORY_CLEAR_NODES, ui::Icon::clear_nodes},
-    {ID_MEMORY_MEMBERS, ui::Icon::memorise_members},
-    {ID_MEMORY_CLEAR_MEMBERS, ui::Icon::clear_members},
+const ui::CommandIcon OWN_ICONS[] = {
     {ID_MEMORY_FIBRES, ui::Icon::memorise_fibres},
     {ID_MEMORY_CLEAR_FIBRES, ui::Icon::clear_fibres},
     {ID_WIRE_TO_SOLID, ui::Icon::toggle_solid},
@@ -148,8 +78,7 @@ const ui::CommandIcon TOOLBAR_ICONS[] = {
     {ID_FIBRE_STRESS_SETTING, ui::Icon::fibre_setting},
 };
 
-const ui::CommandText PROMPTS[] = {
-    {ID_NEW_WINDOW, "新しい結果ウィンドウを開く\n新しいウィンドウ", "Open a new result window\nNew Window"},
+const ui::CommandText OWN_PROMPTS[] = {
     {ID_DYNAMIC_START, "荷重ステップ 0 から動かす\nDynamic start", "Animate the load steps from step 0\nDynamic start"},
     {ID_DYNAMIC_STOP, "動きを止める\nDynamic stop", "Stop the animation\nDynamic stop"},
     {ID_RESTART, "止めた荷重ステップから動かす\nRestart", "Animate on from the step it stopped\nRestart"},
@@ -157,13 +86,6 @@ const ui::CommandText PROMPTS[] = {
     {ID_TEN_STEPS_BACKWARD, "10 荷重ステップ戻す\nTen backward step", "Ten load steps back\nTen backward step"},
     {ID_MAGNIFICATION, "変位の表示倍率を設定する\nMagnification of displacements",
      "Set the magnification of displacements\nMagnification of displacements"},
-    {ID_MEMORY_NODES, "節点番号を記憶する\nInput memory of nodes", "Memorise node numbers\nInput memory of nodes"},
-    {ID_MEMORY_CLEAR_NODES, "記憶した節点番号を消す\nMemory crear of nodes",
-     "Clear the memorised nodes\nMemory crear of nodes"},
-    {ID_MEMORY_MEMBERS, "部材番号を記憶する\nInput memory of members",
-     "Memorise member numbers\nInput memory of members"},
-    {ID_MEMORY_CLEAR_MEMBERS, "記憶した部材番号を消す\nMemory Crear of members",
-     "Clear the memorised members\nMemory Crear of members"},
     {ID_MEMORY_FIBRES, "ファイバー番号を記憶する\nInput memory of fiber numbers",
      "Memorise fibre numbers\nInput memory of fiber numbers"},
     {ID_MEMORY_CLEAR_FIBRES, "記憶したファイバー番号を消す\nMemory crear of fiber numbers",
@@ -192,37 +114,42 @@ const ui::CommandText PROMPTS[] = {
 
 }  // namespace
 
-std::span<const ui::MenuLine> menu_128() { return MENU_128; }
+ui::FrameSpec frame_spec()
+{
+    return appkit::mdi_frame_spec("VARDO Statview",
+                                  {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
+                                  {"                    ", "     ", "      "});
+}
+
+std::span<const ui::MenuLine> menu_128() { return dynview::presenter_menu_128(); }
 // The window popup of the right button also stands in the menu bar, so that
 // the window kinds are found without knowing the mouse.
 std::span<const ui::MenuLine> menu_129()
 {
-    static const std::vector<ui::MenuLine> lines = [] {
-        std::vector<ui::MenuLine> out(std::begin(MENU_129), std::end(MENU_129));
-        out.insert(out.end(), menu_133_lines().begin(), menu_133_lines().end());
-        out.insert(out.end(), std::begin(WINDOW_129), std::end(WINDOW_129));
-        return out;
-    }();
+    static const std::vector<ui::MenuLine> lines =
+        appkit::menu_of({appkit::file_popup(), dynview::new_window_lines(), PRINT_129, appkit::file_end(),
+                         appkit::view_popup(), appkit::popup_end(), dynview::operation_lines(), OPERATION_129,
+                         menu_133_lines(), dynview::windows_and_help()});
     return lines;
 }
 std::span<const ui::MenuLine> menu_133() { return menu_133_lines(); }
-std::span<const int> toolbar_128() { return TOOLBAR_128; }
-std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
-std::span<const ui::CommandText> prompts() { return PROMPTS; }
-
-ui::FrameSpec frame_spec()
+std::span<const int> toolbar_128()
 {
-    ui::FrameSpec spec;
-    spec.mdi = true;
-    spec.title = "VARDO Statview";
-    spec.menu = menu_128();
-    spec.child_menu = menu_129();
-    spec.prompts = prompts();
-    spec.toolbar = toolbar_128();
-    spec.icons = toolbar_icons();
-    spec.accelerators = {};
-    spec.status_panes = {"                    ", "     ", "      "};
-    return spec;
+    static const std::vector<int> buttons = appkit::joined<int>(
+        {dynview::toolbar_clock(), TOOLBAR_TEN_STEPS, dynview::toolbar_memories(), TOOLBAR_SOLIDS});
+    return buttons;
+}
+std::span<const ui::CommandIcon> toolbar_icons()
+{
+    static const std::vector<ui::CommandIcon> icons =
+        appkit::joined<ui::CommandIcon>({dynview::presenter_icons(), OWN_ICONS});
+    return icons;
+}
+std::span<const ui::CommandText> prompts()
+{
+    static const std::vector<ui::CommandText> texts =
+        appkit::joined<ui::CommandText>({dynview::presenter_prompts(), OWN_PROMPTS});
+    return texts;
 }
 
 }  // namespace statview

@@ -3,9 +3,9 @@
 
 #include <new>
 
-#include "dynview/ui/dialogs/progress_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "statview/shell/step_files.h"
 #include "statview/ui/program.h"
 

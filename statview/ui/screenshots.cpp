@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "dynview/section/section_content.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "presenter/section/section_content.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/structure_picture.h"

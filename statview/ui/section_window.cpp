@@ -5,19 +5,19 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/section/section_picture.h"
-#include "dynview/section/section_windows.h"
-#include "dynview/shell/pick_memory.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
-#include "dynview/ui/section_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/section/section_picture.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/ui/section_page.h"
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_files.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

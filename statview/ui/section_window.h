@@ -5,7 +5,7 @@
 // fibre's stress history (1) or stress-strain curve (2), the section in
 // 3-D with stress arrows (3), a spring's force curve (4). It is the
 // section window of the dynamic presenter with the load step as its x
-// variable (dynview/section/section_content.h), loaded from Statview's
+// variable (presenter/section/section_content.h), loaded from Statview's
 // fibre results when a member, position or view message arrives, or from
 // the member fibre file by "Stress of sections" (32837), painted
 // through a bitmap, moved with the clock's load step and printed on a page
@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "dynview/section/section_content.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/section/section_content.h"
+#include "presenter/ui/window_content.h"
 #include "statview/shell/window_loading.h"
 #include "statview/solid/solid_scenes.h"
 

@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "appkit/ui/dialogs/colour_file_commands.h"
-#include "dynview/solid/gl_settings.h"
-#include "dynview/ui/solid_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/solid/gl_settings.h"
+#include "presenter/ui/solid_drawing.h"
 #include "statview/shell/commands.h"
 #include "statview/solid/colour_file.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

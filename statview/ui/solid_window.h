@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "appkit/ui/solid_view.h"
-#include "dynview/solid/solid_frame.h"
-#include "dynview/solid/solid_settings.h"
+#include "presenter/solid/solid_frame.h"
+#include "presenter/solid/solid_settings.h"
 #include "statview/solid/solid_scenes.h"
 
 namespace statview {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/stress_chart.h"
+#include "presenter/frame/stress_chart.h"
 #include "statview/frame/print_pictures.h"
 #include "statview/frame/structure_scene.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/structure_picture.h"
 
 namespace statview {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "dynview/shell/pick_memory.h"
-#include "dynview/ui/window_content.h"
+#include "presenter/shell/pick_memory.h"
+#include "presenter/ui/window_content.h"
 
 namespace statview {
 

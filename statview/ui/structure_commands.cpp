@@ -11,9 +11,9 @@
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/result_loaders.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

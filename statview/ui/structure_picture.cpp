@@ -5,17 +5,17 @@
 
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/projection.h"
-#include "dynview/ui/print_page_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/projection.h"
+#include "presenter/ui/print_page_frame.h"
 #include "statview/frame/pictures.h"
 #include "statview/frame/print_pictures.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/page_print.h"
+#include "statview/ui/statview_view.h"
 
 namespace statview {
 

@@ -13,7 +13,7 @@
 
 #include "display/projection.h"
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/print_frame.h"
+#include "presenter/frame/print_frame.h"
 #include "platform/ui/dc.h"
 #include "statview/frame/structure_scene.h"
 #include "statview/shell/window_dispatch.h"

@@ -1,11 +1,12 @@
 // dynsolve/app/ui/resources.cpp, namespace dyn::app
 #include "dynsolve/app/ui/resources.h"
 
-#include <iterator>
 #include <vector>
 
 #include "dynsolve/app/logic/kit.h"
 #include "appkit/logic/analysis_control.h"
+#include "appkit/logic/resource_tables.h"
+#include "appkit/ui/program_frame.h"
 
 namespace dyn::app {
 
@@ -13,38 +14,19 @@ namespace {
 
 using ui::MenuKind;
 
-const ui::MenuLine MENU_128[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
-    {MenuKind::item, ui::ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
+// Dynsolve's own lines of menus 128 and 129 between the kit's standard
+// pieces (appkit/logic/resource_tables.h).
+const ui::MenuLine VIEW_128[] = {
     {MenuKind::item, ID_CONTROL_PANEL, "Control Panel", "Control Panel"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
     {MenuKind::end},
 };
 
-const ui::MenuLine MENU_129[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
+const ui::MenuLine NEW_129[] = {
     {MenuKind::item, ID_NEW_WINDOW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
     {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT, "印刷(&P)...", "&Print..."},
-    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "Print Pre&view"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
+};
+
+const ui::MenuLine VIEW_129[] = {
     {MenuKind::item, ID_CONTROL_PANEL, "Control Panael", "Control Panael"},
     {MenuKind::end},
     {MenuKind::popup, 0, "操作", "&Operation"},
@@ -55,12 +37,6 @@ const ui::MenuLine MENU_129[] = {
     {MenuKind::item, ID_FINISH_PROCESSING, "計算終了処理", "Finish Calculation"},
     {MenuKind::item, ID_ACT_LIMITS, "アクティブ制御の制限条件の設定", "Limits of Active Control..."},
     {MenuKind::item, ID_SEMIACT_UPDATE, "セミアクティブ免震の情報更新", "Update of Semi-active Isolation..."},
-    {MenuKind::end},
-};
-
-const ui::MenuLine HELP_129[] = {
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
     {MenuKind::end},
 };
 
@@ -97,18 +73,17 @@ const ui::CommandIcon TOOLBAR_ICONS[] = {
     {ID_MIDCOURSE_EIGEN, ui::Icon::midcourse_eigen}, {ID_CLEAR_INFO, ui::Icon::clear_info},
 };
 
+// The prompts; those both solvers give alike are the kit's
+// (appkit/logic/resource_tables.h).
 const ui::CommandText PROMPTS[] = {
     {ID_START_ANALYSIS, "動的解析を始める（最初はここから始める）\n動的解析の開始",
      "Start the dynamic analysis (begin here)\nStart dynamic analysis"},
-    {ID_MAGNIFICATION, "変位や応力の表示大きさを設定する\n変位・応力の表示大きさの設定",
-     "Set the drawn size of displacements and stresses\nMagnifications"},
+    prompt(ID_MAGNIFICATION, MAGNIFICATION_PROMPT),
     {ID_STOP_ANALYSIS, "動的解析を途中で中断する\n動的解析の中断", "Stop the dynamic analysis on its way\nStop analysis"},
-    {ID_RESUME_ANALYSIS, "中断した解析を再開する\n解析の再開", "Resume the stopped analysis\nResume analysis"},
-    {ID_FINISH_PROCESSING, "解析を途中で中止する場合、このボタンを押し、後処理を行う\n解析の中止",
-     "End the analysis on its way and write its results\nFinish analysis"},
-    {ID_CONTROL_PANEL, "解析制御パネルを表示する\n制御パネルの表示", "Show the analysis control panel\nControl panel"},
-    {ID_TOGGLE_SOLID, "ワイヤフレーム表示とソリッド表示を反転する\nソリッド表示に変更",
-     "Switch between wireframe and solid drawing\nSolid drawing"},
+    prompt(ID_RESUME_ANALYSIS, RESUME_PROMPT),
+    prompt(ID_FINISH_PROCESSING, FINISH_PROMPT),
+    prompt(ID_CONTROL_PANEL, CONTROL_PANEL_PROMPT),
+    prompt(ID_TOGGLE_SOLID, SOLID_DRAWING_PROMPT),
     {ID_MIDCOURSE_EIGEN, "解析途中で固有周期並びに固有振動モードを求める\n解析途中の固有値解析",
      "Find the natural periods and modes on the way of the analysis\nEigenvalue analysis in mid-course"},
     {ID_ACT_LIMITS, "アクティブ制御の制限条件を指定する\nアクティブ制御の制限条件の指定",
@@ -120,36 +95,30 @@ const ui::CommandText PROMPTS[] = {
 
 }  // namespace
 
-std::span<const ui::MenuLine> menu_128() { return MENU_128; }
+ui::FrameSpec frame_spec()
+{
+    return mdi_frame_spec("VARDO Dynsolve", {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
+                          {"CAP", "NUM", "SCRL"});
+}
+
+std::span<const ui::MenuLine> menu_128()
+{
+    static const std::vector<ui::MenuLine> lines =
+        menu_of({file_popup(), file_new_line(), separator(), file_end(), view_popup(), VIEW_128, help_popup()});
+    return lines;
+}
 // The window popup of the right button also stands in the menu bar, so that
 // graph windows are found without knowing the mouse.
 std::span<const ui::MenuLine> menu_129()
 {
-    static const std::vector<ui::MenuLine> lines = [] {
-        std::vector<ui::MenuLine> out(std::begin(MENU_129), std::end(MENU_129));
-        out.insert(out.end(), std::begin(MENU_133), std::end(MENU_133));
-        out.insert(out.end(), std::begin(HELP_129), std::end(HELP_129));
-        return out;
-    }();
+    static const std::vector<ui::MenuLine> lines = menu_of({file_popup(), NEW_129, print_lines(), separator(),
+                                                            file_end(), view_popup(), VIEW_129, MENU_133,
+                                                            help_popup()});
     return lines;
 }
 std::span<const ui::MenuLine> menu_133() { return MENU_133; }
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
 std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }
-
-ui::FrameSpec frame_spec()
-{
-    ui::FrameSpec spec;
-    spec.mdi = true;
-    spec.title = "VARDO Dynsolve";
-    spec.menu = menu_128();
-    spec.child_menu = menu_129();
-    spec.prompts = prompts();
-    spec.toolbar = toolbar_128();
-    spec.icons = toolbar_icons();
-    spec.status_panes = {"CAP", "NUM", "SCRL"};
-    return spec;
-}
 
 }  // namespace dyn::app

@@ -10,8 +10,8 @@
 
 #include <QImage>
 
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/solid_window.h"
 #include "platform/recio/recio.h"

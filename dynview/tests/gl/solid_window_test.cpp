@@ -17,8 +17,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "dynview/shell/commands.h"
-#include "dynview/tests/ui/member_divisions_script.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/glview.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/tests/ui/member_divisions_script.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 
 #include <QCoreApplication>
 
-#include "dynview/shell/case_step_files.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/shell/case_step_files.h"
 
 namespace dynview_test {
 

@@ -13,17 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "dynview/graphs/graph_export.h"
-#include "dynview/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
+#include "dynview/ui/graph_host.h"
 #include "dynview/ui/main_frame.h"
-#include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_content.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
+#include "presenter/ui/window_content.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ struct DataOutput : testing::Test {
     {
         ASSERT_TRUE(v->take_slot(KIND_GRAPH));
         v->display_mode = mode;
-        v->set_content(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
+        v->set_content(
+            std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
     }
     // The desktop opener found on PATH: a script that notes its argument,
     // or none at all.
@@ -150,7 +152,8 @@ TEST_F(DataOutput, WindowsWithoutDataAreRefusedPerCommand)
         ui::ScriptedAsker each;
         ASSERT_TRUE(v->take_slot(c.kind));
         v->display_mode = c.mode;
-        v->set_content(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
+        v->set_content(
+            std::make_unique<GraphWindow>(make_graph_host(program), *v, std::make_unique<HistoryGraph>()));
         each.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(c.command));
         EXPECT_EQ(each.messages(), std::vector<std::string>{c.message});

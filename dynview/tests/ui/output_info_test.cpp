@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "dynview/graphs/graph_export.h"
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/output_info.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/ui/output_info.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 
 #include <QWidget>
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/window_texts.h"
 #include "dynview/tests/ui/example_results.h"
-#include "dynview/ui/dialogs/comment_dialog.h"
-#include "dynview/ui/dialogs/properties_dialogs.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/properties_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/shell/window_texts.h"
+#include "presenter/ui/dialogs/comment_dialog.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // question answered by the scripted asker.
 #include <gtest/gtest.h>
 
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/ui/graph_window.h"
 
 namespace {
 

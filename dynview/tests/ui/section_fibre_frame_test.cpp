@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/commands.h"
-#include "dynview/shell/section_messages.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/shell/section_messages.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/recio/recio.h"

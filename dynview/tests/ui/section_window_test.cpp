@@ -8,9 +8,7 @@
 #include <memory>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/section_messages.h"
-#include "dynview/tests/logic/section_fixture.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -20,6 +18,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/tests/logic/section_fixture.h"
 
 namespace {
 

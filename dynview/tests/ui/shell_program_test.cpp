@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "dynview/shell/commands.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"

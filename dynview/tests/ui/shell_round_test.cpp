@@ -14,9 +14,9 @@
 
 #include <QCoreApplication>
 
-#include "dynview/shell/case_step_files.h"
-#include "dynview/shell/commands.h"
-#include "dynview/ui/dialogs/properties_dialogs.h"
+#include "presenter/shell/case_step_files.h"
+#include "dynview/ui/commands.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"

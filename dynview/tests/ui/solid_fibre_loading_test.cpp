@@ -10,13 +10,13 @@
 
 #include <QCoreApplication>
 
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
-#include "dynview/ui/dialogs/progress_dialog.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/solid_window.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/ui/dialogs/progress_dialog.h"
 #include "structure/output/member_records.h"
 #include "structure/output/result_slots.h"
 

@@ -12,19 +12,19 @@
 #include <string>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/graphs/wave_graph.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/window_texts.h"
-#include "dynview/ui/dialogs/stress_dialogs.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/stress_windows.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/graphs/wave_graph.h"
+#include "presenter/shell/window_texts.h"
+#include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/ui/graph_window.h"
 
 namespace {
 

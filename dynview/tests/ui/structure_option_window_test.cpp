@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "dynview/frame/pictures.h"
-#include "dynview/graphs/response_estimate.h"
-#include "dynview/shell/commands.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/graphs/response_estimate.h"
+#include "dynview/ui/commands.h"
 #include "dynview/tests/ui/example_results.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "display/projection.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/shell/commands.h"
-#include "dynview/shell/window_texts.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/shell/window_texts.h"
 
 namespace {
 

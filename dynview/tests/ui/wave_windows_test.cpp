@@ -18,22 +18,22 @@
 
 #include <QCoreApplication>
 
-#include "dynview/frame/print_frame.h"
-#include "dynview/graphs/print_page.h"
-#include "dynview/section/axis_range.h"
-#include "dynview/shell/case_step_files.h"
-#include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/wave_windows.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/section/axis_range.h"
+#include "presenter/shell/case_step_files.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
+#include "presenter/ui/graph_window.h"
+#include "presenter/ui/wave_windows.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <span>
 
-#include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 

@@ -5,8 +5,8 @@
 // spreadsheet program.
 #pragma once
 
-#include "dynview/ui/output_info.h"
 #include "platform/ui/dialog.h"
+#include "presenter/ui/output_info.h"
 
 namespace dynview {
 

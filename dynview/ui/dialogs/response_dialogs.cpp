@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 
-#include "dynview/shell/control_readers.h"
+#include "presenter/shell/control_readers.h"
 
 #include "appkit/ui/dialogs/run_dialogs.h"
 #include "dynview/ui/program.h"

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "dynview/graphs/response_estimate.h"
 #include "platform/ui/dialog.h"
+#include "presenter/graphs/response_estimate.h"
 
 namespace dynview {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "dynview/frame/projection.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "presenter/frame/projection.h"
 #include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/core/response_steps.h"

@@ -1,44 +1,25 @@
 // statsolve/app/ui/resources.cpp, namespace statsolve::app
 #include "statsolve/app/ui/resources.h"
 
+#include <vector>
+
+#include "appkit/logic/resource_tables.h"
+#include "appkit/ui/program_frame.h"
+
 namespace statsolve::app {
 
 namespace {
 
 using ui::MenuKind;
 
-const ui::MenuLine MENU_128[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
-    {MenuKind::item, ui::ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
+// Statsolve's own lines of menus 128 and 129 between the kit's standard
+// pieces (appkit/logic/resource_tables.h).
+const ui::MenuLine VIEW_128[] = {
     {MenuKind::item, ID_CONTROL_PANEL, "制御パネル", "Control Panel"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
     {MenuKind::end},
 };
 
-const ui::MenuLine MENU_129[] = {
-    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
-    {MenuKind::item, ui::ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT, "印刷(&P)...", "&Print..."},
-    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "Print Pre&view"},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
-    {MenuKind::separator},
-    {MenuKind::item, ui::ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "E&xit"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "表示(&V)", "&View"},
-    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
-    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
+const ui::MenuLine WINDOW_129[] = {
     {MenuKind::end},
     {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Window"},
     {MenuKind::item, ID_WINDOW_PROPERTIES, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
@@ -49,8 +30,9 @@ const ui::MenuLine MENU_129[] = {
     {MenuKind::end},
     {MenuKind::item, ID_CONTROL_PANEL, "制御画面", "Control Window"},
     {MenuKind::separator},
-    {MenuKind::item, ui::ID_WINDOW_CASCADE, "重ねて表示(&C)", "&Cascade"},
-    {MenuKind::item, ui::ID_WINDOW_TILE_HORZ, "並べて表示(&T)", "&Tile"},
+};
+
+const ui::MenuLine OPERATION_129[] = {
     {MenuKind::end},
     {MenuKind::popup, 0, "操作", "&Operation"},
     {MenuKind::item, ID_START_ANALYSIS, "静的解析開始", "Start Static Analysis"},
@@ -58,9 +40,6 @@ const ui::MenuLine MENU_129[] = {
     {MenuKind::item, ID_RESUME_ANALYSIS, "再開", "Resume Calculation"},
     {MenuKind::item, ID_MIDCOURSE_EIGEN, "解析途中の固有値解析", "Eigenvalue Analysis in Mid-course"},
     {MenuKind::item, ID_FINISH_PROCESSING, "終了処理", "Finish Calculation"},
-    {MenuKind::end},
-    {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
-    {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
     {MenuKind::end},
 };
 
@@ -89,18 +68,17 @@ const ui::CommandIcon TOOLBAR_ICONS[] = {
     {ID_MIDCOURSE_EIGEN, ui::Icon::midcourse_eigen},
 };
 
+// The prompts; those both solvers give alike are the kit's
+// (appkit/logic/resource_tables.h).
 const ui::CommandText PROMPTS[] = {
     {ID_START_ANALYSIS, "静的解析を始める（最初はここから始める）\n静的解析の開始",
      "Start the static analysis (begin here)\nStart static analysis"},
-    {ID_MAGNIFICATION, "変位や応力の表示大きさを設定する\n変位・応力の表示大きさの設定",
-     "Set the drawn size of displacements and stresses\nMagnifications"},
+    appkit::prompt(ID_MAGNIFICATION, appkit::MAGNIFICATION_PROMPT),
     {ID_STOP_ANALYSIS, "静的解析を途中で中断する\n静的解析の中断", "Stop the static analysis on its way\nStop analysis"},
-    {ID_RESUME_ANALYSIS, "中断した解析を再開する\n解析の再開", "Resume the stopped analysis\nResume analysis"},
-    {ID_FINISH_PROCESSING, "解析を途中で中止する場合、このボタンを押し、後処理を行う\n解析の中止",
-     "End the analysis on its way and write its results\nFinish analysis"},
-    {ID_CONTROL_PANEL, "解析制御パネルを表示する\n制御パネルの表示", "Show the analysis control panel\nControl panel"},
-    {ID_TOGGLE_SOLID, "ワイヤフレーム表示とソリッド表示を反転する\nソリッド表示に変更",
-     "Switch between wireframe and solid drawing\nSolid drawing"},
+    appkit::prompt(ID_RESUME_ANALYSIS, appkit::RESUME_PROMPT),
+    appkit::prompt(ID_FINISH_PROCESSING, appkit::FINISH_PROMPT),
+    appkit::prompt(ID_CONTROL_PANEL, appkit::CONTROL_PANEL_PROMPT),
+    appkit::prompt(ID_TOGGLE_SOLID, appkit::SOLID_DRAWING_PROMPT),
     {ID_MIDCOURSE_EIGEN, "解析途中の固有値解析を実施します\n解析途中の振動用固有値解析の実施",
      "Find the natural periods and modes on the way of the analysis\nEigenvalue analysis in mid-course"},
     {ID_LOAD_DISPLACEMENT_WINDOW, "荷重と変位の関係を表示する\n荷重と変位の関係",
@@ -111,25 +89,31 @@ const ui::CommandText PROMPTS[] = {
 
 }  // namespace
 
-std::span<const ui::MenuLine> menu_128() { return MENU_128; }
-std::span<const ui::MenuLine> menu_129() { return MENU_129; }
+ui::FrameSpec frame_spec()
+{
+    return appkit::mdi_frame_spec("VARDO Statsolve",
+                                  {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
+                                  {"KANA", "CAP", "NUM", "SCRL"});
+}
+
+std::span<const ui::MenuLine> menu_128()
+{
+    static const std::vector<ui::MenuLine> lines =
+        appkit::menu_of({appkit::file_popup(), appkit::file_new_line(), appkit::separator(), appkit::file_end(),
+                         appkit::view_popup(), VIEW_128, appkit::help_popup()});
+    return lines;
+}
+std::span<const ui::MenuLine> menu_129()
+{
+    static const std::vector<ui::MenuLine> lines =
+        appkit::menu_of({appkit::file_popup(), appkit::file_new_line(), appkit::separator(), appkit::print_lines(),
+                         appkit::separator(), appkit::file_end(), appkit::view_popup(), WINDOW_129,
+                         appkit::arrange_lines(), OPERATION_129, appkit::help_popup()});
+    return lines;
+}
 std::span<const ui::MenuLine> menu_133() { return MENU_133; }
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
 std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }
-
-ui::FrameSpec frame_spec()
-{
-    ui::FrameSpec spec;
-    spec.mdi = true;
-    spec.title = "VARDO Statsolve";
-    spec.menu = menu_128();
-    spec.child_menu = menu_129();
-    spec.prompts = prompts();
-    spec.toolbar = toolbar_128();
-    spec.icons = toolbar_icons();
-    spec.status_panes = {"KANA", "CAP", "NUM", "SCRL"};
-    return spec;
-}
 
 }  // namespace statsolve::app

@@ -19,7 +19,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "dynview/tests/ui/member_divisions_script.h"
+#include "presenter/tests/ui/member_divisions_script.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/solid_window.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/tests/logic/frame_fixture.h"
+#include "presenter/tests/logic/frame_fixture.h"
 #include "statview/frame/structure_scene.h"
 #include "statview/shell/step_files.h"
 

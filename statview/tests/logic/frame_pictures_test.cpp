@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-#include "dynview/frame/member_values.h"
-#include "dynview/frame/pictures.h"
-#include "dynview/frame/projection.h"
+#include "presenter/frame/member_values.h"
+#include "presenter/frame/pictures.h"
+#include "presenter/frame/projection.h"
 #include "statview/frame/pictures.h"
 #include "statview/tests/logic/frame_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/graphs/shear_graph.h"
-#include "dynview/tests/logic/graphs_story_fixture.h"
+#include "presenter/graphs/shear_graph.h"
+#include "presenter/tests/logic/graphs_story_fixture.h"
 
 namespace {
 

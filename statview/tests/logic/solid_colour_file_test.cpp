@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "display/colour_table.h"
-#include "dynview/solid/solid_settings.h"
 #include "platform/testkit/testkit.h"
+#include "presenter/solid/solid_settings.h"
 #include "statview/solid/colour_file.h"
 
 using namespace statview;

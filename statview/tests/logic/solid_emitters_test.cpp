@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
-#include "dynview/solid/curved_emitters.h"
+#include "presenter/solid/curved_emitters.h"
 
 using appkit::test::RecordingEmitter;
 using dyn::disp::Point3;

@@ -11,9 +11,9 @@
 
 #include "statview/shell/step_files.h"
 #include "statview/tests/logic/data_fixture.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace dialogsfix {
 

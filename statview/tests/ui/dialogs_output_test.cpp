@@ -17,10 +17,10 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/output_commands.h"
 #include "statview/ui/program.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/window.h"
 #include "statview/shell/commands.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/pick_commands.h"
 #include "statview/ui/main_frame.h"

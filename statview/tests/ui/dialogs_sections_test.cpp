@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dynview/section/section_picture.h"
+#include "presenter/section/section_picture.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"

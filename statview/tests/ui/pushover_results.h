@@ -24,7 +24,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 

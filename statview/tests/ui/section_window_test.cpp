@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "dynview/section/section_picture.h"
+#include "presenter/section/section_picture.h"
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/shell/section_messages.h"
+#include "presenter/shell/section_messages.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"

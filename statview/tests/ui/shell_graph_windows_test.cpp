@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "dynview/shell/section_messages.h"
-#include "dynview/ui/dialogs/stress_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/window.h"
+#include "presenter/shell/section_messages.h"
+#include "presenter/ui/dialogs/stress_dialogs.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include <thread>
 #include <vector>
 
-#include "dynview/ui/dialogs/properties_dialogs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/shell/pick_memory.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
-#include "statview/ui/dynview_view.h"
 #include "statview/ui/solid_window.h"
+#include "statview/ui/statview_view.h"
 
 namespace {
 

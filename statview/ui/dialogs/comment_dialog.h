@@ -5,7 +5,7 @@
 // dynamic presenter's dialog.
 #pragma once
 
-#include "dynview/ui/dialogs/comment_dialog.h"
+#include "presenter/ui/dialogs/comment_dialog.h"
 
 namespace statview {
 

@@ -5,7 +5,7 @@
 // and grid line lie in 0..100.
 #pragma once
 
-#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 
 namespace statview {
 

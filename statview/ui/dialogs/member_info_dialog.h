@@ -8,7 +8,7 @@
 // of the time.
 #pragma once
 
-#include "dynview/ui/output_info.h"
+#include "presenter/ui/output_info.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 
 namespace statview {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynview/ui/output_data.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "presenter/ui/output_data.h"
 
 namespace statview {
 

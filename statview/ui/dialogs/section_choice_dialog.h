@@ -6,7 +6,7 @@
 // second showing opens with the last expression, position and role.
 #pragma once
 
-#include "dynview/ui/dialogs/section_choice_dialog.h"
+#include "presenter/ui/dialogs/section_choice_dialog.h"
 
 namespace statview {
 

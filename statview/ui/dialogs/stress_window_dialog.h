@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dynview/section/section_windows.h"
-#include "dynview/ui/dialogs/section_stress_dialog.h"
+#include "presenter/section/section_windows.h"
+#include "presenter/ui/dialogs/section_stress_dialog.h"
 
 namespace statview {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "appkit/tests/logic/menu_text.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/japanese_text.h"
@@ -50,6 +51,45 @@ TEST(StatsolveResources, ToolbarAndMenusAsTheProgramOffersThem)
             EXPECT_NE(l.id, ID_LOAD_GL_COLOURS);
             EXPECT_NE(l.id, ID_SAVE_GL_COLOURS);
         }
+}
+
+// Menus 128 and 129 as the program assembles them from the kit's pieces
+// (appkit/logic/resource_tables.h) and its own lines: every line in its
+// place, with both languages' captions, by the numbers the program gives.
+TEST(StatsolveResources, Menus128And129HoldEveryLineInItsPlace)
+{
+    using namespace appkit::test;
+    const std::vector<std::string> control_panel = {"32791 制御パネル | Control Panel", "end"};
+    EXPECT_EQ(menu_text(menu_128()), lines_of({FILE_POPUP_TEXT, FILE_NEW_TEXT, SEPARATOR_TEXT, FILE_END_TEXT,
+                                               VIEW_POPUP_TEXT, control_panel, HELP_TEXT}));
+
+    // Menu 129: File, View, the program's Window popup with the kit's
+    // arrangements, the analysis commands, Help.
+    const std::vector<std::string> window = {
+        "end",
+        "popup ｳｨﾝﾄﾞｳ(&W) | &Window",
+        "32780 ﾌﾟﾛﾊﾟﾃｨ | Properties of Window",
+        "32776 解析画面 | Structure Window",
+        "popup 荷重と変位 | Load and Displacement",
+        "32789 荷重と変位の関係 | Load and Displacement",
+        "32793 節点における変位 | Displacement wave of node",
+        "end",
+        "32791 制御画面 | Control Window",
+        "----",
+    };
+    const std::vector<std::string> operation = {
+        "end",
+        "popup 操作 | &Operation",
+        "32777 静的解析開始 | Start Static Analysis",
+        "32778 計算停止 | Stop Calculation",
+        "32779 再開 | Resume Calculation",
+        "32795 解析途中の固有値解析 | Eigenvalue Analysis in Mid-course",
+        "32790 終了処理 | Finish Calculation",
+        "end",
+    };
+    EXPECT_EQ(menu_text(menu_129()),
+              lines_of({FILE_POPUP_TEXT, FILE_NEW_TEXT, SEPARATOR_TEXT, PRINT_TEXT, SEPARATOR_TEXT, FILE_END_TEXT,
+                        VIEW_POPUP_TEXT, window, ARRANGE_TEXT, operation, HELP_TEXT}));
 }
 
 TEST(StatsolveResources, StartPromptAsTheStringTableGivesIt)

@@ -1,0 +1,60 @@
+// Dynview's menus, toolbar and prompts as the program assembles them from
+// the presenters' pieces (presenter/ui/resources.h), the kit's
+// (appkit/logic/resource_tables.h) and its own lines: every line in its
+// place, with both languages' captions, by the numbers the program gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dynview/ui/resources.h"
+#include "presenter/tests/ui/presenter_menus.h"
+
+namespace {
+
+using namespace appkit::test;
+using namespace dynview;
+using namespace dynview::test;
+
+TEST(DynviewResources, Menus128And129HoldEveryLineInItsPlace)
+{
+    EXPECT_EQ(menu_text(menu_128()),
+              lines_of({FILE_POPUP_TEXT, NEW_WINDOW_TEXT, FILE_END_TEXT, VIEW_POPUP_TEXT, END_TEXT, HELP_TEXT}));
+
+    // Menu 129: File, View and Operation, then the window popup 133 as the
+    // right button shows it, then Windows and Help.
+    const std::vector<std::string> popup = menu_text(menu_133());
+    EXPECT_EQ(menu_text(menu_129()),
+              lines_of({FILE_POPUP_TEXT, NEW_WINDOW_TEXT, PRINT_TEXT, FILE_END_TEXT, VIEW_POPUP_TEXT, END_TEXT,
+                        OPERATION_TEXT, END_TEXT, popup, WINDOWS_TEXT, ARRANGE_TEXT, END_TEXT, HELP_TEXT}));
+
+    // The window popup opens with its title and Properties of Window, and
+    // the groups' lines follow up to the popup's end.
+    ASSERT_GT(popup.size(), WINDOW_POPUP_HEAD_TEXT.size() + 1);
+    EXPECT_TRUE(std::equal(WINDOW_POPUP_HEAD_TEXT.begin(), WINDOW_POPUP_HEAD_TEXT.end(), popup.begin()));
+    EXPECT_EQ(popup[2], "32776 Structure Window | Structure Window");
+    EXPECT_EQ(popup.back(), "end");
+}
+
+TEST(DynviewResources, ToolbarAndPromptsOfEveryCommand)
+{
+    const std::vector<int> toolbar = {
+        32829, 57607, 0, 32787, 32788, 32820, 0, 32821, 0, 32831, 32823, 0, 32826, 57651, 57650, 0,
+        32809, 32810, 32807, 32808, 32851, 32852, 0, 32859, 32872, 32868, 32869, 32871, 32862, 32874, 32875, 32876,
+    };
+    EXPECT_EQ(std::vector<int>(toolbar_128().begin(), toolbar_128().end()), toolbar);
+    // Every command of the toolbar but the standard ones has its prompt, and
+    // no other command has one.
+    std::vector<int> prompted;
+    for (const ui::CommandText& t : prompts()) prompted.push_back(t.id);
+    std::sort(prompted.begin(), prompted.end());
+    std::vector<int> buttons;
+    for (int id : toolbar)
+        if (id != 0 && id != ui::ID_FILE_PRINT && id != ui::ID_WINDOW_TILE_HORZ && id != ui::ID_WINDOW_CASCADE)
+            buttons.push_back(id);
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(prompted, buttons);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Loading a long displacement history: 10,000 stored steps of 5,000 nodes
+// (a 1 GB disp_d) through the step reader one step per call, as the progress
+// dialog drives it, against a plain read of the same bytes in 1 MB blocks.
+// The loop's counter ratio_to_plain is its time over the plain read's,
+// measured in the same run (target: within 1.5). The plain read reuses one
+// block that stays in the cache, while the loop writes 600 MB of reals to
+// memory: ratio_to_array is the loop's time over a plain read of the same
+// bytes into an array of the file's size, which writes to memory as well.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "presenter/shell/step_loading.h"
+#include "structure/output/node_records.h"
+#include "platform/recio/recio.h"
+
+namespace {
+
+constexpr int STEPS = 10000;
+constexpr int NODES = 5000;
+constexpr const char* NAME = "vardo_readers_load_bench_disp_d";
+
+// The file, written once per run (and removed at exit) with the unformatted framing (a 4-byte
+// length before and after each record of three 32-bit reals).
+const std::string& history_file()
+{
+    static const std::string path = [] {
+        const auto p = std::filesystem::temp_directory_path() / NAME;
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::vector<unsigned char> step(std::size_t(NODES) * 20);
+        for (int s = 0; s < STEPS; ++s) {
+            for (int n = 0; n < NODES; ++n) {
+                unsigned char* r = step.data() + std::size_t(n) * 20;
+                const std::uint32_t len = 12;
+                const float v[3] = {float(s), float(n), float(s + n)};
+                std::memcpy(r, &len, 4);
+                std::memcpy(r + 4, v, 12);
+                std::memcpy(r + 16, &len, 4);
+            }
+            std::fwrite(step.data(), 1, step.size(), f);
+        }
+        std::fclose(f);
+        std::atexit([] { std::filesystem::remove(std::filesystem::temp_directory_path() / NAME); });
+        return p.string();
+    }();
+    return path;
+}
+
+double plain_read()
+{
+    std::vector<unsigned char> block(1 << 20);
+    std::FILE* f = std::fopen(history_file().c_str(), "rb");
+    std::size_t total = 0, got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
+    std::fclose(f);
+    return double(total);
+}
+
+// The same bytes read in 1 MB blocks one after another into `array`.
+double plain_read_into(std::vector<unsigned char>& array)
+{
+    std::FILE* f = std::fopen(history_file().c_str(), "rb");
+    std::size_t total = 0, got = 0;
+    while (total < array.size() &&
+           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
+        total += got;
+    std::fclose(f);
+    return double(total);
+}
+
+void BM_PlainRead(benchmark::State& st)
+{
+    double bytes = 0;
+    for (auto _ : st) benchmark::DoNotOptimize(bytes = plain_read());
+    st.counters["bytes"] = bytes;
+}
+
+void BM_StepReaderLoop(benchmark::State& st)
+{
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_DISP_D, history_file());
+    std::vector<float> array(std::size_t(STEPS) * NODES * 3);
+    int step_count = STEPS;
+    const dynview::StepReader read = [&](int& status, int step) {
+        dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
+    };
+    // Each iteration also reads the bytes plainly (outside the timed part),
+    // so that the ratios compare runs made under the same machine load. The
+    // array of the file's size is touched once before, as the loop's is.
+    std::vector<unsigned char> bytes(std::size_t(STEPS) * NODES * 20, 1);
+    using clock = std::chrono::steady_clock;
+    double steps = 0.0, plain = 0.0, into_array = 0.0;
+    dynview::StepLoad load;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const auto p0 = clock::now();
+        benchmark::DoNotOptimize(plain_read());
+        plain += std::chrono::duration<double>(clock::now() - p0).count();
+        const auto a0 = clock::now();
+        benchmark::DoNotOptimize(plain_read_into(bytes));
+        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+        st.ResumeTiming();
+        const auto s0 = clock::now();
+        load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
+        steps += std::chrono::duration<double>(clock::now() - s0).count();
+    }
+    st.counters["loaded"] = load.loaded;
+    st.counters["last_value"] = array.back();
+    st.counters["ratio_to_plain"] = steps / plain;
+    st.counters["ratio_to_array"] = steps / into_array;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();

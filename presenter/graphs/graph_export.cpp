@@ -1,0 +1,394 @@
+// presenter/graphs/graph_export.cpp, namespace dynview
+#include "presenter/graphs/graph_export.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/recio/recio.h"
+
+namespace dynview {
+namespace {
+
+constexpr const char* SEP = ",";
+
+// Opens the file of the path field, runs `body` and closes it; error 0 only
+// when all of it was written.
+void write_file(const std::string& path, int length, int& error, const std::function<void()>& body)
+{
+    error = 1;
+    if (length < 1 || static_cast<std::size_t>(length) > EXPORT_PATH_WIDTH ||
+        static_cast<std::size_t>(length) > path.size())
+        return;
+    std::string name = path.substr(0, static_cast<std::size_t>(length));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty()) return;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    o.atomic = true;
+    if (!recio::try_open(EXPORT_UNIT, name, o).ok()) return;
+    try {
+        body();
+        recio::close(EXPORT_UNIT);
+        error = 0;
+    } catch (const recio::Error&) {
+        (void)recio::try_close(EXPORT_UNIT, recio::Dispose::Delete);
+    }
+}
+
+void line(std::string_view text)
+{
+    recio::write(EXPORT_UNIT, "(A)", text);
+}
+
+// A header of texts with "," items between them.
+void header(std::initializer_list<std::string_view> texts)
+{
+    std::vector<recio::Item> items;
+    bool first = true;
+    for (std::string_view t : texts) {
+        if (!first) items.push_back(recio::detail::out_item(std::string_view(SEP)));
+        items.push_back(recio::detail::out_item(t));
+        first = false;
+    }
+    recio::write_items(EXPORT_UNIT, "(100A)", items);
+}
+
+// One row of reals in `edit`, separated by "," items when csv.
+void reals(std::span<const double> values, const char* edit, bool csv, const int32_t* lead = nullptr)
+{
+    std::string fmt = "(";
+    std::vector<recio::Item> items;
+    if (lead) {
+        fmt += "I6";
+        items.push_back(recio::detail::out_item(*lead));
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (lead || k > 0) {
+            if (csv) {
+                fmt += ",A";
+                items.push_back(recio::detail::out_item(std::string_view(SEP)));
+            }
+        }
+        if (fmt.size() > 1 && fmt.back() != '(') fmt += ",";
+        fmt += edit;
+        items.push_back(recio::detail::out_item(values[k]));
+    }
+    fmt += ")";
+    recio::write_items(EXPORT_UNIT, fmt, items);
+}
+
+float at(std::span<const float> v, std::size_t i)
+{
+    return i < v.size() ? v[i] : 0.0f;
+}
+double at(std::span<const double> v, std::size_t i)
+{
+    return i < v.size() ? v[i] : 0.0;
+}
+
+void hw(const std::string& path, int length, std::span<const double> amplitude, std::span<const double> phase,
+        std::span<const double> abscissa, int n, int& error, bool csv)
+{
+    write_file(path, length, error, [&] {
+        if (csv) {
+            line(" 周波数応答関数");
+            header({" 時刻(T)", " |Hω(T)|", " 位相"});
+        }
+        for (int i = 0; i <= n; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const std::array<double, 3> v{at(abscissa, k), at(amplitude, k), at(phase, k)};
+            reals(v, csv ? "E16.8" : "E16.6", csv);
+        }
+    });
+}
+
+struct WaveContent {
+    const char* title;
+    std::vector<std::string_view> headers;
+    std::vector<int> series;   // 1-based series of the row after the time
+};
+
+bool wave_content(int code, WaveContent& c)
+{
+    switch (code) {
+    case 0:
+    case 1: c = {"変位波形の出力", {"N.ステップ", "T(sec)", "変位(cm)"}, {1}}; return true;
+    case 2:
+    case 3: c = {"塑性関数など時刻歴の出力", {"T(sec)", "塑性関数", "Np", "Mpy", "Mpz"}, {1, 2, 3, 4}}; return true;
+    case 4:
+    case 5: c = {"せん断力時刻歴の出力", {"T(sec)", "変位(cm)", "せん断力(kN)"}, {3, 2}}; return true;
+    case 6: c = {"軸力時刻歴の出力", {"T(sec)", "変位(cm)", "軸力(kN)"}, {3, 2}}; return true;
+    case 7: c = {"制振装置(Maxwellmodel)の軸力ー変位関係", {"T(sec)", "変位(cm)", "軸力(kN)"}, {3, 2}}; return true;
+    case 8:
+        c = {"制振装置(Maxwellmodel)の軸力ー速度関係", {"T(sec)", "変位(cm)", "速度(cm/sec)"}, {3, 2}};
+        return true;
+    case 9:
+        c = {"制振装置(Maxwll model)変位時刻歴の出力",
+             {"T(sec)", "フィルター出力速度", "装置速度", "ダンパー速度", "ダンパー応力"},
+             {1, 2, 3, 4}};
+        return true;
+    case 10:
+        c = {"制振装置(Maxwll model)変位時刻歴の出力",
+             {"T(sec)", "ダンパー変位", "ばね変位", "部材変位", "ダンパー応力"},
+             {1, 2, 3, 4}};
+        return true;
+    default: return false;
+    }
+}
+
+void wave(int code, const std::string& path, int length, float dt, int n, std::span<const float> series, int& error,
+          float scale, bool csv)
+{
+    WaveContent c;
+    if (!wave_content(code, c)) {
+        error = 1;
+        return;
+    }
+    const std::size_t rows = n > 0 ? static_cast<std::size_t>(n) : 0;
+    float factor = 1.0f;
+    if (code <= 1) {
+        float m = 0.0f;
+        for (std::size_t i = 0; i < rows; ++i) m = std::max(m, std::fabs(at(series, i)));
+        factor = scale / (m == 0.0f ? 1.0f : m);
+    }
+    write_file(path, length, error, [&] {
+        line(c.title);
+        std::vector<recio::Item> items;
+        for (std::size_t k = 0; k < c.headers.size(); ++k) {
+            if (k > 0) items.push_back(recio::detail::out_item(std::string_view(SEP)));
+            items.push_back(recio::detail::out_item(c.headers[k]));
+        }
+        recio::write_items(EXPORT_UNIT, "(100A)", items);
+        float t = 0.0f;
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::vector<double> v{t};
+            if (code <= 1) {
+                v.push_back(at(series, i) * factor);
+                const int32_t row = static_cast<int32_t>(i + 1);
+                reals(v, "E16.8", csv, &row);
+            } else {
+                for (int s : c.series) v.push_back(at(series, static_cast<std::size_t>(s - 1) * rows + i));
+                reals(v, "E16.8", csv);
+            }
+            t += dt;
+        }
+    });
+}
+
+void stress_strain(const std::string& path, int length, float dt, int steps, std::span<const float> stress,
+                   std::span<const float> strain, int& error, bool csv)
+{
+    write_file(path, length, error, [&] {
+        if (csv) {
+            line("応力とひずみの関係");
+            header({"T(sec)", "ひずみ", "応力"});
+        }
+        float t = 0.0f;
+        for (int i = 1; i <= steps; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            const std::array<double, 3> v{t, at(strain, k), at(stress, k)};
+            const int32_t row = i;
+            reals(v, "E16.8", csv, csv ? nullptr : &row);
+            t += dt;
+        }
+    });
+}
+
+}  // namespace
+
+void WRITE_HW_CSV(const std::string& path, const int& length, std::span<const double> amplitude,
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error)
+{
+    hw(path, length, amplitude, phase, abscissa, n, error, true);
+}
+
+void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const double> amplitude,
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error)
+{
+    hw(path, length, amplitude, phase, abscissa, n, error, false);
+}
+
+void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
+                             std::span<const float> stress, std::span<const float> strain, int& error)
+{
+    stress_strain(path, length, dt, steps, stress, strain, error, true);
+}
+
+void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
+                             std::span<const float> stress, std::span<const float> strain, int& error)
+{
+    stress_strain(path, length, dt, steps, stress, strain, error, false);
+}
+
+void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
+                    std::span<const float> series, int& error, const float& scale)
+{
+    wave(code, path, length, dt, n, series, error, scale, true);
+}
+
+void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
+                    std::span<const float> series, int& error, const float& scale)
+{
+    wave(code, path, length, dt, n, series, error, scale, false);
+}
+
+namespace {
+
+void story(const std::string& path, int length, float dt, int curves, int steps, std::span<const float> pairs,
+           int& error, std::span<const int> stories, int drift_angle, bool csv)
+{
+    write_file(path, length, error, [&] {
+        line("層せん断力と層間変位の関係");
+        if (csv) header({"T(sec)", "層せん断力(kN)", drift_angle == 1 ? "層間変形角" : "層間変位(cm)"});
+        for (int c = 1; c <= curves; ++c) {
+            const int32_t number = c;
+            const int32_t story_number =
+                static_cast<std::size_t>(c) <= stories.size() ? stories[static_cast<std::size_t>(c - 1)] : 0;
+            const int32_t count = steps;
+            if (csv)
+                recio::write(EXPORT_UNIT, "(I6,A,I6,A,I6)", number, SEP, story_number, SEP, count);
+            else
+                recio::write(EXPORT_UNIT, "(3I6)", number, story_number, count);
+            float t = 0.0f;
+            for (int j = 1; j <= steps; ++j) {
+                const std::size_t k = 2 * (static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(steps) +
+                                           static_cast<std::size_t>(j - 1));
+                const std::array<double, 3> v{t, at(pairs, k + 1), at(pairs, k)};
+                const int32_t row = j;
+                reals(v, "E16.8", csv, csv ? nullptr : &row);
+                t += dt;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void WRITE_STORY_SHEAR_OUT(const std::string& path, const int& length, const float& dt, const int& curves,
+                           const int& steps, std::span<const float> pairs, int& error, std::span<const int> stories)
+{
+    story(path, length, dt, curves, steps, pairs, error, stories, 0, false);
+}
+
+void WRITE_STORY_SHEAR_CSV(const std::string& path, const int& length, const float& dt, const int& curves,
+                           const int& steps, std::span<const float> pairs, int& error, std::span<const int> stories,
+                           const int& drift_angle)
+{
+    story(path, length, dt, curves, steps, pairs, error, stories, drift_angle, true);
+}
+
+void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& dt, const int& n,
+                      std::span<const float> series, int& error)
+{
+    write_file(path, length, error, [&] {
+        line("エネルギーの時刻歴");
+        header({"T(sec)", "運動エネルギー", "減衰力の成す仕事", "ひずみエネルギー", "地震力の成す仕事",
+                "静的外力の成す仕事", "エネルギー収支"});
+        const std::size_t rows = n > 0 ? static_cast<std::size_t>(n) : 0;
+        float t = 0.0f;
+        for (std::size_t i = 0; i < rows; ++i) {
+            t += dt;
+            std::array<double, 7> v{t};
+            for (std::size_t k = 0; k < 6; ++k) v[k + 1] = at(series, k * rows + i);
+            reals(v, "E18.8", true);
+        }
+    });
+}
+
+void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const float& dt, const int& rows,
+                              const int& n_fft, const int& axis, std::span<const float> spectrum, int& error)
+{
+    const float df = 1.0f / (static_cast<float>(n_fft) * dt);
+    write_file(path, length, error, [&] {
+        const int32_t r = rows, a = axis, nn = n_fft;
+        recio::write(EXPORT_UNIT, "(A,A,F10.3,A,I8,A,I8,A,I8,A,F10.3)", "パワースペクトルの表示", SEP, dt, SEP, r,
+                     SEP, a, SEP, nn, SEP, df);
+        header({axis == 1 ? "振動数(Hz)" : "T(sec)", "パワースペクトル", "ウインドウによるスペクトル"});
+        float f = 0.0f;
+        for (int i = 1; i <= rows; ++i) {
+            const double first = axis == 1 ? f : (f <= 0.0f ? 1.0f / (0.5f * df) : 1.0f / f);
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            const std::array<double, 3> v{first, at(spectrum, k),
+                                          at(spectrum, static_cast<std::size_t>(std::max(n_fft, 0)) + k)};
+            reals(v, "E18.8", true);
+            f += df;
+        }
+    });
+}
+
+}  // namespace dynview
+
+namespace dynview {
+namespace {
+
+// A label, then "," and each value in F18.6.
+void labelled_triple(std::string_view label, const std::array<float, 3>& v)
+{
+    // The items refer to their values: they must outlive the write.
+    const std::array<double, 3> d{v[0], v[1], v[2]};
+    std::vector<recio::Item> items{recio::detail::out_item(label)};
+    for (const double& x : d) {
+        items.push_back(recio::detail::out_item(std::string_view(SEP)));
+        items.push_back(recio::detail::out_item(x));
+    }
+    recio::write_items(EXPORT_UNIT, "(A,3(A,F18.6))", items);
+}
+
+}  // namespace
+
+void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v)
+{
+    // Members of code 1 and above 10 carry moments, the others shears.
+    const bool moments = v.code == 1 || v.code > 10;
+    const std::string_view y = moments ? " y軸曲げモーメント:" : " y軸せん断力:";
+    const std::string_view z = moments ? " z軸曲げモーメント:" : " z軸せん断力:";
+    write_file(path, length, error, [&] {
+        line(" 部材情報の出力");
+        const double time = v.time;
+        const std::vector<recio::Item> head{
+            recio::detail::out_item(std::string_view(" 部材番号,")), recio::detail::out_item(v.member),
+            recio::detail::out_item(std::string_view(",部材タイプ,")), recio::detail::out_item(v.code),
+            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+        recio::write_items(EXPORT_UNIT, "(A,I6,A,I6,A,F12.4)", head);
+        line("");
+        const std::string_view labels[4] = {" 軸力:", y, z, " 塑性関数値:"};
+        line("現在応力,左端,中央,右端");
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r]);
+        line("");
+        line("最大応力,左端,中央,右端");
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r]);
+    });
+}
+
+void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v)
+{
+    write_file(path, length, error, [&] {
+        line(" 節点情報の出力");
+        const double time = v.time;
+        const std::vector<recio::Item> head{
+            recio::detail::out_item(std::string_view(" 節点番号,")), recio::detail::out_item(v.node),
+            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+        recio::write_items(EXPORT_UNIT, "(A,I6,A,F12.4)", head);
+        line("");
+        line("現時刻の状態,ｘ方向,ｙ方向,ｚ方向");
+        labelled_triple(" 変位:(cm)", v.displacement);
+        labelled_triple(" 相対加速度:(cm/sec2)", v.relative_acceleration);
+        labelled_triple(" 絶対加速度:(cm/sec2)", v.absolute_acceleration);
+        labelled_triple(" 速度:(cm/sec)", v.velocity);
+        line("");
+        line("解析結果の最大値,ｘ方向,ｙ方向,ｚ方向");
+        labelled_triple(" 負方向変位:(cm)", v.negative);
+        labelled_triple(" 正方向変位:", v.positive);
+        labelled_triple(" 相対加速度:(cm/sec2)", v.max_relative_acceleration);
+        labelled_triple(" 絶対加速度:(cm/sec2)", v.max_absolute_acceleration);
+        labelled_triple(" 速度:(cm/sec)", v.max_velocity);
+    });
+}
+
+}  // namespace dynview

@@ -1,0 +1,102 @@
+// presenter/graphs/step_marker.h, namespace dynview
+// The marker a graph moves with the animation: a 5 x 5 square of the red
+// 3-pixel pen drawn inverted at the pixel of a value pair, so that drawing
+// it a second time at the same place restores the graph under it.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "appkit/logic/canvas.h"
+#include "appkit/logic/wave_graph.h"
+
+namespace dynview {
+
+// Where the last paint put value (0, 0) and its pixels per unit.
+struct MarkerPlace {
+    int origin_x = 0, origin_y = 0;
+    float scale_x = 0.0f, scale_y = 0.0f;
+};
+
+inline void marker_pen(appkit::Canvas& c)
+{
+    c.pen(ui::rgb(255, 0, 0), 3);
+}
+
+// The start of a step update: false while the marker is off; a restart
+// repaints the whole graph first (a paint without room switches it off),
+// then the marker pen is selected.
+template <class Repaint> bool begin_step(appkit::Canvas& c, const int& marker_on, bool restart, Repaint repaint)
+{
+    if (marker_on == 0) return false;
+    if (restart) {
+        repaint();
+        if (marker_on == 0) return false;
+    }
+    marker_pen(c);
+    return true;
+}
+
+// A label of the graphs, formatted as their printf formats say.
+template <class... T> std::string graph_text(const char* format, T... values)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// The label format of a value-axis step: two decimals below 0.1, one
+// below 1, none below 100, `wide` from 100 on.
+inline const char* axis_label_format(float step, const char* wide)
+{
+    if (step < 0.1f) return "%3.2f";
+    if (step < 1.0f) return "%3.1f";
+    if (step < 100.0f) return "%3.0f";
+    return wide;
+}
+
+// The same in brackets, for a second value axis (the moments beside Nx).
+inline const char* axis_bracket_format(float step)
+{
+    if (step < 0.1f) return "(%3.2f)";
+    if (step < 1.0f) return "(%3.1f)";
+    if (step < 100.0f) return "(%3.0f)";
+    return "(%6.0f)";
+}
+
+// The ticks on one side of an axis of end `top` every `step`:
+// int(top / step + 0.01), none without a step, at most 10,000.
+inline int axis_tick_count(float top, float step)
+{
+    if (!(step > 0.0f)) return 0;
+    const float q = top / step + 0.01f;
+    return q >= 1.0e4f ? 10000 : static_cast<int>(q);
+}
+
+inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value, float y_value)
+{
+    const int x = static_cast<int>(x_value * p.scale_x + static_cast<float>(p.origin_x));
+    const int y = static_cast<int>(static_cast<float>(p.origin_y) - y_value * p.scale_y);
+    c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+}
+
+// Time ticks, labels and grid lines of a time axis from x0 over `duration`
+// seconds at scale_x; grid lines from y0 + below to y0 - above.
+inline void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, float duration, float scale_x,
+               const std::function<void(int x, const std::string&)>& label)
+{
+    const appkit::TimeLabels labels = appkit::time_labels(duration);
+    if (labels.second_ticks)
+        for (int i = 1; i <= static_cast<int>(duration); ++i) {
+            const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
+            c.line(x, y0 + 10, x, y0 - 10);
+        }
+    for (int t = 1; t <= labels.count; ++t) {
+        const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
+        c.line(x, y0 + below, x, y0 - above);
+        label(x, graph_text("%2d", t * labels.step));
+    }
+}
+
+}  // namespace dynview

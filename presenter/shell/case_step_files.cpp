@@ -1,0 +1,129 @@
+// presenter/shell/case_step_files.cpp, namespace dynview
+#include "presenter/shell/case_step_files.h"
+
+#include <array>
+
+#include "display/mass_flags.h"
+#include "presenter/shell/ground_motion.h"
+#include "presenter/shell/result_files.h"
+#include "structure/output/member_records.h"
+#include "structure/output/node_forces.h"
+#include "structure/output/node_records.h"
+
+namespace dynview {
+
+namespace {
+
+class CaseStepFiles : public StepFiles {
+public:
+    explicit CaseStepFiles(DynStartup& s) : s_(s), c_(result_case_of(s.c.files)) {}
+
+    bool open(int kind) override
+    {
+        int status = 0;
+        read(kind, status, 0);
+        // The node and member readers say 1, the spring reader -1, when the
+        // file is not there.
+        return status == 0;
+    }
+
+    StepReader reader(int kind) override
+    {
+        return [this, kind](int& status, int step) { read(kind, status, step); };
+    }
+
+    int fibre_header(int kind) override
+    {
+        int status = 2;
+        fibre(kind, status, 1, 0, 0);
+        return status;
+    }
+
+    ChunkReader chunk_reader(int kind, int capacity) override
+    {
+        return [this, kind, capacity](int& status, int first, int length) {
+            fibre(kind, status, capacity, first, length);
+        };
+    }
+
+    void close(int kind) override
+    {
+        int status = kind == 10 || kind == 11 ? 10 : -1;
+        if (kind == 10 || kind == 11) fibre(kind, status, 0, 0, 0);
+        else read(kind, status, 0);
+    }
+
+    int absolute_displacements() override
+    {
+        DynResultStore& st = s_.store;
+        std::array<std::vector<float>, 3> values;
+        std::array<GroundWave, 3> waves;
+        int status = 0;
+        LOAD_GROUND_WAVES(s_.c.files, st.wave_use, values, waves, status);
+        if (status != 0) return 1;
+        const int n = st.node_count;
+        ABSOLUTE_DISPLACEMENT_HISTORY(st.node_displacement, st.node_absolute_displacement, st.time_step, n,
+                                      st.loaded_step_count, st.first_step_stored_steps, st.wave_max_acceleration,
+                                      waves, st.low_cut, st.incidence_angle);
+        return 0;
+    }
+
+    int mass_flags(std::vector<std::int32_t>& flags) override
+    {
+        const int n = s_.store.node_count;
+        if (flags.size() < 2 * std::size_t(n > 0 ? n : 0)) return -1;
+        int status = 0;
+        dyn::disp::READ_MASS_NODE_FLAGS(s_.c.files, n, Vec1<std::int32_t>(flags.data(), flags.size()), status);
+        return status;
+    }
+
+private:
+    void read(int kind, int& status, int step)
+    {
+        DynResultStore& st = s_.store;
+        int steps = st.stored_step_count;
+        switch (kind) {
+        case 0: dyn::READ_STEP_RECORD(c_, 1, st.node_displacement, status, step, st.node_count, steps); break;
+        case 2: dyn::READ_STEP_RECORD(c_, 2, st.node_velocity, status, step, st.node_count, steps); break;
+        case 3: dyn::READ_STEP_RECORD(c_, 3, st.node_relative_acceleration, status, step, st.node_count, steps); break;
+        case 4: dyn::READ_STEP_RECORD(c_, 4, st.node_absolute_acceleration, status, step, st.node_count, steps); break;
+        case 5: dyn::READ_STEP_RECORD2(c_, 5, st.nodal_force, status, step, st.node_count, st.nodal_force_largest); break;
+        case 6:
+            dyn::READ_STEP_RECORD2(c_, 6, st.unbalanced_force, status, step, st.node_count, st.unbalanced_force_largest);
+            break;
+        case 9: dyn::READ_SHAR_D(c_, st.member_end_displacement, status, step, st.member_count, steps); break;
+        case 1: {
+            const dyn::disp::DisplayModel& m = st.model;
+            auto& v = st.spring_values;
+            dyn::READ_SPRING_STRESS(c_, status, step, st.member_count, vec(m.element_layout_kind),
+                                    vec(m.member_element), st.spring_state, v[3], v[0], v[1], v[2],
+                                    vec(m.element_model_type), v[6], v[4], v[5]);
+            break;
+        }
+        case 10:
+        case 11: fibre(kind, status, 0, 1, 0); break;
+        default: status = status == 0 ? 1 : -1; break;
+        }
+    }
+
+    // The fibre readers over the store's buffer of `kind` (10 stresses, 11
+    // strains).
+    void fibre(int kind, int& status, int capacity, int first, int length)
+    {
+        std::vector<float>& buffer = kind == 10 ? s_.store.fibre_stress : s_.store.fibre_strain;
+        const Vec1<float> a(buffer.data(), buffer.size());
+        if (kind == 10) dyn::READ_FIBRE_STRESS(c_, status, a, capacity, first, length);
+        else dyn::READ_FIBRE_STRAIN(c_, status, a, capacity, first, length);
+    }
+
+    static Vec1<const std::int32_t> vec(const Array1<std::int32_t>& a) { return {a.data(), a.size()}; }
+
+    DynStartup& s_;
+    dyn::ResultCase c_;
+};
+
+}  // namespace
+
+std::unique_ptr<StepFiles> case_step_files(DynStartup& s) { return std::make_unique<CaseStepFiles>(s); }
+
+}  // namespace dynview

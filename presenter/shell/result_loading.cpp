@@ -1,0 +1,133 @@
+// presenter/shell/result_loading.cpp, namespace dynview
+#include "presenter/shell/result_loading.h"
+
+#include <exception>
+
+namespace dynview {
+
+namespace {
+
+const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
+const char* const NOT_OPENED = " Sorry! System did not open this file.";
+const char* const CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
+
+bool take(std::vector<float>& v, std::size_t n)
+{
+    try {
+        v.assign(n, 0.0f);
+        return true;
+    } catch (const std::exception&) {   // bad_alloc, or a size past the vector's reach
+        v = {};
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<OnDemand> ResultsNeeded(const ResultChoices& c, const LoadedResults& loaded)
+{
+    std::vector<OnDemand> out;
+    const auto want = [&](OnDemand r) {
+        if (!loaded.is_loaded(r)) out.push_back(r);
+    };
+    if (c.response_kind >= 1 && c.response_kind <= 4) want(OnDemand(c.response_kind - 1));
+    if (c.arrow_kind == 1) want(OnDemand::nodal_force);
+    if (c.arrow_kind == 2) want(OnDemand::unbalanced_force);
+    if (c.hinge_display != 0 || c.member_colouring != 0 || c.graph_kind != 0) want(OnDemand::member_end);
+    return out;
+}
+
+int ProgressKindOf(OnDemand r)
+{
+    switch (r) {
+    case OnDemand::velocity: return 2;
+    case OnDemand::relative_acceleration: return 3;
+    case OnDemand::absolute_acceleration: return 4;
+    case OnDemand::nodal_force: return 5;
+    case OnDemand::unbalanced_force: return 6;
+    case OnDemand::member_end: return 1;
+    default: return -1;
+    }
+}
+
+bool AllocateResult(DynResultStore& s, OnDemand r)
+{
+    const std::size_t node_steps = s.step_count_size() * s.node_step_size();
+    switch (r) {
+    case OnDemand::velocity: return take(s.node_velocity, node_steps);
+    case OnDemand::relative_acceleration: return take(s.node_relative_acceleration, node_steps);
+    case OnDemand::absolute_acceleration: return take(s.node_absolute_acceleration, node_steps);
+    case OnDemand::absolute_displacement:
+        s.absolute_displacement_allocated = take(s.node_absolute_displacement, node_steps);
+        return s.absolute_displacement_allocated;
+    case OnDemand::nodal_force: return take(s.nodal_force, node_steps);
+    case OnDemand::unbalanced_force: return take(s.unbalanced_force, node_steps);
+    case OnDemand::member_end: {
+        const std::size_t n = s.step_count_size() * s.member_step_size(5);
+        bool ok = true;
+        try {
+            s.spring_state.assign(n, 0);
+        } catch (const std::exception&) {
+            s.spring_state = {};
+            ok = false;
+        }
+        for (auto& v : s.spring_values) ok = ok && take(v, n);
+        if (!ok) {
+            s.spring_state = {};
+            for (auto& v : s.spring_values) v = {};
+        }
+        return ok;
+    }
+    default: return false;
+    }
+}
+
+LoadVerdict AfterLoad(OnDemand r, LoadEnd end, ResultChoices& c, LoadedResults& loaded)
+{
+    if (end == LoadEnd::loaded) {
+        loaded.loaded[std::size_t(r)] = true;
+        return {};
+    }
+    loaded.loaded[std::size_t(r)] = false;
+    if (end == LoadEnd::no_memory) {
+        // The choice that asked goes back to none and the command ends.
+        switch (r) {
+        case OnDemand::nodal_force:
+        case OnDemand::unbalanced_force: c.arrow_kind = 0; break;
+        case OnDemand::member_end: c.hinge_display = c.member_colouring = c.graph_kind = 0; break;
+        default: c.response_kind = 0; break;
+        }
+        return {NO_MEMORY, true};
+    }
+    switch (r) {
+    case OnDemand::velocity:
+    case OnDemand::relative_acceleration:
+    case OnDemand::absolute_acceleration: c.response_kind = 0; return {NOT_OPENED, false};
+    case OnDemand::absolute_displacement:
+        c.response_kind = 0;
+        return {end == LoadEnd::not_available ? CANNOT_EXECUTE : NOT_OPENED, true};
+    case OnDemand::nodal_force:
+    case OnDemand::unbalanced_force: c.arrow_kind = 0; return {NOT_OPENED, false};
+    case OnDemand::member_end:
+        // The member pictures would read arrays with no complete results.
+        c.hinge_display = c.member_colouring = c.graph_kind = 0;
+        return {NOT_OPENED, true};
+    default: return {NOT_OPENED, true};
+    }
+}
+
+const char* AfterMassFlags(bool allocated, int status, int& choice, LoadedResults& loaded)
+{
+    if (!allocated) {
+        choice = 0;
+        return "Sorry! Memory allocation failure. You should stop this application.";
+    }
+    if (status != 0) {
+        choice = 0;
+        return " File of mass could not open.";
+    }
+    loaded.mass_flags = true;
+    return nullptr;
+}
+
+}  // namespace dynview

@@ -1,0 +1,69 @@
+#include "presenter/solid/solid_settings.h"
+
+#include "appkit/logic/solid_scene.h"
+
+namespace dynview {
+
+SolidDrawSettings default_draw_settings()
+{
+    SolidDrawSettings s;
+    s.table = appkit::default_solid_settings().table;
+    return s;
+}
+
+int material_kind(int draw_kind)
+{
+    return dyn::disp::material_slot(draw_kind) >= 0 ? draw_kind : DRAW_KIND_OTHER;
+}
+
+const SolidDrawSettings& settings_in_use(const SolidDrawSettings& stored, const SolidDrawSettings& working,
+                                         int direct_drawing)
+{
+    return direct_drawing == 1 ? working : stored;
+}
+
+const dyn::disp::GlMaterial& member_draw_material(const SolidDrawSettings& stored, const SolidDrawSettings& working,
+                                                  int direct_drawing, int draw_kind)
+{
+    return settings_in_use(stored, working, direct_drawing).table.material(material_kind(draw_kind));
+}
+
+int hinge_state_kind(std::int32_t state)
+{
+    switch (state) {
+    case 1: return DRAW_KIND_MEMBER_PLASTIC;
+    case 2: return DRAW_KIND_HINGE;
+    case 3: return DRAW_KIND_YIELD_AND_CRUSH;
+    case 11: return DRAW_KIND_REBAR_YIELD;
+    case 12: return DRAW_KIND_CONCRETE_CRUSH;
+    case 13: return DRAW_KIND_YIELD_AND_CRUSH;
+    default: return state > 0 ? DRAW_KIND_MEMBER_PLASTIC : -1;
+    }
+}
+
+int hinge_position_count(int hinge_class)
+{
+    constexpr int COUNTS[4] = {2, 4, 3, 5};
+    return hinge_class >= 1 && hinge_class <= 4 ? COUNTS[hinge_class - 1] : 0;
+}
+
+bool hinge_zone(int hinge_class, int k, bool curved, std::array<float, 2>& zone)
+{
+    if (k < 0 || k >= hinge_position_count(hinge_class)) return false;
+    static constexpr float CLASS1[2][2][2] = {{{0.10f, 0.15f}, {0.85f, 0.90f}}, {{0.05f, 0.10f}, {0.90f, 0.95f}}};
+    static constexpr float CLASS2[4][2] = {{0.0f, 0.08f}, {0.10f, 0.20f}, {0.80f, 0.90f}, {0.95f, 1.0f}};
+    static constexpr float CLASS3[2][3][2] = {{{0.10f, 0.15f}, {0.475f, 0.525f}, {0.85f, 0.90f}},
+                                              {{0.05f, 0.10f}, {0.475f, 0.525f}, {0.90f, 0.95f}}};
+    static constexpr float CLASS4[5][2] = {{0.0f, 0.08f}, {0.10f, 0.20f}, {0.45f, 0.55f}, {0.80f, 0.90f}, {0.92f, 1.0f}};
+    const float* z = nullptr;
+    switch (hinge_class) {
+    case 1: z = CLASS1[curved ? 1 : 0][k]; break;
+    case 2: z = CLASS2[k]; break;
+    case 3: z = CLASS3[curved ? 1 : 0][k]; break;
+    default: z = CLASS4[k]; break;
+    }
+    zone = {z[0], z[1]};
+    return true;
+}
+
+}  // namespace dynview

@@ -1,0 +1,81 @@
+// presenter/ui/output_data.h, namespace dynview
+// The data output of a window (".out" listings and CSV tables for the
+// spreadsheet): which writer serves which window, under which file filter,
+// and the data a window hands over. A graph window's GraphPicture (or any
+// other window content) that can be written out implements DataOutputSource;
+// the command chooses the writer from the window's kind and display mode
+// and takes the data from it.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+namespace ui {
+struct FileRequest;
+}
+
+namespace dynview {
+
+// The output rows: what a window can write.
+enum class OutputRow : int {
+    none,
+    frequency_response,   // kind 17
+    section,              // kind 8 showing a fibre history or its stress-strain
+    wave,                 // kind 2, time history
+    story_shear,          // kind 2, story shear
+    energy,               // kind 2, energy (CSV only)
+    spectrum,             // kind 2, Fourier spectrum (CSV only)
+};
+
+// The file dialog's filter of a row (CP932).
+const char* OutputFilter(OutputRow row, bool csv);
+
+// What a window hands the writers; only the members of its row are read.
+struct GraphData {
+    // Frequency response: |H|, phase and abscissa at points 0..divisions.
+    std::span<const double> amplitude, phase, abscissa;
+    int divisions = 0;
+    // Time histories: the time step and value count they are written with.
+    float dt = 0.0f;
+    int count = 0;
+    // Section: a fibre's stress and strain histories.
+    std::span<const float> stress, strain;
+    // Wave: the content code (0 input wave ... 10), its series (count
+    // values each), the maximum value; energy: the six series.
+    int curve_type = 0;
+    std::span<const float> values;
+    float maximum = 0.0f;
+    // Story shear: `curves` blocks of `count` (drift, shear) pairs and the
+    // story of each; drift_angle 1 names the drift an angle.
+    int curves = 0;
+    std::span<const float> pairs;
+    std::span<const int> stories;
+    int drift_angle = 0;
+    // Spectrum: rows shown, FFT length, axis (1 frequency) and the raw
+    // then smoothed amplitudes.
+    int rows = 0, n_fft = 0, axis = 0;
+    std::span<const float> spectrum;
+    // Section windows: the section's display kind.
+    int section_display_kind = 0;
+};
+
+class DataOutputSource {
+public:
+    virtual ~DataOutputSource() = default;
+    virtual GraphData graph_data() const = 0;
+};
+
+// WriteOutputRow  Runs the writer of `row` (".out" or CSV) on `path`;
+// the writer's error flag: 0 written whole, 1 not (an earlier file of the
+// name as it was). A path longer than the writers' field is refused, 1.
+int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const GraphData& d);
+
+// SaveAndOpen  Asks for a file to save by `request`, writes it with
+// `write` (its error flag: 0 written) and, when `open`, opens it in the
+// desktop's spreadsheet program. Cancelled or empty: nothing. A path over
+// the writers' 550-byte field, a failed write and a spreadsheet that does
+// not start are each said in a message box.
+void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open);
+
+}  // namespace dynview

@@ -1,0 +1,72 @@
+// presenter/ui/output_info.h, namespace dynview
+// What the member and node information dialogs show of a picked member or
+// node: its state at the clock's step, its extremes over the loaded steps
+// and, for a member, its plastic capacities. Plain values; the dialogs
+// show them and write them as a CSV table.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "presenter/frame/member_values.h"
+#include "presenter/graphs/graph_export.h"
+#include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_store.h"
+
+namespace dynview {
+
+// Left, centre and right of a member's capacity or result record.
+using Triple = std::array<float, 3>;
+
+struct MemberStressSummary {
+    std::array<Triple, 3> capacity{};   // Np, Myp (or Qyp), Mzp (or Qzp)
+    std::array<Triple, 4> current{};    // axial force, y, z, plastic function
+    std::array<Triple, 4> maximum{};    // largest |N|, |y|, |z|; largest plastic function
+};
+
+// MEMBER_STRESS_SUMMARY  Member `member` (from 1) of `members`, its
+// element's layout code `layout` (1 values 1 and 2 at the ends, no centre;
+// 2 values 2 and 3; 3 values 1, 2, 3; 4 values 2, 3, 4; another code
+// leaves everything 0), over `steps` loaded steps, at `step` (from 1;
+// outside 1..steps the current values are 0). Capacities: 5 floats each.
+// The maxima start at 0, so the plastic function's is never below 0.
+void MEMBER_STRESS_SUMMARY(const int& member, const int& layout, const int& members, const int& steps,
+                           const int& step, std::span<const float> Np, std::span<const float> Myp,
+                           std::span<const float> Mzp, const MemberResultArrays& values, MemberStressSummary& out);
+
+// Dialog 151's values.
+struct MemberInfo {
+    int member = 0, node_i = 0, node_j = 0, element = 0, group = 0, code = 0, layout = 0;
+    float time = 0.0f;
+    std::string type_text;
+    std::array<std::string, 4> labels;   // y, z, yp, zp rows
+    std::string unit;                    // beside every y and z value
+    MemberStressSummary values;
+};
+// The member's values (CDIG_MEMPIK::SetMemberInfo).
+MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& values, int member, int steps, int step,
+                         float time);
+// The same on a model alone: the static presenter passes its load number
+// as `time`.
+MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
+                         int step, float time);
+MemberCsvValues MemberCsv(const MemberInfo& m);
+
+// Dialog 152's values.
+struct NodeInfo {
+    int node = 0;
+    float time = 0.0f;
+    std::array<std::string, 6> boundary;       // "Free" or "Fix" for x, y, z, θx, θy, θz
+    Triple displacement{}, relative_acceleration{}, absolute_acceleration{}, velocity{};
+    std::array<std::string, 3> current_marks;  // relative acc., absolute acc., velocity: "O" loaded, "X" not
+    Triple negative{}, positive{}, max_relative_acceleration{}, max_absolute_acceleration{}, max_velocity{};
+    std::array<std::string, 3> maximum_marks;
+};
+// The node's values (CDIG_nodpik::SetNodeInfo): extremes of magnitude
+// below 1e-4 become 0, current values stay as they are.
+NodeInfo SetNodeInfo(const DynResultStore& s, const LoadedResults& loaded, int node, int steps, int step,
+                     float time);
+NodeCsvValues NodeCsv(const NodeInfo& n);
+
+}  // namespace dynview
