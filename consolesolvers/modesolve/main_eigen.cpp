@@ -58,8 +58,10 @@ int block_iteration_branch(EigenModel& m)
     const int ns = Parameter.n_skyline;
     const int nroot = Eigen_d.NMODE;
     // In 64 bits, so that a mode count far beyond the model (read from the
-    // file) is refused below instead of overflowing here.
-    const long long nc_wide = std::min(2LL * nroot, nroot + 8LL);
+    // file) is refused below instead of overflowing here. A small model has
+    // fewer unknowns than the block wants: the block is all of them then,
+    // which still holds every mode asked for.
+    const long long nc_wide = std::min({2LL * nroot, nroot + 8LL, static_cast<long long>(std::max(n, nroot))});
     const auto to_int = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
     const int nc = to_int(nc_wide);
     const int nnc = to_int(nc_wide * (nc_wide + 1) / 2);
@@ -243,6 +245,7 @@ int run()
     if (fail != 0) error = MODE_RESULT_FILES;
     log("*", " flcheck 0k", error);
     log_result_units();
+    if (const int stopped = refuse_without_results(result_units); stopped != CODE_OK) return stopped;
 
     const int solved = Eigen_d.eigen_solver == 1 ? full_matrix_branch(m) : block_iteration_branch(m);
     if (solved != CODE_OK) return solved;

@@ -175,6 +175,7 @@ int run()
     flcheck(result_units, fail, Control);
     log("*", " flcheck 0k", Dynamic_load.load_d[0]);
     log_result_units();
+    if (const int stopped = refuse_without_results(result_units); stopped != CODE_OK) return stopped;
 
     log_blank(3);
     text::print_out("\n\n\n");
