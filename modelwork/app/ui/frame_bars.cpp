@@ -112,7 +112,12 @@ void SettingPanelBar::value_edited(int row, int col)
     shown_[std::size_t(row - 1)] = typed;
     std::string refused;
     const bool fixity = panel_value_edited(state_.type, row, typed, p_, refused);
-    if (!refused.empty()) ui::message_box(refused, ui::MB_OK, "VARDO");
+    if (!refused.empty()) {
+        ui::message_box(refused, ui::MB_OK, "VARDO");
+        // The cell shows again what its field holds.
+        draw(state_.type, false);
+        return;
+    }
     if (fixity) {
         p_.panel.boundary_type = BOUNDARY_TYPE(p_.panel.fixity);
         shown_[0] = panel_contents(6, p_, false).values[0];

@@ -402,6 +402,21 @@ bool FloorDataDialog::on_init()
 void FloorDataDialog::on_ok()
 {
     ui::Grid g = grid_view(1524);
+    // The rows to be changed are read whole: each of their numbers is
+    // checked before any row is written, as the dialogs check theirs.
+    for (std::size_t row = 0; row < shown_.size(); ++row) {
+        const int gr = int(row) + 1;
+        if (g.text(gr, 1) != FLOOR_STATES[1]) continue;
+        const FloorRecord& r = s_.floor_array[std::size_t(shown_[row])];
+        std::vector<int> whole{4};
+        for (int k = 0; k < r.count && k < 4; ++k) whole.push_back(6 + k);
+        const char* refused = nullptr;
+        for (int col : {2, 3})
+            if (!refused && !ui::parse_real(g.text(gr, col))) refused = "数値を入力してください。";
+        for (int col : whole)
+            if (!refused && !ui::parse_integer(g.text(gr, col))) refused = "整数を入力してください。";
+        if (refused) return (void)ui::message_box(refused, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
     for (std::size_t row = 0; row < shown_.size(); ++row) {
         FloorRecord& r = s_.floor_array[std::size_t(shown_[row])];
         const int gr = int(row) + 1;

@@ -152,6 +152,23 @@ bool GridLinesDialog::on_init()
 
 void GridLinesDialog::on_ok()
 {
+    // A span or height typed as no number is refused before anything is
+    // stored, as the dialogs refuse a typed value: read as 0 it would put
+    // two lines or levels on top of each other.
+    auto typed_numbers = [this](int id, const std::vector<std::vector<std::string>>& shown, int col) {
+        ui::Grid g = grid_view(id);
+        for (std::size_t r = 0; r + 1 < shown.size(); ++r) {
+            const std::string t = g.text(int(r) + 1, col);
+            if (t != shown[r][std::size_t(col)] && !ui::parse_real(t)) {
+                g.widget()->setCurrentCell(int(r) + 1, col);
+                return false;
+            }
+        }
+        return true;
+    };
+    if ((shows_x() && !typed_numbers(X_GRID, shown_[0], 2)) || (shows_y() && !typed_numbers(Y_GRID, shown_[1], 2)) ||
+        (shows_storeys() && !typed_numbers(Z_GRID, shown_[2], 3)))
+        return (void)ui::message_box(ui::message_not_number(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
     dialog_result = 1;
     auto read_lines = [this](int id, const std::vector<std::vector<std::string>>& shown,
                              std::vector<GridLineRecord>& lines) {
