@@ -12,6 +12,7 @@
 #include "modelwork/app/ui/dialogs/external_dialogs.h"
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/dialogs/link_check_dialogs.h"
+#include "modelwork/app/ui/dialogs/node_check_dialogs.h"
 #include "modelwork/app/ui/member_commands.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -19,6 +20,7 @@
 #include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
+#include "modelwork/store/model_compaction.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
@@ -169,6 +171,16 @@ void wire_store_commands(ModelworkView& view, Program& p)
 
     c.on(ui::ID_FILE_SAVE, [&p] { dialogs::run_file_output(ui::asker(), p.model_case, *p.store); });
     c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
+    c.on(ID_LOAD_CHECK, [&p, &view, redraw_all] {
+        if (!dialogs::run_node_check(ui::asker(), *p.store, p.display.NodeCheckItem)) return;
+        view.invalidate();
+        redraw_all();
+    });
+    // Deleted records go and every number follows; nothing is redrawn.
+    c.on(ID_DATA_UPDATE, [&p] {
+        COMPACT_MODEL_DATA(*p.store);
+        ui::message_box(" !! 構造データ、断面データの更新を終了しました。", ui::MB_OK, "VARDO");
+    });
     c.on(ID_RENUMBER, [&p, renumber, redraw_all] {
         if (dialogs::run_renumber(ui::asker(), *p.store, *renumber)) redraw_all();
     });

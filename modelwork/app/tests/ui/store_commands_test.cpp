@@ -49,6 +49,57 @@ TEST_F(StoreCommands, LinkCheckShowsItsResult)
     EXPECT_NE(shown, 0);
 }
 
+// 32907 keeps the node check's choice for the drawings, 32931 compacts the
+// store, 33006 edits the section shapes of a perspective window only.
+TEST_F(StoreCommands, NodeCheckDataUpdateAndSectionShapesAreReached)
+{
+    for (int id : {ID_LOAD_CHECK, ID_DATA_UPDATE, ID_SECTION_SHAPES})
+        EXPECT_TRUE(frame->command_state(id).enabled) << id;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 224);
+        d.press(1014);   // 質量その１
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_LOAD_CHECK);
+    EXPECT_EQ(program.display.NodeCheckItem, 8);
+
+    mw::ModelStore& s = *program.store;
+    const int members = s.counts.n_member;
+    s.member(members).state = -1;
+    script.answer(ui::IDOK);
+    frame->run_command(ID_DATA_UPDATE);
+    EXPECT_EQ(s.counts.n_member, members - 1);
+    EXPECT_EQ(script.messages().back(), " !! 構造データ、断面データの更新を終了しました。");
+
+    // In the plan window the section shapes are refused ...
+    script.answer(ui::IDOK);
+    frame->run_command(ID_SECTION_SHAPES);
+    EXPECT_EQ(script.messages().back(), "エラー；透視図ウインドウではありません\n特殊部材の設定は透視図ウインドウをアクティ"
+                                        "ブにし、そこからこのボタンを押してください");
+    EXPECT_EQ(script.shown().back().caption, ui::app_title());
+    // ... in the perspective window dialog 231 edits the window's table: a
+    // square tube of 30 x 40 for the elastic members.
+    view->commands().run(ID_PERSPECTIVE);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 231);
+        d.press(1265);
+        d.press(1277);
+        d.set_text(1135, "30");
+        d.set_text(1136, "40");
+        d.press(1281);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_SECTION_SHAPES);
+    // Row 1: value 1 the shape, values 6 and 7 B and D.
+    const auto& row = view->solid().settings.colours.section_draw_settings[0];
+    EXPECT_FLOAT_EQ(row[0], 1.0f);
+    EXPECT_FLOAT_EQ(row[5], 30.0f);
+    EXPECT_FLOAT_EQ(row[6], 40.0f);
+}
+
 TEST_F(StoreCommands, ExternalCommandsFollowTheHeldStructure)
 {
     EXPECT_TRUE(frame->command_state(ID_EXTERNAL_INPUT).enabled);
