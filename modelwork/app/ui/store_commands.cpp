@@ -169,7 +169,9 @@ void wire_store_commands(ModelworkView& view, Program& p)
     auto renumber = std::make_shared<dialogs::RenumberChoice>();
     const auto redraw_all = [&p, &view] { InvalidateAllViews(p.views, view.slot(), p.sender()); };
 
-    c.on(ui::ID_FILE_SAVE, [&p] { dialogs::run_file_output(ui::asker(), p.model_case, *p.store); });
+    c.on(ui::ID_FILE_SAVE, [&p] {
+        if (dialogs::run_file_output(ui::asker(), p.model_case, *p.store).result == 0) note_model_written(p);
+    });
     c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_LOAD_CHECK, [&p, &view, redraw_all] {
         if (!dialogs::run_node_check(ui::asker(), *p.store, p.display.NodeCheckItem)) return;
