@@ -447,7 +447,7 @@ void ViewEditing::rigid_zone_pick(int x, int y, bool clear)
     ModelStore& s = *p_.store;
     int member = -1, end = 1;
     NEAREST_MEMBER_END(view_.window_type(), 1, member, s.member_array, s.node_array, s.counts.n_member, x, y, end);
-    if (member < 1) return say(" !! 検索部材が存在しません。");
+    if (member < 1) return say(" !! はり、柱、壁部材が存在しません。");
     SET_RIGID_ZONE_LENGTH(member, end, s.member_array, clear ? 0.0f : p_.panel.rigid_zone_length);
     const MemberRecord& m = s.member_array[std::size_t(member - 1)];
     const NodeRecord& a = s.node_array[std::size_t(m.i_node - 1)];

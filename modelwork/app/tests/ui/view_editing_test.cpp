@@ -648,4 +648,28 @@ TEST_F(Editing, MembersAreNotMadeWithoutAnElement)
     EXPECT_EQ(s.counts.n_member, members);
 }
 
+// The rigid-zone mode picks among beams, columns and walls and names them
+// when the window holds none, for a set and a delete alike.
+TEST_F(Editing, RigidZoneModeNamesTheKindsItLooksForWhenNoneStands)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).state = -1;
+    for (int op = 0; op < 2; ++op) {
+        if (op == 1) {
+            run(plan, ID_EDIT_MODE);
+            run(plan, ID_EDIT_MODE);   // single delete
+        }
+        oks(script, op == 0 ? 3 : 2);   // the start, the display switched once, the miss
+        run(plan, ID_RIGID_ZONE);
+        ASSERT_EQ(plan->editing().state().EditMode, 15);
+        const std::size_t before = script.messages().size();
+        press(plan, plan->width() / 2, plan->height() / 2);
+        ASSERT_GT(script.messages().size(), before);
+        EXPECT_EQ(script.messages().back(), " !! はり、柱、壁部材が存在しません。");
+        oks(script, 1);
+        run(plan, ID_END_EDITING);
+    }
+}
+
 }  // namespace
