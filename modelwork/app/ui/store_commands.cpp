@@ -172,7 +172,11 @@ void wire_store_commands(ModelworkView& view, Program& p)
     c.on(ui::ID_FILE_SAVE, [&p] {
         if (dialogs::run_file_output(ui::asker(), p.model_case, *p.store).result == 0) note_model_written(p);
     });
-    c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
+    // The dialog's repairs delete records: the window shows what is left.
+    c.on(ID_LINK_CHECK, [&p, &view] {
+        dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder);
+        view.invalidate();
+    });
     c.on(ID_LOAD_CHECK, [&p, &view, redraw_all] {
         if (!dialogs::run_node_check(ui::asker(), *p.store, p.display.NodeCheckItem)) return;
         view.invalidate();
