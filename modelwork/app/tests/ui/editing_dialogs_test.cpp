@@ -609,6 +609,11 @@ TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
             EXPECT_GE(g->widget()->viewport()->width(), columns);
         }
         EXPECT_EQ(x.rows(), 4);
+        // The header rows of the line grid and of the level and storey grid.
+        const char* const x_heads[] = {"X情報", "通り名", "スパン"};
+        const char* const z_heads[] = {"Z情報", "層名", "階名", "階高"};
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(x.text(0, col), x_heads[col]);
+        for (int col = 0; col < 4; ++col) EXPECT_EQ(z.text(0, col), z_heads[col]);
         EXPECT_EQ(x.text(2, 2), "600.0");
         EXPECT_EQ(x.text(3, 2), "");   // the last line has no span
         EXPECT_EQ(z.text(4, 1), " RFL");

@@ -132,10 +132,7 @@ bool GridLinesDialog::on_init()
         for (int col = 0; col < cols; ++col) g.set_col_width(col, 90);
         fit_all_columns(g);
         g.set_editable(true);
-        // The level and storey grid lists the level name before the storey
-        // name, as its rows stand for a level and the storey above it.
-        for (int col = 0; col < cols; ++col)
-            g.set_text(0, col, k == 2 && col == 1 ? headers[k][2] : k == 2 && col == 2 ? headers[k][1] : headers[k][col]);
+        for (int col = 0; col < cols; ++col) g.set_text(0, col, headers[k][col]);
         for (std::size_t r = 0; r < shown_[k].size(); ++r)
             for (int col = 0; col < cols; ++col) g.set_text(int(r) + 1, col, shown_[k][r][std::size_t(col)]);
         // Nor can the empty cells be edited from where the guard leaves the
