@@ -121,8 +121,7 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     EXPECT_EQ(sizes.back(), "板1'×6'に釘2段");
     ASSERT_EQ(boards.size(), 12u);
     EXPECT_EQ(boards[6], "OSB(9.5mm)");
-    EXPECT_EQ(script.messages(),
-              std::vector<std::string>{"!! パネルの履歴特性を計算できません。パネル寸法と釘配列を確認して下さい。"});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"!! パネルの履歴特性を計算できません。板と釘の値を確認して下さい。"});
     ASSERT_EQ(program.store->counts.n_element, before + 1);
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_EQ(e.m_type, 2);
@@ -882,6 +881,51 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
     const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
     for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
+}
+
+// The page opens on "DB値を採用": applied at once on a catalogue H, the
+// element takes the catalogue's values of H-400x200x8x13 (A 83.37, J 35.68,
+// Ix 23460, Iy 1736 cm4, Zpx 1286, Zpy 266 cm3, as shipped), the plastic
+// moments those moduli times the grade's 23.5 kN/cm2, and as its strong
+// shear area the catalogue area over the form factor: the web's share,
+// between its clear height's area (40 - 2.6) 0.8 and its whole 40 x 0.8.
+TEST_F(SteelModels, TheSteelPagesDefaultTakesTheCatalogueValues)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        EXPECT_EQ(steel.checked(IDC_STEEL_DB_VALUES), 1);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        EXPECT_GE(row, 0);
+        steel.set_combo_index(IDC_STEEL_NAME, row);
+        steel.press(IDC_STEEL_APPLY);
+        EXPECT_EQ(steel.text(IDC_PAGE_STATUS), kPageAppliedText);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "H-400x200x8x13");
+    EXPECT_FLOAT_EQ(e.section[2], 83.37f);
+    EXPECT_FLOAT_EQ(e.section[3], 35.68f);
+    EXPECT_FLOAT_EQ(e.section[4], 23460.0f);
+    EXPECT_FLOAT_EQ(e.section[5], 1736.0f);
+    EXPECT_GT(e.section[6], (40 - 2 * 1.3) * 0.8);
+    EXPECT_LT(e.section[6], 40 * 0.8);
+    EXPECT_FLOAT_EQ(e.section[10], 23.5f * 83.37f);
+    EXPECT_FLOAT_EQ(e.section[11], 23.5f * 1286.0f);
+    EXPECT_FLOAT_EQ(e.section[12], 23.5f * 266.0f);
 }
 
 // An arbitrary-type RC column of one elastic-and-fibre element on the

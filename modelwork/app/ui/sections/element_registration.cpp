@@ -1269,9 +1269,11 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
     // from 1.
     in.wood.species.clear();
     in.wood.names.clear();
+    in.wood.log_strength.clear();
     for (const WoodSpecies& w : catalogue_.wood) {
         in.wood.species.push_back(w.row);
         in.wood.names.push_back(w.name);
+        in.wood.log_strength.push_back(w.log_strength);
     }
     in.wood.rectangle_code = 4;
     in.wood_species = m.wood_species + 1;
@@ -1349,33 +1351,45 @@ BeamSpringInput beam_spring_input(const RcPublished& rc, const members_ui::Eleme
 
 }  // namespace
 
+SteelFibreStart steel_fibre_start(int shape, const SteelSize& size)
+{
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    const SteelFibreSection own = steel_fibre_section(shapes[std::clamp(shape, 0, 2)], size.h, size.b, size.tw, size.tf, 0, 0);
+    const float* f = own.header.values;
+    const bool pipe = shape == 0;
+    SteelFibreStart out;
+    out.rule = size.rule > 0 ? size.rule : f[2];
+    out.divisions1 = int(size.divisions1 > 0 ? size.divisions1 : pipe ? f[0] : f[3]);
+    out.divisions2 = pipe ? 0 : int(size.divisions2 > 0 ? size.divisions2 : f[4]);
+    return out;
+}
+
 void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
 {
     in.steel_shapes.assign(std::begin(STEEL_PAGE_SHAPES), std::end(STEEL_PAGE_SHAPES));
-    // The catalogue rows at the page's column positions: 3 the name, a
-    // pipe's D and t in 20 and 21, a box's or H's B, H, t1, t2 in 21 to
-    // 24, and the fibre rule and division counts (8, 19, 20) those of the
-    // registration's own steel fibre sections. The catalogue holds no
-    // torsion constants, plastic moduli or shear areas (9 to 16), so the
-    // page computes its values.
+    // The catalogue rows at the page's column positions: 3 the name, 9 to
+    // 16 the catalogue's section values (A, J, I1, I2, Zp1, Zp2 and the
+    // areas before the shear form factors), a pipe's D and t in 20 and 21,
+    // a box's or H's B, H, t1, t2 in 21 to 24, and the fibre rule and
+    // division counts (8, 19, 20) those of the registration's own steel
+    // fibre sections.
     const std::vector<SteelSize>* sizes[3] = {&catalogue_.pipes, &catalogue_.boxes, &catalogue_.h_shapes};
-    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
     for (std::size_t k = 0; k < 3; ++k) {
         auto& rows = in.steel_catalogues[k];
         rows.assign(1, std::vector<std::string>(25));
         for (const SteelSize& z : *sizes[k]) {
             std::vector<std::string> row(25);
             row[3] = z.name;
-            const SteelFibreSection fibres = steel_fibre_section(shapes[k], z.h, z.b, z.tw, z.tf, 0, 0);
-            const float* f = fibres.header.values;
-            row[8] = ui::real_text(f[2]);
+            for (std::size_t v = 0; v < z.values.size(); ++v) row[9 + v] = z.values[v];
+            const SteelFibreStart f = steel_fibre_start(int(k), z);
+            row[8] = ui::real_text(f.rule);
             if (k == 0) {
-                row[19] = ui::real_text(f[0]);
+                row[19] = std::to_string(f.divisions1);
                 row[20] = ui::real_text(z.h);
                 row[21] = ui::real_text(z.tw);
             } else {
-                row[19] = ui::real_text(f[3]);
-                row[20] = ui::real_text(f[4]);
+                row[19] = std::to_string(f.divisions1);
+                row[20] = std::to_string(f.divisions2);
                 row[21] = ui::real_text(z.b);
                 row[22] = ui::real_text(z.h);
                 row[23] = ui::real_text(z.tw);
