@@ -1685,6 +1685,76 @@ TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
     EXPECT_FLOAT_EQ(r.values[6], 40.0f);   // the RC page's beam width
 }
 
+// A beam's spandrel and hanging walls, set through the RC page's "壁設定"
+// (both walls 15 thick and 90 high, staggered D10 at 20, the first bar
+// grade), reach its shear spring: the dialog's equivalent width over the
+// beam and its walls, (90 x 15 + 60 x 40 + 90 x 15) / (60 + 90 + 90) =
+// 21.25, and the spandrel's bar ratio, two legs of D10 (0.7133 cm2) at 20
+// in its 15: 2 x 0.7133 / 300.
+TEST_F(RegistrationModels, ABeamsWallsReachItsShearSpring)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_BEAM);
+    std::string shown_thickness, shown_height;
+    bool walls_offered = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        walls_offered = rc.enabled(IDC_R_WALLS) && !rc.enabled(IDC_R_WALL_SETTINGS);
+        type_rc_section(rc);
+        rc.press(IDC_R_WALLS);
+        EXPECT_TRUE(rc.enabled(IDC_R_WALL_SETTINGS));
+        rc.press(IDC_R_WALL_SETTINGS);
+        shown_thickness = rc.text(IDC_R_SPANDREL_T);
+        shown_height = rc.text(IDC_R_HANGING_H);
+        rc.press(IDC_R_APPLY);
+        EXPECT_TRUE(sheet.select_page(1));
+        sheet.page(1).press(IDC_SPRING_RC_SHEAR);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 385);
+        d.press(1791);   // "腰壁+垂れ壁"
+        d.press(1792);   // "中央"
+        for (int base : {0, 1}) {
+            const int material = base ? 1551 : 1550, vertical = base ? 1543 : 1536, horizontal = base ? 1544 : 1537;
+            const int arrangement = base ? 1545 : 1538, pitch = base ? 1546 : 1539, thickness = base ? 1547 : 1540;
+            const int height = base ? 1549 : 1542;
+            d.set_combo_index(material, 0);
+            d.set_combo_index(vertical, 0);
+            d.set_combo_index(horizontal, 0);
+            d.set_combo_index(arrangement, 1);
+            d.set_text(pitch, "20");
+            d.set_text(thickness, "15");
+            d.set_text(height, "90");
+        }
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    std::string be, pwe;
+    bool wall_fields = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 282);
+        wall_fields = d.enabled(1740);
+        be = d.text(1740);
+        pwe = d.text(1749);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_TRUE(walls_offered);
+    EXPECT_EQ(shown_thickness, "15");
+    EXPECT_EQ(shown_height, "90");
+    EXPECT_TRUE(wall_fields);
+    EXPECT_NEAR(std::stod(be), 21.25, 1e-3);
+    EXPECT_NEAR(std::stod(pwe), 2 * 0.7133 / 300, 1e-6);
+}
+
 namespace {
 
 // A rectangle B x H as an arbitrary-type special section: one

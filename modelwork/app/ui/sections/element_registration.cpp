@@ -1234,6 +1234,14 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
     };
     rc.rebar_grades.assign(1, std::vector<std::string>(10));
     for (const RebarGrade& g : catalogue_.rebar) rc.rebar_grades.push_back(rebar_row(g));
+    // The wall dialog's tables: the rebar grades as the RC page has them (1
+    // the name, 9 the bar kind), the bars with their name in column 1 and
+    // one bar's area in column 3.
+    in.spandrel.materials = rc.rebar_grades;
+    for (std::size_t k = 0; k < 2; ++k) {
+        in.spandrel.bars[k].assign(1, std::vector<std::string>(4));
+        for (const BarSize& b : *bars[k]) in.spandrel.bars[k].push_back({"", b.name, "", text(b.area)});
+    }
     for (std::size_t k = 0; k < 3; ++k) {
         rc.rebar[k].clear();
         in.src.rebar[k] = {};
@@ -1300,6 +1308,14 @@ WallMaterials spring_materials(const members_ui::ElementPageInputs& in)
     return m;
 }
 
+// The yield strength of a wall's bar grade (list row `grade` of the
+// wall dialog's grades, column 8), 0 without one.
+float wall_grade_strength(const members_ui::ElementPageInputs& in, int grade)
+{
+    const auto& rows = in.spandrel.materials;
+    return grade >= 0 && std::size_t(grade + 1) < rows.size() ? float(rc_cell(rows[std::size_t(grade + 1)], 8)) : 0.0f;
+}
+
 // The RC section last applied as the shear strength dialog reads it.
 RcShearInput rc_shear_input(int member_type, const RcPublished& rc, const members_ui::ElementPageInputs& in)
 {
@@ -1325,6 +1341,22 @@ RcShearInput rc_shear_input(int member_type, const RcPublished& rc, const member
     r.modular_ratio = int(rc_cell(t.concrete, 19));
     r.ts = s.ts;
     r.slab_length = s.slab_width;
+    // The beam's walls as the wall dialog confirmed them: their size, the
+    // pitch and one vertical bar of their vertical bars, two legs when
+    // staggered or double, their horizontal bars' total area and their
+    // grade's yield strength.
+    const SpandrelWallData& w = s.walls;
+    r.wall_kind = w.walls.kind;
+    const AttachedWall& up = w.walls.wall[0];
+    const AttachedWall& low = w.walls.wall[1];
+    r.h1 = up.height, r.t1 = up.thickness, r.p1 = up.pitch, r.a1 = w.vertical_bar[0];
+    r.h2 = low.height, r.t2 = low.thickness, r.p2 = low.pitch, r.a2 = w.vertical_bar[1];
+    r.legs1 = up.arrangement == 1 || up.arrangement == 2 ? 2 : 1;
+    r.legs2 = low.arrangement == 1 || low.arrangement == 2 ? 2 : 1;
+    r.a1h = w.horizontal_area[0];
+    r.a2h = w.horizontal_area[1];
+    r.wall1_yield = wall_grade_strength(in, up.material);
+    r.wall2_yield = wall_grade_strength(in, low.material);
     return r;
 }
 
@@ -1346,6 +1378,19 @@ BeamSpringInput beam_spring_input(const RcPublished& rc, const members_ui::Eleme
     const float iy = rc.result.values[4];
     r.ze = s.d > 0 ? 2 * iy / s.d : 0.0f;
     r.ei = double(in.concrete_e) * iy;
+    // The walls: their kind and place, size, horizontal bars and grades.
+    const SpandrelWallData& w = s.walls;
+    r.wall_kind = w.walls.kind;
+    r.wall_variant = w.walls.position;
+    r.spandrel_t = w.walls.wall[0].thickness;
+    r.spandrel_h = w.walls.wall[0].height;
+    r.hanging_t = w.walls.wall[1].thickness;
+    r.hanging_h = w.walls.wall[1].height;
+    r.spandrel_bars = w.horizontal_area[0];
+    r.hanging_bars = w.horizontal_area[1];
+    r.spandrel_strength = wall_grade_strength(in, w.walls.wall[0].material);
+    r.hanging_strength = wall_grade_strength(in, w.walls.wall[1].material);
+    r.section_kind = s.slab_side;   // the slab to the right (0), the left (1) or both sides (2)
     return r;
 }
 
