@@ -86,9 +86,10 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     ui::ScriptedAsker script;
     registration(script, 1039, 1);
     std::string number;
-    // The reference database lists the panel sizes and boards but holds
-    // no nails or nailing factors: the skeleton cannot be computed from
-    // them, and the cells are typed instead.
+    // The reference database lists the panel sizes, boards, nails and the
+    // nailings' factors, but no slip or strength values of the nails: the
+    // skeleton cannot be computed from them, and the cells are typed
+    // instead.
     script.answer(ui::IDOK);
     std::vector<std::string> sizes, boards;
     script.answer_dialog([&](ui::Dialog& d) {
