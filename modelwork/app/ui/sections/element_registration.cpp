@@ -310,7 +310,12 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
 {
     edit(1055, "NO.", 6, true);
-    edit(1077, "符号", 8);
+    // The use's letter stands before the code typed: the label is the two.
+    label("符号");
+    label("G", 1230);
+    label("C", 1227);
+    label("B", 1226);
+    edit(1077, "", 8);
     next_row();
     span_next(0);
     label("符号は必ず入力して下さい。", 1125);
@@ -339,6 +344,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     show_control(1228, false);
     set_text(1055, std::to_string(number));
     on_button(1014, [this] { OnBuiltUp(); });
+    for (int k = 0; k < 3; ++k) on_button(k == 0 ? 1224 : k == 1 ? 1225 : 1229, [this, k] { show_prefix(k); });
     on_change(1053, [this] {
         // A shape chosen goes back to the catalogue's sizes; the special
         // section is chosen through "ビルドアップ断面".
@@ -363,10 +369,17 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     });
 }
 
+void CDlgSteel::show_prefix(int use)
+{
+    static constexpr int letters[3] = {1230, 1227, 1226};
+    for (int k = 0; k < 3; ++k) show_control(letters[k], k == std::clamp(use, 0, 2));
+}
+
 bool CDlgSteel::on_init()
 {
     opening_ = true;
     const bool ok = ui::Dialog::on_init();
+    show_prefix(dims_.use);
     list_sizes(false);
     if (dims_.shape == 4 && arb_ && arb_->counts.n_arb_section > 0) special_chosen();
     opening_ = false;

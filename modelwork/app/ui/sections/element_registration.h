@@ -204,7 +204,8 @@ private:
     int failed_ = 0;
 };
 
-// CDlgSteel: the use site (1224 beam, 1225 column, 1226 brace), the shape
+// CDlgSteel: the use site (1224 beam, 1225 column, 1229 brace), whose
+// letter alone stands before the label (1230 "G", 1227 "C", 1226 "B"), the shape
 // (1053: pipe, box, H, rectangle), the catalogue's sizes of the shape
 // (1054 "名称": choosing one fills the dimensions; a shape chosen lists its
 // sizes and takes its second), the dimensions H, B, tw, tf in cm
@@ -248,6 +249,8 @@ private:
     // dimensions; the name label 1228 shows the section in place of the
     // size list.
     void OnBuiltUp();
+    // Only the letter of the use (0 "G", 1 "C", 2 "B") stands before the code.
+    void show_prefix(int use);
     bool no_special_sections() const;
     void special_chosen();
     void choose_special();
