@@ -877,6 +877,11 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
     ASSERT_EQ(st.counts.n_element, before + 1);
     const mw::ElementRecord& e = st.element(before + 1);
     EXPECT_STREQ(e.description, "H-400x200x8x13");
+    // Its elastic part takes the grade's moduli and the grade's row as a
+    // steel member element does.
+    EXPECT_EQ(e.section[0], 20500.0f);
+    EXPECT_EQ(e.section[1], 7900.0f);
+    EXPECT_EQ(e.codes2[0], 0);
     EXPECT_NEAR(e.section[2], p.area(), 1e-4);
     EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);

@@ -1619,6 +1619,30 @@ bool CDlgData::add_optional_model()
     const int n = scratch.counts.n_element;
     if (n != int(elements_.size()) + 1) return false;
     current_ = scratch.element_array[std::size_t(n - 1)];
+    // An elastic section (kinds 1 and 20) takes the material's moduli and
+    // grade as a member element of the material does.
+    bool elastic = false;
+    for (const AnyModelSlot& slot : context_.any_models->models)
+        if (slot.defined && slot.number == current_.m_type)
+            for (int k = 0; k < std::min(slot.n, MAX_INTERNAL); ++k)
+                elastic = elastic || slot.kind[std::size_t(k)] == 1 || slot.kind[std::size_t(k)] == 20;
+    if (elastic) {
+        const auto in_range = [](int k, std::size_t size) { return k >= 0 && std::size_t(k) < size; };
+        if (m.material_kind == STEEL && in_range(m.steel_grade, catalogue_.steel.size())) {
+            const MaterialGrade& g = catalogue_.steel[std::size_t(m.steel_grade)];
+            current_.section[0] = g.e;
+            current_.section[1] = g.g;
+            current_.codes2[0] = m.steel_grade;
+        } else if ((m.material_kind == RC || m.material_kind == SRC) &&
+                   in_range(m.concrete_grade, catalogue_.concrete.size())) {
+            const MaterialGrade& g = catalogue_.concrete[std::size_t(m.concrete_grade)];
+            current_.section[0] = g.e;
+            current_.section[1] = g.g;
+            current_.codes2[1] = m.concrete_grade;
+        } else if (m.material_kind == WOOD) {
+            current_.codes2[4] = m.wood_species;
+        }
+    }
     refs_.assign(scratch.element_ref_array.begin(), scratch.element_ref_array.begin() + scratch.counts.n_element_ref);
     work_.sections = std::move(scratch.fiber_section_array);
     work_.params = std::move(scratch.section_param_array);
