@@ -213,11 +213,19 @@ SameDofDialog::SameDofDialog() : ui::Dialog(235, pick("節点自由度の他節�
 
 SectionDataDialog::SectionDataDialog() : ui::Dialog(227, pick("特殊断面データの更新", "Update of Special Sections"))
 {
+    begin_group(pick("注意", "Note"));
+    label(pick("特殊断面データの更新はファイルを介しておこないます。現在の状態とファイルが異なる場合はファイルにデータを出力"
+               "してください。",
+               "The special sections are updated through their file. Where the model differs from the file, write the "
+               "data to the file."));
+    end_group();
+    next_row();
     radio(1102, pick("特殊断面ファイルにデータを出力する。", "Write the data to the special-section file."), true);
     next_row();
     radio(1103, pick("データを出力しない。", "Do not write the data."));
     next_row();
-    ok_cancel();
+    button(ui::IDOK, pick("更新開始", "Start Update"));
+    button(ui::IDCANCEL, pick("ｷｬﾝｾﾙ", "Cancel"));
     set_exchange([this](ui::DataExchange& dx) { ui::ddx_radio(dx, 1102, choice); });
 }
 

@@ -3,6 +3,9 @@
 // section tool that is not there.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <filesystem>
 
 #include <memory>
@@ -19,7 +22,9 @@
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -173,7 +178,12 @@ TEST_F(SettingCommands, NumberingChoiceSaysWhatTheModelLacksAndElementsStep)
 TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
 {
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
+    std::vector<std::string> labels;
+    std::string start;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 227);
+        for (QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        start = d.text(ui::IDOK);
         d.press(1103);
         d.press(ui::IDOK);
         return 0;
@@ -185,6 +195,14 @@ TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
     EXPECT_EQ(script.messages()[0], section_tool_missing_text());
     EXPECT_EQ(program.store->counts.n_fiber_section, sections);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(program.model_case.folder) / "fiberm.dat"));
+    // The dialog says that the update goes through the file, and starts it.
+    EXPECT_EQ(start, ui::pick("更新開始", "Start Update"));
+    EXPECT_NE(std::find(labels.begin(), labels.end(),
+                        ui::pick("特殊断面データの更新はファイルを介しておこないます。現在の状態とファイルが異なる場合は"
+                                 "ファイルにデータを出力してください。",
+                                 "The special sections are updated through their file. Where the model differs from "
+                                 "the file, write the data to the file.")),
+              labels.end());
 
     script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
     view->commands().run(ID_SECTION_TOOL);   // cancelled: nothing more shown

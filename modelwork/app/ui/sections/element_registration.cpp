@@ -661,6 +661,9 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
 {
     for (int n : numbers)
         if (std::find(numbers_.begin(), numbers_.end(), n) == numbers_.end()) numbers_.push_back(n);
+    span_next(0);
+    label("断面の変更によって要素データの変更を行うか否かを選択する");
+    next_row();
     radio(1001, "変更する", true);
     radio(1002, "変更しない（特殊断面のみ変更）");
     next_row();
@@ -668,9 +671,13 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
     label("", 1003);
     next_row();
     span_next(0);
+    label("変更断面番号を選択して下さい");
+    next_row();
+    span_next(0);
     list(1004, 5).insert_column(0, "", 160);
     next_row();
-    ok_cancel();
+    // The choice is asked for: OK is the only way on.
+    button(ui::IDOK, "OK");
     for (int k = 0; k < 2; ++k)
         on_button(1001 + k, [this, k] {
             choice_ = k;
