@@ -346,6 +346,8 @@ TEST_F(Editing, BatchStressOutputClearsAllButTheChosenColumns)
     ui::ScriptedAsker script;
     code_members();
     script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(ui::IDOK), ui::pick("設定開始", "Start"));
+        EXPECT_EQ(d.text(ui::IDCANCEL), ui::pick("キャンセル", "Cancel"));
         d.press(1007);   // "全部材出力削除"
         EXPECT_FALSE(d.enabled(1702));
         EXPECT_TRUE(d.enabled(1706));

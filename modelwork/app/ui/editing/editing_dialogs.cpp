@@ -280,6 +280,8 @@ StressOutputDialog::StressOutputDialog(const std::vector<std::string>& storey_na
     label("３：通りを選択した場合、全部材設定や削除、及び詳細選択項目はこの通りに対して適用されます。");
     next_row();
     ok_cancel();
+    set_text(ui::IDOK, pick("設定開始", "Start"));
+    set_text(ui::IDCANCEL, pick("キャンセル", "Cancel"));
     for (int id : {1701, 1008, 1007}) on_button(id, [this] { mode_changed(); });
     for (int id : {1006, 1009, 1010, 1011, 1012}) on_button(id, [this] { selection_changed(); });
     for (int k = 0; k < 8; ++k)
