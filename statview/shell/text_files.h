@@ -38,8 +38,10 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
 // scale       out  the display scale 0.1 (g >= 1).
 // status      out  0 read; 1 g < 1, the file is not listed or does not
 //                  open, or it ends or is damaged before mode g is whole.
+// load_factor out  the critical load factor of mode g, when status is 0
+//                  (the windows and pages of the mode show it).
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
-                 const int& g, int& status);
+                 const int& g, int& status, double& load_factor);
 
 // READ_BETA_D_STATIC  The member extremes of "beta_d" (kind 51), a file of
 // the dynamic analysis, by its own reader: table A [n][5] the plastic
