@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "presenter/shell/result_files.h"
 #include "platform/recio/recio.h"
@@ -54,6 +55,36 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
     READ_PD_S(c, n_result_steps, store.pd_curve, status, store.pd_stats);
     store.pd_loaded = status == 0;
     return status;
+}
+
+int WrittenStepCount(const dynview::DynCase& c, int planned)
+{
+    const bool pd = open_kind_file(c, KIND_PD_S, PD_UNIT, false);
+    if (!pd && !open_kind_file(c, KIND_ENGY_S, PD_UNIT, false)) return -1;
+    int written = 0;
+    while (written < planned) {
+        float s1 = 0.0f, s2 = 0.0f;
+        std::array<float, 6> line{};
+        const int o = pd ? statsolve::READ_LOAD_FACTOR_LINE_STATIC(PD_UNIT, s1, s2)
+                         : statsolve::READ_ENERGY_LINE_STATIC(PD_UNIT, line);
+        if (o != 0) break;
+        ++written;
+    }
+    (void)recio::try_close(PD_UNIT);
+    return written;
+}
+
+std::string StoppedRunText(int written, int planned)
+{
+    char text[160];
+    if (written < 1)
+        std::snprintf(text, sizeof text, "The analysis stopped before its first load step (of %d) was written.",
+                      planned);
+    else
+        std::snprintf(text, sizeof text,
+                      "The analysis stopped at load step %d of %d: the windows show the %d steps written.", written,
+                      planned, written);
+    return text;
 }
 
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,

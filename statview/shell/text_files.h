@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "presenter/shell/case_access.h"
@@ -30,6 +31,16 @@ void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_c
 // a read that succeeded, so that a failed one is tried again next time.
 // Returns READ_PD_S's status (0 when it was loaded already).
 int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store);
+
+// The load steps a run's step files hold, up to `planned`: the lines of
+// "pd_s" or, when the case does not list it readable, of "engy_s" (a
+// damaged line ends the count); -1 when neither is listed readable or
+// opens. A run that stopped early holds fewer steps than its plan.
+int WrittenStepCount(const dynview::DynCase& c, int planned);
+
+// The message that a run stopped early, said once: the windows show the
+// steps its files hold.
+std::string StoppedRunText(int written, int planned);
 
 // READ_MODE_S  Mode g of "mode_s": per mode a line of its number and load
 // factor, then one line per node of the node number (5 columns) and u, v,
