@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
-#include <queue>
 #include <utility>
 
 namespace numeric {
@@ -22,40 +21,44 @@ struct Graph {
     int degree(int v) const { return start[v + 1] - start[v]; }
 };
 
-// The distinct unknowns of clique c, 1..n, into `out`; their count.
-int clique_unknowns(const SkylineCliques& q, std::size_t c, int n, std::int32_t* out)
-{
-    int m = 0;
-    const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
-    for (int s = 0; s < q.size; ++s) {
-        const std::int32_t u = e[s];
-        if (u <= 0 || u > n) continue;
-        if (std::find(out, out + m, u) == out + m) out[m++] = u;
-    }
-    return m;
-}
-
 Graph group_graph(int n, const SkylineCliques& q)
 {
     const std::size_t count = q.size > 0 ? q.unknowns.size() / static_cast<std::size_t>(q.size) : 0;
-    std::vector<std::int32_t> buffer(static_cast<std::size_t>(std::max(q.size, 1)));
+
+    // The distinct unknowns of every clique, 1..n, once: a mark per unknown
+    // holds the last clique that took it.
+    std::vector<std::int32_t> cu;
+    std::vector<std::size_t> cs(count + 1, 0);
+    cu.reserve(q.unknowns.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(n) + 1, SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            for (int s2 = 0; s2 < q.size; ++s2) {
+                const std::int32_t u = e[s2];
+                if (u <= 0 || u > n || mark[static_cast<std::size_t>(u)] == c) continue;
+                mark[static_cast<std::size_t>(u)] = c;
+                cu.push_back(u);
+            }
+            cs[c + 1] = cu.size();
+        }
+    }
 
     // Partition refinement: every clique splits each group it meets into the
     // part inside it and the part outside; what stays together lies in the
     // same cliques. Group 0 keeps the unknowns of no clique.
     std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::pair<std::size_t, int>> split{{SIZE_MAX, 0}};   // per group: (last clique, its part)
-    for (std::size_t c = 0; c < count; ++c) {
-        const int m = clique_unknowns(q, c, n, buffer.data());
-        for (int s = 0; s < m; ++s) {
-            const int g = group[static_cast<std::size_t>(buffer[s])];
-            if (split[static_cast<std::size_t>(g)].first != c) {
-                split[static_cast<std::size_t>(g)] = {c, static_cast<int>(split.size())};
+    for (std::size_t c = 0; c < count; ++c)
+        for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+            const std::size_t u = static_cast<std::size_t>(cu[k]);
+            const std::size_t g = static_cast<std::size_t>(group[u]);
+            if (split[g].first != c) {
+                split[g] = {c, static_cast<int>(split.size())};
                 split.push_back({SIZE_MAX, 0});
             }
-            group[static_cast<std::size_t>(buffer[s])] = split[static_cast<std::size_t>(g)].second;
+            group[u] = split[g].second;
         }
-    }
 
     // Vertices numbered by their first unknown.
     Graph g;
@@ -72,8 +75,8 @@ Graph group_graph(int n, const SkylineCliques& q)
     }
     g.member_start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
     for (int u = 1; u <= n; ++u)
-        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[u]) + 1];
-    for (int v = 0; v < g.vertices; ++v) g.member_start[v + 1] += g.member_start[v];
+        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[static_cast<std::size_t>(u)]) + 1];
+    for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
     g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
     {
         std::vector<int> fill(g.member_start.begin(), g.member_start.end() - 1);
@@ -83,38 +86,41 @@ Graph group_graph(int n, const SkylineCliques& q)
         }
     }
 
-    // Edges between the distinct vertices of every clique, then sorted and
-    // made unique row by row.
-    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
-    std::vector<int> vs(buffer.size());
-    auto clique_vertices = [&](std::size_t c) {
-        const int m = clique_unknowns(q, c, n, buffer.data());
-        int k = 0;
-        for (int s = 0; s < m; ++s) {
-            const int v = vertex[static_cast<std::size_t>(buffer[s])];
-            if (std::find(vs.begin(), vs.begin() + k, v) == vs.begin() + k) vs[static_cast<std::size_t>(k++)] = v;
+    // The distinct vertices of every clique, then the edges between them,
+    // sorted and made unique row by row.
+    std::vector<int> cv;
+    std::vector<std::size_t> cvs(count + 1, 0);
+    cv.reserve(cu.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+                const int v = vertex[static_cast<std::size_t>(cu[k])];
+                if (mark[static_cast<std::size_t>(v)] == c) continue;
+                mark[static_cast<std::size_t>(v)] = c;
+                cv.push_back(v);
+            }
+            cvs[c + 1] = cv.size();
         }
-        return k;
-    };
-    for (std::size_t c = 0; c < count; ++c) {
-        const int k = clique_vertices(c);
-        for (int s = 0; s < k; ++s) row_count[static_cast<std::size_t>(vs[s]) + 1] += k - 1;
     }
-    for (int v = 0; v < g.vertices; ++v) row_count[v + 1] += row_count[v];
+    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
+    for (std::size_t c = 0; c < count; ++c) {
+        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
+        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
+    }
+    for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
     std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
     {
         std::vector<int> fill(row_count.begin(), row_count.end() - 1);
-        for (std::size_t c = 0; c < count; ++c) {
-            const int k = clique_vertices(c);
-            for (int s = 0; s < k; ++s)
-                for (int t = 0; t < k; ++t)
-                    if (s != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(vs[s])]++)] = vs[t];
-        }
+        for (std::size_t c = 0; c < count; ++c)
+            for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2)
+                for (std::size_t t = cvs[c]; t < cvs[c + 1]; ++t)
+                    if (s2 != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(cv[s2])]++)] = cv[t];
     }
     g.start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
     g.adjacent.reserve(all.size());
     for (int v = 0; v < g.vertices; ++v) {
-        auto b = all.begin() + row_count[v], e = all.begin() + row_count[v + 1];
+        auto b = all.begin() + row_count[static_cast<std::size_t>(v)], e = all.begin() + row_count[static_cast<std::size_t>(v) + 1];
         std::sort(b, e);
         e = std::unique(b, e);
         g.adjacent.insert(g.adjacent.end(), b, e);
@@ -194,35 +200,35 @@ private:
     int stamp_ = 0;
 };
 
-// The vertex of least degree among those not done, from `from` on; -1 when
-// every vertex is done.
-int next_root(const Graph& g, const std::vector<char>& done, int& from)
+// The components of the graph in the order of their first vertices, each
+// by its pseudo-peripheral pair (start, end) from its vertex of least
+// degree (the lowest on a tie). Both orderings start from them.
+using Ends = std::vector<std::pair<int, int>>;
+Ends component_ends(const Graph& g)
 {
-    for (; from < g.vertices; ++from)
-        if (!done[static_cast<std::size_t>(from)]) break;
-    return from < g.vertices ? from : -1;
+    Ends out;
+    std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
+    Search search(g);
+    for (int v = 0; v < g.vertices; ++v) {
+        if (done[static_cast<std::size_t>(v)]) continue;
+        const Levels l = search.levels(v, done);
+        int least = v;
+        for (const int w : l.order)
+            if (g.degree(w) < g.degree(least) || (g.degree(w) == g.degree(least) && w < least)) least = w;
+        out.push_back(search.ends(least, done));
+        for (const int w : l.order) done[static_cast<std::size_t>(w)] = 1;
+    }
+    return out;
 }
 
-// The component of `v` with its least-degree vertex first found.
-int least_degree_in_component(const Graph& g, Search& s, int v, const std::vector<char>& done)
-{
-    const Levels l = s.levels(v, done);
-    int best = v;
-    for (const int w : l.order)
-        if (g.degree(w) < g.degree(best) || (g.degree(w) == g.degree(best) && w < best)) best = w;
-    return best;
-}
-
-std::vector<int> reverse_cuthill_mckee(const Graph& g)
+std::vector<int> reverse_cuthill_mckee(const Graph& g, const Ends& ends)
 {
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(g.vertices));
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
-    Search search(g);
     std::vector<int> next;
-    int from = 0;
-    for (int v = next_root(g, done, from); v >= 0; v = next_root(g, done, from)) {
-        const int root = search.ends(least_degree_in_component(g, search, v, done), done).first;
+    for (const auto& [root, far_end] : ends) {
+        (void)far_end;
         std::size_t head = order.size();
         order.push_back(root);
         done[static_cast<std::size_t>(root)] = 1;
@@ -250,7 +256,7 @@ std::vector<int> reverse_cuthill_mckee(const Graph& g)
 // those in or next to the front, priority = W1 (distance to the far end)
 // - W2 (current degree): far vertices first, and those that widen the
 // front least. The weights are Sloan's (2, 1).
-std::vector<int> sloan(const Graph& g)
+std::vector<int> sloan(const Graph& g, const Ends& ends)
 {
     constexpr int W1 = 2, W2 = 1;
     enum : char { INACTIVE, PREACTIVE, ACTIVE, POSTACTIVE };
@@ -259,19 +265,58 @@ std::vector<int> sloan(const Graph& g)
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0), status(static_cast<std::size_t>(g.vertices), INACTIVE);
     std::vector<long long> priority(static_cast<std::size_t>(g.vertices), 0);
     Search search(g);
-    // Highest priority first, the lowest vertex on a tie; entries whose
-    // priority has since risen are stale and skipped.
-    using Entry = std::pair<long long, int>;
-    std::priority_queue<Entry> queue;
-    auto push = [&](int v) { queue.push({priority[static_cast<std::size_t>(v)], -v}); };
+    // The vertices in or next to the front, highest priority on top (the
+    // lowest vertex on a tie), each once: a raised priority sifts it up.
+    std::vector<int> heap, place(static_cast<std::size_t>(g.vertices), -1);
+    auto above = [&](int a, int b) {
+        const long long pa = priority[static_cast<std::size_t>(a)], pb = priority[static_cast<std::size_t>(b)];
+        return pa > pb || (pa == pb && a < b);
+    };
+    auto sift_up = [&](std::size_t k) {
+        const int v = heap[k];
+        while (k > 0 && above(v, heap[(k - 1) / 2])) {
+            heap[k] = heap[(k - 1) / 2];
+            place[static_cast<std::size_t>(heap[k])] = static_cast<int>(k);
+            k = (k - 1) / 2;
+        }
+        heap[k] = v;
+        place[static_cast<std::size_t>(v)] = static_cast<int>(k);
+    };
+    auto pop = [&] {
+        const int top = heap.front();
+        place[static_cast<std::size_t>(top)] = -1;
+        const int last = heap.back();
+        heap.pop_back();
+        if (!heap.empty()) {
+            std::size_t k = 0;
+            for (;;) {
+                std::size_t c = 2 * k + 1;
+                if (c >= heap.size()) break;
+                if (c + 1 < heap.size() && above(heap[c + 1], heap[c])) ++c;
+                if (!above(heap[c], last)) break;
+                heap[k] = heap[c];
+                place[static_cast<std::size_t>(heap[k])] = static_cast<int>(k);
+                k = c;
+            }
+            heap[k] = last;
+            place[static_cast<std::size_t>(last)] = static_cast<int>(k);
+        }
+        return top;
+    };
+    auto push = [&](int v) {
+        if (place[static_cast<std::size_t>(v)] >= 0) {
+            sift_up(static_cast<std::size_t>(place[static_cast<std::size_t>(v)]));
+            return;
+        }
+        heap.push_back(v);
+        sift_up(heap.size() - 1);
+    };
     auto raise = [&](int v) {
         priority[static_cast<std::size_t>(v)] += W2;
         if (status[static_cast<std::size_t>(v)] == INACTIVE) status[static_cast<std::size_t>(v)] = PREACTIVE;
         push(v);
     };
-    int from = 0;
-    for (int v = next_root(g, done, from); v >= 0; v = next_root(g, done, from)) {
-        const auto [s, e] = search.ends(least_degree_in_component(g, search, v, done), done);
+    for (const auto& [s, e] : ends) {
         const Levels far = search.levels(e, done);
         for (int L = 0; L < far.depth(); ++L)
             for (int k = far.level_start[static_cast<std::size_t>(L)]; k < far.level_start[static_cast<std::size_t>(L) + 1]; ++k) {
@@ -280,11 +325,8 @@ std::vector<int> sloan(const Graph& g)
             }
         status[static_cast<std::size_t>(s)] = PREACTIVE;
         push(s);
-        while (!queue.empty()) {
-            const auto [p, minus_i] = queue.top();
-            queue.pop();
-            const int i = -minus_i;
-            if (status[static_cast<std::size_t>(i)] == POSTACTIVE || p != priority[static_cast<std::size_t>(i)]) continue;
+        while (!heap.empty()) {
+            const int i = pop();
             if (status[static_cast<std::size_t>(i)] == PREACTIVE)
                 for (int k = g.start[i]; k < g.start[i + 1]; ++k) {
                     const int j = g.adjacent[static_cast<std::size_t>(k)];
@@ -321,6 +363,31 @@ std::vector<std::int32_t> columns_of(int n, const Graph& g, const std::vector<in
     for (const std::int32_t u : g.isolated) column[static_cast<std::size_t>(u)] = ++k;
     assert(k == n);
     return column;
+}
+
+// The profile of a vertex order: vertex v's w unknowns take kernel
+// columns p .. p + w - 1, and each reaches up to the first column f of the
+// vertices it shares a clique with (itself among them), w (p - f + 1) +
+// w (w - 1) / 2 terms; the unknowns of no clique one each. The same count
+// as profile_terms of the expanded order, from the grouped graph alone.
+long long vertex_profile(const Graph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    long long k = 1;
+    for (const int v : vertex_order) {
+        first[static_cast<std::size_t>(v)] = k;
+        k += g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+    }
+    long long total = static_cast<long long>(g.isolated.size());
+    for (int v = 0; v < g.vertices; ++v) {
+        const long long p = first[static_cast<std::size_t>(v)];
+        long long f = p;
+        for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e)
+            f = std::min(f, first[static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)])]);
+        const long long w = g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+        total += w * (p - f + 1) + w * (w - 1) / 2;
+    }
+    return total;
 }
 
 bool is_identity(const std::vector<std::int32_t>& column)
@@ -381,26 +448,29 @@ SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering
     if (which == SkylineOrdering::numbered) return out;
 
     const Graph g = group_graph(n, cliques);
-    std::vector<std::int32_t> chosen;
-    auto consider = [&](SkylineOrdering kind, std::vector<std::int32_t> column, long long& profile) {
-        profile = profile_terms(n, cliques, column);
+    const Ends ends = component_ends(g);
+    std::vector<int> chosen;
+    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
+        profile = vertex_profile(g, vertex_order);
         // The numbered order wins a tie: a well-numbered model runs as it is.
         if (which == kind || (which == SkylineOrdering::best && profile < out.profile)) {
             out.profile = profile;
             out.kind = kind;
-            chosen = std::move(column);
+            chosen = std::move(vertex_order);
         }
     };
     if (which == SkylineOrdering::best || which == SkylineOrdering::reverse_cuthill_mckee)
-        consider(SkylineOrdering::reverse_cuthill_mckee, columns_of(n, g, reverse_cuthill_mckee(g)), out.rcm_profile);
+        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
     if (which == SkylineOrdering::best || which == SkylineOrdering::sloan)
-        consider(SkylineOrdering::sloan, columns_of(n, g, sloan(g)), out.sloan_profile);
+        consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
+    if (out.kind == SkylineOrdering::numbered) return out;
+    std::vector<std::int32_t> column = columns_of(n, g, chosen);
     // An ordering that keeps every unknown in place is held as the numbered
     // order, which the kernel's edge passes straight through.
-    if (chosen.empty() || is_identity(chosen)) return out;
-    out.unknown.assign(chosen.size(), 0);
-    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(chosen[static_cast<std::size_t>(u)])] = u;
-    out.column = std::move(chosen);
+    if (is_identity(column)) return out;
+    out.unknown.assign(column.size(), 0);
+    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
+    out.column = std::move(column);
     return out;
 }
 
