@@ -27,6 +27,10 @@
 #include <vector>
 
 #include "consolesolvers/modesolve/main_eigen.h"
+#include "modelwork/generators/tests/generated_models.h"
+#include "modelwork/generators/tests/lattice_checks.h"
+#include "modelwork/store/model_files.h"
+#include "modelwork/store/tests/store_fixture.h"
 #include "consolesolvers/stepsolve/main_dynamic.h"
 #include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
@@ -103,6 +107,7 @@ Outcome dynsolve_eigen(const fs::path& dir, const std::string& ctl)
 {
     drv::reset_all();
     Outcome r;
+    r.dir = dir;
     dyn::SET_PROJECT_FOLDER(text::fixed((dir / ctl).string(), dyn::PATH_WIDTH));
     int32_t code = 6, finished = 0, mode = 2, result = -1;
     dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
@@ -164,6 +169,7 @@ Outcome console(const fs::path& dir, int (*program)())
     const fs::path here = fs::current_path();
     fs::current_path(dir);
     Outcome r;
+    r.dir = dir;
     r.code = program();
     fs::current_path(here);
     recio::close_all();
@@ -361,6 +367,18 @@ std::string masked(std::string line, const std::string& dir)
 // its line's largest, or lies below 1e-8 (noise) in both runs.
 bool is_log(const std::string& name) { return name == "EOUTPUT" || name == "DOUTPUT" || name == "SOUTPUT"; }
 
+// The files of modes: an iterative eigen solver's vectors keep the error
+// its tolerance leaves them (the eigenvalues, whose error is its square,
+// agree to their last printed digit), and in another order of the sums
+// that error is another. On the lattice shells, with their close modes,
+// the mode shapes and what is formed of them (the participation factors)
+// are compared to 1e-7 of their line's largest (Noise::modes).
+bool holds_modes(const std::string& name)
+{
+    return name.find("omeg") != std::string::npos || name.find("mode") != std::string::npos ||
+           name.find("Eign") != std::string::npos;
+}
+
 // An eigen iteration whose tolerance lies at the rounding noise of its
 // eigenvalues' changes (the buckling example's 1e-10 on a column with two
 // equal buckling loads) may pass its test an iteration sooner or later in
@@ -369,6 +387,7 @@ bool is_log(const std::string& name) { return name == "EOUTPUT" || name == "DOUT
 // iteration are the noise's, and the modes agree up to their signs.
 struct Noise {
     bool eigen_iteration = false;
+    double modes = 1e-9;   // the tolerance of the files of modes
 };
 
 std::string without_sign(const std::string& number) { return number[0] == '-' || number[0] == '+' ? number.substr(1) : number; }
@@ -398,7 +417,7 @@ void expect_lines_agree(const std::string& name, const std::string& a, const std
                 u = without_sign(u);
                 v = without_sign(v);
             }
-            same = numbers_agree(u, v, peak, log ? 1e-6 : 1e-9);
+            same = numbers_agree(u, v, peak, log ? 1e-6 : holds_modes(name) ? noise.modes : 1e-9);
             if (!same && log) same = peak_of({u}) < 1e-8 && peak_of({v}) < 1e-8;
         }
         if (!same) {
@@ -506,6 +525,62 @@ TEST(SkylineOrderExamples, EverySolverGivesTheNumberedOrdersResultsInItsOwnOrder
             EXPECT_EQ(r.code, ref.code) << logs_of(r.dir);
             expect_traces_agree(ref.trace, r.trace);
             expect_folders_agree(ref.dir, r.dir, c.noise);
+        }
+    }
+}
+
+// A model of every generator of the benchmarks' lattice shells (and the
+// frames of their kind), at a test's size: written by the model builder's
+// writers with an uneven weight on every node, with the example's controls of
+// the dynamic analysis. The eigenvalue run of the dynamic solver and
+// Modesolve take it.
+fs::path generated_case(const genfix::Generated& g, int code)
+{
+    const fs::path dir = testkit::scratch() / "generated";
+    fs::create_directories(dir);
+    mw::ModelCase c = storefix::write_case(
+        dir, {{"struct", "struct.dat"}, {"mass", "mass.dat"}, {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"},
+              {"damp", "damp.dat"}, {"deigen", "deigen.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});
+    mw::ModelStore s = genfix::fresh_store();
+    EXPECT_TRUE(g.make(s).ok);
+    genfix::register_elements(s);
+    // Weights uneven from node to node: the shells are symmetric, and a
+    // symmetric model's repeated modes may take any basis of their plane,
+    // which the rounding of the sums would choose.
+    for (int k = 1; k <= s.counts.n_node; ++k)
+        s.node(k).mass[0] = s.node(k).mass[1] = 9.8f * (1.0f + 0.5f * static_cast<float>((7919 * k) % 13) / 13.0f);
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    EXPECT_EQ(report.result, 0) << report.message;
+    for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat"})
+        fs::copy_file(EXAMPLES / "frame3" / f, dir / f, fs::copy_options::overwrite_existing);
+    copy_handoff(dir, "case.ctl", code);
+    return dir;
+}
+
+TEST(SkylineOrderExamples, TheGeneratedLatticesModesInEveryOrder)
+{
+    const Solver dyn_eigen = [](const fs::path& d, const std::string& c, int) { return dynsolve_eigen(d, c); };
+    const struct {
+        const char* name;
+        Solver run;
+    } solvers[] = {{"Dynsolve eigen", dyn_eigen}, {"Modesolve", modesolve}};
+    testkit::EnvGuard env({"VARDO_SKYLINE_ORDER", "TMP"});
+    for (const genfix::Generated& g : genfix::generated_models()) {
+        for (const auto& solver : solvers) {
+            SCOPED_TRACE(testing::Message() << g.name << ", " << solver.name);
+            testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("numbered"));
+            Outcome ref = solver.run(generated_case(g, 6), "case.ctl", 6);
+            if (testing::Test::HasFatalFailure()) return;
+            ASSERT_EQ(ref.code, 0);
+            for (const char* order : {"rcm", "sloan", ""}) {
+                SCOPED_TRACE(*order ? order : "the solvers' own");
+                testkit::EnvGuard::set("VARDO_SKYLINE_ORDER",
+                                       *order ? std::optional<std::string>(order) : std::optional<std::string>());
+                const Outcome r = solver.run(generated_case(g, 6), "case.ctl", 6);
+                EXPECT_EQ(r.code, ref.code);
+                expect_folders_agree(ref.dir, r.dir, Noise{false, 1e-7});
+            }
         }
     }
 }
