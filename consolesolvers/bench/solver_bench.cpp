@@ -78,27 +78,41 @@ void BM_LapackDsygvx20Modes(benchmark::State& st)
     st.counters["lambda20"] = w.size() < 20 ? 0.0 : w[19];
 }
 
+// A linear run of `steps` steps of 0.01 s (average acceleration), Rayleigh
+// damping of 2 % at the circular frequencies w1 and w2, under a sine of
+// 300 in x decaying by `decay` a second, the wave stored in `m`.
+struct LinearRun {
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+LinearRun linear_run(con::DynamicModel& m, int steps, double w1, double w2, double decay)
+{
+    const double dt = 0.01;
+    LinearRun r;
+    con::SET_NEWMARK_P_CON(r.p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    double a0 = 0.0, a1 = 0.0;
+    con::rayleigh(3, 0.02, 0.02, w1, w2, a0, a1);
+    r.p.bet2_1 = a0;
+    r.p.bet2_2 = a1;
+    r.record.load_d = {1, 0, 0};
+    r.record.n_load_dynamic = steps;
+    r.record.dt_load_dynamic = {dt, 0.0, 0.0};
+    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int k = 1; k <= steps; ++k)
+        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt) * std::exp(-decay * k * dt);
+    return r;
+}
+
 void BM_Newmark2000Steps(benchmark::State& st)
 {
     const contest::Model& base = frame();
     const con::ParameterRecord& parameter = base.parameter;
     con::DynamicModel m = contest::dynamic_model(base);
 
-    const int steps = 2000;
-    const double dt = 0.01;
-    con::NewmarkRecord p;
-    con::SET_NEWMARK_P_CON(p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
-    double a0 = 0.0, a1 = 0.0;
-    con::rayleigh(3, 0.02, 0.02, 8.0, 40.0, a0, a1);
-    p.bet2_1 = a0;
-    p.bet2_2 = a1;
-    con::DynamicLoadRecord record;
-    record.load_d = {1, 0, 0};
-    record.n_load_dynamic = steps;
-    record.dt_load_dynamic = {dt, 0.0, 0.0};
-    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
-    for (int k = 1; k <= steps; ++k)
-        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt) * std::exp(-0.05 * k * dt);
+    LinearRun run = linear_run(m, 2000, 8.0, 40.0, 0.05);
+    con::NewmarkRecord& p = run.p;
+    con::DynamicLoadRecord& record = run.record;
 
     con::StepState state;
     const con::ResultUnits none;
@@ -129,20 +143,10 @@ void BM_NewmarkStepFrame20400(benchmark::State& st)
     // The solver's own order, as Stepsolve's set-up takes it.
     if (st.range(0) == 0) con::SKYLINE_HEIGHTS_CON(m.D, parameter, m.members, m.order);
 
-    const int steps = 40;
-    const double dt = 0.01;
-    con::NewmarkRecord p;
-    con::SET_NEWMARK_P_CON(p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
-    double a0 = 0.0, a1 = 0.0;
-    con::rayleigh(3, 0.02, 0.02, 2.0, 10.0, a0, a1);
-    p.bet2_1 = a0;
-    p.bet2_2 = a1;
-    con::DynamicLoadRecord record;
-    record.load_d = {1, 0, 0};
-    record.n_load_dynamic = steps;
-    record.dt_load_dynamic = {dt, 0.0, 0.0};
-    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
-    for (int k = 1; k <= steps; ++k) m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt);
+    LinearRun run = linear_run(m, 40, 2.0, 10.0, 0.0);
+    con::NewmarkRecord& p = run.p;
+    con::DynamicLoadRecord& record = run.record;
+    const double a0 = p.bet2_1;
 
     // The effective matrix as the set-up assembles it, unfactored, for the peer.
     pbench::Skyline eff;
