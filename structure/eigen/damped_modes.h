@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -27,7 +28,7 @@ struct DampedMatrices {
     Vec1<const int32_t> first;     // its column tops
     Vec1<const double> K;          // K unfactored
     Vec1<const double> M, C;
-    std::span<const int32_t> D;    // skyline addresses of K, C (and M)
+    SkylineLayout D;           // skyline layout of K, C (and M)
 };
 
 // krylov_too_few_masses  The Krylov solvers' lumped-mass check: with

@@ -74,7 +74,7 @@ StepSystem step_system(StaticRunState& r)
     s.analysis_type = r.analysis_type;
     s.n = Parameter.n_unknown;
     s.threads = r.threads;
-    s.sky_diag = std::span<const std::int32_t>(r.skyline_address);
+    s.sky_diag = r.skyline();
     s.sky_values = Vec1<const double>(r.skyline_matrix);
     s.sky_pivot_inv = Vec1<const double>(r.pivot_inv);
     s.sky_first_row = Vec1<const std::int32_t>(r.first_row);
@@ -94,11 +94,11 @@ StepVectors step_vectors(StaticRunState& r)
 int assemble_and_decompose(StaticRunState& r)
 {
     SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix), Parameter.n_skyline, r.threads);
-    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), std::span<const std::int32_t>(r.skyline_address),
+    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), r.skyline(),
                             r.members, Parameter.memb, r.member_matrix);
     int error = 0;
     DECOMP_SKY_PA(Parameter.n_skyline, Parameter.n_unknown, Parameter.n_unknown,
-                  std::span<const std::int32_t>(r.skyline_address), Vec1<double>(r.skyline_matrix),
+                  r.skyline(), Vec1<double>(r.skyline_matrix),
                   Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
                   Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
     return error;

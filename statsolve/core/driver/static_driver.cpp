@@ -73,6 +73,7 @@ void StaticRunState::reset()
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
+    skyline_order = {};
     section_list = {};
     section_header = {};
     Fibre_step_records.reset();
@@ -410,7 +411,7 @@ std::int32_t build_model(StaticRunState& r)
     r.skyline_address.assign(n + 2, 0);
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
-    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members);
+    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
     r.skyline_matrix.assign(count(Parameter.n_skyline), 0.0);
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
@@ -553,7 +554,7 @@ void midcourse_eigen(std::int32_t& finished, std::int32_t& mode, std::int32_t& e
         return;
     }
     VIBRATION_EIGEN_STATIC(r.analysis_type, finished, mode, error_code, Parameter, Control, r.nodes, r.members,
-                           std::span<const std::int32_t>(r.skyline_address), r.member_matrix,
+                           r.skyline(), r.member_matrix,
                            Vec1<const double>(r.node_axes), r.flags.view(), r.kinds.view(), r.units.view(),
                            step_counter + 1);
 }
