@@ -287,7 +287,10 @@ TEST_F(NewCaseRound, FromTheWizardToTheSolversResults)
     // the top ones a static lateral load of 10 kN, each picked as a node.
     run(elevation, ID_GRID_NODE_MODE);
     ASSERT_EQ(program.display.GridNodeMode, 0);
+    // Boundaries are set on real nodes: the mode shows them and says so.
+    script.answer(ui::IDOK);
     run(elevation, ID_BOUNDARY);
+    EXPECT_EQ(script.messages().back(), " 表示モードを変更しました。");
     for (int k = 0; k < 6; ++k) program.panel.fixity[k] = -1;
     for (int x = 0; x < 3; ++x) press_node(elevation, node_at(x * X_SPAN, 0, 0));
     run(elevation, ID_END_EDITING);
