@@ -185,6 +185,13 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, tables_);
         break;
     }
+    // Every structure window of the time animation says which time it
+    // shows, as the plain wire frame does.
+    if (p_.clock.mode == CLOCK_TIME) {
+        char text[64];
+        std::snprintf(text, sizeof text, TimeLabelFormat(), double(p_.clock.current_time));
+        c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
+    }
 }
 
 void StructureWindow::draw(ui::DC& dc)
@@ -209,7 +216,7 @@ void StructureWindow::step_frame(int subkind)
     const bool stepless = subkind == SUB_OPTION || subkind == SUB_MODE_SHAPE || subkind == SUB_MAXIMUM_STRESS;
     if (p_.clock.mode == CLOCK_TIME && !stepless && p_.clock.current_step > loaded_steps_) return;
     if (view_window_.surface_shown()) return view_window_.invalidate();   // the solids at the step
-    // The picture writes the time label at (10, 10) itself, from the step
+    // The picture writes the time label at (10, 10) itself, from the clock
     // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
 }

@@ -516,6 +516,16 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
         ++probed;
     }
     EXPECT_GT(probed, 0);
+    // The time it shows stands at the top left, dark on white.
+    int black = 0, white = 0;
+    for (int y = 10; y < 24; ++y)
+        for (int x = 10; x < 130; ++x) {
+            const ui::Colour px = at(b, x, y);
+            black += ui::red_of(px) < 110 && ui::green_of(px) < 110 && ui::blue_of(px) < 110;
+            white += px == ui::rgb(255, 255, 255);
+        }
+    EXPECT_GT(black, 40);
+    EXPECT_GT(white, 400);
     // The mode's page prints.
     ui::PrintableView doc(*v);
     EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
