@@ -13,6 +13,8 @@
 #include "dynview/ui/properties_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "platform/ui/window.h"
+#include "presenter/shell/animation_clock.h"
 #include "presenter/ui/dialogs/comment_dialog.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
 #include "presenter/ui/graph_window.h"
@@ -130,6 +132,10 @@ void magnification(Program& p, CDynviewView& v)
     w.magnifications.stress = r.stress;
     p.clock.interval = r.redraw_interval_ms;
     p.clock.steps_per_tick = r.steps_per_frame;
+    // The table's magnifications are every window's: each draws its step
+    // again now, as the clock's step would, without moving the clock.
+    BroadcastStep(p.registry,
+                  [&p](int n) { ui::send_message(p.registry.handle(n), WM_STEP_CHANGED, 0, n); });
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <regex>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "display/projection.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/commands.h"
@@ -146,6 +148,39 @@ TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClo
     EXPECT_EQ(at(g, 1, H - 2), ui::rgb(200, 200, 200));
     const Mid a = middle(p, xy, lonely_member(p, xy));
     EXPECT_TRUE(near(g.image(), a.x, a.y, PLAIN_MEMBER_BLUE));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A new displacement magnification shows at once, in the picture on the
+// screen, without a step of the clock.
+TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    Program& p = c.program;
+    for (int k = 0; k < 20; ++k) c.frame->run_command(ID_STEP_FORWARD);
+    const int step = p.clock.current_step;
+    ASSERT_GE(step, 1);
+    const QImage before = v->backing().copy();
+    const float old_scale = p.store.display_factors_1[2] > 0 ? p.store.display_factors_1[2] : 1.0f;
+    script.answer_dialog([old_scale](ui::Dialog& d) {
+        d.set_text(1046, std::to_string(old_scale * 50.0f));
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(p.store.display_factors_1[2], old_scale * 50.0f);
+    // The window painted again as the paint message comes, with no step.
+    for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(p.clock.current_step, step);
+    const std::vector<float> xy =
+        projected(p, v->structure().view(), p.store.node_displacement, step, old_scale * 50.0f);
+    const QImage& after = v->backing();
+    EXPECT_NE(after, before);
+    const Mid a = middle(p, xy, lonely_member(p, xy));
+    EXPECT_TRUE(near(after, a.x, a.y, PLAIN_MEMBER_BLUE)) << a.x << ", " << a.y;
+    EXPECT_TRUE(near(screen(v).image(), a.x, a.y, PLAIN_MEMBER_BLUE)) << "repainted";
     EXPECT_TRUE(script.messages().empty());
 }
 
