@@ -1,12 +1,13 @@
-// dynsolve/app/ui/dialogs/about_dialog.cpp, namespace dyn::app
-#include "dynsolve/app/ui/dialogs/about_dialog.h"
+// appkit/ui/dialogs/about_dialog.cpp, namespace appkit
+#include "appkit/ui/dialogs/about_dialog.h"
 
 #include <cstdio>
 
+#include "platform/sys/sys.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
-namespace dyn::app {
+namespace appkit {
 
 std::string free_memory_text(std::uint64_t available_bytes)
 {
@@ -15,12 +16,12 @@ std::string free_memory_text(std::uint64_t available_bytes)
     return text;
 }
 
-AboutDialog::AboutDialog(std::optional<std::uint64_t> available_bytes)
-    : ui::Dialog(100, ui::pick("バージョン情報", "About Dynsolve"))
+AboutDialog::AboutDialog(const AboutText& text, std::optional<std::uint64_t> available_bytes)
+    : ui::Dialog(100, ui::pick("バージョン情報", text.caption_en))
 {
-    label("VARDO Dynsolve");
+    label(text.name);
     next_row();
-    label(ui::pick("立体骨組の動的解析（時刻歴応答解析・固有値解析）", "Dynamic analysis of 3-D frames (time history and eigenvalues)"));
+    label(ui::pick(text.what_ja, text.what_en));
     next_row();
     label(ui::pick("使用可能なメモリ :", "Free physical memory :"));
     label(available_bytes ? free_memory_text(*available_bytes) : std::string(), 1255);
@@ -28,4 +29,12 @@ AboutDialog::AboutDialog(std::optional<std::uint64_t> available_bytes)
     button(ui::IDOK, "OK");
 }
 
-}  // namespace dyn::app
+void show_about(const AboutText& text)
+{
+    std::optional<std::uint64_t> available;
+    if (const auto m = sys::memory_status()) available = m->available_bytes;
+    AboutDialog d(text, available);
+    ui::asker().dialog(d);
+}
+
+}  // namespace appkit

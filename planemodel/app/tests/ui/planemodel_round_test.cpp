@@ -28,6 +28,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
@@ -140,6 +141,12 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
 
 // Deleting a node (after a declined confirmation) drops it and its members
 // at Save.
+// Help > About, routed by the frame to the view: the about box, dialog 100.
+TEST_F(PlanemodelRound, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Planemodel"));
+}
+
 TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
 {
     ui::ScriptedAsker asker;

@@ -16,6 +16,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
@@ -107,6 +108,12 @@ std::string without_stamps(const std::string& text)
 // the pushed roof node, the start with four threads, the chunks on the
 // worker with the windows following each, the end; the result files and
 // the case control file equal those of the console run of the same case.
+// Help > About through the frame's own routing: the about box, dialog 100.
+TEST_F(StatsolveProgram, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Statsolve"));
+}
+
 TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
 {
     ui::ScriptedAsker script;
