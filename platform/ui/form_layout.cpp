@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 
 namespace ui {
@@ -50,14 +51,17 @@ namespace {
 
 constexpr const char* BODY_NAME = "ui-dialog-body";
 constexpr const char* BUTTONS_NAME = "ui-dialog-buttons";
+constexpr const char* SIDE_NAME = "ui-dialog-side";
 
 // A push button, or a plain widget holding nothing but push buttons (the
-// row of OK and Cancel).
-bool holds_only_buttons(const QWidget* w)
+// row of OK and Cancel); with `groups`, a group holding nothing but push
+// buttons as well (a column of commands).
+bool holds_only_buttons(const QWidget* w, bool groups = false)
 {
     if (!w) return false;
     if (qobject_cast<const QPushButton*>(w)) return true;
-    if (w->metaObject() != &QWidget::staticMetaObject || !w->layout()) return false;
+    const bool plain = w->metaObject() == &QWidget::staticMetaObject || (groups && qobject_cast<const QGroupBox*>(w));
+    if (!plain || !w->layout()) return false;
     const auto children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return !children.isEmpty() && std::all_of(children.begin(), children.end(), [](const QWidget* c) {
         return qobject_cast<const QPushButton*>(c) != nullptr;
@@ -135,7 +139,10 @@ void size_body(Dialog& d, QScrollArea* body, int max_width, int max_height)
         QWidget* w = outer->itemAt(i)->widget();
         if (w && w != body) fixed += w->sizeHint().height() + std::max(0, outer->spacing());
     }
-    size_scrolling(body, std::max(1, max_width - m.left() - m.right()), std::max(1, max_height - fixed));
+    int beside = 0;
+    if (const QWidget* side = d.findChild<QWidget*>(QString::fromLatin1(SIDE_NAME), Qt::FindDirectChildrenOnly))
+        beside = side->sizeHint().width() + std::max(0, outer->spacing());
+    size_scrolling(body, std::max(1, max_width - m.left() - m.right() - beside), std::max(1, max_height - fixed));
     body->setMinimumSize(body->size());
     d.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     d.resize(outer->totalMinimumSize().boundedTo(QSize(max_width, max_height)));
@@ -171,12 +178,36 @@ void scroll_when_larger(Dialog& d, int max_width, int max_height)
         if (!g.rows[last - 1].empty()) bottom.insert(bottom.begin(), last - 1);
     if (first == last) return;   // nothing but buttons: nothing to scroll
 
+    // A group of nothing but push buttons among the fields, OK or Cancel
+    // among them (a column of commands beside the first group), stands
+    // beside the body, in view.
+    std::vector<QWidget*> side;
+    const QWidget* closing[] = {d.control(IDOK), d.control(IDCANCEL)};
+    for (std::size_t r = first; r < last; ++r)
+        for (const Cell& c : g.rows[r])
+            if (c.widget && !qobject_cast<QPushButton*>(c.widget) && holds_only_buttons(c.widget, true) &&
+                std::any_of(std::begin(closing), std::end(closing),
+                            [&c](const QWidget* b) { return b && c.widget->isAncestorOf(b); }))
+                side.push_back(c.widget);
+
     // The grid's margins become the dialog's, around the bars and the body.
     const QMargins margins = grid->contentsMargins();
     QWidget* top_bar = top.empty() ? nullptr : button_bar(grid, g, top);
     QWidget* bottom_bar = bottom.empty() ? nullptr : button_bar(grid, g, bottom);
     // The dialog's own layout moves, with every control left in it, onto a
     // page that the scroll area shows; the controls keep their numbers.
+    QWidget* side_bar = nullptr;
+    if (!side.empty()) {
+        side_bar = new QWidget;
+        side_bar->setObjectName(QString::fromLatin1(SIDE_NAME));
+        auto* column = new QVBoxLayout(side_bar);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : side) {
+            grid->removeWidget(w);
+            column->addWidget(w);
+        }
+        column->addStretch(1);
+    }
     grid->setContentsMargins(0, 0, 0, 0);
     auto* page = new QWidget;
     page->setLayout(grid);
@@ -185,7 +216,16 @@ void scroll_when_larger(Dialog& d, int max_width, int max_height)
     auto* outer = new QVBoxLayout(&d);
     outer->setContentsMargins(margins);
     if (top_bar) outer->addWidget(top_bar);
-    outer->addWidget(body, 1);
+    if (side_bar) {
+        // In a row of the dialog's layout both stay the dialog's own
+        // children (dialog_body and size_body find them there).
+        auto* row = new QHBoxLayout;
+        outer->addLayout(row, 1);
+        row->addWidget(body, 1);
+        row->addWidget(side_bar, 0, Qt::AlignTop);
+    } else {
+        outer->addWidget(body, 1);
+    }
     if (bottom_bar) outer->addWidget(bottom_bar);
     size_body(d, body, max_width, max_height);
 }

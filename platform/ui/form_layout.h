@@ -27,7 +27,9 @@ void align_group_columns(Dialog& d);
 // fits keeps its plain layout. A larger one keeps its button rows fixed and
 // in view: the rows at the top and at the bottom of its grid that hold only
 // push buttons (OK and Cancel, the dialog's own row of commands) stand
-// above and below a scroll area that shows everything else, so that every
+// above and below a scroll area that shows everything else, and a group of
+// nothing but push buttons with OK or Cancel among them (a column of
+// commands beside the fields) stands beside it, so that every
 // control can be reached and the buttons that end the dialog never scroll
 // away. Called again, it sizes the scroll area for the new room. Every
 // dialog is fitted to the screen it appears on as it is shown.

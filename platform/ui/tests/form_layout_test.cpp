@@ -102,6 +102,39 @@ TEST(DialogFit, ATallDialogScrollsItsBodyAndKeepsItsButtonRowsInView)
     d.hide();
 }
 
+// A column of commands in a group beside the first group of fields, Cancel
+// among them, and no row of buttons: the column stands beside the body.
+TEST(DialogFit, AColumnOfCommandsBesideTheFieldsStaysInView)
+{
+    ui::Dialog d(102, "column");
+    d.groups_beside();
+    d.begin_group("form");
+    d.edit(IDC_FIRST_EDIT, "value", 8);
+    d.end_group();
+    d.begin_group("");
+    d.button(IDC_DATA_SET, "Print");
+    d.next_row();
+    d.button(ui::IDCANCEL, "Cancel");
+    d.end_group();
+    d.next_row();
+    for (int i = 1; i < 40; ++i) {
+        d.edit(IDC_FIRST_EDIT + i, "value " + std::to_string(i + 1), 12);
+        d.next_row();
+    }
+    ui::scroll_when_larger(d, 600, 400);
+    ASSERT_NE(ui::dialog_body(d), nullptr);
+    EXPECT_LE(d.height(), 400);
+    EXPECT_LE(d.width(), 600);
+    for (int id : {int(IDC_DATA_SET), int(ui::IDCANCEL)}) EXPECT_FALSE(in_body(d, id)) << id;
+    for (int id : {int(IDC_FIRST_EDIT), IDC_FIRST_EDIT + 39}) EXPECT_TRUE(in_body(d, id)) << id;
+    d.show();
+    ui_test::pump_for(20);
+    const QScrollArea* body = ui::dialog_body(d);
+    EXPECT_GE(d.control(ui::IDCANCEL)->mapTo(&d, QPoint(0, 0)).x(), body->mapTo(&d, QPoint(0, 0)).x() + body->width());
+    EXPECT_EQ(ui::screenshot::unreachable_buttons(&d), std::vector<std::string>{});
+    d.hide();
+}
+
 TEST(DialogFit, ADialogThatFitsKeepsItsGrid)
 {
     TallDialog d(3);
