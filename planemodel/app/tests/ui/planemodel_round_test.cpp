@@ -139,14 +139,14 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     EXPECT_EQ(again.model.m.nNodes, 6);
 }
 
-// Deleting a node (after a declined confirmation) drops it and its members
-// at Save.
 // Help > About, routed by the frame to the view: the about box, dialog 100.
 TEST_F(PlanemodelRound, AboutOpensTheAboutBox)
 {
     EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Planemodel"));
 }
 
+// Deleting a node (after a declined confirmation) drops it and its members
+// at Save.
 TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
 {
     ui::ScriptedAsker asker;

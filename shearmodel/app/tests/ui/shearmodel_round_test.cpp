@@ -181,14 +181,14 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     EXPECT_EQ(structure[7], "       6       5       5       6       0       0");
 }
 
-// Cancel on the first dialog leaves no model: the static load refuses and
-// Save finds no data, writing nothing.
 // Help > About, routed by the frame to the view: the about box, dialog 100.
 TEST_F(ShearmodelRound, AboutOpensTheAboutBox)
 {
     EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Shearmodel"));
 }
 
+// Cancel on the first dialog leaves no model: the static load refuses and
+// Save finds no data, writing nothing.
 TEST_F(ShearmodelRound, CancelLeavesNoModel)
 {
     ui::ScriptedAsker asker;

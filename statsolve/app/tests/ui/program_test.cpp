@@ -104,16 +104,16 @@ std::string without_stamps(const std::string& text)
     return out;
 }
 
-// The user's round: a structure window and a load-displacement graph of
-// the pushed roof node, the start with four threads, the chunks on the
-// worker with the windows following each, the end; the result files and
-// the case control file equal those of the console run of the same case.
 // Help > About through the frame's own routing: the about box, dialog 100.
 TEST_F(StatsolveProgram, AboutOpensTheAboutBox)
 {
     EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Statsolve"));
 }
 
+// The user's round: a structure window and a load-displacement graph of
+// the pushed roof node, the start with four threads, the chunks on the
+// worker with the windows following each, the end; the result files and
+// the case control file equal those of the console run of the same case.
 TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
 {
     ui::ScriptedAsker script;
