@@ -84,13 +84,14 @@ void show(const MessageSink& sink, const std::string& text, const std::string& c
 void release(const std::string& ctl_path, const MessageSink& sink)
 {
     if (release_start_mark(ctl_path) != 0)
-        show(sink, "Error! The start mark of the case could not be cleared.\n" + CaseFileTable.error);
+        show(sink, MSG_START_MARK_NOT_CLEARED + CaseFileTable.error);
 }
 
 }  // namespace
 
 const char* const MSG_MODULE_EXCLUSION =
     "多重モジュール選択エラー\n他のモジュールを閉じてから起動してください。";
+const char* const MSG_START_MARK_NOT_CLEARED = "Error! The start mark of the case could not be cleared.\n";
 
 const StartCommand* find_start_command(int id)
 {

@@ -33,6 +33,9 @@ std::span<const StartCommand> start_commands();
 // the system."
 std::string module_missing_message(const std::string& caption);
 extern const char* const MSG_MODULE_EXCLUSION;  // the exclusion refusal
+// The first line of the message when a start mark could not be cleared;
+// the reason follows on the next line.
+extern const char* const MSG_START_MARK_NOT_CLEARED;
 
 // Starts a program by name with separate arguments, without waiting, and
 // tells whether it started (proc::start_program by default).

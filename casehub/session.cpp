@@ -3,6 +3,7 @@
 
 #include "casehub/control_data.h"
 #include "casehub/handoff.h"
+#include "casehub/launcher.h"
 #include "platform/text/text.h"
 
 namespace casehub {
@@ -11,6 +12,15 @@ namespace {
 recio::Result failed(std::string message)
 {
     return recio::Result{recio::IoStat::Error, std::move(message)};
+}
+
+// Whether Casehub starts `program` after its exclusion test, which marks
+// the case.
+bool started_under_mark(std::string_view program)
+{
+    for (const StartCommand& c : start_commands())
+        if (c.exclusion && c.program && program == c.program) return true;
+    return false;
 }
 
 }  // namespace
@@ -185,6 +195,30 @@ recio::Result Session::rewrite(const std::string& path, int unit)
     const recio::Result r = write_case_control_file(file, out, unit);
     if (r) records = std::move(out);
     return r;
+}
+
+recio::Result release_program_start(std::string_view ctl_path, std::string_view program, int unit)
+{
+    const std::string path(text::rtrim(ctl_path));
+    if (path.empty() || !started_under_mark(program)) return {};
+    std::vector<std::string> records;
+    const CaseFileRead read = read_case_control_file(path, records, RECORD_CAPACITY, unit);
+    if (!read.result) return read.result;
+    // Written back, a file cut short or run on past its count would lose
+    // records.
+    if (read.short_file || read.extra_records > 0)
+        return failed(path + ": the count line says " + std::to_string(read.stated_count) +
+                      " records, which the file does not hold as they stand, so its start mark is left");
+    bool marked = false;
+    constexpr std::size_t FLAG_B_COLUMN = 65;   // column 66, 0-based
+    for (std::string& record : records) {
+        if (is_title_record(record) || FileKindTable.find(record_kind(record)) != KIND_S_CONT) continue;
+        if (record_flag_b(record) == 1) continue;
+        record[FLAG_B_COLUMN] = ' ';
+        marked = true;
+    }
+    if (!marked) return {};
+    return write_case_control_file(path, records, unit);
 }
 
 }  // namespace casehub

@@ -140,4 +140,29 @@ struct Session {
     recio::Result rewrite(const std::string& path = "", int unit = CONTROL_UNIT);
 };
 
+// Gives the case back for the next program as a program ends normally.
+// Casehub starts most programs only after its exclusion test, which marks
+// the case (column 66 of its "S_Cont" record: no further start) until the
+// case is released; each such program clears that mark as it ends, last
+// on its way out, after its own rewrites of the case control file. A
+// program that crashes leaves the mark, which Casehub's restore command
+// clears.
+//
+// ctl_path  in  the case the program was started on: the control_path its
+//               session read from the hand-off file at start-up, not what
+//               the hand-off file names by now (a later start may have
+//               named another case). Blank: no case, nothing to clear.
+// program   in  the program's name as Casehub starts it ("Dynsolve"). A
+//               program that Casehub starts without the exclusion test
+//               (Shearmodel, Quakegen) clears nothing: a mark it finds is
+//               another program's.
+// unit      in  the record I/O unit the file is read on.
+// Result: Ok when the mark is clear now or there was none to clear (no
+// case, no "S_Cont" record); Error, naming the file, when the case control
+// file cannot be read whole or rewritten, the file then unchanged. Only
+// column 66 of the "S_Cont" record changes; every other byte of every
+// record stays as it was, the hold mark of column 3 included.
+recio::Result release_program_start(std::string_view ctl_path, std::string_view program,
+                                    int unit = CONTROL_UNIT);
+
 }  // namespace casehub

@@ -6,6 +6,7 @@
 // and hands it to the frame, the views and the scenarios.
 #include <string>
 
+#include "appkit/ui/program_end.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     std::string message;
     close_startup_case(program.startup, status, message);
     if (status != 0) ui::message_box(message);
+    appkit::release_case_start(program.startup.c.session.control_path, "Dynview");
     return code;
 }

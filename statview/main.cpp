@@ -6,6 +6,7 @@
 // the frame, the views and the scenarios.
 #include <string>
 
+#include "appkit/ui/program_end.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "statview/ui/main_frame.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
     std::string message;
     close_startup_case(program.startup, status, message);
     if (status != 0) ui::message_box(message);
+    appkit::release_case_start(program.startup.c.session.control_path, "Statview");
     return code;
 }

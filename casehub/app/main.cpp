@@ -48,7 +48,6 @@ int main(int argc, char** argv)
     frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
     CasehubView hub(frame);
     hub.route(view->commands());
-    frame.commands().on(ui::ID_APP_ABOUT, show_about);
     frame.on_close([&hub] {
         hub.release_held();
         return true;

@@ -161,6 +161,64 @@ TEST_F(SessionTest, HandOffThenCase)
     EXPECT_EQ(none.analysis_type, 0);
 }
 
+// A program that ends gives its case back: column 66 of the "S_Cont"
+// record blank, every other byte of the file as it was, Casehub's hold
+// mark in column 3 included. Programs Casehub starts without its
+// exclusion test clear nothing.
+TEST_F(SessionTest, AnEndedProgramClearsTheStartMarkOfItsCaseAndNothingElse)
+{
+    struct Case {
+        const char* program;
+        char held, started;   // columns 3 and 66 of the "S_Cont" record before
+        char after;           // column 66 after
+    };
+    const Case cases[] = {
+        {"Dynsolve", '*', '*', ' '},   {"Modelwork", '*', '*', ' '}, {"Reportgen", ' ', '*', ' '},
+        {"Dynview", '*', ' ', ' '},    // nothing to clear: the file stays as it is
+        {"Shearmodel", '*', '*', '*'}, // started without the test: the mark is another program's
+        {"Quakegen", '*', '*', '*'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string s_cont = kind_record("S_Cont", "S_Cont.ctl", c.held, c.started, "20261216 /21:30:05 kept");
+        s_cont.replace(100, 10, "tail bytes");   // columns 101-110, never read
+        const std::string text =
+            control_file({title_record("Frame"), kind_record("struct", "struct.dat", ' ', '*', "------------------"),
+                          kind_record("zzzzzz", "unknown.dat", '*', '*', "as it was"), s_cont,
+                          kind_record("mass", "", '*', '*', "")});
+        write_file(dir.path() / "case.ctl", text);
+        ASSERT_TRUE(casehub::release_program_start(ctl() + "   ", c.program));
+        std::string expected = text;
+        const std::size_t record = expected.find("||S_Cont||") - 3;   // the kind stands in columns 6-11
+        expected[record + 65] = c.after;                                 // column 66
+        EXPECT_EQ(read_file(dir.path() / "case.ctl"), expected);
+    }
+}
+
+TEST_F(SessionTest, AStartMarkIsClearedOnlyFromACaseReadWhole)
+{
+    // No case, or none of its records is "S_Cont": nothing to clear.
+    EXPECT_TRUE(casehub::release_program_start("", "Dynsolve"));
+    const std::string plain = control_file({title_record("Frame"), kind_record("struct", "struct.dat")});
+    write_file(dir.path() / "case.ctl", plain);
+    EXPECT_TRUE(casehub::release_program_start(ctl(), "Dynsolve"));
+    EXPECT_EQ(read_file(dir.path() / "case.ctl"), plain);
+
+    // A file that is missing, or holds fewer records than its count: the
+    // mark stays, and the message names the file.
+    const std::string missing = (dir.path() / "missing.ctl").string();
+    const recio::Result gone = casehub::release_program_start(missing, "Dynsolve");
+    EXPECT_FALSE(gone);
+    EXPECT_NE(gone.message.find("missing.ctl"), std::string::npos) << gone.message;
+    std::string short_file = control_file({title_record("Frame"), kind_record("S_Cont", "S_Cont.ctl", '*', '*')});
+    short_file.replace(0, 8, "       3");
+    write_file(dir.path() / "case.ctl", short_file);
+    const recio::Result cut = casehub::release_program_start(ctl(), "Dynsolve");
+    EXPECT_FALSE(cut);
+    EXPECT_NE(cut.message.find("case.ctl"), std::string::npos) << cut.message;
+    EXPECT_EQ(read_file(dir.path() / "case.ctl"), short_file);
+}
+
 TEST(NewmarkBeta, TheFourMethodsAndNoOther)
 {
     EXPECT_EQ(casehub::newmark_beta(1), 0.0);

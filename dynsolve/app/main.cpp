@@ -3,6 +3,7 @@
 // DynsolveView whose registry slot decides what it shows, and the analysis
 // commands go to one AnalysisControl whose chunks run on a worker thread.
 // main owns the Program and hands it to the views and the scenarios.
+#include "appkit/ui/program_end.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "dynsolve/app/ui/program.h"
 #include "dynsolve/app/ui/resources.h"
@@ -25,11 +26,12 @@ int main(int argc, char** argv)
     if (program.startup.status != 0) ui::message_box(program.startup.message, ui::MB_OK, "VARDO");
 
     frame.set_view_factory([&program] { return new DynsolveView(program); });
-    frame.commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
     frame.on_close([&program] { return program.control->can_close(); });
     auto* first = static_cast<DynsolveView*>(frame.add_child(new DynsolveView(program), " New Window"));
     first->structure().open();
 
     add_screenshots(program, frame);
-    return app.run(frame, "Dynsolve");
+    const int code = app.run(frame, "Dynsolve");
+    appkit::release_case_start(program.startup.control_path, "Dynsolve");
+    return code;
 }

@@ -1,7 +1,7 @@
 // dynview/ui/main_frame.h, namespace dynview
 // CMainFrame: Dynview's MDI main frame over the window layer, built from
 // the program's tables, with the frame's own commands: a new result window,
-// the panes of the two mouse buttons and the solid button that stays
+// the about box, the panes of the two mouse buttons and the solid button that stays
 // enabled while no result window is active.
 #pragma once
 

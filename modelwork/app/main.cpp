@@ -3,6 +3,7 @@
 // file into the model store, the main frame opens four model windows whose
 // first paints make them the perspective, plan, Y and X elevation, and
 // every window is a ModelworkView over the one Program.
+#include "appkit/ui/program_end.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/screenshots.h"
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
     program.open_startup_windows();
 
     add_screenshots(program, frame);
-    return app.run(frame, "Modelwork");
+    const int code = app.run(frame, "Modelwork");
+    appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
+    return code;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "casehub/case_records.h"
-#include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -43,12 +43,11 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
 
 recio::Result load_handoff_case(ModelCase& c, int& analysis_type)
 {
-    std::string path;
-    int type = 0;
-    const recio::Result r = casehub::read_handoff_file(casehub::handoff_file_path(), type, path);
+    casehub::Session handed;
+    const recio::Result r = handed.read_handoff();
     if (!r.ok()) return r;
-    const recio::Result loaded = load_model_case(std::string(text::rtrim(path)), c);
-    if (loaded.ok()) analysis_type = type;
+    const recio::Result loaded = load_model_case(handed.control_path, c);
+    if (loaded.ok()) analysis_type = handed.analysis_type;
     return loaded;
 }
 

@@ -6,6 +6,7 @@
 #include "planemodel/app/logic/plane_program.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "planemodel/app/ui/screenshots.h"
+#include "appkit/ui/program_end.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
@@ -35,5 +36,7 @@ int main(int argc, char** argv)
         else ui::message_box(m);
     }
     PlanemodelPictures pictures(frame, *view);
-    return app.run(frame, "Planemodel");
+    const int code = app.run(frame, "Planemodel");
+    appkit::release_case_start(program.session.control_path, "Planemodel");
+    return code;
 }

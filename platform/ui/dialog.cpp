@@ -31,6 +31,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/form_layout.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
 
@@ -801,6 +802,16 @@ bool Dialog::create(QWidget* parent)
     if (!owner) owner = main_frame();
     if (owner) owner->adopt_modeless(this);
     return true;
+}
+
+void Dialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QSize room = dialog_room(over ? over->screen() : screen());
+        scroll_when_larger(*this, room.width(), room.height());
+    }
+    QDialog::setVisible(visible);
 }
 
 void Dialog::destroy()

@@ -243,6 +243,9 @@ public:
 
     void accept() override { on_ok(); }
     void reject() override { on_cancel(); }
+    // Each showing first fits the dialog to the screen it appears on
+    // (form_layout.h: its body scrolls, its buttons stay in view).
+    void setVisible(bool visible) override;
 
 private:
     void place(QWidget* w);

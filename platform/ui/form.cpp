@@ -58,6 +58,15 @@ QScrollArea* scrolling(QWidget* content, int max_width, int max_height)
     const QSize want = content->sizeHint().expandedTo(content->minimumSizeHint());
     content->setMinimumSize(want);
     area->setWidget(content);
+    size_scrolling(area, max_width, max_height);
+    return area;
+}
+
+void size_scrolling(QScrollArea* area, int max_width, int max_height)
+{
+    const QWidget* content = area->widget();
+    if (!content) return;
+    const QSize want = content->minimumSize();
     if (max_width <= 0 || max_height <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -70,7 +79,6 @@ QScrollArea* scrolling(QWidget* content, int max_width, int max_height)
     const int h = want.height() > max_height ? max_height : want.height() + (want.width() > max_width ? bar : 0);
     area->resize(std::min(w, max_width), std::min(h, max_height));
     area->setMaximumSize(want.width() + bar, want.height() + bar);
-    return area;
 }
 
 }  // namespace ui

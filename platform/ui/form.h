@@ -43,4 +43,9 @@ private:
 // (0: the available screen area less a margin). The frame takes content.
 QScrollArea* scrolling(QWidget* content, int max_width = 0, int max_height = 0);
 
+// Sizes a frame made by scrolling() for a new room of `max_width` x
+// `max_height` (0: the available screen area less a margin): the content
+// whole where it fits, with room for the scroll bar where it does not.
+void size_scrolling(QScrollArea* area, int max_width = 0, int max_height = 0);
+
 }  // namespace ui

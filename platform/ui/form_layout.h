@@ -2,8 +2,13 @@
 // Layout touches that the grid of a dialog cannot say while it is built:
 // a control moved to a cell of its own span (several labels of which one
 // shows at a time, standing beside a column of edits), and a dialog that
-// scrolls when it would not fit on a small screen.
+// scrolls, its buttons fixed, when it would not fit on the screen.
 #pragma once
+
+#include <QSize>
+
+class QScreen;
+class QScrollArea;
 
 namespace ui {
 
@@ -18,14 +23,29 @@ void place_control(Dialog& d, int id, int row, int col, int row_span = 1, int co
 // that rows split over several groups line up under one set of headings.
 void align_group_columns(Dialog& d);
 
-// Puts the dialog's controls into a scroll area when the dialog would be
-// wider than `max_width` or taller than `max_height` pixels, so that every
-// control, the closing buttons included, can be reached on the screen.
-// Call it once, after the last control is built.
+// Fits the dialog into `max_width` x `max_height` pixels. A dialog that
+// fits keeps its plain layout. A larger one keeps its button rows fixed and
+// in view: the rows at the top and at the bottom of its grid that hold only
+// push buttons (OK and Cancel, the dialog's own row of commands) stand
+// above and below a scroll area that shows everything else, and a group of
+// nothing but push buttons with OK or Cancel among them (a column of
+// commands beside the fields) stands beside it, so that every
+// control can be reached and the buttons that end the dialog never scroll
+// away. Called again, it sizes the scroll area for the new room. Every
+// dialog is fitted to the screen it appears on as it is shown.
 void scroll_when_larger(Dialog& d, int max_width, int max_height);
 
-// The largest dialog that fits on a 1024 x 768 screen with the task bar and
-// the window frame.
-inline constexpr int SCREEN_FIT_WIDTH = 1000, SCREEN_FIT_HEIGHT = 700;
+// The scroll area of a dialog that scroll_when_larger made scroll; nullptr
+// while the dialog keeps its plain layout.
+QScrollArea* dialog_body(const Dialog& d);
+
+// What the window frame (title bar, borders) and a task bar take of a
+// screen, and so the largest dialog that fits on a 1024 x 768 screen.
+inline constexpr int FRAME_ALLOWANCE_WIDTH = 24, FRAME_ALLOWANCE_HEIGHT = 68;
+inline constexpr int SCREEN_FIT_WIDTH = 1024 - FRAME_ALLOWANCE_WIDTH, SCREEN_FIT_HEIGHT = 768 - FRAME_ALLOWANCE_HEIGHT;
+
+// The room of a dialog on a screen: its available area less the frame
+// allowance.
+QSize dialog_room(const QScreen* screen);
 
 }  // namespace ui

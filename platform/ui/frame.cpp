@@ -2,11 +2,16 @@
 #include "platform/ui/frame.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +23,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
+#ifdef VARDO_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
@@ -611,6 +619,20 @@ void MainFrame::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void MainFrame::close_box()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        else modal->close();
+        if (QApplication::activeModalWidget() == modal && modal->isVisible()) return;
+        // The dialog's own loop returns first; the next one, or the frame,
+        // after it.
+        QTimer::singleShot(0, this, [this] { close_box(); });
+        return;
+    }
+    close();
+}
+
 void MainFrame::adopt_modeless(Dialog* d)
 {
     if (!d) return;
@@ -630,10 +652,61 @@ MainFrame* main_frame() { return the_frames.empty() ? nullptr : the_frames.back(
 
 // ================================================================ Application
 
+namespace {
+
+#ifdef VARDO_XCB
+// While a modal dialog runs, Qt drops the window manager's request to close
+// any other window of the program; the request for a frame goes to its
+// close box instead.
+class CloseBoxFilter : public QAbstractNativeEventFilter {
+public:
+    explicit CloseBoxFilter(xcb_atom_t delete_window) : delete_window_(delete_window) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !QApplication::activeModalWidget()) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (client->format != 32 || client->data.data32[0] != delete_window_) return false;
+        for (MainFrame* f : the_frames) {
+            if (!f->isVisible() || f->internalWinId() != client->window) continue;
+            QTimer::singleShot(0, f, [f] { f->close_box(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t delete_window_;
+};
+
+void install_close_box_filter()
+{
+    static std::unique_ptr<CloseBoxFilter> filter;
+    if (filter || !qApp) return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;   // not on X: the platform delivers the close itself
+    static constexpr char NAME[] = "WM_DELETE_WINDOW";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof NAME - 1, NAME), nullptr);
+    if (!reply) return;
+    filter = std::make_unique<CloseBoxFilter>(reply->atom);
+    std::free(reply);
+    qApp->installNativeEventFilter(filter.get());
+}
+#else
+void install_close_box_filter() {}
+#endif
+
+}  // namespace
+
 Application::Application(int& argc, char** argv, std::string_view title)
     : app_(QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv))
 {
     the_application = this;
+    install_close_box_filter();
     set_app_title(title);
     install_font_substitutions();
 }

@@ -179,6 +179,15 @@ public:
     // Asked before the frame closes; false keeps it open.
     void on_close(std::function<bool()> f) { can_close_ = std::move(f); }
 
+    // The close box of the frame's title bar: the program ends as its Exit
+    // does. A modal dialog that runs over the frame (a message box, a
+    // program's menu dialog) would otherwise leave the close box dead: each
+    // one is cancelled first, as its Cancel would, innermost first, each
+    // loop left to unwind; then the frame closes, asking first (on_close)
+    // where the program has work to keep. A dialog that will not close
+    // keeps the frame open.
+    void close_box();
+
     // The modeless dialogs of the frame (Dialog::create gives them to the
     // frame they are made over, or to main_frame()): when the frame closes
     // it closes every one still open, so that no window of the program

@@ -10,15 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/text/text.h"
-#include "platform/ui/frame.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 
 namespace ui::screenshot {
 namespace {
@@ -42,7 +46,67 @@ void settle()
     while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// Where a widget lies, for a report: "(x, y) w x h".
+std::string where(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
+// The scroll area whose view holds `w`, nullptr when none does.
+QAbstractScrollArea* scrolled_in(const QWidget* w, const QWidget* window)
+{
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+            if (area->viewport() == p) return area;
+    return nullptr;
+}
+
+// Why `w` cannot be seen whole where it lies, "" when it can: it must lie
+// on the screen's available area and inside each of its parents up to the
+// window.
+std::string out_of_sight(const QWidget* w, const QWidget* window, const QRect& screen)
+{
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (!screen.contains(global)) return "lies at " + where(global) + ", off the screen " + where(screen);
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QRect whole = shown;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        shown &= QRect(p == window ? QPoint(0, 0) : p->mapTo(window, QPoint(0, 0)), p->size());
+        if (p == window) break;
+    }
+    if (shown != whole) return "is cut by its window: " + where(shown) + " of " + where(whole) + " shows";
+    return "";
+}
+
 }  // namespace
+
+std::vector<std::string> unreachable_buttons(QWidget* window)
+{
+    std::vector<std::string> out;
+    if (!window || !window->isVisible()) return out;
+    const QScreen* on = window->screen();
+    const QRect screen = on ? on->availableGeometry() : QRect();
+    const auto* dialog = dynamic_cast<const Dialog*>(window);
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        const QString caption = b->text().isEmpty() ? b->toolTip() : b->text();
+        const std::string name = "button \"" + from_q(caption).value_or(std::string()) + "\" ";
+        const bool closes = dialog && (b == dialog->control(IDOK) || b == dialog->control(IDCANCEL));
+        // A button in a scroll area is reached by scrolling: the area's
+        // view must be in sight, and that of every area around it.
+        const QWidget* seen = b;
+        for (QAbstractScrollArea* area = scrolled_in(b, window); area; area = scrolled_in(area, window))
+            seen = area->viewport();
+        if (closes && seen != b) {
+            out.push_back(name + "scrolls with the dialog's body");
+            continue;
+        }
+        if (const std::string why = out_of_sight(seen, window, screen); !why.empty())
+            out.push_back(name + (seen == b ? why : "lies in a scroll area that " + why));
+    }
+    return out;
+}
 
 void add(std::string name, std::function<QWidget*()> open) { entries().push_back({std::move(name), std::move(open)}); }
 
@@ -72,9 +136,19 @@ int render_all(std::string_view program, MainFrame* frame)
         text::print_out((ok ? "wrote " : "could not write ") + path + "\n");
         if (!ok) ++failed;
     };
+    // VARDO_SCREENSHOTS_FIT: every button of every window within reach.
+    const char* fit = std::getenv("VARDO_SCREENSHOTS_FIT");
+    auto check = [&](const std::string& window, QWidget* w) {
+        if (!fit || !*fit || !w) return;
+        for (const std::string& line : unreachable_buttons(w)) {
+            text::print_err("off screen: " + window + ": " + line + "\n");
+            ++failed;
+        }
+    };
     if (frame) {
         const std::string path = prefix + "main.png";
         report(path, write_png(frame, path));
+        check(std::string(program) + "-main", frame);
     }
     // VARDO_SCREENSHOTS_ONLY: a comma-separated list of the windows wanted
     // (a case that has only some of a program's results).
@@ -85,6 +159,7 @@ int render_all(std::string_view program, MainFrame* frame)
         QWidget* w = e.open ? e.open() : nullptr;
         const std::string path = prefix + e.name + ".png";
         report(path, write_png(w, path));
+        check(std::string(program) + "-" + e.name, w);
         if (!w) continue;
         if (qobject_cast<QDialog*>(w) || w->parentWidget()) w->hide();
         else w->deleteLater();

@@ -18,11 +18,17 @@
 // The function opens the window and returns it; the layer closes it after
 // the picture (hide() for dialogs, deleteLater() for windows it made with
 // no parent).
+//
+// With VARDO_SCREENSHOTS_FIT set as well, each window is also checked on
+// the screen it is shown on (unreachable_buttons); every button that a
+// user could not reach there is reported on the standard error and counts
+// as a picture not written.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -49,6 +55,14 @@ QWidget* shown(Dialog* d, MainFrame& frame);
 // The page the print command makes of a view, as an A4 page of 595 x 842
 // pixels.
 QWidget* printed_page(View& v);
+
+// The buttons of a shown window that a user could not reach on its screen,
+// one line each naming the button and where it lies. A button must lie
+// wholly on the screen's available area, unclipped by the window; one in a
+// scroll area may lie outside its view, which must then itself lie so.
+// A dialog's OK and Cancel never lie in a scroll area: they are never
+// scrolled out of view.
+std::vector<std::string> unreachable_buttons(QWidget* window);
 
 // Writes one widget (shown first if needed) to `path` (UTF-8); false when
 // the file could not be written.

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     ui::MainFrame frame(quakegen_frame_spec());
     auto* view = new QuakegenView;
     frame.set_view(view);
-    frame.commands().on(ui::ID_APP_ABOUT, show_about);
     frame.resize(1200, 820);
     if (!ui::screenshot::requested()) frame.setWindowState(Qt::WindowMaximized);
     QuakegenPictures pictures(frame, *view);

@@ -4,6 +4,7 @@
 // Save writes the case's model files. The decisions live in logic/, the
 // view and the dialogs in ui/; this file builds the frame, reads the case
 // of the hand-off file and runs.
+#include "appkit/ui/program_end.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
@@ -33,5 +34,7 @@ int main(int argc, char** argv)
     // Pictures: the example building in the structure window, and every dialog.
     if (ui::screenshot::requested()) enter_example_building(*view);
     ShearmodelPictures pictures(frame, *view);
-    return app.run(frame, "Shearmodel");
+    const int code = app.run(frame, "Shearmodel");
+    appkit::release_case_start(program.session.control_path, "Shearmodel");
+    return code;
 }

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     ui::MainFrame frame(specan_frame_spec());
     auto* view = new SpecanView;
     frame.set_view(view);
-    frame.commands().on(ui::ID_APP_ABOUT, show_about);
     frame.resize(1200, 820);
     if (!ui::screenshot::requested()) frame.setWindowState(Qt::WindowMaximized);
     SpecanPictures pictures(frame, *view);

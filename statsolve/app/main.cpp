@@ -4,6 +4,7 @@
 // analysis commands go to one analysis control whose chunks run on a
 // worker thread. main owns the Program and hands it to the views and the
 // scenarios; closing the frame writes the case registry back.
+#include "appkit/ui/program_end.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "statsolve/app/ui/program.h"
@@ -24,7 +25,6 @@ int main(int argc, char** argv)
     for (const std::string& m : program.startup.messages) ui::message_box(m, ui::MB_OK, "VARDO");
 
     frame.set_view_factory([&program] { return new StatsolveView(program); });
-    frame.commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
     frame.on_close([&program] { return program.may_close(); });
     auto* first = static_cast<StatsolveView*>(frame.add_child(new StatsolveView(program), " New Window"));
     first->structure().open();
@@ -32,5 +32,6 @@ int main(int argc, char** argv)
     add_screenshots(program, frame);
     const int code = app.run(frame, "Statsolve");
     program.save_registry();
+    appkit::release_case_start(program.startup.control_path, "Statsolve");
     return code;
 }

@@ -1,12 +1,21 @@
 // statview/ui/main_frame.cpp, namespace statview
 #include "statview/ui/main_frame.h"
 
+#include "appkit/ui/dialogs/about_dialog.h"
+#include "platform/ui/commands.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/resources.h"
 #include "statview/ui/section_window.h"
 #include "statview/ui/statview_view.h"
 
 namespace statview {
+
+namespace {
+
+const appkit::AboutText ABOUT_TEXT{"VARDO Statview", "About Statview", "立体骨組の静的解析結果の表示",
+                                   "Presentation of the static analysis of 3-D frames"};
+
+}  // namespace
 
 CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
 {
@@ -17,6 +26,7 @@ CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
     p.graph_makers.section = make_requested_section;
     set_view_factory([&p] { return new CDynviewView(p); });
     commands().on(ID_NEW_WINDOW, [&p] { open_new_window(p); });
+    commands().on(ui::ID_APP_ABOUT, [] { appkit::show_about(ABOUT_TEXT); });
 }
 
 }  // namespace statview

@@ -1,7 +1,7 @@
 // statview/ui/main_frame.h, namespace statview
 // CMainFrame: Statview's MDI main frame over the window layer, built from
 // the program's tables, with the frame's own commands: a new result
-// window and the panes of the two mouse buttons.
+// window, the about box and the panes of the two mouse buttons.
 #pragma once
 
 #include "platform/ui/frame.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appkit/logic/solid_scene.h"
+#include "appkit/ui/dialogs/about_dialog.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/member_draw_dialog.h"
 #include "appkit/ui/dialogs/node_dialog.h"
@@ -17,6 +18,25 @@
 namespace {
 
 using namespace appkit;
+
+// The about box of the programs that show the free memory: their name, what
+// they do, and the machine's free memory in whole millions of bytes.
+TEST(Dialogs, AboutBoxNamesTheProgramAndShowsTheFreeMemory)
+{
+    const AboutText text{"VARDO Probe", "About Probe", "試験の仕事", "Probe work"};
+    ui::ScriptedAsker script;
+    std::string memory;
+    script.answer_dialog([&memory](ui::Dialog& d) {
+        memory = d.text(1255);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    show_about(text);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, ui::pick("バージョン情報", "About Probe"));
+    EXPECT_NE(memory.find("  M byte"), std::string::npos) << memory;
+    EXPECT_EQ(free_memory_text(2'500'000'000ull), "2500  M byte");
+}
 
 TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
 {

@@ -66,6 +66,7 @@ void CasehubView::route(ui::CommandMap& map)
     map.on(ui::ID_FILE_NEW, [this] { new_command(false); });
     map.on(32843, [this] { new_command(true); });
     map.on(32902, [this] { rebuild_command(); });
+    map.on(ui::ID_APP_ABOUT, show_about);
     for (const EditorSpec& e : editor_specs()) {
         map.on(e.menu_command, [this, &e] { run_menu_editor(e, view_, editor_states_[{e.kind, Form::menu}], editor_host_); });
     }
@@ -79,6 +80,7 @@ void CasehubView::route(ui::CommandMap& map)
             context.case_state = view_.ctl_state;
             context.ctl_path = view_.ctl_path;
             context.message = editor_host_.message;
+            context.start = starter_;
             run_start_command(id, context);
         });
     }

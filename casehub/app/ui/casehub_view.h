@@ -16,6 +16,7 @@
 #include "casehub/app/logic/file_sets.h"
 #include "casehub/app/logic/sequence.h"
 #include "casehub/app/ui/rename_dialog.h"
+#include "casehub/launcher.h"
 
 namespace ui {
 class CommandMap;
@@ -37,6 +38,11 @@ public:
 
     // Lets go of the case held by this program (on close and at exit).
     void release_held();
+
+    // How the start commands start a program: the launcher's own process
+    // start unless one is given here (a test that runs the program to its
+    // end before it goes on).
+    void set_starter(Starter start) { starter_ = std::move(start); }
 
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
@@ -64,6 +70,7 @@ private:
     RenameNames rename_names_;   // the rename dialog's values, kept between uses
     EditorHost editor_host_;
     FileSetHost file_host_;
+    Starter starter_;
 };
 
 // The About box: the program's title and the free physical memory.

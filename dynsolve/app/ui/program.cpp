@@ -1,13 +1,11 @@
 // dynsolve/app/ui/program.cpp, namespace dyn::app
 #include "dynsolve/app/ui/program.h"
 
-#include <optional>
-
 #include "dynsolve/app/logic/commands.h"
 #include "dynsolve/app/ui/analysis_host.h"
 #include "dynsolve/app/ui/dialogs/about_dialog.h"
-#include "platform/sys/sys.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace dyn::app {
 
@@ -20,6 +18,7 @@ void Program::start()
     control.reset();
     make_analysis(startup.analysis_type);
     control->chunk_steps = startup.chunk_steps;
+    if (frame) frame->commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
 }
 
 void open_control_panel(Program& p)
@@ -43,12 +42,6 @@ void open_control_panel(Program& p)
     p.panel->move(0, 0);
 }
 
-void show_about()
-{
-    std::optional<std::uint64_t> available;
-    if (const auto m = sys::memory_status()) available = m->available_bytes;
-    AboutDialog d(available);
-    ui::asker().dialog(d);
-}
+void show_about() { appkit::show_about(ABOUT_TEXT); }
 
 }  // namespace dyn::app

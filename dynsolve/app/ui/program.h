@@ -24,7 +24,8 @@ struct Program : ProgramState {
 
     // With the case loaded: sizes the display buffers and makes the
     // analysis of the case's type, its questions asked through the window
-    // layer and the end of each worker run posted to `notify_to`.
+    // layer and the end of each worker run posted to `notify_to`; the
+    // frame's About shows the about box.
     void start();
 };
 

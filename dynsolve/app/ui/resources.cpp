@@ -40,9 +40,16 @@ const ui::MenuLine VIEW_129[] = {
     {MenuKind::end},
 };
 
-// The Japanese popup adds the solid-drawing data submenu.
-const ui::MenuLine MENU_133[] = {
+// The window popup: the right button's menu 133 and, under a caption of
+// its own language, the menu bar. The Japanese popup adds the solid-drawing
+// data submenu.
+const ui::MenuLine POPUP_133[] = {
     {MenuKind::popup, 0, "Window", "Window"},
+};
+const ui::MenuLine WINDOW_129[] = {
+    {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Window"},
+};
+const ui::MenuLine WINDOW_LINES[] = {
     {MenuKind::item, ID_WINDOW_PROPERTIES, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
     {MenuKind::item, ID_STRUCTURE_WINDOW, "解析画面", "Structure Window"},
     {MenuKind::popup, 0, "地震波と変位", "Waves"},
@@ -112,11 +119,15 @@ std::span<const ui::MenuLine> menu_128()
 std::span<const ui::MenuLine> menu_129()
 {
     static const std::vector<ui::MenuLine> lines = menu_of({file_popup(), NEW_129, print_lines(), separator(),
-                                                            file_end(), view_popup(), VIEW_129, MENU_133,
-                                                            help_popup()});
+                                                            file_end(), view_popup(), VIEW_129, WINDOW_129,
+                                                            WINDOW_LINES, help_popup()});
     return lines;
 }
-std::span<const ui::MenuLine> menu_133() { return MENU_133; }
+std::span<const ui::MenuLine> menu_133()
+{
+    static const std::vector<ui::MenuLine> lines = menu_of({POPUP_133, WINDOW_LINES});
+    return lines;
+}
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
 std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }

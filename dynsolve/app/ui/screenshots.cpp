@@ -98,8 +98,8 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("about-dialog", [&frame] {
         const auto memory = sys::memory_status();
-        return shown(new AboutDialog(memory ? std::optional<std::uint64_t>(memory->available_bytes) : std::nullopt),
-                     frame);
+        const auto available = memory ? std::optional<std::uint64_t>(memory->available_bytes) : std::nullopt;
+        return shown(new AboutDialog(ABOUT_TEXT, available), frame);
     });
     ui::screenshot::add("node-dialog", [&frame] { return shown(new NodeDialog, frame); });
     ui::screenshot::add("presentation-dialog", [&frame] {

@@ -11,6 +11,7 @@
 #include "dynview/ui/program.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -32,6 +33,14 @@ TEST_F(DynviewProgram, EveryToolbarButtonHasItsOwnPicture)
     ui_test::expect_distinct_toolbar_pictures(*frame, toolbar_128(), toolbar_icons());
     EXPECT_TRUE(ui::check_menu(menu_129()).empty());
     EXPECT_TRUE(ui::check_menu(menu_133()).empty());
+}
+
+// Help > About, with and without a result window: the about box, dialog 100.
+TEST_F(DynviewProgram, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Dynview"));
+    new_view();
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Dynview"));
 }
 
 TEST_F(DynviewProgram, NewWindowHasNoKindUntilACommandGivesOne)

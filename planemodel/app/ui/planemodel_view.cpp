@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/about_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/logic/plane_print.h"
@@ -17,9 +18,17 @@
 
 namespace pm::app {
 
+namespace {
+
+const appkit::AboutText ABOUT_TEXT{"VARDO Planemodel", "About Planemodel", "平面骨組モデルの編集",
+                                   "Editing of the plane-frame model"};
+
+}  // namespace
+
 PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
+    commands().on(ui::ID_APP_ABOUT, [] { appkit::show_about(ABOUT_TEXT); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     on_message(sm::app::WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -332,6 +335,61 @@ TEST(MainFrame, CloseRefusedWhileAViewRefuses)
     f.on_close([&] { asked = true; return true; });
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(asked);
+}
+
+// The close box while modal dialogs run over the frame (Reportgen's menu,
+// a message box over a dialog): each is cancelled, the innermost first,
+// then the frame closes as Exit closes it, asking first; a refusal keeps
+// the frame open, and a dialog that will not close keeps it too.
+TEST(MainFrame, CloseBoxCancelsTheModalDialogsThenCloses)
+{
+    class Stubborn : public ui::Dialog {
+    public:
+        Stubborn() : ui::Dialog(102, "stubborn") {}
+        void on_cancel() override {}   // Escape and Cancel keep it
+    };
+    ui::MainFrame f(mdi_spec());
+    bool allow = false;
+    int asked = 0;
+    f.on_close([&] {
+        ++asked;
+        return allow;
+    });
+    f.show();
+    ui::Dialog outer(100, "outer"), inner(101, "inner");
+    outer.ok_cancel();
+    inner.ok_cancel();
+    std::vector<std::string> ended;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] { f.close_box(); });
+            ended.push_back("inner " + std::to_string(inner.do_modal()));
+        });
+        ended.push_back("outer " + std::to_string(outer.do_modal()));
+    });
+    ASSERT_TRUE(ui_test::pump_until([&] { return asked == 1; }));
+    EXPECT_EQ(ended, (std::vector<std::string>{"inner 2", "outer 2"}));   // IDCANCEL each
+    EXPECT_TRUE(f.isVisible());
+
+    Stubborn stubborn;
+    bool closed_over_it = true;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            f.close_box();
+            ui_test::pump_for(20);
+            closed_over_it = !f.isVisible();
+            stubborn.end(ui::IDOK);
+        });
+        stubborn.do_modal();
+    });
+    ui_test::pump_for(100);
+    EXPECT_FALSE(closed_over_it);
+    EXPECT_EQ(asked, 1);
+
+    allow = true;
+    f.close_box();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(f.isVisible());
 }
 
 // The frame closes the modeless dialogs made over it or, made without a

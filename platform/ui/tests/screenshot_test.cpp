@@ -1,11 +1,18 @@
 // platform/ui/tests/screenshot_test.cpp
 #include "platform/ui/screenshot.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -44,6 +51,45 @@ TEST(Screenshot, FrameAndAddedWindowsAsPngFiles)
     const QImage shot(QString::fromStdString((dir / "Probe-label.png").string()));
     EXPECT_EQ(main.width(), 300);
     EXPECT_EQ(shot.width(), 120);
+}
+
+// Buttons a user could not reach: one below the screen, one cut by its
+// window, and a dialog's OK in a scroll area, with its Cancel well placed.
+TEST(Screenshot, ButtonsOutOfReachAreNamed)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen.x(), screen.y(), 200, screen.height() + 200);
+    auto* low = new QPushButton(QStringLiteral(u"Low"), &window);
+    low->setGeometry(10, screen.height() + 50, 80, 30);
+    auto* cut = new QPushButton(QStringLiteral(u"Cut"), &window);
+    cut->setGeometry(150, 10, 80, 30);   // its right end lies past the window's
+    auto* fine = new QPushButton(QStringLiteral(u"Fine"), &window);
+    fine->setGeometry(10, 10, 80, 30);
+    window.show();
+    ui_test::pump_for(20);
+    const std::vector<std::string> lines = ui::screenshot::unreachable_buttons(&window);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"Low\" lies at"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"Cut\" is cut by its window"), std::string::npos) << lines[1];
+
+    // OK and Cancel in the scroll area of the dialog's body.
+    ui::Dialog d(100, "scrolled");
+    for (int i = 0; i < 30; ++i) {
+        d.edit(1000 + i, "value");
+        d.next_row();
+    }
+    d.ok_cancel();
+    auto* page = new QWidget;
+    page->setLayout(d.layout());
+    auto* outer = new QVBoxLayout(&d);
+    outer->addWidget(ui::scrolling(page, 300, 200));
+    d.show();
+    ui_test::pump_for(20);
+    const std::vector<std::string> scrolled = ui::screenshot::unreachable_buttons(&d);
+    ASSERT_EQ(scrolled.size(), 2u) << testing::PrintToString(scrolled);
+    for (const std::string& line : scrolled) EXPECT_NE(line.find("scrolls with the dialog's body"), std::string::npos);
+    d.hide();
 }
 
 TEST(Screenshot, UnwritableFileCounts)

@@ -22,6 +22,7 @@
 #include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/app/ui/resources.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/soil_file.h"
 #include "waves/wave_file.h"
@@ -151,6 +152,7 @@ QuakegenView::QuakegenView()
     c.on(ID_SOIL_DATA, [this] { OnSoilData(); });
     c.on(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
     c.on(ID_BACK, [this] { OnBack(); });
+    c.on(ui::ID_APP_ABOUT, show_about);
     c.on(ui::ID_FILE_PRINT, [this] { ui::print(*this, DOCUMENT); });
     c.on(ui::ID_FILE_PRINT_DIRECT, [this] { ui::print(*this, DOCUMENT); });
     c.on(ui::ID_FILE_PRINT_PREVIEW, [this] { ui::print_preview(*this, DOCUMENT); });

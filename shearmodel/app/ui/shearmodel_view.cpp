@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/about_dialog.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -18,6 +19,13 @@
 #include "shearmodel/app/ui/shear_dialogs.h"
 
 namespace sm::app {
+
+namespace {
+
+const appkit::AboutText ABOUT_TEXT{"VARDO Shearmodel", "About Shearmodel", "質点系モデルの作成",
+                                   "Building of the lumped-mass model"};
+
+}  // namespace
 
 ui::FrameSpec shearmodel_frame_spec()
 {
@@ -35,6 +43,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
 {
     set_title(NEW_WINDOW_TITLE);
     commands().on(CMD_LUMPED_MASS, [this] { lumped_mass(); });
+    commands().on(ui::ID_APP_ABOUT, [] { appkit::show_about(ABOUT_TEXT); });
     commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });

@@ -17,6 +17,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/qtext.h"
+#include "specan/app/ui/resources.h"
 #include "specan/core/csv_output.h"
 
 namespace sa::app {
@@ -118,6 +119,7 @@ SpecanView::SpecanView(bool startup)
 
     auto& c = commands();
     c.on(CMD_FILE_INPUT, [this] { OnFileInput(); });
+    c.on(ui::ID_APP_ABOUT, show_about);
     c.on(CMD_FILE_OPEN, [this] { OnFileInput(); });
     c.on(CMD_FOURIER_SETTINGS, [this] { OnFourierSettings(); });
     c.on(CMD_RESPONSE_SETTINGS, [this] { OnResponseSettings(); });

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "casehub/session.h"
 #include "display/display_files.h"
 #include "display/section_names.h"
 #include "display/section_sizes.h"
@@ -110,6 +111,10 @@ StartupCase load_startup_case()
     try {
         READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t>(flags), title, mode);
         s.analysis_type = mode;
+        // The case the program was started on, whose start mark it clears
+        // as it ends (the hand-off file may name another case by then).
+        casehub::Session handed;
+        if (mode != 0 && handed.read_handoff().ok()) s.control_path = handed.control_path;
         s.title = title.substr(0, dyn::NAME_WIDTH);
         s.files = display_case_of_registry();
         // Without a hand-off file there is no case folder and no log of a

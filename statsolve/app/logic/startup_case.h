@@ -23,6 +23,7 @@ struct StartupCase {
     dyn::disp::StaticDisplayModel model;
     std::string title;                     // the case title, 50 bytes
     int analysis_type = 0;                 // AnalysisType of the hand-off file; 0 when it is missing
+    std::string control_path;              // the case control file it named; "" when it is missing
 
     // Run variables at start-up.
     int output_interval = 1;               // never below 1

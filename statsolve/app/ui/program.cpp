@@ -2,6 +2,7 @@
 #include "statsolve/app/ui/program.h"
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "statsolve/app/logic/commands.h"
 #include "statsolve/app/ui/analysis_host.h"
 #include "statsolve/app/ui/dialogs/about_dialog.h"
@@ -23,6 +24,7 @@ void Program::start()
     host = window_host.get();
     worker_done = [this] { ui::post_message(notify_to.load(), WM_ANALYSIS_DONE); };
     make_analysis();
+    if (frame) frame->commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
 }
 
 bool Program::may_close()

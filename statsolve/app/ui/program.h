@@ -29,7 +29,7 @@ struct Program : ProgramState {
 
     // With the case loaded: the analysis of the case's type, its questions
     // asked through the window layer and the end of each worker run posted
-    // to `notify_to`.
+    // to `notify_to`; the frame's About shows the about box.
     void start();
     // Closing the frame or a window: refused, with the reason shown, while
     // an analysis is computing or stopped.

@@ -88,7 +88,8 @@ TEST_F(English, MenuToolTipsAndDialogsHaveNoJapaneseCaption)
 }
 
 // The static analysis control editor is taller than a 768-pixel screen: its
-// controls scroll inside a dialog that fits, with OK among them.
+// controls scroll inside a dialog that fits, OK and Cancel below them in
+// view, never scrolled away; so do the step buttons of its sequence form.
 TEST_F(English, TallEditorScrollsWithinTheScreen)
 {
     const EditorSpec& scontl = *find_editor(8);
@@ -96,10 +97,18 @@ TEST_F(English, TallEditorScrollsWithinTheScreen)
     EditorDialog d(scontl, Form::menu, state);
     EXPECT_LE(d.sizeHint().width(), ui::SCREEN_FIT_WIDTH);
     EXPECT_LE(d.sizeHint().height(), ui::SCREEN_FIT_HEIGHT);
-    auto* area = d.findChild<QScrollArea*>();
+    auto* area = ui::dialog_body(d);
     ASSERT_NE(area, nullptr);
-    ASSERT_NE(d.control(ui::IDOK), nullptr);
-    EXPECT_TRUE(area->widget()->isAncestorOf(d.control(ui::IDOK)));
+    for (int id : {int(ui::IDOK), int(ui::IDCANCEL)}) {
+        ASSERT_NE(d.control(id), nullptr);
+        EXPECT_FALSE(area->widget()->isAncestorOf(d.control(id))) << id;
+    }
+    EXPECT_TRUE(area->widget()->isAncestorOf(d.control(scontl.slot_specs.front().control)));
+    EditorState steps = initial_state(scontl, Form::sequence);
+    EditorDialog step(scontl, Form::sequence, steps);
+    ASSERT_NE(ui::dialog_body(step), nullptr);
+    for (int id : {scontl.back_id, scontl.ok_id, scontl.next_id})
+        EXPECT_FALSE(ui::dialog_body(step)->widget()->isAncestorOf(step.control(id))) << id;
 
     // A small editor keeps its plain layout.
     const EditorSpec& seigen = *find_editor(9);

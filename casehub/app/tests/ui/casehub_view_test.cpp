@@ -17,6 +17,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 using namespace casehub::app;
@@ -274,6 +275,18 @@ TEST_F(CasehubProgram, DynamicDataSequenceOpensOnItsFirstDialog)
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].kind, ui::ScriptedAsker::Kind::dialog);
     EXPECT_EQ(testkit::read_file(dir / "perscl.dat"), perscl);   // the same values written back
+}
+
+}  // namespace
+
+namespace {
+
+// Help > About through the program's own command table: the about box,
+// dialog 100.
+TEST_F(CasehubProgram, AboutOpensTheAboutBox)
+{
+    start();
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("VARUVuzi について", "About VARUVuzi"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/japanese_text.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -61,6 +62,19 @@ struct DynsolveProgram : testing::Test {
 TEST_F(DynsolveProgram, EveryToolbarButtonHasItsOwnPicture)
 {
     ui_test::expect_distinct_toolbar_pictures(*frame, toolbar_128(), toolbar_icons());
+}
+
+// Help > About through the frame's own routing: the about box, dialog 100,
+// with the free memory; the Window menu of the menu bar in the program's
+// language.
+TEST_F(DynsolveProgram, AboutOpensTheAboutBoxAndTheWindowMenuSpeaksTheLanguage)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Dynsolve"));
+    new_view();
+    EXPECT_EQ(frame->menu_titles(), (std::vector<std::string>{ui::pick("ﾌｧｲﾙ(&F)", "&File"), ui::pick("表示(&V)", "&View"),
+                                                               ui::pick("操作", "&Operation"),
+                                                               ui::pick("ｳｨﾝﾄﾞｳ(&W)", "&Window"),
+                                                               ui::pick("ﾍﾙﾌﾟ(&H)", "&Help")}));
 }
 
 TEST_F(DynsolveProgram, StructureWindowsTakeSlotsInTurn)
@@ -331,7 +345,7 @@ TEST_F(DynsolveEnglish, MenusPromptsAndDialogsAreEnglish)
     ASSERT_NE(program.panel, nullptr);
     for (std::string& t : ui_test::japanese_texts(*program.panel)) japanese.push_back("panel: " + t);
     EXPECT_EQ(program.panel->values().kind_name, "Linear analysis");   // the case's type 7
-    AboutDialog about(std::uint64_t{1} << 30);
+    AboutDialog about(ABOUT_TEXT, std::uint64_t{1} << 30);
     for (std::string& t : ui_test::japanese_texts(about)) japanese.push_back("about: " + t);
     const std::unique_ptr<TextDialog> finish = finish_dialog();
     EXPECT_EQ(finish->text(ui::IDCANCEL), "NO");

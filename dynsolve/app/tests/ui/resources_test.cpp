@@ -22,8 +22,8 @@ TEST(DynsolveResources, Menus128And129HoldEveryLineInItsPlace)
                                                VIEW_POPUP_TEXT, control_panel, HELP_TEXT}));
 
     // Menu 129: File with the program's New, View with its control panel,
-    // the analysis commands, then the window popup 133 as the right button
-    // shows it, then Help.
+    // the analysis commands, then the lines of the window popup 133 that the
+    // right button shows, then Help.
     const std::vector<std::string> file_new = {"32784 新規作成(&N)\tCtrl+N | &New\tCtrl+N", "----"};
     const std::vector<std::string> view_and_operation = {
         "32787 Control Panael | Control Panael",
@@ -41,8 +41,11 @@ TEST(DynsolveResources, Menus128And129HoldEveryLineInItsPlace)
     const std::vector<std::string> popup = menu_text(menu_133());
     ASSERT_FALSE(popup.empty());
     EXPECT_EQ(popup.front(), "popup Window | Window");
+    // In the menu bar the same lines stand under a caption of each language.
+    std::vector<std::string> window = popup;
+    window.front() = "popup ｳｨﾝﾄﾞｳ(&W) | &Window";
     EXPECT_EQ(menu_text(menu_129()), lines_of({FILE_POPUP_TEXT, file_new, PRINT_TEXT, SEPARATOR_TEXT, FILE_END_TEXT,
-                                               VIEW_POPUP_TEXT, view_and_operation, popup, HELP_TEXT}));
+                                               VIEW_POPUP_TEXT, view_and_operation, window, HELP_TEXT}));
 }
 
 }  // namespace

@@ -1,24 +1,15 @@
 // dynsolve/app/ui/dialogs/about_dialog.h, namespace dyn::app
-// Dialog 100: the program's name, what it does and the free physical
-// memory, shown by the about command.
+// Dynsolve's texts of dialog 100, the kit's about box
+// (appkit/ui/dialogs/about_dialog.h) that the about command shows.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "platform/ui/dialog.h"
+#include "appkit/ui/dialogs/about_dialog.h"
+#include "dynsolve/app/logic/kit.h"
 
 namespace dyn::app {
 
-// The free memory as static 1255 shows it: whole millions of bytes.
-std::string free_memory_text(std::uint64_t available_bytes);
-
-class AboutDialog : public ui::Dialog {
-public:
-    // `available_bytes`: the free physical memory; none when it cannot be
-    // read (the field stays empty).
-    explicit AboutDialog(std::optional<std::uint64_t> available_bytes);
-};
+inline constexpr appkit::AboutText ABOUT_TEXT{
+    "VARDO Dynsolve", "About Dynsolve", "立体骨組の動的解析（時刻歴応答解析・固有値解析）",
+    "Dynamic analysis of 3-D frames (time history and eigenvalues)"};
 
 }  // namespace dyn::app

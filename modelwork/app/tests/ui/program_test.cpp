@@ -25,6 +25,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -417,6 +418,12 @@ TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
         seen.emplace_back(id, shown);
     }
     EXPECT_EQ(ui::icon_for(toolbar_icons(), ID_ROTATION), ui::Icon::rotate_all);
+}
+
+// Help > About through the frame's own routing: the version box.
+TEST_F(ModelworkProgram, AboutOpensTheVersionBox)
+{
+    EXPECT_EQ(ui_test::about_message_text(*frame), "VARDO Modelwork\nモデラー");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
@@ -136,6 +137,12 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     EXPECT_EQ(again.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)][1], 0);
     EXPECT_EQ(again.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
     EXPECT_EQ(again.model.m.nNodes, 6);
+}
+
+// Help > About, routed by the frame to the view: the about box, dialog 100.
+TEST_F(PlanemodelRound, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Planemodel"));
 }
 
 // Deleting a node (after a declined confirmation) drops it and its members

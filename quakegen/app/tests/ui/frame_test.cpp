@@ -8,6 +8,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/app/ui/resources.h"
@@ -47,4 +48,13 @@ TEST(QuakegenFrame, KeysReachTheViewsCommands)
     back->trigger();
     EXPECT_TRUE(ui_test::pump_until([&] { return !frame->isVisible(); }));
     delete frame;
+}
+
+// Help > About, routed by the frame to the view: the about box names the
+// program.
+TEST(QuakegenFrame, AboutOpensTheAboutBox)
+{
+    ui::MainFrame frame(quakegen_frame_spec());
+    frame.set_view(new QuakegenView);
+    EXPECT_EQ(ui_test::about_message_text(frame).rfind("Quakegen  VARDO Ver.4.10\n", 0), 0u);
 }

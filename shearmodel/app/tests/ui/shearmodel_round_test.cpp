@@ -18,6 +18,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
@@ -178,6 +179,12 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     ASSERT_GE(structure.size(), 8u);
     EXPECT_EQ(structure[6], std::string("Lumped mass VARDO Ver4.10") + std::string(25, ' '));
     EXPECT_EQ(structure[7], "       6       5       5       6       0       0");
+}
+
+// Help > About, routed by the frame to the view: the about box, dialog 100.
+TEST_F(ShearmodelRound, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Shearmodel"));
 }
 
 // Cancel on the first dialog leaves no model: the static load refuses and

@@ -19,9 +19,12 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "specan/app/logic/layout.h"
+#include "specan/app/ui/resources.h"
 #include "specan/app/ui/screenshots.h"
 #include "specan/core/command_guards.h"
 
@@ -82,6 +85,15 @@ TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
     view.commands().run(CMD_ANIMATION_START);
     EXPECT_EQ(view.doc().animState, -1);
     EXPECT_EQ(asker.messages().size(), 8u);
+}
+
+// Help > About in the program's frame, routed to the view: the about box
+// names the program.
+TEST(SpecanView, AboutOpensTheAboutBox)
+{
+    ui::MainFrame frame(specan_frame_spec());
+    frame.set_view(new SpecanView(false));
+    EXPECT_EQ(ui_test::about_message_text(frame).rfind("Specan  VARDO Ver.4.10\n", 0), 0u);
 }
 
 TEST(SpecanView, ResponseDialogChecksItsSamples)

@@ -16,6 +16,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
@@ -101,6 +102,12 @@ std::string without_stamps(const std::string& text)
         out += line + "\n";
     }
     return out;
+}
+
+// Help > About through the frame's own routing: the about box, dialog 100.
+TEST_F(StatsolveProgram, AboutOpensTheAboutBox)
+{
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Statsolve"));
 }
 
 // The user's round: a structure window and a load-displacement graph of

@@ -206,9 +206,9 @@ TEST(Dialogs, AboutBoxShowsTheFreeMemoryInWholeMillions)
     const Case cases[] = {{0, "0  M byte"}, {999999, "0  M byte"}, {1000000, "1  M byte"},
                           {16'999'999'999ull, "16999  M byte"}};
     for (const Case& c : cases) EXPECT_EQ(free_memory_text(c.bytes), c.text);
-    AboutDialog known(2'500'000'000ull);
+    AboutDialog known(ABOUT_TEXT, 2'500'000'000ull);
     EXPECT_EQ(known.text(1255), "2500  M byte");
-    AboutDialog unknown(std::nullopt);
+    AboutDialog unknown(ABOUT_TEXT, std::nullopt);
     EXPECT_EQ(unknown.text(1255), "");
 }
 
