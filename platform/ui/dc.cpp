@@ -478,6 +478,18 @@ Font DC::select(const Font& font)
     if (font.face.empty() || font_family(font.face) == "sans-serif") f.setStyleHint(QFont::SansSerif);
     if (font_family(font.face) == "serif") f.setStyleHint(QFont::Serif);
     f.setPixelSize(font.height == 0 ? 13 : std::max(std::abs(font.height), 1));
+    if (font.height > 0) {
+        // A positive height is the character cell's, its ascent and descent
+        // together, as the drawings' layouts count it; a negative one the
+        // characters' own. A face whose cell is taller than its characters
+        // (the Latin faces) is made smaller until its cell fits the height.
+        const double cell = QFontMetricsF(f).height();
+        if (cell > font.height) {
+            int size = std::max(1, int(font.height * double(font.height) / cell));
+            f.setPixelSize(size);
+            for (int k = 0; k < 3 && size > 1 && QFontMetrics(f).height() > font.height; ++k) f.setPixelSize(--size);
+        }
+    }
     f.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

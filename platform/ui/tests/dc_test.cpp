@@ -430,6 +430,30 @@ TEST(Text, PlacedByDamagedValuesDrawsNothing)
     EXPECT_GT(count_not(b, white), 0);
 }
 
+// A positive height is the character cell's (ascent and descent), a
+// negative one the characters' own: a text of height 18 takes no more than
+// 18 rows in every face the programs name, Latin faces (whose cells are
+// taller than their characters) too, and not much less.
+TEST(Text, APositiveHeightIsTheCellsHeight)
+{
+    for (const char* face : {"Times New Roman", "MS Shell Dlg", "ＭＳ　ゴシック", "ＭＳ　明朝", ""})
+        for (int h : {12, 18, 30}) {
+            SCOPED_TRACE(testing::Message() << face << " " << h);
+            ui::Bitmap b(10, 10);
+            ui::DC dc(b);
+            ui::Font f;
+            f.face = face;
+            f.height = h;
+            dc.select(f);
+            const int cell = dc.text_extent("Ag").cy;
+            EXPECT_LE(cell, h);
+            EXPECT_GE(cell, h - h / 6 - 1);
+            f.height = -h;
+            dc.select(f);
+            EXPECT_GE(dc.text_extent("Ag").cy, h);
+        }
+}
+
 TEST(Text, OpaqueBackgroundFillsTheCell)
 {
     ui::Bitmap b(100, 40);
