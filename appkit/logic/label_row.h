@@ -6,7 +6,25 @@
 // label, in their order along the axis (either way).
 #pragma once
 
+#include <string_view>
+
 namespace appkit {
+
+// The box the characters of a label drawn from (x, y) take in a font of
+// fixed pitch, `char_width` pixels a byte (a CP932 character of two bytes
+// is twice as wide) and `height` tall; its blanks at either end take no
+// room. Empty (left == right) for a label of blanks.
+struct LabelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool inside(int l, int t, int r, int b) const { return left >= l && top >= t && right <= r && bottom <= b; }
+};
+inline LabelBox label_box(int x, int y, std::string_view text, int char_width, int height)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {x, y, x, y + height};
+    const std::size_t last = text.find_last_not_of(' ');
+    return {x + int(first) * char_width, y, x + int(last + 1) * char_width, y + height};
+}
 
 class LabelRow {
 public:

@@ -50,4 +50,27 @@ TEST(LabelRow, EitherDirection)
     EXPECT_FALSE(row.take(-4, 12));      // leaves the room
 }
 
+// The box of a label's characters, its blanks at either end left out;
+// a label of blanks takes no room.
+TEST(LabelRow, LabelBoxLeavesOutTheBlanksAtEitherEnd)
+{
+    struct Case {
+        const char* text;
+        int left, right;
+    };
+    const Case cases[] = {{"50000", 100, 140}, {" -50000", 108, 156}, {"(  2000)  ", 100, 164}, {"   ", 100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const appkit::LabelBox b = appkit::label_box(100, 20, c.text, 8, 16);
+        EXPECT_EQ(b.left, c.left);
+        EXPECT_EQ(b.right, c.right);
+        EXPECT_EQ(b.top, 20);
+        EXPECT_EQ(b.bottom, 36);
+    }
+    EXPECT_TRUE(appkit::label_box(0, 0, "12", 8, 16).inside(0, 0, 16, 16));
+    EXPECT_FALSE(appkit::label_box(1, 0, "12", 8, 16).inside(0, 0, 16, 16));
+    EXPECT_FALSE(appkit::label_box(-8, 0, "12", 8, 16).inside(0, 0, 100, 100));
+    EXPECT_TRUE(appkit::label_box(-8, 0, " 12", 8, 16).inside(0, 0, 100, 100));
+}
+
 }  // namespace
