@@ -474,15 +474,18 @@ Brush DC::select(const Brush& brush)
 Font DC::select(const Font& font)
 {
     Font old = std::exchange(font_, font);
-    QFont f(QString::fromUtf8(font_family(font.face).c_str()));
-    if (font.face.empty() || font_family(font.face) == "sans-serif") f.setStyleHint(QFont::SansSerif);
-    if (font_family(font.face) == "serif") f.setStyleHint(QFont::Serif);
+    const std::string family = font_family(font.face);
+    QFont f(QString::fromUtf8(family.c_str()));
+    if (font.face.empty() || family == "sans-serif") f.setStyleHint(QFont::SansSerif);
+    if (family == "serif") f.setStyleHint(QFont::Serif);
     f.setPixelSize(font.height == 0 ? 13 : std::max(std::abs(font.height), 1));
-    if (font.height > 0) {
+    if (font.height > 0 && (family == "serif" || family == "sans-serif")) {
         // A positive height is the character cell's, its ascent and descent
         // together, as the drawings' layouts count it; a negative one the
-        // characters' own. A face whose cell is taller than its characters
-        // (the Latin faces) is made smaller until its cell fits the height.
+        // characters' own. The Japanese faces stand for faces whose cell is
+        // their characters' height and are taken at it; the Latin faces
+        // installed here have taller cells than the faces they stand for,
+        // and are made smaller until the cell fits the height.
         const double cell = QFontMetricsF(f).height();
         if (cell > font.height) {
             int size = std::max(1, int(font.height * double(font.height) / cell));

@@ -431,26 +431,39 @@ TEST(Text, PlacedByDamagedValuesDrawsNothing)
 }
 
 // A positive height is the character cell's (ascent and descent), a
-// negative one the characters' own: a text of height 18 takes no more than
-// 18 rows in every face the programs name, Latin faces (whose cells are
-// taller than their characters) too, and not much less.
+// negative one the characters' own. The Latin faces (whose installed cells
+// are taller than their characters) are made smaller until a text of
+// height 18 takes no more than 18 rows, and not much less; the Japanese
+// faces, standing for faces whose cell is their characters' height, are
+// taken at the height either way.
 TEST(Text, APositiveHeightIsTheCellsHeight)
 {
-    for (const char* face : {"Times New Roman", "MS Shell Dlg", "ＭＳ　ゴシック", "ＭＳ　明朝", ""})
+    struct Case {
+        const char* face;
+        bool latin;
+    };
+    const Case cases[] = {{"Times New Roman", true}, {"MS Shell Dlg", true}, {"", true},
+                          {"ＭＳ　ゴシック", false}, {"ＭＳ　明朝", false}};
+    for (const Case& c : cases)
         for (int h : {12, 18, 30}) {
-            SCOPED_TRACE(testing::Message() << face << " " << h);
+            SCOPED_TRACE(testing::Message() << c.face << " " << h);
             ui::Bitmap b(10, 10);
             ui::DC dc(b);
             ui::Font f;
-            f.face = face;
+            f.face = c.face;
             f.height = h;
             dc.select(f);
             const int cell = dc.text_extent("Ag").cy;
-            EXPECT_LE(cell, h);
-            EXPECT_GE(cell, h - h / 6 - 1);
             f.height = -h;
             dc.select(f);
-            EXPECT_GE(dc.text_extent("Ag").cy, h);
+            const int characters = dc.text_extent("Ag").cy;
+            EXPECT_GE(characters, h);
+            if (c.latin) {
+                EXPECT_LE(cell, h);
+                EXPECT_GE(cell, h - h / 6 - 1);
+            } else {
+                EXPECT_EQ(cell, characters);
+            }
         }
 }
 
