@@ -89,9 +89,12 @@ std::vector<std::string> text_faults(QWidget* w)
     for (QWidget* c : widgets) {
         if (auto* v = dynamic_cast<View*>(c); v && v->isVisible()) check(text_log::texts_on(&v->backing()));
         // A field shows its whole value.
-        if (auto* e = qobject_cast<QLineEdit*>(c); e && e->isVisible() && line_edit_width(*e, e->text()) > e->width())
-            out.push_back("field \"" + from_q(e->text()).value_or("?") + "\" " + std::to_string(e->width()) + " wide, needs " +
-                          std::to_string(line_edit_width(*e, e->text())));
+        auto* e = qobject_cast<QLineEdit*>(c);
+        if (!e || !e->isVisible()) continue;
+        const int need = line_edit_width(*e, e->text());
+        if (need > e->width())
+            out.push_back("field \"" + from_q(e->text()).value_or("?") + "\" " + std::to_string(e->width()) +
+                          " wide, needs " + std::to_string(need));
     }
     const auto page = page_texts().find(w);
     if (page != page_texts().end()) check(page->second);

@@ -159,7 +159,8 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     frame_box(c, x0, y0 - H, x0 + W, y0 + H);
     const float p = static_cast<float>(W) * g.inv_point_count;
     g.scale_x = p * g.inv_time_step;
-    time_axis(c, x0, y0, H, H, g.duration, g.scale_x, u / 2, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); });
+    time_axis(c, x0, y0, H, H, g.duration, g.scale_x, u / 2,
+              [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); });
     const float per_unit =
         value_axis(c, x0, y0, W, H, g.max_value, true, [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); });
     const WaveTitles t = wave_titles(g);

@@ -66,8 +66,8 @@ void black_pen(appkit::Canvas& c, const Form& f, int k)
 // of fixed pitch, half its height wide a byte).
 void put(appkit::Canvas& c, const Form& f, int x, int y, const std::string& text)
 {
-    if (!f.print && !appkit::label_box(x, y, text, f.font.height / 2, f.font.height).inside(f.left, f.top, f.right, f.bottom))
-        return;
+    const appkit::LabelBox box = appkit::label_box(x, y, text, f.font.height / 2, f.font.height);
+    if (!f.print && !box.inside(f.left, f.top, f.right, f.bottom)) return;
     c.text(x, y, text, f.font, ui::BLACK, LABEL_BACKGROUND, false);
 }
 
