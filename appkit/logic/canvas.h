@@ -22,7 +22,11 @@ public:
     virtual void fill(int left, int top, int right, int bottom, ui::Colour colour) = 0;
     // The pen of the lines, circles and inverted rectangles that follow.
     virtual void pen(ui::Colour colour, int width) = 0;
-    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // A line between two points computed in floating point: positions are
+    // taken to whole pixels as the device context takes them (truncated),
+    // after the line is cut to what shows; an end that is not finite draws
+    // nothing.
+    virtual void line(double x1, double y1, double x2, double y2) = 0;
     // Outline of the ellipse in the box, not filled.
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
     // Outline of the rectangle mixed by NOT (pen XOR screen): drawn twice,

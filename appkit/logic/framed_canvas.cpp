@@ -18,7 +18,18 @@ int FramedCanvas::y(int v) const { return top_ + int(std::lround(float(v) * s_))
 
 void FramedCanvas::fill(int l, int t, int r, int b, ui::Colour c) { t_.fill(x(l), y(t), x(r), y(b), c); }
 void FramedCanvas::pen(ui::Colour c, int w) { t_.pen(c, w); }
-void FramedCanvas::line(int x1, int y1, int x2, int y2) { t_.line(x(x1), y(y1), x(x2), y(y2)); }
+void FramedCanvas::line(double x1, double y1, double x2, double y2)
+{
+    // Whole points of the picture land on whole points of the frame, as the
+    // picture's other positions do; a position between them is mapped as
+    // it stands.
+    const auto at = [this](double v, bool vertical) {
+        if (std::isfinite(v) && std::fabs(v) < 1e9 && v == std::trunc(v))
+            return double(vertical ? y(int(v)) : x(int(v)));
+        return vertical ? y(v) : x(v);
+    };
+    t_.line(at(x1, false), at(y1, true), at(x2, false), at(y2, true));
+}
 void FramedCanvas::ellipse(int l, int t, int r, int b) { t_.ellipse(x(l), y(t), x(r), y(b)); }
 void FramedCanvas::invert_rect(int l, int t, int r, int b) { t_.invert_rect(x(l), y(t), x(r), y(b)); }
 

@@ -19,7 +19,7 @@ public:
 
     void fill(int left, int top, int right, int bottom, ui::Colour colour) override;
     void pen(ui::Colour colour, int width) override;
-    void line(int x1, int y1, int x2, int y2) override;
+    void line(double x1, double y1, double x2, double y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void invert_rect(int left, int top, int right, int bottom) override;
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
@@ -33,6 +33,8 @@ private:
     ui::Font scaled(const ui::Font& font) const;
     int x(int v) const;
     int y(int v) const;
+    double x(double v) const { return left_ + v * double(s_); }
+    double y(double v) const { return top_ + v * double(s_); }
     Canvas& t_;
     int left_, top_;
     float s_ = 1.0f;

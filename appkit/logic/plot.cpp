@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "appkit/logic/label_row.h"
+
 namespace appkit {
 
 Ticks choose_ticks(double lo, double hi, int max_ticks)
@@ -155,17 +157,22 @@ void Plot::draw(Canvas& c, int width, int height) const
     c.line(f.right, f.bottom, f.left, f.bottom);
     c.line(f.left, f.bottom, f.left, f.top);
 
+    // A tick label that would run into the one before it or leave the
+    // window is left out; its tick stays.
+    const std::string xc = x_axis.caption(), yc = y_axis.caption();
+    LabelRow across(0, width, char_width);
     for (int k = 0; k < xt.count; ++k) {
         const std::string s = tick_label(xt.at(k), xt.decimals);
-        c.text(to_x(f, xt.at(k)) - text_width(s, char_width) / 2, f.bottom + 4, s, font, text_colour, background,
-               false);
+        const int x = to_x(f, xt.at(k)) - text_width(s, char_width) / 2;
+        if (across.take(x, x + text_width(s, char_width)))
+            c.text(x, f.bottom + 4, s, font, text_colour, background, false);
     }
+    LabelRow up(0, height, 0);
     for (int k = 0; k < yt.count; ++k) {
         const std::string s = tick_label(yt.at(k), yt.decimals);
-        c.text(f.left - 4 - text_width(s, char_width), to_y(f, yt.at(k)) - char_height / 2, s, font, text_colour,
-               background, false);
+        const int x = f.left - 4 - text_width(s, char_width), y = to_y(f, yt.at(k)) - char_height / 2;
+        if (up.take(y, y + char_height)) c.text(x, y, s, font, text_colour, background, false);
     }
-    const std::string xc = x_axis.caption(), yc = y_axis.caption();
     if (!xc.empty())
         c.text((f.left + f.right - text_width(xc, char_width)) / 2, f.bottom + 6 + char_height, xc, font,
                text_colour, background, false);
@@ -176,6 +183,8 @@ void Plot::draw(Canvas& c, int width, int height) const
         const std::size_t n = std::min(s.x.size(), s.y.size());
         for (std::size_t i = 1; i < n; ++i) {
             double x1 = s.x[i - 1], y1 = s.y[i - 1], x2 = s.x[i], y2 = s.y[i];
+            // A value that is not finite breaks the curve there.
+            if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) continue;
             if (!clip_segment(x1, y1, x2, y2, x_axis.lo, y_axis.lo, x_axis.hi, y_axis.hi)) continue;
             c.line(to_x(f, x1), to_y(f, y1), to_x(f, x2), to_y(f, y2));
         }
@@ -200,7 +209,7 @@ void Plot::draw(Canvas& c, int width, int height) const
 
 void Plot::draw_marker(Canvas& c, int width, int height, const PlotMarker& m) const
 {
-    if (m.x < x_axis.lo || m.x > x_axis.hi || m.y < y_axis.lo || m.y > y_axis.hi) return;
+    if (!(m.x >= x_axis.lo && m.x <= x_axis.hi && m.y >= y_axis.lo && m.y <= y_axis.hi)) return;   // NaN too
     const PlotFrame f = frame(width, height);
     const int x = to_x(f, m.x), y = to_y(f, m.y);
     c.pen(m.colour, m.width);

@@ -24,7 +24,7 @@ void PrintCanvas::fill(int left, int top, int right, int bottom, ui::Colour)
 }
 
 void PrintCanvas::pen(ui::Colour colour, int width) { paper_.pen(print_colour(colour), width); }
-void PrintCanvas::line(int x1, int y1, int x2, int y2) { paper_.line(x1, y1, x2, y2); }
+void PrintCanvas::line(double x1, double y1, double x2, double y2) { paper_.line(x1, y1, x2, y2); }
 void PrintCanvas::ellipse(int left, int top, int right, int bottom) { paper_.ellipse(left, top, right, bottom); }
 void PrintCanvas::invert_rect(int left, int top, int right, int bottom)
 {

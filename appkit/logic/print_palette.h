@@ -25,7 +25,7 @@ public:
     explicit PrintCanvas(Canvas& paper) : paper_(paper) {}
     void fill(int left, int top, int right, int bottom, ui::Colour colour) override;
     void pen(ui::Colour colour, int width) override;
-    void line(int x1, int y1, int x2, int y2) override;
+    void line(double x1, double y1, double x2, double y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void invert_rect(int left, int top, int right, int bottom) override;
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,

@@ -239,12 +239,14 @@ int CDynviewwave::PaintCurve(Canvas& c)
     // level of the maximum acceleration.
     if (kind_ == 0) ppu_ = float(h_) / top * maximum_;
 
+    // Positions go to the canvas as computed: a damaged value far off the
+    // plot (or not a number) is cut there, never made an int.
     c.pen(GRAPH_CURVE, 1);
     const int points = std::min(n_, int(curve_.size()));
-    int px = x0_, py = int(float(y0_) - (points > 0 ? curve_[0] : 0.0f) * ppu_);
+    double px = x0_, py = float(y0_) - (points > 0 ? curve_[0] : 0.0f) * ppu_;
     for (int i = 1; i < points; ++i) {
-        const int x = int(float(i) * u + float(x0_));
-        const int y = int(float(y0_) - curve_[std::size_t(i)] * ppu_);
+        const double x = float(i) * u + float(x0_);
+        const double y = float(y0_) - curve_[std::size_t(i)] * ppu_;
         c.line(px, py, x, y);
         px = x;
         py = y;
@@ -271,13 +273,13 @@ void CDynviewwave::MoveTimeMarker(Canvas& c, int width, int height, float t)
     c.pen(RED, 3);
     if (marker_time_ != -1.0f) {
         const int x = int(marker_time_ * pps_ + float(x0_));
-        const int y = int(float(y0_) - marker_value_ * ppu_);
+        const int y = ui::whole_pixel(float(y0_) - marker_value_ * ppu_);
         c.invert_rect(x - 2, y - 2, x + 2, y + 2);
     }
     const float v = ValueAtTime(t);
     marker_value_ = v;
     const int x = int(t * pps_ + float(x0_));
-    const int y = int(float(y0_) - v * ppu_);
+    const int y = ui::whole_pixel(float(y0_) - v * ppu_);
     marker_time_ = t;
     c.invert_rect(x - 2, y - 2, x + 2, y + 2);
     time_text(c, t);

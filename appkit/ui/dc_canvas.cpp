@@ -27,7 +27,7 @@ void DcCanvas::pen(ui::Colour colour, int width)
     dc_.select(ui::Pen{ui::PenStyle::solid, width, colour});
 }
 
-void DcCanvas::line(int x1, int y1, int x2, int y2)
+void DcCanvas::line(double x1, double y1, double x2, double y2)
 {
     dc_.move_to(x1, y1);
     dc_.line_to(x2, y2);

@@ -11,8 +11,21 @@
 // unless the alignment says otherwise). Raster operations other than copy
 // work on images (memory bitmaps and windows' backing images); on a printer
 // they draw as copy.
+//
+// Positions may be computed in floating point and reach anywhere: a
+// position is truncated to whole pixels as GDI does, but only after lines,
+// polylines and polygons have been cut, in floating point, to the drawing
+// area (widened by a few pixels so that a wide pen's edge still shows), so
+// that a line towards a far point costs no more than its visible part. A
+// point that is not finite (NaN, infinite) breaks a line there: no segment
+// to or from it is drawn, and a polygon with one draws nothing. A
+// rectangle reaching beyond the area is cut at its widened edges; an
+// ellipse, an arc or a text placed beyond +-COORD_LIMIT pixels draws
+// nothing. No position is converted to an integer out of its range.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +76,22 @@ inline constexpr int scale_steps = 101;
 struct Point {
     int x = 0, y = 0;
 };
+// A point computed in floating point, in the same pixels.
+struct PointF {
+    double x = 0.0, y = 0.0;
+};
+// Beyond this many pixels from the origin a position lies off every
+// device: ellipses, arcs and texts placed there are not drawn.
+inline constexpr double COORD_LIMIT = 1 << 24;
+// A position computed in floating point as a whole pixel for what takes
+// ints (a marker's box, a region): truncated as the device context takes
+// positions, and held within +-COORD_LIMIT; NaN lies at +COORD_LIMIT, off
+// every device.
+inline int whole_pixel(double v)
+{
+    if (!(v == v)) return static_cast<int>(COORD_LIMIT);
+    return static_cast<int>(std::clamp(std::trunc(v), -COORD_LIMIT, COORD_LIMIT));
+}
 struct Size {
     int cx = 0, cy = 0;
 };
@@ -70,6 +99,9 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
     int width() const { return right - left; }
     int height() const { return bottom - top; }
+};
+struct RectF {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
 };
 
 enum class PenStyle { solid, dash, dot, dash_dot, dash_dot_dot, null };
@@ -106,6 +138,13 @@ struct Font {
 // to the default serif family, "MS Shell Dlg", "MS Sans Serif" and an empty
 // name to the default sans family; any other name as it stands.
 std::string font_family(std::string_view face);
+
+// The face (CP932) the dialogs and controls are written in: the Japanese
+// templates' "ＭＳ Ｐゴシック" under a Japanese user interface, whose
+// proportional IPA P Gothic sets a full stop as a dot beside its digits
+// (IPA Gothic's half-width cells and small bitmaps make "12.56637" read
+// "12, 56637"); the English templates' "MS Shell Dlg" otherwise.
+std::string dialog_face();
 
 // Text alignment flags (combine one horizontal and one vertical).
 enum TextAlign : int {
@@ -190,7 +229,15 @@ public:
     // The image drawn on, when the device is one (nullptr otherwise).
     QImage* image() const { return image_; }
     bool is_printing() const { return printing_; }
-    void set_printing(bool on) { printing_ = on; }
+    // On paper (a printer, or a page recorded for one) a pen keeps its
+    // width in the page's own units and its dashes, at any resolution:
+    // 0 and 1 are one unit wide, dashes and gaps grow with the width and
+    // are never shorter than on a 96 dpi screen.
+    void set_printing(bool on)
+    {
+        printing_ = on;
+        apply_pen();
+    }
     // A print preview records the page at `printer_dpi` and shows it scaled
     // to the screen: pens there stay at least one screen pixel wide (as
     // wide as they would be at 96 dpi), and thin lines are drawn as lines,
@@ -216,25 +263,29 @@ public:
     int set_text_align(int flags);
     int set_rop2(int mode);
 
-    void move_to(int x, int y) { pos_ = {x, y}; }
-    Point position() const { return pos_; }
-    void line_to(int x, int y);
+    void move_to(double x, double y) { pos_ = {x, y}; }
+    // The current position in whole pixels (0 for a coordinate that is not
+    // finite, the nearest int for one beyond the int range).
+    Point position() const;
+    void line_to(double x, double y);
     void polyline(std::span<const Point> points);
+    void polyline(std::span<const PointF> points);
     void polygon(std::span<const Point> points, bool winding = false);
-    void rectangle(int left, int top, int right, int bottom);
-    void ellipse(int left, int top, int right, int bottom);
+    void polygon(std::span<const PointF> points, bool winding = false);
+    void rectangle(double left, double top, double right, double bottom);
+    void ellipse(double left, double top, double right, double bottom);
     // The arc of the ellipse in the box, counter-clockwise from the ray
     // towards (xs, ys) to the ray towards (xe, ye); pie closes it to the
     // centre and fills it.
-    void arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye);
-    void pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye);
+    void arc(double left, double top, double right, double bottom, double xs, double ys, double xe, double ye);
+    void pie(double left, double top, double right, double bottom, double xs, double ys, double xe, double ye);
     void fill_rect(const Rect& r, const Brush& brush);
     void set_pixel(int x, int y, Colour c);
     Colour get_pixel(int x, int y) const;   // images only; 0 elsewhere
 
     // Text (CP932) at (x, y) by the text alignment, in the text colour, on
     // the background colour when the mode is OPAQUE.
-    void text_out(int x, int y, std::string_view text);
+    void text_out(double x, double y, std::string_view text);
     // Text inside a rectangle by the DT_ flags; the height of the text.
     int draw_text(const Rect& r, std::string_view text, int flags);
     Size text_extent(std::string_view text);
@@ -251,12 +302,25 @@ public:
                      std::uint32_t rop = SRCCOPY);
 
 private:
+    // The area of the DC's coordinates that lines are cut to: what the
+    // device shows, widened by `margin` pixels on every side.
+    RectF area(double margin) const;
+    // The widening that keeps the pen's whole stroke inside the area.
+    double pen_margin() const;
+    bool on_paper() const { return printing_ && !image_ && preview_dpi_ == 0; }
     void apply_pen();
     void apply_brush();
     void apply_rop(bool for_pen);
     bool thin_solid() const;
+    // The polyline through `points` (a point not finite breaks it), cut to
+    // the area; the pen and mix mode are set.
+    void stroke(std::span<const PointF> points);
     // Fills the gathered runs_ with the pen's colour and empties them.
     void draw_runs();
+    // For the text record (text_log.h): where a text drawn now can show,
+    // in the device's pixels, and an opaque fill of `r` in the DC's.
+    QRect log_place() const;
+    void log_cover(const QRect& r);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;
@@ -273,7 +337,7 @@ private:
     int bk_mode_ = OPAQUE;
     int align_ = TA_LEFT | TA_TOP;
     int rop2_ = R2_COPYPEN;
-    Point pos_;
+    PointF pos_;
     std::vector<QRect> runs_;   // pixels of the thin strokes being drawn, kept to save allocations
 };
 

@@ -18,6 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -99,6 +101,18 @@ std::optional<std::string> widget_text(QWidget* w)
 
 }  // namespace
 
+int line_edit_width(const QLineEdit& e, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&e);
+    option.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &e) : 0;
+    const QMargins m = e.textMargins();
+    // The line edit's own blank of two pixels each side, and the cursor's.
+    const QSize text_size(e.fontMetrics().horizontalAdvance(text) + 4 + 1 + m.left() + m.right(),
+                          e.fontMetrics().height());
+    return e.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text_size, &e).width();
+}
+
 // ----------------------------------------------------------- messages
 
 std::string message_not_integer()
@@ -116,6 +130,13 @@ std::string message_integer_range(long long min, long long max)
 }
 std::string real_text(double v) { return shortest_real(v); }
 std::string real_text(float v) { return shortest_real(v); }
+std::string real_text(double v, int significant)
+{
+    if (significant <= 0 || !std::isfinite(v)) return shortest_real(v);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*e", std::min(significant, 17) - 1, v);
+    return shortest_real(std::strtod(digits, nullptr));
+}
 
 std::string message_number_range(double min, double max)
 {
@@ -183,29 +204,52 @@ void ddx_int(DataExchange& dx, int id, int& value)
 namespace {
 
 // Reals shown in their shortest form that reads back to the same value of
-// their type; a typed value the type cannot hold is no number.
+// their type, or rounded to `significant` digits; a typed value the type
+// cannot hold is no number.
 template <class Real>
-void exchange_real(DataExchange& dx, int id, Real& value, double limit)
+void exchange_real(DataExchange& dx, int id, Real& value, double limit, int significant)
 {
     if (dx.failed()) return;
     dx.set_last_id(id);
     Dialog& d = dx.dialog();
+    auto& shown = d.reals_shown();
+    const auto memory = shown.find(id);
     if (!dx.save()) {
-        d.set_text(id, real_text(value));
+        if (significant <= 0) {
+            d.set_text(id, real_text(value));
+            return;
+        }
+        // The user's own value reads as typed; any other at the form's digits.
+        const bool typed = memory != shown.end() && memory->second.value == double(value);
+        const std::string t = typed ? memory->second.text : real_text(double(value), significant);
+        d.set_text(id, t);
+        shown[id] = {t, double(value)};
         return;
     }
-    const auto r = parse_real(d.text(id));
+    const std::string t = d.text(id);
+    if (significant > 0 && memory != shown.end() && memory->second.text == t) {
+        value = static_cast<Real>(memory->second.value);
+        return;
+    }
+    const auto r = parse_real(t);
     if (!r || std::fabs(*r) > limit) {
         dx.fail(message_not_number());
         return;
     }
     value = static_cast<Real>(*r);
+    if (significant > 0) shown[id] = {real_text(value), double(value)};
 }
 
 }  // namespace
 
-void ddx_real(DataExchange& dx, int id, double& value) { exchange_real(dx, id, value, DBL_MAX); }
-void ddx_real(DataExchange& dx, int id, float& value) { exchange_real(dx, id, value, FLT_MAX); }
+void ddx_real(DataExchange& dx, int id, double& value, int significant)
+{
+    exchange_real(dx, id, value, DBL_MAX, significant);
+}
+void ddx_real(DataExchange& dx, int id, float& value, int significant)
+{
+    exchange_real(dx, id, value, FLT_MAX, significant);
+}
 
 void ddx_check(DataExchange& dx, int id, int& value)
 {
@@ -638,8 +682,13 @@ void Dialog::set_text(int id, std::string_view text)
 {
     QWidget* w = control(id);
     const QString t = to_q(text);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+        // A field shows the whole of the value it is given: one made for
+        // fewer characters grows to it.
+        const int need = line_edit_width(*e, t);
+        if (e->minimumWidth() < need) e->setMinimumWidth(need);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable()) c->setEditText(t);
         else c->setCurrentIndex(c->findText(t));

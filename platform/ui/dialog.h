@@ -24,6 +24,7 @@
 #include "platform/ui/window.h"
 
 class QButtonGroup;
+class QLineEdit;
 class QGridLayout;
 class QPushButton;
 class QTableWidget;
@@ -64,6 +65,10 @@ std::string message_number_range(double min, double max);
 std::string message_number_range(float min, float max);
 std::string message_too_long(int max_chars);
 
+// The width a one-line edit needs to show `text` whole, frame and margins
+// included.
+int line_edit_width(const QLineEdit& e, const QString& text);
+
 // Text of an edit (CP932). Saving fails with a message when the typed text
 // has a character without a CP932 form.
 void ddx_text(DataExchange& dx, int id, std::string& value);
@@ -73,15 +78,26 @@ void ddx_text(DataExchange& dx, int id, std::string& value);
 // exponent ("1e+15", "2.5e-06") outside.
 std::string real_text(double v);
 std::string real_text(float v);
+// A real rounded to `significant` digits and written as real_text writes
+// it (4.9999976f at 6 digits gives "5", 0.099999994f "0.1"); 0 or fewer
+// digits: real_text.
+std::string real_text(double v, int significant);
+// The digits of a single-precision value as the forms show one.
+inline constexpr int FLOAT_DIGITS = 6;
 // The whole text as a number of the kind, blanks around allowed; nullopt
 // when it is not one (or out of the type's range).
 std::optional<long long> parse_integer(const std::string& t);
 std::optional<double> parse_real(const std::string& t);
 // Numbers in edits: an integer, a real shown by real_text. Saving fails
 // with the standard message when the text is not a number of the kind.
+// A real given `significant` digits (a value computed in single precision,
+// shown as its form says) shows rounded to them, unless it is the value
+// the user typed into the edit, which shows in its shortest form; a text
+// saved as it was shown keeps the value exactly, so that a dialog closed
+// with OK changes nothing the user did not touch.
 void ddx_int(DataExchange& dx, int id, int& value);
-void ddx_real(DataExchange& dx, int id, double& value);
-void ddx_real(DataExchange& dx, int id, float& value);
+void ddx_real(DataExchange& dx, int id, double& value, int significant = 0);
+void ddx_real(DataExchange& dx, int id, float& value, int significant = 0);
 // Check box: 1 checked, 0 clear (a value 2 shows the undecided state).
 void ddx_check(DataExchange& dx, int id, int& value);
 // Radio group that starts with button `first_id`: the index of the checked
@@ -206,6 +222,13 @@ public:
     Grid grid_view(int id) const;
     // The buttons of the radio group that starts with `first_id`.
     std::vector<int> radio_group(int first_id) const;
+    // What a real's edit last showed or took (ddx_real): the text and the
+    // exact value behind it.
+    struct RealShown {
+        std::string text;
+        double value = 0.0;
+    };
+    std::map<int, RealShown>& reals_shown() { return reals_shown_; }
 
     // Handlers: a button pressed; an edit, combo, check, slider changed.
     void on_button(int id, std::function<void()> h) { buttons_[id] = std::move(h); }
@@ -270,6 +293,7 @@ private:
     std::map<int, std::function<void()>> buttons_;
     std::map<int, std::function<void()>> changes_;
     std::function<void(DataExchange&)> exchange_;
+    std::map<int, RealShown> reals_shown_;
     int result_ = 0;
     bool ended_ = false;
     bool open_ = false;

@@ -35,6 +35,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/screenshot.h"
+#include "platform/ui/text_log.h"
 
 namespace ui {
 namespace {
@@ -89,6 +90,13 @@ void install_font_substitutions()
         QFont::insertSubstitution(to_q(face), QString::fromUtf8(font_family(face).c_str()));
 }
 
+void apply_dialog_font()
+{
+    QFont f = QApplication::font();
+    f.setFamily(QString::fromUtf8(font_family(dialog_face()).c_str()));
+    QApplication::setFont(f);
+}
+
 // ================================================================ View
 
 View::View(QWidget* parent) : QWidget(parent), Window(this)
@@ -102,6 +110,7 @@ View::~View()
 {
     // The surface goes with the widget's children, after this object.
     if (surface_) QObject::disconnect(surface_, nullptr, this, nullptr);
+    text_log::forget(&backing_);
 }
 
 void View::on_draw(DC& dc) { (void)dc; }
@@ -137,6 +146,7 @@ void View::ensure_backing()
     if (backing_.size() == want) return;
     backing_ = QImage(want, QImage::Format_RGB32);
     backing_.fill(Qt::white);
+    text_log::forget(&backing_);
     dirty_ = true;
 }
 
@@ -190,6 +200,7 @@ void View::paintEvent(QPaintEvent*)
     if (dirty_) {
         dirty_ = false;
         backing_.fill(Qt::white);
+        text_log::forget(&backing_);
         DC dc(&backing_);
         on_draw(dc);
     }
@@ -709,6 +720,8 @@ Application::Application(int& argc, char** argv, std::string_view title)
     install_close_box_filter();
     set_app_title(title);
     install_font_substitutions();
+    apply_dialog_font();
+    if (screenshot::texts_requested()) text_log::start();
 }
 
 Application::~Application()

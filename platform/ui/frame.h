@@ -264,5 +264,8 @@ const CommandMap* application_commands();
 // Font names of the programs made known to Qt's font lookup (once), so that
 // widgets given a program's face name find the installed family.
 void install_font_substitutions();
+// The application's font becomes the dialog face of the language
+// (dialog_face, dc.h) at the platform's size; the Application does it.
+void apply_dialog_font();
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -16,13 +17,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/text_log.h"
 
 namespace ui::screenshot {
 namespace {
@@ -36,6 +40,20 @@ std::vector<Entry>& entries()
 {
     static std::vector<Entry> e;
     return e;
+}
+
+// The texts of the printed pages shown as pictures (the page's bitmap is
+// gone once the picture is made).
+std::map<const QWidget*, std::vector<text_log::Entry>>& page_texts()
+{
+    static std::map<const QWidget*, std::vector<text_log::Entry>> p;
+    return p;
+}
+
+bool listed(const char* variable, const std::string& name)
+{
+    const char* v = std::getenv(variable);
+    return v && *v && ("," + std::string(v) + ",").find("," + name + ",") != std::string::npos;
 }
 
 // Lets the windows lay out and paint (OpenGL windows need a few rounds).
@@ -116,6 +134,37 @@ bool requested()
     return v && *v;
 }
 
+bool texts_requested()
+{
+    const char* v = std::getenv("VARDO_SCREENSHOTS_CHECK_TEXTS");
+    return requested() && v && *v;
+}
+
+std::vector<std::string> text_faults(QWidget* w)
+{
+    std::vector<std::string> out;
+    if (!w) return out;
+    const auto check = [&](const std::vector<text_log::Entry>& texts) {
+        for (const text_log::Fault& f : text_log::faults(texts)) out.push_back(f.what());
+    };
+    // Views carry no meta-object of their own: found among all widgets.
+    QList<QWidget*> widgets = w->findChildren<QWidget*>();
+    widgets.prepend(w);
+    for (QWidget* c : widgets) {
+        if (auto* v = dynamic_cast<View*>(c); v && v->isVisible()) check(text_log::texts_on(&v->backing()));
+        // A field shows its whole value.
+        auto* e = qobject_cast<QLineEdit*>(c);
+        if (!e || !e->isVisible()) continue;
+        const int need = line_edit_width(*e, e->text());
+        if (need > e->width())
+            out.push_back("field \"" + from_q(e->text()).value_or("?") + "\" " + std::to_string(e->width()) +
+                          " wide, needs " + std::to_string(need));
+    }
+    const auto page = page_texts().find(w);
+    if (page != page_texts().end()) check(page->second);
+    return out;
+}
+
 bool write_png(QWidget* w, const std::string& path)
 {
     if (!w) return false;
@@ -145,10 +194,18 @@ int render_all(std::string_view program, MainFrame* frame)
             ++failed;
         }
     };
+    auto check_texts = [&](QWidget* w, const std::string& name, const std::string& path) {
+        if (!texts_requested() || listed("VARDO_SCREENSHOTS_TEXTS_UNCHECKED", name)) return;
+        for (const std::string& fault : text_faults(w)) {
+            text::print_out("text fault in " + path + ": " + fault + "\n");
+            ++failed;
+        }
+    };
     if (frame) {
         const std::string path = prefix + "main.png";
         report(path, write_png(frame, path));
         check(std::string(program) + "-main", frame);
+        check_texts(frame, "main", path);
     }
     // VARDO_SCREENSHOTS_ONLY: a comma-separated list of the windows wanted
     // (a case that has only some of a program's results).
@@ -160,6 +217,7 @@ int render_all(std::string_view program, MainFrame* frame)
         const std::string path = prefix + e.name + ".png";
         report(path, write_png(w, path));
         check(std::string(program) + "-" + e.name, w);
+        check_texts(w, e.name, path);
         if (!w) continue;
         if (qobject_cast<QDialog*>(w) || w->parentWidget()) w->hide();
         else w->deleteLater();
@@ -179,6 +237,10 @@ QWidget* printed_page(View& v)
     PrintableView doc(v);
     const Bitmap page = print_to_bitmap(doc, 595, 842);
     auto* label = new QLabel;
+    if (text_log::on()) {
+        page_texts()[label] = text_log::texts_on(&page.image());
+        QObject::connect(label, &QObject::destroyed, [label] { page_texts().erase(label); });
+    }
     label->setPixmap(QPixmap::fromImage(page.image()));
     label->resize(595, 842);
     return label;

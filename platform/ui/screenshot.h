@@ -8,6 +8,14 @@
 // comma-separated list of names, keeps to those windows. scripts/screenshots runs every
 // windowed program that way under a virtual X server.
 //
+// With VARDO_SCREENSHOTS_CHECK_TEXTS set as well, the layer keeps the texts
+// drawn on the windows' pictures (text_log.h) and checks each picture: two
+// texts whose ink overlaps, or a text cut by its window's edge or clip,
+// is written to standard output as a fault of the picture and counts in
+// the exit code as a picture not written would. VARDO_SCREENSHOTS_TEXTS_
+// UNCHECKED, a comma-separated list of names, leaves pictures out of the
+// check (a structure whose node numbers crowd by nature).
+//
 // A program adds its windows once at start-up, before Application::run:
 //
 //     ui::screenshot::add("magnification", [&] {
@@ -44,6 +52,12 @@ void add(std::string name, std::function<QWidget*()> open);
 
 // True when VARDO_SCREENSHOTS is set and not empty.
 bool requested();
+// True when the pictures' texts are to be checked as well.
+bool texts_requested();
+
+// The faults of the texts drawn on `w`'s views and printed pages, one line
+// (CP932) each; the record must have been kept (text_log::start).
+std::vector<std::string> text_faults(QWidget* w);
 
 // Writes the frame and every added window into the folder; the number of
 // pictures that could not be written (0: all written), as the exit code.

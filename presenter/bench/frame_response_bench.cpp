@@ -153,7 +153,7 @@ class CountingCanvas : public appkit::Canvas {
 public:
     void fill(int, int, int, int, ui::Colour) override { ++calls; }
     void pen(ui::Colour, int) override { ++calls; }
-    void line(int, int, int, int) override { ++calls; }
+    void line(double, double, double, double) override { ++calls; }
     void ellipse(int, int, int, int) override { ++calls; }
     void invert_rect(int, int, int, int) override { ++calls; }
     void text(int, int, std::string_view, const ui::Font&, ui::Colour, ui::Colour, bool) override { ++calls; }

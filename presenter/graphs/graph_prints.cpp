@@ -159,7 +159,8 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     frame_box(c, x0, y0 - H, x0 + W, y0 + H);
     const float p = static_cast<float>(W) * g.inv_point_count;
     g.scale_x = p * g.inv_time_step;
-    time_axis(c, x0, y0, H, H, g.duration, g.scale_x, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); });
+    time_axis(c, x0, y0, H, H, g.duration, g.scale_x, u / 2,
+              [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); });
     const float per_unit =
         value_axis(c, x0, y0, W, H, g.max_value, true, [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); });
     const WaveTitles t = wave_titles(g);
@@ -181,6 +182,7 @@ namespace {
 struct EnergyPlot {
     int x0, y0, W, H;
     bool positive_only;
+    int char_width;   // of the time labels
 };
 
 // Axes, grid, labels and the shown curves with their legend; the legend's
@@ -191,7 +193,7 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
                   const std::function<void(int j, int i)>& legend, const std::function<void()>& grid_pen)
 {
     grid_pen();
-    time_axis(c, e.x0, e.y0, e.H, e.positive_only ? 0 : e.H, g.duration, g.scale_x, time_label);
+    time_axis(c, e.x0, e.y0, e.H, e.positive_only ? 0 : e.H, g.duration, g.scale_x, e.char_width, time_label);
     const float scale = value_axis(c, e.x0, e.y0, e.W, e.H, g.max_value, !e.positive_only, value_label);
     g.scale_y = scale;
     const int n = std::min<int>(g.point_count, static_cast<int>(g.curve().size() / 6));
@@ -235,7 +237,7 @@ void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height
     c.line(x0, positive ? y0 : y0 + H, x0, y0 - H);
     auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, WAVE_BACKGROUND, true); };
     energy_graph(
-        c, g, {x0, y0, W, H, positive}, p, [&](int x, const std::string& s) { text(x - 16, y0 + 2, s); },
+        c, g, {x0, y0, W, H, positive, 8}, p, [&](int x, const std::string& s) { text(x - 16, y0 + 2, s); },
         [&](int y, const std::string& s) { text(x0 - 35, y, s); },
         [&](int j, int i) {
             c.line(x0 + 50 * j + 20, 40, x0 + 50 * j + 30, 40);
@@ -300,7 +302,7 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
     frame_box(c, x0, y0 - H, x0 + W, positive ? y0 : y0 + H);
     auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     energy_graph(
-        c, g, {x0, y0, W, H, positive}, p, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); },
+        c, g, {x0, y0, W, H, positive, u / 2}, p, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); },
         [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); },
         [&](int j, int i) {
             const int k = j + 1;

@@ -230,6 +230,9 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
     for (int k = 1, K = mode_value_ticks(axis, false); k <= K; ++k) {
         const int y = static_cast<int>(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
+        // The last tick may lie above the plot's top: its label is left out
+        // rather than drawn over the head above it.
+        if (y < y0 - H) continue;
         f.label(c, f.print ? x0 - 3 * u : x0 - 25, y,
                 format(mode_value_format(axis.step), double(static_cast<float>(k) * axis.step)));
     }

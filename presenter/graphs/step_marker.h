@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
 
 namespace dynview {
@@ -82,9 +84,13 @@ inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value
 }
 
 // Time ticks, labels and grid lines of a time axis from x0 over `duration`
-// seconds at scale_x; grid lines from y0 + below to y0 - above.
+// seconds at scale_x; grid lines from y0 + below to y0 - above. Each label
+// stands at its tick as `label` puts it; one that would reach the label
+// kept before it (labels of `char_width`-pixel characters, a character's
+// blank between them) is left out, its tick and grid line kept, so that a
+// long record's labels never run together.
 inline void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, float duration, float scale_x,
-               const std::function<void(int x, const std::string&)>& label)
+                      int char_width, const std::function<void(int x, const std::string&)>& label)
 {
     const appkit::TimeLabels labels = appkit::time_labels(duration);
     if (labels.second_ticks)
@@ -92,10 +98,12 @@ inline void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, f
             const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
             c.line(x, y0 + 10, x, y0 - 10);
         }
+    appkit::LabelRow row(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), char_width);
     for (int t = 1; t <= labels.count; ++t) {
         const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
         c.line(x, y0 + below, x, y0 - above);
-        label(x, graph_text("%2d", t * labels.step));
+        const std::string s = graph_text("%2d", t * labels.step);
+        if (row.take(x, x + static_cast<int>(s.size()) * char_width)) label(x, s);
     }
 }
 

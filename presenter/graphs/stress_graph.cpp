@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "appkit/logic/label_row.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
@@ -60,8 +61,13 @@ void black_pen(appkit::Canvas& c, const Form& f, int k)
     c.pen(ui::BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)));
 }
 
+// A label at its place; on the screen one whose characters would leave the
+// client area is left out rather than cut by its edge (the label font is
+// of fixed pitch, half its height wide a byte).
 void put(appkit::Canvas& c, const Form& f, int x, int y, const std::string& text)
 {
+    const appkit::LabelBox box = appkit::label_box(x, y, text, f.font.height / 2, f.font.height);
+    if (!f.print && !box.inside(f.left, f.top, f.right, f.bottom)) return;
     c.text(x, y, text, f.font, ui::BLACK, LABEL_BACKGROUND, false);
 }
 

@@ -243,7 +243,7 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     const float p = static_cast<float>(W) * inv_point_count;
     scale_x = p * inv_time_step;
     c.pen(ui::WHITE, 1);
-    time_axis(c, x0, y0, H, H, duration, scale_x,
+    time_axis(c, x0, y0, H, H, duration, scale_x, 8,
               [&](int x, const std::string& s) { c.text(x - 16, y0 + 2, s, font, ui::BLACK, WAVE_BACKGROUND, true); });
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(max_value, top, step);

@@ -3,6 +3,8 @@
 // marker, read back from the recording canvas.
 #include "appkit/logic/plot.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
@@ -164,6 +166,66 @@ TEST(Plot, TheMarkerIsInvertedAndOnlyInsideTheRanges)
     RecordingCanvas tiny;
     p.draw(tiny, 30, 30);
     EXPECT_EQ(tiny.items.size(), 1u);
+}
+
+// Ticks closer than their labels are wide: each label kept stands at its
+// tick, no two kept labels overlap, none leaves the client area, and the
+// first tick of each axis keeps its label; every tick keeps its grid line.
+TEST(Plot, CrowdedTickLabelsAreLeftOutNotRunTogether)
+{
+    appkit::Plot p;
+    p.legend = false;
+    p.x_axis = {"Time", "sec.", 0.0, 1000.0, 0.0, 40};
+    p.y_axis = {"Acc.", "gal", -1000.0, 1000.0, 0.0, 60};
+    const int w = 200, h = 150;
+    const appkit::PlotFrame f = p.frame(w, h);
+    const appkit::Ticks xt = appkit::choose_ticks(0.0, 1000.0, 40), yt = appkit::choose_ticks(-1000.0, 1000.0, 60);
+    ASSERT_GT(xt.count, 10);
+    ASSERT_GT(yt.count, 10);
+    RecordingCanvas c;
+    p.draw(c, w, h);
+    struct Box {
+        int l, t, r, b;
+    };
+    std::vector<Box> across, up;
+    for (const Drawn& d : c.of(Drawn::label)) {
+        const Box b{d.x1, d.y1, d.x1 + int(d.text.size()) * p.char_width, d.y1 + p.char_height};
+        if (d.y1 == f.bottom + 4) across.push_back(b);
+        else if (b.r == f.left - 4) up.push_back(b);
+    }
+    EXPECT_LT(across.size(), std::size_t(xt.count));
+    EXPECT_LT(up.size(), std::size_t(yt.count));
+    EXPECT_GE(across.size(), 2u);
+    EXPECT_GE(up.size(), 2u);
+    for (const auto* row : {&across, &up})
+        for (std::size_t i = 0; i < row->size(); ++i) {
+            const Box& a = (*row)[i];
+            EXPECT_TRUE(a.l >= 0 && a.r <= w && a.t >= 0 && a.b <= h) << a.l << "," << a.t;
+            for (std::size_t j = i + 1; j < row->size(); ++j) {
+                const Box& o = (*row)[j];
+                EXPECT_FALSE(a.l < o.r && o.l < a.r && a.t < o.b && o.t < a.b) << i << " and " << j;
+            }
+        }
+    EXPECT_EQ(across.front().l, p.to_x(f, 0.0) - p.char_width / 2);   // "0" centred on its tick
+    EXPECT_EQ(up.front().t, p.to_y(f, yt.at(0)) - p.char_height / 2);
+    // The grid keeps a line at every tick.
+    EXPECT_GE(c.lines_in(p.grid_colour).size(), std::size_t(xt.count + yt.count - 4));
+}
+
+// Values that are not finite break a curve and place no marker.
+TEST(Plot, ValuesThatAreNotFiniteDrawNothing)
+{
+    appkit::Plot p = two_series();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    p.series = {{"X", ui::rgb(0, 0, 220), 1, {0.0, 1.0, 2.0, 3.0, 4.0}, {0.0, nan, 0.5, inf, 0.5}}};
+    p.legend = false;
+    RecordingCanvas c;
+    p.draw(c, 200, 150);
+    EXPECT_TRUE(c.lines_in(ui::rgb(0, 0, 220)).empty());
+    RecordingCanvas m;
+    p.draw_marker(m, 200, 150, {nan, 0.0});
+    p.draw_marker(m, 200, 150, {1.0, nan});
+    EXPECT_TRUE(m.of(Drawn::invert).empty());
 }
 
 }  // namespace

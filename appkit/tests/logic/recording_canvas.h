@@ -3,6 +3,8 @@
 // moment, so that tests read back lines, circles and texts of a drawing.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -25,9 +27,16 @@ class RecordingCanvas : public Canvas {
 public:
     void fill(int l, int t, int r, int b, ui::Colour c) override { items.push_back({Drawn::fill, l, t, r, b, c, 0, {}, {}}); }
     void pen(ui::Colour c, int w) override { colour_ = c, width_ = w; }
-    void line(int x1, int y1, int x2, int y2) override
+    // A line keeps its ends in whole pixels as the device context takes
+    // them (truncated; beyond the int range the range's end).
+    void line(double x1, double y1, double x2, double y2) override
     {
-        items.push_back({Drawn::line, x1, y1, x2, y2, colour_, width_, {}, {}});
+        items.push_back({Drawn::line, px(x1), px(y1), px(x2), px(y2), colour_, width_, {}, {}});
+    }
+    static int px(double v)
+    {
+        if (!(v == v)) return 0;
+        return int(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
     }
     void ellipse(int l, int t, int r, int b) override { items.push_back({Drawn::ellipse, l, t, r, b, colour_, width_, {}, {}}); }
     void invert_rect(int l, int t, int r, int b) override

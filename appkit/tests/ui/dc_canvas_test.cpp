@@ -37,7 +37,10 @@ TEST(DcCanvas, PolygonFilledInItsColourWithoutOutline)
 struct LinesOnly : appkit::Canvas {
     void fill(int, int, int, int, ui::Colour) override {}
     void pen(ui::Colour, int) override {}
-    void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        lines.push_back({int(x1), int(y1), int(x2), int(y2)});
+    }
     void ellipse(int, int, int, int) override {}
     void invert_rect(int, int, int, int) override {}
     void text(int, int, std::string_view, const ui::Font&, ui::Colour, ui::Colour, bool) override {}

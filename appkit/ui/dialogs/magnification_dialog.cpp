@@ -81,9 +81,9 @@ void MagnificationDialog::build(bool animation_speed)
         ui::ddx_int(dx, ids_.steps_per_frame, v_.steps_per_frame);
         ui::ddv_range(dx, v_.steps_per_frame, 1, 1000000);
         ui::ddx_check(dx, 1285, sync_.on);
-        ui::ddx_real(dx, 1287, sync_.speed_factor);
+        ui::ddx_real(dx, 1287, sync_.speed_factor, ui::FLOAT_DIGITS);
         ui::ddx_int(dx, 1286, sync_.frames_per_second);
-        ui::ddx_real(dx, 1291, sync_.time_per_frame);
+        ui::ddx_real(dx, 1291, sync_.time_per_frame, ui::FLOAT_DIGITS);
     });
 }
 
@@ -107,16 +107,16 @@ void MagnificationDialog::build_values()
 
 void MagnificationDialog::exchange_values(ui::DataExchange& dx)
 {
-    ui::ddx_real(dx, ids_.arrow, v_.arrow);
-    ui::ddx_real(dx, ids_.moment, v_.moment);
-    ui::ddx_real(dx, 1049, v_.acceleration);
-    ui::ddx_real(dx, 1045, v_.velocity);
-    ui::ddx_real(dx, 1046, v_.displacement);
-    ui::ddx_real(dx, 1047, v_.mode);
-    ui::ddx_real(dx, 1050, v_.circle);
-    ui::ddx_real(dx, ids_.shear, v_.shear);
-    ui::ddx_real(dx, ids_.strain, v_.strain);
-    ui::ddx_real(dx, ids_.stress, v_.stress);
+    ui::ddx_real(dx, ids_.arrow, v_.arrow, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, ids_.moment, v_.moment, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, 1049, v_.acceleration, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, 1045, v_.velocity, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, 1046, v_.displacement, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, 1047, v_.mode, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, 1050, v_.circle, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, ids_.shear, v_.shear, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, ids_.strain, v_.strain, ui::FLOAT_DIGITS);
+    ui::ddx_real(dx, ids_.stress, v_.stress, ui::FLOAT_DIGITS);
     ui::ddx_int(dx, 1048, v_.redraw_interval_ms);
 }
 

@@ -106,16 +106,16 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     set_exchange([this](ui::DataExchange& dx) {
         for (int k = 0; k < 5; ++k) {
             ui::ddx_slider(dx, SLIDERS[k], positions_[std::size_t(k)]);
-            ui::ddx_real(dx, EDITS[k], values_[std::size_t(k)]);
+            ui::ddx_real(dx, EDITS[k], values_[std::size_t(k)], ui::FLOAT_DIGITS);
         }
-        for (int k = 0; k < 13; ++k) ui::ddx_real(dx, GRID[k], grid_[std::size_t(k)]);
+        for (int k = 0; k < 13; ++k) ui::ddx_real(dx, GRID[k], grid_[std::size_t(k)], ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, 1136, draw_type_);
         ui::ddx_check(dx, 1178, joints_);
         for (int k = 0; k < 2; ++k) {
             const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
             if (row[0] == 0) continue;
             ui::ddx_slider(dx, row[0], scale_positions_[std::size_t(k)]);
-            ui::ddx_real(dx, row[1], scales_[std::size_t(k)]);
+            ui::ddx_real(dx, row[1], scales_[std::size_t(k)], ui::FLOAT_DIGITS);
         }
     });
     for (int k = 0; k < 4; ++k) on_button(form_.items[std::size_t(k)], [this, k] { select(k); });

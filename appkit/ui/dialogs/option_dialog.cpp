@@ -67,10 +67,10 @@ Cprop_win::Cprop_win() : ui::Dialog(144, pick("形状ﾌﾟﾛﾊﾟﾃｨ", "Pr
         ui::ddx_radio(dx, IDC_OPTION_MEMBER_AXES, fields.member_axes);
         ui::ddx_radio(dx, IDC_OPTION_MASS, fields.mass);
         for (std::size_t a = 0; a < 3; ++a) {
-            ui::ddx_real(dx, OPTION_ORIGIN_VALUES[a], fields.origin_values[a]);
+            ui::ddx_real(dx, OPTION_ORIGIN_VALUES[a], fields.origin_values[a], ui::FLOAT_DIGITS);
             ui::ddx_radio(dx, OPTION_ORIGIN_RADIOS[a], fields.origin_options[a]);
         }
-        ui::ddx_real(dx, IDC_OPTION_ARROW, fields.arrow);
+        ui::ddx_real(dx, IDC_OPTION_ARROW, fields.arrow, ui::FLOAT_DIGITS);
     });
 }
 

@@ -106,17 +106,17 @@ PresentationDialog::PresentationDialog(const PresentationChoice& start)
         ui::ddx_radio(dx, 1023, c_.graph_kind);
         ui::ddx_check(dx, 1095, c_.group_display);
         for (std::size_t k = 0; k < 10; ++k) ui::ddx_int(dx, GROUP_EDITS[k], c_.groups[k]);
-        ui::ddx_real(dx, 1062, c_.origin_values[0]);
-        ui::ddx_real(dx, 1065, c_.origin_values[1]);
-        ui::ddx_real(dx, 1068, c_.origin_values[2]);
-        ui::ddx_real(dx, 1100, c_.level_low);
-        ui::ddx_real(dx, 1099, c_.level_high);
+        ui::ddx_real(dx, 1062, c_.origin_values[0], ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 1065, c_.origin_values[1], ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 1068, c_.origin_values[2], ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 1100, c_.level_low, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 1099, c_.level_high, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, 1060, c_.origin_options[0]);
         ui::ddx_radio(dx, 1063, c_.origin_options[1]);
         ui::ddx_radio(dx, 1066, c_.origin_options[2]);
         ui::ddx_radio(dx, 1108, c_.arrows);
         ui::ddx_radio(dx, 1072, c_.displacement);
-        ui::ddx_real(dx, 1111, c_.stress_limit);
+        ui::ddx_real(dx, 1111, c_.stress_limit, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, 1024, c_.mass_marks);
     });
 }

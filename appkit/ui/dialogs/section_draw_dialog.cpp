@@ -50,9 +50,9 @@ SectionDrawDialog::SectionDrawDialog(SectionForm form) : ui::Dialog(231, "図形
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_radio(dx, 1265, model_);
         ui::ddx_radio(dx, 1255, joint_);
-        ui::ddx_real(dx, 1131, radius_);
+        ui::ddx_real(dx, 1131, radius_, ui::FLOAT_DIGITS);
         for (int k = 0; k < 4; ++k) {
-            ui::ddx_real(dx, EDITS[k], values_[std::size_t(k)]);
+            ui::ddx_real(dx, EDITS[k], values_[std::size_t(k)], ui::FLOAT_DIGITS);
             ui::ddx_text(dx, LABELS[k], labels_[std::size_t(k)]);
         }
         ui::ddx_radio(dx, 1276, shape_);

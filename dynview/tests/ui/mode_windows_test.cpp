@@ -681,12 +681,17 @@ TEST_F(ModeWindows, PrintedParticipationPageOverTheFrequency)
     EXPECT_EQ(hz->x1, x0 + W - 25 * u / 16);
     EXPECT_EQ(hz->y1, y0 - 18 * u / 16);
     // The tick one step past the axis top (2.5 on an axis of 2) stands above
-    // the frame: the page clips the form to its body, from the title
-    // band's foot (T + b = 510) to the comment box (B - 2b = 5950) between
-    // the outer frame's sides.
-    const Drawn* above = label_of(c, "2.5");
-    ASSERT_NE(above, nullptr);
-    EXPECT_LT(above->y1, f.top);
+    // the frame: its grid line is drawn there, its label left out (it stood
+    // over the page's head); the page clips the form to its body, from the
+    // title band's foot (T + b = 510) to the comment box (B - 2b = 5950)
+    // between the outer frame's sides.
+    EXPECT_EQ(label_of(c, "2.5"), nullptr);
+    ASSERT_NE(label_of(c, "2.0"), nullptr);
+    const int above = int(float(y0) - 0.5f * sy * 5.0f);
+    EXPECT_LT(above, f.top);
+    bool grid_above = false;
+    for (const Drawn& d : c.of(Drawn::line)) grid_above = grid_above || (d.y1 == above && d.y2 == above && d.x1 == x0);
+    EXPECT_TRUE(grid_above);
     const auto clips = c.of(Drawn::clip);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].x1, 360);

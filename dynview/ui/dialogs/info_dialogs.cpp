@@ -15,7 +15,7 @@ namespace {
 
 using ui::pick;
 
-std::string number(float v) { return ui::real_text(v); }
+std::string number(float v) { return ui::real_text(v, ui::FLOAT_DIGITS); }
 
 // A read-only box per value, `ids` in the order of `values`.
 void boxes(ui::Dialog& d, std::initializer_list<int> ids, const Triple& values)

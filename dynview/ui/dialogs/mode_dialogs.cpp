@@ -133,7 +133,7 @@ CDID_PARTIC::CDID_PARTIC() : ui::Dialog(155, ui::pick("刺激係数ｸﾞﾗﾌ�
         ui::ddx_radio(dx, IDC_X_AXIS, choice.x_axis);
         ui::ddx_radio(dx, IDC_PARTICIPATION_DIRECTION, choice.direction);
         ui::ddx_check(dx, IDC_USER_MAX_ON, choice.user_max_on);
-        ui::ddx_real(dx, IDC_USER_MAX, choice.user_max);
+        ui::ddx_real(dx, IDC_USER_MAX, choice.user_max, ui::FLOAT_DIGITS);
     });
 }
 

@@ -76,13 +76,13 @@ CDig_Hw::CDig_Hw() : ui::Dialog(172, "周波数応答関数データ設定（複
     });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_int(dx, IDC_DIVISIONS, settings.divisions);
-        ui::ddx_real(dx, IDC_END_PERIOD, settings.end_period);
-        ui::ddx_real(dx, IDC_START_PERIOD, settings.start_period);
+        ui::ddx_real(dx, IDC_END_PERIOD, settings.end_period, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, IDC_START_PERIOD, settings.start_period, ui::FLOAT_DIGITS);
         ui::ddx_int(dx, IDC_INPUT_NODE, settings.input_node);
         ui::ddv_range(dx, settings.input_node, 1, 1000000);
         ui::ddx_int(dx, IDC_OUTPUT_NODE, settings.output_node);
         ui::ddv_range(dx, settings.output_node, 1, 1000000);
-        ui::ddx_real(dx, IDC_LOAD_FACTOR, settings.load_factor);
+        ui::ddx_real(dx, IDC_LOAD_FACTOR, settings.load_factor, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, IDC_INPUT_KIND, settings.input_kind);
         ui::ddx_int(dx, IDC_MODES_USED, settings.modes);
         ui::ddv_range(dx, settings.modes, 1, 10000);
@@ -177,18 +177,18 @@ CDig_resp::CDig_resp(Program& p, EstimateEntries& entries, EstimateModes& modes)
     set_exchange([this](ui::DataExchange& dx) {
         for (int r = 0; r < RESPONSE_ROWS; ++r) {
             ui::ddx_int(dx, ESTIMATE_MODE_IDS[r], e_.modes[std::size_t(r)]);
-            ui::ddx_real(dx, ESTIMATE_DAMPING_IDS[r], e_.damping[std::size_t(r)]);
-            ui::ddx_real(dx, ESTIMATE_PERIOD_IDS[r], e_.period[std::size_t(r)]);
-            ui::ddx_real(dx, ESTIMATE_BETA_IDS[r], e_.beta[std::size_t(r)]);
-            ui::ddx_real(dx, ESTIMATE_SPECTRUM_IDS[r], e_.spectrum[std::size_t(r)]);
+            ui::ddx_real(dx, ESTIMATE_DAMPING_IDS[r], e_.damping[std::size_t(r)], ui::FLOAT_DIGITS);
+            ui::ddx_real(dx, ESTIMATE_PERIOD_IDS[r], e_.period[std::size_t(r)], ui::FLOAT_DIGITS);
+            ui::ddx_real(dx, ESTIMATE_BETA_IDS[r], e_.beta[std::size_t(r)], ui::FLOAT_DIGITS);
+            ui::ddx_real(dx, ESTIMATE_SPECTRUM_IDS[r], e_.spectrum[std::size_t(r)], ui::FLOAT_DIGITS);
             ui::ddx_radio(dx, ESTIMATE_SIGN_IDS[r], e_.signs[std::size_t(r)]);
             ui::ddx_int(dx, ESTIMATE_NODE_IDS[r], e_.nodes[std::size_t(r)]);
             ui::ddx_int(dx, ESTIMATE_FREEDOM_IDS[r], e_.freedoms[std::size_t(r)]);
             ui::ddv_range(dx, e_.freedoms[std::size_t(r)], 0, 3);
-            ui::ddx_real(dx, ESTIMATE_MAGNITUDE_IDS[r], e_.magnitudes[std::size_t(r)]);
+            ui::ddx_real(dx, ESTIMATE_MAGNITUDE_IDS[r], e_.magnitudes[std::size_t(r)], ui::FLOAT_DIGITS);
         }
         ui::ddx_radio(dx, IDC_ESTIMATE_DIRECTION, e_.direction);
-        ui::ddx_real(dx, IDC_COEFFICIENT, e_.coefficient);
+        ui::ddx_real(dx, IDC_COEFFICIENT, e_.coefficient, ui::FLOAT_DIGITS);
     });
 }
 

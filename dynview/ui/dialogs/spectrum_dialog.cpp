@@ -55,14 +55,14 @@ CDIG_FOUR::CDIG_FOUR() : ui::Dialog(150, ui::pick("ﾌｰﾘｴﾃﾞｰﾀの�
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, IDC_BAND, settings.band);
-        ui::ddx_real(dx, IDC_STEP_SHOWN, settings.dt);
-        ui::ddx_real(dx, IDC_START_TIME, settings.start_time);
+        ui::ddx_real(dx, IDC_BAND, settings.band, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, IDC_STEP_SHOWN, settings.dt, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, IDC_START_TIME, settings.start_time, ui::FLOAT_DIGITS);
         ui::ddx_int(dx, IDC_RANGE, settings.range);
         ui::ddx_int(dx, IDC_TOTAL_STEPS, settings.total_steps);
         ui::ddx_radio(dx, IDC_WINDOW_KIND, settings.window_kind);
         ui::ddx_radio(dx, IDC_AXIS_KIND, settings.axis_kind);
-        ui::ddx_real(dx, IDC_MAX_FREQUENCY, settings.max_frequency);
+        ui::ddx_real(dx, IDC_MAX_FREQUENCY, settings.max_frequency, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, IDC_STRESS_CURVE, settings.stress_curve);
     });
 }

@@ -1,14 +1,20 @@
 // platform/ui/tests/dc_test.cpp
 #include "platform/ui/dc.h"
 
+#include <limits>
 #include <vector>
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QPen>
 #include <gtest/gtest.h>
 
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -70,6 +76,41 @@ TEST(FontFamily, ProgramFacesMapToInstalledFonts)
         SCOPED_TRACE(c.family);
         EXPECT_EQ(ui::font_family(c.face), c.family);
     }
+}
+
+// The dialogs' face follows the language: under a Japanese user interface
+// the Japanese templates' P Gothic, whose full stop is a dot set close to
+// the digits around it. Measured at the dialog's sizes: the blank a full
+// stop leaves in its cell is at most two pixels more than a digit's, so
+// that "12.56637" does not read as "12, 56637" (as it does in the
+// half-width cells of IPA Gothic, four pixels and more).
+TEST(FontFamily, DialogFullStopSitsByItsDigits)
+{
+    const ui::Language before = ui::language();
+    const QFont font_before = QApplication::font();
+    for (const ui::Language lang : {ui::Language::japanese, ui::Language::english}) {
+        SCOPED_TRACE(lang == ui::Language::japanese ? "Japanese" : "English");
+        ui::set_language(lang);
+        ui::apply_dialog_font();
+        if (lang == ui::Language::japanese) {
+            EXPECT_EQ(ui::dialog_face(), "ＭＳ Ｐゴシック");
+            EXPECT_EQ(QFontInfo(QApplication::font()).family(), QFontInfo(QFont("IPAPGothic")).family());
+        }
+        for (const int points : {8, 9, 10, 12}) {
+            SCOPED_TRACE(points);
+            QFont f = QApplication::font();
+            f.setPointSize(points);
+            const QFontMetrics fm(f);
+            const int dot_blank = fm.horizontalAdvance('.') - fm.tightBoundingRect(".").width();
+            const int digit_blank = fm.horizontalAdvance('0') - fm.tightBoundingRect("0").width();
+            EXPECT_LE(dot_blank, digit_blank + 2);
+            // Row 0 is the first below the baseline: a comma reaches it, a full stop does not.
+            EXPECT_LT(fm.tightBoundingRect(".").bottom(), 0);
+            EXPECT_GE(fm.tightBoundingRect(",").bottom(), 0);
+        }
+    }
+    ui::set_language(before);
+    QApplication::setFont(font_before);
 }
 
 TEST(MemoryBitmap, DrawingLandsOnKnownPixels)
@@ -360,6 +401,70 @@ TEST(Text, DrawnFromTheTopLeftOfItsCellUnlessAligned)
     EXPECT_EQ(ink(0, 0, 9, 60), 0);
     EXPECT_GT(ink(150, 30, 190, 56), 10);  // right- and bottom-aligned text left of (190, 55)
     EXPECT_EQ(ink(191, 0, 200, 60), 0);
+}
+
+// A text placed by a damaged value (not finite, or far off every device)
+// draws nothing; the same text at a real place draws.
+TEST(Text, PlacedByDamagedValuesDrawsNothing)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const ui::PointF places[] = {{nan, 10}, {10, nan}, {inf, 10}, {10, -inf}, {1e30, 10}, {10, -1e30}, {-3e9, 3e9}};
+    for (const ui::PointF& p : places) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        ui::Bitmap b(60, 30);
+        {
+            ui::DC dc(b);
+            dc.text_out(p.x, p.y, "12.5");
+        }
+        EXPECT_EQ(count_not(b, white), 0);
+    }
+    ui::Bitmap b(60, 30);
+    {
+        ui::DC dc(b);
+        dc.text_out(2.9, 3.0, "12.5");
+        constexpr int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+        dc.set_bk_mode(ui::TRANSPARENT);
+        dc.draw_text({small, small, big, big}, "x", ui::DT_LEFT);   // a box of the whole int range: no overflow
+    }
+    EXPECT_GT(count_not(b, white), 0);
+}
+
+// A positive height is the character cell's (ascent and descent), a
+// negative one the characters' own. The Latin faces (whose installed cells
+// are taller than their characters) are made smaller until a text of
+// height 18 takes no more than 18 rows, and not much less; the Japanese
+// faces, standing for faces whose cell is their characters' height, are
+// taken at the height either way.
+TEST(Text, APositiveHeightIsTheCellsHeight)
+{
+    struct Case {
+        const char* face;
+        bool latin;
+    };
+    const Case cases[] = {{"Times New Roman", true}, {"MS Shell Dlg", true}, {"", true},
+                          {"ＭＳ　ゴシック", false}, {"ＭＳ　明朝", false}};
+    for (const Case& c : cases)
+        for (int h : {12, 18, 30}) {
+            SCOPED_TRACE(testing::Message() << c.face << " " << h);
+            ui::Bitmap b(10, 10);
+            ui::DC dc(b);
+            ui::Font f;
+            f.face = c.face;
+            f.height = h;
+            dc.select(f);
+            const int cell = dc.text_extent("Ag").cy;
+            f.height = -h;
+            dc.select(f);
+            const int characters = dc.text_extent("Ag").cy;
+            EXPECT_GE(characters, h);
+            if (c.latin) {
+                EXPECT_LE(cell, h);
+                EXPECT_GE(cell, h - h / 6 - 1);
+            } else {
+                EXPECT_EQ(cell, characters);
+            }
+        }
 }
 
 TEST(Text, OpaqueBackgroundFillsTheCell)

@@ -468,3 +468,67 @@ TEST(DialogExchange, RealsShowTheirShortestFormOfTheirOwnType)
 }
 
 }  // namespace
+
+namespace {
+
+// A value computed in single precision shows at the form's six significant
+// digits, rounded as printf rounds them and written as real_text writes
+// (plain, no trailing zeros).
+TEST(DialogExchange, ComputedFloatsShowAtTheFormsDigits)
+{
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4.9999976f, 6, "5"},            // a sum of steps a rounding below 5
+        {0.099999994f, 6, "0.1"},
+        {12.566371f, 6, "12.5664"},      // 4 pi
+        {1234567.9f, 6, "1234570"},
+        {-0.000123456789f, 6, "-0.000123457"},
+        {3.4028235e38f, 6, "3.40282e+38"},
+        {2.5e-7f, 6, "2.5e-07"},
+        {0.0f, 6, "0"},
+        {0.1 + 0.2, 0, "0.30000000000000004"},   // no digits given: the shortest form
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ui::real_text(c.value, c.digits), c.text);
+    }
+}
+
+// In an edit with the form's digits: a computed value shows rounded, and OK
+// without a touch keeps it exactly; a value the user typed shows again as
+// typed (its shortest form), not cut to six digits; a value changed by the
+// program shows rounded again.
+TEST(DialogExchange, TypedValuesKeepTheirDigitsAndUntouchedOnesTheirValue)
+{
+    float computed = 4.9999976f, typed = 1.0f;
+    ui::Dialog dlg(1, "digits");
+    dlg.edit(10);
+    dlg.edit(11);
+    dlg.set_exchange([&](ui::DataExchange& dx) {
+        ui::ddx_real(dx, 10, computed, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 11, typed, ui::FLOAT_DIGITS);
+    });
+    ASSERT_TRUE(dlg.update_data(false));
+    EXPECT_EQ(dlg.text(10), "5");
+    dlg.set_text(11, " 1.2345678 ");
+    ASSERT_TRUE(dlg.update_data(true));
+    EXPECT_EQ(computed, 4.9999976f);   // shown as 5, not touched: unchanged
+    EXPECT_EQ(typed, 1.2345678f);
+    ASSERT_TRUE(dlg.update_data(false));
+    EXPECT_EQ(dlg.text(11), "1.2345678");
+    dlg.set_text(10, "5");             // typed over with what it showed: still untouched
+    ASSERT_TRUE(dlg.update_data(true));
+    EXPECT_EQ(computed, 4.9999976f);
+    dlg.set_text(10, "5.0");           // typed anew
+    ASSERT_TRUE(dlg.update_data(true));
+    EXPECT_EQ(computed, 5.0f);
+    typed = 2.0f / 3.0f;               // the program's own value
+    ASSERT_TRUE(dlg.update_data(false));
+    EXPECT_EQ(dlg.text(11), "0.666667");
+}
+
+}  // namespace

@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <regex>
 
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -135,6 +140,116 @@ TEST(PrintToPdf, UnknownLengthRunsUntilTheDocumentStops)
     ui::ScriptedAsker script;
     EXPECT_EQ(ui::print_to_pdf(doc, (dir / "u.pdf").string()), 4);
     EXPECT_EQ(read_pdf(dir / "u.pdf").count, 4);
+}
+
+// Three pens on one page, drawn in the page's own units at the printer's
+// resolution dpi: a wide solid one 1/50 inch wide, a thin solid one (width
+// 1) and a thin dashed one, each a horizontal line 4 inches long, one, two
+// and three inches down the page.
+class ThreePens : public ui::Printable {
+public:
+    void print_page(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        const int d = info.dpi;
+        const ui::Pen pens[] = {{ui::PenStyle::solid, d / 50, ui::rgb(0, 0, 0)},
+                                {ui::PenStyle::solid, 1, ui::rgb(0, 0, 0)},
+                                {ui::PenStyle::dash, 1, ui::rgb(0, 0, 0)}};
+        for (int k = 0; k < 3; ++k) {
+            dc.select(pens[k]);
+            dc.move_to(d, (k + 1) * d);
+            dc.line_to(5 * d, (k + 1) * d);
+        }
+    }
+};
+
+// A part of a PDF page rendered by pdftoppm at `dpi`: the box from
+// (x, y) inches from the page's top left, w x h inches; a null image when
+// pdftoppm fails.
+QImage rendered(const std::string& pdf, int dpi, double x, double y, double w, double h, const fs::path& dir)
+{
+    const QString base = QString::fromStdString((dir / "part").string());
+    const auto px = [&](double inches) { return QString::number(int(inches * dpi)); };
+    const int code = QProcess::execute(QStandardPaths::findExecutable("pdftoppm"),
+                                       {"-r", QString::number(dpi), "-gray", "-png", "-singlefile", "-x", px(x),
+                                        "-y", px(y), "-W", px(w), "-H", px(h), QString::fromStdString(pdf), base});
+    if (code != 0) return {};
+    return QImage(base + ".png").convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Dark pixels of a column of the image, and the dark and light runs along
+// a row.
+int dark_in_column(const QImage& img, int x)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) n += qGray(img.pixel(x, y)) < 160 ? 1 : 0;
+    return n;
+}
+int darkest_row(const QImage& img)
+{
+    int best = 0, best_sum = 1 << 30;
+    for (int y = 0; y < img.height(); ++y) {
+        int sum = 0;
+        for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y));
+        if (sum < best_sum) best_sum = sum, best = y;
+    }
+    return best;
+}
+std::vector<std::pair<bool, int>> runs_along(const QImage& img, int y)
+{
+    std::vector<std::pair<bool, int>> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        const bool dark = qGray(img.pixel(x, y)) < 160;
+        if (runs.empty() || runs.back().first != dark) runs.emplace_back(dark, 0);
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+// On paper a pen keeps its width in the page's units and its dashes, at a
+// coarse and at a fine resolution alike: the wide pen is 1/50 inch wide,
+// the thin one a unit of the page (not the thinnest line the viewer can
+// draw, which would stand as wide as the wide one at a small zoom), and
+// the dashed one is cut into dashes of 4/96 inch with gaps of 2/96 inch,
+// as on a 96 dpi screen, however fine the page.
+TEST(PrintToPdf, PensKeepTheirWidthAndDashesAtEveryResolution)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    for (const int dpi : {300, 1200}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        const fs::path dir = testkit::scratch();
+        const std::string pdf = (dir / "pens.pdf").string();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(dpi);
+        ThreePens doc;
+        ASSERT_EQ(ui::print_on(doc, printer, false), 1);
+        // Rendered at twice the page's resolution, so that one unit of the
+        // page is two pixels: the page's printable area starts at the
+        // printer's margin, which the crops below leave room for.
+        const int r = 2 * dpi;
+        const double margin = printer.pageLayout().paintRectPixels(dpi).left() / double(dpi);
+        const double top = printer.pageLayout().paintRectPixels(dpi).top() / double(dpi);
+        const auto line = [&](int k) {
+            return rendered(pdf, r, margin + 1.5, top + (k + 1) - 0.05, 3.0, 0.1, dir);
+        };
+        const QImage wide = line(0), thin = line(1), dashed = line(2);
+        ASSERT_FALSE(wide.isNull());
+        ASSERT_FALSE(thin.isNull());
+        ASSERT_FALSE(dashed.isNull());
+        const double wide_inches = (dpi / 50) / double(dpi);
+        EXPECT_NEAR(dark_in_column(wide, wide.width() / 2), wide_inches * r, 2.0);
+        EXPECT_NEAR(dark_in_column(thin, thin.width() / 2), 2.0, 0.5);   // a hairline would be one pixel
+        const auto runs = runs_along(dashed, darkest_row(dashed));
+        int dashes = 0;
+        for (std::size_t i = 1; i + 1 < runs.size(); ++i) {   // the first and last are cut by the crop
+            const double expected = (runs[i].first ? 4.0 : 2.0) / 96.0 * r;
+            EXPECT_NEAR(runs[i].second, expected, 0.2 * expected + 2.0) << (runs[i].first ? "dash " : "gap ") << i;
+            dashes += runs[i].first ? 1 : 0;
+        }
+        EXPECT_GE(dashes, 40);   // three inches of 6/96-inch periods
+    }
 }
 
 // The first page into a bitmap: drawn through a printing context on the

@@ -104,6 +104,41 @@ TEST(GraphPrints, WaveCurveFillsTheFrame)
     EXPECT_EQ(coloured.lines_in(ui::rgb(255, 0, 0)).size(), 3u);
 }
 
+// A long record on paper: time labels every 10 s stand closer than they
+// are wide; each kept label stands at its tick (x - u), no two run
+// together, and every tick keeps its grid line.
+TEST(GraphPrints, TimeLabelsOfALongRecordNeverRunTogether)
+{
+    const int steps = 6000;   // 600 s at 0.1 s: 60 labels 50 units apart
+    std::vector<float> history(std::size_t(steps) * 3, 0.0f);
+    history[3] = 1.0f;
+    dynview::CDynviewwave g;
+    ASSERT_EQ(g.PrepareNodeWave(steps, 1, 1, 1, 0.1f, 0, history), dynview::PREPARED);
+    RecordingCanvas c;
+    const dynview::PrintPageLayout p = page();
+    ASSERT_EQ(dynview::PrintWaveGraph(c, g, p, FRAME), 1);
+    const int u = p.lineHeight, x0 = FRAME.left + 2 * u, y0 = 3000, char_width = u / 2;
+    std::vector<Drawn> labels;
+    for (const Drawn& d : c.of(Drawn::label))
+        if (d.y1 == y0 + u / 2 && d.x1 >= x0 - u) labels.push_back(d);
+    ASSERT_GE(labels.size(), 10u);
+    EXPECT_LT(labels.size(), 60u);
+    EXPECT_EQ(labels.front().text, "10");
+    const double scale_x = double(g.scale_x);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int t = std::stoi(labels[i].text);
+        EXPECT_EQ(t % 10, 0);
+        EXPECT_EQ(labels[i].x1, x0 + int(float(t) * float(scale_x)) - u);
+        if (i == 0) continue;
+        EXPECT_GE(labels[i].x1 - labels[i - 1].x1, int(labels[i - 1].text.size() + 1) * char_width)
+            << labels[i - 1].text << " and " << labels[i].text;
+    }
+    int grid = 0;
+    for (const Drawn& d : c.of(Drawn::line))
+        if (d.x1 == d.x2 && d.y1 == y0 + 1000 && d.y2 == y0 - 1000 && d.x1 > x0) ++grid;
+    EXPECT_EQ(grid, 60);
+}
+
 TEST(GraphPrints, EnergyLegendByShownCurves)
 {
     testkit::TempDir dir;

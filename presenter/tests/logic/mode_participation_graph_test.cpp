@@ -3,10 +3,13 @@
 // chosen, none past a user maximum) and where the frequency axis ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "presenter/graphs/mode_graph.h"
+#include "presenter/graphs/print_page.h"
 
 namespace {
 
@@ -73,6 +76,33 @@ TEST(ParticipationGraph, NoRoomNoModesOrAnUnknownAxisDrawsNothing)
     EXPECT_EQ(dynview::DrawParticipationGraph(c, 440, 340, dynview::ParticipationTable{}, {}, g), 0);
     EXPECT_EQ(dynview::DrawParticipationGraph(c, 440, 340, table(), {3, 0, 0, 0.0f}, g), 0);
     EXPECT_TRUE(c.items.empty());
+}
+
+// The largest factor 2 gives the scale 0 .. 3 by 0.5 and a seventh tick,
+// 3.5, above the plot's top: on the screen and on paper its label is left
+// out (it would stand over the head above the plot), the others stay.
+TEST(ParticipationGraph, NoValueLabelAboveThePlot)
+{
+    const auto labels = [](const RecordingCanvas& c) {
+        std::vector<std::string> out;
+        for (const Drawn& d : c.of(Drawn::label)) out.push_back(d.text);
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    dynview::ModeGraphGeometry g;
+    RecordingCanvas screen;
+    ASSERT_EQ(dynview::DrawParticipationGraph(screen, 440, 340, table(), {}, g), 1);
+    const dynview::PrintPageLayout page = dynview::page_geometry(0, 0, 4800, 6800).layout;
+    RecordingCanvas paper;
+    ASSERT_EQ(dynview::PrintParticipationGraph(paper, page, {600, 4200, 2000, 5000}, table(), {}, g), 1);
+    for (const RecordingCanvas* c : {&screen, &paper}) {
+        const std::vector<std::string> texts = labels(*c);
+        EXPECT_TRUE(has(texts, "0.5"));
+        EXPECT_TRUE(has(texts, "3.0"));
+        EXPECT_FALSE(has(texts, "3.5"));
+    }
 }
 
 }  // namespace

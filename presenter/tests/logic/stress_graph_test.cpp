@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/tests/logic/recording_canvas.h"
 #include "presenter/frame/print_frame.h"
 #include "presenter/graphs/stress_graph.h"
@@ -157,6 +158,33 @@ TEST(StressGraph, InteractionLoopsShareTheLargerRange)
     ASSERT_NE(text_at(c, "Nx/Np(My/Myp)"), nullptr);
 }
 
+// The force form's loops in a window of the screenshots' size: the labels
+// at the axis ends would stand half outside it and are left out; every
+// label drawn lies wholly in the window (the label font: 8 x 16 a byte),
+// and the inner ones stay at their ticks.
+TEST(StressGraph, LabelsThatWouldLeaveTheWindowAreLeftOut)
+{
+    History h(3);
+    h.set(1, 0, {424.0f, -300.0f, 100.0f});
+    h.set(2, 0, {1289.0f, -900.0f, 200.0f});
+    h.set(3, 0, {40226.0f, -35000.0f, 1000.0f});
+    dynview::CDynviewwave w = h.prepare(1, 0.5f);
+    ASSERT_EQ(w.graph_kind, 3);
+    const int width = 632, height = 452;
+    RecordingCanvas c;
+    ASSERT_EQ(dynview::DrawStressHistory(c, w, width, height), 1);
+    int across = 0;
+    for (const Drawn& d : c.of(Drawn::label)) {
+        const appkit::LabelBox b = appkit::label_box(d.x1, d.y1, d.text, 8, 16);
+        EXPECT_TRUE(b.inside(0, 0, width, height)) << '"' << d.text << "\" at " << d.x1 << "," << d.y1;
+        if (d.y1 == w.origin_y) ++across;
+    }
+    EXPECT_GE(across, 2);   // the inner labels of the horizontal axis stay
+    // The horizontal axis's grid keeps a line at every tick, its ends too.
+    EXPECT_TRUE(has_line(c, w.origin_x + w.extent_x, w.origin_y - w.extent_y, w.origin_x + w.extent_x,
+                         w.origin_y + w.extent_y, ui::BLACK, 1));
+}
+
 // Kind 10 of three steps of 0.5 s: displacements 2, -4, 1 and 1, 3, -2 cm
 // (common maximum 4), damper force 10, -20, 5 kN, in 540 x 460: plot 490
 // wide from x 40, half height 205 about y 225; the scale 4 by AXIS_RANGE,
@@ -213,12 +241,17 @@ TEST(StressGraph, AZeroLoopHasFiveTicksOfTheSmallestRow)
     RecordingCanvas c;
     ASSERT_EQ(dynview::DrawStressHistory(c, w, 540, 460), 1);
     int zeros = 0, negative = 0;
+    bool at_left_end = false;
     for (const Drawn& d : c.of(Drawn::label)) {
         zeros += d.text == "0.00";
         negative += d.text == "-0.00";
+        at_left_end = at_left_end || (d.text == "-0.00" && d.x1 == w.origin_x - w.extent_x - 25);
     }
     EXPECT_EQ(zeros, 10);
-    EXPECT_EQ(negative, 10);
+    // The horizontal axis's last label on the left would stand 5 pixels
+    // outside the window (25 left of the axis's end at x = 20): left out.
+    EXPECT_EQ(negative, 9);
+    EXPECT_FALSE(at_left_end);
 }
 
 // The paper form: the title of the kind, the member block beside the load

@@ -140,16 +140,16 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
         ui::ddx_radio(dx, IDC_DIRECTION, fields.displacement_direction);
         ui::ddx_radio(dx, IDC_HINGES, fields.plastic_hinges);
         for (std::size_t a = 0; a < 3; ++a) {
-            ui::ddx_real(dx, ORIGIN_VALUES[a], fields.origin_values[a]);
+            ui::ddx_real(dx, ORIGIN_VALUES[a], fields.origin_values[a], ui::FLOAT_DIGITS);
             ui::ddx_radio(dx, ORIGIN_RADIOS[a], fields.origin_options[a]);
         }
         ui::ddx_radio(dx, IDC_GRAPH, fields.graph_kind);
         ui::ddx_radio(dx, IDC_RESPONSE, fields.displacement);
         exchange_groups(dx, fields.group_display, fields.groups);
-        ui::ddx_real(dx, IDC_GRADE_UPPER, fields.level_high);
-        ui::ddx_real(dx, IDC_GRADE_LOWER, fields.level_low);
+        ui::ddx_real(dx, IDC_GRADE_UPPER, fields.level_high, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, IDC_GRADE_LOWER, fields.level_low, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, IDC_ARROWS, fields.arrows);
-        ui::ddx_real(dx, IDC_STRESS_LIMIT, fields.stress_limit);
+        ui::ddx_real(dx, IDC_STRESS_LIMIT, fields.stress_limit, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, IDC_MASS, fields.mass_marks);
     });
 }
@@ -181,8 +181,8 @@ CDIG_stmax::CDIG_stmax() : ui::Dialog(147, pick("応力等の最大値", "Maximu
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, 1082, fields.low);
-        ui::ddx_real(dx, 1083, fields.high);
+        ui::ddx_real(dx, 1082, fields.low, ui::FLOAT_DIGITS);
+        ui::ddx_real(dx, 1083, fields.high, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, 1084, fields.limit_mode);
         ui::ddx_radio(dx, 1075, fields.kind);
         ui::ddx_radio(dx, 1079, fields.side);

@@ -61,7 +61,7 @@ Cdig_filt::Cdig_filt() : ui::Dialog(232, "地震波形の変位に変換する�
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, IDC_CUT_PERIOD, period);
+        ui::ddx_real(dx, IDC_CUT_PERIOD, period, ui::FLOAT_DIGITS);
         // The period divides the cut frequency: it must lie above 0.
         ui::ddv_range(dx, period, 1.0e-6f, 1.0e6f);
     });
@@ -142,7 +142,7 @@ CDIG_floor::CDIG_floor(const FloorForm& form) : ui::Dialog(form.resource, form.c
         ui::ddx_radio(dx, IDC_SHEAR_DIRECTION, values.direction);
         ui::ddx_radio(dx, form_.member_classes[0], values.member_class);
         ui::ddx_radio(dx, form_.drift[0], values.drift_angle);
-        for (int k = 0; k < 5; ++k) ui::ddx_real(dx, IDC_HEIGHT_1 + k, values.height[k]);
+        for (int k = 0; k < 5; ++k) ui::ddx_real(dx, IDC_HEIGHT_1 + k, values.height[k], ui::FLOAT_DIGITS);
     });
     for (const int id : form.drift) {
         on_button(id, [this] { enable_heights(); });
