@@ -176,9 +176,8 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
     }
 
-    // Error norms with the undecomposed K from the scratch file. K and M
-    // multiply all the wanted modes in one read each; K R goes to the
-    // block's storage, free once the iteration has ended.
+    // Error norms with the undecomposed K from the scratch file; K R goes
+    // to the block's storage, free once the iteration has ended.
     recio::rewind(SCRATCH_UNIT);
     Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
     recio::read_record(SCRATCH_UNIT, Kfull);
@@ -188,8 +187,11 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         const Mat1<double> KR(X.data(), nz, wanted);
         std::vector<double> mr(nz * wanted);
         const Mat1<double> MR(mr, nz, wanted);
-        MULT_MASS_BLOCK_CON(1, K, modes, KR, D, n);
-        MULT_MASS_BLOCK_CON(mass_mode, M, modes, MR, D, n);
+        for (int i = 1; i <= nroot; ++i) {
+            const auto c = static_cast<std::size_t>(i);
+            MULT_MASS_VEC_CON(1, K, modes.col(c), KR.col(c), D, n);
+            MULT_MASS_VEC_CON(mass_mode, M, modes.col(c), MR.col(c), D, n);
+        }
         for (int i = 1; i <= nroot; ++i) {
             const auto c = static_cast<std::size_t>(i);
             double v = 0.0;
