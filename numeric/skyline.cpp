@@ -617,6 +617,11 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
         yy[j - 1] = f < j ? bj - dot(v + off(j) + f, yy + (f - 1), j - f) : bj;
     }
     for (int j = 1; j <= n; ++j) xx[j - 1] = yy[j - 1] * rpiv(j);
+    // The columns go from the last to the first, and each is walked from
+    // its diagonal upwards, so that the factor is read at falling addresses
+    // throughout: the hardware's prefetch follows one steady stream instead
+    // of a saw-tooth. Every x(r) takes its terms in the same order either
+    // way (column by column), so the result is the same to the bit.
     for (int c = n; c >= 2; --c) {
         const int f = first(c);
         if (f >= c) continue;
@@ -624,7 +629,7 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
         const double* u = v + off(c) + f;
         double* xf = xx + (f - 1);
         const int h = c - f;
-        for (int r = 0; r < h; ++r) xf[r] -= u[r] * xc;
+        for (int r = h - 1; r >= 0; --r) xf[r] -= u[r] * xc;
     }
 }
 

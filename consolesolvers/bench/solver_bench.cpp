@@ -1,11 +1,20 @@
 // Speed of the console solvers on a generated frame of 6,000 unknowns
 // (9 x 9 bays, 10 storeys, every free node with six unknowns): the lowest
 // 20 modes by block iteration and 2,000 linear time steps, and as the peer
-// LAPACK's dsygvx on the same stiffness and mass, held dense.
+// LAPACK's dsygvx on the same stiffness and mass, held dense. Where CHOLMOD
+// was found, also Stepsolve's linear Newmark step on the 20,400 unknowns of
+// the 9 x 9 bay, 34-storey frame, in the solver's own order of the
+// unknowns, against its bound in the same run: one CHOLMOD solution of the
+// same effective matrix plus one product with it (numeric/bench/
+// profile_bench.h). One core:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/consolesolvers_solver_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/modesolve/block_iteration.h"
@@ -13,6 +22,9 @@
 #include "consolesolvers/stepsolve/newmark.h"
 #include "platform/recio/recio.h"
 #include "../tests/test_support.h"
+#ifdef VARDO_BENCH_CHOLMOD
+#include "numeric/bench/profile_bench.h"
+#endif
 
 namespace {
 
@@ -66,27 +78,41 @@ void BM_LapackDsygvx20Modes(benchmark::State& st)
     st.counters["lambda20"] = w.size() < 20 ? 0.0 : w[19];
 }
 
+// A linear run of `steps` steps of 0.01 s (average acceleration), Rayleigh
+// damping of 2 % at the circular frequencies w1 and w2, under a sine of
+// 300 in x decaying by `decay` a second, the wave stored in `m`.
+struct LinearRun {
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+LinearRun linear_run(con::DynamicModel& m, int steps, double w1, double w2, double decay)
+{
+    const double dt = 0.01;
+    LinearRun r;
+    con::SET_NEWMARK_P_CON(r.p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    double a0 = 0.0, a1 = 0.0;
+    con::rayleigh(3, 0.02, 0.02, w1, w2, a0, a1);
+    r.p.bet2_1 = a0;
+    r.p.bet2_2 = a1;
+    r.record.load_d = {1, 0, 0};
+    r.record.n_load_dynamic = steps;
+    r.record.dt_load_dynamic = {dt, 0.0, 0.0};
+    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int k = 1; k <= steps; ++k)
+        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt) * std::exp(-decay * k * dt);
+    return r;
+}
+
 void BM_Newmark2000Steps(benchmark::State& st)
 {
     const contest::Model& base = frame();
     const con::ParameterRecord& parameter = base.parameter;
     con::DynamicModel m = contest::dynamic_model(base);
 
-    const int steps = 2000;
-    const double dt = 0.01;
-    con::NewmarkRecord p;
-    con::SET_NEWMARK_P_CON(p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
-    double a0 = 0.0, a1 = 0.0;
-    con::rayleigh(3, 0.02, 0.02, 8.0, 40.0, a0, a1);
-    p.bet2_1 = a0;
-    p.bet2_2 = a1;
-    con::DynamicLoadRecord record;
-    record.load_d = {1, 0, 0};
-    record.n_load_dynamic = steps;
-    record.dt_load_dynamic = {dt, 0.0, 0.0};
-    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
-    for (int k = 1; k <= steps; ++k)
-        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt) * std::exp(-0.05 * k * dt);
+    LinearRun run = linear_run(m, 2000, 8.0, 40.0, 0.05);
+    con::NewmarkRecord& p = run.p;
+    con::DynamicLoadRecord& record = run.record;
 
     con::StepState state;
     const con::ResultUnits none;
@@ -104,8 +130,73 @@ void BM_Newmark2000Steps(benchmark::State& st)
     st.counters["max_disp"] = max_disp;
 }
 
+#ifdef VARDO_BENCH_CHOLMOD
+// The step of a frame of 20,400 unknowns; argument 0 in the solver's own
+// order, 1 in the numbered order (as before the solvers ordered their
+// unknowns). The counters: the step, its solution and the bound in ms,
+// step_x the step over the bound.
+void BM_NewmarkStepFrame20400(benchmark::State& st)
+{
+    const contest::Model base = contest::frame(9, 9, 34);
+    con::ParameterRecord parameter = base.parameter;
+    con::DynamicModel m = contest::dynamic_model(base);
+    // The solver's own order, as Stepsolve's set-up takes it.
+    if (st.range(0) == 0) con::SKYLINE_HEIGHTS_CON(m.D, parameter, m.members, m.order);
+
+    LinearRun run = linear_run(m, 40, 2.0, 10.0, 0.0);
+    con::NewmarkRecord& p = run.p;
+    con::DynamicLoadRecord& record = run.record;
+    const double a0 = p.bet2_1;
+
+    // The effective matrix as the set-up assembles it, unfactored, for the peer.
+    pbench::Skyline eff;
+    eff.n = parameter.n_unknown;
+    eff.order = m.order;
+    eff.diag.assign(m.D.begin(), m.D.begin() + parameter.n_unknown + 1);
+    eff.a.assign(static_cast<std::size_t>(parameter.n_skyline), 0.0);
+    con::ASSEMBLE_NODE_MASS_CON(2, 1.0 + a0 * p.delta_dt, eff.a, m, parameter);
+    con::ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(2, eff.a, m.members, parameter.n_member, m.stiffness, p, m.layout());
+    pbench::Cholmod peer(eff, CHOLMOD_METIS);
+    if (!peer.factor()) st.SkipWithError("CHOLMOD failed");
+    const double solve = pbench::median_seconds(9, [] {}, [&] { peer.solve(); });
+    const double product = pbench::median_seconds(9, [] {}, [&] { peer.product(); });
+
+    con::StepState state;
+    const con::ResultUnits none;
+    double max_disp = 0.0;
+    int node = 0, status = 0;
+    std::vector<double> times;
+    for (auto _ : st) {
+        state.allocate(parameter.n_unknown, parameter.n_skyline, parameter.n_point, parameter.n_member);
+        con::BUILD_EFFECTIVE_MATRIX_CON(2, m, state, parameter, p, record, status);
+        for (int i = 1; i <= p.n_step_total; ++i) {
+            const double t0 = pbench::now();
+            con::NEWMARK_STEP_CON(i, m, state, parameter, p, record, none, 1, max_disp, node, status);
+            times.push_back(pbench::now() - t0);
+        }
+        std::sort(times.begin(), times.end());
+        st.SetIterationTime(times[times.size() / 2]);
+    }
+    const double own_solve = pbench::median_seconds(9, [] {}, [&] {
+        con::SKYLINE_SOLVE_CON(parameter.n_unknown, m.layout(), state.skyline, state.inv, state.mtop, state.y,
+                               state.r, state.a_new);
+    });
+    const double step = times[times.size() / 2];
+    st.counters["unknowns"] = parameter.n_unknown;
+    st.counters["profile_terms"] = parameter.n_skyline;
+    st.counters["status"] = status;
+    st.counters["step_ms"] = 1e3 * step;
+    st.counters["solution_ms"] = 1e3 * own_solve;
+    st.counters["bound_ms"] = 1e3 * (solve + product);
+    st.counters["step_x"] = step / (solve + product);
+}
+#endif
+
 }  // namespace
 
+#ifdef VARDO_BENCH_CHOLMOD
+BENCHMARK(BM_NewmarkStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+#endif
 BENCHMARK(BM_BlockIteration20Modes)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_Newmark2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_LapackDsygvx20Modes)->Unit(benchmark::kSecond)->Iterations(1);

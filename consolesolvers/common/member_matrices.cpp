@@ -117,14 +117,14 @@ void MEMBER_MASS_MATRICES_CON(const int& pass, const Array1<ElementData>& elemen
 }
 
 void ADD_MEMBER_SKYLINE_CON(Vec1<double> s, const std::array<int32_t, 12>& unknowns,
-                            std::span<const int32_t> D, Mat1<const double> G)
+                            const SkylineLayout& D, Mat1<const double> G)
 {
     ADD_MEMBER_SKYLINE_SCALED_CON(s, unknowns, D, 1.0, G);
 }
 
 void ASSEMBLE_MEMBER_MASS_SKYLINE_CON(const int& pass, Vec1<double> s,
                                       const Array1<MemberData>& members, const int& n_member,
-                                      const std::vector<double>& mass, std::span<const int32_t> D,
+                                      const std::vector<double>& mass, const SkylineLayout& D,
                                       const Array1<ElementData>& elements)
 {
     for (int k = 1; k <= n_member; ++k) {
@@ -135,7 +135,7 @@ void ASSEMBLE_MEMBER_MASS_SKYLINE_CON(const int& pass, Vec1<double> s,
 
 void ASSEMBLE_MEMBER_STIFFNESS_CON(Vec1<double> s, const Array1<MemberData>& members,
                                    const int& n_member, const std::vector<double>& stiffness,
-                                   std::span<const int32_t> D)
+                                   const SkylineLayout& D)
 {
     for (int k = 1; k <= n_member; ++k)
         ADD_MEMBER_SKYLINE_CON(s, members(k).end_unknowns, D, mat12(stiffness, k));
@@ -144,7 +144,7 @@ void ASSEMBLE_MEMBER_STIFFNESS_CON(Vec1<double> s, const Array1<MemberData>& mem
 void ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(const int& period, Vec1<double> s,
                                           const Array1<MemberData>& members, const int& n_member,
                                           const std::vector<double>& stiffness,
-                                          const NewmarkRecord& p, std::span<const int32_t> D)
+                                          const NewmarkRecord& p, const SkylineLayout& D)
 {
     const double a1 = period == 1 ? p.bet1_2 : p.bet2_2;
     const double c = p.beta_dt2 + p.delta_dt * a1;

@@ -12,6 +12,7 @@
 
 #include "consolesolvers/common/model.h"
 #include "consolesolvers/common/records.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -71,19 +72,19 @@ void MEMBER_MASS_MATRICES_CON(const int& pass, const Array1<ElementData>& elemen
 
 // ADD_MEMBER_SKYLINE_CON  s += G over the member's unknowns (upper profile).
 void ADD_MEMBER_SKYLINE_CON(Vec1<double> s, const std::array<int32_t, 12>& unknowns,
-                            std::span<const int32_t> D, Mat1<const double> G);
+                            const SkylineLayout& D, Mat1<const double> G);
 
 // ASSEMBLE_MEMBER_MASS_SKYLINE_CON  Adds the global mass matrix of every
 // member whose element has a mass for the pass into the skyline mass.
 void ASSEMBLE_MEMBER_MASS_SKYLINE_CON(const int& pass, Vec1<double> s,
                                       const Array1<MemberData>& members, const int& n_member,
-                                      const std::vector<double>& mass, std::span<const int32_t> D,
+                                      const std::vector<double>& mass, const SkylineLayout& D,
                                       const Array1<ElementData>& elements);
 
 // ASSEMBLE_MEMBER_STIFFNESS_CON  s += every member stiffness (c = 1).
 void ASSEMBLE_MEMBER_STIFFNESS_CON(Vec1<double> s, const Array1<MemberData>& members,
                                    const int& n_member, const std::vector<double>& stiffness,
-                                   std::span<const int32_t> D);
+                                   const SkylineLayout& D);
 
 // ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON  s += c K_m for every member with
 // c = beta_dt2 + delta_dt * (bet1_2 in period 1, bet2_2 otherwise): after the
@@ -91,7 +92,7 @@ void ASSEMBLE_MEMBER_STIFFNESS_CON(Vec1<double> s, const Array1<MemberData>& mem
 void ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(const int& period, Vec1<double> s,
                                           const Array1<MemberData>& members, const int& n_member,
                                           const std::vector<double>& stiffness,
-                                          const NewmarkRecord& p, std::span<const int32_t> D);
+                                          const NewmarkRecord& p, const SkylineLayout& D);
 
 // The element mass per unit length of a pass (AM1 for pass 1, AM2 otherwise).
 inline double element_mass(const ElementData& e, int pass) { return pass == 1 ? e.AM1 : e.AM2; }

@@ -13,6 +13,7 @@ enum OutputCode : int {
     CODE_ANALYSIS_TYPE = 1,        // not an analysis code of this program
     CODE_CONTROL_REWRITE = 2,      // the case control file at the end of a run
     CODE_STRUCT_OPEN = 10,
+    CODE_NO_RESULT_FILES = 31,     // no result file of the run's kinds may be written
     CODE_STRUCT_DATA = 11,         // 11 to 19: the structure reader's codes
     CODE_NO_UNKNOWNS = 11,         // every freedom restrained
     CODE_MODEL_TOO_LARGE = 100,    // the profile does not fit 32-bit addresses

@@ -10,6 +10,25 @@
 
 namespace con {
 
+namespace {
+// The reason of the run's own stop, until run_console_program reports it.
+std::string own_stop_reason;
+}  // namespace
+
+int stop_with_reason(int code, const std::string& reason)
+{
+    own_stop_reason = reason;
+    return code;
+}
+
+int refuse_without_results(const ResultUnits& units)
+{
+    for (const int open : units.open)
+        if (open == 1) return CODE_OK;
+    return stop_with_reason(CODE_NO_RESULT_FILES,
+                            "エラー：書き込み可能な結果ファイルがありません。ケースの結果ファイルを書き込み可能にしてください。");
+}
+
 int error_stop(int code, bool with_message)
 {
     if (with_message) ERROR_MESSAGE_BY_CODE_CON(code);
@@ -64,9 +83,13 @@ int run_console_program(const char* program, const char* log_name, const std::fu
     int code = 0;
     bool stopped = true;
     std::string reason;
+    own_stop_reason.clear();
+    bool own_reason = false;   // the run's own reason also goes to standard error
     try {
         code = body();
         stopped = code != CODE_OK;
+        if (stopped) reason = own_stop_reason;
+        own_reason = !reason.empty();
     } catch (const recio::Error& e) {
         code = -1;
         reason = e.what();
@@ -100,6 +123,7 @@ int run_console_program(const char* program, const char* log_name, const std::fu
         if (log_failure.empty() && !closed.ok()) log_failure = closed.message;
         std::string line = std::string(program) + ": 計算を中止しました（エラーコード " + std::to_string(code) + "）。";
         if (log_failure.empty()) {
+            if (own_reason) line += " " + reason;
             line += "ログ: " + log_path;
         } else {
             if (!reason.empty() && reason != log_failure) line += " " + reason + "。";

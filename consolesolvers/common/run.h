@@ -37,4 +37,14 @@ int run_console_program(const char* program, const char* log_name, const std::fu
 // `return error_stop(...)`.
 [[nodiscard]] int error_stop(int code, bool with_message = false);
 
+// The stop of a run for a reason the run itself found (no fault of a file's
+// contents): run_console_program writes `reason` into the log and into the
+// line on standard error. Returns the code, for `return stop_with_reason(...)`.
+[[nodiscard]] int stop_with_reason(int code, const std::string& reason);
+
+// A run that would compute for nothing: no result file of its kinds is open
+// for writing (every one is switched off in the case, as a new case leaves
+// them). CODE_NO_RESULT_FILES with its reason then, CODE_OK else.
+[[nodiscard]] int refuse_without_results(const ResultUnits& units);
+
 }  // namespace con

@@ -45,11 +45,12 @@ int set_up_geometry(Array1<NodeData>& nodes, const Array1<ElementData>& elements
     return CODE_OK;
 }
 
-int size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Array1<NodeData>& nodes)
+int size_skyline(std::vector<int32_t>& D, SkylineOrder& order, Array1<MemberData>& members,
+                 const Array1<NodeData>& nodes)
 {
     D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
     MEMBER_UNKNOWN_TABLE_CON(Parameter, members, nodes);
-    SKYLINE_HEIGHTS_CON(D, Parameter, members);
+    SKYLINE_HEIGHTS_CON(D, Parameter, members, order);
     if (Parameter.n_skyline < 0) return error_stop(CODE_MODEL_TOO_LARGE, true);
     return CODE_OK;
 }

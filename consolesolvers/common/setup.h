@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "consolesolvers/common/model.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -28,10 +29,12 @@ namespace con {
 [[nodiscard]] int set_up_geometry(Array1<NodeData>& nodes, const Array1<ElementData>& elements, Array1<MemberData>& members,
                      std::vector<double>& axes, std::vector<double>& local_systems, std::vector<double>& end_axes);
 
-// The member unknown table and the skyline table D (n_unknown + 2 entries)
-// with n_skyline of Parameter; CODE_MODEL_TOO_LARGE when the profile does
-// not fit, else CODE_OK.
-[[nodiscard]] int size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Array1<NodeData>& nodes);
+// The member unknown table, the kernel's order of the unknowns and the
+// skyline table D (n_unknown + 2 entries) in that order, with n_skyline of
+// Parameter; CODE_MODEL_TOO_LARGE when the profile does not fit, else
+// CODE_OK.
+[[nodiscard]] int size_skyline(std::vector<int32_t>& D, SkylineOrder& order, Array1<MemberData>& members,
+                               const Array1<NodeData>& nodes);
 
 // One log line per result-file slot of result_units: slot, open flag, unit,
 // kind.

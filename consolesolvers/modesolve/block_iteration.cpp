@@ -57,7 +57,7 @@ void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<doubl
     }
 }
 
-void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D,
+void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,
                          Vec1<double> rho, Vec1<double> rw, const int& n, const int& n_skyline,
@@ -86,7 +86,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
                                    recio::Access::ReadWrite, false});
     recio::write_record(SCRATCH_UNIT, Vec1<const double>(K.data(), static_cast<std::size_t>(n_skyline)));
 
-    auto mass_diagonal = [&](int i) { return mass_mode == 0 ? M(i) : M(D[i]); };
+    auto mass_diagonal = [&](int i) { return mass_mode == 0 ? M(i) : M(D.diagonal(i)); };
     if (mass_mode == 0) {
         int count = 0;
         for (int i = 1; i <= n; ++i)
@@ -107,7 +107,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         std::vector<double> mdiag(static_cast<std::size_t>(n)), kdiag(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
             mdiag[i - 1] = mass_diagonal(i);
-            kdiag[i - 1] = K(D[i]);
+            kdiag[i - 1] = K(D.diagonal(i));
         }
         num::start_mass_and_ratios(R, r, mdiag, kdiag, n, nc);
     }
@@ -176,8 +176,9 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
     }
 
-    // Error norms with the undecomposed K from the scratch file; K R goes
-    // to the block's storage, free once the iteration has ended.
+    // Error norms with the undecomposed K from the scratch file. K and M
+    // multiply all the wanted modes in one read each; K R goes to the
+    // block's storage, free once the iteration has ended.
     recio::rewind(SCRATCH_UNIT);
     Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
     recio::read_record(SCRATCH_UNIT, Kfull);
@@ -187,10 +188,13 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         const Mat1<double> KR(X.data(), nz, wanted);
         std::vector<double> mr(nz * wanted);
         const Mat1<double> MR(mr, nz, wanted);
-        for (int i = 1; i <= nroot; ++i) {
-            const auto c = static_cast<std::size_t>(i);
-            MULT_MASS_VEC_CON(1, K, modes.col(c), KR.col(c), D, n);
-            MULT_MASS_VEC_CON(mass_mode, M, modes.col(c), MR.col(c), D, n);
+        // The products through the layout, in the unknowns' numbering.
+        numeric::skyline_product_block_ordered(n, D, K, modes, KR);
+        if (mass_mode == 0) {
+            for (std::size_t c = 1; c <= wanted; ++c)
+                for (int i = 1; i <= n; ++i) MR(static_cast<std::size_t>(i), c) = M(i) * modes(static_cast<std::size_t>(i), c);
+        } else {
+            numeric::skyline_product_block_ordered(n, D, M, modes, MR);
         }
         for (int i = 1; i <= nroot; ++i) {
             const auto c = static_cast<std::size_t>(i);
@@ -224,7 +228,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         const double shift = num::sturm_shift(lambda(nroot), epsj);
         const int below = num::count_below(lambda, nc, shift);
         if (mass_mode == 0) {
-            for (int i = 1; i <= n; ++i) K(D[i]) -= shift * M(i);
+            for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= shift * M(i);
         } else {
             for (int k = 1; k <= n_skyline; ++k) K(k) -= shift * M(k);
         }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "numeric/eigen/projected_jacobi.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -52,7 +53,7 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 // X            work    n x nc: the block solved at once in each iteration;
 //                      after the iteration, K times the nroot modes for
 //                      their error norms.
-void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D,
+void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,
                          Vec1<double> rho, Vec1<double> rw, const int& n, const int& n_skyline,

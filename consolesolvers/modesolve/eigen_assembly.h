@@ -8,6 +8,7 @@
 #include <span>
 
 #include "consolesolvers/common/model.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -20,6 +21,6 @@ void COPY_NODE_MASSES_CON(const Array1<NodeData>& nodes, const int& n_point, Mat
 // load_memb_mass is not 0, else at the unknown's position.
 void ADD_NODE_MASS_CON(const int& pass, Vec1<double> mass, const Array1<NodeData>& nodes,
                        const int& n_point, Mat1<const double> node_masses,
-                       std::span<const int32_t> D, const int& load_memb_mass);
+                       const SkylineLayout& D, const int& load_memb_mass);
 
 }  // namespace con

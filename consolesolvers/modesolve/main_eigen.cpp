@@ -32,9 +32,12 @@ struct EigenModel {
     std::vector<double> end_axes;       // 18 x n_member
     std::vector<double> stiffness;      // 144 x n_member
     std::vector<double> local_systems;  // 9 x n_local_coord
-    std::vector<int32_t> D;
+    std::vector<int32_t> D;   // in the kernel's order
+    SkylineOrder order;       // the kernel's order of the unknowns, set with D
     std::vector<double> K, mass, inv, work;
     std::vector<int32_t> mtop;
+    // The layout of K and of a skyline mass.
+    SkylineLayout layout() const { return SkylineLayout(D, order); }
 };
 
 // Damping modes must be computed modes: the coefficients come from their
@@ -58,8 +61,10 @@ int block_iteration_branch(EigenModel& m)
     const int ns = Parameter.n_skyline;
     const int nroot = Eigen_d.NMODE;
     // In 64 bits, so that a mode count far beyond the model (read from the
-    // file) is refused below instead of overflowing here.
-    const long long nc_wide = std::min(2LL * nroot, nroot + 8LL);
+    // file) is refused below instead of overflowing here. A small model has
+    // fewer unknowns than the block wants: the block is all of them then,
+    // which still holds every mode asked for.
+    const long long nc_wide = std::min({2LL * nroot, nroot + 8LL, static_cast<long long>(std::max(n, nroot))});
     const auto to_int = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
     const int nc = to_int(nc_wide);
     const int nnc = to_int(nc_wide * (nc_wide + 1) / 2);
@@ -86,17 +91,17 @@ int block_iteration_branch(EigenModel& m)
     for (int pass = 1; pass <= 2; ++pass) {
         ZERO_ARRAY_CON(m.K, static_cast<std::size_t>(ns));
         ZERO_ARRAY_CON(m.mass, static_cast<std::size_t>(ns));
-        ADD_NODE_MASS_CON(pass, m.mass, m.nodes, Parameter.n_point, node_masses, m.D, lm);
+        ADD_NODE_MASS_CON(pass, m.mass, m.nodes, Parameter.n_point, node_masses, m.layout(), lm);
         if (lm != 0) {
             MEMBER_MASS_CON(pass, m.elements, m.members, Parameter, m.member_mass, lm);
             MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, Parameter.n_member, m.member_mass, m.end_axes, lm);
-            ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, m.mass, m.members, Parameter.n_member, m.member_mass, m.D,
+            ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, m.mass, m.members, Parameter.n_member, m.member_mass, m.layout(),
                                              m.elements);
         }
-        ASSEMBLE_MEMBER_STIFFNESS_CON(m.K, m.members, Parameter.n_member, m.stiffness, m.D);
+        ASSEMBLE_MEMBER_STIFFNESS_CON(m.K, m.members, Parameter.n_member, m.stiffness, m.layout());
         const int mass_length = lm != 0 ? ns : n;
         int status = 0, unit = 0;
-        BLOCK_ITERATION_CON(m.K, Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
+        BLOCK_ITERATION_CON(m.K, Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.layout(),
                             lambda, Mat1<double>(R, un, unc), t, r, AR, BR, Mat1<double>(Q, unc, unc), Dv, rho,
                             rw, n, ns, mass_length, nroot, Eigen_d.epsj, nc, nnc, Eigen_d.n_iteration,
                             Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b, Mat1<double>(X, un, unc));
@@ -104,7 +109,7 @@ int block_iteration_branch(EigenModel& m)
         if (status != 0) return error_stop(CODE_EIGEN_SOLVER);
         const auto& ru = result_units;
         MODE_TABLE_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, lambda, Mat1<double>(R, un, unc), omega,
-                       Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
+                       Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.layout(),
                        m.local_systems, m.node_sums, t, r, ru.open[6], ru.unit[6], ru.open[7], ru.unit[7]);
     }
     return CODE_OK;
@@ -226,7 +231,7 @@ int run()
 
     if (const int stopped = set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes); stopped != CODE_OK) return stopped;
 
-    if (const int stopped = size_skyline(m.D, m.members, m.nodes); stopped != CODE_OK) return stopped;
+    if (const int stopped = size_skyline(m.D, m.order, m.members, m.nodes); stopped != CODE_OK) return stopped;
     const std::size_t nu = static_cast<std::size_t>(Parameter.n_unknown);
     const std::size_t ns = static_cast<std::size_t>(Parameter.n_skyline);
     m.K.assign(ns, 0.0);
@@ -243,6 +248,7 @@ int run()
     if (fail != 0) error = MODE_RESULT_FILES;
     log("*", " flcheck 0k", error);
     log_result_units();
+    if (const int stopped = refuse_without_results(result_units); stopped != CODE_OK) return stopped;
 
     const int solved = Eigen_d.eigen_solver == 1 ? full_matrix_branch(m) : block_iteration_branch(m);
     if (solved != CODE_OK) return solved;

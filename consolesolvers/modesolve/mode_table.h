@@ -13,6 +13,7 @@
 
 #include "consolesolvers/common/model.h"
 #include "consolesolvers/common/records.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -39,7 +40,7 @@ struct ModeResult {
 void MODE_TABLE_CON(const int& pass, const int& n, const ParameterRecord& parameter,
                     const EigenRecord& eigen, const Array1<NodeData>& nodes,
                     const NewmarkRecord& newmark, Vec1<const double> lambda, Mat1<double> vectors,
-                    Vec1<double> omega, Vec1<const double> mass, std::span<const int32_t> D,
+                    Vec1<double> omega, Vec1<const double> mass, const SkylineLayout& D,
                     const std::vector<double>& local_systems, std::vector<double>& node_sums,
                     Vec1<double> w1, Vec1<double> w2, const int& mode_flag, const int& mode_unit,
                     const int& omeg_flag, const int& omeg_unit, std::vector<ModeResult>* results = nullptr);

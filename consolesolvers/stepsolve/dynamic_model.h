@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "consolesolvers/common/model.h"
+#include "consolesolvers/common/skyline.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -41,7 +42,8 @@ struct DynamicModel {
     std::vector<double> local_systems;   // 9 per local coordinate system
     std::vector<double> stiffness;       // 144 per member, global
     std::vector<double> member_mass;     // 144 per member, global, period in force
-    std::vector<int32_t> D;              // skyline table
+    std::vector<int32_t> D;              // skyline table, in the kernel's order
+    SkylineOrder order;                  // the kernel's order of the unknowns, set with D
     std::vector<double> node_mass_seg;   // 2 per node: period 1, period 2
     std::vector<double> node_load;       // 3 directions x 6 components per node
     std::vector<double> load_pattern;    // 3 x n_unknown
@@ -63,6 +65,8 @@ struct DynamicModel {
     {
         return node_mass_seg[static_cast<std::size_t>(node - 1) * 2 + (period == 1 ? 0 : 1)];
     }
+    // The layout of the effective matrix.
+    SkylineLayout layout() const { return SkylineLayout(D, order); }
 };
 
 // The state of the time stepping, vectors by unknown number.

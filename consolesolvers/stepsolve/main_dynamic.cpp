@@ -160,7 +160,7 @@ int run()
 
     StepState state;
     m.load_pattern.assign(3 * static_cast<std::size_t>(Parameter.n_unknown), 0.0);
-    if (const int stopped = size_skyline(m.D, m.members, m.nodes); stopped != CODE_OK) return stopped;
+    if (const int stopped = size_skyline(m.D, m.order, m.members, m.nodes); stopped != CODE_OK) return stopped;
     state.allocate(Parameter.n_unknown, Parameter.n_skyline, Parameter.n_point, Parameter.n_member);
 
     for (int k = 1; k <= Parameter.n_member; ++k) m.members(k).forces.fill(0.0);
@@ -175,6 +175,7 @@ int run()
     flcheck(result_units, fail, Control);
     log("*", " flcheck 0k", Dynamic_load.load_d[0]);
     log_result_units();
+    if (const int stopped = refuse_without_results(result_units); stopped != CODE_OK) return stopped;
 
     log_blank(3);
     text::print_out("\n\n\n");

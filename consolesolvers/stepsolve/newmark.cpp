@@ -76,7 +76,7 @@ void ASSEMBLE_NODE_MASS_CON(const int& period, const double& scale, Vec1<double>
         const NodeData& nd = model.nodes(node);
         for (int c = 0; c < 3; ++c) {
             const int u = nd.dof[static_cast<std::size_t>(c)];
-            if (u > 0) S(model.D[static_cast<std::size_t>(u)]) += scale * model.mass_of(node, period);
+            if (u > 0) S(model.layout().diagonal(u)) += scale * model.mass_of(node, period);
         }
     }
 }
@@ -87,7 +87,7 @@ void ASSEMBLE_MEMBER_MASS_CON(const int& period, const double& scale, Vec1<doubl
     for (int k = 1; k <= parameter.n_member; ++k) {
         const MemberData& mb = model.members(k);
         if (!member_has_mass(model, mb, period)) continue;
-        ADD_MEMBER_SKYLINE_SCALED_CON(S, mb.end_unknowns, model.D, scale, mat12(model.member_mass, k));
+        ADD_MEMBER_SKYLINE_SCALED_CON(S, mb.end_unknowns, model.layout(), scale, mat12(model.member_mass, k));
     }
 }
 
@@ -107,9 +107,9 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
                                  model.end_axes, rotary);
         ASSEMBLE_MEMBER_MASS_CON(period, scale, S, model, parameter);
     }
-    ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.D);
+    ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.layout());
     int negative = 0;
-    decomp_sky(parameter.n_unknown, model.D, S, state.inv, state.mtop, state.work, negative, status);
+    decomp_sky(parameter.n_unknown, model.layout(), S, state.inv, state.mtop, state.work, negative, status);
     if (status == 0 && negative != 0) status = 2;
 }
 
@@ -339,7 +339,7 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     if (record.load_mass != 0) MEMBER_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
     MEMBER_STIFFNESS_FORCE_CON(a1, s, model, parameter, p);
 
-    SKYLINE_SOLVE_CON(n, model.D, s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
+    SKYLINE_SOLVE_CON(n, model.layout(), s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
     NEWMARK_UPDATE_CON(s, p);
     if (!recordable_state(s)) {
         status = 1;

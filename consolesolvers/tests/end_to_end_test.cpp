@@ -18,6 +18,7 @@
 
 #include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 
 namespace fs = std::filesystem;
 
@@ -518,6 +519,78 @@ TEST(EndToEnd, FreeNodeWithoutMassStopsTheDenseModeRun)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("1001"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(c / "mode_d.out"));
+}
+
+// A case whose result kinds are all switched off (as a new case leaves
+// them) would compute for nothing: the run says so in its log and on
+// standard error and stops, the old results and the case file untouched.
+TEST(EndToEnd, RunWithoutAResultFileToWriteSaysSoAndStops)
+{
+    // Column 66 of a kind's record: "*" takes the writing away.
+    auto switch_off = [](const fs::path& ctl, std::initializer_list<const char*> kinds) {
+        std::istringstream in(read_file(ctl));
+        std::string out, line;
+        while (std::getline(in, line)) {
+            for (const char* k : kinds)
+                if (line.size() > 65 && line.compare(5, 6, k) == 0) line[65] = '*';
+            out += line + "\n";
+        }
+        write_file(ctl, out);
+    };
+    const std::string reason = "書き込み可能な結果ファイルがありません。";
+    struct Case { const char* program; int code; std::initializer_list<const char*> kinds; const char* log; };
+    const Case cases[] = {
+        {"Modesolve", 6, {"mode_d", "omeg_d"}, "EOUTPUT"},
+        {"Stepsolve", 7, {"disp_d", "stsp_d", "acc_d ", "vel_d ", "max_d ", "absa_d", "beta_d"}, "DOUTPUT"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.program);
+        CaseFolder c(EXAMPLE, std::string("no_results_") + k.program, "frame3.ctl");
+        c.handoff(6);
+        ASSERT_EQ(c.run("Modesolve").status, 0);   // Stepsolve reads its frequencies
+        write_file(c / "disp_d.out", "old displacements\n");
+        write_file(c / "mode_d.out", "old modes\n");
+        switch_off(c / "frame3.ctl", k.kinds);
+        const std::string ctl_before = read_file(c / "frame3.ctl");
+        c.handoff(k.code);
+        const Outcome r = c.run(k.program);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(text::to_utf8(reason)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::to_string(31)), std::string::npos) << r.err;   // CODE_NO_RESULT_FILES
+        EXPECT_NE(read_file(c / k.log).find(reason), std::string::npos);
+        EXPECT_EQ(read_file(c / "disp_d.out"), "old displacements\n");
+        EXPECT_EQ(read_file(c / "mode_d.out"), "old modes\n");
+        EXPECT_EQ(read_file(c / "frame3.ctl"), ctl_before);
+    }
+}
+
+// A shear chain of three storeys, one unknown each (the sway in y): fewer
+// unknowns than the block iteration's usual vectors (six for three modes),
+// so the block is the three unknowns themselves. Its circular frequencies
+// are those of the fixed-free chain of equal springs k and masses m:
+// w_j = 2 sqrt(k / m) sin((2j - 1) pi / (2 (2 N + 1))), N = 3.
+TEST(EndToEnd, ModesOfAModelWithFewerUnknownsThanTheBlockAreAllFound)
+{
+    CaseFolder c(CANTILEVER, "shear_chain", "cantilever.ctl");
+    // Each storey node moves in y only; the column segments bend about
+    // their z axis as fixed-guided members with shear: k = 1 / (h³ / 12 E I + h / G A).
+    replace_in(c / "struct.dat", "4, 1, 3, 1, 0, 0", "4, 1, 3, 4, 0, 0");
+    replace_in(c / "struct.dat", "1 -1 -1 -1 -1 -1 -1\n",
+               "1 -1 -1 -1 -1 -1 -1\n2 -1 0 -1 -1 -1 -1\n3 -1 0 -1 -1 -1 -1\n4 -1 0 -1 -1 -1 -1\n");
+    write_file(c / "mass.dat", "3\n2 980.0 980.0\n3 980.0 980.0\n4 980.0 980.0\n");
+    replace_in(c / "deigen.dat", "       1      60       0", "       3      60       0");   // all three modes
+    c.handoff(6);
+    const Outcome modes = c.run("Modesolve");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    const double h = 100.0, E = 20500.0, G = 7900.0, RIZ = 2000.0, ASY = 20.0;
+    const double k = 1.0 / (h * h * h / (12.0 * E * RIZ) + h / (G * ASY)), m = 1.0;
+    const auto tables = omeg_tables(c / "omeg_d.out");
+    ASSERT_EQ(tables.size(), 2u);
+    ASSERT_EQ(tables[0].size(), 3u);
+    for (int j = 1; j <= 3; ++j) {
+        const double w = 2.0 * std::sqrt(k / m) * std::sin((2 * j - 1) * std::numbers::pi / 14.0);
+        EXPECT_NEAR(tables[0][std::size_t(j - 1)], w, 1e-6 * w) << j;
+    }
 }
 
 // A case control file the run may not rewrite: the stamps could not follow,

@@ -116,6 +116,7 @@ con::DynamicModel dynamic_model(const Model& m)
     d.stiffness = m.stiffness;
     d.member_mass.assign(144 * static_cast<std::size_t>(p.n_member), 0.0);
     d.D = m.D;
+    d.order = m.order;
     for (int node = 1; node <= p.n_point; ++node)
         for (double mass : m.nodes(node).node_mass) d.node_mass_seg.push_back(mass);
     d.load_pattern.assign(3 * static_cast<std::size_t>(p.n_unknown), 0.0);
@@ -125,7 +126,7 @@ con::DynamicModel dynamic_model(const Model& m)
 std::vector<double> skyline_stiffness(const Model& m)
 {
     std::vector<double> s(static_cast<std::size_t>(m.parameter.n_skyline), 0.0);
-    con::ASSEMBLE_MEMBER_STIFFNESS_CON(s, m.members, m.parameter.n_member, m.stiffness, m.D);
+    con::ASSEMBLE_MEMBER_STIFFNESS_CON(s, m.members, m.parameter.n_member, m.stiffness, m.layout());
     return s;
 }
 
@@ -150,12 +151,12 @@ std::vector<double> mass_store(const Model& m, int pass, int load_memb_mass)
     Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
     con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
     std::vector<double> M(static_cast<std::size_t>(load_memb_mass ? p.n_skyline : p.n_unknown), 0.0);
-    con::ADD_NODE_MASS_CON(pass, M, m.nodes, p.n_point, nm, m.D, load_memb_mass);
+    con::ADD_NODE_MASS_CON(pass, M, m.nodes, p.n_point, nm, m.layout(), load_memb_mass);
     if (load_memb_mass) {
         std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
         con::MEMBER_MASS_CON(pass, m.elements, m.members, p, member_mass, load_memb_mass);
         con::MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, p.n_member, member_mass, m.end_axes, load_memb_mass);
-        con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, M, m.members, p.n_member, member_mass, m.D, m.elements);
+        con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, M, m.members, p.n_member, member_mass, m.layout(), m.elements);
     }
     return M;
 }
@@ -228,7 +229,7 @@ BlockResult block_iteration(const Model& m, const std::vector<double>& M, int nr
     std::vector<double> X(static_cast<std::size_t>(n) * nc);
     std::vector<int32_t> mtop(n);
     int unit = 0;
-    con::BLOCK_ITERATION_CON(K, M, m.D, r.lambda, Mat1<double>(r.modes, n, nc), t, rr, AR, BR,
+    con::BLOCK_ITERATION_CON(K, M, m.layout(), r.lambda, Mat1<double>(r.modes, n, nc), t, rr, AR, BR,
                              Mat1<double>(Q, nc, nc), Dv, rho, rw, n, m.parameter.n_skyline,
                              static_cast<int>(M.size()), nroot, epsj, nc, nnc, limit, 1, r.status,
                              load_memb_mass, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));

@@ -7,6 +7,7 @@
 
 #include "consolesolvers/common/model.h"
 #include "consolesolvers/common/records.h"
+#include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_model.h"
 
 namespace contest {
@@ -22,6 +23,8 @@ struct Model {
     std::vector<double> end_axes;    // 2 x 9 per member
     std::vector<double> local_systems;
     std::vector<int32_t> D;          // skyline table
+    con::SkylineOrder order;         // the kernel's order D is in (numbered unless a test orders it)
+    con::SkylineLayout layout() const { return con::SkylineLayout(D, order); }
 };
 
 // A bays_x x bays_y x storeys frame of steel-like columns and beams (kN, cm),

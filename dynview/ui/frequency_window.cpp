@@ -8,14 +8,25 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/mode_picture.h"
 #include "presenter/graphs/print_page.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 
 namespace {
 
-class FrequencyPicture : public ScreenGraph {
+class FrequencyPicture : public ScreenGraph, public DataOutputSource {
 public:
     FrequencyPicture(const FrequencySettings& f, FrequencyCurve curve) : f_(f), curve_(std::move(curve)) {}
+    // |H|, phase and the period axis at points 0..divisions.
+    GraphData graph_data() const override
+    {
+        GraphData d;
+        d.amplitude = curve_.magnitude;
+        d.phase = curve_.phase;
+        d.abscissa = curve_.period;
+        d.divisions = curve_.divisions;
+        return d;
+    }
     GraphPrintHead print_head() const override
     {
         static const char* const outputs[6] = {"出力節点:%d     ｘ方向", "出力節点:%d     Y方向",

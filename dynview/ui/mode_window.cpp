@@ -71,8 +71,9 @@ private:
 };
 
 // The time history of a mode, as a wave object draws it.
-class ModeHistoryPicture : public ScreenGraph {
+class ModeHistoryPicture : public ScreenGraph, public DataOutputSource {
 public:
+    GraphData graph_data() const override { return wave_graph_data(wave); }
     void step(appkit::Canvas& c, int width, int height, float time) override
     {
         wave.StepMarkerTime(c, width, height, time, false);
@@ -87,9 +88,20 @@ private:
     void paint(appkit::Canvas& c, int width, int height) override { wave.DrawWave(c, width, height); }
 };
 
-// The Fourier spectrum of a wave object's curve.
-class SpectrumPicture : public ScreenGraph {
+// The Fourier spectrum of a wave object's curve; the data output writes
+// the rows shown of the raw and the smoothed spectrum.
+class SpectrumPicture : public ScreenGraph, public DataOutputSource {
 public:
+    GraphData graph_data() const override
+    {
+        GraphData d;
+        d.dt = dt;
+        d.rows = points;
+        d.n_fft = n_fft;
+        d.axis = axis_kind;
+        d.spectrum = spectrum;
+        return d;
+    }
     SpectrumView view() const
     {
         return SpectrumView{spectrum, n_fft, points, dt, max_amplitude, window_kind, axis_kind};
@@ -273,6 +285,7 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     picture->axis_kind = set.axis_kind;
     picture->points = spectrum_points_shown(N, dt, set.max_frequency);
     const int caption = wave.graph_kind == 0 ? 24 : wave.graph_kind == 1 ? 25 : 26 + curve;
+    v.display_mode = 1;   // the graph window's Fourier spectrum
     v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(caption);
     return true;

@@ -1,6 +1,7 @@
 // dynview/ui/section_window.cpp, namespace dynview
 #include "dynview/ui/section_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -29,6 +30,17 @@ bool is_map_or_arrows(int subkind) { return subkind == SECTION_COLOUR_MAP || sub
 }  // namespace
 
 CSection::CSection(Program& p, CDynviewView& view) : p_(p), view_(view) {}
+
+GraphData CSection::graph_data() const
+{
+    GraphData d;
+    d.section_display_kind = content.subkind;
+    d.stress = content.values;
+    d.strain = content.strains;
+    d.count = std::min(content.value_rows, p_.store.stored_step_count);
+    d.dt = p_.store.stored_step_interval;
+    return d;
+}
 
 CSection* section_of(CDynviewView& v) { return dynamic_cast<CSection*>(v.content()); }
 

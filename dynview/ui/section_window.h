@@ -14,6 +14,7 @@
 
 #include "dynview/ui/program.h"
 #include "presenter/section/section_content.h"
+#include "presenter/ui/output_data.h"
 #include "presenter/ui/section_page.h"
 #include "presenter/ui/window_content.h"
 
@@ -21,9 +22,12 @@ namespace dynview {
 
 class CDynviewView;
 
-class CSection : public WindowContent {
+class CSection : public WindowContent, public DataOutputSource {
 public:
     CSection(Program& p, CDynviewView& view);
+    // A fibre's stress and strain histories over the stored steps; the
+    // display kind tells the output which pictures have them.
+    GraphData graph_data() const override;
 
     SectionContent content;
     int memory_mode = 0;   // MEMORY_FIBRES while the mouse memorises fibres

@@ -11,6 +11,8 @@
 #include "presenter/graphs/wave_graph.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
+#include "presenter/ui/wave_windows.h"
 #include "presenter/ui/window_content.h"
 
 namespace dynview {
@@ -19,8 +21,9 @@ class CDynviewView;
 
 // The stress history of one member position in a graph window: the blue
 // picture with its caption, the marker of the clock's time, the paper form.
-class StressHistoryPicture : public GraphPicture {
+class StressHistoryPicture : public GraphPicture, public DataOutputSource {
 public:
+    GraphData graph_data() const override { return wave_graph_data(graph_); }
     CDynviewwave& graph() { return graph_; }
     const CDynviewwave& graph() const { return graph_; }
     // Whether the last drawing drew a graph (1) or only the caption (0).

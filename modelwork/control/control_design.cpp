@@ -688,10 +688,10 @@ void WRITE_REDUCED_ORDER_MODEL(ModelCase& c, const ModelStore& s, const ReducedO
     std::vector<double> phi(rows * cc), lambda(cc), C(cc), damping(cc);
     std::vector<float> shape(rows);
     for (std::size_t k = 0; k < cc; ++k) {
+        // The frequency and the shape of the last segment's table, the
+        // segment of the second weights.
         float omega = 0;
-        int shape_status = 1;
-        dyn::READ_MODE_SHAPE(files, shape, N, omega, r.modes[k], shape_status);
-        if (shape_status != 0) {
+        if (!read_segment_mode(c, r.modes[k], N, shape, omega)) {
             result = ROM_MODE_FILE;
             return;
         }

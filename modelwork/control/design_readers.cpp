@@ -1,6 +1,8 @@
 #include "modelwork/control/design_readers.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,82 @@ dyn::ResultCase eigen_result_files(const ModelCase& c)
         if (c.readable(kind) == 1 && !path.empty()) r.set(kind, path);
     }
     return r;
+}
+
+namespace {
+
+inline constexpr int EIGEN_READ_UNIT = 20;
+
+// omeg_d, one table per analysis segment of the eigenvalue run: the
+// modes of the tables before its last one (mode_d holds the shapes of
+// those segments first, one block per mode, before the last segment's)
+// and the circular frequency of mode `mode` in the last table. false when
+// the file does not open, no table reads or the last lacks the mode.
+bool last_table_mode(const ModelCase& c, int mode, int& before, float& omega)
+{
+    int status = 0;
+    OPEN_PROJECT_FILE(c, KIND_OMEG_D, EIGEN_READ_UNIT, status);
+    if (status != 0) return false;
+    std::vector<int> counts;
+    bool found = false;
+    std::string line;
+    while (recio::try_read_line(EIGEN_READ_UNIT, line).ok()) {
+        int32_t n = 0, k = 0;
+        if (!recio::try_read_string(line, "(2I6)", n, k).ok() || n < 0) break;
+        counts.push_back(n);
+        found = false;
+        bool whole = recio::try_read_line(EIGEN_READ_UNIT, line).ok();   // the heading
+        for (int32_t i = 0; i < n && whole; ++i) {
+            whole = recio::try_read_line(EIGEN_READ_UNIT, line).ok();
+            int32_t number = 0;
+            std::array<float, 6> v{};
+            if (whole && recio::try_read_string(line, "*", number, v).ok() && number == mode && !found) {
+                omega = v[0];
+                found = true;
+            }
+        }
+        if (!whole) break;
+    }
+    recio::try_close(EIGEN_READ_UNIT);
+    if (counts.empty() || !found) return false;
+    before = 0;
+    for (std::size_t t = 0; t + 1 < counts.size(); ++t) before += counts[t];
+    return true;
+}
+
+// The translations of mode block `block` (1..) of mode_d, node_count
+// lines a block after its title line; false on a short or damaged file.
+bool read_mode_block(const ModelCase& c, int block, int node_count, std::span<float> shape)
+{
+    int status = 0;
+    OPEN_PROJECT_FILE(c, KIND_MODE_D, EIGEN_READ_UNIT, status);
+    if (status != 0) return false;
+    std::string title;
+    bool ok = true;
+    for (int b = 1; b <= block && ok; ++b) {
+        ok = recio::try_read_line(EIGEN_READ_UNIT, title).ok();
+        for (int k = 0; k < node_count && ok; ++k) {
+            int32_t node = 0;
+            std::array<float, 3> v{};
+            ok = recio::try_read(EIGEN_READ_UNIT, "(I5,3F10.5)", node, v).ok();
+            if (ok && b == block) std::copy(v.begin(), v.end(), shape.begin() + std::ptrdiff_t(3 * k));
+        }
+    }
+    recio::try_close(EIGEN_READ_UNIT);
+    return ok;
+}
+
+}  // namespace
+
+bool read_segment_mode(const ModelCase& c, int mode, int node_count, std::span<float> shape, float& omega)
+{
+    float w = 0.0f;
+    int before = 0;
+    if (mode < 1 || node_count < 0 || shape.size() < 3 * std::size_t(node_count) || !last_table_mode(c, mode, before, w))
+        return false;
+    if (!read_mode_block(c, before + mode, node_count, shape)) return false;
+    omega = w;
+    return true;
 }
 
 void READ_EIGEN_MODE(const ModelCase& c, const int& form, std::span<float> shape, int& nodes, float& omega,
@@ -49,14 +127,15 @@ void READ_EIGEN_MODE(const ModelCase& c, const int& form, std::span<float> shape
     // The callers size the shape from the header's node count; a last table
     // with more nodes would read past it.
     if (last_nodes < 0 || last_nodes > first_nodes || shape.size() < 3 * std::size_t(last_nodes)) return;
+    // The frequency is that of the last table, the segment of the second
+    // weights the masses are read from; the shape must be that segment's
+    // too, behind the blocks of the segments before it.
     if (files.flag(KIND_MODE_D) != 1) {
         status = 1;
         return;
     }
     float w = 0.0f;
-    int shape_status = 1;
-    dyn::READ_MODE_SHAPE(files, shape, last_nodes, w, mode, shape_status);
-    if (shape_status != 0) return;
+    if (!read_segment_mode(c, mode, last_nodes, shape, w)) return;
     nodes = last_nodes;
     omega = w;
     status = 0;

@@ -31,7 +31,11 @@ dyn::ResultCase eigen_result_files(const ModelCase& c);
 
 // READ_EIGEN_MODE
 // form    in   0 header form, 1 full form.
-// shape   out  full form: the translations of the chosen mode, 3 per node.
+// shape   out  full form: the translations of the chosen mode, 3 per node,
+//              of the same analysis segment as omega: the last table's
+//              (the eigenvalue run's segment 2, of the second weights the
+//              masses are), its block in mode_d after those of the
+//              segments before it.
 // nodes   out  header form: the node count of the frequency table's first
 //              line; full form: that of its last table.
 // omega   out  full form: the chosen mode's circular frequency [rad/s].
@@ -44,6 +48,14 @@ dyn::ResultCase eigen_result_files(const ModelCase& c);
 //              than the shape holds.
 void READ_EIGEN_MODE(const ModelCase& c, const int& form, std::span<float> shape, int& nodes, float& omega,
                      int& mode, int& status);
+
+// The translations (3 per node, node_count nodes) and circular frequency
+// of mode `mode` (1..) of the eigen run's last analysis segment: omega
+// from omeg_d's last table, the shape its block in mode_d after the
+// blocks of the segments before it. false, `omega` untouched, when a
+// file does not open or read, the last table lacks the mode or the shape
+// holds fewer than 3 x node_count values.
+bool read_segment_mode(const ModelCase& c, int mode, int node_count, std::span<float> shape, float& omega);
 
 // READ_NODE_MASSES
 // status  in   0 the count form, anything else the full form.

@@ -307,12 +307,16 @@ void CREATE_FLOOR_PAIR(const int (&corners)[4], const ModelCounts& counts, int& 
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
 {
     if (n < 1 || n > MAX_DEVICE_PARTS) return false;
-    double sum = 0;
+    // Summed in single precision from the first ratio, as the ratios are
+    // stored, and the sum widened for the two bounds.
+    float sum = 0.0f;
     for (int k = 0; k < n; ++k) {
+        // A part of no length would put two nodes on one point.
         if (!(ratios[std::size_t(k)] > 0.0f)) return false;
         sum += ratios[std::size_t(k)];
     }
-    return std::fabs(sum - 1.0) <= 1.0e-5;
+    const double widened = sum;
+    return widened >= 0.99999 && widened <= 1.0000001;
 }
 
 namespace {

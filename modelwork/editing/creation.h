@@ -111,8 +111,9 @@ void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCoun
 void CREATE_FLOOR_PAIR(const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes, int& n_members,
                        CreationList& list, int& status);
 
-// The part ratios of a device: the first n (1..11) must sum to 1 within a
-// single-precision tolerance (ten ratios of 0.1 sum to 1.0000001).
+// The part ratios of a device: the first n (1..11), each above 0, summed
+// in single precision, must lie within 0.99999 and 1.0000001 (ten ratios
+// of 0.1 sum to 1.0000001192 and are refused; 0.3, 0.3, 0.4 pass).
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n);
 
 }  // namespace mw

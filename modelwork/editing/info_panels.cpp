@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "modelwork/store/geometry.h"
+#include "platform/text/numbers.h"
 
 namespace mw {
 
@@ -61,6 +63,25 @@ double cell_number(const std::string& text)
     return end == begin ? 0.0 : v;
 }
 
+CellRefusal check_typed_cells(const PanelTable& shown, const PanelTable& edited, const char* kinds)
+{
+    const std::size_t n_kinds = std::strlen(kinds);
+    for (std::size_t r = 0; r < std::min(shown.size(), edited.size()); ++r)
+        for (std::size_t c = 0; c < std::min({shown[r].size(), edited[r].size(), n_kinds}); ++c) {
+            const std::string& t = edited[r][c];
+            if (t == shown[r][c]) continue;
+            const char k = kinds[c];
+            if (k == 'r' && !text::parse_real(t)) return {r, c, "数値を入力してください。"};
+            if (k == 'i' && !text::parse_integer(t)) return {r, c, "整数を入力してください。"};
+            if (k == 'e') {
+                // The number before the element's name, as the cell shows it.
+                const std::string number = t.substr(0, std::min(t.find(':'), t.size()));
+                if (!text::parse_integer(number)) return {r, c, "整数を入力してください。"};
+            }
+        }
+    return {};
+}
+
 std::vector<MemberPanelRow> member_panel_rows(const ModelStore& s, const std::vector<int>& members, int mode)
 {
     std::vector<MemberPanelRow> rows;
@@ -110,6 +131,17 @@ bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode
     auto changed_end = [&](std::size_t r, int c) { return shown[r].ends[std::size_t(c)] != edited[r].ends[std::size_t(c)]; };
     auto main_int = [&](std::size_t r, int c) { return int(cell_number(edited[r].main[std::size_t(c)])); };
     auto end_int = [&](std::size_t r, int c) { return int(cell_number(edited[r].ends[std::size_t(c)])); };
+    // Typed numbers first: a word the user typed is never taken as 0.
+    PanelTable was_main, now_main, was_ends, now_ends;
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        was_main.emplace_back(shown[r].main.begin(), shown[r].main.end());
+        now_main.emplace_back(edited[r].main.begin(), edited[r].main.end());
+        was_ends.emplace_back(shown[r].ends.begin(), shown[r].ends.end());
+        now_ends.emplace_back(edited[r].ends.begin(), edited[r].ends.end());
+    }
+    for (const CellRefusal& c : {check_typed_cells(was_main, now_main, "tetirtrt"),
+                                 check_typed_cells(was_ends, now_ends, "tiirrrriiii")})
+        if (c.message) return message = c.message, false;
     // Every row is checked before any is written.
     for (std::size_t r = 0; r < n_rows; ++r) {
         const int n = members[r];
@@ -208,10 +240,17 @@ std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const st
     return rows;
 }
 
-void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
-                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited)
+bool apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited,
+                           std::string& message)
 {
     const std::size_t n_rows = std::min({grid_nodes.size(), shown.size(), edited.size()});
+    PanelTable was, now;
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        was.emplace_back(shown[r].begin(), shown[r].end());
+        now.emplace_back(edited[r].begin(), edited[r].end());
+    }
+    if (const CellRefusal c = check_typed_cells(was, now, "tttttrrrrrr"); c.message) return message = c.message, false;
     for (std::size_t r = 0; r < n_rows; ++r) {
         const int n = grid_nodes[r];
         if (n < 1 || n > int(s.grid_nodes.size())) continue;
@@ -224,6 +263,7 @@ void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
         }
         if (shown[r][1] != edited[r][1]) g.state = edited[r][1] == "削除" ? -1 : 1;
     }
+    return true;
 }
 
 namespace {
@@ -296,9 +336,15 @@ NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& node
     return t;
 }
 
-void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
-                      const NodePanelTable& edited)
+bool apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited, std::string& message)
 {
+    // Tab 2 holds the fixities and the rigid-floor group, the others reals.
+    for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
+        const std::string kinds = "t" + std::string(node_panel_headers(tab).size() - 1, tab == 2 ? 'i' : 'r');
+        const CellRefusal c = check_typed_cells(shown[std::size_t(tab)], edited[std::size_t(tab)], kinds.c_str());
+        if (c.message) return message = c.message, false;
+    }
     for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
         const auto& was = shown[std::size_t(tab)];
         const auto& now = edited[std::size_t(tab)];
@@ -318,6 +364,7 @@ void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePa
             }
         }
     }
+    return true;
 }
 
 namespace {
@@ -409,6 +456,7 @@ bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, cons
     for (int m : members)
         if (live_member(s, m)) live.push_back(m);
     const std::size_t rows = std::min({live.size(), shown.size(), edited.size()});
+    if (const CellRefusal c = check_typed_cells(shown, edited, "tttiitrtt"); c.message) return message = c.message, false;
     // Every row's end nodes first: a refusal leaves the model as it was.
     for (std::size_t r = 0; r < rows; ++r) {
         if (edited[r].size() < 9 || edited[r][8] == "削除") continue;

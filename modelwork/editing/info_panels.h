@@ -35,8 +35,25 @@ std::vector<MemberPanelRow> member_panel_rows(const ModelStore& s, const std::ve
 // it begins with none.
 double cell_number(const std::string& text);
 
-// OK: checks every edited row (an element from 0 to the element count, end
-// nodes from 1 to the node count), then writes the changed cells; the
+// The check a dialog makes of a typed value, made of the cells the user
+// changed (the grid's own reading, cell_number, would take "abc" as 0): a
+// number column must hold a number, a whole-number column an integer,
+// blanks around them allowed. `kinds` has one letter per column: 'r' a
+// number, 'i' a whole number, 'e' a whole number first (an element cell
+// "%5d:%s" keeps its name after it), any other letter text. The first
+// changed cell that fails, by row then column; no message when every one
+// passes.
+struct CellRefusal {
+    std::size_t row = 0;         // index into the table
+    std::size_t column = 0;
+    const char* message = nullptr;   // "数値を入力してください。" or "整数を入力してください。"
+};
+using PanelTable = std::vector<std::vector<std::string>>;
+CellRefusal check_typed_cells(const PanelTable& shown, const PanelTable& edited, const char* kinds);
+
+// OK: checks every edited row (a number typed in each changed number cell,
+// an element from 0 to the element count, end nodes from 1 to the node
+// count), then writes the changed cells; the
 // rotation matrix is taken again from the member's current end nodes when
 // they or its angle changed, and a TMD's data go to the element the member
 // now refers to. false with `message` (nothing written) on a refusal.
@@ -49,9 +66,12 @@ bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode
 // (under "y通"), 5..7 coordinates and 8..10 offsets "%.2f".
 using GridNodePanelRow = std::array<std::string, 11>;
 std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const std::vector<int>& grid_nodes);
-// OK: the changed coordinates, offsets and states (-1 for "削除", else 1).
-void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
-                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited);
+// OK: the changed coordinates, offsets and states (-1 for "削除", else 1);
+// false with `message`, nothing written, when a changed coordinate or
+// offset is no number.
+bool apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited,
+                           std::string& message);
 
 // The node panel: nine tabs (coordinates and imperfect coordinates "%.2f",
 // local axes "%.2f", fixities and rigid-floor group "%d", the two static
@@ -63,8 +83,10 @@ const char* node_panel_caption(int tab);
 std::vector<std::string> node_panel_headers(int tab);   // column 0 included
 using NodePanelTable = std::array<std::vector<std::vector<std::string>>, NODE_PANEL_TABS>;
 NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& nodes);
-void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
-                      const NodePanelTable& edited);
+// false with `message`, nothing written, when a changed cell is no number
+// of its kind (tab 2 whole numbers, the others numbers).
+bool apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited, std::string& message);
 
 // The member panel's two other lists, one grid of texts each, column 0 the
 // number. Sensor nodes (mode 2): the three sensor kinds ("なし", "変位",
@@ -75,7 +97,6 @@ void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePa
 // "Aブレース", "連結制振") and "有効"/"削除" (a deleted member marked -1).
 // Controller OK checks every row's end nodes (1..n_node) before it writes
 // anything; numbers are written only where their cells were changed.
-using PanelTable = std::vector<std::vector<std::string>>;
 std::vector<std::string> sensor_panel_headers();
 PanelTable sensor_panel_rows(const ModelStore& s, const std::vector<int>& nodes);
 void apply_sensor_panel(ModelStore& s, const std::vector<int>& nodes, const PanelTable& edited);

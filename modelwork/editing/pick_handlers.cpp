@@ -28,7 +28,81 @@ void add_messages(PickOutcome& out, const StepOutcome& step)
     out.changed = step.status != STEP_NODE_SELECTION_ERROR;
 }
 
+bool element_live(const ModelStore& s, int e)
+{
+    return e >= 1 && e <= s.counts.n_element && e <= int(s.element_array.size()) && s.element(e).state != -1;
+}
+
+bool procedure_a(int mode) { return (mode >= 1 && mode <= 5 && mode != 3) || (mode >= 19 && mode <= 21) || mode == 23; }
+
+// A member picked to be marked: the line between its end nodes.
+void mark_member(PickOutcome& out, const ModelStore& s, int m)
+{
+    out.marks.line_from = s.member(m).i_node;
+    out.marks.line_to = s.member(m).j_node;
+}
+
 }  // namespace
+
+MarkSwitch pick_mark_switch(int mode, int operation, int grid_node_mode, int node_symbols, int grid_marks)
+{
+    MarkSwitch w;
+    const bool grid = grid_node_mode == 1;
+    const bool symbols_off = node_symbols != 1, marks_off = grid_marks == 0;
+    // Procedure A's branches: the marks of the nodes it picks.
+    auto marks_of_pick = [&](const char* grid_text, const char* node_text) {
+        if (grid && marks_off) w.grid_marks_on = true, w.message = grid_text;
+        if (!grid && symbols_off) w.node_symbols_on = true, w.message = node_text;
+    };
+    auto procedure_r = [&] {
+        w.grid_mode_off = grid;
+        w.node_symbols_on = symbols_off;
+        if (w.grid_mode_off || w.node_symbols_on) w.message = " 表示モードを変更しました。";
+    };
+    switch (operation) {
+    case 0:
+        if (mode == 14 || mode == 99) break;
+        if (mode == 6) {
+            if (symbols_off || marks_off) {
+                w.node_symbols_on = symbols_off, w.grid_marks_on = marks_off;
+                w.message = " 実節点と通り芯節点を表示しました。";
+            }
+        } else if (procedure_a(mode) || mode == 22) {
+            marks_of_pick(" 通り芯節点を表示しました。", " 実節点を表示しました。");
+        } else {
+            procedure_r();
+        }
+        break;
+    case 2:
+        if (mode == 6) {
+            marks_of_pick(" 通り芯節点を表示しました。", " 実節点を表示しました。");
+        } else {
+            procedure_r();
+            // Mode 12 says so only when grid-node mode went off.
+            if (mode == 12 && !w.grid_mode_off) w.message = nullptr;
+        }
+        break;
+    case 1:
+        if (mode != 6) procedure_r();
+        break;
+    case 3:
+        if (mode == 6) marks_of_pick(" 表示モードを変更しました。", " 表示モードを変更しました。");
+        else procedure_r();
+        break;
+    default: break;
+    }
+    return w;
+}
+
+bool mode_takes_element(int mode) { return (mode >= 1 && mode <= 5) || mode == 13 || (mode >= 19 && mode <= 21); }
+
+std::string no_element_message(int element)
+{
+    return " !! 部材に設定する要素がありません（選択要素番号：" + std::to_string(element) +
+           "）。\n要素データを登録し、部材設定用パネルで要素を選択してから作成して下さい。";
+}
+
+std::string nodes_set_message(int count) { return " !! " + std::to_string(count) + " 節点に設定しました。"; }
 
 PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y,
                           const WindowFrame& frame)
@@ -54,11 +128,40 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         if (step.nodes_made > 0) out.marks.point = s.counts.n_node;
         return out;
     }
+    if (mode == 16) {
+        // The fibre stresses of the member picked are written out.
+        int m = -1;
+        NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, 99, x, y);
+        if (m < 1) {
+            out.messages.push_back(" !! 登録部材が存在しません。");
+            return out;
+        }
+        mark_member(out, s, m);
+        s.member(m).stress_output = 0;
+        out.changed = true;
+        return out;
+    }
     const bool creation = (mode >= 1 && mode <= 4) || mode == 19 || device_kind(mode) != 0;
+    // A member made without an element would stop every analysis of the
+    // model: the first pick of such a mode is refused until one is chosen.
+    const bool first_pick = mode == 13 ? st.wall_pick_step == 0 : st.pending_pick == 0;
+    if (mode_takes_element(mode) && first_pick && !element_live(s, ctx.settings.element)) {
+        out.messages.push_back(no_element_message(ctx.settings.element));
+        return out;
+    }
     // Braces are always made between real nodes.
-    const bool grid_pick = creation && mode != 3 && ctx.creation.grid_node_mode == 1;
-    int picked = -1;
-    if (grid_pick) {
+    const bool grid_pick = (creation && mode != 3 && ctx.creation.grid_node_mode == 1) ||
+                           (mode == 22 && ctx.creation.grid_node_mode == 1);
+    int picked = -1, grid_picked = -1;
+    if (mode == 22 && grid_pick) {
+        // The sensor goes to the real node nearest the grid node picked.
+        const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
+        NEAREST_GRID_NODE_AND_NODE(1, picked, grid_picked, s.grid_nodes, n_grid, x, y, s.node_array, s.counts.n_node);
+        if (picked < 1) {
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            return out;
+        }
+    } else if (grid_pick) {
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
         NEAREST_GRID_NODE(1, picked, s.grid_nodes, n_grid, x, y);
         if (picked < 1) {
@@ -68,11 +171,13 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
     } else {
         NEAREST_NODE(1, picked, s.node_array, s.counts.n_node, x, y);
         if (picked < 1) {
-            out.messages.push_back(mode == 12 ? " !! 検索実節点が存在しません。" : " !! 検索節点が存在しません。");
+            out.messages.push_back(mode == 3    ? " !! 検索実節点が存在しません"
+                                   : mode == 12 ? " !! 検索実節点が存在しません。"
+                                                : " !! 検索節点が存在しません。");
             return out;
         }
     }
-    out.marks.point = picked;
+    out.marks.point = mode == 22 && grid_pick ? grid_picked : picked;
     out.marks.point_is_grid = grid_pick;
     const std::vector<int> one{picked};
     if (creation) {
@@ -270,7 +375,19 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         }
         LogDeletion(s, UNDO_MEMBER, m);
         s.member(m).state = -1;
-        out.marks.point = m;
+        mark_member(out, s, m);
+        out.changed = true;
+        return out;
+    }
+    if (mode == 16) {
+        int m = -1;
+        NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, 99, x, y);
+        if (m < 1) {
+            out.messages.push_back(" !! 登録部材が存在しません。");
+            return out;
+        }
+        mark_member(out, s, m);
+        s.member(m).stress_output = 1;
         out.changed = true;
         return out;
     }
@@ -286,13 +403,27 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         out.marks.point = g, out.marks.point_is_grid = true, out.changed = true;
         return out;
     }
-    if (mode != 6 && mode != 22 && !node_setting_mode(mode)) return out;
+    if (mode != 6 && mode != 12 && mode != 22 && !node_setting_mode(mode)) return out;
     int n = -1;
     NEAREST_NODE(1, n, s.node_array, s.counts.n_node, x, y);
     if (n < 1) {
-        out.messages.push_back(mode == 6 ? " !! 節点が存在しません。"
-                               : (mode == 8 || mode == 11 || mode == 18) ? " !! 検索節点が存在しません。"
-                                                                          : " !! 検索節点が存在しません");
+        out.messages.push_back(mode == 6    ? " !! 節点が存在しません。"
+                               : mode == 22 ? " !! センサー位置を示す節点が存在しません。"
+                               : (mode == 8 || mode == 11 || mode == 12 || mode == 18) ? " !! 検索節点が存在しません。"
+                                                                                       : " !! 検索節点が存在しません");
+        return out;
+    }
+    if (mode == 12) {
+        // The same-displacement references of the node are released.
+        bool cleared = false;
+        for (std::int32_t& v : s.node(n).fixity)
+            if (v < -10) v = 0, cleared = true;
+        if (!cleared) {
+            out.messages.push_back(" !! 指定した節点は変位同一視した節点ではありません。");
+            return out;
+        }
+        out.marks.point = n;
+        out.changed = true;
         return out;
     }
     out.marks.point = n;
@@ -349,6 +480,7 @@ GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, cons
     case 11: SET_STATIC_LOADS(out.list, count, s.node_array, ctx.settings); break;
     default: SET_JOINT_DISPLAY(out.list, count, s.node_array); break;
     }
+    out.messages.push_back(nodes_set_message(count));
     out.changed = true;
     return out;
 }
@@ -391,10 +523,35 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
         out.changed = true;
         return out;
     }
-    if (mode != 6 && !node_setting_mode(mode)) return out;
+    if (mode == 17) {
+        // The walls' openings go with their member-model record.
+        out.list = members_in(s, band, 7);
+        out.members = true;
+        if (out.list.empty()) {
+            out.messages.push_back("!! 検索耐震壁はゼロです。処理をやり直して下さい。");
+            return out;
+        }
+        for (int m : out.list) s.member(m).member_model = 0, s.member(m).word7 = 0;
+        out.changed = true;
+        return out;
+    }
+    if (mode != 6 && mode != 12 && mode != 22 && !node_setting_mode(mode)) return out;
     out.list = nodes_in(s, band);
     if (out.list.empty()) {
-        out.messages.push_back(node_group_none(mode));
+        out.messages.push_back(mode == 22 ? "!! 検索センサー節点はゼロです。処理をやり直して下さい。" : node_group_none(mode));
+        return out;
+    }
+    if (mode == 12) {
+        bool cleared = false;
+        for (int n : out.list)
+            for (std::int32_t& v : s.node(n).fixity)
+                if (v < -10) v = 0, cleared = true;
+        if (!cleared) {
+            out.messages.push_back("!! 同一視節点はゼロです。処理をやり直して下さい。");
+            out.list.clear();
+            return out;
+        }
+        out.changed = true;
         return out;
     }
     if (mode == 6) {

@@ -14,6 +14,35 @@
 
 namespace mw {
 
+// The marks a pick needs on its window: the pick handlers switch them
+// before they pick, so that what a press or a band can take is what the
+// window draws. Procedure A (modes 1, 2, 4, 5, 19 to 21, 23, and 22 in
+// single register) shows the grid-node marks in grid-node mode and the
+// node symbols otherwise; procedure R (every other mode, and every mode but
+// 6 in the delete and group operations) picks real nodes: grid-node mode
+// off, node symbols on. Mode 6 shows both marks in single register, the
+// marks of its pick in single delete and group delete, nothing in group
+// register; 14 and 99 nothing in single register.
+struct MarkSwitch {
+    bool grid_mode_off = false;     // grid-node mode switched off
+    bool node_symbols_on = false;   // the node symbols switched on
+    bool grid_marks_on = false;     // the grid-node marks switched on
+    const char* message = nullptr;  // what the window says of it, when anything changed
+};
+MarkSwitch pick_mark_switch(int mode, int operation, int grid_node_mode, int node_symbols, int grid_marks);
+
+// Whether the members a mode creates take the selected element (beams,
+// columns, braces, shear members, isolators, walls, TMDs, dampers and
+// connecting dampers); the controllers of mode 23 are devices without one.
+bool mode_takes_element(int mode);
+
+// The message a creation mode gives instead of its first pick while the
+// selected element is none of the model's live elements.
+std::string no_element_message(int element);
+
+// The count a band set, for the node-setting modes (7 to 11, 18).
+std::string nodes_set_message(int count);
+
 struct EditContext {
     EditSettings settings;
     CreationSettings creation;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/members/spandrel_walls.h"
 #include "modelwork/sections/rc_section_values.h"
 #include "modelwork/store/model_store.h"
 
@@ -70,6 +71,8 @@ struct RcPageInput {
     RcConcreteSet user_confined, user_unconfined;
     bool zero_shear_area = false;
     int fibre_part_count = 0;                   // the fibre parts registered before
+    // A beam's spandrel and hanging walls (kind 0 none), as "壁設定" set them.
+    SpandrelWallData walls;
 };
 
 // The bar grid's checks face by face, each message at most once, joined in

@@ -3,6 +3,8 @@
 
 #include "modelwork/members/any_models.h"
 
+#include <cmath>
+
 namespace mw {
 
 namespace {
@@ -63,6 +65,25 @@ SpandrelCheck check_spandrel_walls(const SpandrelWalls& w, const SpandrelTables&
         if (!(a.height > 0)) return {"!! 壁高さに0以下が入力されています。再度入力し直して下さい。", id[6]};
     }
     return {};
+}
+
+float spandrel_horizontal_area(const AttachedWall& w, float one_bar)
+{
+    if (!(w.pitch > 0)) return 0;
+    // "Rounded up": the cut quotient and one more when it leaves a remainder.
+    const auto up = [](double q) {
+        const double cut = std::trunc(q);
+        return cut + (q > cut ? 1.0 : 0.0);
+    };
+    const double q = double(w.height) / double(w.pitch);
+    double count = 0;
+    switch (w.arrangement) {
+    case 0: count = up(q); break;
+    case 1: count = up(double(w.height) / (0.5 * double(w.pitch))); break;
+    case 2: count = 2 * std::trunc(q) + (q > std::trunc(q) ? 2.0 : 0.0); break;
+    default: return 0;
+    }
+    return float(count * double(one_bar));
 }
 
 }  // namespace mw

@@ -43,4 +43,20 @@ struct SpandrelCheck {
 };
 SpandrelCheck check_spandrel_walls(const SpandrelWalls& w, const SpandrelTables& t, std::array<float, 4>& areas);
 
+// The area of a wall's horizontal bars over its height: its bar count by
+// the arrangement (single: the height over the pitch rounded up; staggered:
+// over half the pitch rounded up; double: twice the height over the pitch
+// cut, and 2 more when that leaves a remainder) times one bar's area.
+// 0 for a pitch of 0 or less.
+float spandrel_horizontal_area(const AttachedWall& w, float one_bar);
+
+// What the RC page keeps of its walls for the RC springs: the walls as the
+// wall dialog confirmed them, one vertical and one horizontal bar's area
+// per wall (spandrel, hanging) and the horizontal bars' total area per
+// wall; kind 0 for a beam without walls.
+struct SpandrelWallData {
+    SpandrelWalls walls;
+    std::array<float, 2> vertical_bar{}, horizontal_bar{}, horizontal_area{};
+};
+
 }  // namespace mw

@@ -220,7 +220,7 @@ RcStaging src_section_staging(const RcStagingInput& in, const SrcStagingSteel& s
     float* h = out.header.values;
     h[0] = float(out.concrete_fibres + ns + out.bars);
     h[1] = 4;
-    h[2] = 1;
+    h[2] = st.rule;
     h[3] = float(ny);
     h[4] = float(nz);
     int fifth = ns + out.bars;

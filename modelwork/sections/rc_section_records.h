@@ -87,11 +87,13 @@ RcStaging rc_section_staging(const RcStagingInput& in);
 // The encased steel of a steel reinforced concrete section and how the
 // creation dialog divides it: a pipe into u1 fibres; a box's or an H's
 // plates by u1 (flanges) and u2 (webs), the second H of patterns 3..7 by
-// y1 and y2; its place (ex, ey the offsets of the x- and y-direction
-// sections, cx, cy their covers); the steel grade.
+// y1 and y2, its size's hysteresis number `rule` carried by the header;
+// its place (ex, ey the offsets of the x- and y-direction sections, cx,
+// cy their covers); the steel grade.
 struct SrcStagingSteel {
     SrcSteel steel;                      // shape 0 pipe, 1 box, 2 H; dimensions in cm
     int u1 = 12, u2 = 4, y1 = 4, y2 = 4;
+    float rule = 1;
     float ex = 0, cx = 12.5f, ey = 0, cy = 12.5f;
     RcBarGrade grade;                    // E, second stiffness, yield strength, G
     std::string name;                    // the size's name, the element's name

@@ -77,6 +77,8 @@ bool wood_block_values(const std::vector<WoodSpeciesRow>& table, int species, in
 {
     if (species < 1 || std::size_t(species) > table.size() || grade < 0 || grade > 2) return false;
     const WoodSpeciesRow& row = table[std::size_t(species - 1)];
+    // A species listed without its values has nothing to build with.
+    if (!(row.modulus > 0)) return false;
     int e = static_cast<int>(row.modulus);
     if (species < 20 || grade == 1) e -= 100 * grade;
     out = {e, row.first[grade], row.second[grade]};

@@ -50,8 +50,9 @@ struct WoodBlockValues {
 };
 // wood_block_values: the block's modulus (cut to an integer; grade 1 100
 // less, grade 2 200 less below species 20) and its two values. Refused
-// (false, `out` untouched) for species 0 or a species the table does not
-// hold, instead of reading another row.
+// (false, `out` untouched) for species 0, a species the table does not
+// hold, instead of reading another row, and a species it lists without a
+// modulus (its values not entered).
 bool wood_block_values(const std::vector<WoodSpeciesRow>& table, int species, int grade, WoodBlockValues& out);
 
 }  // namespace mw

@@ -55,6 +55,12 @@ void compact_nodes(ModelStore& s)
         if (dyn::decode_member_code(r.code).kind == 7 && r.wall_corner[0] != 0)
             for (std::int32_t& w : r.wall_corner) w = mapped(w);
     }
+    // The grid points' nodes, when the grid nodes came from the file.
+    const int n_grid = std::min<int>(c.grid_node_state, int(s.grid_nodes.size()));
+    for (int g = 0; g < n_grid; ++g) {
+        std::int32_t& n = s.grid_nodes[std::size_t(g)].node;
+        if (n != 0) n = mapped(n);
+    }
     for (int f = 0; f < c.n_floor; ++f) {
         const FloorRecord& r = s.floor_array[std::size_t(f)];
         for (int k = 0; k < r.count; ++k) {

@@ -3,6 +3,7 @@
 // any more are removed, the kept ones take consecutive numbers in their old
 // order, and every reference follows them: member ends, wall corners, floor
 // records (their nodes and their member), equal-displacement links, the
+// nodes standing at the grid points,
 // element numbers of members, the special sections of elements and the
 // parts and parameters of the sections.
 #pragma once

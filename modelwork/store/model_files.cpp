@@ -152,6 +152,25 @@ std::string unwritable_reason(const ModelStore& s)
     return {};
 }
 
+OutputDefects output_defects(const ModelStore& s)
+{
+    OutputDefects d;
+    if (!count_fault(s).empty()) return d;
+    const ModelCounts& c = s.counts;
+    std::vector<char> connected(std::size_t(c.n_node) + 1, 0);
+    for (int m = 1; m <= c.n_member; ++m) {
+        const MemberRecord& r = s.member(m);
+        if (r.state == -1) continue;
+        for (int n : {r.i_node, r.j_node})
+            if (n >= 1 && n <= c.n_node) connected[std::size_t(n)] = 1;
+        // A deleted element a member still uses is revived by the output.
+        if ((r.element < 1 || r.element > c.n_element) && r.group != 99) d.members_without_element.push_back(m);
+    }
+    for (int n = 1; n <= c.n_node; ++n)
+        if (s.node(n).state != -1 && !connected[std::size_t(n)]) d.unconnected_nodes.push_back(n);
+    return d;
+}
+
 void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
 {
     report = {};

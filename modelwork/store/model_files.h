@@ -52,4 +52,16 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report);
 // The check of result 2: "" when the store can be written, else why not.
 std::string unwritable_reason(const ModelStore& s);
 
+// What the solvers cannot analyse though the files can be written, for
+// the warning before the output: the live members that name no element
+// (a control device of group 99 needs none; a deleted element a member
+// uses is revived by the output), and the live nodes at which no live
+// member ends. Numbers as the store holds them now, ascending.
+struct OutputDefects {
+    std::vector<int> members_without_element;
+    std::vector<int> unconnected_nodes;
+    bool empty() const { return members_without_element.empty() && unconnected_nodes.empty(); }
+};
+OutputDefects output_defects(const ModelStore& s);
+
 }  // namespace mw

@@ -61,7 +61,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     if (ncz == 0) return;
     std::vector<double> small;
     std::copy_n(X.data(), nz * ncz, solved.data());
-    numeric::solve_skyline_block(n, m.diag, m.factor, m.rpiv, m.first, solved);
+    numeric::solve_skyline_block_ordered(n, m.diag, m.factor, m.rpiv, m.first, solved);
     packed_cross_products(X, solved, AR, small);
 
     // X is free now: it takes M X̄.
@@ -69,7 +69,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
         for (std::size_t c = 1; c <= ncz; ++c)
             for (int i = 1; i <= n; ++i) X(static_cast<std::size_t>(i), c) = m.mass(i) * solved(static_cast<std::size_t>(i), c);
     } else {
-        numeric::skyline_product_block(n, m.diag, m.mass, solved, X);
+        numeric::skyline_product_block_ordered(n, m.diag, m.mass, solved, X);
     }
     packed_cross_products(solved, X, BR, small);
     if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());

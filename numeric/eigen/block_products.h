@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "numeric/skyline_order.h"
 #include "platform/num/array.h"
 
 namespace num {
@@ -29,7 +30,7 @@ void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<doub
 // The factor of K (numeric/skyline.h) and the mass matrix the pass reads.
 struct BlockPassMatrices {
     int n = 0;                             // unknowns
-    std::span<const std::int32_t> diag;    // skyline addresses of K (and of a skyline M)
+    numeric::SkylineLayout diag;           // skyline layout of K (and of a skyline M)
     Vec1<const double> factor;             // factor_skyline's factor of K
     Vec1<const double> rpiv;               // its reciprocal pivots
     Vec1<const std::int32_t> first;        // its column tops

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -79,30 +80,8 @@ std::string shortest_real(Real v)
 
 }  // namespace
 
-std::optional<long long> parse_integer(const std::string& t)
-{
-    const std::string_view v = text::trim(t);
-    if (v.empty()) return std::nullopt;
-    const std::string s(v);
-    char* end = nullptr;
-    errno = 0;
-    const long long n = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
-    return n;
-}
-
-std::optional<double> parse_real(const std::string& t)
-{
-    const std::string_view v = text::trim(t);
-    if (v.empty()) return std::nullopt;
-    const std::string s(v);
-    char* end = nullptr;
-    errno = 0;
-    const double d = std::strtod(s.c_str(), &end);
-    if (errno == ERANGE && std::fabs(d) > 1.0) return std::nullopt;
-    if (*end != '\0' || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
+std::optional<long long> parse_integer(const std::string& t) { return text::parse_integer(t); }
+std::optional<double> parse_real(const std::string& t) { return text::parse_real(t); }
 
 namespace {
 

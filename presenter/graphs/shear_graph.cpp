@@ -75,6 +75,7 @@ bool CDynviewshear::PrepareStoryData(int n, float dt, const StoryResultData& dat
     step_count = 0;
     max_shear = max_drift = 0.0f;
     inv_time_step = dt != 0.0f ? 1.0f / dt : 0.0f;
+    time_step = dt;
     try {
         history_.assign(static_cast<std::size_t>(std::max(story_count, 0)) * std::max(n, 0) * 2, 0.0f);
     } catch (const std::bad_alloc&) {

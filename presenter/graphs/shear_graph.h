@@ -49,6 +49,7 @@ public:
     int story_count = 0, member_total = 0, step_count = 0;
     int shown_story[5] = {};
     float max_shear = 0.0f, max_drift = 0.0f, inv_time_step = 0.0f;
+    float time_step = 0.0f;   // of the pairs, as PrepareStoryData was given it
     int marker_on = 0, marker_shown = -1;
     float marker_drift = 0.0f, marker_shear = 0.0f;
     int extent_x = 0, extent_y = 0, origin_x = 0, origin_y = 0;

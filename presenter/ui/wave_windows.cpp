@@ -1,12 +1,51 @@
 // presenter/ui/wave_windows.cpp, namespace dynview
 #include "presenter/ui/wave_windows.h"
 
+#include <algorithm>
+
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
 
 namespace dynview {
+
+GraphData wave_graph_data(const CDynviewwave& g)
+{
+    GraphData d;
+    d.curve_type = g.graph_kind;
+    d.dt = g.time_step;
+    d.count = g.point_count;
+    d.values = g.curve();
+    d.maximum = g.max_value;
+    return d;
+}
+
+GraphData WavePicture::graph_data() const { return wave_graph_data(graph); }
+
+GraphData EnergyPicture::graph_data() const { return wave_graph_data(graph); }
+
+GraphData ShearPicture::graph_data() const
+{
+    // The graph keeps (shear, drift) pairs; the writers take (drift, shear),
+    // so that each column holds what its header names.
+    const std::vector<float>& h = graph.history();
+    pairs_.resize(h.size());
+    for (std::size_t k = 0; k + 1 < h.size(); k += 2) {
+        pairs_[k] = h[k + 1];
+        pairs_[k + 1] = h[k];
+    }
+    stories_.assign(graph.shown_story, graph.shown_story + 5);
+    GraphData d;
+    d.curves = graph.story_count;
+    d.count = graph.step_count;
+    d.dt = graph.time_step;
+    d.pairs = pairs_;
+    d.stories = std::span<const int>(stories_.data(), std::min<std::size_t>(stories_.size(),
+                                                                            std::size_t(std::max(d.curves, 0))));
+    d.drift_angle = graph.selection.drift_angle;
+    return d;
+}
 
 void WavePicture::draw(appkit::Canvas& c, int width, int height) { graph.DrawWave(c, width, height); }
 

@@ -7,17 +7,22 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "presenter/graphs/load_graph.h"
 #include "presenter/graphs/shear_graph.h"
 #include "presenter/graphs/wave_graph.h"
 #include "presenter/ui/graph_window.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 
-// A wave: input acceleration, ground displacement, node response.
-class WavePicture : public GraphPicture {
+// A wave: input acceleration, ground displacement, node response. The
+// data output writes the wave as its graph holds it (content code = the
+// graph's kind).
+class WavePicture : public GraphPicture, public DataOutputSource {
 public:
+    GraphData graph_data() const override;
     void draw(appkit::Canvas& c, int width, int height) override;
     void step(appkit::Canvas& c, int width, int height, float time) override;
     GraphPrintHead print_head() const override;
@@ -25,9 +30,11 @@ public:
     CDynviewwave graph;
 };
 
-// The energy balance; Properties of Window chooses its curves.
-class EnergyPicture : public GraphPicture {
+// The energy balance; Properties of Window chooses its curves. The data
+// output writes all six series.
+class EnergyPicture : public GraphPicture, public DataOutputSource {
 public:
+    GraphData graph_data() const override;
     void draw(appkit::Canvas& c, int width, int height) override;
     void step(appkit::Canvas& c, int width, int height, float time) override;
     GraphPrintHead print_head() const override;
@@ -46,14 +53,26 @@ public:
     CDynviewload graph;
 };
 
-class ShearPicture : public GraphPicture {
+// The story shear against the story drift; the data output writes each
+// story's (drift, shear) pairs with its story number.
+class ShearPicture : public GraphPicture, public DataOutputSource {
 public:
+    GraphData graph_data() const override;
     void draw(appkit::Canvas& c, int width, int height) override;
     void step(appkit::Canvas& c, int width, int height, float time) override;
     GraphPrintHead print_head() const override;
     void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) override;
     CDynviewshear graph;
+
+private:
+    // The pairs in the writer's order, (drift, shear), and the stories.
+    mutable std::vector<float> pairs_;
+    mutable std::vector<int> stories_;
 };
+
+// The data a graph of the time histories hands the writers: content code
+// its kind, its points, time step, series and maximum.
+GraphData wave_graph_data(const CDynviewwave& g);
 
 // The graph window whose energy curves Properties of Window chooses.
 class EnergyWindow : public GraphWindow {

@@ -45,6 +45,8 @@ void DrawResponseFrame(appkit::Canvas& c, const StatScene& s, const dynview::Fra
 // CDynviewmode::SinFactor of a buckling mode: sin(0.1 t) x the mode
 // magnification, t the clock's time.
 float BucklingModeFactor(double t, float mode_scale);
+// One whole swing of a buckling mode in clock units: 2 pi / 0.1.
+inline constexpr float BUCKLING_MODE_SWING = 62.831853f;
 
 // PROJECT_MODE_NODES / _PRINT  node i - target + f mode_i projected into
 // the frame shifted by the pan offsets (print: with the print scale s).

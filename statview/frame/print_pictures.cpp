@@ -9,6 +9,7 @@
 #include "presenter/graphs/print_page.h"
 #include "presenter/frame/projection.h"
 #include "statview/frame/pictures.h"
+#include "statview/shell/window_texts.h"
 
 namespace statview {
 
@@ -218,10 +219,17 @@ float print_shape(Canvas& c, const StatScene& st, PrintPageLayout& layout, const
 
 }  // namespace
 
-float PrintModeFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
-                     std::span<const float> mode, float factor, std::vector<float>& xy)
+std::string BucklingModeTitle(int mode_number, double load_factor)
 {
-    return print_shape(c, st, layout, in, "Buckling mode of structure", mode, factor, xy);
+    return "Buckling mode of structure   (Mode No. " + std::to_string(mode_number) +
+           "   Load factor: " + BucklingLoadFactorText(load_factor) + ")";
+}
+
+float PrintModeFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
+                     std::span<const float> mode, float factor, int mode_number, double load_factor,
+                     std::vector<float>& xy)
+{
+    return print_shape(c, st, layout, in, BucklingModeTitle(mode_number, load_factor), mode, factor, xy);
 }
 
 float PrintUndeformedStructure(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,

@@ -75,11 +75,16 @@ void DrawGraphLegendMarks(appkit::Canvas& c, const dynview::PrintPageLayout& lay
 float PrintResponseFrame(appkit::Canvas& c, const StatScene& s, dynview::PrintPageLayout& layout,
                          const PrintInputs& in, int step, std::vector<float>& xy, dynview::StationTables& tables);
 
-// CDynviewView::PrintModeFrame  "Buckling mode of structure" and no text
-// block; the print frame, the frame displaced by the mode shape times
-// `factor`, its straight members and marks.
+// CDynviewView::PrintModeFrame  "Buckling mode of structure" with the
+// mode's number and critical load factor in the title, and no text block;
+// the print frame, the frame displaced by the mode shape times `factor`,
+// its straight members and marks.
 float PrintModeFrame(appkit::Canvas& c, const StatScene& s, dynview::PrintPageLayout& layout,
-                     const PrintInputs& in, std::span<const float> mode, float factor, std::vector<float>& xy);
+                     const PrintInputs& in, std::span<const float> mode, float factor, int mode_number,
+                     double load_factor, std::vector<float>& xy);
+
+// The printed title of buckling mode `mode_number`.
+std::string BucklingModeTitle(int mode_number, double load_factor);
 
 // The printed form of CDynviewView::DrawUndeformedStructure (a window
 // before its first load step): no title, the print frame and the

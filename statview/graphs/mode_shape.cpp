@@ -18,11 +18,13 @@ int CDynviewmode::LoadBucklingMode(const dynview::DynCase& c, int value_count, i
     }
     int status = MODE_NOT_READ;
     float amplitude = modeAmplitude;
-    READ_MODE_S(c, values, value_count / 3, amplitude, mode, status);
+    double factor = 0.0;
+    READ_MODE_S(c, values, value_count / 3, amplitude, mode, status, factor);
     if (status != 0) return MODE_NOT_READ;
     modeValues = std::move(values);
     modeNumber = mode;
     modeAmplitude = amplitude;
+    modeLoadFactor = factor;
     return MODE_READ;
 }
 

@@ -24,6 +24,7 @@ public:
     std::vector<float> modeValues;   // x, y, z of node 1, then node 2 ...
     int modeNumber = 0;
     float modeAmplitude = 0.1f;
+    double modeLoadFactor = 0.0;     // the mode's critical load factor
 };
 
 }  // namespace statview

@@ -58,8 +58,11 @@ struct StaticResultStore {
     // Smallest and largest value after the division, the peak |value|
     // before it, the divisor.
     std::array<float, 4> pd_stats{};
-    // One buckling mode of "mode_s", [n_point][3].
+    // One buckling mode of "mode_s", [n_point][3], its number and its
+    // critical load factor.
     std::vector<float> mode_shape;
+    int mode_number = 0;
+    double mode_load_factor = 0.0;
 
     // Loaded flags of the on-demand results: an array is used only while its
     // flag is set, and a failed read leaves the flag clear so that the next

@@ -12,6 +12,7 @@
 #include "presenter/shell/structure_readers.h"
 #include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
+#include "statview/shell/text_files.h"
 
 namespace statview {
 
@@ -215,6 +216,14 @@ StatStartup load_startup_case(const std::string& handoff)
         read_output_control(m);
         read_step_plan(m);
         m.n_result_steps = m.n_load_records + m.n_disp_records;
+        // A run that stopped early wrote fewer steps than it planned: the
+        // windows draw what the files hold, not zeros after them.
+        const int written = WrittenStepCount(s.c, m.n_result_steps);
+        if (written >= 0 && written < m.n_result_steps) {
+            m.n_planned_steps = m.n_result_steps;
+            m.n_result_steps = written;
+            s.messages.push_back(StoppedRunText(written, m.n_planned_steps));
+        }
         m.n_load_records_real = static_cast<float>(m.n_load_records);
         m.n_result_steps_real = static_cast<float>(m.n_result_steps) * m.step_scale;
         read_model(s, pending);

@@ -66,6 +66,9 @@ struct StatModelStore {
     std::int32_t n_load_records = 0;        // load steps of the load-increment stages
     std::int32_t n_disp_records = 0;        // load steps of the displacement-increment stages
     std::int32_t n_result_steps = 0;        // load steps of every result step file
+    // The load steps of the run's plan when its files hold fewer (the run
+    // stopped early and n_result_steps is what they hold); 0 otherwise.
+    std::int32_t n_planned_steps = 0;
     float step_scale = 1.0f;
     float n_load_records_real = 0.0f;
     float n_result_steps_real = 0.0f;       // n_result_steps x step_scale

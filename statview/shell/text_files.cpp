@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "presenter/shell/result_files.h"
 #include "platform/recio/recio.h"
@@ -56,8 +57,38 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
     return status;
 }
 
+int WrittenStepCount(const dynview::DynCase& c, int planned)
+{
+    const bool pd = open_kind_file(c, KIND_PD_S, PD_UNIT, false);
+    if (!pd && !open_kind_file(c, KIND_ENGY_S, PD_UNIT, false)) return -1;
+    int written = 0;
+    while (written < planned) {
+        float s1 = 0.0f, s2 = 0.0f;
+        std::array<float, 6> line{};
+        const int o = pd ? statsolve::READ_LOAD_FACTOR_LINE_STATIC(PD_UNIT, s1, s2)
+                         : statsolve::READ_ENERGY_LINE_STATIC(PD_UNIT, line);
+        if (o != 0) break;
+        ++written;
+    }
+    (void)recio::try_close(PD_UNIT);
+    return written;
+}
+
+std::string StoppedRunText(int written, int planned)
+{
+    char text[160];
+    if (written < 1)
+        std::snprintf(text, sizeof text, "The analysis stopped before its first load step (of %d) was written.",
+                      planned);
+    else
+        std::snprintf(text, sizeof text,
+                      "The analysis stopped at load step %d of %d: the windows show the %d steps written.", written,
+                      planned, written);
+    return text;
+}
+
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
-                 const int& g, int& status)
+                 const int& g, int& status, double& load_factor)
 {
     status = 1;
     if (g < 1) return;
@@ -65,11 +96,11 @@ void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, cons
     if (!open_kind_file(c, KIND_MODE_S, MODE_UNIT, false)) return;
     const auto nodes = static_cast<std::size_t>(std::max(n_point, 0));
     if (mode_shape.size() < 3 * nodes) mode_shape.assign(3 * nodes, 0.0f);
+    double factor = 0.0;
     const bool whole = [&] {
         for (int i = 1; i <= g; ++i) {
             std::int32_t number = 0;
-            float factor = 0.0f;
-            if (!recio::try_read(MODE_UNIT, "*", number, factor).ok()) return false;
+            if (!recio::try_read(MODE_UNIT, "*", number, factor).ok() || !std::isfinite(factor)) return false;
             for (std::size_t j = 0; j < nodes; ++j) {
                 std::int32_t node = 0;
                 std::array<float, 3> v{};
@@ -80,7 +111,9 @@ void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, cons
         return true;
     }();
     (void)recio::try_close(MODE_UNIT);
-    if (whole) status = 0;
+    if (!whole) return;
+    status = 0;
+    load_factor = factor;
 }
 
 void READ_BETA_D_STATIC(const dynview::DynCase& c, std::vector<float>& A, std::vector<float>& B,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "presenter/shell/case_access.h"
@@ -31,6 +32,16 @@ void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_c
 // Returns READ_PD_S's status (0 when it was loaded already).
 int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store);
 
+// The load steps a run's step files hold, up to `planned`: the lines of
+// "pd_s" or, when the case does not list it readable, of "engy_s" (a
+// damaged line ends the count); -1 when neither is listed readable or
+// opens. A run that stopped early holds fewer steps than its plan.
+int WrittenStepCount(const dynview::DynCase& c, int planned);
+
+// The message that a run stopped early, said once: the windows show the
+// steps its files hold.
+std::string StoppedRunText(int written, int planned);
+
 // READ_MODE_S  Mode g of "mode_s": per mode a line of its number and load
 // factor, then one line per node of the node number (5 columns) and u, v,
 // w (10 columns, 5 decimals each) followed by the rotations.
@@ -38,8 +49,10 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
 // scale       out  the display scale 0.1 (g >= 1).
 // status      out  0 read; 1 g < 1, the file is not listed or does not
 //                  open, or it ends or is damaged before mode g is whole.
+// load_factor out  the critical load factor of mode g, when status is 0
+//                  (the windows and pages of the mode show it).
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
-                 const int& g, int& status);
+                 const int& g, int& status, double& load_factor);
 
 // READ_BETA_D_STATIC  The member extremes of "beta_d" (kind 51), a file of
 // the dynamic analysis, by its own reader: table A [n][5] the plastic

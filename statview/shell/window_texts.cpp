@@ -97,6 +97,8 @@ std::string GetWindowCaption(int code)
     return " ";
 }
 
+std::string BucklingLoadFactorText(double factor) { return format("%.6g", factor); }
+
 std::string SetStatusText(int code, const StatusArgs& a)
 {
     switch (code) {
@@ -105,7 +107,8 @@ std::string SetStatusText(int code, const StatusArgs& a)
     case 1:
         return std::string(a.text);
     case 2:
-        return format(" Linear Buckling Mode Number: %d  ", a.first);
+        return format(" Linear Buckling Mode Number: %d  Load factor: %s  ", a.first,
+                      BucklingLoadFactorText(a.value).c_str());
     case 3:
         return by_direction(" Relationship of Load and Displacement (Point No. %d  : X direction)",
                             " Relationship of Load and Displacement (Point No. %d  : Y direction)",

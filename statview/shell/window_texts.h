@@ -24,7 +24,12 @@ struct StatusArgs {
     // 16 on; anything else, NaN too, leaves them off.
     float ratio = 0.0f;
     std::string_view text = {};
+    double value = 0.0;   // code 2: the mode's critical load factor
 };
+
+// The critical load factor of a buckling mode as its status text and its
+// printed title show it: six significant digits ("252.917").
+std::string BucklingLoadFactorText(double factor);
 
 // The status-bar text of `code`; a single blank for a code without one or
 // a selector its table does not list.

@@ -4,6 +4,7 @@
 #include "platform/ui/window.h"
 #include "presenter/shell/animation_clock.h"
 #include "presenter/ui/clock_commands.h"
+#include "statview/frame/pictures.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_dispatch.h"
 #include "statview/ui/statview_view.h"
@@ -13,8 +14,15 @@ namespace statview {
 namespace {
 
 // One clock unit is one load step; the clock ends at the last load step.
+// A linear buckling run has no load steps, only its modes: while a mode is
+// read the clock runs through one whole swing of it and starts again, so
+// that Dynamic start and the step commands move the mode.
 float unit(const Program& p) { return p.model.step_scale > 0.0f ? p.model.step_scale : 1.0f; }
-float end_time(const Program& p) { return float(p.model.n_result_steps) * unit(p); }
+float end_time(const Program& p)
+{
+    if (p.model.n_result_steps < 1 && !p.store.mode_shape.empty()) return BUCKLING_MODE_SWING;
+    return float(p.model.n_result_steps) * unit(p);
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "statview/shell/step_files.h"
+#include "statview/shell/text_files.h"
 #include "statview/ui/program.h"
 
 namespace statview {
@@ -61,6 +62,14 @@ DisplacementLoad load_displacements(Program& p)
     });
     if (read < 0) return DisplacementLoad::cancelled;
     s.steps_loaded = read;
+    // A run without load factor or work files shows that it stopped early
+    // here, where its displacements end before the plan does.
+    if (read < p.model.n_result_steps && p.model.n_planned_steps == 0) {
+        p.model.n_planned_steps = p.model.n_result_steps;
+        p.model.n_result_steps = read;
+        p.model.n_result_steps_real = float(read) * p.model.step_scale;
+        ui::message_box(StoppedRunText(read, p.model.n_planned_steps));
+    }
     return DisplacementLoad::loaded;
 }
 

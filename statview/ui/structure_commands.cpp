@@ -85,11 +85,13 @@ void open_buckling_window(Program& p, CDynviewView& v)
         return;
     }
     p.store.mode_shape = std::move(mode.modeValues);
+    p.store.mode_number = mode.modeNumber;
+    p.store.mode_load_factor = mode.modeLoadFactor;
     if (!v.take_slot(KIND_STRUCTURE, SUB_BUCKLING_MODE)) return;
     v.reset_viewpoint();
     v.picture_kind = SUB_BUCKLING_MODE;
     v.set_caption(2);
-    v.set_status(2, {.first = v.buckling_mode, .second = 2, .third = 2});
+    v.set_status(2, {.first = v.buckling_mode, .second = 2, .third = 2, .value = p.store.mode_load_factor});
     v.invalidate();
 }
 

@@ -162,7 +162,8 @@ void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& 
         PrintResponseFrame(c, scene, layout, in, step, sp.xy, p.solid.tables);
     } else if (mode_picture(picture)) {
         PrintModeFrame(c, scene, layout, in, p.store.mode_shape,
-                       BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
+                       BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), p.store.mode_number,
+                       p.store.mode_load_factor, sp.xy);
     } else if (picture == Picture::option_listing || picture == Picture::rotating) {
         READ_SCONTL_DETAILS(p.startup.c, in.details);
         PrintOptionFrame(c, scene, layout, in, sp.xy);
@@ -190,7 +191,8 @@ CDynviewView* structure_at(Program& p, int step)
     return v;
 }
 
-// The window of buckling mode 1 at a quarter swing of the clock.
+// The window of buckling mode 1 a quarter swing on, moved there by One
+// forward step as a user does.
 CDynviewView* buckling_mode(Program& p)
 {
     CDynviewView* v = open_new_window(p);
@@ -201,8 +203,9 @@ CDynviewView* buckling_mode(Program& p)
         answers.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
         v->commands().run(ID_BUCKLING_MODE_WINDOW);
     }
-    p.clock.current_step = 1;
-    p.clock.current_time = 15.708f;   // sin(0.1 t) = 1
+    p.clock.current_step = 0;
+    p.clock.current_time = 0.0f;
+    for (int k = 0; k < 16; ++k) v->commands().run(ID_STEP_FORWARD);   // sin(1.6) = 0.9996
     v->invalidate();
     return v;
 }

@@ -36,7 +36,7 @@ void normalise_start(Vec1<double> u, Vec1<double> v, int n)
 }  // namespace
 
 void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, const int& NC, Vec1<double> K,
-                  Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> lr,
+                  Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> lr,
                   Vec1<double> li, Mat1<double> Phi, const int& nmode2, const double& epsj,
                   const int& n_iteration, const int& mass_kind, int& ierr, Vec1<int> index, Vec1<double> d_re,
                   Vec1<double> d_im)

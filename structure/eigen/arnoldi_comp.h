@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -41,7 +42,7 @@ namespace dyn {
 //                          mode's pair in Phi; the rest the last flags.
 // d_re, d_im       out     NC: 1..NMODE the diagonal terms d_mm of [D].
 void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, const int& NC, Vec1<double> K,
-                  Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> lr,
+                  Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> lr,
                   Vec1<double> li, Mat1<double> Phi, const int& nmode2, const double& epsj,
                   const int& n_iteration, const int& mass_kind, int& ierr, Vec1<int> index, Vec1<double> d_re,
                   Vec1<double> d_im);

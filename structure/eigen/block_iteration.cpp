@@ -28,7 +28,7 @@ void log_blank_lines(int count)
 }  // namespace
 
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                        std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
+                        const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
                         const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table)
 {
@@ -104,7 +104,7 @@ void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1
 }
 
 void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const double> stiffness,
-                         Vec1<const double> mass_matrix, std::span<const int32_t> D, const int& n,
+                         Vec1<const double> mass_matrix, const SkylineLayout& D, const int& n,
                          const int& nc, const int& NTYPE, const int& consistent_mass)
 {
     switch (NTYPE) {
@@ -113,8 +113,8 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
     default: {
         std::vector<double> mdiag(static_cast<std::size_t>(n)), kdiag(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
-            mdiag[i - 1] = consistent_mass == 0 ? mass_matrix(i) : mass_matrix(D[i]);
-            kdiag[i - 1] = stiffness(D[i]);
+            mdiag[i - 1] = consistent_mass == 0 ? mass_matrix(i) : mass_matrix(D.diagonal(i));
+            kdiag[i - 1] = stiffness(D.diagonal(i));
         }
         num::start_mass_and_ratios(vectors, ratio, mdiag, kdiag, n, nc);
         break;
@@ -123,7 +123,7 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
 }
 
 int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                std::span<const int32_t> D, const int& n, const int& n_skyline, const int& consistent_mass,
+                const SkylineLayout& D, const int& n, const int& n_skyline, const int& consistent_mass,
                 Vec1<const double> lambda, const int& found, const int& nroot, const double& tol,
                 Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work)
 {
@@ -132,7 +132,7 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     const int below = num::count_below(lambda, found, shift);
     std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
     if (consistent_mass == 0) {
-        for (int i = 1; i <= n; ++i) stiffness(D[i]) -= shift * mass_matrix(i);
+        for (int i = 1; i <= n; ++i) stiffness(D.diagonal(i)) -= shift * mass_matrix(i);
     } else {
         for (int k = 1; k <= n_skyline; ++k) stiffness(k) -= shift * mass_matrix(k);
     }
@@ -146,7 +146,7 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     return negative - below;
 }
 
-void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, std::span<const int32_t> D,
+void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, const SkylineLayout& D,
                       Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,
                       Vec1<double> AR, Vec1<double> BR, Mat1<double> ritz_coef, Vec1<double> lambda_prev,
                       Vec1<double> rel_change, const int& n, const int& n_skyline, const int& nroot,

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -36,7 +37,8 @@ enum BlockIterationCode : int {
 //                          (codes 0, 2, 3, 4, 32); partly factored after a
 //                          zero pivot (code 1 from the factorisation).
 // mass_matrix      in      lumped (n) or skyline M (n_skyline).
-// diag_addr        in      n + 1 addresses, diag_addr[0] = 0.
+// diag_addr        in      the layout: n + 1 addresses, diag_addr[0] = 0, in the
+//                          kernel's order of the unknowns.
 // lambda           out     nc eigenvalues, ascending.
 // vectors          out     n x nc; columns 1 … nroot the eigenvectors scaled
 //                          to a largest |entry| of 1, the rest M-orthonormal
@@ -60,7 +62,7 @@ enum BlockIterationCode : int {
 //                          the passes solve the block as a whole in
 //                          storage of their own, n x nc).
 // stiff_copy       work    n_skyline: K as it came in.
-void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, std::span<const int32_t> diag_addr,
+void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, const SkylineLayout& diag_addr,
                       Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,
                       Vec1<double> AR, Vec1<double> BR, Mat1<double> ritz_coef, Vec1<double> lambda_prev,
                       Vec1<double> rel_change, const int& n_unknown, const int& n_skyline, const int& nroot,
@@ -78,7 +80,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
 // "mass" (mass_form 1) and asks for no modal table.
 // work_vec, ratio  work  n each.
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                        std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
+                        const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
                         const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table);
 
@@ -94,7 +96,7 @@ void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1
 
 // The start block (vectors zero on entry) by NTYPE; ratio is work.
 void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const double> stiffness,
-                         Vec1<const double> mass_matrix, std::span<const int32_t> diag_addr, const int& n_unknown,
+                         Vec1<const double> mass_matrix, const SkylineLayout& diag_addr, const int& n_unknown,
                          const int& nc, const int& NTYPE, const int& consistent_mass);
 
 // Sturm sequence check shared by the iterative solvers of the dynamic
@@ -104,7 +106,7 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
 // number of missed modes (0 when none, or when the shifted matrix is
 // singular and nothing can be said), and logs them.
 int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                std::span<const int32_t> diag_addr, const int& n_unknown, const int& n_skyline,
+                const SkylineLayout& diag_addr, const int& n_unknown, const int& n_skyline,
                 const int& consistent_mass, Vec1<const double> lambda, const int& found, const int& nroot,
                 const double& tol, Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work);
 

@@ -52,7 +52,7 @@ struct Work {
 
 // Every column j of `out` := matrix · column j of `in`.
 void multiply_columns(int form, Vec1<const double> matrix, Mat1<const double> in, Mat1<double> out,
-                      std::span<const int32_t> D, int n, int NC)
+                      const SkylineLayout& D, int n, int NC)
 {
     for (int j = 1; j <= NC; ++j) MULT_MASS_VEC(form, matrix, in.col(j), out.col(j), D, n);
 }
@@ -64,7 +64,7 @@ struct Variant {
 };
 
 void iterate(const Variant& variant, const int n, const int nsky, const int NC, Vec1<double> K, Vec1<const double> M,
-             Vec1<const double> C, std::span<const int32_t> D, Vec1<double> eigr, Vec1<double> eigi, Mat1<double> V,
+             Vec1<const double> C, const SkylineLayout& D, Vec1<double> eigr, Vec1<double> eigi, Mat1<double> V,
              const int nwant_in, const double RTOL, const int itmax, const int mass_kind, int* started, int& ierr)
 {
     ierr = 1;
@@ -99,8 +99,8 @@ void iterate(const Variant& variant, const int n, const int nsky, const int NC, 
     } else {
         std::vector<double> mdiag(static_cast<std::size_t>(n)), kdiag(static_cast<std::size_t>(n)), ratio(mdiag.size());
         for (int i = 1; i <= n; ++i) {
-            mdiag[i - 1] = mass_kind == 0 ? M(i) : M(D[i]);
-            kdiag[i - 1] = K(D[i]);
+            mdiag[i - 1] = mass_kind == 0 ? M(i) : M(D.diagonal(i));
+            kdiag[i - 1] = K(D.diagonal(i));
         }
         num::start_mass_and_ratios(X, ratio, mdiag, kdiag, n, NC);
     }
@@ -292,7 +292,7 @@ void ORTHONORMALIZE_STACKED(const int& NC, const int& n, const int& /*ld*/, Mat1
 }
 
 void BUBUN_KUKAN_COMP2(const int& n, const int& nsky, const int&, const int& NC, Vec1<double> K,
-                       Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> eigr,
+                       Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> eigr,
                        Vec1<double> eigi, Mat1<double> V, const int& nwant, const double& RTOL, const int& itmax,
                        const int& mass_kind, int& started, int& ierr)
 {
@@ -300,7 +300,7 @@ void BUBUN_KUKAN_COMP2(const int& n, const int& nsky, const int&, const int& NC,
 }
 
 void BUBUN_KUKAN_COMP1(const int& n, const int& nsky, const int&, const int& NC, Vec1<double> K,
-                       Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> eigr,
+                       Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> eigr,
                        Vec1<double> eigi, Mat1<double> V, const int& nwant, const double& RTOL, const int& itmax,
                        const int& mass_kind, const int& start_mode, int& ierr)
 {

@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -54,7 +55,7 @@ void ORTHONORMALIZE_STACKED(const int& NC, const int& n, const int& ld, Mat1<dou
 // AR = sᵀ A s, BR = sᵀ B s (damping included).
 // started  out  1 once the mass test has passed.
 void BUBUN_KUKAN_COMP2(const int& n, const int& nsky, const int&, const int& NC, Vec1<double> K,
-                       Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> eigr,
+                       Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> eigr,
                        Vec1<double> eigi, Mat1<double> V, const int& nwant, const double& RTOL, const int& itmax,
                        const int& mass_kind, int& started, int& ierr);
 
@@ -65,7 +66,7 @@ void BUBUN_KUKAN_COMP2(const int& n, const int& nsky, const int&, const int& NC,
 // states s = (V; U), damping term whole. The final listing adds the first
 // nwant columns of the last block.
 void BUBUN_KUKAN_COMP1(const int& n, const int& nsky, const int&, const int& NC, Vec1<double> K,
-                       Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> eigr,
+                       Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D, Vec1<double> eigr,
                        Vec1<double> eigi, Mat1<double> V, const int& nwant, const double& RTOL, const int& itmax,
                        const int& mass_kind, const int& start_mode, int& ierr);
 

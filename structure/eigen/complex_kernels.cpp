@@ -22,7 +22,7 @@ double dot(Vec1<const double> a, Vec1<const double> b, int n)
 // MULT_MASS_VEC in form `form` through the work vectors.
 void add_form(double& dr, double& di, double sign, Vec1<const double> ur, Vec1<const double> ui,
               Vec1<const double> vr, Vec1<const double> vi, Vec1<const double> A, int form, Vec1<double> pr,
-              Vec1<double> pi, std::span<const int32_t> diag, int n)
+              Vec1<double> pi, const SkylineLayout& diag, int n)
 {
     MULT_MASS_VEC(form, A, vr, pr, diag, n);
     MULT_MASS_VEC(form, A, vi, pi, diag, n);
@@ -65,7 +65,7 @@ void COMPLEX_SCALE_IN_PLACE(const int& n, Vec1<double> xr, Vec1<double> xi, cons
 
 void COMPLEX_AX_PLUS_BY(Vec1<const double> x1, Vec1<const double> x2, Vec1<const double> y1,
                         Vec1<const double> y2, Vec1<const double> A, Vec1<const double> B, Vec1<double> u,
-                        Vec1<double> v, Vec1<double> w, std::span<const int32_t> diag, const int& n,
+                        Vec1<double> v, Vec1<double> w, const SkylineLayout& diag, const int& n,
                         const int& flagB)
 {
     MULT_MASS_VEC(1, A, x1, u, diag, n);
@@ -79,7 +79,7 @@ void COMPLEX_AX_PLUS_BY(Vec1<const double> x1, Vec1<const double> x2, Vec1<const
 void STATE_FORM_D(double& dr, double& di, Vec1<const double> yr, Vec1<const double> yi,
                   Vec1<const double> ypr, Vec1<const double> ypi, Vec1<const double> xr, Vec1<const double> xi,
                   Vec1<const double> xpr, Vec1<const double> xpi, Vec1<const double> C, Vec1<const double> M,
-                  Vec1<double> w1, Vec1<double> w2, const int&, std::span<const int32_t> diag, const int& n,
+                  Vec1<double> w1, Vec1<double> w2, const int&, const SkylineLayout& diag, const int& n,
                   const int& flagM)
 {
     dr = 0.0;
@@ -92,7 +92,7 @@ void STATE_FORM_D(double& dr, double& di, Vec1<const double> yr, Vec1<const doub
 void STATE_FORM_G(double& dr, double& di, Vec1<const double> yr, Vec1<const double> yi,
                   Vec1<const double> ypr, Vec1<const double> ypi, Vec1<const double> xr, Vec1<const double> xi,
                   Vec1<const double> xpr, Vec1<const double> xpi, Vec1<const double> K, Vec1<const double> M,
-                  Vec1<double> w1, Vec1<double> w2, const int&, std::span<const int32_t> diag, const int& n,
+                  Vec1<double> w1, Vec1<double> w2, const int&, const SkylineLayout& diag, const int& n,
                   const int& flagM)
 {
     dr = 0.0;

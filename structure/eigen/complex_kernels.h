@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -34,7 +35,7 @@ void COMPLEX_SCALE_IN_PLACE(const int& n, Vec1<double> xr, Vec1<double> xi, cons
 // A x + B y for real A (skyline) and B (form flagB). w: n reals of scratch.
 void COMPLEX_AX_PLUS_BY(Vec1<const double> x1, Vec1<const double> x2, Vec1<const double> y1,
                         Vec1<const double> y2, Vec1<const double> A, Vec1<const double> B, Vec1<double> u,
-                        Vec1<double> v, Vec1<double> w, std::span<const int32_t> diag, const int& n,
+                        Vec1<double> v, Vec1<double> w, const SkylineLayout& diag, const int& n,
                         const int& flagB);
 
 // STATE_FORM_D  dr + i di = Yᵀ[D]X = yᵀCx + yᵀMx' + y'ᵀMx for Y = (y, y'),
@@ -43,14 +44,14 @@ void COMPLEX_AX_PLUS_BY(Vec1<const double> x1, Vec1<const double> x2, Vec1<const
 void STATE_FORM_D(double& dr, double& di, Vec1<const double> yr, Vec1<const double> yi,
                   Vec1<const double> ypr, Vec1<const double> ypi, Vec1<const double> xr, Vec1<const double> xi,
                   Vec1<const double> xpr, Vec1<const double> xpi, Vec1<const double> C, Vec1<const double> M,
-                  Vec1<double> w1, Vec1<double> w2, const int&, std::span<const int32_t> diag, const int& n,
+                  Vec1<double> w1, Vec1<double> w2, const int&, const SkylineLayout& diag, const int& n,
                   const int& flagM);
 
 // STATE_FORM_G  dr + i di = Yᵀ[G]X = yᵀKx − y'ᵀMx' (K unfactored, skyline).
 void STATE_FORM_G(double& dr, double& di, Vec1<const double> yr, Vec1<const double> yi,
                   Vec1<const double> ypr, Vec1<const double> ypi, Vec1<const double> xr, Vec1<const double> xi,
                   Vec1<const double> xpr, Vec1<const double> xpi, Vec1<const double> K, Vec1<const double> M,
-                  Vec1<double> w1, Vec1<double> w2, const int&, std::span<const int32_t> diag, const int& n,
+                  Vec1<double> w1, Vec1<double> w2, const int&, const SkylineLayout& diag, const int& n,
                   const int& flagM);
 
 // COMPLEX_DIVIDE  q = b / a. a = 0 gives q = 0: the quotient of a mode whose

@@ -26,7 +26,7 @@ void RESIDUAL_LISTING(const int& mode, const int&, const int& n, Vec1<const doub
 
 void RESIDUAL_NORM_EPS(Vec1<const double> x_r, Vec1<const double> x_i, const int&, const int&,
                        Vec1<const double> B, const int&, Vec1<double> u, Vec1<double> v, Vec1<double> work,
-                       std::span<const int32_t> D, const int& n)
+                       const SkylineLayout& D, const int& n)
 {
     MULT_MASS_VEC(1, B, x_r, work, D, n);
     for (int i = 1; i <= n; ++i) u(i) += work(i);
@@ -40,7 +40,7 @@ void RESIDUAL_NORM_EPS(Vec1<const double> x_r, Vec1<const double> x_i, const int
     log_format("(A,2E18.5)", " eps ", std::sqrt(su), std::sqrt(sv));
 }
 
-void QUADRATIC_RESIDUAL(const int& n, const int&, const int& nev, std::span<const int32_t> D,
+void QUADRATIC_RESIDUAL(const int& n, const int&, const int& nev, const SkylineLayout& D,
                         Vec1<const double> K, Vec1<const double> M, Vec1<const double> C, Mat1<double> out,
                         Mat1<const double> X, Mat1<const double> Y, Vec1<const double> wr, Vec1<const double> wi,
                         const int& mass_form)

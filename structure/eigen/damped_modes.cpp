@@ -372,7 +372,7 @@ int undamped_modes_below(const DampedMatrices& a, double shift, std::vector<doub
     const auto nz = static_cast<std::size_t>(n);
     work.assign(a.K.data(), a.K.data() + a.n_skyline);
     if (a.mass_kind == 0) {
-        for (int i = 1; i <= n; ++i) work[static_cast<std::size_t>(a.D[i] - 1)] -= shift * a.M(i);
+        for (int i = 1; i <= n; ++i) work[static_cast<std::size_t>(a.D.diagonal(i) - 1)] -= shift * a.M(i);
     } else {
         for (int k = 1; k <= a.n_skyline; ++k) work[static_cast<std::size_t>(k - 1)] -= shift * a.M(k);
     }

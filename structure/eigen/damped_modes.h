@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -28,7 +29,7 @@ struct DampedMatrices {
     Vec1<const int32_t> first;     // its column tops
     Vec1<const double> K;          // K unfactored
     Vec1<const double> M, C;
-    std::span<const int32_t> D;    // skyline addresses of K, C (and M)
+    SkylineLayout D;           // skyline layout of K, C (and M)
 };
 
 // krylov_too_few_masses  The Krylov solvers' lumped-mass check: with

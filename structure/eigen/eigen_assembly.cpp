@@ -11,43 +11,20 @@ namespace dyn {
 
 namespace {
 
-// First stored row of column c.
-inline int first_row(std::span<const int32_t> D, int c) { return c - (D[c] - D[c - 1]) + 1; }
-
-// Adds v at (r, c) of the symmetric skyline matrix; false (nothing added)
-// when the term is not stored.
-bool add_term(Vec1<double> A, std::span<const int32_t> D, int r, int c, double v)
+// Adds v at the term coupling unknowns r and c of the symmetric skyline
+// matrix; false (nothing added) when the term is not stored.
+bool add_term(Vec1<double> A, const SkylineLayout& D, int r, int c, double v)
 {
-    if (r > c) std::swap(r, c);
-    if (r < first_row(D, c)) return false;
-    A(D[c] - (c - r)) += v;
+    if (!D.holds(r, c)) return false;
+    A(D.address(r, c)) += v;
     return true;
 }
 
-void refuse_member(int m, int& refused)
+// y = K x over the kernel's addresses, every vector in the kernel's order.
+void skyline_times(const double* a, std::span<const int32_t> D, const double* x, double* y, int n)
 {
-    ++refused;
-    log_format("(A,I8)", " エラー：スカイライン外の項を持つ部材:", m);
-}
-
-}  // namespace
-
-void MULT_MASS_VEC(const int& mass_form, Vec1<const double> M, Vec1<const double> x, Vec1<double> y,
-                   std::span<const int32_t> D, const int& n)
-{
-    if (mass_form == 0) {
-        for (int k = 1; k <= n; ++k) y(k) = M(k) * x(k);
-        return;
-    }
-    MULT_SKYLINE_VEC(M, x, y, D, n);
-}
-
-void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y,
-                      std::span<const int32_t> D, const int& n)
-{
-    const double* a = K.data();
-    const double* xx = x.data() - 1;
-    double* yy = y.data() - 1;
+    const double* xx = x - 1;
+    double* yy = y - 1;
     for (int j = 1; j <= n; ++j) yy[j] = a[D[j] - 1] * xx[j];
     for (int j = 2; j <= n; ++j) {
         const int c = D[j] - D[j - 1] - 1;   // off-diagonal terms of column j
@@ -64,22 +41,55 @@ void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y
     }
 }
 
-bool member_in_profile(const Fixed1<int32_t, 12>& dof, std::span<const int32_t> D)
+void refuse_member(int m, int& refused)
+{
+    ++refused;
+    log_format("(A,I8)", " エラー：スカイライン外の項を持つ部材:", m);
+}
+
+}  // namespace
+
+void MULT_MASS_VEC(const int& mass_form, Vec1<const double> M, Vec1<const double> x, Vec1<double> y,
+                   const SkylineLayout& D, const int& n)
+{
+    if (mass_form == 0) {
+        for (int k = 1; k <= n; ++k) y(k) = M(k) * x(k);
+        return;
+    }
+    MULT_SKYLINE_VEC(M, x, y, D, n);
+}
+
+void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y,
+                      const SkylineLayout& D, const int& n)
+{
+    if (D.numbered()) {
+        skyline_times(K.data(), D.diag(), x.data(), y.data(), n);
+        return;
+    }
+    // The kernel holds K in its own order: x goes in and y comes out
+    // through it.
+    std::vector<double> xk(static_cast<std::size_t>(std::max(n, 0))), yk(xk.size());
+    D.to_kernel(n, x.data(), xk.data());
+    skyline_times(K.data(), D.diag(), xk.data(), yk.data(), n);
+    D.to_unknowns(n, yk.data(), y.data());
+}
+
+bool member_in_profile(const Fixed1<int32_t, 12>& dof, const SkylineLayout& D)
 {
     for (int i = 1; i <= 12; ++i) {
         const int h = dof(i);
         if (h <= 0) continue;
-        if (static_cast<std::size_t>(h) >= D.size()) return false;
+        if (!D.reaches(h)) return false;
         for (int c = 1; c <= 12; ++c) {
             const int k = dof(c);
-            if (k > 0 && k <= h && k < first_row(D, h)) return false;
+            if (k > 0 && D.reaches(k) && !D.holds(k, h)) return false;
         }
     }
     return true;
 }
 
 void ASSEMBLE_ELEM_VECTORS(Vec1<double> S, const Array1<MemberData>& Member_data, const int& memb,
-                           const Array1<MemberMatrix>& matrices, std::span<const int32_t> D, int& refused)
+                           const Array1<MemberMatrix>& matrices, const SkylineLayout& D, int& refused)
 {
     refused = 0;
     for (int m = 1; m <= memb; ++m) {
@@ -92,7 +102,7 @@ void ASSEMBLE_ELEM_VECTORS(Vec1<double> S, const Array1<MemberData>& Member_data
 }
 
 void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<NodeData>& Node_data,
-                              const int& node, Vec1<const double> node_masses, std::span<const int32_t> D,
+                              const int& node, Vec1<const double> node_masses, const SkylineLayout& D,
                               const int& skyline, int& refused)
 {
     refused = 0;
@@ -106,13 +116,13 @@ void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<N
             if (skyline == 0)
                 M(u) += m;
             else
-                M(D[u]) += m;
+                M(D.diagonal(u)) += m;
         }
         if (skyline == 0 || nd.floor_group == 0) continue;
         const int t = nd.dof(6);
         if (t <= 0) continue;
         const double a = nd.floor_offset(1), b = nd.floor_offset(2);
-        M(D[t]) += m * (a * a + b * b);
+        M(D.diagonal(t)) += m * (a * a + b * b);
         const int u = nd.dof(1), v = nd.dof(2);
         if (u > 0 && !add_term(M, D, u, t, m * a)) {
             ++refused;
@@ -127,7 +137,7 @@ void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<N
 
 void ASSEMBLE_MEMBER_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<MemberData>& Member_data,
                                 const int& memb, const Array1<MemberMatrix>& mass_matrices,
-                                std::span<const int32_t> D, const Array1<ElementData>& Element_data,
+                                const SkylineLayout& D, const Array1<ElementData>& Element_data,
                                 int& refused)
 {
     refused = 0;

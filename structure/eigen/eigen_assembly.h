@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -19,22 +20,22 @@ namespace dyn {
 // MULT_MASS_VEC  y = M x for n unknowns; D read only in the skyline form,
 // where the product is that of the full symmetric matrix.
 void MULT_MASS_VEC(const int& mass_form, Vec1<const double> M, Vec1<const double> x, Vec1<double> y,
-                   std::span<const int32_t> D, const int& n);
+                   const SkylineLayout& D, const int& n);
 
 // MULT_SKYLINE_VEC  y = K x, K in skyline form.
 void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y,
-                      std::span<const int32_t> D, const int& n);
+                      const SkylineLayout& D, const int& n);
 
 // True when every pair of the member's end unknowns lies inside the profile
 // of D (row >= the first row of its column), so that an assembly writes
 // only stored terms.
-bool member_in_profile(const Fixed1<int32_t, 12>& dof, std::span<const int32_t> D);
+bool member_in_profile(const Fixed1<int32_t, 12>& dof, const SkylineLayout& D);
 
 // ASSEMBLE_ELEM_VECTORS  Adds every member's 12 x 12 matrix into S.
 // refused  out  members whose unknowns reach outside the profile; they are
 //               left out (the log names each) and the caller stops.
 void ASSEMBLE_ELEM_VECTORS(Vec1<double> S, const Array1<MemberData>& Member_data, const int& memb,
-                           const Array1<MemberMatrix>& matrices, std::span<const int32_t> D, int& refused);
+                           const Array1<MemberMatrix>& matrices, const SkylineLayout& D, int& refused);
 
 // ASSEMBLE_NODE_MASS_EIGEN  Adds the nodal masses of `segment` (1 or 2) to
 // M: on u, v, w; with skyline != 0 a rigid-floor node also gets m (a² + b²)
@@ -43,7 +44,7 @@ void ASSEMBLE_ELEM_VECTORS(Vec1<double> S, const Array1<MemberData>& Member_data
 // node_masses  in   2 per node (segment 1, segment 2).
 // refused      out  couplings outside the profile, left out (logged).
 void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<NodeData>& Node_data,
-                              const int& node, Vec1<const double> node_masses, std::span<const int32_t> D,
+                              const int& node, Vec1<const double> node_masses, const SkylineLayout& D,
                               const int& skyline, int& refused);
 
 // ASSEMBLE_MEMBER_MASS_EIGEN  Adds the mass matrices of the members whose
@@ -51,7 +52,7 @@ void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<N
 // refused  out  as for ASSEMBLE_ELEM_VECTORS.
 void ASSEMBLE_MEMBER_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<MemberData>& Member_data,
                                 const int& memb, const Array1<MemberMatrix>& mass_matrices,
-                                std::span<const int32_t> D, const Array1<ElementData>& Element_data,
+                                const SkylineLayout& D, const Array1<ElementData>& Element_data,
                                 int& refused);
 
 // LUMPED_MASS_MIDCOURSE  Adds each node's segment-2 mass to its u, v, w

@@ -108,7 +108,7 @@ constexpr int RESIDUAL_BLOCK = 16;
 // sums(c) = Σ_k |R(k, c)| (quadruple precision) of the residuals R(:, c) =
 // K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed sixteen columns at a
 // time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc.
-void residual_sums(int mass_form, Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> factor,
+void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, Vec1<const double> factor,
                    Vec1<const double> rpiv, Vec1<const int32_t> first, Mat1<const double> X,
                    Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums)
 {
@@ -145,7 +145,7 @@ void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
 // problem, and the residual test reads them unchanged.
 class LockedModes {
 public:
-    LockedModes(int n, int mass_form, Vec1<const double> M, std::span<const int32_t> D)
+    LockedModes(int n, int mass_form, Vec1<const double> M, const SkylineLayout& D)
         : n_(n), nz_(static_cast<std::size_t>(n)), mass_form_(mass_form), M_(M), D_(D)
     {
     }
@@ -234,7 +234,7 @@ private:
     std::size_t nz_;
     int mass_form_;
     Vec1<const double> M_;
-    std::span<const int32_t> D_;
+    SkylineLayout D_;
     int count_ = 0;
     std::vector<double> X_, Y_, MY_, lambda_;
 };
@@ -286,7 +286,7 @@ void positive_real_first(int nc, Vec1<double> lambda, std::vector<double>& wi, M
 // participation factors and modal sums take the modes M-orthogonal.
 // Distinct frequencies already give M-orthogonal modes.
 void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<double> X, int mass_form,
-                             Vec1<const double> M, std::span<const int32_t> D)
+                             Vec1<const double> M, const SkylineLayout& D)
 {
     const auto nz = static_cast<std::size_t>(N);
     std::vector<double> mx(nz);
@@ -408,7 +408,7 @@ void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double
     scale_columns_to_unit_peak(X, N, nc);
 }
 
-void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<const int32_t> D,
+void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, const SkylineLayout& D,
                       Vec1<const double> factor, Vec1<const double> rpiv, Vec1<const int32_t> first,
                       Mat1<const double> X, Vec1<const double> lambda, Mat1<double> R, const int& N, const int& nc)
 {
@@ -420,9 +420,9 @@ void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<cons
         for (std::size_t c = 1; c <= ncz; ++c)
             for (std::size_t k = 1; k <= nz; ++k) Rb(k, c) = M(k) * Xb(k, c);
     } else {
-        numeric::skyline_product_block(N, D, M, Xb, Rb);
+        numeric::skyline_product_block_ordered(N, D, M, Xb, Rb);
     }
-    numeric::solve_skyline_block(N, D, factor, rpiv, first, Rb);
+    numeric::solve_skyline_block_ordered(N, D, factor, rpiv, first, Rb);
     for (std::size_t c = 1; c <= ncz; ++c)
         for (std::size_t k = 1; k <= nz; ++k) Rb(k, c) -= Xb(k, c) / lambda(c);
 }
@@ -470,7 +470,7 @@ void KRYLOV_ESTIMATE_LINES(const int& nc, Vec1<const double> lambda, Vec1<const 
 }
 
 void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
-                  Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
+                  Vec1<double> K, Vec1<const double> M, const SkylineLayout& D, Vec1<double> lambda,
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                   const int& mass_kind, const int& /*NTYPE*/, int& ierr)
 {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -59,7 +60,7 @@ namespace dyn {
 //                               the Sturm check when no pass is left to
 //                               find them (each with its log line).
 void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
-                  Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
+                  Vec1<double> K, Vec1<const double> M, const SkylineLayout& D, Vec1<double> lambda,
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                   const int& mass_kind, const int& NTYPE, int& ierr);
 
@@ -94,7 +95,7 @@ void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double
 // X          in   N x (at least nc) Ritz vectors.
 // lambda     in   nc eigenvalue estimates, none 0.
 // R          out  N x (at least nc); the first nc columns are written.
-void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<const int32_t> D,
+void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, const SkylineLayout& D,
                       Vec1<const double> factor, Vec1<const double> rpiv, Vec1<const int32_t> first,
                       Mat1<const double> X, Vec1<const double> lambda, Mat1<double> R, const int& N, const int& nc);
 

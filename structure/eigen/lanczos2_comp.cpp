@@ -30,7 +30,7 @@ quad dot_q(Vec1<const double> a, Vec1<const double> b)
 }  // namespace
 
 void DAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                    Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D,
+                    Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D,
                     Vec1<const double> rpiv, Vec1<const int32_t> first, Vec1<const double> x1,
                     Vec1<const double> x2, Vec1<double> w1, Vec1<double> w2, Vec1<double> w3, Vec1<double> out,
                     const int& consistent)
@@ -43,7 +43,7 @@ void DAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n, 
 }
 
 void DAMPED_OP_MULT_T(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                      Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D,
+                      Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D,
                       Vec1<const double> rpiv, Vec1<const int32_t> first, Vec1<const double> z1,
                       Vec1<const double> z2, Vec1<double> w1, Vec1<double> w2, Vec1<double> w3, Vec1<double> out,
                       const int& consistent)
@@ -67,7 +67,7 @@ void REBIORTHOGONALIZE(const int& k, const int& length, const int& /*ld*/, Mat1<
 }
 
 void UNDAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                      Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> rpiv,
+                      Vec1<const double> M, const SkylineLayout& D, Vec1<const double> rpiv,
                       Vec1<const int32_t> first, Vec1<const double> x, Vec1<double> work, Vec1<double> y,
                       const int& consistent)
 {
@@ -77,7 +77,7 @@ void UNDAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n
 
 void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_length, const int& nc,
                             Vec1<double> K, Vec1<const double> M, Vec1<const double> C,
-                            std::span<const int32_t> D, Vec1<double> lr, Vec1<double> li, Mat1<double> Phi,
+                            const SkylineLayout& D, Vec1<double> lr, Vec1<double> li, Mat1<double> Phi,
                             const int& nmode2, const double& EPSJ, const int& ITER, const int& consistent,
                             int& result, Vec1<int> index, Vec1<double> d_re, Vec1<double> d_im)
 {

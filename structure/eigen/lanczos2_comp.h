@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -52,20 +53,20 @@ inline constexpr int LANCZOS2_BREAKDOWN = 3;
 // d_re, d_im    out     nc: 1..NMODE the diagonal terms d_ii of [D].
 void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_length, const int& nc,
                             Vec1<double> K, Vec1<const double> M, Vec1<const double> C,
-                            std::span<const int32_t> D, Vec1<double> lr, Vec1<double> li, Mat1<double> Phi,
+                            const SkylineLayout& D, Vec1<double> lr, Vec1<double> li, Mat1<double> Phi,
                             const int& nmode2, const double& EPSJ, const int& ITER, const int& consistent,
                             int& result, Vec1<int> index, Vec1<double> d_re, Vec1<double> d_im);
 
 // DAMPED_OP_MULT  out (2n) = A (x1; x2); w1, w2, w3: n reals of scratch.
 void DAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                    Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D,
+                    Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D,
                     Vec1<const double> rpiv, Vec1<const int32_t> first, Vec1<const double> x1,
                     Vec1<const double> x2, Vec1<double> w1, Vec1<double> w2, Vec1<double> w3, Vec1<double> out,
                     const int& consistent);
 
 // DAMPED_OP_MULT_T  out (2n) = Aᵀ (z1; z2).
 void DAMPED_OP_MULT_T(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                      Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D,
+                      Vec1<const double> M, Vec1<const double> C, const SkylineLayout& D,
                       Vec1<const double> rpiv, Vec1<const int32_t> first, Vec1<const double> z1,
                       Vec1<const double> z2, Vec1<double> w1, Vec1<double> w2, Vec1<double> w3, Vec1<double> out,
                       const int& consistent);
@@ -77,7 +78,7 @@ void REBIORTHOGONALIZE(const int& k, const int& length, const int& ld, Mat1<cons
 
 // UNDAMPED_OP_MULT  y = K⁻¹ M x (work = M x).
 void UNDAMPED_OP_MULT(const int& n_skyline, const int& mass_length, const int& n, Vec1<const double> K_factor,
-                      Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> rpiv,
+                      Vec1<const double> M, const SkylineLayout& D, Vec1<const double> rpiv,
                       Vec1<const int32_t> first, Vec1<const double> x, Vec1<double> work, Vec1<double> y,
                       const int& consistent);
 

@@ -100,7 +100,7 @@ double frequency_of(double omega) { return omega != 0.0 ? 1.0 / period_of(omega)
 
 // Beta of every mode: y = M x, g = xᵀ y, β = L / g (undivided when g = 0).
 Vec3 betas(Kind kind, const ParameterC& pc, const Array1<NodeData>& nodes, int mass_form, Vec1<const double> M,
-           std::span<const int32_t> D, int n, Vec1<const double> x, Vec1<double> y, Vec1<const double> node_axes,
+           const SkylineLayout& D, int n, Vec1<const double> x, Vec1<double> y, Vec1<const double> node_axes,
            Vec1<const int32_t> table)
 {
     MULT_MASS_VEC(mass_form, M, x, y, D, n);
@@ -176,7 +176,7 @@ Damping damping_of(int s, const NewmarkRecord& nw, Vec1<const double> omega)
 
 void table_of_modes(Kind kind, const int s, const int n, const ParameterC& pc, const EigenRecord& e,
                     const Array1<NodeData>& nodes, const NewmarkRecord& nw, Vec1<const double> lambda,
-                    Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                    Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, const SkylineLayout& D,
                     Vec1<const double> node_axes, Vec1<double> sums, Vec1<double> x, Vec1<double> y,
                     const int mode_flag, const int mode_unit, const int omeg_flag, const int omeg_unit,
                     Vec1<const int32_t> table, int& status)
@@ -267,7 +267,7 @@ void PARTICIPATION_TABLE(const ParameterC& pc, const Array1<NodeData>& nodes, Ve
 
 void MODE_TABLE_REAL(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& eigen_d,
                      const Array1<NodeData>& Node_data, const NewmarkRecord& Newmark_P, Vec1<const double> lambda,
-                     Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                     Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, const SkylineLayout& D,
                      Vec1<const double> node_axes, Vec1<double> check_sums, Vec1<double> work1, Vec1<double> work2,
                      const int& mode_flag, const int& mode_unit, const int& omeg_flag, const int& omeg_unit,
                      Vec1<const int32_t> table, int& status)
@@ -288,7 +288,7 @@ void MODE_TABLE_DENSE(const int& s, const int& n, const ParameterC& Parameter_C,
 
 void MODE_TABLE_MIDCOURSE(const int& n, const ParameterC& pc, const EigenRecord& e, const Array1<NodeData>& nodes,
                           Vec1<const double> lambda, Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M,
-                          std::span<const int32_t> D, Vec1<const double> node_axes, Vec1<double> x, Vec1<double> y,
+                          const SkylineLayout& D, Vec1<const double> node_axes, Vec1<double> x, Vec1<double> y,
                           const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
                           const double& time)
 {
@@ -312,7 +312,7 @@ void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode)
 
 void MODE_TABLE_MIDCOURSE_AT(const int& n, const ParameterC& pc, const EigenRecord& e, const Array1<NodeData>& nodes,
                              Vec1<const double> lambda, Mat1<double> vectors, Vec1<double> omega,
-                             Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> node_axes,
+                             Vec1<const double> M, const SkylineLayout& D, Vec1<const double> node_axes,
                              Vec1<double> x, Vec1<double> y, const int& teign_flag, const int& teign_unit,
                              Vec1<const int32_t> table, const MidcourseHeading& heading)
 {

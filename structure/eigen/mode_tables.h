@@ -24,6 +24,7 @@
 #include "structure/eigen/eigen_record.h"
 #include "structure/model/model_records.h"
 #include "structure/casefiles/result_case.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -50,7 +51,7 @@ void PARTICIPATION_TABLE(const ParameterC& Parameter_C, const Array1<NodeData>& 
 // status           out  ModeTableStatus.
 void MODE_TABLE_REAL(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
                      const Array1<NodeData>& Node_data, const NewmarkRecord& Newmark_P, Vec1<const double> lambda,
-                     Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                     Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, const SkylineLayout& D,
                      Vec1<const double> node_axes, Vec1<double> check_sums, Vec1<double> work1, Vec1<double> work2,
                      const int& mode_flag, const int& mode_unit, const int& omeg_flag, const int& omeg_unit,
                      Vec1<const int32_t> table, int& status);
@@ -70,7 +71,7 @@ void MODE_TABLE_DENSE(const int& s, const int& n, const ParameterC& Parameter_C,
 // time  in  the analysis time reached [s].
 void MODE_TABLE_MIDCOURSE(const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
                           const Array1<NodeData>& Node_data, Vec1<const double> lambda, Mat1<double> vectors,
-                          Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                          Vec1<double> omega, Vec1<const double> M, const SkylineLayout& D,
                           Vec1<const double> node_axes, Vec1<double> work1, Vec1<double> work2,
                           const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
                           const double& time);
@@ -89,7 +90,7 @@ struct MidcourseHeading {
 // table  in  the whole participation table, 6 per node.
 void MODE_TABLE_MIDCOURSE_AT(const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
                              const Array1<NodeData>& Node_data, Vec1<const double> lambda, Mat1<double> vectors,
-                             Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                             Vec1<double> omega, Vec1<const double> M, const SkylineLayout& D,
                              Vec1<const double> node_axes, Vec1<double> work1, Vec1<double> work2,
                              const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
                              const MidcourseHeading& heading);

@@ -43,7 +43,7 @@ void ASSEMBLE_TANGENT_IMPLICIT(const int32_t& segment, Vec1<double> matrix,
                                const Array1<MemberData>& members, const int32_t& memb,
                                const Array1<MemberMatrix>& initial,
                                const Array1<MemberMatrix>& tangent, const NewmarkRecord& newmark,
-                               std::span<const int32_t> diag)
+                               const numeric::SkylineLayout& diag)
 {
     const double c = newmark.delta_dt * (segment == 1 ? newmark.alf1_2 : newmark.alf2_2);
     for (int32_t m = 1; m <= memb; ++m)

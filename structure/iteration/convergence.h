@@ -11,6 +11,7 @@
 
 #include "structure/control/newmark_record.h"
 #include "structure/model/model_records.h"
+#include "numeric/skyline_order.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -42,12 +43,12 @@ void VEC_DIFF(const int32_t& n, Vec1<double> c, Vec1<const double> a, Vec1<const
 // beta·dt²·Member_tangent for every member.
 //
 // segment  in  1 or 2 (ANALYSIS_SEGMENT).
-// matrix   in/out  the skyline matrix; diag its diagonal addresses.
+// matrix   in/out  the skyline matrix; diag its layout (addresses, order).
 void ASSEMBLE_TANGENT_IMPLICIT(const int32_t& segment, Vec1<double> matrix,
                                const Array1<MemberData>& members, const int32_t& memb,
                                const Array1<MemberMatrix>& initial,
                                const Array1<MemberMatrix>& tangent, const NewmarkRecord& newmark,
-                               std::span<const int32_t> diag);
+                               const numeric::SkylineLayout& diag);
 
 // SUBTRACT_STIFFNESS_DAMPING_FORCES  rhs -= a·K·v at the end unknowns of
 // every member without a damper number, K its Member_matrix (the initial

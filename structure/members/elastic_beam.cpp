@@ -7,7 +7,7 @@
 #include "structure/beams/member_transforms.h"
 #include "structure/members/subelement_matrices.h"
 #include "numeric/beam.h"
-#include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 
 namespace dyn {
 
@@ -54,13 +54,13 @@ void ECCENTRIC_MASS_MATRIX(const double& m, Mat1<double> M6, const double& dx, c
     M6(6, 6) = m * (dx * dx + dy * dy);
 }
 
-void ASSEMBLE_SKYLINE(Vec1<double> A, const Fixed1<int32_t, 12>& DOF, std::span<const int32_t> IDIAG,
+void ASSEMBLE_SKYLINE(Vec1<double> A, const Fixed1<int32_t, 12>& DOF, const numeric::SkylineLayout& IDIAG,
                       const double& factor, const MemberMatrix& M)
 {
-    numeric::add_member_skyline(A, std::span<const int32_t, 12>(DOF.data(), 12), IDIAG, factor, mat12(M));
+    numeric::add_member_skyline_ordered(A, std::span<const int32_t, 12>(DOF.data(), 12), IDIAG, factor, mat12(M));
 }
 
-void ASSEMBLE_SKYLINE_1(Vec1<double> A, const Fixed1<int32_t, 12>& DOF, std::span<const int32_t> IDIAG,
+void ASSEMBLE_SKYLINE_1(Vec1<double> A, const Fixed1<int32_t, 12>& DOF, const numeric::SkylineLayout& IDIAG,
                         const MemberMatrix& M)
 {
     ASSEMBLE_SKYLINE(A, DOF, IDIAG, 1.0, M);

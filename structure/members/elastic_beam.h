@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "structure/model/model_records.h"
+#include "numeric/skyline_order.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -74,14 +75,16 @@ void CONSISTENT_MASS_MATRIX(const double& mu, const MemberData& member,
 void ECCENTRIC_MASS_MATRIX(const double& m, Mat1<double> M6, const double& dx, const double& dy);
 
 // ASSEMBLE_SKYLINE  Adds factor x M into the skyline matrix A through the
-// member's twelve unknown numbers (0 = none). For every pair with
-// 0 < DOF(c) <= DOF(i) the term (DOF(c), DOF(i)) receives factor M(i, c);
-// two freedoms on one unknown land both (i, c) and (c, i) on its diagonal.
-// Every pair must lie inside the profile, as the numbering makes it.
+// member's twelve unknown numbers (0 = none), scattered through the
+// layout's order (numeric/skyline_order.h). For every pair of unknowns,
+// the term of the lower kernel column in the higher one's column receives
+// factor M(i, c); two freedoms on one unknown land both (i, c) and (c, i)
+// on its diagonal. Every pair must lie inside the profile, as the set-up
+// sizes it.
 void ASSEMBLE_SKYLINE(Vec1<double> A, const Fixed1<int32_t, 12>& DOF,
-                      std::span<const int32_t> IDIAG, const double& factor, const MemberMatrix& M);
+                      const numeric::SkylineLayout& IDIAG, const double& factor, const MemberMatrix& M);
 // ASSEMBLE_SKYLINE_1  The same with factor 1.
 void ASSEMBLE_SKYLINE_1(Vec1<double> A, const Fixed1<int32_t, 12>& DOF,
-                        std::span<const int32_t> IDIAG, const MemberMatrix& M);
+                        const numeric::SkylineLayout& IDIAG, const MemberMatrix& M);
 
 }  // namespace dyn

@@ -8,6 +8,7 @@
 
 #include "structure/casefiles/message_log.h"
 #include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 
 namespace dyn {
 
@@ -133,21 +134,29 @@ void SET_MEMBER_CONSTRAINTS(const ParameterC& Parameter_C, Array1<MemberData>& M
     }
 }
 
-void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                     const Array1<MemberData>& Member_data)
+namespace {
+
+// The members' end unknowns as cliques of twelve: the words count by
+// magnitude, and a word past the unknowns couples nothing.
+std::vector<int32_t> member_cliques(const ParameterC& Parameter_C, const Array1<MemberData>& Member_data)
+{
+    const int n = Parameter_C.n_unknown;
+    std::vector<int32_t> u(12 * static_cast<std::size_t>(std::max(Parameter_C.memb, 0)), 0);
+    for (int m = 1; m <= Parameter_C.memb; ++m)
+        for (int s = 1; s <= 12; ++s) {
+            const int e = std::abs(Member_data(m).end_unknown(s));
+            u[12 * static_cast<std::size_t>(m - 1) + static_cast<std::size_t>(s - 1)] = e <= n ? e : 0;
+        }
+    return u;
+}
+
+void profile_in_order(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C, const std::vector<int32_t>& cliques,
+                      const numeric::SkylineOrder& order)
 {
     const int n = Parameter_C.n_unknown;
     for (int k = 1; k <= n; ++k) SKYLINE_DIAG[k] = 1;
-    for (int m = 1; m <= Parameter_C.memb; ++m) {
-        // The members' words count by magnitude; a word past the unknowns
-        // couples nothing.
-        std::array<int32_t, 12> u{};
-        for (int s = 1; s <= 12; ++s) {
-            const int e = std::abs(Member_data(m).end_unknown(s));
-            u[s - 1] = e <= n ? e : 0;
-        }
-        numeric::couple_skyline(SKYLINE_DIAG, u);
-    }
+    for (std::size_t m = 0; 12 * m < cliques.size(); ++m)
+        numeric::couple_skyline(SKYLINE_DIAG, std::span<const int32_t, 12>(cliques.data() + 12 * m, 12), order);
     if (!numeric::skyline_addresses(n, SKYLINE_DIAG)) {
         Parameter_C.n_skyline = -1;
         Parameter_C.mean_half_band = 0;
@@ -158,14 +167,42 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
     Parameter_C.mean_half_band = n > 0 ? Parameter_C.n_skyline / n : 0;
 }
 
+void log_profile(const ParameterC& Parameter_C)
+{
+    log_format("(//,A,I8)", "スカイライン行列未知数：", Parameter_C.n_unknown);
+    log_format("(A,I8)", "スカイライン行列要素数：", Parameter_C.n_skyline);
+    log_format("(A,I8)", "スカイライン行列平均半バンド幅：", Parameter_C.mean_half_band);
+}
+
+}  // namespace
+
+void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                     const Array1<MemberData>& Member_data)
+{
+    profile_in_order(SKYLINE_DIAG, Parameter_C, member_cliques(Parameter_C, Member_data), numeric::SkylineOrder{});
+}
+
+void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
+{
+    const std::vector<int32_t> cliques = member_cliques(Parameter_C, Member_data);
+    order = numeric::order_skyline(Parameter_C.n_unknown, numeric::SkylineCliques{cliques, 12});
+    profile_in_order(SKYLINE_DIAG, Parameter_C, cliques, order);
+    if (Parameter_C.n_skyline < 0) order = numeric::SkylineOrder{};
+}
+
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                         const Array1<MemberData>& Member_data)
 {
     SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data);
-    const int n = Parameter_C.n_unknown;
-    log_format("(//,A,I8)", "スカイライン行列未知数：", n);
-    log_format("(A,I8)", "スカイライン行列要素数：", Parameter_C.n_skyline);
-    log_format("(A,I8)", "スカイライン行列平均半バンド幅：", Parameter_C.mean_half_band);
+    log_profile(Parameter_C);
+}
+
+void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
+{
+    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data, order);
+    log_profile(Parameter_C);
 }
 
 }  // namespace dyn

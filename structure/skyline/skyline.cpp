@@ -24,7 +24,7 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v)
 namespace {
 
 // The kernel's status as this solver reports it: one failure code, and the
-// log names the column. A pivot that is no finite number is a singular
+// log names the column by its unknown's number. A pivot that is no finite number is a singular
 // system to the engineer as much as an exact zero is.
 int report(const numeric::SkylineFactor& f, int& negative_pivots)
 {
@@ -40,17 +40,17 @@ int report(const numeric::SkylineFactor& f, int& negative_pivots)
 
 }  // namespace
 
-void Decomp_sky(const int&, const int&, const int& neq, std::span<const std::int32_t> diag,
+void Decomp_sky(const int&, const int&, const int& neq, const SkylineLayout& diag,
                 Vec1<double> A, Vec1<double> RPIV, Vec1<std::int32_t> FIRST, Vec1<double>,
                 int& ierr, int& negative_pivots)
 {
     ierr = 0;
     negative_pivots = 0;
     if (neq <= 0) return;
-    ierr = report(numeric::factor_skyline(neq, diag, A, RPIV, FIRST), negative_pivots);
+    ierr = report(numeric::factor_skyline_ordered(neq, diag, A, RPIV, FIRST), negative_pivots);
 }
 
-void Decomp_sky(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> diag,
+void Decomp_sky(const int& terms, const int& n, const int& neq, const SkylineLayout& diag,
                 Vec1<double> A, Vec1<double> RPIV, Vec1<std::int32_t> FIRST, Vec1<double> WORK,
                 int& ierr)
 {
@@ -58,21 +58,21 @@ void Decomp_sky(const int& terms, const int& n, const int& neq, std::span<const 
     Decomp_sky(terms, n, neq, diag, A, RPIV, FIRST, WORK, ierr, negative);
 }
 
-void solve_sky(const int&, const int&, const int& neq, std::span<const std::int32_t> diag,
+void solve_sky(const int&, const int&, const int& neq, const SkylineLayout& diag,
                Vec1<const double> A, Vec1<const double> RPIV, Vec1<const std::int32_t> FIRST,
                Vec1<double> WORK, Vec1<double> b, Vec1<double> x)
 {
     if (neq <= 0) return;
-    numeric::solve_skyline(neq, diag, A, RPIV, FIRST, b, WORK, x);
+    numeric::solve_skyline_ordered(neq, diag, A, RPIV, FIRST, b, WORK, x);
     std::copy_n(WORK.data(), neq, b.data());
 }
 
-void SOLVE_SKY_TO(const int&, const int&, const int& neq, std::span<const std::int32_t> diag,
+void SOLVE_SKY_TO(const int&, const int&, const int& neq, const SkylineLayout& diag,
                   Vec1<const double> A, Vec1<const double> RPIV, Vec1<const std::int32_t> FIRST,
                   Vec1<const double> b, Vec1<double> x)
 {
     if (neq <= 0) return;
-    numeric::solve_skyline(neq, diag, A, RPIV, FIRST, b, x, x);
+    numeric::solve_skyline_ordered(neq, diag, A, RPIV, FIRST, b, x, x);
 }
 
 }  // namespace dyn

@@ -17,14 +17,26 @@
 // The factor is A = Uᵀ D U with U unit upper triangular in the profile of A
 // (no fill outside it): term (r, c), r < c, holds U(r, c), the diagonal of c
 // holds d(c).
+//
+// The rows and columns are the kernel's: the set-up orders the unknowns for
+// a small profile (SKYLINE_STATISTICS with an order), and SKYLINE_DIAG with
+// that order is the matrix's SkylineLayout (numeric/skyline_order.h). Every
+// routine here takes and returns vectors in the unknowns' own numbering and
+// names a column by its unknown's number; SKYLINE_RPIV and SKYLINE_FIRST
+// stay in the kernel's order, read only by the solutions. A layout made of
+// SKYLINE_DIAG alone is the numbered order.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "numeric/skyline_order.h"
 #include "platform/num/array.h"
 
 namespace dyn {
+
+using numeric::SkylineLayout;
+using numeric::SkylineOrder;
 
 // CLEAR_VEC  Sets count reals of v to zero; nothing when count <= 0.
 // Used on the skyline matrix before every assembly.
@@ -41,7 +53,7 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 // terms, n        in      not read (the argument list is shared by every
 //                         caller: stored-term count, unknown count).
 // neq             in      unknowns n; n <= 0: nothing to do, ierr 0.
-// SKYLINE_DIAG    in      diagonal addresses, see above.
+// SKYLINE_DIAG    in      the layout: diagonal addresses and order, see above.
 // SKYLINE_MATRIX  in/out  In: the matrix. Out, ierr 0: the factor. Out,
 //                         ierr 1: columns before the failing one factored,
 //                         that column scaled, the rest unspecified; the
@@ -54,15 +66,15 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 //                         1  a pivot is exactly 0.0 (a mechanism) or no
 //                            finite number (a non-finite term in the
 //                            matrix); the log gets " -----------Near
-//                            singular:" and the column.
+//                            singular:" and the unknown's number.
 // negative_pivots out     count of d(j) < 0 = negative eigenvalues of A
 //                         (Sylvester's law of inertia); 0 unless ierr = 0.
 void Decomp_sky(const int& terms, const int& n, const int& neq,
-                std::span<const std::int32_t> SKYLINE_DIAG, Vec1<double> SKYLINE_MATRIX,
+                const SkylineLayout& SKYLINE_DIAG, Vec1<double> SKYLINE_MATRIX,
                 Vec1<double> SKYLINE_RPIV, Vec1<std::int32_t> SKYLINE_FIRST,
                 Vec1<double> SKYLINE_WORK, int& ierr, int& negative_pivots);
 void Decomp_sky(const int& terms, const int& n, const int& neq,
-                std::span<const std::int32_t> SKYLINE_DIAG, Vec1<double> SKYLINE_MATRIX,
+                const SkylineLayout& SKYLINE_DIAG, Vec1<double> SKYLINE_MATRIX,
                 Vec1<double> SKYLINE_RPIV, Vec1<std::int32_t> SKYLINE_FIRST,
                 Vec1<double> SKYLINE_WORK, int& ierr);
 
@@ -74,7 +86,7 @@ void Decomp_sky(const int& terms, const int& n, const int& neq,
 //                         the same b is wrong (use SOLVE_SKY_TO for that).
 // x               out     n reals, the solution.
 void solve_sky(const int& terms, const int& n, const int& neq,
-               std::span<const std::int32_t> SKYLINE_DIAG, Vec1<const double> SKYLINE_MATRIX,
+               const SkylineLayout& SKYLINE_DIAG, Vec1<const double> SKYLINE_MATRIX,
                Vec1<const double> SKYLINE_RPIV, Vec1<const std::int32_t> SKYLINE_FIRST,
                Vec1<double> SKYLINE_WORK, Vec1<double> b, Vec1<double> x);
 
@@ -82,7 +94,7 @@ void solve_sky(const int& terms, const int& n, const int& neq,
 // reals (callers pass n); b is left unchanged, so the eigenvalue solvers
 // can solve again and again against one factor.
 void SOLVE_SKY_TO(const int& terms, const int& nwork, const int& neq,
-                  std::span<const std::int32_t> SKYLINE_DIAG, Vec1<const double> SKYLINE_MATRIX,
+                  const SkylineLayout& SKYLINE_DIAG, Vec1<const double> SKYLINE_MATRIX,
                   Vec1<const double> SKYLINE_RPIV, Vec1<const std::int32_t> SKYLINE_FIRST,
                   Vec1<const double> b, Vec1<double> x);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/skyline.h"
@@ -65,6 +67,35 @@ TEST(BlockIteration, LowestModesMatchLapackDsygv)
 
 // Node local axes turn a node's unknowns by an orthogonal matrix; with the
 // same mass on every translation the eigenvalues cannot change.
+// In the kernel's order of the unknowns (each ordering forced, whatever
+// its profile, and the solver's own) the same modes as in the numbered
+// order: eigenvalues to 1e-10, the same status; lumped and consistent
+// mass. The frame is numbered floor by floor, so the orderings permute
+// every unknown.
+TEST(BlockIteration, TheSolversOrderGivesTheNumberedOrdersModes)
+{
+    const contest::Model m = contest::frame(3, 2, 6);
+    const int nroot = 6;
+    testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
+    for (const int load_memb_mass : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "mass " << load_memb_mass);
+        const BlockResult ref = block_iteration(m, contest::mass_store(m, 1, load_memb_mass), nroot, load_memb_mass);
+        ASSERT_EQ(ref.status, 0);
+        for (const char* order : {"rcm", "sloan", ""}) {
+            SCOPED_TRACE(order);
+            testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", *order ? std::optional<std::string>(order) : std::nullopt);
+            contest::Model o = m;
+            con::SKYLINE_HEIGHTS_CON(o.D, o.parameter, o.members, o.order);
+            if (*order) {
+                ASSERT_FALSE(o.order.numbered());
+            }
+            const BlockResult r = block_iteration(o, contest::mass_store(o, 1, load_memb_mass), nroot, load_memb_mass);
+            ASSERT_EQ(r.status, ref.status);
+            for (int k = 0; k < nroot; ++k) EXPECT_NEAR(r.lambda[k], ref.lambda[k], 1e-10 * ref.lambda[k]) << "mode " << k + 1;
+        }
+    }
+}
+
 TEST(BlockIteration, NodeLocalAxesLeaveTheEigenvaluesUnchanged)
 {
     const contest::Model plain = contest::frame(2, 1, 3);

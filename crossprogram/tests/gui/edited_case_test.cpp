@@ -108,6 +108,7 @@ TEST_F(EditedCase, WhatWasTypedAndPickedIsWhatTheSolversRead)
     // picked as a real node.
     run(plan, ID_GRID_NODE_MODE);
     ASSERT_EQ(program.display.GridNodeMode, 0);
+    script.answer(ui::IDOK);   // the real nodes the mode picks are shown
     run(plan, ID_BOUNDARY);
     ASSERT_EQ(panel.state().type, 6);
     choose_in_panel(panel, 1, 3);   // -1 任意, 0 自由, 1 固定, 2 ピン
@@ -124,7 +125,7 @@ TEST_F(EditedCase, WhatWasTypedAndPickedIsWhatTheSolversRead)
     });
     script.answer(ui::IDOK);
     frame->run_command(ui::ID_FILE_SAVE);
-    ASSERT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+    ASSERT_EQ(script.messages(), (std::vector<std::string>{" 表示モードを変更しました。", " 正常にファイル出力しました。"}));
 
     const fs::path dir = fs::path(program.model_case.ctl_path).parent_path();
     // The static solver reads the case of the control file "case.ctl".

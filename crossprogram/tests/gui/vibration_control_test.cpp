@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -128,8 +129,9 @@ struct DesignsOnTheExample : testing::Test {
 TEST_F(DesignsOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
 {
     // Mode 1 from the files: ω from the last table of omeg_d, the shape
-    // from the first block of mode_d (as the design tools read them), the
-    // masses the second-stage weights / 980.
+    // from that segment's block of mode_d, behind the blocks of the first
+    // table's modes (as the design tools read them), the masses the
+    // second-stage weights / 980.
     const std::vector<std::string> omeg = lines_of(testkit::read_file(dir / "omeg_d.out"));
     std::size_t last = 0;
     for (std::size_t i = 0; i + 1 < omeg.size(); ++i)
@@ -151,17 +153,18 @@ TEST_F(DesignsOnTheExample, DesignedOnTheModesRegisteredAndReadByTheSolver)
         double w1 = 0, w2 = 0;
         if (in >> node >> w1 >> w2) mass[node] = w2 / 980.0;
     }
-    std::map<int, double> x;   // mode 1 in x
-    bool first_block = false;
+    ASSERT_GT(last, 0u);   // two segments, two tables
+    const int first_modes = std::atoi(omeg[0].substr(0, 6).c_str());
+    std::map<int, double> x;   // mode 1 of the last segment in x
+    int block = 0;
     for (const std::string& l : lines_of(testkit::read_file(dir / "mode_d.out"))) {
         if (l.find("MODE") != std::string::npos) {
-            if (first_block) break;
-            first_block = true;
+            if (++block > first_modes + 1) break;
             continue;
         }
         int node = 0;
         double u = 0;
-        if (std::sscanf(l.c_str(), "%5d%10lf", &node, &u) == 2) x[node] = u;
+        if (block == first_modes + 1 && std::sscanf(l.c_str(), "%5d%10lf", &node, &u) == 2) x[node] = u;
     }
     int top = 0;
     for (const auto& [node, u] : x)

@@ -6,10 +6,17 @@
 //   iterative (IANAL 9):       200 steps (equilibrium iteration per step)
 // and the console solver Stepsolve of the same build on the same linear
 // case, as a process (its wall time), when it is built beside the benchmark.
+// Where CHOLMOD was found, also the linear step of the 9 x 9 bay, 34-storey
+// frame (20,400 unknowns) in the solver's own order of the unknowns,
+// against its bound in the same run: one CHOLMOD solution of the same
+// effective matrix plus one product with it (numeric/bench/profile_bench.h).
+// One core:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/dyncore_driver_bench
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +38,11 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
+#include "dynsolve/core/step/effective_matrix.h"
+#include "structure/model/model_globals.h"
+#ifdef VARDO_BENCH_CHOLMOD
+#include "numeric/bench/profile_bench.h"
+#endif
 
 namespace {
 
@@ -59,28 +71,28 @@ std::string record(const std::string& kind, const std::string& name, bool in)
 }
 
 // The case folder; returns the control file's path.
-fs::path write_frame_case(const fs::path& dir, int analysis, int steps)
+fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays = BAYS, int storeys = STOREYS)
 {
     fs::create_directories(dir);
-    const int per_floor = (BAYS + 1) * (BAYS + 1);
-    const int nodes = per_floor * (STOREYS + 1);
-    const int columns = per_floor * STOREYS, beams = 2 * BAYS * (BAYS + 1) * STOREYS;
-    auto id = [&](int x, int y, int z) { return 1 + x + (BAYS + 1) * (y + (BAYS + 1) * z); };
+    const int per_floor = (bays + 1) * (bays + 1);
+    const int nodes = per_floor * (storeys + 1);
+    const int columns = per_floor * storeys, beams = 2 * bays * (bays + 1) * storeys;
+    auto id = [&](int x, int y, int z) { return 1 + x + (bays + 1) * (y + (bays + 1) * z); };
     std::ostringstream s;
     s << "1\ngenerated frame\n" << nodes << " 2 " << columns + beams << " " << per_floor << " 0 0\n";
-    for (int z = 0; z <= STOREYS; ++z)
-        for (int y = 0; y <= BAYS; ++y)
-            for (int x = 0; x <= BAYS; ++x) s << id(x, y, z) << " " << 600 * x << " " << 600 * y << " " << 350 * z << " 0\n";
+    for (int z = 0; z <= storeys; ++z)
+        for (int y = 0; y <= bays; ++y)
+            for (int x = 0; x <= bays; ++x) s << id(x, y, z) << " " << 600 * x << " " << 600 * y << " " << 350 * z << " 0\n";
     for (int n = 1; n <= per_floor; ++n) s << n << " -1 -1 -1 -1 -1 -1\n";
     s << "1 20500 7880 200 50000 60000 60000 0 0 0 0 8000 60000 60000 0\n";
     s << "1 20500 7880 120 20000 80000 30000 0 0 0 0 6000 80000 80000 0\n";
     int m = 0;
-    for (int z = 0; z < STOREYS; ++z)
-        for (int y = 0; y <= BAYS; ++y)
-            for (int x = 0; x <= BAYS; ++x) s << ++m << " " << id(x, y, z) << " " << id(x, y, z + 1) << " 1 0 0 0 0 0 0 0 0 0\n";
-    for (int z = 1; z <= STOREYS; ++z)
-        for (int y = 0; y <= BAYS; ++y)
-            for (int x = 0; x < BAYS; ++x) {
+    for (int z = 0; z < storeys; ++z)
+        for (int y = 0; y <= bays; ++y)
+            for (int x = 0; x <= bays; ++x) s << ++m << " " << id(x, y, z) << " " << id(x, y, z + 1) << " 1 0 0 0 0 0 0 0 0 0\n";
+    for (int z = 1; z <= storeys; ++z)
+        for (int y = 0; y <= bays; ++y)
+            for (int x = 0; x < bays; ++x) {
                 s << ++m << " " << id(x, y, z) << " " << id(x + 1, y, z) << " 2 0 0 0 0 0 0 0 0 0\n";
                 s << ++m << " " << id(y, x, z) << " " << id(y, x + 1, z) << " 2 0 0 0 0 0 0 0 0 0\n";
             }
@@ -171,6 +183,80 @@ void BM_StepsolveFrame2000Steps(benchmark::State& state)
     fs::remove_all(dir);
 }
 void BM_IterativeFrame200Steps(benchmark::State& state) { run_frame(state, 9, 200); }
+
+#ifdef VARDO_BENCH_CHOLMOD
+// The linear step of the frame of 20,400 unknowns, chunk by chunk of 10
+// steps as the window layer calls them, disp_d written at every step;
+// argument 0 in the solver's own order, 1 in the numbered order (as before
+// the solvers ordered their unknowns). The counters: the step and the
+// bound in ms, step_x the step over the bound.
+struct OrderSwitch {
+    explicit OrderSwitch(bool numbered)
+    {
+        if (numbered) setenv("VARDO_SKYLINE_ORDER", "numbered", 1);
+        else unsetenv("VARDO_SKYLINE_ORDER");
+    }
+    ~OrderSwitch() { unsetenv("VARDO_SKYLINE_ORDER"); }
+};
+
+void BM_LinearStepFrame20400(benchmark::State& state)
+{
+    const OrderSwitch order(state.range(0) == 1);
+    const fs::path dir = fs::current_path() / "driver_bench_step_case";
+    fs::remove_all(dir);
+    const int steps = 101;
+    const fs::path ctl = write_frame_case(dir, 7, steps, 9, 34);
+    int32_t code = 7, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
+    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
+    double time = 0, unused = 0, d_max_v = 0;
+    dyn::DynamicViews views;
+    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+    dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views, iter_max,
+                         implicit_count, implicit_on);
+    if (error != 0) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    // The effective matrix of segment 1 as the set-up assembles it,
+    // unfactored, for the peer.
+    const dyn::ParameterC& p = dyn::Parameter_C;
+    pbench::Skyline eff;
+    eff.n = p.n_unknown;
+    eff.order = dyn::Run.SKYLINE_ORDER;
+    eff.diag.assign(dyn::Run.SKYLINE_DIAG.begin(), dyn::Run.SKYLINE_DIAG.begin() + p.n_unknown + 1);
+    eff.a.assign(static_cast<std::size_t>(p.n_skyline), 0.0);
+    dyn::ASSEMBLE_NODE_MASS(1, eff.a, dyn::Node_data, p.node, Vec1<const double>(dyn::Run.NODE_MASS_COPY),
+                            dyn::Newmark_P, dyn::Run.skyline());
+    dyn::ASSEMBLE_MEMBER_STIFFNESS(1, eff.a, dyn::Member_data, p.memb, dyn::Member_matrix, dyn::Newmark_P,
+                                   dyn::Run.skyline());
+    pbench::Cholmod peer(eff, CHOLMOD_METIS);
+    if (!peer.factor()) state.SkipWithError("CHOLMOD failed");
+    const double solve = pbench::median_seconds(9, [] {}, [&] { peer.solve(); });
+    const double product = pbench::median_seconds(9, [] {}, [&] { peer.product(); });
+    std::vector<double> per_step;
+    for (auto _ : state) {
+        mode = 1;
+        while (finished == 0 && error == 0) {
+            chunk = 10;
+            const double t0 = pbench::now();
+            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
+                                 iter_max, implicit_count, implicit_on);
+            per_step.push_back((pbench::now() - t0) / 10);
+        }
+        if (error != 0) state.SkipWithError("a step failed");
+        std::sort(per_step.begin(), per_step.end());
+        state.SetIterationTime(per_step[per_step.size() / 2]);
+    }
+    const double step = per_step[per_step.size() / 2];
+    state.counters["unknowns"] = p.n_unknown;
+    state.counters["profile_terms"] = p.n_skyline;
+    state.counters["step_ms"] = 1e3 * step;
+    state.counters["bound_ms"] = 1e3 * (solve + product);
+    state.counters["step_x"] = step / (solve + product);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+#endif
 
 BENCHMARK(BM_LinearFrame2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IterativeFrame200Steps)->Unit(benchmark::kSecond)->Iterations(1);

@@ -171,6 +171,7 @@ void release_run_arrays()
               &Run.rhs_iter, &Run.load_pattern, &Run.vel_pred, &Run.ddisp_pred})
             release(*v);
         release(Run.SKYLINE_DIAG);
+        Run.SKYLINE_ORDER = SkylineOrder{};
     }
     if (ALLOC_GROUP_DONE[5] == 1) {
         release(Run.SKYLINE_MATRIX);

@@ -13,7 +13,8 @@
 //   MEMBER_AXES      9 per member; MEMBER_END_AXES 18 per member (i, j end)
 //   NODE_AXES        9 per local system (locod; absent when 0)
 //   load_pattern     3 per unknown
-//   SKYLINE_DIAG     entries 0 .. n_unknown + 1
+//   SKYLINE_DIAG     entries 0 .. n_unknown + 1, in the kernel's order
+//                    SKYLINE_ORDER (numeric/skyline_order.h)
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@
 
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 
 namespace dyn {
 
@@ -47,9 +49,13 @@ struct RunArrays {
     std::vector<double> element_work, disp_trial, vel_trial, ddisp, disp_new, vel_new, acc_new;
     std::vector<double> disp_n, vel_n, acc_n, dacc, rhs, rhs_iter, load_pattern, vel_pred, ddisp_pred;
     std::vector<int32_t> SKYLINE_DIAG;
+    SkylineOrder SKYLINE_ORDER;   // the kernel's order of the unknowns, set with SKYLINE_DIAG
     // Group 5: the skyline matrix and its factor.
     std::vector<double> SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_WORK;
     std::vector<int32_t> SKYLINE_FIRST;
+
+    // The layout the skyline matrix is held in.
+    SkylineLayout skyline() const { return SkylineLayout(SKYLINE_DIAG, SKYLINE_ORDER); }
 
     void reset() { *this = RunArrays{}; }
     bool operator==(const RunArrays&) const = default;

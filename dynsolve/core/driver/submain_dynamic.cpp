@@ -43,7 +43,7 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
             error_code = 0;
             const double time = DYN_TIME;
             MIDCOURSE_EIGEN(DYN_ANALYSIS_CODE, DYN_FINISHED, error_code, Parameter_C, Node_data,
-                            Run.NODE_MASS_COPY, Member_data, Run.SKYLINE_DIAG, Run.Member_tangent, Run.NODE_AXES,
+                            Run.NODE_MASS_COPY, Member_data, Run.skyline(), Run.Member_tangent, Run.NODE_AXES,
                             RESULT_SLOT.opened, RESULT_SLOT.unit, time);
             break;
         }

@@ -90,14 +90,14 @@ void add_mass_terms(int32_t segment)
 {
     const ParameterC& p = Parameter_C;
     ASSEMBLE_NODE_MASS(segment, v(Run.SKYLINE_MATRIX), Node_data, p.node, c(Run.NODE_MASS_COPY), Newmark_P,
-                       Run.SKYLINE_DIAG);
+                       Run.skyline());
     if (Dynamic_load.load_mass != 0) {
         CONSISTENT_MASS_MATRICES(segment, Element_data, Member_data, p, Run.MEMBER_MASS_MATRIX,
                                  Dynamic_load.load_mass);
         MASS_MATRICES_TO_GLOBAL(segment, Element_data, Member_data, p.memb, Run.MEMBER_MASS_MATRIX,
                                 c(Run.MEMBER_END_AXES), Dynamic_load.load_mass, Node_data, p);
         ASSEMBLE_MEMBER_MASS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Run.MEMBER_MASS_MATRIX,
-                             Newmark_P, Run.SKYLINE_DIAG, Element_data, Dynamic_load.load_mass);
+                             Newmark_P, Run.skyline(), Element_data, Dynamic_load.load_mass);
     }
 }
 
@@ -111,11 +111,11 @@ int build_effective_matrix(DriverState& D, int32_t segment)
     add_mass_terms(segment);
     if (p.n_coupled_damp != 0)
         ASSEMBLE_COUPLED_DAMPING(v(Run.SKYLINE_MATRIX), Member_data, p.memb, Run.damper_matrix_assembled,
-                                 Newmark_P, Run.SKYLINE_DIAG);
+                                 Newmark_P, Run.skyline());
     ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
-                              Newmark_P, Run.SKYLINE_DIAG);
+                              Newmark_P, Run.skyline());
     int ierr = 0;
-    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, v(Run.SKYLINE_MATRIX),
+    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
                v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
     return ierr;
 }
@@ -131,11 +131,11 @@ int build_implicit_matrix(int32_t segment)
     if (p.n_coupled_damp != 0)
         ASSEMBLE_COUPLED_DAMPING_IMPLICIT(v(Run.SKYLINE_MATRIX), Member_data, Element_data, p.memb,
                                           c(Run.MEMBER_END_AXES), Run.damper_matrix_assembled, Newmark_P,
-                                          Run.SKYLINE_DIAG, Damper_state, Node_data, p);
+                                          Run.skyline(), Damper_state, Node_data, p);
     ASSEMBLE_TANGENT_IMPLICIT(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
-                              Run.Member_tangent, Newmark_P, Run.SKYLINE_DIAG);
+                              Run.Member_tangent, Newmark_P, Run.skyline());
     int ierr = 0;
-    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, v(Run.SKYLINE_MATRIX),
+    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
                v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
     return ierr;
 }
@@ -143,7 +143,7 @@ int build_implicit_matrix(int32_t segment)
 void solve_for_acceleration(std::vector<double>& b)
 {
     const ParameterC& p = Parameter_C;
-    solve_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, c(Run.SKYLINE_MATRIX),
+    solve_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), c(Run.SKYLINE_MATRIX),
               c(Run.SKYLINE_RPIV), Vec1<const int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), v(b),
               v(Run.acc_new));
     NEWMARK_CORRECT(p.n_unknown, v(Run.disp_new), v(Run.vel_new), c(Run.acc_new), c(Run.disp_n),

@@ -98,7 +98,7 @@ int mass_directions(const EigenModel& m, int consistent)
     if (consistent != 0) return N;
     std::vector<double> M(static_cast<std::size_t>(N), 0.0);
     int refused = 0;
-    ASSEMBLE_NODE_MASS_EIGEN(SEGMENT, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
+    ASSEMBLE_NODE_MASS_EIGEN(SEGMENT, M, m.nodes, m.pc.node, m.node_masses, m.layout(), consistent, refused);
     return static_cast<int>(std::count_if(M.begin(), M.end(), [](double v) { return v > 0.0; }));
 }
 
@@ -133,19 +133,19 @@ int32_t krylov_method(EigenModel& m, const EigenRecord& e)
     // C = the coupled dampers' own matrices + alf2_1 M + alf2_2 K, where a
     // damper member carries no stiffness-proportional share: the damping
     // the time history steps with. A lumped M adds to the diagonal terms.
-    if (m.pc.n_coupled_damp != 0) ASSEMBLE_COUPLED_DAMPING_1(C, m.members, m.pc.memb, m.damper_matrix, m.diag);
-    ADD_STIFFNESS_DAMPING(K, C, S, m.newmark, m.pc.n_coupled_damp, m.members, m.pc.memb, m.stiffness, m.diag);
-    ADD_MASS_DAMPING(consistent, M, C, m.pc, S, m.newmark, m.diag);
+    if (m.pc.n_coupled_damp != 0) ASSEMBLE_COUPLED_DAMPING_1(C, m.members, m.pc.memb, m.damper_matrix, m.layout());
+    ADD_STIFFNESS_DAMPING(K, C, S, m.newmark, m.pc.n_coupled_damp, m.members, m.pc.memb, m.stiffness, m.layout());
+    ADD_MASS_DAMPING(consistent, M, C, m.pc, S, m.newmark, m.layout());
 
     std::vector<double> wr(nc), wi(nc), Z(static_cast<std::size_t>(N) * nc), ddR(nc), ddI(nc);
     std::vector<int> columns(nc);
     int ierr = 0;
     const int nmode2 = 2 * e.NMODE;
     if (e.eigen_method == 1) {
-        TWO_SIDED_LANCZOS_COMP(N, S, mass_length, nc, K, M, C, m.diag, wr, wi, Mat1<double>(Z, N, nc), nmode2,
+        TWO_SIDED_LANCZOS_COMP(N, S, mass_length, nc, K, M, C, m.layout(), wr, wi, Mat1<double>(Z, N, nc), nmode2,
                                e.epsj, e.n_iteration, consistent, ierr, columns, ddR, ddI);
     } else {
-        ARNOLDI_COMP(N, S, mass_length, nc, K, M, C, m.diag, wr, wi, Mat1<double>(Z, N, nc), nmode2, e.epsj,
+        ARNOLDI_COMP(N, S, mass_length, nc, K, M, C, m.layout(), wr, wi, Mat1<double>(Z, N, nc), nmode2, e.epsj,
                      e.n_iteration, consistent, ierr, columns, ddR, ddI);
     }
     if (ierr != 0) {

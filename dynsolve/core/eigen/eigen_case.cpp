@@ -268,7 +268,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 
     m.diag.assign(static_cast<std::size_t>(m.pc.n_unknown) + 2, 0);
     SET_MEMBER_CONSTRAINTS(m.pc, m.members, m.nodes);
-    SKYLINE_STATISTICS(std::span<int32_t>(m.diag), m.pc, m.members);
+    SKYLINE_STATISTICS(std::span<int32_t>(m.diag), m.pc, m.members, m.order);
 
     CLEAR_MEMBER_RESPONSE(m.members, m.pc.memb);
     CLEAR_MEMBER_STATE(m.members, m.pc.memb);
@@ -406,15 +406,15 @@ int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec
     CLEAR_VEC(K, m.pc.n_skyline);
     CLEAR_VEC(M, m.pc.n_skyline);
     int refused = 0, more = 0;
-    ASSEMBLE_NODE_MASS_EIGEN(s, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
+    ASSEMBLE_NODE_MASS_EIGEN(s, M, m.nodes, m.pc.node, m.node_masses, m.layout(), consistent, refused);
     if (m.load_mass != 0) {
         CONSISTENT_MASS_MATRICES(s, m.elements, m.members, m.pc, m.mass_matrices, m.load_mass);
         MASS_MATRICES_TO_GLOBAL(s, m.elements, m.members, m.pc.memb, m.mass_matrices, m.end_axes, m.load_mass,
                             m.nodes, m.pc);
-        ASSEMBLE_MEMBER_MASS_EIGEN(s, M, m.members, m.pc.memb, m.mass_matrices, m.diag, m.elements, more);
+        ASSEMBLE_MEMBER_MASS_EIGEN(s, M, m.members, m.pc.memb, m.mass_matrices, m.layout(), m.elements, more);
         refused += more;
     }
-    ASSEMBLE_ELEM_VECTORS(K, m.members, m.pc.memb, m.stiffness, m.diag, more);
+    ASSEMBLE_ELEM_VECTORS(K, m.members, m.pc.memb, m.stiffness, m.layout(), more);
     if (refused + more != 0) return EIGEN_PROFILE;
     return EIGEN_OK;
 }

@@ -20,6 +20,7 @@
 #include "structure/model/scom_model.h"
 #include "dynsolve/core/results/result_files.h"
 #include "structure/setup/element_families.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -61,9 +62,12 @@ struct EigenModel {
     Array1<MemberMatrix> damper_matrix;
     std::vector<double> member_axes, end_axes, node_axes, node_masses, check_sums;
     std::vector<int32_t> diag, table;
+    SkylineOrder order;   // the kernel's order of the unknowns, set with diag
     ResultSlotTables slots;
     int load_mass = 0;
     double factor = 0.0;   // deigen's Krylov factor as read (0: the solver's default)
+    // The layout every skyline matrix of the run is held in.
+    SkylineLayout layout() const { return SkylineLayout(diag, order); }
 };
 
 

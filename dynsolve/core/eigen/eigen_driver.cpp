@@ -65,11 +65,11 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e)
 
         int code = 0;
         if (!lanczos) {
-            BUBUN_KUKAN_ITER(K, M, m.diag, lambda, Mat1<double>(vectors, n, nc), work, ratio, AR, BR,
+            BUBUN_KUKAN_ITER(K, M, m.layout(), lambda, Mat1<double>(vectors, n, nc), work, ratio, AR, BR,
                              Mat1<double>(ritz, nc, nc), prev, change, n, nsky, e.NMODE, e.epsj, nc, nnc,
                              e.n_iteration, e.NTYPE, code, consistent, rpiv, first, fwork, rhs, copy);
         } else {
-            LANCZOS_REAL(n, nsky, mass_terms, nc, K, M, m.diag, lambda, Mat1<double>(vectors, n, nc), e.NMODE, e.epsj,
+            LANCZOS_REAL(n, nsky, mass_terms, nc, K, M, m.layout(), lambda, Mat1<double>(vectors, n, nc), e.NMODE, e.epsj,
                          e.n_iteration, consistent, e.NTYPE, code);
         }
         if (code != 0) {
@@ -78,7 +78,7 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e)
         }
         if (!finite_modes(lambda, vectors, std::min(e.NMODE, nc), n)) return EIGEN_SOLVER;
         int status = 0;
-        MODE_TABLE_REAL(s, n, m.pc, e, m.nodes, m.newmark, lambda, Mat1<double>(vectors, n, nc), omega, M, m.diag,
+        MODE_TABLE_REAL(s, n, m.pc, e, m.nodes, m.newmark, lambda, Mat1<double>(vectors, n, nc), omega, M, m.layout(),
                         m.node_axes, m.check_sums, work, ratio, m.slots.opened(SLOT_MODE_D), m.slots.unit(SLOT_MODE_D),
                         m.slots.opened(SLOT_OMEG_D), m.slots.unit(SLOT_OMEG_D), m.table, status);
         if (status != 0) return table_code(status);

@@ -28,7 +28,7 @@ int t_eign_slot()
 
 void MIDCOURSE_EIGEN(const int32_t& /*analysis_code*/, int32_t& finished, int32_t& output_code,
                      const ParameterC& pc, const Array1<NodeData>& Node_data, Vec1<const double> node_masses,
-                     const Array1<MemberData>& Member_data, std::span<const int32_t> D,
+                     const Array1<MemberData>& Member_data, const SkylineLayout& D,
                      const Array1<MemberMatrix>& tangents, Vec1<const double> node_axes,
                      Vec1<const int32_t> opened, Vec1<const int32_t> units, const double& time)
 {

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -39,7 +40,7 @@ enum MidcourseCode : int32_t {
 void MIDCOURSE_EIGEN(const int32_t& analysis_code, int32_t& finished, int32_t& output_code,
                      const ParameterC& Parameter_C, const Array1<NodeData>& Node_data,
                      Vec1<const double> node_masses, const Array1<MemberData>& Member_data,
-                     std::span<const int32_t> D, const Array1<MemberMatrix>& tangents,
+                     const SkylineLayout& D, const Array1<MemberMatrix>& tangents,
                      Vec1<const double> node_axes, Vec1<const int32_t> opened, Vec1<const int32_t> units,
                      const double& time);
 

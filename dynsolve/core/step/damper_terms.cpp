@@ -99,7 +99,7 @@ void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> A, const Array1<MemberData>&
                                        const Array1<ElementData>& Element_data, const int& memb,
                                        Vec1<const double> MEMBER_END_AXES,
                                        const Array1<MemberMatrix>& damper_matrix_assembled,
-                                       const NewmarkRecord& Newmark_P, std::span<const int32_t> diag,
+                                       const NewmarkRecord& Newmark_P, const SkylineLayout& diag,
                                        const Array1<DamperState>& damper_state, const Array1<NodeData>& Node_data,
                                        const ParameterC& Parameter_C)
 {

@@ -8,6 +8,7 @@
 
 #include "structure/control/newmark_record.h"
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -67,7 +68,7 @@ void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> SKYLINE_MATRIX, const Array1
                                        const Array1<ElementData>& Element_data, const int& memb,
                                        Vec1<const double> MEMBER_END_AXES,
                                        const Array1<MemberMatrix>& damper_matrix_assembled,
-                                       const NewmarkRecord& Newmark_P, std::span<const int32_t> SKYLINE_DIAG,
+                                       const NewmarkRecord& Newmark_P, const SkylineLayout& SKYLINE_DIAG,
                                        const Array1<DamperState>& Damper_state, const Array1<NodeData>& Node_data,
                                        const ParameterC& Parameter_C);
 

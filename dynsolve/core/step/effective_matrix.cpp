@@ -18,11 +18,10 @@ double stiff_factor(int segment, const NewmarkRecord& nm)
     return nm.beta_dt2 + nm.delta_dt * (segment == 1 ? nm.alf1_2 : nm.alf2_2);
 }
 
-// Term (r, c) of the skyline matrix for two unknowns in either order.
-double& term(Vec1<double> A, std::span<const int32_t> diag, int a, int b)
+// The term of the skyline matrix coupling two unknowns, in either order.
+double& term(Vec1<double> A, const SkylineLayout& diag, int a, int b)
 {
-    const int c = a > b ? a : b, r = a > b ? b : a;
-    return A.data()[diag[c] - c + r - 1];
+    return A(diag.address(a, b));
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ bool member_mass_built(const int& segment, const MemberData& member, const Eleme
 
 void ASSEMBLE_NODE_MASS(const int& segment, Vec1<double> A, const Array1<NodeData>& Node_data,
                         const int& node, Vec1<const double> NODE_MASS_COPY,
-                        const NewmarkRecord& Newmark_P, std::span<const int32_t> diag)
+                        const NewmarkRecord& Newmark_P, const SkylineLayout& diag)
 {
     const double factor = mass_factor(segment, Newmark_P);
     for (int k = 1; k <= node; ++k) {
@@ -90,7 +89,7 @@ void MASS_MATRICES_TO_GLOBAL(const int& segment, const Array1<ElementData>& Elem
 
 void ASSEMBLE_MEMBER_MASS(const int& segment, Vec1<double> A, const Array1<MemberData>& Member_data,
                           const int& memb, const Array1<MemberMatrix>& MEMBER_MASS_MATRIX,
-                          const NewmarkRecord& Newmark_P, std::span<const int32_t> diag,
+                          const NewmarkRecord& Newmark_P, const SkylineLayout& diag,
                           const Array1<ElementData>& Element_data, const int32_t& load_mass)
 {
     const double factor = mass_factor(segment, Newmark_P);
@@ -103,7 +102,7 @@ void ASSEMBLE_MEMBER_MASS(const int& segment, Vec1<double> A, const Array1<Membe
 
 void ASSEMBLE_COUPLED_DAMPING(Vec1<double> A, const Array1<MemberData>& Member_data, const int& memb,
                               const Array1<MemberMatrix>& damper_matrix_assembled,
-                              const NewmarkRecord& Newmark_P, std::span<const int32_t> diag)
+                              const NewmarkRecord& Newmark_P, const SkylineLayout& diag)
 {
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
@@ -114,7 +113,7 @@ void ASSEMBLE_COUPLED_DAMPING(Vec1<double> A, const Array1<MemberData>& Member_d
 
 void ASSEMBLE_MEMBER_STIFFNESS(const int& segment, Vec1<double> A, const Array1<MemberData>& Member_data,
                                const int& memb, const Array1<MemberMatrix>& Member_matrix,
-                               const NewmarkRecord& Newmark_P, std::span<const int32_t> diag)
+                               const NewmarkRecord& Newmark_P, const SkylineLayout& diag)
 {
     const double plain = stiff_factor(segment, Newmark_P);
     for (int m = 1; m <= memb; ++m) {
@@ -125,7 +124,7 @@ void ASSEMBLE_MEMBER_STIFFNESS(const int& segment, Vec1<double> A, const Array1<
 }
 
 void ASSEMBLE_COUPLED_DAMPING_1(Vec1<double> C, const Array1<MemberData>& Member_data, const int& memb,
-                                const Array1<MemberMatrix>& damper_matrix, std::span<const int32_t> diag)
+                                const Array1<MemberMatrix>& damper_matrix, const SkylineLayout& diag)
 {
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
@@ -137,7 +136,7 @@ void ASSEMBLE_COUPLED_DAMPING_1(Vec1<double> C, const Array1<MemberData>& Member
 void ADD_STIFFNESS_DAMPING(Vec1<const double> K, Vec1<double> C, const int& terms,
                            const NewmarkRecord& Newmark_P, const int& n_coupled_damp,
                            const Array1<MemberData>& Member_data, const int& memb,
-                           const Array1<MemberMatrix>& Member_matrix, std::span<const int32_t> diag)
+                           const Array1<MemberMatrix>& Member_matrix, const SkylineLayout& diag)
 {
     const double beta = Newmark_P.alf2_2;
     if (beta == 0.0) return;
@@ -153,11 +152,11 @@ void ADD_STIFFNESS_DAMPING(Vec1<const double> K, Vec1<double> C, const int& term
 
 void ADD_MASS_DAMPING(const int32_t& load_mass, Vec1<const double> M, Vec1<double> C,
                       const ParameterC& Parameter_C, const int& terms, const NewmarkRecord& Newmark_P,
-                      std::span<const int32_t> diag)
+                      const SkylineLayout& diag)
 {
     const double alpha = Newmark_P.alf2_1;
     if (load_mass == 0) {
-        for (int j = 1; j <= Parameter_C.n_unknown; ++j) C(diag[j]) += alpha * M(j);
+        for (int j = 1; j <= Parameter_C.n_unknown; ++j) C(diag.diagonal(j)) += alpha * M(j);
         return;
     }
     for (int k = 1; k <= terms; ++k) C(k) += alpha * M(k);

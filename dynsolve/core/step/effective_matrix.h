@@ -25,6 +25,7 @@
 
 #include "structure/control/newmark_record.h"
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -46,7 +47,7 @@ bool member_mass_built(const int& segment, const MemberData& member, const Eleme
 void ASSEMBLE_NODE_MASS(const int& segment, Vec1<double> SKYLINE_MATRIX,
                         const Array1<NodeData>& Node_data, const int& node,
                         Vec1<const double> NODE_MASS_COPY, const NewmarkRecord& Newmark_P,
-                        std::span<const int32_t> SKYLINE_DIAG);
+                        const SkylineLayout& SKYLINE_DIAG);
 
 // CONSISTENT_MASS_MATRICES  With load_mass != 0: the consistent mass in
 // member axes for every member whose mass member_mass_built; every other
@@ -67,38 +68,38 @@ void MASS_MATRICES_TO_GLOBAL(const int& segment, const Array1<ElementData>& Elem
 void ASSEMBLE_MEMBER_MASS(const int& segment, Vec1<double> SKYLINE_MATRIX,
                           const Array1<MemberData>& Member_data, const int& memb,
                           const Array1<MemberMatrix>& MEMBER_MASS_MATRIX,
-                          const NewmarkRecord& Newmark_P, std::span<const int32_t> SKYLINE_DIAG,
+                          const NewmarkRecord& Newmark_P, const SkylineLayout& SKYLINE_DIAG,
                           const Array1<ElementData>& Element_data, const int32_t& load_mass);
 
 // ASSEMBLE_COUPLED_DAMPING  delta dt x damper_matrix_assembled(nm_damp) of
 // every damper member.
 void ASSEMBLE_COUPLED_DAMPING(Vec1<double> SKYLINE_MATRIX, const Array1<MemberData>& Member_data,
                               const int& memb, const Array1<MemberMatrix>& damper_matrix_assembled,
-                              const NewmarkRecord& Newmark_P, std::span<const int32_t> SKYLINE_DIAG);
+                              const NewmarkRecord& Newmark_P, const SkylineLayout& SKYLINE_DIAG);
 
 // ASSEMBLE_MEMBER_STIFFNESS  Every member matrix: beta dt² for dampers
 // (no stiffness-proportional damping), STIFF_FACTOR for the others.
 void ASSEMBLE_MEMBER_STIFFNESS(const int& segment, Vec1<double> SKYLINE_MATRIX,
                                const Array1<MemberData>& Member_data, const int& memb,
                                const Array1<MemberMatrix>& Member_matrix,
-                               const NewmarkRecord& Newmark_P, std::span<const int32_t> SKYLINE_DIAG);
+                               const NewmarkRecord& Newmark_P, const SkylineLayout& SKYLINE_DIAG);
 
 // Complex eigenvalue services (segment-2 coefficients).
 // ASSEMBLE_COUPLED_DAMPING_1  C += every damper matrix (factor 1).
 void ASSEMBLE_COUPLED_DAMPING_1(Vec1<double> C, const Array1<MemberData>& Member_data,
                                 const int& memb, const Array1<MemberMatrix>& damper_matrix,
-                                std::span<const int32_t> SKYLINE_DIAG);
+                                const SkylineLayout& SKYLINE_DIAG);
 // ADD_STIFFNESS_DAMPING  C += alf2_2 K over all stored terms, then the
 // damper members' share taken out again; nothing when alf2_2 is 0.
 void ADD_STIFFNESS_DAMPING(Vec1<const double> K, Vec1<double> C, const int& terms,
                            const NewmarkRecord& Newmark_P, const int& n_coupled_damp,
                            const Array1<MemberData>& Member_data, const int& memb,
                            const Array1<MemberMatrix>& Member_matrix,
-                           std::span<const int32_t> SKYLINE_DIAG);
+                           const SkylineLayout& SKYLINE_DIAG);
 // ADD_MASS_DAMPING  C += alf2_1 M: M a vector of n_unknown diagonal masses
 // when load_mass is 0, else a skyline matrix of C's profile.
 void ADD_MASS_DAMPING(const int32_t& load_mass, Vec1<const double> M, Vec1<double> C,
                       const ParameterC& Parameter_C, const int& terms,
-                      const NewmarkRecord& Newmark_P, std::span<const int32_t> SKYLINE_DIAG);
+                      const NewmarkRecord& Newmark_P, const SkylineLayout& SKYLINE_DIAG);
 
 }  // namespace dyn

@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "dynview/tests/ui/example_results.h"
@@ -145,6 +146,26 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
         ASSERT_EQ(s.strains[std::size_t(st)], -stress_of(st, 3, 3)) << st;
     }
     EXPECT_EQ(s.max_stress, stress_of(steps - 1, 3, 3));
+
+    // Written out: a row a stored step, its number, time, the fibre's strain
+    // and stress as the file holds them.
+    const fs::path out = dir / "fibre history.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(c->frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(script.messages().empty());
+    std::istringstream in(testkit::read_file(out));
+    const float dt = c->program.store.stored_step_interval;
+    int row = 0;
+    double number = 0.0, t = 0.0, strain = 0.0, stress = 0.0;
+    while (in >> number >> t >> strain >> stress) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(number, row + 1);
+        EXPECT_NEAR(t, row * dt, 1e-3);
+        EXPECT_EQ(stress, stress_of(row, 3, 3));
+        EXPECT_EQ(strain, -stress_of(row, 3, 3));
+        ++row;
+    }
+    EXPECT_EQ(row, steps);
 }
 
 TEST_F(SectionHistory, RefusedSectionStressesLeaveTheFibreHistoryTheWindowShows)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -34,6 +36,7 @@
 #include "presenter/ui/dialogs/wave_dialogs.h"
 #include "presenter/ui/graph_window.h"
 #include "presenter/ui/wave_windows.h"
+#include "dynview/ui/mode_window.h"
 
 namespace {
 
@@ -92,6 +95,51 @@ WaveFile read_wave(const fs::path& path)
     for (float& v : w.values) in >> v;
     return w;
 }
+
+// The numbers of each line of a written table after its first `heads`
+// text lines; the items are separated by "," (CSV) or blanks (".out").
+std::vector<std::vector<double>> table_rows(const fs::path& path, int heads)
+{
+    std::istringstream in(testkit::read_file(path));
+    std::string line;
+    std::vector<std::vector<double>> rows;
+    for (int k = 0; k < heads && std::getline(in, line); ++k) {
+    }
+    while (std::getline(in, line)) {
+        for (char& c : line)
+            if (c == ',' || c == '\r') c = ' ';
+        std::istringstream items(line);
+        std::vector<double> row;
+        double v = 0.0;
+        while (items >> v) row.push_back(v);
+        if (!row.empty()) rows.push_back(row);
+    }
+    return rows;
+}
+
+// A desktop opener on PATH for the spreadsheet commands: it notes the
+// file it was asked to open in `noted`, and PATH comes back afterwards.
+struct FakeOpener {
+    explicit FakeOpener(const fs::path& dir) : noted(dir / "opened")
+    {
+        const fs::path bin = dir / "bin";
+        fs::create_directories(bin);
+        testkit::write_file(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + noted.string() + ".tmp' && /bin/mv '" +
+                                                 noted.string() + ".tmp' '" + noted.string() + "'\n");
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        old = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (bin.string() + ":" + old).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", old.c_str(), 1); }
+    // The path the opener was given, once it has run.
+    std::string opened() const
+    {
+        for (int k = 0; k < 200 && !fs::exists(noted); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(noted) ? testkit::read_file(noted) : std::string();
+    }
+    fs::path noted;
+    std::string old;
+};
 
 struct WaveWindows : testing::Test {
     void SetUp() override
@@ -214,6 +262,78 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     const int nx = x0 + int(t2 * p / wave.dt), ny = y_of(value_at(t2));
     EXPECT_GE(marked(nx, ny), 8);
     EXPECT_TRUE(script.messages().empty());
+
+    // The window's data written out: a row a point, the zeros of the lead
+    // and then the file's values scaled to the case's maximum acceleration,
+    // as the analysis takes them, one time step apart from 0.
+    const fs::path out = testkit::scratch() / "input wave.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(script.messages().empty());
+    const auto rows = table_rows(out, 2);
+    ASSERT_EQ(rows.size(), std::size_t(n));
+    for (std::size_t i = 0; i < wave.values.size(); i += 37) {
+        const auto& r = rows[std::size_t(lead) + i];
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[0], double(lead + int(i) + 1));
+        EXPECT_NEAR(r[1], double(lead + int(i)) * wave.dt, 1e-4);
+        EXPECT_NEAR(r[2], wave.values[i] / peak * acceleration, 1e-5 * acceleration) << i;
+    }
+    EXPECT_EQ(rows.front()[2], 0.0);
+}
+
+// The Fourier spectrum of the input wave, written as a CSV table that the
+// spreadsheet is asked to open: its head line names dt, the rows, the axis,
+// N and df = 1 / (N dt); each row the frequency (i - 1) df and the raw and
+// windowed spectrum the window draws.
+TEST_F(WaveWindows, FourierSpectrumIsWrittenForTheSpreadsheet)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+    EXPECT_EQ(v->display_mode, 1);
+    const std::vector<float>* spectrum = spectrum_values(*v);
+    ASSERT_NE(spectrum, nullptr);
+    const std::size_t N = spectrum->size() / 2;
+    ASSERT_GE(N, 64u);
+
+    const fs::path dir = testkit::scratch() / "spectrum";
+    fs::create_directories(dir);
+    const FakeOpener opener(dir);
+    const fs::path out = dir / "spectrum.csv";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_TO_SPREADSHEET));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(opener.opened(), out.string());
+    std::istringstream head_line(testkit::read_file(out));
+    std::string head;
+    std::getline(head_line, head);
+    for (char& c : head)
+        if (c == ',') c = ' ';
+    std::istringstream items(head.substr(head.find(' ')));
+    double dt = 0.0, rows_shown = 0.0, axis = 0.0, n_fft = 0.0, df = 0.0;
+    items >> dt >> rows_shown >> axis >> n_fft >> df;
+    const WaveFile wave = read_wave(example_results() / "groundx.wav");
+    EXPECT_NEAR(dt, wave.dt, 5e-4);
+    EXPECT_EQ(n_fft, double(N));
+    EXPECT_NEAR(df, 1.0 / (double(N) * wave.dt), 5e-4);
+    const auto rows = table_rows(out, 2);
+    ASSERT_EQ(rows.size(), std::size_t(rows_shown));
+    ASSERT_GE(rows.size(), 10u);
+    for (std::size_t i = 1; i < rows.size(); i += 7) {
+        ASSERT_EQ(rows[i].size(), 3u);
+        if (axis == 1.0) {
+            EXPECT_NEAR(rows[i][0], double(i) / (double(N) * wave.dt), 1e-4 * (1.0 + double(i)));
+        }
+        EXPECT_NEAR(rows[i][1], (*spectrum)[i], 1e-6 * (1.0 + std::fabs((*spectrum)[i])));
+        EXPECT_NEAR(rows[i][2], (*spectrum)[N + i], 1e-6 * (1.0 + std::fabs((*spectrum)[N + i])));
+    }
 }
 
 // A wave the case does not use, or a node outside the model, leaves the
@@ -416,6 +536,28 @@ TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
     // The damping work is off: nothing of its line (2 j) shows.
     EXPECT_NE(at(v, x0 + int(10.0f * p), y0 - int(20.0f * float(H) / M)), ui::rgb(0, 100, 255));
     EXPECT_TRUE(script.messages().empty());
+
+    // The data output writes all six series as the energy file holds them,
+    // one row a record, the first at one stored step.
+    const fs::path dir = testkit::scratch() / "energy";
+    fs::create_directories(dir);
+    const FakeOpener opener(dir);
+    const fs::path out = dir / "energy.csv";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_TO_SPREADSHEET));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(opener.opened(), out.string());
+    const auto rows = table_rows(out, 2);
+    ASSERT_EQ(rows.size(), std::size_t(n));
+    const double dt = program.store.stored_step_interval;
+    for (int j : {0, 3, 5, 12, 25}) {
+        if (j >= n) continue;
+        const auto& r = rows[std::size_t(j)];
+        ASSERT_EQ(r.size(), 7u);
+        EXPECT_NEAR(r[0], (j + 1) * dt, 1e-4);
+        const double expected[6] = {kinetic(j), 2.0 * j, 30.0, 4.0 * j, 0.0, 2.0 * j};
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[std::size_t(k + 1)], expected[k], 1e-4 * (1.0 + expected[k])) << j;
+    }
 }
 
 // A printed wave page: white paper, the head's load conditions from the
@@ -589,6 +731,26 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
         ++checked;
     }
     EXPECT_EQ(dark_points, checked);
+
+    // Written out: per story its number and step count, then per step the
+    // time, the shear and the drift angle, in that order.
+    const fs::path out = testkit::scratch() / "story shear.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_EQ(script.messages().back(), "Error! Input member data error. ");   // no new message
+    const auto rows = table_rows(out, 1);
+    ASSERT_EQ(rows.size(), std::size_t(2 * (n + 1)));
+    EXPECT_EQ(rows[0], (std::vector<double>{1, 1, double(n)}));
+    EXPECT_EQ(rows[std::size_t(n + 1)], (std::vector<double>{2, 2, double(n)}));
+    for (int story = 0; story < 2; ++story)
+        for (int t = 1; t < n; t += 11) {
+            const auto& r = rows[std::size_t(story * (n + 1) + 1 + t)];
+            ASSERT_EQ(r.size(), 4u);
+            const std::size_t k = 2 * (std::size_t(story) * std::size_t(n) + std::size_t(t));
+            EXPECT_NEAR(r[1], t * program.store.stored_step_interval, 1e-3);
+            EXPECT_NEAR(r[2], shear.history()[k], 1e-6 * (1.0 + std::fabs(shear.history()[k])));           // Q
+            EXPECT_NEAR(r[3], shear.history()[k + 1], 1e-6 * (1.0 + std::fabs(shear.history()[k + 1])));   // drift
+        }
 
     // Printed: one line per story in the head, the graph on white paper.
     ui::PrintableView doc(*v);

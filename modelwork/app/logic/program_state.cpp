@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelwork/drawing/plane.h"
+#include "modelwork/store/model_fingerprint.h"
 #include "modelwork/store/model_tables.h"
 
 namespace mw::app {
@@ -103,6 +104,7 @@ void load_model(ProgramState& p)
     READ_SCOM_M_MW(p.model_case, s.counts, *p.any_models, p.buffers.MaxModelFiberElements, tables);
     READ_MENSIN_MW(p.model_case, *p.isolation, tables);
     size_outline_buffers(s, p.buffers);
+    note_model_written(p);
 }
 
 // Without a case the program still opens, on an empty model, so that the
@@ -115,9 +117,14 @@ void start_empty(ProgramState& p)
     alloc_grid_arrays(*p.store, 0);
     p.status = 1;
     p.message = case_missing_text();
+    note_model_written(p);
 }
 
 }  // namespace
+
+bool model_has_unwritten_edits(const ProgramState& p) { return model_fingerprint(*p.store) != p.written_fingerprint; }
+
+void note_model_written(ProgramState& p) { p.written_fingerprint = model_fingerprint(*p.store); }
 
 void start_up(ProgramState& p)
 {

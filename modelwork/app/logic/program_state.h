@@ -140,12 +140,23 @@ struct ProgramState {
     int startup_painted = 0;
     bool start_screen_shown = false;
 
+    // The fingerprint of the model as the case's files hold it: taken when
+    // it was loaded and after each output that wrote its files, so that the
+    // exit asks before edits are lost (model_fingerprint.h).
+    std::uint64_t written_fingerprint = 0;
+
     // 0 the case was loaded (or holds no model yet); 1 the case could not be
     // found; 2 the model did not fit in memory: the store is empty. `message`
     // says what the user is told.
     int status = 0;
     std::string message;
 };
+
+// Whether the model holds edits its files do not: its fingerprint differs
+// from the one last written or loaded.
+bool model_has_unwritten_edits(const ProgramState& p);
+// The store as it stands is what the files hold (after a load or an output).
+void note_model_written(ProgramState& p);
 
 // The texts of a start-up that could not load the model.
 const char* case_missing_text();

@@ -2,9 +2,14 @@
 #include "modelwork/app/logic/setting_panel.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
 namespace mw::app {
@@ -222,69 +227,83 @@ bool panel_value_edited(int type, int row, const std::string& text, ProgramState
 {
     PanelSettings& f = p.panel;
     CreationSettings& cs = p.creation;
-    const int i = int(std::strtol(text.c_str(), nullptr, 10));
-    const float r = float(std::strtod(text.c_str(), nullptr));
+    // A typed value is taken as the dialogs take it: a whole number where
+    // the field is one, a number where it is a real; anything else is
+    // refused and leaves the field as it was.
+    const std::optional<long long> whole_value = text::parse_integer(text);
+    const std::optional<double> real_value = text::parse_real(text);
+    const bool whole_ok = whole_value && *whole_value >= INT_MIN && *whole_value <= INT_MAX;
+    const bool real_ok = real_value && std::fabs(*real_value) <= FLT_MAX;
+    const int i = whole_ok ? int(*whole_value) : 0;
+    const float r = real_ok ? float(*real_value) : 0.0f;
+    auto set_int = [&](int& field) {
+        if (!whole_ok) return refused = "整数を入力してください。", false;
+        field = i;
+        return true;
+    };
+    auto set_real = [&](float& field) {
+        if (!real_ok) return refused = "数値を入力してください。", false;
+        field = r;
+        return true;
+    };
     // The member rows shared by the member pages: group, rotation, rigid
     // zones and shear stiffnesses from row `first` on.
     auto member_rows = [&](int first, int last) {
         const int k = row - first;
         if (row < first || row > last) return false;
-        if (k == 0) f.member_group = i;
-        else if (k == 1) f.rotation = r;
-        else if (k <= 3) f.rigid_zone[k - 2] = r;
-        else f.shear_stiffness[k - 4] = r;
+        if (k == 0) set_int(f.member_group);
+        else if (k == 1) set_real(f.rotation);
+        else if (k <= 3) set_real(f.rigid_zone[k - 2]);
+        else set_real(f.shear_stiffness[k - 4]);
         return true;
     };
     switch (type) {
     case 1:
         if (member_rows(2, 7)) break;
-        if (row == 8) cs.beam_divisions = i;
-        if (row == 9) cs.column_divisions = i;
+        if (row == 8) set_int(cs.beam_divisions);
+        if (row == 9) set_int(cs.column_divisions);
         break;
     case 2:
         if (member_rows(3, 8)) break;
-        if (row == 9) cs.brace_divisions = i;
-        if (row == 11) cs.imperfection_ratio = r;
+        if (row == 9) set_int(cs.brace_divisions);
+        if (row == 11) set_real(cs.imperfection_ratio);
         break;
     case 3:
-        if (row >= 2 && row <= 13) f.static_loads[row - 2] = r;
+        if (row >= 2 && row <= 13) set_real(f.static_loads[row - 2]);
         break;
     case 4:
-        if (row >= 2 && row <= 19) f.dynamic_loads[row - 2] = r;
+        if (row >= 2 && row <= 19) set_real(f.dynamic_loads[row - 2]);
         break;
     case 5:
-        if (row >= 1 && row <= 2) f.weights[row - 1] = r;
+        if (row >= 1 && row <= 2) set_real(f.weights[row - 1]);
         break;
     case 6:
-        if (row >= 2 && row <= 7) {
-            f.fixity[row - 2] = i;
-            return true;
-        }
-        if (row >= 8 && row <= 10) f.local_rotation[row - 8] = r;
+        if (row >= 2 && row <= 7) return set_int(f.fixity[row - 2]);
+        if (row >= 8 && row <= 10) set_real(f.local_rotation[row - 8]);
         break;
     case 7:
-        if (row == 1) f.rigid_floor_group = i;
+        if (row == 1) set_int(f.rigid_floor_group);
         break;
     case 8:
-        if (row >= 1 && row <= 6) f.same_dof[row - 1] = i;
+        if (row >= 1 && row <= 6) set_int(f.same_dof[row - 1]);
         break;
     case 9:
-        if (row == 2) f.member_group = i;
-        if (row == 3) f.floor_offset = r;
+        if (row == 2) set_int(f.member_group);
+        if (row == 3) set_real(f.floor_offset);
         break;
     case 10:
-        if (row == 1) f.rigid_zone_length = r;
+        if (row == 1) set_real(f.rigid_zone_length);
         break;
     case 11:
-        if (row == 1 || row == 2) f.wall_size[row - 1] = r;
-        if (row == 3) f.openings = i;
-        if (row >= 4 && row <= 19) f.opening[row - 4] = r;
+        if (row == 1 || row == 2) set_real(f.wall_size[row - 1]);
+        if (row == 3) set_int(f.openings);
+        if (row >= 4 && row <= 19) set_real(f.opening[row - 4]);
         break;
     case 12:
         if (member_rows(2, 7) || row != 8) break;
         // The division ratios and elements hold 11 entries: a count beyond
         // them is refused like one of none.
-        if (i <= 0 || i > int(cs.isolator_ratios.size())) {
+        if (!whole_ok || i <= 0 || i > int(cs.isolator_ratios.size())) {
             refused = "!! 免震部材の分割数が不正です。";
             break;
         }
@@ -301,8 +320,8 @@ bool panel_value_edited(int type, int row, const std::string& text, ProgramState
         member_rows(2, 3);
         break;
     case 17:
-        if (row == 3) f.controller_rotation = r;
-        if (row == 4) f.controller_group = i;
+        if (row == 3) set_real(f.controller_rotation);
+        if (row == 4) set_int(f.controller_group);
         break;
     default:
         break;

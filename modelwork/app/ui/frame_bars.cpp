@@ -8,6 +8,10 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDockWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -112,7 +116,12 @@ void SettingPanelBar::value_edited(int row, int col)
     shown_[std::size_t(row - 1)] = typed;
     std::string refused;
     const bool fixity = panel_value_edited(state_.type, row, typed, p_, refused);
-    if (!refused.empty()) ui::message_box(refused, ui::MB_OK, "VARDO");
+    if (!refused.empty()) {
+        ui::message_box(refused, ui::MB_OK, "VARDO");
+        // The cell shows again what its field holds.
+        draw(state_.type, false);
+        return;
+    }
     if (fixity) {
         p_.panel.boundary_type = BOUNDARY_TYPE(p_.panel.fixity);
         shown_[0] = panel_contents(6, p_, false).values[0];
@@ -162,6 +171,65 @@ void SettingPanelBar::show_edit_mode(int code)
     if (m.panel > 0) show_type(m.panel);
 }
 
+std::vector<QToolBar*> wrap_toolbar(QMainWindow& frame, QToolBar* bar, Qt::ToolBarArea area, int limit)
+{
+    std::vector<QToolBar*> made;
+    if (!bar) return made;
+    const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    auto extent = [&](QAction* a) {
+        QWidget* w = bar->widgetForAction(a);
+        if (!w) return 0;
+        const QSize hint = w->sizeHint();
+        return across ? hint.width() : hint.height();
+    };
+    // The actions in groups between separators, each group with its width.
+    struct Group {
+        QList<QAction*> actions;
+        int extent = 0;
+    };
+    std::vector<Group> groups(1);
+    for (QAction* a : bar->actions()) {
+        groups.back().actions.push_back(a);
+        groups.back().extent += extent(a);
+        if (a->isSeparator()) groups.emplace_back();
+    }
+    // The room of the bar's handle and margins.
+    const int room = limit - 2 * bar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent) -
+                     4 * bar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth) -
+                     bar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent);
+    QToolBar* into = bar;
+    int used = 0;
+    auto next_bar = [&] {
+        into = new QToolBar(bar->windowTitle(), &frame);
+        into->setObjectName(bar->objectName() + QString::number(int(made.size()) + 2));
+        into->setIconSize(bar->iconSize());
+        into->setOrientation(bar->orientation());
+        frame.addToolBarBreak(area);
+        frame.addToolBar(area, into);
+        made.push_back(into);
+        used = 0;
+    };
+    for (const Group& g : groups) {
+        if (used > 0 && used + g.extent > room) next_bar();
+        for (QAction* a : g.actions) {
+            const int e = extent(a);
+            // A group longer than a whole bar breaks where it must.
+            if (used > 0 && used + e > room && !a->isSeparator()) next_bar();
+            if (into != bar) {
+                bar->removeAction(a);
+                into->addAction(a);
+            }
+            used += e;
+        }
+    }
+    // No bar ends on a separator.
+    for (QToolBar* b : made)
+        if (!b->actions().isEmpty() && b->actions().back()->isSeparator()) b->removeAction(b->actions().back());
+    if (!made.empty() && !bar->actions().isEmpty() && bar->actions().back()->isSeparator())
+        bar->removeAction(bar->actions().back());
+    return made;
+}
+
 FrameBars::FrameBars(Program& p) : p_(p)
 {
     ui::MainFrame& frame = *p.frame;
@@ -186,6 +254,14 @@ FrameBars::FrameBars(Program& p) : p_(p)
         main_bar->removeAction(main_bar->actions().back());
     frame.addToolBar(Qt::LeftToolBarArea, members_);
     if (main_bar) main_bar->setWindowTitle(ui::to_q(ui::pick("標準", "Standard")));
+    // Both bars fit the frame as it opens: the window toolbar in rows
+    // across it, the member toolbar in columns beside the windows (below
+    // the menu, the window toolbar's rows and above the status bar).
+    const int row = main_bar ? main_bar->sizeHint().height() : 0;
+    window_rows_ = wrap_toolbar(frame, main_bar, Qt::TopToolBarArea, frame.width());
+    const int beside = frame.height() - frame.menuBar()->sizeHint().height() -
+                       row * int(window_rows_.size() + 1) - frame.statusBar()->sizeHint().height();
+    member_columns_ = wrap_toolbar(frame, members_, Qt::LeftToolBarArea, beside);
 
     dock_ = new QDockWidget(ui::to_q(ui::pick("設定", "Settings")), &frame);
     dock_->setObjectName(QStringLiteral(u"setting_panel"));
@@ -197,7 +273,20 @@ FrameBars::FrameBars(Program& p) : p_(p)
     ui::CommandMap& c = frame.commands();
     c.on(ID_SETTING_PANEL, [this] { dock_->setVisible(!dock_->isVisible()); });
     c.on_update(ID_SETTING_PANEL, [this](ui::CommandUI& u) { u.check = panel_visible() ? 1 : 0; });
-    c.on(ID_MEMBER_TOOLBAR, [this] { members_->setVisible(!members_->isVisible()); });
+    c.on(ID_MEMBER_TOOLBAR, [this] {
+        const bool show = !members_->isVisible();
+        members_->setVisible(show);
+        for (QToolBar* b : member_columns_) b->setVisible(show);
+    });
+    // The window toolbar's rows come and go together.
+    if (main_bar) {
+        c.on(ui::ID_VIEW_TOOLBAR, [this, main_bar] {
+            const bool show = !main_bar->isVisible();
+            main_bar->setVisible(show);
+            for (QToolBar* b : window_rows_) b->setVisible(show);
+        });
+        c.on_update(ui::ID_VIEW_TOOLBAR, [main_bar](ui::CommandUI& u) { u.check = main_bar->isHidden() ? 0 : 1; });
+    }
     c.on_update(ID_MEMBER_TOOLBAR, [this](ui::CommandUI& u) { u.check = member_toolbar_visible() ? 1 : 0; });
 }
 

@@ -12,7 +12,10 @@
 #include "modelwork/app/logic/setting_panel.h"
 #include "platform/ui/dialog.h"
 
+#include <Qt>
+
 class QDockWidget;
+class QMainWindow;
 class QToolBar;
 
 namespace mw::members_ui {
@@ -55,6 +58,12 @@ private:
     int choice_row_ = 0;
 };
 
+// Splits `bar` into bars of at most `limit` pixels along it, at its
+// separators where they allow: what does not fit goes to new bars after a
+// break in `area`, in order, so that no button is hidden behind the bar's
+// extension. The bars made (none when everything fits).
+std::vector<QToolBar*> wrap_toolbar(QMainWindow& frame, QToolBar* bar, Qt::ToolBarArea area, int limit);
+
 class FrameBars {
 public:
     // Builds both bars on the program's frame (its window toolbar holds the
@@ -67,6 +76,9 @@ public:
 
 private:
     Program& p_;
+    // The window toolbar's and the member toolbar's rows (columns) beyond
+    // the first: each bar is wrapped to fit the frame (wrap_toolbar).
+    std::vector<QToolBar*> window_rows_, member_columns_;
     QToolBar* members_ = nullptr;
     QDockWidget* dock_ = nullptr;
     SettingPanelBar* panel_ = nullptr;

@@ -16,6 +16,7 @@
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/solid/gl_draw_data.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/section_draw_dialog.h"
 #include "modelwork/store/structure_data.h"
 #include "platform/ui/asker.h"
 #include "platform/proc/proc.h"
@@ -310,6 +311,17 @@ void ModelworkView::wire_display_commands()
         if (window_type() != WINDOW_PERSPECTIVE || !solid_.solid_display_on) return;
         run_member_viewer(solid_, viewer_, solid_window_);
         p_.display.direct_draw = 0;
+        if (solid_window_) solid_window_->update();
+    });
+    // The section shapes of the solid drawing, on the window's own table.
+    c.on(ID_SECTION_SHAPES, [this] {
+        if (window_type() != WINDOW_PERSPECTIVE)
+            return (void)ui::message_box("エラー；透視図ウインドウではありません\n特殊部材の設定は透視図ウインドウをアクティ"
+                                         "ブにし、そこからこのボタンを押してください");
+        appkit::SectionDrawDialog d(section_settings_form());
+        d.set_table(solid_.settings.colours.section_draw_settings);
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        solid_.settings.colours.section_draw_settings = d.table();
         if (solid_window_) solid_window_->update();
     });
     c.on(ID_LOAD_GL_COLOURS, [this] {

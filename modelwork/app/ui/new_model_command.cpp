@@ -56,6 +56,10 @@ void run_new_model_command(ModelworkView& view, Program& p)
             } else {
                 return;
             }
+            // A new model opens in the perspective fitted to it from above a
+            // corner: a new case's view point looks along an axis, which
+            // shows a frame as one flat elevation.
+            p.perspective.view_eye = p.perspective.view_target;
             RebuildAllViews(p.views, p.sender());
         };
         (void)run_new_model_wizard(s, pages, host);

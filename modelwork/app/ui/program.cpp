@@ -36,6 +36,12 @@ void Program::wire_frame()
         return d.dialog_result == 1;
     };
     frame->set_view_factory([this] { return new ModelworkView(*this); });
+    // Edits the files do not hold are lost at exit: the user is asked first.
+    frame->on_close([this] {
+        if (!model_has_unwritten_edits(*this)) return true;
+        return ui::message_box(unwritten_edits_question(), ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2,
+                               "VARDO") == ui::IDYES;
+    });
     frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         const ReadReport r = reread_special_sections(model_case, *store, buffers);
         if (r.status >= 3) ui::message_box(r.message, ui::MB_OK, "VARDO");
@@ -58,6 +64,11 @@ void Program::open_startup_windows()
     }
     frame->tile();
     frame->activate(opened.front());
+}
+
+const char* unwritten_edits_question()
+{
+    return " !! モデルの変更がファイルに出力されていません。\n出力せずに終了しますか？";
 }
 
 void show_about()

@@ -46,4 +46,8 @@ struct Program : ProgramState {
 // The About box.
 void show_about();
 
+// The question at exit while the model holds edits its files do not
+// (caption "VARDO", Yes closes, No keeps the program open).
+const char* unwritten_edits_question();
+
 }  // namespace mw::app

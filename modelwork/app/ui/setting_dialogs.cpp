@@ -1,6 +1,8 @@
 // modelwork/app/ui/setting_dialogs.cpp, namespace mw::app
 #include "modelwork/app/ui/setting_dialogs.h"
 
+#include "modelwork/editing/creation.h"
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
@@ -113,10 +115,15 @@ CreationSettingsDialog::CreationSettingsDialog()
     next_row();
     begin_group(pick("免震部材の分割", "Isolator divisions"));
     for (int k = 0; k < 11; ++k) {
-        edit(1501 + k, pick("要素", "Element"), 4);
-        edit(1521 + k, pick("分割比率", "Ratio"), 6);
+        edit(ratio_id(k) + 1, pick("要素", "Element"), 4);
+        edit(ratio_id(k), pick("分割比率", "Ratio"), 6);
         next_row();
     }
+    span_next(0);
+    label(pick("免震要素を分割して設定する場合、分割比率は合計で「１」となるように、また、要素は「０」が指定した要素名に、"
+               "数字が入っている場合は、指定した要素からその値を足し引きした要素番号の要素がセットされる。",
+               "The ratios of a divided isolator sum to 1; an element 0 is the element named, another number the "
+               "element that many numbers above or below it."));
     end_group();
     next_row();
     ok_cancel();
@@ -137,10 +144,56 @@ CreationSettingsDialog::CreationSettingsDialog()
         ui::ddx_radio(dx, 1393, c.imperfection_axis);
         ui::ddx_radio(dx, 1400, c.imperfection_method);
         for (int k = 0; k < 11; ++k) {
-            ui::ddx_int(dx, 1501 + k, c.isolator_elements[std::size_t(k)]);
-            ui::ddx_real(dx, 1521 + k, c.isolator_ratios[std::size_t(k)]);
+            ui::ddx_int(dx, ratio_id(k) + 1, c.isolator_elements[std::size_t(k)]);
+            ui::ddx_real(dx, ratio_id(k), c.isolator_ratios[std::size_t(k)]);
         }
     });
+    on_change(1035, [this] { OnIsolatorDivisions(); });
+}
+
+bool CreationSettingsDialog::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    shown_divisions_ = values.creation.isolator_divisions;
+    enable_ratio_rows(shown_divisions_);
+    return ok;
+}
+
+void CreationSettingsDialog::enable_ratio_rows(int n)
+{
+    for (int k = 0; k < 11; ++k) {
+        enable(ratio_id(k), k < n);
+        enable(ratio_id(k) + 1, k < n);
+    }
+}
+
+// The rows of the divisions typed are the ones to fill; a count out of
+// range is said at once and OK's range check refuses it again.
+void CreationSettingsDialog::OnIsolatorDivisions()
+{
+    const auto typed = ui::parse_real(text(1035));
+    if (!typed) return;
+    const int n = int(*typed);
+    if (n == shown_divisions_) return;
+    shown_divisions_ = n;
+    if (n <= 0 || n > 11) {
+        ui::message_box(pick("!! 免震部材の分割数が制限条件を超えています。\n 再設定してください",
+                             "!! The isolator divisions are out of range.\n Set them again."));
+        return;
+    }
+    enable_ratio_rows(n);
+}
+
+void CreationSettingsDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    const CreationSettings& c = values.creation;
+    if (!part_ratios_valid(c.isolator_ratios, c.isolator_divisions)) {
+        ui::message_box(pick("!! 免震部材の分割率の合計が「１」になっていません。\n 再設定してください",
+                             "!! The isolator division ratios do not sum to 1.\n Set them again."));
+        return;
+    }
+    end(ui::IDOK);
 }
 
 SameDofDialog::SameDofDialog() : ui::Dialog(235, pick("節点自由度の他節点への同一視", "Same Displacement of Nodes"))
@@ -160,11 +213,19 @@ SameDofDialog::SameDofDialog() : ui::Dialog(235, pick("節点自由度の他節�
 
 SectionDataDialog::SectionDataDialog() : ui::Dialog(227, pick("特殊断面データの更新", "Update of Special Sections"))
 {
+    begin_group(pick("注意", "Note"));
+    label(pick("特殊断面データの更新はファイルを介しておこないます。現在の状態とファイルが異なる場合はファイルにデータを出力"
+               "してください。",
+               "The special sections are updated through their file. Where the model differs from the file, write the "
+               "data to the file."));
+    end_group();
+    next_row();
     radio(1102, pick("特殊断面ファイルにデータを出力する。", "Write the data to the special-section file."), true);
     next_row();
     radio(1103, pick("データを出力しない。", "Do not write the data."));
     next_row();
-    ok_cancel();
+    button(ui::IDOK, pick("更新開始", "Start Update"));
+    button(ui::IDCANCEL, pick("ｷｬﾝｾﾙ", "Cancel"));
     set_exchange([this](ui::DataExchange& dx) { ui::ddx_radio(dx, 1102, choice); });
 }
 

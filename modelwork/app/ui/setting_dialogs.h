@@ -42,12 +42,22 @@ public:
 };
 
 // 214: the member creation settings (boxes 1012-1015, edits 1031-1035,
-// radio groups 1393 and 1400, the isolator division table 1501-1511 and
-// 1521-1531).
+// radio groups 1393 and 1400, the isolator division table: ratio k at
+// 2089 + 2k, its element offset at 2090 + 2k). Only the rows of the
+// divisions are open; OK refuses ratios that do not sum to 1.
 class CreationSettingsDialog : public ui::Dialog {
 public:
     CreationSettingsDialog();
+    bool on_init() override;
+    void on_ok() override;
     CreationValues values;
+    // The ratio edit of division k (0..10); its element offset is the next number.
+    static constexpr int ratio_id(int k) { return 2089 + 2 * k; }
+
+private:
+    void OnIsolatorDivisions();
+    void enable_ratio_rows(int n);
+    int shown_divisions_ = 1;
 };
 
 // 235: the six degrees of freedom of the same-displacement nodes (boxes

@@ -1,9 +1,11 @@
 // modelwork/app/ui/store_commands.cpp, namespace mw::app
 #include "modelwork/app/ui/store_commands.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
@@ -12,6 +14,7 @@
 #include "modelwork/app/ui/dialogs/external_dialogs.h"
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/dialogs/link_check_dialogs.h"
+#include "modelwork/app/ui/dialogs/node_check_dialogs.h"
 #include "modelwork/app/ui/member_commands.h"
 #include "modelwork/app/ui/members/wood_shear_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -19,6 +22,7 @@
 #include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
+#include "modelwork/store/model_compaction.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
@@ -88,11 +92,11 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
             into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, area)});
     };
     if (const CatalogueTable* t = c.find("木質　樹種")) {
-        const int name = column(*t, "名称"), e = column(*t, "E");
+        const int name = column(*t, "名称"), e = column(*t, "E"), fb = column(*t, "Fb");
         const char* const pt[3] = {"Pt特級", "Pt1級", "Pt2級"};
         const char* const pc[3] = {"Pc特級", "Pc1級", "Pc2級"};
         for (const auto& row : t->rows) {
-            secdlg::WoodSpecies w{name >= 0 ? row[std::size_t(name)] : std::string(), {}};
+            secdlg::WoodSpecies w{name >= 0 ? row[std::size_t(name)] : std::string(), {}, value(row, fb)};
             w.row.modulus = value(row, e);
             for (int g = 0; g < 3; ++g) {
                 w.row.first[g] = value(row, column(*t, pt[g]));
@@ -101,20 +105,35 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
             out.wood.push_back(w);
         }
     }
-    // The rolled sizes, their dimensions in mm in the catalogues.
+    // The rolled sizes, their dimensions in mm in the catalogues, their
+    // section values in cm units (a pipe's one I, Zp and As serve both axes).
+    using ValueColumns = std::array<const char*, 8>;
     auto sizes = [&](const char* table, const char* h, const char* b, const char* tw, const char* tf,
+                     const ValueColumns& names, const char* divisions1, const char* divisions2,
                      std::vector<secdlg::SteelSize>& into) {
         const CatalogueTable* t = c.find(table);
         if (!t) return;
         const int name = column(*t, "名称"), kh = column(*t, h), kb = b ? column(*t, b) : -1, kw = column(*t, tw),
-                  kf = column(*t, tf);
-        for (const auto& row : t->rows)
-            into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, kh) / 10,
-                            value(row, kb) / 10, value(row, kw) / 10, value(row, kf) / 10});
+                  kf = column(*t, tf), rule = column(*t, "履歴番号"), d1 = column(*t, divisions1),
+                  d2 = divisions2 ? column(*t, divisions2) : -1;
+        std::array<int, 8> kv{};
+        for (std::size_t k = 0; k < kv.size(); ++k) kv[k] = column(*t, names[k]);
+        for (const auto& row : t->rows) {
+            secdlg::SteelSize z(name >= 0 ? row[std::size_t(name)] : std::string(), value(row, kh) / 10,
+                                value(row, kb) / 10, value(row, kw) / 10, value(row, kf) / 10);
+            for (std::size_t k = 0; k < kv.size(); ++k)
+                if (kv[k] >= 0 && std::size_t(kv[k]) < row.size()) z.values[k] = row[std::size_t(kv[k])];
+            z.rule = value(row, rule);
+            z.divisions1 = value(row, d1);
+            z.divisions2 = value(row, d2);
+            into.push_back(std::move(z));
+        }
     };
-    sizes("断面　鋼管", "D", nullptr, "t", "t", out.pipes);
-    sizes("断面　角型鋼管", "D", "B", "t", "t", out.boxes);
-    sizes("断面　Ｈ形鋼", "H", "B", "t1", "t2", out.h_shapes);
+    sizes("断面　鋼管", "D", nullptr, "t", "t", {"A", "J", "I", "I", "Zp", "Zp", "As", "As"}, "分割数", nullptr, out.pipes);
+    sizes("断面　角型鋼管", "D", "B", "t", "t", {"A", "J", "Ix", "Iy", "Zpx", "Zpy", "Asx", "Asy"}, "分割数1", "分割数2",
+          out.boxes);
+    sizes("断面　Ｈ形鋼", "H", "B", "t1", "t2", {"A", "J", "Ix", "Iy", "Zpx", "Zpy", "Asx", "Asy"}, "分割数1", "分割数2",
+          out.h_shapes);
     bars("鉄筋　異形鉄筋", out.deformed);
     bars("鉄筋　丸鋼", out.round);
     if (const CatalogueTable* t = c.find("モデル")) {
@@ -143,6 +162,28 @@ members_ui::WoodShearTables wood_shear_tables(const Catalogues& c)
     };
     names("木造　パネル寸法", out.panel_sizes);
     names("木造　パネル種類", out.panel_types);
+    // The nail table as the dialog reads it: row 0 the heading; 2 the
+    // nail, 9 the board's key, and the nail's values p3, p4, p5, p6, p8,
+    // p10 in 3 to 6, 8 and 10 (slip modulus, yield and final slip, yield
+    // strength, the board's shear modulus and thickness), "" where the
+    // catalogue holds none.
+    if (const CatalogueTable* t = c.find("木造　パネル釘種類")) {
+        auto column = [t](const char* name) {
+            for (std::size_t k = 0; k < t->columns.size(); ++k)
+                if (t->columns[k] == name) return int(k);
+            return -1;
+        };
+        const std::pair<int, const char*> places[8] = {{2, "名称"},     {3, "すべり係数"}, {4, "降伏すべり"},
+                                                       {5, "終局すべり"}, {6, "降伏耐力"},   {8, "板G"},
+                                                       {9, "板"},       {10, "板厚"}};
+        out.nails.assign(1, std::vector<std::string>(11));
+        for (const auto& row : t->rows) {
+            std::vector<std::string> r(11);
+            for (const auto& [at, name] : places)
+                if (const int k = column(name); k >= 0 && std::size_t(k) < row.size()) r[std::size_t(at)] = row[std::size_t(k)];
+            out.nails.push_back(std::move(r));
+        }
+    }
     // The nailing tables as the dialog reads them: row 0 the heading, the
     // nailing's name in column 1 and its factors after it, as the
     // catalogue's rows stand (ID, 名称, 値1 ..).
@@ -167,8 +208,24 @@ void wire_store_commands(ModelworkView& view, Program& p)
     auto renumber = std::make_shared<dialogs::RenumberChoice>();
     const auto redraw_all = [&p, &view] { InvalidateAllViews(p.views, view.slot(), p.sender()); };
 
-    c.on(ui::ID_FILE_SAVE, [&p] { dialogs::run_file_output(ui::asker(), p.model_case, *p.store); });
-    c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
+    c.on(ui::ID_FILE_SAVE, [&p] {
+        if (dialogs::run_file_output(ui::asker(), p.model_case, *p.store).result == 0) note_model_written(p);
+    });
+    // The dialog's repairs delete records: the window shows what is left.
+    c.on(ID_LINK_CHECK, [&p, &view] {
+        dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder);
+        view.invalidate();
+    });
+    c.on(ID_LOAD_CHECK, [&p, &view, redraw_all] {
+        if (!dialogs::run_node_check(ui::asker(), *p.store, p.display.NodeCheckItem)) return;
+        view.invalidate();
+        redraw_all();
+    });
+    // Deleted records go and every number follows; nothing is redrawn.
+    c.on(ID_DATA_UPDATE, [&p] {
+        COMPACT_MODEL_DATA(*p.store);
+        ui::message_box(" !! 構造データ、断面データの更新を終了しました。", ui::MB_OK, "VARDO");
+    });
     c.on(ID_RENUMBER, [&p, renumber, redraw_all] {
         if (dialogs::run_renumber(ui::asker(), *p.store, *renumber)) redraw_all();
     });

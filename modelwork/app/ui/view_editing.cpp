@@ -257,6 +257,22 @@ void ViewEditing::arm(int mode)
         message = " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。";
     say(message);
     if (p_.bars) p_.bars->panel().show_edit_mode(100 * (op >= 2 ? 3 : 1) + mode);
+    switch_marks(op);
+}
+
+void ViewEditing::switch_marks(int operation)
+{
+    ViewSettings& v = view_.settings();
+    const MarkSwitch w =
+        pick_mark_switch(st_.EditMode, operation, p_.display.GridNodeMode, v.ShowNodeSymbols, v.ShowGridNodes);
+    if (w.grid_mode_off) p_.display.GridNodeMode = 0, p_.creation.search_grid_nodes = 0;
+    if (w.node_symbols_on) v.ShowNodeSymbols = 1;
+    if (w.grid_marks_on) v.ShowGridNodes = 1;
+    if (!w.grid_mode_off && !w.node_symbols_on && !w.grid_marks_on) return;
+    if (w.message) say(w.message);
+    // Grid-node mode is every window's.
+    if (w.grid_mode_off) view_.invalidate_all();
+    view_.draw_now();
 }
 
 void ViewEditing::floor_command(int kind)
@@ -431,7 +447,7 @@ void ViewEditing::rigid_zone_pick(int x, int y, bool clear)
     ModelStore& s = *p_.store;
     int member = -1, end = 1;
     NEAREST_MEMBER_END(view_.window_type(), 1, member, s.member_array, s.node_array, s.counts.n_member, x, y, end);
-    if (member < 1) return say(" !! 検索部材が存在しません。");
+    if (member < 1) return say(" !! はり、柱、壁部材が存在しません。");
     SET_RIGID_ZONE_LENGTH(member, end, s.member_array, clear ? 0.0f : p_.panel.rigid_zone_length);
     const MemberRecord& m = s.member_array[std::size_t(member - 1)];
     const NodeRecord& a = s.node_array[std::size_t(m.i_node - 1)];
@@ -451,22 +467,27 @@ void ViewEditing::wall_opening_pick(int x, int y, bool clear)
     ModelStore& s = *p_.store;
     int wall = -1;
     NEAREST_MEMBER(1, wall, s.member_array, s.node_array, s.counts.n_member, 7, x, y);
-    if (wall < 1) return say("!! 壁部材はゼロです。処理をやり直して下さい。");
-    const MemberRecord& m = s.member_array[std::size_t(wall - 1)];
+    if (wall < 1) return say(" !! 耐震壁が存在しません。");
+    MemberRecord& m = s.member_array[std::size_t(wall - 1)];
     PickMarks marks;
     marks.line_from = m.i_node, marks.line_to = m.j_node;
     show_marks(marks);
+    if (clear) {
+        // The wall's openings go with its member-model record.
+        m.member_model = 0;
+        m.word7 = 0;
+        return;
+    }
+    edit_wall_openings(wall);
+}
+
+void ViewEditing::edit_wall_openings(int wall)
+{
+    ModelStore& s = *p_.store;
     EditContext ctx = context();
     WallOpeningForm form = load_wall_opening_form(s, wall, ctx.settings);
-    if (clear) {
-        std::string message;
-        form.n_openings = 0;
-        form.valid = 1;
-        if (!accept_wall_openings(s, form, message)) return say(message);
-    } else {
-        WallOpeningDialog d(s, form);
-        if (d.do_modal() != ui::IDOK) return;
-    }
+    WallOpeningDialog d(s, form);
+    if (d.do_modal() != ui::IDOK) return;
     // Told, not swallowed: the wall keeps what it had.
     if (store_wall_openings(s, wall, form) != 0) say(" !! 開口部データを登録できませんでした。");
 }
@@ -499,6 +520,7 @@ void ViewEditing::left_down(const ui::MouseEvent& e)
     case PressAction::Undo: undo(); break;
     case PressAction::PickRegister:
     case PressAction::PickDelete: {
+        switch_marks(r.action == PressAction::PickRegister ? 0 : 2);
         update_screen_coords();
         if (st_.EditMode == 15) {
             rigid_zone_pick(e.x, e.y, r.action == PressAction::PickDelete);
@@ -584,12 +606,21 @@ void ViewEditing::left_up()
     band_drawn_ = false;
     st_.messages_off = p_.switches.RegistrationMessageFlag;
     const ReleaseRoute r = route_left_release(st_);
+    if (r.action != ReleaseAction::None) switch_marks(r.action == ReleaseAction::GroupRegister ? 1 : 3);
     update_screen_coords();
     EditContext ctx = context();
     const bool node_panel = (st_.EditMode == 6 || st_.EditMode == 12) && r.action == ReleaseAction::GroupRegister;
     const bool sensor_panel = st_.EditMode == 22 && r.action == ReleaseAction::GroupRegister;
     if (st_.EditMode == 14 && r.action == ReleaseAction::GroupRegister) {
         register_floor_group(r.band);
+    } else if (st_.EditMode == 17 && r.action == ReleaseAction::GroupRegister) {
+        // The openings of every wall in the band, one wall after the other.
+        ModelStore& s = *p_.store;
+        int count = 0;
+        std::vector<int> walls;
+        MEMBERS_IN_RECT(1, r.band, count, 1, walls, s.member_array, s.node_array, s.counts.n_member, 7);
+        if (walls.empty()) say("!! 耐震壁開口部部材はゼロです。処理をやり直して下さい。");
+        for (int wall : walls) edit_wall_openings(wall);
     } else if (sensor_panel) {
         // The sensor nodes of the band go to the member panel's sensor list.
         ModelStore& s = *p_.store;
@@ -599,7 +630,7 @@ void ViewEditing::left_up()
         SELECT_SENSOR_NODES(list, count, s.node_array);
         list.resize(std::size_t(std::max(count, 0)));
         if (list.empty()) {
-            say("!! 検索節点はゼロです。処理をやり直して下さい。");
+            say("!! アクティブ用センサー位置節点はゼロです。処理をやり直して下さい。");
         } else {
             MemberPanel panel(s, list, 2);
             panel.do_modal();

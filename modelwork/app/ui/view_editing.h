@@ -49,6 +49,10 @@ private:
     void register_floor_group(const PickRect& band);
     // A mode command: refused in the whole-model display, else armed.
     void arm(int mode);
+    // The marks the armed mode's picks need with `operation`, switched on
+    // and said (pick_mark_switch); the window drawn again when anything
+    // changed, so that what a press or a band takes is what it shows.
+    void switch_marks(int operation);
     void end_mode();
     void undo();
     void toggle_grid_nodes();
@@ -71,6 +75,8 @@ private:
     void rigid_zone_pick(int x, int y, bool clear);
     // Mode 17: the openings of the wall nearest the press (cleared by a delete).
     void wall_opening_pick(int x, int y, bool clear);
+    // Dialog 388 on one wall's openings, stored on OK.
+    void edit_wall_openings(int wall);
 
     ModelworkView& view_;
     Program& p_;

@@ -47,10 +47,13 @@ inline void write_eigen_files(const std::filesystem::path& dir)
     }
     std::string mode;
     const double x[2][2] = {{0.5, 0.5}, {-0.5, 0.5}};
-    for (int k = 0; k < 2; ++k) {
-        mode += " MODE\n";
-        for (int n = 0; n < 2; ++n) mode += recio::format("(I5,6F10.5)", n + 1, x[k][n], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
-    }
+    // The blocks of both analysis segments, segment 2's after segment 1's.
+    for (int segment = 0; segment < 2; ++segment)
+        for (int k = 0; k < 2; ++k) {
+            mode += " MODE\n";
+            for (int n = 0; n < 2; ++n)
+                mode += recio::format("(I5,6F10.5)", n + 1, x[k][n], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+        }
     testkit::write_file(dir / "omeg_d.dat", omeg);
     testkit::write_file(dir / "mode_d.dat", mode);
 }

@@ -28,21 +28,27 @@ std::string omeg_d(int modes, int last_nodes = 3)
     return s;
 }
 
-// mode_d: per mode a title and the node lines (I5, 6F10.5).
+// mode_d: per mode a title and the node lines (I5, 6F10.5), the blocks of
+// the first analysis segment (the short table's) and then those of the
+// second, whose frequencies are the full table's and whose masses the
+// second weights: the shapes the dialogs design with.
 const double shapes[2][3][3] = {
     {{1.0, 0.1, 0.0}, {0.6, 0.2, 0.0}, {0.3, 0.3, 0.0}},
     {{0.5, 0.0, 0.1}, {-1.0, 0.0, 0.2}, {0.25, 0.0, 0.3}},
 };
+const double first_segment = 9.0;   // segment 1's shapes are 9 times segment 2's
 std::string mode_d()
 {
     std::string s;
-    for (int m = 0; m < 2; ++m) {
-        s += " MODE " + std::to_string(m + 1) + "\n";
-        for (int k = 0; k < 3; ++k)
-            s += recio::format("(I5,6F10.5)", k + 1, shapes[m][k][0], shapes[m][k][1], shapes[m][k][2], 0.0, 0.0,
-                               0.0) +
-                 "\n";
-    }
+    for (int segment = 0; segment < 2; ++segment)
+        for (int m = 0; m < 2; ++m) {
+            const double f = segment == 0 ? first_segment : 1.0;
+            s += " MODE " + std::to_string(m + 1) + "\n";
+            for (int k = 0; k < 3; ++k)
+                s += recio::format("(I5,6F10.5)", k + 1, f * shapes[m][k][0], f * shapes[m][k][1], f * shapes[m][k][2],
+                                   0.0, 0.0, 0.0) +
+                     "\n";
+        }
     return s;
 }
 
@@ -84,6 +90,7 @@ TEST_F(Fixture, HeaderFormStatuses)
     }
 }
 
+// The frequency and the shape of one analysis segment, the last table's.
 TEST_F(Fixture, FullFormReadsTheChosenModeOnly)
 {
     make({{"omeg_d", "omeg_d.dat"}, {"mode_d", "mode_d.dat"}});

@@ -167,11 +167,24 @@ TEST(PartRatios, SumWithinSinglePrecision)
 {
     std::array<float, MAX_DEVICE_PARTS> r{};
     r.fill(0.1f);
-    EXPECT_TRUE(part_ratios_valid(r, 10));   // sums to 1.0000001 in floats
+    EXPECT_FALSE(part_ratios_valid(r, 10));   // 1.0000001192 in floats, above 1.0000001
     EXPECT_FALSE(part_ratios_valid(r, 9));
     EXPECT_FALSE(part_ratios_valid(r, 12));
     r[0] = 0.3f, r[1] = 0.7f;
     EXPECT_TRUE(part_ratios_valid(r, 2));
+    struct Case { float a, b, c; bool valid; };
+    const Case cases[] = {
+        {0.3f, 0.3f, 0.4f, true},
+        {0.3f, 0.3f, 0.39999f, false},   // 0.99998999, below 0.99999
+        {0.3f, 0.3f, 0.3f, false},
+        {0.5f, 0.5f, 0.0f, false},       // a part of no length
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        r.fill(0.0f);
+        r[0] = c.a, r[1] = c.b, r[2] = c.c;
+        EXPECT_EQ(part_ratios_valid(r, 3), c.valid);
+    }
 }
 
 // Nodes for the braces: a panel 600 wide, 350 high in the x-z plane, its

@@ -7,6 +7,7 @@
 #include "grid_fixture.h"
 #include "modelwork/editing/pick_handlers.h"
 #include "modelwork/editing/undo.h"
+#include "structure/model/member_code.h"
 
 namespace {
 
@@ -125,10 +126,13 @@ TEST(EditState, ZoomDragsKeepAPositiveScale)
     }
 }
 
-// Grid nodes of a 3 x 2 x 2 grid at window points 100 px apart.
+// Grid nodes of a 3 x 2 x 2 grid at window points 100 px apart; one
+// element registered for the members made.
 ModelStore plan_window_model()
 {
     ModelStore s = grid_model(3, 2, 2);
+    s.counts.n_element = 1;
+    s.element_array.resize(2);
     s.undo_log.resize(4);
     s.counts.undo_capacity = 4;
     for (GridNodeRecord& g : s.grid_nodes) {
@@ -142,6 +146,7 @@ TEST(UserRound, BeamByTwoGridNodesUndoneAndEnded)
 {
     ModelStore s = plan_window_model();
     EditContext ctx;
+    ctx.settings.element = 1;
     EditState st;
     EXPECT_EQ(arm_edit_mode(st, 1, 0, ctx.creation.grid_node_mode),
               " !! はりの登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。");
@@ -209,6 +214,7 @@ TEST(UserRound, DeletesByPressAndBandAreUndone)
     s.counts.undo_index_capacity = 8;
     EditContext ctx;
     ctx.creation.beam_divisions = 1;
+    ctx.settings.element = 1;
     EditState st;
     arm_edit_mode(st, 1, 0, 1);
     pick_register(st, s, ctx, 1, 100, 100);
@@ -221,7 +227,10 @@ TEST(UserRound, DeletesByPressAndBandAreUndone)
 
     arm_edit_mode(st, 1, 2, 1);
     PickOutcome p = pick_delete(st, s, ctx, 240, 100);
-    EXPECT_EQ(p.marks.point, 2);
+    // The mark is the deleted member itself, between its end nodes.
+    EXPECT_EQ(p.marks.point, 0);
+    EXPECT_EQ(p.marks.line_from, s.member(2).i_node);
+    EXPECT_EQ(p.marks.line_to, s.member(2).j_node);
     EXPECT_EQ(s.member(2).state, -1);
     arm_edit_mode(st, 2, 2, 1);
     p = pick_delete(st, s, ctx, 240, 100);   // no column anywhere
@@ -248,6 +257,7 @@ TEST(UserRound, DeletesByPressAndBandAreUndone)
     arm_edit_mode(st, 7, 1, 1);
     g = group_register(st, s, ctx, PickRect{50, 250, 50, 150});
     EXPECT_EQ(g.list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(g.messages, std::vector<std::string>{" !! 2 節点に設定しました。"});   // how many took it
     EXPECT_EQ(s.node(1).load[2][2], -9.5f);
     EXPECT_EQ(s.node(3).load[2][2], 0.0f);
     arm_edit_mode(st, 7, 2, 1);
@@ -273,7 +283,10 @@ TEST(UserRound, WallPickedTopFirstStandsOnItsLowerEnd)
         s.node(n).x = p[n - 1][0], s.node(n).y = 0, s.node(n).z = p[n - 1][1];
         s.node(n).window_x = p[n - 1][0] / 2, s.node(n).window_y = 200 - p[n - 1][1] / 2;
     }
+    s.counts.n_element = 1;
+    s.element_array.resize(1);
     EditContext ctx;
+    ctx.settings.element = 1;
     EditState st;
     arm_edit_mode(st, 13, 0, 1);
     const int order[6] = {1, 2, 1, 4, 3, 2};
@@ -297,6 +310,136 @@ TEST(UserRound, WallPickedTopFirstStandsOnItsLowerEnd)
     const int corners[4] = {2, 3, 1, 4};
     for (int c = 0; c < 4; ++c) EXPECT_EQ(w.wall_corner[c], corners[c]) << c;
     EXPECT_EQ(st.wall_pick_step, 0);
+}
+
+// The marks each pick needs before it picks: procedure A shows the marks of
+// the nodes it takes, procedure R real nodes only, as the window is to
+// show what a press or a band can take.
+TEST(PickMarks, EachOperationSwitchesOnWhatItPicks)
+{
+    struct Case {
+        int mode, operation, grid_mode, symbols, grid_marks;
+        bool grid_off, symbols_on, marks_on;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, 0, false, false, true, " 通り芯節点を表示しました。"},
+        {1, 0, 0, 0, 1, false, true, false, " 実節点を表示しました。"},
+        {1, 0, 1, 0, 1, false, false, false, nullptr},       // what it picks is shown
+        {3, 0, 1, 1, 1, true, false, false, " 表示モードを変更しました。"},   // braces: real nodes
+        {8, 1, 1, 0, 1, true, true, false, " 表示モードを変更しました。"},    // a mass band
+        {8, 1, 0, 1, 1, false, false, false, nullptr},
+        {6, 0, 0, 0, 0, false, true, true, " 実節点と通り芯節点を表示しました。"},
+        {6, 1, 1, 0, 0, false, false, false, nullptr},        // its band refreshes only
+        {6, 2, 1, 0, 0, false, false, true, " 通り芯節点を表示しました。"},
+        {6, 3, 0, 0, 1, false, true, false, " 表示モードを変更しました。"},
+        {12, 2, 0, 0, 1, false, true, false, nullptr},        // said only for grid-node mode off
+        {12, 2, 1, 1, 1, true, false, false, " 表示モードを変更しました。"},
+        {1, 2, 1, 1, 1, true, false, false, " 表示モードを変更しました。"},   // a delete picks real members
+        {14, 0, 1, 0, 0, false, false, false, nullptr},
+        {99, 0, 1, 0, 0, false, false, false, nullptr},
+        {22, 0, 1, 0, 0, false, false, true, " 通り芯節点を表示しました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " operation " << c.operation << " grid " << c.grid_mode);
+        const MarkSwitch w = pick_mark_switch(c.mode, c.operation, c.grid_mode, c.symbols, c.grid_marks);
+        EXPECT_EQ(w.grid_mode_off, c.grid_off);
+        EXPECT_EQ(w.node_symbols_on, c.symbols_on);
+        EXPECT_EQ(w.grid_marks_on, c.marks_on);
+        EXPECT_EQ(w.message ? std::string(w.message) : std::string(), c.message ? std::string(c.message) : std::string());
+    }
+}
+
+// A member made without an element stops every analysis of the model: the
+// first pick of a mode that makes such members is refused until an element
+// that exists is chosen.
+TEST(UserRound, CreationWithoutAnElementIsRefusedAtTheFirstPick)
+{
+    ModelStore s = plan_window_model();
+    s.element_array.resize(3);
+    s.counts.n_element = 2;
+    s.element(2).state = -1;
+    EditContext ctx;
+    EditState st;
+    for (const int element : {0, 2, 3}) {
+        SCOPED_TRACE(element);
+        ctx.settings.element = element;
+        for (int mode : {1, 2, 4, 5, 13, 19, 20, 21}) {
+            arm_edit_mode(st, mode, 0, 1);
+            const PickOutcome p = pick_register(st, s, ctx, 1, 103, 98);
+            EXPECT_EQ(p.messages, std::vector<std::string>{no_element_message(element)}) << mode;
+            EXPECT_EQ(st.pending_pick, 0);
+            EXPECT_EQ(st.wall_pick_step, 0);
+        }
+    }
+    EXPECT_EQ(no_element_message(0), " !! 部材に設定する要素がありません（選択要素番号：0）。\n"
+                                     "要素データを登録し、部材設定用パネルで要素を選択してから作成して下さい。");
+    EXPECT_EQ(s.counts.n_member, 0);
+    // Element 1 is taken: the beam is made with it.
+    ctx.settings.element = 1;
+    arm_edit_mode(st, 1, 0, 1);
+    pick_register(st, s, ctx, 1, 103, 98);
+    pick_register(st, s, ctx, 1, 197, 104);
+    ASSERT_EQ(s.counts.n_member, 3);
+    EXPECT_EQ(s.member(1).element, 1);
+    // The controllers are devices without an element.
+    EXPECT_FALSE(mode_takes_element(23));
+}
+
+// Stress output by a press (mode 16), and the deletes of modes 12, 16, 17
+// and 22 by press and by band.
+TEST(UserRound, StressOutputAndTheDeletesOfSettings)
+{
+    ModelStore s = grid_model(1, 1, 1, 3);
+    for (int n = 1; n <= 3; ++n) s.node(n).window_x = float(n * 100), s.node(n).window_y = 50;
+    s.counts.n_member = 2;
+    for (int m = 1; m <= 2; ++m) {
+        MemberRecord& r = s.member(m);
+        r.i_node = m, r.j_node = m + 1, r.state = 1, r.kind = 7, r.stress_output = 1;
+        dyn::ENCODE_MEMBER_CODE(r.code, 1, 1, 0, 1, 7);
+        r.member_model = 4, r.word7 = 2;
+    }
+    EditContext ctx;
+    EditState st;
+    arm_edit_mode(st, 16, 0, 0);
+    PickOutcome p = pick_register(st, s, ctx, 1, 140, 50);   // nearest member 1's middle
+    EXPECT_EQ(s.member(1).stress_output, 0);
+    EXPECT_EQ(s.member(2).stress_output, 1);
+    EXPECT_EQ(p.marks.line_from, 1);
+    EXPECT_EQ(p.marks.line_to, 2);
+    arm_edit_mode(st, 16, 2, 0);
+    pick_delete(st, s, ctx, 140, 50);
+    EXPECT_EQ(s.member(1).stress_output, 1);
+    // Mode 12: a node's same-displacement references released.
+    s.node(2).fixity[0] = -31, s.node(2).fixity[3] = -1;
+    arm_edit_mode(st, 12, 2, 0);
+    p = pick_delete(st, s, ctx, 95, 50);   // node 1 has none
+    EXPECT_EQ(p.messages, std::vector<std::string>{" !! 指定した節点は変位同一視した節点ではありません。"});
+    p = pick_delete(st, s, ctx, 205, 50);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(s.node(2).fixity[0], 0);
+    EXPECT_EQ(s.node(2).fixity[3], -1);
+    EXPECT_EQ(p.marks.point, 2);
+    arm_edit_mode(st, 12, 3, 0);
+    GroupOutcome g = group_delete(st, s, ctx, PickRect{0, 400, 0, 100});
+    EXPECT_EQ(g.messages, std::vector<std::string>{"!! 同一視節点はゼロです。処理をやり直して下さい。"});
+    // Mode 22's band clears the sensors of every node in it.
+    s.node(1).sensor[0] = 1, s.node(3).sensor[2] = 2;
+    arm_edit_mode(st, 22, 3, 0);
+    g = group_delete(st, s, ctx, PickRect{0, 400, 0, 100});
+    EXPECT_EQ(s.node(1).sensor[0], 0);
+    EXPECT_EQ(s.node(3).sensor[2], 0);
+    g = group_delete(st, s, ctx, PickRect{900, 950, 0, 100});
+    EXPECT_EQ(g.messages, std::vector<std::string>{"!! 検索センサー節点はゼロです。処理をやり直して下さい。"});
+    arm_edit_mode(st, 22, 2, 0);
+    p = pick_delete(st, s, ctx, 100, 50);
+    EXPECT_TRUE(p.changed);
+    // Mode 17's band takes the walls' openings away with their record.
+    arm_edit_mode(st, 17, 3, 0);
+    g = group_delete(st, s, ctx, PickRect{0, 400, 0, 100});
+    EXPECT_EQ(g.list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.member(2).member_model, 0);
+    EXPECT_EQ(s.member(2).word7, 0);
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST(MemberPanel, RefusedRowsWriteNothing)
         {1, 1, 1, "9", "!! 最大節点番号を越えましたので、節点番号を入力して下さい。"},
         {1, 0, 1, "    4:", "!! 要素番号は0から最大要素番号までの番号を入力して下さい。"},
         {0, 0, 1, "-1", "!! 要素番号は0から最大要素番号までの番号を入力して下さい。"},
+        // Words where numbers stand are refused as the dialogs refuse them.
+        {1, 0, 3, "abc", "整数を入力してください。"},             // group
+        {1, 0, 4, "12,5", "数値を入力してください。"},            // angle
+        {1, 1, 3, "", "数値を入力してください。"},                // rigid zone emptied
+        {1, 1, 2, "2b", "整数を入力してください。"},              // j node
+        {1, 0, 1, "G1", "整数を入力してください。"},              // element without its number
     };
     for (const Case& c : cases) {
         ModelStore s = panel_model();
@@ -132,7 +138,8 @@ TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
     auto edited = shown;
     edited[0][7] = "12.5";
     edited[0][3] = "Q9";   // labels are not read back
-    apply_grid_node_panel(s, {4}, shown, edited);
+    std::string message;
+    EXPECT_TRUE(apply_grid_node_panel(s, {4}, shown, edited, message));
     EXPECT_FLOAT_EQ(s.grid_nodes[3].base[2], 12.5f);
     EXPECT_EQ(s.grid_nodes[3].offset[0], 0.125f);   // not rounded to 0.13
     EXPECT_EQ(s.grid_nodes[3].state, 0);
@@ -140,7 +147,14 @@ TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
     edited = grid_node_panel_rows(s, {4});
     auto deleted = edited;
     deleted[0][1] = "削除";
-    apply_grid_node_panel(s, {4}, edited, deleted);
+    EXPECT_TRUE(apply_grid_node_panel(s, {4}, edited, deleted, message));
+    EXPECT_EQ(s.grid_nodes[3].state, -1);
+    // An offset typed as a word is refused; the state typed with it stays.
+    auto bad = grid_node_panel_rows(s, {4});
+    bad[0][1] = "有効";
+    bad[0][9] = "half";
+    EXPECT_FALSE(apply_grid_node_panel(s, {4}, grid_node_panel_rows(s, {4}), bad, message));
+    EXPECT_EQ(message, "数値を入力してください。");
     EXPECT_EQ(s.grid_nodes[3].state, -1);
 }
 
@@ -171,9 +185,9 @@ TEST(NodePanel, WritesOnlyTheCellsThatChanged)
     EXPECT_EQ(mw::node_panel_headers(8), (std::vector<std::string>{"節点番号", "質量1", "質量2"}));
     mw::NodePanelTable edited = shown;
     edited[0][0][2] = "5.5";      // y typed over
-    edited[2][1][1] = "-1.9";     // node 2's u fixity, truncated
-    edited[6][0][1] = "abc";      // not a number: 0
-    mw::apply_node_panel(s, nodes, shown, edited);
+    edited[2][1][1] = " -1 ";     // node 2's u fixity, blanks around it
+    std::string message;
+    EXPECT_TRUE(mw::apply_node_panel(s, nodes, shown, edited, message));
     EXPECT_FLOAT_EQ(a.x, 1.23456f);   // shown as 1.23, untouched
     EXPECT_FLOAT_EQ(a.y, 5.5f);
     EXPECT_FLOAT_EQ(a.load[3][5], 0.123456f);
@@ -182,8 +196,40 @@ TEST(NodePanel, WritesOnlyTheCellsThatChanged)
     EXPECT_EQ(s.node_array[1].fixity[0], -1);
     // Nothing changed: nothing written.
     const mw::NodeRecord before = a;
-    mw::apply_node_panel(s, nodes, mw::node_panel_rows(s, nodes), mw::node_panel_rows(s, nodes));
+    EXPECT_TRUE(mw::apply_node_panel(s, nodes, mw::node_panel_rows(s, nodes), mw::node_panel_rows(s, nodes), message));
     EXPECT_EQ(std::memcmp(&before, &a, sizeof a), 0);
+}
+
+// A typed value that is no number of its column is refused as the dialogs
+// refuse it, and nothing of the panel is written, the cells typed before
+// it included.
+TEST(NodePanel, TypedWordsAndFractionsInNumberCellsAreRefused)
+{
+    struct Case { int tab; std::size_t column; const char* typed; const char* message; };
+    const Case cases[] = {
+        {6, 1, "abc", "数値を入力してください。"},     // dynamic load 2, Px
+        {8, 2, "", "数値を入力してください。"},        // weight 2 emptied
+        {0, 3, "3.0x", "数値を入力してください。"},    // z with a tail
+        {2, 1, "-1.9", "整数を入力してください。"},    // a fixity is whole
+        {2, 7, "one", "整数を入力してください。"},     // the rigid-floor group
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        mw::ModelStore s;
+        s.node_array.resize(2);
+        s.counts.n_node = 1;
+        s.node_array[0].y = 2.0f;
+        const std::vector<int> nodes{1};
+        const mw::NodePanelTable shown = mw::node_panel_rows(s, nodes);
+        mw::NodePanelTable edited = shown;
+        edited[0][0][2] = "7.5";   // a good cell before the bad one
+        edited[std::size_t(c.tab)][0][c.column] = c.typed;
+        const mw::NodeRecord before = s.node_array[0];
+        std::string message;
+        EXPECT_FALSE(mw::apply_node_panel(s, nodes, shown, edited, message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(std::memcmp(&before, &s.node_array[0], sizeof before), 0);
+    }
 }
 
 }  // namespace

@@ -79,4 +79,30 @@ TEST(SpandrelWalls, AreasAndBarLists)
     EXPECT_TRUE(mw::spandrel_bar_names(tables(), 2).empty());   // a bar kind of neither table
 }
 
+// The horizontal bars over a wall's height, by arrangement: single the
+// height over the pitch rounded up, staggered over half the pitch rounded
+// up, double twice the cut quotient and 2 more for a remainder.
+TEST(SpandrelWalls, HorizontalBarsOverTheHeight)
+{
+    struct Case { int arrangement; float height, pitch; int bars; };
+    const Case cases[] = {
+        {0, 90, 20, 5},    // 4.5 up
+        {0, 80, 20, 4},    // whole
+        {1, 90, 20, 9},    // 90 / 10
+        {1, 95, 20, 10},   // 9.5 up
+        {2, 90, 20, 10},   // 2 x 4 + 2
+        {2, 80, 20, 8},    // 2 x 4
+        {0, 90, 0, 0},     // no pitch
+        {3, 90, 20, 0},    // no such arrangement
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.arrangement << " " << c.height << " " << c.pitch);
+        mw::AttachedWall w;
+        w.arrangement = c.arrangement;
+        w.height = c.height;
+        w.pitch = c.pitch;
+        EXPECT_FLOAT_EQ(mw::spandrel_horizontal_area(w, 0.7133f), float(c.bars * 0.7133));
+    }
+}
+
 }  // namespace

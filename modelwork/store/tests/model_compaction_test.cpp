@@ -116,6 +116,12 @@ TEST(CompactModelData, DroppedNodesMoveTheNumbersThatNameThem)
     s.floor_array[0].count = 2;
     s.floor_node_list[0] = 5;
     s.floor_node_list[1] = 2;
+    // Grid points standing on nodes 1 (dropped), 3 and 5, and one on none;
+    // the grid nodes came from the file.
+    s.counts.grid_node_state = 4;
+    s.grid_nodes.resize(4);
+    const int grid_node_before[4] = {1, 3, 5, 0};
+    for (int g = 0; g < 4; ++g) s.grid_nodes[std::size_t(g)].node = grid_node_before[g];
     mw::COMPACT_MODEL_DATA(s);
     ASSERT_EQ(s.counts.n_node, 4);
     EXPECT_EQ(s.node(1).x, 200.0f);
@@ -124,6 +130,8 @@ TEST(CompactModelData, DroppedNodesMoveTheNumbersThatNameThem)
     EXPECT_EQ(s.node(2).fixity[2], 0);
     EXPECT_EQ(s.floor_node_list[0], 4);
     EXPECT_EQ(s.floor_node_list[1], 1);
+    const int grid_node_after[4] = {0, 2, 4, 0};
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(s.grid_nodes[std::size_t(g)].node, grid_node_after[g]) << g;
 }
 
 }  // namespace

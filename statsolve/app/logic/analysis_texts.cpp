@@ -42,6 +42,8 @@ std::string analysis_error_text(std::int32_t code)
     case SDRV_CONTROL_REWRITE: return "  エラー：コントロールファイルを書き換えられないため、解析結果を登録できない。";
     case SDRV_RESULT_WRITE: return "  エラー：解析結果ファイルを最後まで書き込めない。元のファイルを残します。";
     case SDRV_SYSTEM_FAULT: return "  エラー：メモリ不足あるいは処理の制限を超えたため、処理を続けられない。";
+    case SDRV_NO_LOAD_STEPS: return "  エラー：静的解析の制御データに荷重ステップがない。";
+    case SDRV_NO_RESULT_FILES: return "  エラー：書き込み可能な結果ファイルがない。";
     case SDRV_DECOMPOSITION: return "  エラー：接線剛性行列の分解でピボットが０になった。解析を中止しました。";
     case SDRV_STAGE_NODES: return "  エラー：変位増分の節点あるいは自由度が存在しない。";
     case SDRV_NOT_A_NUMBER: return "  エラー：荷重ステップの応答が有限の数値にならない。解析を中止しました。";

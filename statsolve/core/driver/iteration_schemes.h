@@ -15,6 +15,7 @@
 #include <span>
 
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 #include "statsolve/core/driver/load_stages.h"
 #include "structure/model/static_records.h"
@@ -36,7 +37,7 @@ struct StepSystem {
     int n = 0;                              // unknowns
     int threads = 1;
     // The decomposed tangent (DECOMP_SKY_PA) and the solution's scratch.
-    std::span<const std::int32_t> sky_diag;
+    dyn::SkylineLayout sky_diag;
     Vec1<const double> sky_values, sky_pivot_inv;
     Vec1<const std::int32_t> sky_first_row;
     Vec1<double> sky_work, sky_block_sum;

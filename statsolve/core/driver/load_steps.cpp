@@ -74,7 +74,7 @@ StepSystem step_system(StaticRunState& r)
     s.analysis_type = r.analysis_type;
     s.n = Parameter.n_unknown;
     s.threads = r.threads;
-    s.sky_diag = std::span<const std::int32_t>(r.skyline_address);
+    s.sky_diag = r.skyline();
     s.sky_values = Vec1<const double>(r.skyline_matrix);
     s.sky_pivot_inv = Vec1<const double>(r.pivot_inv);
     s.sky_first_row = Vec1<const std::int32_t>(r.first_row);
@@ -94,11 +94,11 @@ StepVectors step_vectors(StaticRunState& r)
 int assemble_and_decompose(StaticRunState& r)
 {
     SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix), Parameter.n_skyline, r.threads);
-    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), std::span<const std::int32_t>(r.skyline_address),
+    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), r.skyline(),
                             r.members, Parameter.memb, r.member_matrix);
     int error = 0;
     DECOMP_SKY_PA(Parameter.n_skyline, Parameter.n_unknown, Parameter.n_unknown,
-                  std::span<const std::int32_t>(r.skyline_address), Vec1<double>(r.skyline_matrix),
+                  r.skyline(), Vec1<double>(r.skyline_matrix),
                   Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
                   Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
     return error;
@@ -185,8 +185,10 @@ void write_fibre_blocks(Vec1<const std::int32_t> flags, Vec1<const std::int32_t>
 
 // The step's result records; runs beside the tangent pass of the commit
 // region, after total_disp holds the step's increment.
-void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& max_disp, std::int32_t& max_disp_node,
-                StaticDisplays& displays)
+// energy: the members' strain energy of the step, summed by the region's
+// stress pass before the output runs.
+void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double energy, double& max_disp,
+                std::int32_t& max_disp_node, StaticDisplays& displays)
 {
     const double S1 = r.carry.S1, S2 = r.carry.S2;
     const Vec1<const std::int32_t> flags = r.flags.view(), units = r.units.view();
@@ -227,7 +229,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
                                     Vec1<const double>(r.total_disp), Vec1<const double>(r.node_axes),
                                     Vec1<const double>(r.end_axes), flags, units, skip, r.log_switch);
     update_envelope(r, max_disp, max_disp_node);
-    r.step_work.current(1) = 0.0;
+    r.step_work.current(1) = energy;
     LOAD_WORK_INCREMENTS(flags, Control, Parameter.n_unknown, r.step_work.current(2), r.step_work.current(3), S1, S2,
                          Vec1<const double>(r.case_loads), Vec1<const double>(r.disp_increment));
     WRITE_STEP_WORK(step_counter, S1, S2, flags, units, skip, r.step_work);
@@ -443,7 +445,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             int status = 0;
             COMMIT_INCREMENT_STATIC(commit, Vec1<double>(r.total_disp), Vec1<const double>(r.disp_increment),
                                     Parameter.n_unknown, energy,
-                                    [&] { write_step(r, skip, step_counter, max_disp, max_disp_node, displays); },
+                                    [&] { write_step(r, skip, step_counter, energy, max_disp, max_disp_node, displays); },
                                     r.threads, status);
             r.arbitrary.axial_before = {};
             GATHER_FIBRE_STEP_VALUES(fibre_output_model(r), r.flags.view(), Control.concrete_stress_out,

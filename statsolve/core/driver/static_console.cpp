@@ -47,6 +47,8 @@ const char* static_code_summary(std::int32_t code)
     case SDRV_SECTION_RECORD: return "a section listed for stbm_s has more fibres than one record holds";
     case SDRV_CONTROL_REWRITE: return "the case control file cannot be rewritten, so results could not be stamped";
     case SDRV_RESULT_WRITE: return "a result file could not be written to its end; the old file stays";
+    case SDRV_NO_LOAD_STEPS: return "the static control data (scontl) hold no load step; nothing was computed";
+    case SDRV_NO_RESULT_FILES: return "no result file of the case may be written; nothing was computed";
     case SDRV_SYSTEM_FAULT: return "the run could not go on (memory or a size past the library's; the log says which)";
     case SDRV_DECOMPOSITION: return "the tangent stiffness has a zero pivot; the run stopped";
     case SDRV_STAGE_NODES: return "a displacement stage names a node or freedom that does not exist";

@@ -12,6 +12,7 @@
 #include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/casefiles/static_case_files.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/ro_models.h"
 #include "structure/model/static_loads.h"
@@ -24,6 +25,7 @@
 #include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "structure/control/static_control_readers.h"
+#include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/driver/load_steps.h"
 #include "statsolve/core/driver/model_files.h"
 #include "statsolve/core/driver/static_state.h"
@@ -71,6 +73,7 @@ void StaticRunState::reset()
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
+    skyline_order = {};
     section_list = {};
     section_header = {};
     Fibre_step_records.reset();
@@ -187,6 +190,15 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
         for (int c = 1; c <= 3; ++c) disp_ints[std::size_t(3 * (j - 1) + c - 1)] = ds(std::size_t(j), std::size_t(c));
     ECHO_STATIC_LOAD(Static_load, nm_load, Vec1<const double>(load_amps), Vec1<const std::int32_t>(load_steps),
                      nm_disp, Vec1<const std::int32_t>(disp_ints), Vec1<const double>(disp_amps), selector);
+    // A case whose stages hold no step (a new case's control data) would
+    // end at once as a run that ended by itself, with nothing computed.
+    int total_steps = 0;
+    for (int k = 1; k <= std::min(nn_step, STAGE_TABLE_SIZE); ++k)
+        total_steps += std::max(Static_load.stage(std::size_t(k)).n_step, 0);
+    if (total_steps == 0) {
+        dyn::log_list(" エラー：静的解析の制御データ（scontl）に荷重ステップがありません。荷重段階数:", nn_step);
+        return SDRV_NO_LOAD_STEPS;
+    }
     INIT_MODEL_TYPE_TABLE_STATIC(Model_type_table);
     return SDRV_OK;
 }
@@ -398,7 +410,7 @@ std::int32_t build_model(StaticRunState& r)
     r.skyline_address.assign(n + 2, 0);
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
-    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members);
+    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
     r.skyline_matrix.assign(count(Parameter.n_skyline), 0.0);
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
@@ -444,6 +456,17 @@ std::int32_t build_model(StaticRunState& r)
 std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
 {
     std::int32_t code = SDRV_OK;
+    // Every result kind of a static run but "mode_s" (a buckling run's):
+    // with none of them writable, the steps would be computed for nothing.
+    bool any_result = false;
+    for (int i = 1; i <= 12; ++i) {
+        const int kind = FIRST_RESULT_KIND - 1 + i;
+        if (i != ENTRY_MODE_S && dyn::CaseFileTable.output_flag(kind) == 1) any_result = true;
+    }
+    if (!any_result) {
+        dyn::log_list(" エラー：書き込み可能な結果ファイルがありません。ケースの結果ファイルを書き込み可能にしてください。");
+        return SDRV_NO_RESULT_FILES;
+    }
     int err = 0;
     OPEN_RESULT_FILES_STATIC(r.flags.view(), r.kinds.view(), r.units.view(), err);
     if (err != 0) code = refuse(SDRV_RESULT_OPEN);
@@ -530,7 +553,7 @@ void midcourse_eigen(std::int32_t& finished, std::int32_t& mode, std::int32_t& e
         return;
     }
     VIBRATION_EIGEN_STATIC(r.analysis_type, finished, mode, error_code, Parameter, Control, r.nodes, r.members,
-                           std::span<const std::int32_t>(r.skyline_address), r.member_matrix,
+                           r.skyline(), r.member_matrix,
                            Vec1<const double>(r.node_axes), r.flags.view(), r.kinds.view(), r.units.view(),
                            step_counter + 1);
 }

@@ -31,7 +31,7 @@ namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
 // preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
-// 41, 42, 44, 45, 47 and 48 (their own log lines); 100, 31 to 33 and 46 from a run
+// 41, 42, 44, 45, 47, 48, 51 and 52 (their own log lines); 100, 31 to 33 and 46 from a run
 // call, which then returns without finishing: the caller ends the run with
 // mode 99. 48 and 49 also come from the finish, whichever call runs it.
 enum StaticDriverCode : std::int32_t {
@@ -64,6 +64,8 @@ enum StaticDriverCode : std::int32_t {
                                  // stamped: found before any result file is opened, or at the finish (log: why)
     SDRV_RESULT_WRITE = 49,      // finish: a result file could not be written to its end; its old file stays (log: why)
     SDRV_SYSTEM_FAULT = 50,      // a routine could not go on (memory not to be had, a size past the library's): log " エラー：" and what
+    SDRV_NO_LOAD_STEPS = 51,     // the control data hold no load step: the run would compute nothing (log: why)
+    SDRV_NO_RESULT_FILES = 52,   // no result file of a static run may be written: it would keep nothing (log: why)
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
     SDRV_NOT_A_NUMBER = 102,     // run: a step's response is not a number or infinite; nothing of it is written

@@ -53,7 +53,8 @@ struct StaticRunState {
     std::vector<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2,
         case_loads;
     // The tangent in skyline storage and the decomposition's work.
-    std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0
+    std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0, in the kernel's order
+    dyn::SkylineOrder skyline_order;            // the kernel's order of the unknowns
     std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
     std::vector<std::int32_t> first_row;
     // The members the output control lists for the section records
@@ -92,6 +93,8 @@ struct StaticRunState {
     std::atomic<bool> running{false};  // a run call computes
 
     void reset();
+    // The layout the tangent is held in.
+    dyn::SkylineLayout skyline() const { return dyn::SkylineLayout(skyline_address, skyline_order); }
 };
 extern StaticRunState Static_run;
 

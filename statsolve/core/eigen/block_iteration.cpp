@@ -59,16 +59,16 @@ void distinct_units(Mat1<double> X, int n, int nc)
 // vectors at the largest |B(i,i)| / A(i,i), so that equations of members in
 // tension are excited by the size of their geometric terms as well.
 void buckling_start(Mat1<double> X, Vec1<double> ratio, Vec1<const double> A, Vec1<const double> B,
-                    std::span<const std::int32_t> maxa, int n, int nc)
+                    const dyn::SkylineLayout& maxa, int n, int nc)
 {
     std::vector<double> bdiag(static_cast<std::size_t>(n)), adiag(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        bdiag[static_cast<std::size_t>(i) - 1] = std::abs(B(maxa[static_cast<std::size_t>(i)]));
-        adiag[static_cast<std::size_t>(i) - 1] = A(maxa[static_cast<std::size_t>(i)]);
+        bdiag[static_cast<std::size_t>(i) - 1] = std::abs(B(maxa.diagonal(i)));
+        adiag[static_cast<std::size_t>(i) - 1] = A(maxa.diagonal(i));
     }
     num::start_mass_and_ratios(X, ratio, Vec1<const double>(bdiag.data(), bdiag.size()),
                                Vec1<const double>(adiag.data(), adiag.size()), n, nc);
-    for (int i = 1; i <= n; ++i) X(i, 1) = B(maxa[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= n; ++i) X(i, 1) = B(maxa.diagonal(i));
 }
 
 // Order of the Ritz values: the vibration form ascending; the buckling form
@@ -81,7 +81,7 @@ bool before(Form form, double a, double b)
     return std::abs(a) < std::abs(b);
 }
 
-void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, std::span<const std::int32_t> maxa,
+void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                      Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w, Vec1<double> AR,
                      Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev, Vec1<double> rtolv, int n,
                      int n_skyline, int nroot, double epsj, int nc, int nnc, int n_iteration, int method_type,
@@ -208,7 +208,7 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, std::span<
 
 }  // namespace
 
-void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, std::span<const std::int32_t> maxa,
+void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                                       Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w,
                                       Vec1<double> AR, Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev,
                                       Vec1<double> rtolv, const int& n_unknown, const int& n_skyline,
@@ -222,7 +222,7 @@ void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, std:
                     a_copy);
 }
 
-void BUBUN_KUKAN_ITER_STATIC(Vec1<double> A, Vec1<const double> B, std::span<const std::int32_t> maxa,
+void BUBUN_KUKAN_ITER_STATIC(Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                              Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w,
                              Vec1<double> AR, Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev,
                              Vec1<double> rtolv, const int& n_unknown, const int& n_skyline, const int& nroot,

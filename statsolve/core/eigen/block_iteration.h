@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -64,7 +65,7 @@ namespace statsolve {
 // b_storage    in      1 B in skyline storage, 0 B a vector (MULT_MASS_VEC).
 // rpiv, top_row, work  work  n_unknown each (the factorisation).
 // a_copy       work    n_skyline: A as it came in.
-void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, std::span<const std::int32_t> maxa,
+void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                                       Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w,
                                       Vec1<double> AR, Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev,
                                       Vec1<double> rtolv, const int& n_unknown, const int& n_skyline,
@@ -72,7 +73,7 @@ void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, std:
                                       const int& n_iteration, const int& method_type, int& ierr,
                                       const int& b_storage, Vec1<double> rpiv, Vec1<std::int32_t> top_row,
                                       Vec1<double> work, Vec1<double> rhs, Vec1<double> a_copy);
-void BUBUN_KUKAN_ITER_STATIC(Vec1<double> A, Vec1<const double> B, std::span<const std::int32_t> maxa,
+void BUBUN_KUKAN_ITER_STATIC(Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                              Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w,
                              Vec1<double> AR, Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev,
                              Vec1<double> rtolv, const int& n_unknown, const int& n_skyline, const int& nroot,

@@ -58,6 +58,7 @@ struct BucklingModel {
     dyn::ElementFamilyTables families;
     std::vector<double> member_axes, end_axes, node_axes, point_loads;
     std::vector<std::int32_t> maxa;
+    dyn::SkylineOrder order;   // the kernel's order of the unknowns, set with maxa
     std::array<std::int32_t, RESULT_ENTRIES> opened{}, kinds{}, units{};
     std::string control_path;
     // The soutcl switches the section reader takes outside Control.
@@ -206,7 +207,7 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
     m.point_loads.assign(3 * count(m.pc.n_unknown), 0.0);
     m.maxa.assign(count(m.pc.n_unknown) + 2, 0);
     dyn::SET_MEMBER_CONSTRAINTS(m.pc, m.members, m.nodes);
-    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(m.maxa), m.pc, m.members);
+    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(m.maxa), m.pc, m.members, m.order);
     dyn::CLEAR_MEMBER_STATE(m.members, m.pc.memb);
 
     // The plane axis of each member is known before its matrix is formed.
@@ -246,7 +247,7 @@ std::int32_t solve(BucklingModel& m)
     if (open_error != 0) return SEIGEN_INPUT;
 
     const int n = m.pc.n_unknown, nsky = m.pc.n_skyline;
-    const std::span<const std::int32_t> maxa(m.maxa);
+    const dyn::SkylineLayout maxa(m.maxa, m.order);
     std::vector<double> K(count(nsky), 0.0), B(count(nsky), 0.0), a_copy(count(nsky), 0.0);
     std::vector<double> rpiv(count(n), 0.0), work(count(n), 0.0), F(count(n), 0.0), u(count(n), 0.0);
     std::vector<std::int32_t> top_row(count(n), 0);

@@ -50,7 +50,7 @@ double fresh_direction(std::vector<double>& w, Mat1<const double> Q, int j, int 
 }  // namespace
 
 void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
-                         Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
+                         Vec1<const double> M, const dyn::SkylineLayout& maxa, Vec1<double> lambda,
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                          const int& mass_form, int& ierr)
 {

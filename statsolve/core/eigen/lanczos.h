@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -40,7 +41,7 @@ namespace statsolve {
 //                           lambda(nroot)) shows to have skipped some (with
 //                           dyn::STURM_CHECK's lines).
 void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
-                         Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
+                         Vec1<const double> M, const dyn::SkylineLayout& maxa, Vec1<double> lambda,
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                          const int& mass_form, int& ierr);
 

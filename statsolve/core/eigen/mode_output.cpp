@@ -10,7 +10,7 @@ namespace statsolve {
 
 void MODE_TABLE_STATIC(const int& n, const dyn::ParameterC& Parameter, const dyn::EigenRecord& Eigen_d,
                        const Array1<dyn::NodeData>& Node_data, Vec1<const double> lambda, Mat1<double> vectors,
-                       Vec1<double> omega, Vec1<const double> M, std::span<const std::int32_t> maxa,
+                       Vec1<double> omega, Vec1<const double> M, const dyn::SkylineLayout& maxa,
                        Vec1<const double> node_axes, Vec1<double> work1, Vec1<double> work2,
                        const int& teign_flag, const int& teign_unit, Vec1<const std::int32_t> first_holders,
                        const int& step)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -19,7 +20,8 @@ namespace statsolve {
 //
 // n_skyline, n    in      not read (sizes of the callers' argument list).
 // neq             in      unknowns N; N <= 0: nothing to do, flag 0.
-// maxa            in      N + 1 diagonal addresses, maxa[0] = 0.
+// maxa            in      the layout: N + 1 diagonal addresses, maxa[0] = 0,
+//                         in the kernel's order of the unknowns.
 // A               in/out  maxa[N] reals: the matrix, then its factor (the
 //                         diagonal holds d(j), the profile U).
 // rpiv            out     N reals, 1 / d(j).
@@ -30,13 +32,14 @@ namespace statsolve {
 //                            negative eigenvalues of A);
 //                         1  a pivot is exactly 0.0, or no finite number (a
 //                            non-finite term spoils every later column):
-//                            " Near singular:" and the equation; columns
+//                            " Near singular:" and the equation (the
+//                            unknown's own number); columns
 //                            from there on are partly reduced.
 // negative_pivots out     the count of the log line; 0 unless ierr = 0.
-void DECOMP_SKY_STATIC(const int& n_skyline, const int& n, const int& neq, std::span<const std::int32_t> maxa,
+void DECOMP_SKY_STATIC(const int& n_skyline, const int& n, const int& neq, const dyn::SkylineLayout& maxa,
                        Vec1<double> A, Vec1<double> rpiv, Vec1<std::int32_t> top_row, Vec1<double> work,
                        int& ierr, int& negative_pivots);
-void DECOMP_SKY_STATIC(const int& n_skyline, const int& n, const int& neq, std::span<const std::int32_t> maxa,
+void DECOMP_SKY_STATIC(const int& n_skyline, const int& n, const int& neq, const dyn::SkylineLayout& maxa,
                        Vec1<double> A, Vec1<double> rpiv, Vec1<std::int32_t> top_row, Vec1<double> work,
                        int& ierr);
 

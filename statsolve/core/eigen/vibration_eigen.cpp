@@ -48,7 +48,7 @@ bool read_masses(Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter)
 
 void VIBRATION_EIGEN_STATIC(const std::int32_t&, std::int32_t& finished, const std::int32_t&, std::int32_t& result,
                             const ParameterRecord& parameter, const ControlRecord&, Array1<dyn::NodeData>& nodes,
-                            const Array1<dyn::MemberData>& members, std::span<const std::int32_t> maxa,
+                            const Array1<dyn::MemberData>& members, const dyn::SkylineLayout& maxa,
                             const Array1<dyn::MemberMatrix>& member_matrix, Vec1<const double> node_axes,
                             Vec1<const std::int32_t> opened, Vec1<const std::int32_t>,
                             Vec1<const std::int32_t> units, const std::int32_t& step)

@@ -15,6 +15,7 @@
 
 #include "structure/eigen/eigen_record.h"
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 #include "structure/model/static_records.h"
 
@@ -50,7 +51,7 @@ extern dyn::EigenRecord Eigen_d;
 void VIBRATION_EIGEN_STATIC(const std::int32_t& analysis_type, std::int32_t& finished,
                             const std::int32_t& driver_mode, std::int32_t& result, const ParameterRecord& parameter,
                             const ControlRecord& control, Array1<dyn::NodeData>& nodes,
-                            const Array1<dyn::MemberData>& members, std::span<const std::int32_t> maxa,
+                            const Array1<dyn::MemberData>& members, const dyn::SkylineLayout& maxa,
                             const Array1<dyn::MemberMatrix>& member_matrix, Vec1<const double> node_axes,
                             Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
                             Vec1<const std::int32_t> units, const std::int32_t& step);

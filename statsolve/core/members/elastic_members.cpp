@@ -42,13 +42,13 @@ void RIGID_ZONE_MATRIX_STATIC(Mat1<double> K, const double& a, const double& b)
     dyn::RIGID_ZONE_MATRIX(K, a, b);
 }
 
-void ASSEMBLE_SKYLINE_STATIC(Vec1<double> S, const Fixed1<std::int32_t, 12>& eq, std::span<const std::int32_t> D,
+void ASSEMBLE_SKYLINE_STATIC(Vec1<double> S, const Fixed1<std::int32_t, 12>& eq, const dyn::SkylineLayout& D,
                              const dyn::MemberMatrix& K)
 {
     dyn::ASSEMBLE_SKYLINE_1(S, eq, D, K);
 }
 
-void ASSEMBLE_TANGENT_STATIC(Vec1<double> S, std::span<const std::int32_t> D,
+void ASSEMBLE_TANGENT_STATIC(Vec1<double> S, const dyn::SkylineLayout& D,
                              const Array1<dyn::MemberData>& members, const int& count,
                              const Array1<dyn::MemberMatrix>& member_matrix)
 {

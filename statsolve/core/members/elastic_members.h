@@ -14,6 +14,7 @@
 
 #include "structure/dampers/link_springs.h"
 #include "structure/model/model_records.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -49,12 +50,12 @@ void RIGID_ZONE_MATRIX_STATIC(Mat1<double> K, const double& a, const double& b);
 // receives K(i, j); two freedoms on one equation land both K(i, j) and
 // K(j, i) on its diagonal. D(0) = 0, D(h) the position of diagonal h.
 void ASSEMBLE_SKYLINE_STATIC(Vec1<double> S, const Fixed1<std::int32_t, 12>& eq,
-                             std::span<const std::int32_t> D, const dyn::MemberMatrix& K);
+                             const dyn::SkylineLayout& D, const dyn::MemberMatrix& K);
 
 // ASSEMBLE_TANGENT_STATIC  ASSEMBLE_SKYLINE_STATIC for members 1..count in
 // order with their Member_matrix slots, whatever their exclusion mark; the
 // caller clears S first (SET_SKY_ZERO_PA).
-void ASSEMBLE_TANGENT_STATIC(Vec1<double> S, std::span<const std::int32_t> D,
+void ASSEMBLE_TANGENT_STATIC(Vec1<double> S, const dyn::SkylineLayout& D,
                              const Array1<dyn::MemberData>& members, const int& count,
                              const Array1<dyn::MemberMatrix>& member_matrix);
 

@@ -58,14 +58,30 @@ void MEMBER_END_AXES_STATIC(Vec1<double> end_axes, Vec1<const double> member_axe
     dyn::COMBINE_NODE_LOCAL_AXES(end_axes, member_axes, node_axes, counts, Member_data);
 }
 
-void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
-                               const Array1<dyn::MemberData>& Member_data)
+namespace {
+
+void log_profile(const ParameterRecord& counts)
 {
-    dyn::SKYLINE_PROFILE(diag, counts, Member_data);
     dyn::log_format("(/,A,/,A)", std::string(33, '-'), "スカイライン行列の情報");
     dyn::log_list("未知数：", counts.n_unknown);
     dyn::log_list("全項数：", counts.n_skyline);
     dyn::log_list("平均幅：", counts.mean_half_band);
+}
+
+}  // namespace
+
+void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
+                               const Array1<dyn::MemberData>& Member_data)
+{
+    dyn::SKYLINE_PROFILE(diag, counts, Member_data);
+    log_profile(counts);
+}
+
+void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
+                               const Array1<dyn::MemberData>& Member_data, numeric::SkylineOrder& order)
+{
+    dyn::SKYLINE_PROFILE(diag, counts, Member_data, order);
+    log_profile(counts);
 }
 
 void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const ParameterRecord& counts,

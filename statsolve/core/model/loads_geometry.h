@@ -10,6 +10,7 @@
 #include <span>
 
 #include "structure/model/model_records.h"
+#include "numeric/skyline_order.h"
 #include "platform/num/array.h"
 #include "structure/model/static_records.h"
 
@@ -46,6 +47,11 @@ void MEMBER_END_AXES_STATIC(Vec1<double> end_axes, Vec1<const double> member_axe
 // "スカイライン行列の情報".
 void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
                                const Array1<dyn::MemberData>& Member_data);
+// The same in the kernel's order of the unknowns (dyn::SKYLINE_PROFILE
+// with an order): the drivers hold their skyline matrices in the layout
+// of diag with `order`.
+void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
+                               const Array1<dyn::MemberData>& Member_data, numeric::SkylineOrder& order);
 
 // PSEUDO_STATIC_LOAD_STATIC  Load vector of the three cases (3 reals per
 // equation, the case fastest), cleared and then summed from the load table

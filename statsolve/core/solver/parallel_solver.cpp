@@ -46,7 +46,7 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
     for (int i = 0; i < terms; ++i) v[i] = 0.0;
 }
 
-void DECOMP_SKY_PA(const int&, const int&, const int& neq, std::span<const std::int32_t> sky_diag,
+void DECOMP_SKY_PA(const int&, const int&, const int& neq, const dyn::SkylineLayout& sky_diag,
                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                    Vec1<double>, Vec1<double>, int& error, int& first_ready, const int& n_threads)
 {
@@ -65,22 +65,25 @@ void DECOMP_SKY_PA(const int&, const int&, const int& neq, std::span<const std::
     }
     numeric::SkylineBlocking blocking;
     blocking.threads = n > DECOMP_PARALLEL_ABOVE ? team(n_threads) : 1;
-    const numeric::SkylineFactor f = numeric::factor_skyline(n, sky_diag, sky_values, sky_pivot_inv, first, blocking);
+    const numeric::SkylineFactor f =
+        numeric::factor_skyline(n, sky_diag.diag(), sky_values, sky_pivot_inv, first, blocking);
     if (f.status != numeric::SkylineStatus::factored) {
         error = 1;
         // The log places a column as the blocks of T columns after a serial
         // head place it: its block's own line first, as the callers read it.
-        const int place = failure_place(n, team(n_threads), f.column, sky_diag);
+        // Both lines name the unknown's own number.
+        const int place = failure_place(n, team(n_threads), f.column, sky_diag.diag());
+        const int unknown = sky_diag.unknown(f.column);
         static constexpr const char* block_lines[] = {"", " Near singular :", " Near singular:",
                                                       " Near singular: "};
-        if (place != 0) dyn::log_format("(A,I4)", block_lines[place], f.column);
-        dyn::log_format("(A,I4)", " Near singular:", f.column);
+        if (place != 0) dyn::log_format("(A,I4)", block_lines[place], unknown);
+        dyn::log_format("(A,I4)", " Near singular:", unknown);
         return;
     }
     dyn::log_format("(A,I4)", " Unstable number:", f.negative_pivots);
 }
 
-void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                     Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                     Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                     const int& n_threads)
@@ -89,7 +92,7 @@ void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<co
                   error, first_ready, n_threads);
 }
 
-void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                   Vec1<const double> sky_values, Vec1<const double> sky_pivot_inv,
                   Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double>, Vec1<double> b,
                   Vec1<double> x, const int&)

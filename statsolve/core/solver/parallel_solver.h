@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
 #include "structure/model/static_records.h"
 
@@ -29,7 +30,8 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
 
 // DECOMP_SKY_PA  Factors the assembled tangent in place, K = Uᵀ D U.
 // terms, n          in      not read (array extents); neq is the order.
-// sky_diag          in      n + 1 entries from 0.
+// sky_diag          in      the layout: n + 1 addresses from 0, in the
+//                           kernel's order of the unknowns.
 // sky_values        in/out  the matrix; out: U above the diagonal.
 // sky_pivot_inv     out     1/d(j).
 // sky_first_row     in/out  first(j); derived when first_ready is 0, left
@@ -40,18 +42,19 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
 //                           the count of negative pivots (lost stability is
 //                           logged, not refused);
 //                           1 a pivot is 0, infinite or NaN: the decomposition
-//                           stops there and the log names the column
+//                           stops there and the log names the column by
+//                           its unknown's own number
 //                           (" Near singular:"; inside a block first the
 //                           block's own line, " Near singular :" for its
 //                           first column, " Near singular: " for others).
 //                           The factor is not valid; the driver ends the run.
 // first_ready       in/out  0 after set-up; 1 once sky_first_row is derived.
-void DECOMP_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+void DECOMP_SKY_PA(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                    Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                    const int& n_threads);
 // DECOMP_SKY_PAX  The same decomposition under its second name.
-void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                     Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                     Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                     const int& n_threads);
@@ -62,7 +65,7 @@ void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<co
 // right-hand side is a pass over the factor with two flops per term read:
 // memory-bound, it gains nothing from a team that meets at every block,
 // and on a busy machine it waits for the slowest member at each meeting.
-void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                   Vec1<const double> sky_values, Vec1<const double> sky_pivot_inv,
                   Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double> sky_block_sum,
                   Vec1<double> b, Vec1<double> x, const int& n_threads);

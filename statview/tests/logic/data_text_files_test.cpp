@@ -106,15 +106,19 @@ TEST_F(TextFiles, BucklingModeOfItsNumber)
     }
     statview::StatStartup s = with(pd_lines({{0, 0}}), mode);
     ASSERT_EQ(s.status, 0);
-    struct Row { int g, status; float u3, v1; };
-    const Row rows[] = {{1, 0, 0.3f, -0.5f}, {2, 0, 0.6f, -1.0f}, {3, 1, 0.6f, -1.0f}, {0, 1, 0, 0}};
+    // factor: the mode's load factor (10 g), kept from before on a failure.
+    struct Row { int g, status; float u3, v1; double factor; };
+    const Row rows[] = {{1, 0, 0.3f, -0.5f, 10.0}, {2, 0, 0.6f, -1.0f, 20.0}, {3, 1, 0.6f, -1.0f, -1.0},
+                        {0, 1, 0, 0, -1.0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "mode " << r.g);
         std::vector<float> shape(9, 0.0f);
         float scale = 0.0f;
         int status = -1;
-        statview::READ_MODE_S(s.c, shape, 3, scale, r.g, status);
+        double factor = -1.0;
+        statview::READ_MODE_S(s.c, shape, 3, scale, r.g, status, factor);
         EXPECT_EQ(status, r.status);
+        EXPECT_EQ(factor, r.factor);
         EXPECT_FLOAT_EQ(shape[6], r.u3);   // u of node 3
         EXPECT_FLOAT_EQ(shape[1], r.v1);   // v of node 1
         EXPECT_FLOAT_EQ(scale, r.g >= 1 ? 0.1f : 0.0f);   // set only for a mode number

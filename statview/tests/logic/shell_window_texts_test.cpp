@@ -43,7 +43,7 @@ TEST(StatviewStatus, CodeFormatsItsArguments)
     const Case cases[] = {
         {0, {}, " Please push the right button and select properties, finally select options."},
         {1, {.text = "as given"}, "as given"},
-        {2, {.first = 3}, " Linear Buckling Mode Number: 3  "},
+        {2, {.first = 3, .value = 252.91700000}, " Linear Buckling Mode Number: 3  Load factor: 252.917  "},
         {3, {.first = 12, .second = 2}, " Relationship of Load and Displacement (Point No. 12  : Y direction)"},
         {3, {.first = 12, .second = 0}, " "}, {3, {.first = 12, .second = 4}, " "},
         {8, {.first = 7, .second = 3}, " Displacements for Load Steps (Point No. 7  : UD direction)"},

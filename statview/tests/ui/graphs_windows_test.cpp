@@ -5,6 +5,7 @@
 // load-step marker driven by the clock, and the printed pages with the
 // parameters of the static analysis, on paper and as a PDF file.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
+#include "platform/recio/recio.h"
 
 namespace {
 
@@ -163,6 +165,10 @@ TEST_F(GraphWindows, EnergyWindowShowsTheWorkOfTheLoadStepByStep)
         // P δ k (k + 1) / (2 N²) after load step k.
         const double work = CANT_P * TIP * k * (k + 1) / (2.0 * STEPS * STEPS);
         EXPECT_NEAR(g.curves()[std::size_t(STEPS + k - 1)], work, 0.05 * work);
+        // The strain energy (row 0) the member stores: ½ P δ at the load's
+        // share k / N, P δ k² / (2 N²).
+        const double energy = CANT_P * TIP * k * k / (2.0 * STEPS * STEPS);
+        EXPECT_NEAR(g.curves()[std::size_t(k - 1)], energy, 0.05 * energy);
     }
     EXPECT_NEAR(g.maxY, CANT_P * TIP * (STEPS + 1) / (2.0 * STEPS), 0.05 * CANT_P * TIP);
     auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
@@ -170,6 +176,123 @@ TEST_F(GraphWindows, EnergyWindowShowsTheWorkOfTheLoadStepByStep)
     const std::vector<std::string> texts = page_texts(program, *v, *window);
     EXPECT_TRUE(has(texts, "Energy of Structure"));
     EXPECT_TRUE(has(texts, "1: ひずみエネルギー　  Ｖ"));
+}
+
+// Cuts a run's files to their first `written` load steps, as a run stopped
+// there leaves them: the text files by line, disp_s by its records (one of
+// three reals per node and step).
+void stop_run_after(const fs::path& dir, int written, int nodes)
+{
+    for (const char* text : {"pd_s.dat", "engy_s.dat"}) {
+        std::ifstream in(dir / text, std::ios::binary);
+        std::string kept, line;
+        for (int k = 0; k < written && std::getline(in, line); ++k) kept += line + "\n";
+        in.close();
+        write_file(dir / text, kept);
+    }
+    std::vector<std::array<float, 3>> records;
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.form = recio::Form::Unformatted;
+    o.access = recio::Access::Read;
+    recio::open(90, (dir / "disp_s.dat").string(), o);
+    std::array<float, 3> r{};
+    while (records.size() < std::size_t(written * nodes) && recio::try_read_record(90, r).ok()) records.push_back(r);
+    recio::close(90);
+    ASSERT_EQ(records.size(), std::size_t(written * nodes));
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    recio::open(90, (dir / "disp_s.dat").string(), o);
+    for (const auto& k : records) recio::write_record(90, k);
+    recio::close(90);
+}
+
+// A run that stopped at load step 2 of 4: the start-up says so once and
+// every graph ends at step 2 with the values the files hold, no zeros
+// after them; the load-displacement curve's last point is the tip's
+// deflection at half the load.
+TEST_F(GraphWindows, StoppedRunIsDrawnToItsLastWrittenStep)
+{
+    run_cantilever(dir, STEPS, {"disp_s", "pd_s", "engy_s"});
+    ASSERT_FALSE(HasFatalFailure());
+    stop_run_after(dir, 2, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    program.startup = load();
+    ASSERT_EQ(program.startup.status, 0);
+    ASSERT_EQ(program.startup.messages.size(), 1u);
+    EXPECT_EQ(program.startup.messages[0],
+              "The analysis stopped at load step 2 of 4: the windows show the 2 steps written.");
+    EXPECT_EQ(program.model.n_result_steps, 2);
+    frame = std::make_unique<statview::CMainFrame>(program);
+    v = statview::open_new_window(program);
+    frame->activate(v);
+
+    ui::ScriptedAsker script;
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    const StaticWavePicture* energy = wave_picture_of(*v);
+    ASSERT_NE(energy, nullptr);
+    ASSERT_EQ(energy->graph.curves().size(), 3u * 2u);
+    // Strain energy (row 0) and the work of S1 (row 1) after step 2.
+    EXPECT_NEAR(energy->graph.curves()[1], CANT_P * TIP * 4 / (2.0 * 16), 0.05 * CANT_P * TIP / 8);
+    EXPECT_NEAR(energy->graph.curves()[3], CANT_P * TIP * 6 / (2.0 * 16), 0.05 * CANT_P * TIP / 8);
+
+    // The displacements as a structure window loads them, through the
+    // progress dialog: two steps, and nothing more to say.
+    CDynviewView* w = statview::open_new_window(program);
+    frame->activate(w);
+    script.answer_dialog([](ui::Dialog&) {
+        for (int k = 0; k < 100; ++k) QCoreApplication::processEvents();
+        return ui::IDOK;
+    });
+    ASSERT_EQ(statview::load_displacements(program), statview::DisplacementLoad::loaded);
+    EXPECT_EQ(program.store.steps_loaded, 2);
+    program.store.disp_loaded = true;
+    w->loaded_steps = program.store.steps_loaded;
+    script.answer_dialog(node_two_z());
+    ASSERT_TRUE(frame->run_command(ID_LOAD_DISPLACEMENT));
+    const StaticWavePicture* curve = wave_picture_of(*w);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_EQ(curve->graph.curves().size(), 2u);
+    EXPECT_NEAR(curve->graph.curves()[1] * curve->graph.maxY, -TIP / 2, 0.05 * TIP);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// Without load factor or work files the start-up cannot tell: the
+// displacements' load says it once, and the clock ends at step 2.
+TEST_F(GraphWindows, StoppedRunWithDisplacementsOnlyIsToldAtTheirLoad)
+{
+    run_cantilever(dir, STEPS, {"disp_s", "pd_s", "engy_s"});
+    ASSERT_FALSE(HasFatalFailure());
+    stop_run_after(dir, 2, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string ctl = read_file(dir / "case.ctl");
+    for (const char* kind : {" ||pd_s", " ||engy_s"}) {
+        const std::size_t at = ctl.find(kind);
+        ASSERT_NE(at, std::string::npos) << kind;
+        ctl[at] = '|';   // no longer readable
+    }
+    write_file(dir / "case.ctl", ctl);
+    program.startup = load();
+    ASSERT_EQ(program.startup.status, 0);
+    EXPECT_TRUE(program.startup.messages.empty());
+    EXPECT_EQ(program.model.n_result_steps, 4);
+    frame = std::make_unique<statview::CMainFrame>(program);
+    ui::ScriptedAsker script;
+    const auto progress = [](ui::Dialog&) {
+        for (int k = 0; k < 100; ++k) QCoreApplication::processEvents();
+        return ui::IDOK;
+    };
+    script.answer_dialog(progress);
+    script.answer(ui::IDOK);
+    ASSERT_EQ(statview::load_displacements(program), statview::DisplacementLoad::loaded);
+    EXPECT_EQ(program.store.steps_loaded, 2);
+    EXPECT_EQ(program.model.n_result_steps, 2);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "The analysis stopped at load step 2 of 4: the windows show the 2 steps written.");
+    // A second load says nothing more.
+    script.answer_dialog(progress);
+    ASSERT_EQ(statview::load_displacements(program), statview::DisplacementLoad::loaded);
+    EXPECT_EQ(script.messages().size(), 1u);
 }
 
 TEST_F(GraphWindows, EnergyWithoutItsFileIsRefused)

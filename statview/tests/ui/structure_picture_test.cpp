@@ -4,11 +4,17 @@
 // column's mode window swinging with the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "platform/testkit/testkit.h"
@@ -101,6 +107,26 @@ TEST_F(Pushover, FrameMovesWithTheLoadStepAndPrintsOnItsPage)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// The critical load factor of mode 1 as the buckling run wrote it: the
+// first line of "mode_s", the mode number (I8) and the factor (F16.8).
+double first_load_factor(const std::filesystem::path& mode_s)
+{
+    const std::string text = testkit::read_file(mode_s);
+    return std::stod(text.substr(8, 16));
+}
+
+// The number that follows `label` in `text` (NaN without the label).
+double number_after(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return std::nan("");
+    return std::stod(text.substr(at + label.size()));
+}
+
+// The buckling mode moves with the animation clock, through the commands an
+// engineer uses: One forward step and Dynamic start. Its critical load
+// factor stands in the status text and in the printed title, as the run
+// wrote it.
 TEST_F(Buckling, ModeWindowSwingsWithTheClock)
 {
     ui::ScriptedAsker script;
@@ -112,6 +138,9 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
     ASSERT_EQ(v->subkind(), SUB_BUCKLING_MODE);
     ASSERT_GE(program.store.mode_shape.size(), 3u * std::size_t(program.model.model.node_count));
     EXPECT_TRUE(script.messages().empty());
+    const double factor = first_load_factor(statview_test::buckling_results() / "mode_s.out");
+    EXPECT_NEAR(factor, 252.917, 1e-3);
+    EXPECT_NEAR(number_after(v->status_text(), "Load factor:"), factor, 1e-3) << v->status_text();
     program.info.magnification.mode = 50.0f;
     // The node the mode moves most (a pinned column's ends stay).
     const std::vector<float>& shape = program.store.mode_shape;
@@ -119,29 +148,56 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
     for (std::size_t k = 0; 3 * k + 2 < shape.size(); ++k)
         if (std::hypot(shape[3 * k], shape[3 * k + 1]) > std::hypot(shape[3 * most], shape[3 * most + 1])) most = k;
     const std::size_t top = 2 * most;
+    auto top_node = [&] { return std::array<float, 2>{program.structure.xy[top], program.structure.xy[top + 1]}; };
 
-    // The picture at the clock's time t: the top node's window x.
-    program.clock.mode = dynview::CLOCK_TIME;
-    program.clock.current_step = 1;
-    auto at = [&](double t) {
-        program.clock.current_time = float(t);
-        v->on_step_changed(v->slot());
-        return std::array<float, 2>{program.structure.xy[top], program.structure.xy[top + 1]};
-    };
-    const double quarter = 5.0 * std::numbers::pi;   // sin(0.1 t) = 1
-    const auto rest = at(0.0), out = at(quarter), back = at(3.0 * quarter);
+    // One forward step moves the clock by a load unit: the mode swings as
+    // sin(0.1 t), out at t = 16 and mirrored at t = 47.
+    ASSERT_EQ(program.clock.current_step, 0);
+    ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    const auto rest = top_node();   // t = 1: sin 0.1, nearly at rest
+    for (int k = 1; k < 16; ++k) frame->run_command(ID_STEP_FORWARD);
+    EXPECT_NEAR(program.clock.current_time, 16.0f, 1e-4);
+    const auto out = top_node();
+    for (int k = 16; k < 47; ++k) frame->run_command(ID_STEP_FORWARD);
+    const auto back = top_node();
     const QImage image = v->backing().copy();
     EXPECT_EQ(image.pixel(2, 2) & 0xffffff, 0xdcdcf0u);   // (220, 220, 240)
     EXPECT_GT(count_of(image, MEMBER_BLUE), 50);
     const float dx = out[0] - rest[0], dy = out[1] - rest[1];
     EXPECT_GT(std::hypot(dx, dy), 5.0f);
-    // Half a period on, the mode stands mirrored about the rest.
-    EXPECT_NEAR(back[0] - rest[0], -dx, 0.5f);
-    EXPECT_NEAR(back[1] - rest[1], -dy, 0.5f);
+    // Each displacement is sin(0.1 t) times one amplitude.
+    const float amplitude_x = dx / (std::sin(1.6f) - std::sin(0.1f));
+    EXPECT_NEAR(back[0] - rest[0], amplitude_x * (std::sin(4.7f) - std::sin(0.1f)), 0.5f);
 
-    // Printed: the mode's page.
+    // Dynamic start runs the clock on its timer: the mode moves without a
+    // step command, and the clock goes round again after a swing.
+    ASSERT_TRUE(frame->run_command(ID_DYNAMIC_START));
+    ASSERT_EQ(program.clock.running, 1);
+    std::vector<float> seen;
+    for (int k = 0; k < 3000 && seen.size() < 40; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QCoreApplication::processEvents();
+        if (program.clock.current_step > 0 && (seen.empty() || top_node()[0] != seen.back()))
+            seen.push_back(top_node()[0]);
+    }
+    frame->run_command(ID_DYNAMIC_STOP);
+    EXPECT_EQ(program.clock.running, 0);
+    ASSERT_GE(seen.size(), 10u);
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 5.0f);
+
+    // Printed: the mode's page, titled with its number and load factor.
     ui::PrintableView doc(*v);
     EXPECT_GT(statview_test::dark_pixels(ui::print_to_bitmap(doc, 840, 1188)), 1000);
+    const testkit::TempDir dir(testkit::reachable_base(), "buckling-pdf");
+    const std::string pdf = (dir.path() / "mode.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf), 1);
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string txt = (dir.path() / "mode.txt").string();
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+    const std::string page = testkit::read_file(txt);
+    EXPECT_NE(page.find("Buckling mode of structure"), std::string::npos) << page;
+    EXPECT_NEAR(number_after(page, "Mode No."), 1.0, 0.0) << page;
+    EXPECT_NEAR(number_after(page, "Load factor:"), factor, 1e-3) << page;
 }
 
 }  // namespace

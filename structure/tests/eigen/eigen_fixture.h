@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <vector>
+
+#include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
@@ -165,6 +170,94 @@ inline std::vector<double> reference(const Problem& p, std::vector<double>* vect
            &info);
     if (vectors) *vectors = a;
     return info == 0 ? w : std::vector<double>{};
+}
+
+// The problem with its unknowns renumbered at random (Pᵀ K P, Pᵀ M P): a
+// numbering as poor as a model's can be, whose profile spans nearly the
+// whole matrix, for the tests of the solvers' own order of the unknowns.
+inline Problem scrambled(const Problem& p, unsigned seed)
+{
+    std::vector<int> to(static_cast<std::size_t>(p.n));
+    std::iota(to.begin(), to.end(), 0);
+    std::mt19937 rng(seed);
+    std::shuffle(to.begin(), to.end(), rng);
+    Problem q;
+    q.n = p.n;
+    q.consistent = p.consistent;
+    q.Kd.assign(p.Kd.size(), 0.0);
+    q.Md.assign(p.Md.size(), 0.0);
+    for (int j = 0; j < p.n; ++j)
+        for (int i = 0; i < p.n; ++i) {
+            const std::size_t from = static_cast<std::size_t>(j) * p.n + i;
+            const std::size_t into = static_cast<std::size_t>(to[static_cast<std::size_t>(j)]) * p.n + to[static_cast<std::size_t>(i)];
+            q.Kd[into] = p.Kd[from];
+            q.Md[into] = p.Md[from];
+        }
+    // The profile of the new numbering, column by column from its first
+    // coupled row.
+    for (int j = 1; j <= q.n; ++j) {
+        int top = j;
+        for (int i = 1; i < j; ++i)
+            if (q.Kd[static_cast<std::size_t>(j - 1) * q.n + i - 1] != 0.0 || q.Md[static_cast<std::size_t>(j - 1) * q.n + i - 1] != 0.0) {
+                top = i;
+                break;
+            }
+        for (int i = top; i <= j; ++i) {
+            q.K.push_back(q.Kd[static_cast<std::size_t>(j - 1) * q.n + i - 1]);
+            if (q.consistent) q.M.push_back(q.Md[static_cast<std::size_t>(j - 1) * q.n + i - 1]);
+        }
+        q.diag.push_back(static_cast<int32_t>(q.K.size()));
+        if (!q.consistent) q.M.push_back(q.Md[static_cast<std::size_t>(j - 1) * q.n + j - 1]);
+    }
+    return q;
+}
+
+// The problem held in an order of the kernel (`which`, over the pairs the
+// dense matrices couple): its layout's addresses and order, K and M (a
+// consistent M in the same profile, a lumped one as it is).
+struct Ordered {
+    Problem p;   // K, M in the kernel's order; diag the kernel's addresses
+    numeric::SkylineOrder order;
+    numeric::SkylineLayout layout() const { return numeric::SkylineLayout(p.diag, order); }
+};
+
+inline Ordered in_order(const Problem& p, numeric::SkylineOrdering which)
+{
+    Ordered o;
+    o.p.n = p.n;
+    o.p.consistent = p.consistent;
+    o.p.Kd = p.Kd;
+    o.p.Md = p.Md;
+    std::vector<int32_t> pairs;
+    for (int j = 1; j <= p.n; ++j)
+        for (int i = 1; i < j; ++i)
+            if (p.Kd[static_cast<std::size_t>(j - 1) * p.n + i - 1] != 0.0 || p.Md[static_cast<std::size_t>(j - 1) * p.n + i - 1] != 0.0) {
+                pairs.push_back(i);
+                pairs.push_back(j);
+            }
+    o.order = numeric::order_skyline(p.n, numeric::SkylineCliques{pairs, 2}, which);
+    std::vector<int32_t> height(static_cast<std::size_t>(p.n) + 1, 1);
+    auto column = [&](int u) { return o.order.numbered() ? u : o.order.column[static_cast<std::size_t>(u)]; };
+    for (std::size_t k = 0; k < pairs.size(); k += 2) {
+        const int a = column(pairs[k]), b = column(pairs[k + 1]);
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        height[static_cast<std::size_t>(hi)] = std::max(height[static_cast<std::size_t>(hi)], hi - lo + 1);
+    }
+    o.p.diag = height;
+    numeric::skyline_addresses(p.n, o.p.diag);
+    o.p.K.assign(static_cast<std::size_t>(o.p.diag[static_cast<std::size_t>(p.n)]), 0.0);
+    if (p.consistent) o.p.M.assign(o.p.K.size(), 0.0);
+    else o.p.M.assign(static_cast<std::size_t>(p.n), 0.0);
+    const numeric::SkylineLayout l = o.layout();
+    for (int j = 1; j <= p.n; ++j)
+        for (int i = 1; i <= j; ++i) {
+            if (!l.holds(i, j)) continue;
+            o.p.K[static_cast<std::size_t>(l.address(i, j)) - 1] = p.Kd[static_cast<std::size_t>(j - 1) * p.n + i - 1];
+            if (p.consistent) o.p.M[static_cast<std::size_t>(l.address(i, j)) - 1] = p.Md[static_cast<std::size_t>(j - 1) * p.n + i - 1];
+        }
+    if (!p.consistent)
+        for (int i = 1; i <= p.n; ++i) o.p.M[static_cast<std::size_t>(i) - 1] = p.Md[static_cast<std::size_t>(i - 1) * p.n + i - 1];
+    return o;
 }
 
 }  // namespace eigen_fixture

@@ -911,10 +911,14 @@ TEST_F(DriverRun, DamagedCasesStopAtTheirReadBeforeAnythingIsReserved)
 // Memory that cannot be had ends the set-up with its code and its line on
 // the log, before any result file is opened: a star of 1500 members from
 // one free hub node couples every unknown to the hub's, a profile of
-// 18 n² terms (324 MB), with room for 128 MB more than the process holds.
+// 18 n² terms (324 MB) with the hub numbered first, with room for 128 MB
+// more than the process holds. The solver's own order would number the
+// hub last and need a few hundred kB: the numbered order is kept here.
 TEST_F(DriverRun, MemoryThatCannotBeHadEndsTheSetUpWithItsCode)
 {
     if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    testkit::EnvGuard numbered({"VARDO_SKYLINE_ORDER"});
+    testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("numbered"));
     const int nodes = 1501;
     std::ostringstream s;
     s << "1\nstar\n" << nodes << " 1 " << nodes - 1 << " 0 0 0\n";

@@ -57,8 +57,9 @@ TEST(ReferenceDb, RowsAreReadInIdOrder)
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     // After the schema's own rows, under IDs of their own.
     const std::size_t shipped = c.find("断面　鋼管")->rows.size();
-    const std::string insert = text::to_utf8("INSERT INTO \"断面　鋼管\" VALUES (1002, 'φ60.5', 60.5, 3.2, 5.76, 23.7, 7.84);"
-                                             "INSERT INTO \"断面　鋼管\" VALUES (1001, 'φ48.6', 48.6, 2.3, 3.345, 8.99, 3.70);");
+    const std::string insert = text::to_utf8(
+        "INSERT INTO \"断面　鋼管\" (\"ID\", \"名称\", \"D\", \"t\", \"A\", \"I\", \"Z\") VALUES (1002, 'φ60.5', 60.5, 3.2, 5.76, 23.7, 7.84);"
+        "INSERT INTO \"断面　鋼管\" (\"ID\", \"名称\", \"D\", \"t\", \"A\", \"I\", \"Z\") VALUES (1001, 'φ48.6', 48.6, 2.3, 3.345, 8.99, 3.70);");
     ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
@@ -193,6 +194,207 @@ TEST_F(Made, HSectionsAgreeWithThePublishedTable)
         EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Iy"), k.iy, 0.005 * k.iy) << k.name;
         EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Zx"), k.zx, 0.005 * k.zx) << k.name;
         EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Zy"), k.zy, 0.005 * k.zy) << k.name;
+    }
+}
+
+// The values the standard's table does not print, from the plates alone:
+// J = (2 B t2^3 + (H - 2 t2) t1^3) / 3, Zpx = t1 (H - 2 t2)^2 / 4 + B t2 (H -
+// t2), Zpy = (2 t2 B^2 + (H - 2 t2) t1^2) / 4, the shear form factors' areas
+// the section's A; the fibres of the plain bilinear rule, 4 a plate.
+// H-500x200x10x16 by hand: J = (163.84 + 46.8) / 3 = 70.21, Zpx = 547.56 +
+// 1548.8, Zpy = (1280 + 46.8) / 4.
+TEST_F(Made, HSectionsCarryTheirTorsionPlasticModuliAndShearAreas)
+{
+    const CatalogueTable* t = c.find("断面　Ｈ形鋼");
+    ASSERT_NE(t, nullptr);
+    for (const auto& r : t->rows) {
+        const char* n = r[1].c_str();
+        auto v = [&](const char* col) { return value("断面　Ｈ形鋼", n, col); };
+        const double h = v("H") / 10, b = v("B") / 10, t1 = v("t1") / 10, t2 = v("t2") / 10;
+        EXPECT_NEAR(v("J"), (2 * b * t2 * t2 * t2 + (h - 2 * t2) * t1 * t1 * t1) / 3, 5e-4 * v("J")) << n;
+        EXPECT_NEAR(v("Zpx"), t1 * (h - 2 * t2) * (h - 2 * t2) / 4 + b * t2 * (h - t2), 5e-4 * v("Zpx")) << n;
+        EXPECT_NEAR(v("Zpy"), (2 * t2 * b * b + (h - 2 * t2) * t1 * t1) / 4, 5e-4 * v("Zpy")) << n;
+        EXPECT_EQ(v("Asx"), v("A")) << n;
+        EXPECT_EQ(v("Asy"), v("A")) << n;
+        EXPECT_EQ(v("履歴番号"), 1) << n;
+        EXPECT_EQ(v("分割数1"), 4) << n;
+        EXPECT_EQ(v("分割数2"), 4) << n;
+        // The plastic modulus stands above the elastic one: a shape factor
+        // of an H about its strong axis is some 1.1 to 1.2.
+        EXPECT_GT(v("Zpx") / v("Zx"), 1.05) << n;
+        EXPECT_LT(v("Zpx") / v("Zx"), 1.25) << n;
+    }
+    EXPECT_NEAR(value("断面　Ｈ形鋼", "H-500x200x10x16", "J"), 70.21, 0.01);
+    EXPECT_NEAR(value("断面　Ｈ形鋼", "H-500x200x10x16", "Zpx"), 2096, 0.5);
+    EXPECT_NEAR(value("断面　Ｈ形鋼", "H-500x200x10x16", "Zpy"), 331.7, 0.05);
+}
+
+// Pipes: J = 2 I (the polar moment of a ring), Zp = (D^3 - d^3) / 6, As = A;
+// 12 fibres of the plain bilinear rule.
+TEST_F(Made, PipesCarryTheirTorsionPlasticModulusAndShearArea)
+{
+    const CatalogueTable* t = c.find("断面　鋼管");
+    ASSERT_NE(t, nullptr);
+    for (const auto& r : t->rows) {
+        const char* n = r[1].c_str();
+        auto v = [&](const char* col) { return value("断面　鋼管", n, col); };
+        const double d = v("D") / 10, di = d - 2 * v("t") / 10;
+        EXPECT_NEAR(v("J"), 2 * v("I"), 1e-3 * v("J")) << n;
+        EXPECT_NEAR(v("Zp"), (d * d * d - di * di * di) / 6, 5e-4 * v("Zp")) << n;
+        EXPECT_EQ(v("As"), v("A")) << n;
+        EXPECT_EQ(v("履歴番号"), 1) << n;
+        EXPECT_EQ(v("分割数"), 12) << n;
+    }
+}
+
+// Square and rectangular hollow sections (JIS G 3466): A, Ix, Iy of the
+// tube with outer corners of radius 2 t and inner ones of t, checked by a
+// second method, a strip-by-strip integration over the depth (or width) of
+// the rounded outline; Z the I over the half depth or width; J and Zp of
+// the square-cornered plates as the steel pages compute them. Three sizes
+// against the areas published with the standard (their masses 9.52, 13.1
+// and 52.3 kg/m at 0.785 kg/m per cm2) and one second moment.
+double rounded_tube_integral(double depth, double width, double t, int power)
+{
+    // The half width of a rounded rectangle w x d, corner radius r, at height y.
+    auto half = [](double w, double d, double r, double y) {
+        const double a = std::abs(y), knee = d / 2 - r;
+        if (a >= d / 2) return 0.0;
+        return a <= knee ? w / 2 : w / 2 - r + std::sqrt(std::max(0.0, r * r - (a - knee) * (a - knee)));
+    };
+    const int n = 20000;
+    const double step = depth / n;
+    double sum = 0;
+    for (int k = 0; k < n; ++k) {
+        const double y = -depth / 2 + (k + 0.5) * step;
+        const double width_at = 2 * (half(width, depth, 2 * t, y) - half(width - 2 * t, depth - 2 * t, t, y));
+        sum += width_at * std::pow(y, power) * step;
+    }
+    return sum;
+}
+
+TEST_F(Made, BoxSectionsAgreeWithTheirRoundedOutlineAndThePublishedTable)
+{
+    const CatalogueTable* t = c.find("断面　角型鋼管");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows.size(), 40u);
+    for (const auto& r : t->rows) {
+        const char* n = r[1].c_str();
+        auto v = [&](const char* col) { return value("断面　角型鋼管", n, col); };
+        const double d = v("D") / 10, b = v("B") / 10, th = v("t") / 10;
+        EXPECT_EQ(v("r"), 2 * v("t")) << n;
+        EXPECT_NEAR(v("A"), rounded_tube_integral(d, b, th, 0), 5e-4 * v("A")) << n;
+        EXPECT_NEAR(v("Ix"), rounded_tube_integral(d, b, th, 2), 5e-4 * v("Ix")) << n;
+        EXPECT_NEAR(v("Iy"), rounded_tube_integral(b, d, th, 2), 5e-4 * v("Iy")) << n;
+        EXPECT_NEAR(v("Zx"), v("Ix") / (d / 2), 1e-3 * v("Zx")) << n;
+        EXPECT_NEAR(v("Zy"), v("Iy") / (b / 2), 1e-3 * v("Zy")) << n;
+        EXPECT_NEAR(v("J"), 4 * (b - th) * (b - th) * (d - th) * (d - th) * th / (2 * ((b - th) + (d - th))),
+                    5e-4 * v("J")) << n;
+        EXPECT_NEAR(v("Zpx"), th * (d - 2 * th) * (d - 2 * th) / 2 + b * th * (d - th), 5e-4 * v("Zpx")) << n;
+        EXPECT_NEAR(v("Zpy"), th * (b - 2 * th) * (b - 2 * th) / 2 + d * th * (b - th), 5e-4 * v("Zpy")) << n;
+        EXPECT_EQ(v("Asx"), v("A")) << n;
+        EXPECT_EQ(v("Asy"), v("A")) << n;
+        EXPECT_GE(v("D"), v("B")) << n;   // the depth the strong axis's
+    }
+    const struct {
+        const char* name;
+        double a;
+    } published[] = {{"□-100x100x3.2", 12.13}, {"□-100x100x4.5", 16.67}, {"□-200x200x9", 66.67}};
+    for (const auto& k : published) {
+        ASSERT_NE(row("断面　角型鋼管", k.name), nullptr) << k.name;
+        EXPECT_NEAR(value("断面　角型鋼管", k.name, "A"), k.a, 0.005) << k.name;
+    }
+    EXPECT_NEAR(value("断面　角型鋼管", "□-100x100x3.2", "Ix"), 187, 0.5);
+}
+
+// Timber species: the 34 the wood dialogs number, in their order; the base
+// strengths of the public notification's table for timber without a grade
+// by species group (N/mm2 in the notification, kN/cm2 here), the groups'
+// moduli, the fibre rule's Pt and Pc of every grade the group's Ft and Fc;
+// the species the table does not name without values.
+TEST_F(Made, TimberSpeciesCarryTheBaseStrengthsOfTheirGroups)
+{
+    const CatalogueTable* t = c.find("木質　樹種");
+    ASSERT_NE(t, nullptr);
+    const char* const order[34] = {
+        "べいまつ", "ｿ連からまつ", "ﾀﾞﾌﾘｶからまつ", "ｻｻﾞﾝﾊﾟｲﾝ", "ひば", "ひのき", "べいひ", "あかまつ", "くろまつ",
+        "からまつ", "つが", "べいつが", "ｱﾗｽｶｲｴﾛｰｼｰﾀﾞｰ", "ﾗｼﾞｱｰﾀﾊﾟｲﾝ", "もみ", "えぞまつ", "とどまつ", "べにまつ",
+        "おうしゅうあかまつ", "すぎ", "べいすぎ", "ｽﾌﾟﾙｰｽ", "ﾛｯｼﾞﾎﾟｰﾙﾊﾟｲﾝ", "ﾎﾟﾝﾃﾞﾛｻﾊﾟｲﾝ", "ぶな", "かば", "けやき",
+        "なら", "しおじ", "たも", "はるにれ", "いたやかえで", "ｱﾋﾟﾄﾝ", "ﾗﾜﾝ"};
+    ASSERT_EQ(t->rows.size(), 34u);
+    for (int k = 0; k < 34; ++k) EXPECT_EQ(t->rows[std::size_t(k)][1], order[k]) << k;
+    struct Group {
+        std::vector<const char*> species;
+        double e, fc, ft, fb, fs;   // kN/cm2 and N/mm2
+    };
+    const Group groups[] = {
+        {{"あかまつ", "くろまつ", "べいまつ"}, 1000, 22.2, 17.7, 28.2, 2.4},
+        {{"からまつ", "ひば", "ひのき", "べいひ"}, 900, 20.7, 16.2, 26.7, 2.1},
+        {{"つが", "べいつが"}, 800, 19.2, 14.7, 25.2, 2.1},
+        {{"もみ", "えぞまつ", "とどまつ", "べにまつ", "すぎ", "べいすぎ", "ｽﾌﾟﾙｰｽ"}, 700, 17.7, 13.5, 22.2, 1.8},
+        {{"なら", "ぶな", "けやき"}, 800, 21.0, 18.0, 29.4, 3.0},
+    };
+    int with_values = 0;
+    for (const Group& g : groups)
+        for (const char* n : g.species) {
+            SCOPED_TRACE(n);
+            auto v = [&](const char* col) { return value("木質　樹種", n, col); };
+            EXPECT_EQ(v("E"), g.e);
+            EXPECT_NEAR(v("Fc"), g.fc / 10, 1e-9);
+            EXPECT_NEAR(v("Ft"), g.ft / 10, 1e-9);
+            EXPECT_NEAR(v("Fb"), g.fb / 10, 1e-9);
+            EXPECT_NEAR(v("Fs"), g.fs / 10, 1e-9);
+            for (const char* grade : {"Pt特級", "Pt1級", "Pt2級"}) EXPECT_NEAR(v(grade), g.ft / 10, 1e-9) << grade;
+            for (const char* grade : {"Pc特級", "Pc1級", "Pc2級"}) EXPECT_NEAR(v(grade), g.fc / 10, 1e-9) << grade;
+            ++with_values;
+        }
+    EXPECT_EQ(with_values, 19);
+    for (const char* n : {"ｿ連からまつ", "ﾀﾞﾌﾘｶからまつ", "ｱﾋﾟﾄﾝ", "ﾗﾜﾝ"}) {
+        const std::vector<std::string>* r = row("木質　樹種", n);
+        ASSERT_NE(r, nullptr) << n;
+        for (std::size_t k = 2; k < r->size(); ++k) EXPECT_EQ((*r)[k], "") << n << " column " << k;
+    }
+}
+
+// The boards' nails, keyed as the wood shear dialog lists them, the gypsum
+// board's fasteners in rows 6 and 7 where it reads them; the sizes of JIS
+// A 5508 (N50 2.75 x 50 mm, N75 3.4 x 75, CN50 2.87 x 50.8, GN40 2.34 x 38.1).
+TEST_F(Made, PanelNailsCarryTheStandardSizesUnderTheirBoards)
+{
+    const CatalogueTable* t = c.find("木造　パネル釘種類");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows.size(), 7u);
+    EXPECT_EQ(t->rows[5][1], "GN40");
+    EXPECT_EQ(t->rows[6][1], "ボードピス(l=38mm)");
+    int board = -1, d = -1, l = -1;
+    for (std::size_t k = 0; k < t->columns.size(); ++k) {
+        if (t->columns[k] == "板") board = int(k);
+        if (t->columns[k] == "径") d = int(k);
+        if (t->columns[k] == "長さ") l = int(k);
+    }
+    ASSERT_GE(board, 0);
+    EXPECT_EQ(t->rows[5][std::size_t(board)], "石膏ボード(12mm)");
+    EXPECT_EQ(t->rows[6][std::size_t(board)], "石膏ボード(12mm)");
+    const struct {
+        const char* nail;
+        double d, l;
+    } sizes[] = {{"N50", 2.75, 50}, {"N75", 3.4, 75}, {"CN50", 2.87, 50.8}, {"GN40", 2.34, 38.1}};
+    for (const auto& k : sizes) {
+        bool seen = false;
+        for (const auto& r : t->rows) {
+            if (r[1] != k.nail) continue;
+            seen = true;
+            EXPECT_EQ(std::strtod(r[std::size_t(d)].c_str(), nullptr), k.d) << k.nail;
+            EXPECT_EQ(std::strtod(r[std::size_t(l)].c_str(), nullptr), k.l) << k.nail;
+        }
+        EXPECT_TRUE(seen) << k.nail;
+    }
+    // Every board of the dialog has a nail of its own key.
+    for (const char* key : {"ラワン(9mm)", "ラワン(12mm)", "ラワン(24mm)", "ベイマツ(9mm)", "ベイマツ(24mm)", "OSB(9.5mm)",
+                            "石膏ボード(12mm)", "石膏ラスボード(12mm)", "杉板(9mm)", "杉板(12mm)", "杉板(27mm)"}) {
+        bool keyed = false;
+        for (const auto& r : t->rows) keyed = keyed || r[std::size_t(board)] == key;
+        EXPECT_TRUE(keyed) << key;
     }
 }
 

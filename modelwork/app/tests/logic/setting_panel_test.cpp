@@ -106,10 +106,10 @@ TEST_F(Panel, RefreshShowsTheChosenElementAndRotationWhereShowingAnewMatchesTheK
 
 TEST_F(Panel, TypedValuesGoToTheFieldOfTheirRow)
 {
-    // Whole-number rows drop the fraction, real rows keep it; rows of no
-    // field, the element row and pages without edits change nothing.
+    // Whole-number rows take whole numbers, real rows any number; rows of
+    // no field, the element row and pages without edits change nothing.
     std::string refused;
-    EXPECT_FALSE(panel_value_edited(1, 2, "2.5", p, refused));
+    EXPECT_FALSE(panel_value_edited(1, 2, " 2 ", p, refused));
     EXPECT_EQ(p.panel.member_group, 2);
     panel_value_edited(1, 3, "2.5", p, refused);
     EXPECT_FLOAT_EQ(p.panel.rotation, 2.5f);
@@ -139,6 +139,34 @@ TEST_F(Panel, TypedValuesGoToTheFieldOfTheirRow)
         panel_value_edited(12, 8, bad, p, refused);
         EXPECT_EQ(refused, "!! 免震部材の分割数が不正です。") << bad;
         EXPECT_EQ(p.creation.isolator_divisions, 11) << bad;
+    }
+}
+
+// A word, a fraction in a whole-number row or an emptied cell is refused as
+// the dialogs refuse a typed value; the field keeps what it held.
+TEST_F(Panel, TypedTextThatIsNoNumberOfItsRowIsRefused)
+{
+    p.panel.weights[0] = 3.5f;
+    p.panel.member_group = 4;
+    p.panel.fixity[0] = -1;
+    p.creation.isolator_divisions = 2;
+    struct Case { int type, row; const char* typed; const char* refused; };
+    const Case cases[] = {
+        {5, 1, "abc", "数値を入力してください。"},          // the mass panel's first weight
+        {5, 1, "", "数値を入力してください。"},
+        {5, 1, "1e999", "数値を入力してください。"},        // no float holds it
+        {1, 2, "2.5", "整数を入力してください。"},          // the group
+        {6, 2, "x", "整数を入力してください。"},            // a fixity
+        {12, 8, "two", "!! 免震部材の分割数が不正です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.row << " " << c.typed);
+        const PanelSettings before = p.panel;
+        std::string refused;
+        EXPECT_FALSE(panel_value_edited(c.type, c.row, c.typed, p, refused));
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(std::memcmp(&p.panel, &before, sizeof before), 0);
+        EXPECT_EQ(p.creation.isolator_divisions, 2);
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
     };
     const float weight_before = 1.234567f;
     const Step steps[] = {
-        {1, 2, 1, "2.5", [&] { return program.panel.member_group == 2; }},
+        {1, 2, 1, "2", [&] { return program.panel.member_group == 2; }},
         {1, 3, 1, "2.5", [&] { return program.panel.rotation == 2.5f; }},
         {1, 8, 1, "5", [&] { return program.creation.beam_divisions == 5; }},
         // A heading cell is no value.
@@ -178,9 +178,12 @@ TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
         // The texts the panel writes itself are no edits: the weight shown
         // as "1.23" keeps its full value.
         {5, 2, 1, "30", [&] { return program.panel.weights[1] == 30.0f && program.panel.weights[0] == weight_before; }},
+        // A word where a number stands is refused, and the cell shows the
+        // weight again: "abc" is no weight of 0.
+        {5, 1, 1, "abc", [&] { return program.panel.weights[0] == weight_before && g.text(1, 1) == "1.23"; }},
+        {1, 2, 1, "2.5", [&] { return program.panel.member_group == 2 && g.text(2, 1) == "2"; }},
     };
-    script.answer(ui::IDOK);   // the two refused isolator counts
-    script.answer(ui::IDOK);
+    for (int k = 0; k < 4; ++k) script.answer(ui::IDOK);   // the refusals
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "type " << s.type << " row " << s.row << " \"" << s.typed << "\"");
         if (s.type == 5) program.panel.weights[0] = weight_before;
@@ -189,7 +192,8 @@ TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
         g.set_text(s.row, s.col, s.typed);
         EXPECT_TRUE(s.stored());
     }
-    EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! 免震部材の分割数が不正です。", "!! 免震部材の分割数が不正です。"}));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! 免震部材の分割数が不正です。", "!! 免震部材の分割数が不正です。",
+                                                           "数値を入力してください。", "整数を入力してください。"}));
 }
 
 // Picks entry `index` of the drop-down the panel offers in row `row`, as a
@@ -261,6 +265,7 @@ TEST_F(Editing, ChoicesPickedInThePanelGridBecomeTheSettings)
     std::strncpy(st.element(2).name, "C2", 8);
     program.switches.RegistrationMessageFlag = 1;
     run(plan, ID_STOREY_TOP);
+    script.answer(ui::IDOK);   // the real nodes its picks take are shown, whatever the switch
     run(plan, ID_COLUMN);
     ASSERT_EQ(panel.state().type, 1);
     const mw::ModelStore& s = *program.store;
@@ -283,7 +288,7 @@ TEST_F(Editing, ChoicesPickedInThePanelGridBecomeTheSettings)
     EXPECT_EQ(o.entries.size(), 4u);
     EXPECT_EQ(program.panel.brace_pattern, 2);
     EXPECT_EQ(g.text(1, 1), "Ｖ型ブレース");
-    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" 実節点を表示しました。"});
 }
 
 TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
@@ -341,6 +346,8 @@ TEST_F(Editing, BatchStressOutputClearsAllButTheChosenColumns)
     ui::ScriptedAsker script;
     code_members();
     script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(ui::IDOK), ui::pick("設定開始", "Start"));
+        EXPECT_EQ(d.text(ui::IDCANCEL), ui::pick("キャンセル", "Cancel"));
         d.press(1007);   // "全部材出力削除"
         EXPECT_FALSE(d.enabled(1702));
         EXPECT_TRUE(d.enabled(1706));
@@ -392,7 +399,7 @@ TEST_F(Editing, WallOpeningsRefuseARatioAboveTheLimitAndStoreOneBelow)
     const int wall = s.counts.n_member;
 
     run(elevation, ID_Y_FIRST);
-    oks(script, 1);
+    oks(script, 2);   // the start and the real nodes shown
     run(elevation, ID_WALL_OPENING);
     ASSERT_EQ(elevation->editing().state().EditMode, 17);
     elevation->editing().update_screen_coords();
@@ -604,6 +611,11 @@ TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
             EXPECT_GE(g->widget()->viewport()->width(), columns);
         }
         EXPECT_EQ(x.rows(), 4);
+        // The header rows of the line grid and of the level and storey grid.
+        const char* const x_heads[] = {"X情報", "通り名", "スパン"};
+        const char* const z_heads[] = {"Z情報", "層名", "階名", "階高"};
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(x.text(0, col), x_heads[col]);
+        for (int col = 0; col < 4; ++col) EXPECT_EQ(z.text(0, col), z_heads[col]);
         EXPECT_EQ(x.text(2, 2), "600.0");
         EXPECT_EQ(x.text(3, 2), "");   // the last line has no span
         EXPECT_EQ(z.text(4, 1), " RFL");

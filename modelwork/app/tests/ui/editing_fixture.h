@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include <QImage>
@@ -29,6 +30,7 @@ struct Editing : mw::app::test::ProgramOnExample {
     {
         ProgramOnExample::SetUp();
         add_grid();
+        name_elements();
         frame->show();
         program.open_startup_windows();
         std::vector<ModelworkView*> v;
@@ -62,6 +64,16 @@ struct Editing : mw::app::test::ProgramOnExample {
         mw::GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
         ASSERT_EQ(c.grid_node_state, 3 * 2 * 4);
         program.display.GridDefined = 1;
+    }
+    // The example's two elements named as the element registration names
+    // them (its file carries no names): a beam "G1" and a column "C1", so
+    // that the member modes find the element of their kind.
+    void name_elements()
+    {
+        mw::ModelStore& s = *program.store;
+        ASSERT_GE(s.counts.n_element, 2);
+        std::snprintf(s.element(1).name, sizeof s.element(1).name, "G1");
+        std::snprintf(s.element(2).name, sizeof s.element(2).name, "C1");
     }
     // The example's members coded as a model built on the grid has them:
     // columns (kind 1) and X or Y beams (2, 3) with the lower end's storey.

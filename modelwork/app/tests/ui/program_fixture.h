@@ -53,13 +53,15 @@ inline void write_two_modes(Program& program)
         omeg += recio::format("(I5,6E16.8)", 1, 4.0, 1.5707963, 0.02, 1.0, 0.0, 0.0) + "\n";
         omeg += recio::format("(I5,6E16.8)", 2, 9.0, 0.6981317, 0.02, 0.0, 1.0, 0.0) + "\n";
     }
-    for (int k = 0; k < 2; ++k) {
-        mode += " MODE\n";
-        for (int n = 1; n <= nodes; ++n) {
-            const double v = double(n) / nodes;
-            mode += recio::format("(I5,6F10.5)", n, k == 0 ? v : 0.0, k == 1 ? v : 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    // The blocks of both analysis segments, segment 2's after segment 1's.
+    for (int segment = 0; segment < 2; ++segment)
+        for (int k = 0; k < 2; ++k) {
+            mode += " MODE\n";
+            for (int n = 1; n <= nodes; ++n) {
+                const double v = double(n) / nodes;
+                mode += recio::format("(I5,6F10.5)", n, k == 0 ? v : 0.0, k == 1 ? v : 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+            }
         }
-    }
     for (int kind : {mw::KIND_MODE_D, mw::KIND_OMEG_D}) {
         c.flag_a[std::size_t(kind - 1)] = 1;
         c.flag_b[std::size_t(kind - 1)] = 1;

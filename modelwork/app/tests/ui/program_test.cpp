@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
@@ -326,6 +328,74 @@ namespace {
 // commands and the three of its set Modelwork names, Modelwork's own for
 // the rest (none left to the frame's lettered fallback), and no two
 // buttons look alike.
+// In the frame as it opens every toolbar button stands on a bar, none
+// behind a bar's extension, and the bars keep the tables' order.
+TEST_F(ModelworkProgram, ToolbarsFitTheFrameAsItOpens)
+{
+    start();
+    EXPECT_EQ(frame->size(), QSize(900, 640));
+    const QList<QToolBar*> bars = frame->findChildren<QToolBar*>();
+    ASSERT_GE(bars.size(), 3);
+    std::vector<QAction*> on_bars;
+    for (QToolBar* bar : bars) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(more == nullptr || !more->isVisible());
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            QWidget* w = bar->widgetForAction(a);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible()) << a->toolTip().toStdString();
+            on_bars.push_back(a);
+        }
+    }
+    std::vector<QAction*> listed;
+    for (int id : frame_toolbar())
+        if (id != 0) listed.push_back(frame->action(id));
+    std::sort(on_bars.begin(), on_bars.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(on_bars, listed);
+    // The rows of the window toolbar come and go together.
+    frame->run_command(ui::ID_VIEW_TOOLBAR);
+    for (QToolBar* bar : bars) {
+        if (bar->objectName().startsWith(QStringLiteral("toolbar"))) {
+            EXPECT_FALSE(bar->isVisible());
+        }
+    }
+    EXPECT_EQ(frame->command_state(ui::ID_VIEW_TOOLBAR).check, 0);
+    frame->run_command(ui::ID_VIEW_TOOLBAR);
+    EXPECT_EQ(frame->command_state(ui::ID_VIEW_TOOLBAR).check, 1);
+}
+
+// Closing the frame while the model holds edits its files do not asks
+// first: No keeps the program open; after the output it closes unasked.
+TEST_F(ModelworkProgram, ClosingWithUnwrittenEditsAsksFirst)
+{
+    start();
+    ui::ScriptedAsker script;
+    EXPECT_FALSE(model_has_unwritten_edits(program));
+    // The drawings' marks and window points are no edits.
+    for (ModelworkView* v : views()) paint(v);
+    EXPECT_FALSE(model_has_unwritten_edits(program));
+    program.store->node(1).mass[0] += 10.0f;
+    EXPECT_TRUE(model_has_unwritten_edits(program));
+    script.answer(ui::IDNO);
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(script.messages(), std::vector<std::string>{unwritten_edits_question()});
+    EXPECT_EQ(script.shown()[0].caption, "VARDO");
+    // The output of the mass file.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    EXPECT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+    EXPECT_FALSE(model_has_unwritten_edits(program));
+    EXPECT_TRUE(frame->close());
+}
+
 TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
 {
     std::vector<std::pair<int, QImage>> seen;

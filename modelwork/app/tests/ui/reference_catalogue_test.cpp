@@ -16,9 +16,11 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/members/wood_calc.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -238,6 +240,147 @@ TEST_F(FreshCase, AnHSectionFromTheCatalogueIsRegisteredWithTheGradesValues)
     EXPECT_STREQ(e.label, "SS400");
     EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
     EXPECT_EQ(e.m_type, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A timber beam on a new case's database: べいまつ of the top grade, one
+// block, takes the species' modulus (1000 kN/cm2 of its group); a
+// species the database lists without values is refused at the blocks.
+TEST_F(FreshCase, ATimberBeamOfTheShippedSpeciesIsRegistered)
+{
+    const int before = program.store->counts.n_element;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 185);
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    std::vector<std::string> species;
+    script.answer_dialog([&species](ui::Dialog& d) {
+        d.press(1039);   // timber
+        species = items(d, 1078);
+        d.set_combo_index(1078, 0);
+        d.set_combo_index(1343, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 194);
+        d.set_text(1330, "1");
+        d.set_text(1328, "12");
+        d.set_text(1329, "30");
+        d.set_text(1334, "4");
+        d.set_text(1347, "1");
+        d.press(1337);
+        EXPECT_EQ(d.grid_view(1344).text(1, 3), "1000");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 245);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(species.size(), 34u);
+    EXPECT_EQ(species[0], ui::to_q("べいまつ").toStdString());   // the list's texts in UTF-8
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    const mw::ElementRecord& e = program.store->element(before + 1);
+    EXPECT_STREQ(e.label, "べいまつ");
+    EXPECT_EQ(e.section[0], 1000.0f);
+    EXPECT_NEAR(e.section[2], 12 * 30, 1e-3);
+
+    // ｿ連からまつ (species 2) has no values in the database.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1039);
+        d.set_combo_index(1078, 1);
+        d.set_combo_index(1343, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1347, "1");
+        d.press(1337);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], " !! 木種が木質データにありません。使用材料の設定で木種を選択してください。");
+    EXPECT_EQ(program.store->counts.n_element, before + 1);
+}
+
+// The nailing tables' factors are those of the own-nailing computation of
+// the wood shear dialog for the layouts the catalogue's source names: 3
+// lines on a panel of its size (1 shaku 30.3 cm), 1 cm from the edges,
+// the edge lines at the size's pitch, the centre line at twice it, the
+// bottom and top lines at the pitch as nearly as the lines allow; a
+// board across 5 studs with 2 nails each, a quarter of its height in.
+TEST(ReferenceCatalogue, NailingFactorsAreTheOwnNailingsOfTheirLayouts)
+{
+    Catalogues c;
+    std::string message;
+    ASSERT_EQ(read_catalogues((testkit::scratch() / "vardo_db.sqlite").string(), c, message), 0) << message;
+    const double shaku = 30.3;
+    struct Size { const char* table; double w, h, pitch; int edge, inner, chord; };
+    const Size sizes[] = {
+        {"木造PA", 2, 6, 15, 13, 7, 5},   {"木造PB", 2, 6, 7.5, 25, 13, 9}, {"木造PC", 3, 2, 15, 5, 3, 7},
+        {"木造PD", 3, 2, 7.5, 9, 5, 13},  {"木造PE", 3, 3, 15, 7, 4, 7},    {"木造PF", 3, 3, 7.5, 13, 7, 13},
+        {"木造PG", 3, 6, 15, 13, 7, 7},   {"木造PH", 3, 6, 7.5, 25, 13, 13},
+    };
+    auto check = [&](const CatalogueTable& t, std::size_t row, const mw::NailGroupInput& in) {
+        const mw::NailGroupResult r = mw::nail_group(in);
+        ASSERT_EQ(r.message, "");
+        const std::vector<std::string>& cells = t.rows[row];
+        EXPECT_NEAR(std::stod(cells[2]), r.ck, 1e-5 * r.ck) << t.name << " " << row;
+        EXPECT_NEAR(std::stod(cells[3]), r.cq, 1e-5 * r.cq) << t.name << " " << row;
+        EXPECT_NEAR(std::stod(cells[4]), r.cxy, 1e-5 * r.cxy) << t.name << " " << row;
+    };
+    for (const Size& z : sizes) {
+        const CatalogueTable* t = c.find(z.table);
+        ASSERT_NE(t, nullptr) << z.table;
+        ASSERT_EQ(t->rows.size(), 3u) << z.table;
+        const mw::NailPattern patterns[3] = {mw::NailPattern::Lines, mw::NailPattern::Bottom, mw::NailPattern::BottomTop};
+        for (std::size_t k = 0; k < 3; ++k) {
+            mw::NailGroupInput in;
+            in.w = z.w * shaku;
+            in.h = z.h * shaku;
+            in.pattern = patterns[k];
+            in.lines = 3;
+            in.edge_nails = z.edge;
+            in.inner_nails = z.inner;
+            in.chord_nails = z.chord;
+            in.ex = in.ey = 1.0;
+            check(*t, k, in);
+            // Its pitch as the name says: the edge line's nails at the size's.
+            EXPECT_NEAR((in.h - 2) / (z.edge - 1), z.pitch, 0.05 * z.pitch) << z.table;
+        }
+    }
+    for (const auto& [table, h] : {std::pair{"木造P板I", 0.4}, std::pair{"木造P板J", 0.6}, std::pair{"木造P板K", 1.0}}) {
+        const CatalogueTable* t = c.find(table);
+        ASSERT_NE(t, nullptr) << table;
+        ASSERT_EQ(t->rows.size(), 1u) << table;
+        mw::NailGroupInput in;
+        in.w = 6 * shaku;
+        in.h = h * shaku;
+        in.lines = 5;
+        in.edge_nails = in.inner_nails = 2;
+        in.ex = 1.0;
+        in.ey = in.h / 4;
+        check(*t, 0, in);
+    }
 }
 
 }  // namespace

@@ -86,9 +86,10 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     ui::ScriptedAsker script;
     registration(script, 1039, 1);
     std::string number;
-    // The reference database lists the panel sizes and boards but holds
-    // no nails or nailing factors: the skeleton cannot be computed from
-    // them, and the cells are typed instead.
+    // The reference database lists the panel sizes, boards, nails and the
+    // nailings' factors, but no slip or strength values of the nails: the
+    // skeleton cannot be computed from them, and the cells are typed
+    // instead.
     script.answer(ui::IDOK);
     std::vector<std::string> sizes, boards;
     script.answer_dialog([&](ui::Dialog& d) {
@@ -121,8 +122,7 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     EXPECT_EQ(sizes.back(), "板1'×6'に釘2段");
     ASSERT_EQ(boards.size(), 12u);
     EXPECT_EQ(boards[6], "OSB(9.5mm)");
-    EXPECT_EQ(script.messages(),
-              std::vector<std::string>{"!! パネルの履歴特性を計算できません。パネル寸法と釘配列を確認して下さい。"});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"!! パネルの履歴特性を計算できません。板と釘の値を確認して下さい。"});
     ASSERT_EQ(program.store->counts.n_element, before + 1);
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_EQ(e.m_type, 2);
@@ -877,11 +877,61 @@ TEST_F(SteelModels, AnArbitraryTypeSteelBeamOfACatalogueH)
     ASSERT_EQ(st.counts.n_element, before + 1);
     const mw::ElementRecord& e = st.element(before + 1);
     EXPECT_STREQ(e.description, "H-400x200x8x13");
+    // Its elastic part takes the grade's moduli and the grade's row as a
+    // steel member element does.
+    EXPECT_EQ(e.section[0], 20500.0f);
+    EXPECT_EQ(e.section[1], 7900.0f);
+    EXPECT_EQ(e.codes2[0], 0);
     EXPECT_NEAR(e.section[2], p.area(), 1e-4);
     EXPECT_NEAR(e.section[4], p.i_strong(), 1e-5 * p.i_strong());
     ASSERT_EQ(st.counts.n_fiber_section, sections + 1);
     const mw::FiberSectionRecord& f = st.fiber_section_array[std::size_t(sections)];
     for (int k = 0; k <= 8; ++k) EXPECT_FLOAT_EQ(f.values[k], kSteelMemberFibres[k]) << k;
+}
+
+// The page opens on "DB値を採用": applied at once on a catalogue H, the
+// element takes the catalogue's values of H-400x200x8x13 (A 83.37, J 35.68,
+// Ix 23460, Iy 1736 cm4, Zpx 1286, Zpy 266 cm3, as shipped), the plastic
+// moments those moduli times the grade's 23.5 kN/cm2, and as its strong
+// shear area the catalogue area over the form factor: the web's share,
+// between its clear height's area (40 - 2.6) 0.8 and its whole 40 x 0.8.
+TEST_F(SteelModels, TheSteelPagesDefaultTakesTheCatalogueValues)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    ui::ScriptedAsker script;
+    registration_of(script, 9);
+    one_steel_element(program, script);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& steel = sheet.page(0);
+        EXPECT_EQ(steel.checked(IDC_STEEL_DB_VALUES), 1);
+        steel.set_combo_index(IDC_STEEL_SHAPE, 2);
+        auto* box = qobject_cast<QComboBox*>(steel.control(IDC_STEEL_NAME));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        EXPECT_GE(row, 0);
+        steel.set_combo_index(IDC_STEEL_NAME, row);
+        steel.press(IDC_STEEL_APPLY);
+        EXPECT_EQ(steel.text(IDC_PAGE_STATUS), kPageAppliedText);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+    const mw::ElementRecord& e = st.element(before + 1);
+    EXPECT_STREQ(e.description, "H-400x200x8x13");
+    EXPECT_FLOAT_EQ(e.section[2], 83.37f);
+    EXPECT_FLOAT_EQ(e.section[3], 35.68f);
+    EXPECT_FLOAT_EQ(e.section[4], 23460.0f);
+    EXPECT_FLOAT_EQ(e.section[5], 1736.0f);
+    EXPECT_GT(e.section[6], (40 - 2 * 1.3) * 0.8);
+    EXPECT_LT(e.section[6], 40 * 0.8);
+    EXPECT_FLOAT_EQ(e.section[10], 23.5f * 83.37f);
+    EXPECT_FLOAT_EQ(e.section[11], 23.5f * 1286.0f);
+    EXPECT_FLOAT_EQ(e.section[12], 23.5f * 266.0f);
 }
 
 // An arbitrary-type RC column of one elastic-and-fibre element on the
@@ -1639,6 +1689,76 @@ TEST_F(RegistrationModels, AColumnShearSpringFromItsDialog)
     EXPECT_FLOAT_EQ(r.values[3], 2.0f);
     EXPECT_FLOAT_EQ(r.values[13], float(std::stod(row[0])));
     EXPECT_FLOAT_EQ(r.values[6], 40.0f);   // the RC page's beam width
+}
+
+// A beam's spandrel and hanging walls, set through the RC page's "壁設定"
+// (both walls 15 thick and 90 high, staggered D10 at 20, the first bar
+// grade), reach its shear spring: the dialog's equivalent width over the
+// beam and its walls, (90 x 15 + 60 x 40 + 90 x 15) / (60 + 90 + 90) =
+// 21.25, and the spandrel's bar ratio, two legs of D10 (0.7133 cm2) at 20
+// in its 15: 2 x 0.7133 / 300.
+TEST_F(RegistrationModels, ABeamsWallsReachItsShearSpring)
+{
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_BEAM);
+    std::string shown_thickness, shown_height;
+    bool walls_offered = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& rc = sheet.page(0);
+        walls_offered = rc.enabled(IDC_R_WALLS) && !rc.enabled(IDC_R_WALL_SETTINGS);
+        type_rc_section(rc);
+        rc.press(IDC_R_WALLS);
+        EXPECT_TRUE(rc.enabled(IDC_R_WALL_SETTINGS));
+        rc.press(IDC_R_WALL_SETTINGS);
+        shown_thickness = rc.text(IDC_R_SPANDREL_T);
+        shown_height = rc.text(IDC_R_HANGING_H);
+        rc.press(IDC_R_APPLY);
+        EXPECT_TRUE(sheet.select_page(1));
+        sheet.page(1).press(IDC_SPRING_RC_SHEAR);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 385);
+        d.press(1791);   // "腰壁+垂れ壁"
+        d.press(1792);   // "中央"
+        for (int base : {0, 1}) {
+            const int material = base ? 1551 : 1550, vertical = base ? 1543 : 1536, horizontal = base ? 1544 : 1537;
+            const int arrangement = base ? 1545 : 1538, pitch = base ? 1546 : 1539, thickness = base ? 1547 : 1540;
+            const int height = base ? 1549 : 1542;
+            d.set_combo_index(material, 0);
+            d.set_combo_index(vertical, 0);
+            d.set_combo_index(horizontal, 0);
+            d.set_combo_index(arrangement, 1);
+            d.set_text(pitch, "20");
+            d.set_text(thickness, "15");
+            d.set_text(height, "90");
+        }
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    std::string be, pwe;
+    bool wall_fields = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 282);
+        wall_fields = d.enabled(1740);
+        be = d.text(1740);
+        pwe = d.text(1749);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_TRUE(walls_offered);
+    EXPECT_EQ(shown_thickness, "15");
+    EXPECT_EQ(shown_height, "90");
+    EXPECT_TRUE(wall_fields);
+    EXPECT_NEAR(std::stod(be), 21.25, 1e-3);
+    EXPECT_NEAR(std::stod(pwe), 2 * 0.7133 / 300, 1e-6);
 }
 
 namespace {

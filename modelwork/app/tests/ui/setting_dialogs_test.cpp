@@ -3,6 +3,9 @@
 // section tool that is not there.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <filesystem>
 
 #include <memory>
@@ -16,9 +19,12 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/setting_dialogs.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -51,6 +57,46 @@ TEST_F(SettingCommands, CreationSettingsStoreTheBoxesAsShown)
     EXPECT_EQ(program.creation.j_end_split, 0);
     EXPECT_EQ(program.creation.beam_divisions, 4);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// Only the rows of the divisions typed are open; OK sums their ratios in
+// single precision and refuses a sum outside 0.99999 .. 1.0000001.
+TEST_F(SettingCommands, IsolatorDivisionRatiosMustSumToOne)
+{
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);   // the count out of range
+    script.answer(ui::IDOK);   // the sum refused
+    script.answer(ui::IDOK);   // the range check of OK
+    script.answer_dialog([](ui::Dialog& d) {
+        const int ratio = CreationSettingsDialog::ratio_id(0);
+        EXPECT_TRUE(d.enabled(ratio));
+        EXPECT_TRUE(d.enabled(ratio + 1));
+        EXPECT_FALSE(d.enabled(CreationSettingsDialog::ratio_id(1)));
+        d.set_text(1035, "3");
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(d.enabled(CreationSettingsDialog::ratio_id(k))) << k;
+        EXPECT_FALSE(d.enabled(CreationSettingsDialog::ratio_id(3)));
+        d.set_text(1035, "12");
+        EXPECT_TRUE(d.enabled(CreationSettingsDialog::ratio_id(2)));
+        d.press(ui::IDOK);   // 12 fails the range check
+        EXPECT_FALSE(d.ended());
+        d.set_text(1035, "3");
+        const char* ratios[3] = {"0.3", "0.3", "0.39999"};
+        for (int k = 0; k < 3; ++k) d.set_text(CreationSettingsDialog::ratio_id(k), ratios[k]);
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(CreationSettingsDialog::ratio_id(2), "0.4");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return 0;
+    });
+    view->commands().run(ID_CREATION_SETTINGS);
+    ASSERT_EQ(script.messages().size(), 3u);
+    EXPECT_EQ(script.messages()[0], ui::pick("!! 免震部材の分割数が制限条件を超えています。\n 再設定してください",
+                                             "!! The isolator divisions are out of range.\n Set them again."));
+    EXPECT_EQ(script.messages()[2], ui::pick("!! 免震部材の分割率の合計が「１」になっていません。\n 再設定してください",
+                                             "!! The isolator division ratios do not sum to 1.\n Set them again."));
+    EXPECT_EQ(program.creation.isolator_divisions, 3);
+    EXPECT_FLOAT_EQ(program.creation.isolator_ratios[2], 0.4f);
 }
 
 TEST_F(SettingCommands, GrowthStepsOutsideTenToAThousandAreRefusedInTheDialog)
@@ -132,7 +178,12 @@ TEST_F(SettingCommands, NumberingChoiceSaysWhatTheModelLacksAndElementsStep)
 TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
 {
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
+    std::vector<std::string> labels;
+    std::string start;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 227);
+        for (QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        start = d.text(ui::IDOK);
         d.press(1103);
         d.press(ui::IDOK);
         return 0;
@@ -144,6 +195,14 @@ TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
     EXPECT_EQ(script.messages()[0], section_tool_missing_text());
     EXPECT_EQ(program.store->counts.n_fiber_section, sections);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(program.model_case.folder) / "fiberm.dat"));
+    // The dialog says that the update goes through the file, and starts it.
+    EXPECT_EQ(start, ui::pick("更新開始", "Start Update"));
+    EXPECT_NE(std::find(labels.begin(), labels.end(),
+                        ui::pick("特殊断面データの更新はファイルを介しておこないます。現在の状態とファイルが異なる場合は"
+                                 "ファイルにデータを出力してください。",
+                                 "The special sections are updated through their file. Where the model differs from "
+                                 "the file, write the data to the file.")),
+              labels.end());
 
     script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
     view->commands().run(ID_SECTION_TOOL);   // cancelled: nothing more shown

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <QImage>
+
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -47,6 +49,97 @@ TEST_F(StoreCommands, LinkCheckShowsItsResult)
     });
     frame->run_command(ID_LINK_CHECK);
     EXPECT_NE(shown, 0);
+}
+
+// A free node deleted from the link check's result dialog leaves the
+// window's picture when the dialog closes.
+TEST_F(StoreCommands, LinkCheckRedrawsTheWindowAfterItsRepairs)
+{
+    mw::ModelStore& s = *program.store;
+    frame->show();
+    view->settings().ShowNodeSymbols = 1;
+    view->invalidate();
+    (void)view->grab();
+    // The nodes the plan shows at node 1 made free: the members at them
+    // deleted, so no line runs there.
+    auto under_node_1 = [&s](int n) { return s.node(n).x == s.node(1).x && s.node(n).y == s.node(1).y; };
+    for (int m = 1; m <= s.counts.n_member; ++m)
+        if (under_node_1(s.member(m).i_node) || under_node_1(s.member(m).j_node)) s.member(m).state = -1;
+    view->invalidate();
+    (void)view->grab();
+    const int x = int(s.node(1).window_x), y = int(s.node(1).window_y);
+    auto symbol_near = [&] {
+        const QImage& b = view->backing();
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= b.width() || py >= b.height()) continue;
+                const QRgb c = b.pixel(px, py);
+                if (qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) > 30 && qBlue(c) < 90) return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(symbol_near());
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1014);   // 自由節点の消去
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_LINK_CHECK);
+    EXPECT_EQ(s.node(1).state, -1);
+    (void)view->grab();
+    EXPECT_FALSE(symbol_near());
+}
+
+// 32907 keeps the node check's choice for the drawings, 32931 compacts the
+// store, 33006 edits the section shapes of a perspective window only.
+TEST_F(StoreCommands, NodeCheckDataUpdateAndSectionShapesAreReached)
+{
+    for (int id : {ID_LOAD_CHECK, ID_DATA_UPDATE, ID_SECTION_SHAPES})
+        EXPECT_TRUE(frame->command_state(id).enabled) << id;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 224);
+        d.press(1014);   // 質量その１
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_LOAD_CHECK);
+    EXPECT_EQ(program.display.NodeCheckItem, 8);
+
+    mw::ModelStore& s = *program.store;
+    const int members = s.counts.n_member;
+    s.member(members).state = -1;
+    script.answer(ui::IDOK);
+    frame->run_command(ID_DATA_UPDATE);
+    EXPECT_EQ(s.counts.n_member, members - 1);
+    EXPECT_EQ(script.messages().back(), " !! 構造データ、断面データの更新を終了しました。");
+
+    // In the plan window the section shapes are refused ...
+    script.answer(ui::IDOK);
+    frame->run_command(ID_SECTION_SHAPES);
+    EXPECT_EQ(script.messages().back(), "エラー；透視図ウインドウではありません\n特殊部材の設定は透視図ウインドウをアクティ"
+                                        "ブにし、そこからこのボタンを押してください");
+    EXPECT_EQ(script.shown().back().caption, ui::app_title());
+    // ... in the perspective window dialog 231 edits the window's table: a
+    // square tube of 30 x 40 for the elastic members.
+    view->commands().run(ID_PERSPECTIVE);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 231);
+        d.press(1265);
+        d.press(1277);
+        d.set_text(1135, "30");
+        d.set_text(1136, "40");
+        d.press(1281);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_SECTION_SHAPES);
+    // Row 1: value 1 the shape, values 6 and 7 B and D.
+    const auto& row = view->solid().settings.colours.section_draw_settings[0];
+    EXPECT_FLOAT_EQ(row[0], 1.0f);
+    EXPECT_FLOAT_EQ(row[5], 30.0f);
+    EXPECT_FLOAT_EQ(row[6], 40.0f);
 }
 
 TEST_F(StoreCommands, ExternalCommandsFollowTheHeldStructure)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/drawing/plane.h"
+#include "modelwork/editing/pick_handlers.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -35,7 +37,7 @@ const char* const BEAM_START = " !! はりの登録を行います。\n終了は
 TEST_F(Editing, ModeCommandsAreRefusedInTheWholeModelAndWhereTheModeForbidsTheOperation)
 {
     ui::ScriptedAsker script;
-    oks(script, 5);
+    oks(script, 6);
     run(plan, ID_BEAM);
     EXPECT_EQ(plan->editing().state().edit_armed, 0);
     run(perspective, ID_COLUMN);
@@ -54,7 +56,9 @@ TEST_F(Editing, ModeCommandsAreRefusedInTheWholeModelAndWhereTheModeForbidsTheOp
     const std::vector<std::string> expected = {
         WHOLE_MODEL, WHOLE_MODEL, " !! 剛域の集団登録処理はできません",
         " !! 登録した任意部材を消去します\n1点指定の消去のみ有効です。1点指定を選択してください",
-        " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。"};
+        " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。",
+        // Its picks take real members: grid-node mode off, the nodes shown.
+        " 表示モードを変更しました。"};
     EXPECT_EQ(script.messages(), expected);
     // 32774 runs through the four operations and back.
     run(plan, ID_EDIT_MODE);
@@ -141,8 +145,12 @@ TEST_F(Editing, BandDeletesOnceAndEndsTheModeUndoBringsTheMembersBack)
     // Group delete: a band over the whole window.
     for (int k = 0; k < 3; ++k) run(plan, ID_EDIT_MODE);
     ASSERT_EQ(plan->editing().state().EditOperation, 3);
-    oks(script, 1);
+    // The delete picks real members: grid-node mode goes off, the nodes show.
+    oks(script, 2);
     run(plan, ID_BEAM);
+    EXPECT_EQ(script.messages().back(), " 表示モードを変更しました。");
+    EXPECT_EQ(program.display.GridNodeMode, 0);
+    EXPECT_EQ(plan->settings().ShowNodeSymbols, 1);
     script.clear();
     oks(script, 1);
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
@@ -167,7 +175,7 @@ TEST_F(Editing, BandIsDrawnByXorAndErasedByTheNextMove)
     ui::ScriptedAsker script;
     plan_on_a_storey();
     run(plan, ID_EDIT_MODE);   // group register
-    oks(script, 1);
+    oks(script, 2);            // the start and the nodes the band can take shown
     run(plan, ID_MASS);
     const QImage clean = plan->backing().copy();
     plan->on_mouse({ui::MouseEvent::left_down, 20, 20, ui::MK_LBUTTON, 0});
@@ -230,7 +238,7 @@ TEST_F(Editing, NavigationDragsZoomPanAndTurn)
     EXPECT_NEAR(perspective->settings().ViewAngles[0], a0[0] - 4 * 0.01f, 1e-5);
     EXPECT_NEAR(perspective->settings().ViewAngles[1], a0[1] + 3 * 0.01f, 1e-5);
     // An armed mode does not edit through the perspective: it navigates.
-    oks(script, 1);
+    oks(script, 2);
     run(plan, ID_BEAM);
     const int members = program.store->counts.n_member;
     press(perspective, 50, 50);
@@ -378,7 +386,7 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     oks(script, 1);
     run(plan, ID_END_EDITING);
     run(plan, ID_EDIT_MODE);   // group register
-    oks(script, 1);
+    oks(script, 2);
     run(plan, ID_BEAM);
     // A j end of 0 is refused and the panel stays; Cancel then writes nothing.
     script.answer(ui::IDOK);
@@ -424,7 +432,7 @@ TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
     for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).stress_output = 1;
     run(plan, ID_STOREY_LOWEST);
     run(plan, ID_EDIT_MODE);   // group register
-    oks(script, 2);
+    oks(script, 3);
     run(plan, ID_STRESS_OUTPUT_MODE);
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
     // The beams of the lowest storey (the columns above it stand on it too).
@@ -499,7 +507,7 @@ TEST_F(Editing, JointDisplayModeSetsTheNodesPicked)
 {
     ui::ScriptedAsker script;
     run(plan, ID_STOREY_LOWEST);
-    oks(script, 1);
+    oks(script, 2);
     run(plan, ID_JOINT_DISPLAY_EACH);
     EXPECT_EQ(plan->editing().state().EditMode, 18);
     plan->editing().update_screen_coords();
@@ -523,7 +531,7 @@ TEST_F(Editing, SensorModeSetsKindsAndItsBandListsTheSensorNodes)
 {
     ui::ScriptedAsker script;
     run(plan, ID_STOREY_LOWEST);
-    oks(script, 1);
+    oks(script, 2);
     run(plan, ID_SENSOR_POSITION);
     program.panel.sensor_kind[0] = 1, program.panel.sensor_kind[2] = 3;
     plan->editing().update_screen_coords();
@@ -545,6 +553,123 @@ TEST_F(Editing, SensorModeSetsKindsAndItsBandListsTheSensorNodes)
     });
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
     EXPECT_EQ(program.store->node_array[2].sensor[1], 2);
+}
+
+// A press of the single delete marks the member it deleted, between that
+// member's own end nodes, not the node that bears the member's number.
+TEST_F(Editing, SingleDeleteMarksTheDeletedMember)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    const int m = program.store->counts.n_member - 1;   // the beam's middle member
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);   // single delete
+    oks(script, 2);            // the start, and the real members shown
+    run(plan, ID_BEAM);
+    (void)plan->grab();        // the window drawn with its real nodes
+    plan->editing().update_screen_coords();
+    const mw::NodeRecord& i = program.store->node(program.store->member(m).i_node);
+    const mw::NodeRecord& j = program.store->node(program.store->member(m).j_node);
+    const ui::Point middle{int((i.window_x + j.window_x) / 2), int((i.window_y + j.window_y) / 2)};
+    const mw::NodeRecord& named = program.store->node(m);   // the node numbered like the member
+    const ui::Point wrong{int(named.window_x), int(named.window_y)};
+    press(plan, middle.x, middle.y);
+    EXPECT_EQ(program.store->member(m).state, -1);
+    EXPECT_TRUE(red_near(plan->backing(), middle));
+    if (std::abs(wrong.x - middle.x) + std::abs(wrong.y - middle.y) > 30) {
+        EXPECT_FALSE(red_near(plan->backing(), wrong));
+    }
+}
+
+// A band of masses shows the real nodes it can take before it is dragged
+// and says how many took the weight: the beam's inner nodes count too.
+TEST_F(Editing, MassBandShowsTheNodesItTakesAndCountsThem)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    ASSERT_EQ(plan->settings().ShowNodeSymbols, 0);
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);   // three members, two inner nodes
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    run(plan, ID_EDIT_MODE);   // group register
+    program.panel.weights[0] = 50.0f;
+    script.clear();
+    oks(script, 2);
+    run(plan, ID_MASS);
+    EXPECT_EQ(script.messages().back(), " 表示モードを変更しました。");
+    EXPECT_EQ(program.display.GridNodeMode, 0);
+    EXPECT_EQ(plan->settings().ShowNodeSymbols, 1);
+    // The band over the whole storey.
+    plan->editing().update_screen_coords();
+    int shown = 0;
+    for (int n = 1; n <= program.store->counts.n_node; ++n) shown += program.store->node(n).state == 1;
+    script.clear();
+    oks(script, 2);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], " !! " + std::to_string(shown) + " 節点に設定しました。");
+    int weighted = 0;
+    for (int n = 1; n <= program.store->counts.n_node; ++n) weighted += program.store->node(n).mass[0] == 50.0f;
+    EXPECT_EQ(weighted, shown);
+}
+
+// With no element of the mode's kind the first pick says so and nothing is
+// made; a column element chosen, the columns are made with it.
+TEST_F(Editing, MembersAreNotMadeWithoutAnElement)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    mw::ModelStore& s = *program.store;
+    std::snprintf(s.element(2).name, sizeof s.element(2).name, "G2");   // no column element left
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_COLUMN);
+    EXPECT_EQ(program.panel.element, 0);
+    const int members = s.counts.n_member;
+    script.clear();
+    oks(script, 1);
+    press(plan, at(a).x, at(a).y);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{mw::no_element_message(0)});
+    EXPECT_EQ(plan->editing().state().pending_pick, 0);
+    EXPECT_EQ(s.counts.n_member, members);
+}
+
+// The rigid-zone mode picks among beams, columns and walls and names them
+// when the window holds none, for a set and a delete alike.
+TEST_F(Editing, RigidZoneModeNamesTheKindsItLooksForWhenNoneStands)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).state = -1;
+    for (int op = 0; op < 2; ++op) {
+        if (op == 1) {
+            run(plan, ID_EDIT_MODE);
+            run(plan, ID_EDIT_MODE);   // single delete
+        }
+        oks(script, op == 0 ? 3 : 2);   // the start, the display switched once, the miss
+        run(plan, ID_RIGID_ZONE);
+        ASSERT_EQ(plan->editing().state().EditMode, 15);
+        const std::size_t before = script.messages().size();
+        press(plan, plan->width() / 2, plan->height() / 2);
+        ASSERT_GT(script.messages().size(), before);
+        EXPECT_EQ(script.messages().back(), " !! はり、柱、壁部材が存在しません。");
+        oks(script, 1);
+        run(plan, ID_END_EDITING);
+    }
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ int deleted_element_count(const ModelStore& s)
     return count;
 }
 
+std::string output_defects_warning(const OutputDefects& d)
+{
+    if (d.empty()) return {};
+    constexpr std::size_t NAMED = 20;
+    auto listed = [](const char* what, const std::vector<int>& numbers) {
+        std::string line = what + std::string("（") + std::to_string(numbers.size()) + "）：";
+        for (std::size_t k = 0; k < numbers.size() && k < NAMED; ++k)
+            line += (k == 0 ? "" : ", ") + std::to_string(numbers[k]);
+        if (numbers.size() > NAMED) line += " ほか" + std::to_string(numbers.size() - NAMED);
+        return line + "\n";
+    };
+    std::string text = " !! 構造データに解析できない部材・節点があります。\n";
+    if (!d.members_without_element.empty()) text += listed("要素が設定されていない部材", d.members_without_element);
+    if (!d.unconnected_nodes.empty()) text += listed("部材が接続されていない節点", d.unconnected_nodes);
+    return text + "このままファイル出力しますか？";
+}
+
 WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
 {
     Dig_file_out d(c);
@@ -168,6 +185,14 @@ WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
         return report;
     }
     d.StoreKindNames();
+    if (c.output_flag(KIND_STRUCT) == 1) {
+        const std::string warning = output_defects_warning(output_defects(s));
+        if (!warning.empty() && asker.message(warning, "警告", ui::MB_YESNO | ui::MB_ICONEXCLAMATION) != ui::IDYES) {
+            asker.message(" ファイル出力をキャンセルしました。", CAPTION, ui::MB_OK);
+            report.result = -1;
+            return report;
+        }
+    }
     WRITE_MODEL_FILES(c, s, report);
     if (report.result == 0) {
         asker.message(" 正常にファイル出力しました。", CAPTION, ui::MB_OK);

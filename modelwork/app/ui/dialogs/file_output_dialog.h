@@ -70,8 +70,17 @@ private:
 // The elements marked deleted (word 28 -1) among 1..n_element.
 int deleted_element_count(const ModelStore& s);
 
+// The warning of the output when the structure holds what the solvers
+// cannot analyse: the members without an element and the nodes without a
+// member named (the first twenty of each, then how many more); "" when
+// there is nothing to warn of.
+std::string output_defects_warning(const OutputDefects& d);
+
 // Command 57603 "ファイルへの出力": shows the dialog through `asker`; on OK
-// stores the names and writes the checked kinds, then says how it went
+// stores the names; when the structure file is to be written and holds
+// members without an element or nodes without a member, asks whether to
+// write it all the same ("警告", Yes or No; No cancels as Cancel does);
+// then writes the checked kinds and says how it went
 // (caption "VARDO"): " 正常にファイル出力しました。", or " !! ファイルは正常に
 // 出力できませんでした。" with the reason on a line of its own; on Cancel
 // " ファイル出力をキャンセルしました。". The report of the output (result -1

@@ -280,6 +280,8 @@ StressOutputDialog::StressOutputDialog(const std::vector<std::string>& storey_na
     label("３：通りを選択した場合、全部材設定や削除、及び詳細選択項目はこの通りに対して適用されます。");
     next_row();
     ok_cancel();
+    set_text(ui::IDOK, pick("設定開始", "Start"));
+    set_text(ui::IDCANCEL, pick("キャンセル", "Cancel"));
     for (int id : {1701, 1008, 1007}) on_button(id, [this] { mode_changed(); });
     for (int id : {1006, 1009, 1010, 1011, 1012}) on_button(id, [this] { selection_changed(); });
     for (int k = 0; k < 8; ++k)
@@ -402,6 +404,21 @@ bool FloorDataDialog::on_init()
 void FloorDataDialog::on_ok()
 {
     ui::Grid g = grid_view(1524);
+    // The rows to be changed are read whole: each of their numbers is
+    // checked before any row is written, as the dialogs check theirs.
+    for (std::size_t row = 0; row < shown_.size(); ++row) {
+        const int gr = int(row) + 1;
+        if (g.text(gr, 1) != FLOOR_STATES[1]) continue;
+        const FloorRecord& r = s_.floor_array[std::size_t(shown_[row])];
+        std::vector<int> whole{4};
+        for (int k = 0; k < r.count && k < 4; ++k) whole.push_back(6 + k);
+        const char* refused = nullptr;
+        for (int col : {2, 3})
+            if (!refused && !ui::parse_real(g.text(gr, col))) refused = "数値を入力してください。";
+        for (int col : whole)
+            if (!refused && !ui::parse_integer(g.text(gr, col))) refused = "整数を入力してください。";
+        if (refused) return (void)ui::message_box(refused, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
     for (std::size_t row = 0; row < shown_.size(); ++row) {
         FloorRecord& r = s_.floor_array[std::size_t(shown_[row])];
         const int gr = int(row) + 1;

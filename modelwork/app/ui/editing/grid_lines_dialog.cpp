@@ -132,10 +132,7 @@ bool GridLinesDialog::on_init()
         for (int col = 0; col < cols; ++col) g.set_col_width(col, 90);
         fit_all_columns(g);
         g.set_editable(true);
-        // The level and storey grid lists the level name before the storey
-        // name, as its rows stand for a level and the storey above it.
-        for (int col = 0; col < cols; ++col)
-            g.set_text(0, col, k == 2 && col == 1 ? headers[k][2] : k == 2 && col == 2 ? headers[k][1] : headers[k][col]);
+        for (int col = 0; col < cols; ++col) g.set_text(0, col, headers[k][col]);
         for (std::size_t r = 0; r < shown_[k].size(); ++r)
             for (int col = 0; col < cols; ++col) g.set_text(int(r) + 1, col, shown_[k][r][std::size_t(col)]);
         // Nor can the empty cells be edited from where the guard leaves the
@@ -152,6 +149,23 @@ bool GridLinesDialog::on_init()
 
 void GridLinesDialog::on_ok()
 {
+    // A span or height typed as no number is refused before anything is
+    // stored, as the dialogs refuse a typed value: read as 0 it would put
+    // two lines or levels on top of each other.
+    auto typed_numbers = [this](int id, const std::vector<std::vector<std::string>>& shown, int col) {
+        ui::Grid g = grid_view(id);
+        for (std::size_t r = 0; r + 1 < shown.size(); ++r) {
+            const std::string t = g.text(int(r) + 1, col);
+            if (t != shown[r][std::size_t(col)] && !ui::parse_real(t)) {
+                g.widget()->setCurrentCell(int(r) + 1, col);
+                return false;
+            }
+        }
+        return true;
+    };
+    if ((shows_x() && !typed_numbers(X_GRID, shown_[0], 2)) || (shows_y() && !typed_numbers(Y_GRID, shown_[1], 2)) ||
+        (shows_storeys() && !typed_numbers(Z_GRID, shown_[2], 3)))
+        return (void)ui::message_box(ui::message_not_number(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
     dialog_result = 1;
     auto read_lines = [this](int id, const std::vector<std::vector<std::string>>& shown,
                              std::vector<GridLineRecord>& lines) {

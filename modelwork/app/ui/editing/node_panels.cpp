@@ -57,7 +57,11 @@ void NodePanel::on_ok()
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t c = 1; c < rows[r].size(); ++c) rows[r][c] = g.text(int(r) + 1, int(c));
     }
-    apply_node_panel(s_, nodes_, shown_, edited);
+    std::string message;
+    if (!apply_node_panel(s_, nodes_, shown_, edited, message)) {
+        ui::message_box(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return;
+    }
     end(ui::IDOK);
 }
 
@@ -91,7 +95,11 @@ void GridNodePanel::on_ok()
     ui::Grid g = grid_view(1095);
     for (std::size_t r = 0; r < edited.size(); ++r)
         for (int c = 1; c < 11; ++c) edited[r][std::size_t(c)] = g.text(int(r) + 1, c);
-    apply_grid_node_panel(s_, nodes_, shown_, edited);
+    std::string message;
+    if (!apply_grid_node_panel(s_, nodes_, shown_, edited, message)) {
+        ui::message_box(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return;
+    }
     end(ui::IDOK);
 }
 

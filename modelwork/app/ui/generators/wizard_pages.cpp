@@ -1,17 +1,40 @@
 // modelwork/app/ui/generators/wizard_pages.cpp, namespace mw::app
 #include "modelwork/app/ui/generators/wizard_pages.h"
 
-#include <algorithm>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPixmap>
 
+#include <algorithm>
+#include <functional>
+
+#include "appkit/ui/dc_canvas.h"
+#include "modelwork/app/ui/generators/wizard_pictures.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/store/zone_table.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
 
 namespace mw::app {
 
 namespace {
 
 constexpr const char* NEXT = "次へ";
+
+// A picture drawn on the kit's canvas, as a pixmap of its size.
+QPixmap picture_of(int width, int height, const std::function<void(appkit::Canvas&)>& draw)
+{
+    ui::Bitmap bitmap(width, height);
+    {
+        ui::DC dc(bitmap);
+        appkit::DcCanvas canvas(dc);
+        draw(canvas);
+    }
+    return QPixmap::fromImage(bitmap.image());
+}
+
+constexpr int STRUCTURE_PICTURE_W = 150, STRUCTURE_PICTURE_H = 120;
+constexpr int SHAPE_PICTURE_W = 240, SHAPE_PICTURE_H = 170;
 
 struct ShapeEntry { int radio; const char* text; };
 // In the order of the radio buttons, which is the order of RoofShape.
@@ -47,9 +70,18 @@ std::unique_ptr<GeneratorDialog> make_generator(ModelStore& s, int shape)
 
 SelectPage::SelectPage() : ui::Dialog(132, "構造物の選択")
 {
-    button(1250, "平面フレーム");
-    button(1251, "立体フレーム");
-    button(1252, "ラチス構造");
+    // Each structure is chosen by clicking its picture.
+    static const StructurePicture pictures[3] = {StructurePicture::plane_frame, StructurePicture::solid_frame,
+                                                 StructurePicture::lattice_roof};
+    for (int k = 0; k < 3; ++k) {
+        button(1250 + k, "");
+        auto* b = qobject_cast<QAbstractButton*>(control(1250 + k));
+        const QPixmap pixmap = picture_of(STRUCTURE_PICTURE_W, STRUCTURE_PICTURE_H, [k](appkit::Canvas& c) {
+            draw_structure_picture(c, pictures[k], STRUCTURE_PICTURE_W, STRUCTURE_PICTURE_H);
+        });
+        b->setIcon(pixmap);
+        b->setIconSize(pixmap.size());
+    }
     next_row();
     label("平面フレーム", 1000);
     label("立体フレーム", 1001);
@@ -175,11 +207,28 @@ void SolidSizePage::on_cancel()
 
 ShapePage::ShapePage(ModelStore& s) : ui::Dialog(145, "ラチス構造の選択"), store_(s)
 {
+    groups_beside();
+    begin_group("");
     for (int k = 0; k < SHAPE_COUNT; ++k) {
         radio(SHAPES[k].radio, SHAPES[k].text, k == 0);
         next_row();
         generators_[std::size_t(k)] = make_generator(s, k);
     }
+    end_group();
+    // The previews stand at one place, one shown at a time.
+    begin_group("");
+    for (int k = 0; k < SHAPE_COUNT; ++k) {
+        const int id = preview_id(k);
+        if (id == 0) continue;
+        label("", id);
+        auto* l = qobject_cast<QLabel*>(control(id));
+        l->setPixmap(picture_of(SHAPE_PICTURE_W, SHAPE_PICTURE_H, [k](appkit::Canvas& c) {
+            draw_roof_shape_picture(c, k, SHAPE_PICTURE_W, SHAPE_PICTURE_H);
+        }));
+        next_row();
+    }
+    end_group();
+    next_row();
     // The paraboloid shells stand on four pins only: not offered.
     for (int id : {1011, 1012, 1013}) enable(id, false);
     label("");
@@ -187,6 +236,28 @@ ShapePage::ShapePage(ModelStore& s) : ui::Dialog(145, "ラチス構造の選択"
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     set_exchange([this](ui::DataExchange& dx) { ui::ddx_radio(dx, SHAPES[0].radio, shape); });
     on_button(1261, [this] { next(); });
+    for (int k = 0; k < SHAPE_COUNT; ++k)
+        if (preview_id(k) != 0) on_button(SHAPES[k].radio, [this, k] { show_preview(k); });
+    show_preview(0);
+}
+
+int ShapePage::preview_id(int k)
+{
+    static constexpr int ids[SHAPE_COUNT] = {1252, 1258, 1254, 1253, 1256, 0, 0, 0, 1257, 1251, 1255};
+    return k >= 0 && k < SHAPE_COUNT ? ids[k] : 0;
+}
+
+void ShapePage::show_preview(int chosen)
+{
+    for (int k = 0; k < SHAPE_COUNT; ++k)
+        if (const int id = preview_id(k)) show_control(id, k == chosen);
+}
+
+bool ShapePage::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    show_preview(0);
+    return ok;
 }
 
 ShapePage::~ShapePage() = default;

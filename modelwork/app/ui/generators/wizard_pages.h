@@ -16,9 +16,10 @@
 
 namespace mw::app {
 
-// 132 "構造物の選択": the pictures 1250-1252 choose -1 plane frame, -2
-// three-dimensional frame, -3 lattice roof; "次へ" (1014) makes the choice
-// positive and ends with OK. Closed any other way the choice stays negative.
+// 132 "構造物の選択": the pictures 1250-1252 (wizard_pictures.h) choose -1
+// plane frame, -2 three-dimensional frame, -3 lattice roof; "次へ" (1014)
+// makes the choice positive and ends with OK. Closed any other way the
+// choice stays negative.
 class SelectPage : public ui::Dialog {
 public:
     SelectPage();
@@ -55,15 +56,20 @@ private:
     ModelCounts& counts_;
 };
 
-// 145: the eleven roof shapes (the paraboloid shells shown disabled).
-// "次へ" (1261) runs the shape's generator dialog; on its OK the zones of
-// the shape's pattern are registered and the page ends with OK, otherwise
-// it stays open with the same selection.
+// 145: the eleven roof shapes (the paraboloid shells shown disabled),
+// each with its preview beside the list (pictures 1251-1258; the shells
+// have none), the first shown on opening and a shape's clicked shown in
+// place of the others. "次へ" (1261) runs the shape's generator dialog; on
+// its OK the zones of the shape's pattern are registered and the page ends
+// with OK, otherwise it stays open with the same selection.
 class ShapePage : public ui::Dialog {
 public:
     explicit ShapePage(ModelStore& s);
     ~ShapePage() override;
+    bool on_init() override;
     void on_cancel() override;
+    // The picture control of a shape's preview, 0 for a shape without one.
+    static int preview_id(int k);
     int result = 0;
     int shape = 0;
     // The generator dialog of a shape (0 .. SHAPE_COUNT - 1).
@@ -72,6 +78,7 @@ public:
 
 private:
     void next();
+    void show_preview(int chosen);
     ModelStore& store_;
     std::array<std::unique_ptr<GeneratorDialog>, SHAPE_COUNT> generators_;
 };

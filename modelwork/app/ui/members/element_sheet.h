@@ -134,8 +134,10 @@ struct ElementPageInputs {
     // properties.
     int arb_section_count = 0;
     std::function<bool(SteelSpecial& special)> steel_special;
-    // The RC page: bar tables, the concrete row and the rebar grades' rows.
+    // The RC page: bar tables, the concrete row and the rebar grades' rows;
+    // its wall dialog's bar grades and bar tables.
     RcPageTables rc;
+    SpandrelTables spandrel;
     // The RC page's "履歴設定": the concrete hysteresis dialog in `mode` (0
     // both concretes, 1 confined, 2 unconfined) over the two sets; true on
     // OK with the sets as the dialog left them and `set_by_user` its flag.
@@ -304,15 +306,24 @@ enum : int {
     IDC_R_SLAB_GRADE = 1362, IDC_R_SLAB_BAR = 1001, IDC_R_SLAB_PITCH = 1363, IDC_R_W = 1364, IDC_R_TS = 1365,
     IDC_R_RIGHT = 1366, IDC_R_LEFT = 1367, IDC_R_BOTH_SIDES = 1368, IDC_R_FREE = 1369, IDC_R_SPAN = 1370,
     IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373, IDC_R_HYSTERESIS = 1014,
+    IDC_R_WALLS = 1776, IDC_R_WALL_SETTINGS = 1777, IDC_R_SPANDREL_T = 1783, IDC_R_SPANDREL_H = 1784,
+    IDC_R_HANGING_T = 1785, IDC_R_HANGING_H = 1786,
 };
+
+class CR_KoshiKabe;
 
 // CO_R (209 "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定"): an RC section of a beam or
 // column, rectangular or circular, with its bars, hoops and concrete model;
 // its apply writes the element's values, keeps the fibre block (kinds 2,
-// 20) and, as section 1, offers the analogy page its values.
+// 20) and, as section 1, offers the analogy page its values. A beam ("G")
+// may carry spandrel and hanging walls: "腰壁・垂れ壁あり" opens "壁設定",
+// which runs the wall dialog (CR_KoshiKabe) over the walls kept and keeps
+// what it confirms; the apply publishes them with the section for the RC
+// springs.
 class CO_R : public ElementPage {
 public:
     CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    ~CO_R() override;
     bool on_init() override;
     void exchange(ui::DataExchange& dx) override;
     PageRecords records() const override;
@@ -328,9 +339,15 @@ private:
     // has set them they stay as set.
     void OnHysteresis();
     void read_bar_grid();
+    void OnSpandrelWalls();
+    void OnWallSettings();
+    // The walls' thicknesses and heights in the page's four read-only edits.
+    void show_walls();
 
     const ElementPageInputs& inputs_;
     RcPageInput in_;
+    std::unique_ptr<CR_KoshiKabe> walls_dialog_;
+    SpandrelWallData confirmed_walls_;   // the wall dialog's last confirmed walls
     std::array<float, 2> confined_strains_{};   // the confined curve's peak and 20 % strains
     int member_class_ = 0;
     float span_ = 0, clear_ = 0;

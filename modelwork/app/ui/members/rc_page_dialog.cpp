@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "modelwork/app/ui/members/element_sheet.h"
+#include "modelwork/app/ui/members/spandrel_dialog.h"
 #include "modelwork/members/any_models.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -43,7 +44,8 @@ double cell_value(const ui::Grid& g, int row, int col)
 }  // namespace
 
 CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
-    : ElementPage(209, "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定", shared), inputs_(inputs)
+    : ElementPage(209, "鉄筋ｺﾝｸﾘｰﾄの材料・断面設定", shared), inputs_(inputs),
+      walls_dialog_(std::make_unique<CR_KoshiKabe>(inputs.spandrel))
 {
     edit(IDC_R_SECTION, "使用断面番号", 6, true);
     edit(IDC_R_KIND, "任意モデル要素名称", 16, true);
@@ -110,6 +112,20 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     end_group();
     next_row();
     span_next(0);
+    begin_group("腰壁・垂れ壁設定");
+    check(IDC_R_WALLS, "腰壁・垂れ壁あり");
+    button(IDC_R_WALL_SETTINGS, "壁設定");
+    next_row();
+    edit(IDC_R_SPANDREL_T, "腰壁厚 twc：", 6, true);
+    edit(IDC_R_SPANDREL_H, "腰壁高さ Dwc：", 6, true);
+    label("cm");
+    next_row();
+    edit(IDC_R_HANGING_T, "垂れ壁厚 twc：", 6, true);
+    edit(IDC_R_HANGING_H, "垂れ壁高さ Dwc：", 6, true);
+    label("cm");
+    end_group();
+    next_row();
+    span_next(0);
     begin_group("鉄筋本数");
     ui::Grid g = grid(IDC_R_BAR_GRID, 5, 5, 1, 1);
     const char* const heads[5] = {"　", "上", "下", "左", "右"};
@@ -155,10 +171,14 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     for (int k = 0; k < 3; ++k) on_button(IDC_R_BOTH + k, [this, k] { in_.concrete_mode = k; });
     on_button(IDC_R_APPLY, [this] { OnApply(); });
     on_button(IDC_R_HYSTERESIS, [this] { OnHysteresis(); });
+    on_button(IDC_R_WALLS, [this] { OnSpandrelWalls(); });
+    on_button(IDC_R_WALL_SETTINGS, [this] { OnWallSettings(); });
     QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!filling_) OnBarGridEdited(row, col);
     });
 }
+
+CO_R::~CO_R() = default;
 
 void CO_R::exchange(ui::DataExchange& dx)
 {
@@ -190,9 +210,15 @@ bool CO_R::on_init()
     set_text(IDC_PAGE_STATUS, "");
     const std::string& label = shared_.element.label;
     member_class_ = !label.empty() && label[0] == 'C' ? 1 : 0;
-    // A column may be round, a beam may carry a slab.
+    // A column may be round, a beam may carry a slab and walls.
     enable(IDC_R_TEE, member_class_ == 0);
     enable(IDC_R_CIRCLE, member_class_ == 1);
+    // The walls of an earlier page are not this one's.
+    set_check(IDC_R_WALLS, 0);
+    enable(IDC_R_WALLS, member_class_ == 0);
+    for (int id : {IDC_R_WALL_SETTINGS, IDC_R_SPANDREL_T, IDC_R_SPANDREL_H, IDC_R_HANGING_T, IDC_R_HANGING_H})
+        enable(id, false);
+    show_walls();
     {
         auto* grades = qobject_cast<QComboBox*>(control(IDC_R_SLAB_GRADE));
         const QSignalBlocker quiet(grades);
@@ -362,6 +388,51 @@ void CO_R::OnHysteresis()
         in_.user_confined = in_.user_unconfined;
     }
     in_.user_set = set_by_user;
+}
+
+// The walls of the check box: checked, the page takes the wall dialog's
+// last confirmed walls and "壁設定" opens; cleared, the beam has none.
+void CO_R::OnSpandrelWalls()
+{
+    const bool on = checked(IDC_R_WALLS) != 0;
+    for (int id : {IDC_R_WALL_SETTINGS, IDC_R_SPANDREL_T, IDC_R_SPANDREL_H, IDC_R_HANGING_T, IDC_R_HANGING_H})
+        enable(id, on);
+    in_.walls = SpandrelWallData{};
+    if (on && confirmed_walls_.walls.kind != 0) in_.walls = confirmed_walls_;
+    show_walls();
+}
+
+void CO_R::OnWallSettings()
+{
+    CR_KoshiKabe& d = *walls_dialog_;
+    d.walls = in_.walls.walls;
+    d.section_no = section_no;
+    d.kind_text = rc_kind_text(section_kind);
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    SpandrelWallData w;
+    w.walls = d.walls;
+    // Only the walls of the kind chosen are kept.
+    for (int k = 0; k < 2; ++k) {
+        if (!(w.walls.kind & (k + 1))) {
+            w.walls.wall[std::size_t(k)] = AttachedWall{};
+            continue;
+        }
+        w.vertical_bar[std::size_t(k)] = d.wall_bar_areas[std::size_t(k)];
+        w.horizontal_bar[std::size_t(k)] = d.wall_bar_areas[std::size_t(2 + k)];
+        w.horizontal_area[std::size_t(k)] =
+            spandrel_horizontal_area(w.walls.wall[std::size_t(k)], w.horizontal_bar[std::size_t(k)]);
+    }
+    in_.walls = confirmed_walls_ = w;
+    show_walls();
+}
+
+void CO_R::show_walls()
+{
+    const SpandrelWalls& w = in_.walls.walls;
+    set_text(IDC_R_SPANDREL_T, ui::real_text(w.wall[0].thickness));
+    set_text(IDC_R_SPANDREL_H, ui::real_text(w.wall[0].height));
+    set_text(IDC_R_HANGING_T, ui::real_text(w.wall[1].thickness));
+    set_text(IDC_R_HANGING_H, ui::real_text(w.wall[1].height));
 }
 
 void CO_R::OnApply()

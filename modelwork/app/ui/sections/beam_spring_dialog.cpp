@@ -1,9 +1,15 @@
 // modelwork/app/ui/sections/beam_spring_dialog.cpp, namespace mw::secdlg
 #include "modelwork/app/ui/sections/beam_spring_dialog.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 #include <string>
 
+#include "appkit/ui/dc_canvas.h"
+#include "modelwork/app/ui/sections/beam_spring_pictures.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
 
 namespace mw::secdlg {
 
@@ -20,6 +26,20 @@ constexpr int K1 = 1558, K2 = 1559, K3 = 1560, MC_LOWER = 1671, MC_UPPER = 1570,
 template <class T> void take(const ui::Dialog& d, int id, T& v)
 {
     if (const auto x = ui::parse_real(d.text(id))) v = T(*x);
+}
+
+constexpr int SECTION_PICTURE_W = 220, SECTION_PICTURE_H = 170, FORMULA_PICTURE_W = 300, FORMULA_PICTURE_H = 120;
+
+// A picture drawn on the kit's canvas into label `id`.
+template <class Draw> void put_picture(ui::Dialog& d, int id, int width, int height, Draw draw)
+{
+    ui::Bitmap bitmap(width, height);
+    {
+        ui::DC dc(bitmap);
+        appkit::DcCanvas canvas(dc);
+        draw(canvas);
+    }
+    if (auto* l = qobject_cast<QLabel*>(d.control(id))) l->setPixmap(QPixmap::fromImage(bitmap.image()));
 }
 
 }  // namespace
@@ -52,12 +72,40 @@ Dig_r_o_ss_mage::Dig_r_o_ss_mage(const BeamSpringInput& in, const BeamBendingSpr
     pictures_ = beam_spring_pictures(in.slab_kind, in.wall_kind, in.section_kind, in.wall_variant);
     const bool plain = pictures_.second == 2013 || pictures_.second == 2015 || pictures_.second == 2016 ||
                        pictures_.second == 2017;
+    // The section of the kinds and the formula of its yield moment.
+    if (pictures_.second != 0 || pictures_.first != 0) {
+        groups_beside();
+        begin_group("断面図");
+        if (pictures_.second != 0) {
+            label("", pictures_.second);
+            put_picture(*this, pictures_.second, SECTION_PICTURE_W, SECTION_PICTURE_H, [&in](appkit::Canvas& c) {
+                draw_beam_section(c, in.slab_kind, in.wall_kind, in.section_kind, in.wall_variant, SECTION_PICTURE_W,
+                                  SECTION_PICTURE_H);
+            });
+        }
+        end_group();
+        begin_group("降伏モーメント");
+        if (pictures_.first != 0) {
+            label("", pictures_.first);
+            const int formula = pictures_.first;
+            put_picture(*this, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H, [formula](appkit::Canvas& c) {
+                draw_beam_formula(c, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H);
+            });
+        }
+        end_group();
+        next_row();
+    }
     edit(B, "はり幅 b：", 8);
     label(plain ? "はりせい D：" : "はりせい Ｄb：", D_LABEL);
     edit(D, "", 8);
     label("cm");
     next_row();
-    edit(ALPHA1, "第一剛性 K_1 ：", 6);
+    // Each stiffness is its multiplier times the beam's k = 4EI/L, the
+    // second and third not times the first.
+    span_next(0);
+    label("k = 4EI / L（EI：はりの曲げ剛性、L：平均的部材長さ）");
+    next_row();
+    edit(ALPHA1, "第一剛性 K_1 =α1×k：", 6);
     label("倍");
     edit(K1, "", 12);
     label("kNcm/θ");
@@ -65,12 +113,12 @@ Dig_r_o_ss_mage::Dig_r_o_ss_mage(const BeamSpringInput& in, const BeamBendingSpr
     span_next(0);
     label("* 線形剛性は剛塑性ばねとする。既定値100倍");
     next_row();
-    label("第二剛性 K_2 =α2×K_1：");
+    label("第二剛性 K_2 =α2×k：");
     edit(ALPHA2, "α2：", 6);
     edit(K2, "", 12);
     label("kNcm/θ");
     next_row();
-    label("第三剛性 K_3=α3×K_1 ：");
+    label("第三剛性 K_3 =α3×k ：");
     edit(ALPHA3, "α3：", 6);
     edit(K3, "", 12);
     label("kNcm/θ");

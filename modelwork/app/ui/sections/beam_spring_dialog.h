@@ -30,8 +30,9 @@ struct BeamSpringInput {
 };
 
 // The pictures of the kinds: the My formula picture and the section
-// picture (0 for none). The build has no such bitmaps; the owner and the
-// tests read the choice, and "はりせい D：" marks the plain sections.
+// picture (0 for none), the numbers of the two picture controls the dialog
+// shows (beam_spring_pictures.h draws them); "はりせい D：" marks the
+// plain sections.
 std::pair<int, int> beam_spring_pictures(int slab_kind, int wall_kind, int section_kind, int variant);
 
 // Dig_r_o_ss_mage (337 "はりの曲げばね設定"): K_1..K_3 (1558..1560), Mc and My

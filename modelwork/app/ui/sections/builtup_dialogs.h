@@ -4,13 +4,24 @@
 // edits the dimensions of its shape in cm and sets `confirmed` on OK.
 #pragma once
 
+#include "appkit/logic/canvas.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "platform/ui/dialog.h"
 
 namespace mw::secdlg {
 
-// The dimensions of one shape: 1601 H (a pipe's outer diameter "R"), 1602
-// B, 1603 tw (a pipe's t), 1604 tf; the shape's own fields only.
+// The picture of a shape (0 pipe, 1 box, 2 H, 3 solid rectangle), the
+// label above the dialog's fields that shows it: 264, 268, 267, 269; 0
+// for another shape.
+int built_up_picture(int shape);
+
+// The shape's section with the names of its dimensions, in the box
+// [0, width) x [0, height).
+void draw_built_up_shape(appkit::Canvas& c, int shape, int width, int height);
+
+// The dimensions of one shape, under its picture and its name ("Ｈ-  H ×
+// B × tw × tf" and the like): 1601 H (a pipe's outer diameter "R"), 1602
+// B, 1603 tw (a pipe's t), 1604 tf, each in cm; the shape's own fields only.
 class BuiltUpSection : public ui::Dialog {
 public:
     BuiltUpSection(int resource, const char* caption, int shape, const SteelDimensions& dims);

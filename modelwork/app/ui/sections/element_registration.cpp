@@ -310,7 +310,12 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
 {
     edit(1055, "NO.", 6, true);
-    edit(1077, "符号", 8);
+    // The use's letter stands before the code typed: the label is the two.
+    label("符号");
+    label("G", 1230);
+    label("C", 1227);
+    label("B", 1226);
+    edit(1077, "", 8);
     next_row();
     span_next(0);
     label("符号は必ず入力して下さい。", 1125);
@@ -339,6 +344,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     show_control(1228, false);
     set_text(1055, std::to_string(number));
     on_button(1014, [this] { OnBuiltUp(); });
+    for (int k = 0; k < 3; ++k) on_button(k == 0 ? 1224 : k == 1 ? 1225 : 1229, [this, k] { show_prefix(k); });
     on_change(1053, [this] {
         // A shape chosen goes back to the catalogue's sizes; the special
         // section is chosen through "ビルドアップ断面".
@@ -363,10 +369,17 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     });
 }
 
+void CDlgSteel::show_prefix(int use)
+{
+    static constexpr int letters[3] = {1230, 1227, 1226};
+    for (int k = 0; k < 3; ++k) show_control(letters[k], k == std::clamp(use, 0, 2));
+}
+
 bool CDlgSteel::on_init()
 {
     opening_ = true;
     const bool ok = ui::Dialog::on_init();
+    show_prefix(dims_.use);
     list_sizes(false);
     if (dims_.shape == 4 && arb_ && arb_->counts.n_arb_section > 0) special_chosen();
     opening_ = false;
@@ -648,6 +661,9 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
 {
     for (int n : numbers)
         if (std::find(numbers_.begin(), numbers_.end(), n) == numbers_.end()) numbers_.push_back(n);
+    span_next(0);
+    label("断面の変更によって要素データの変更を行うか否かを選択する");
+    next_row();
     radio(1001, "変更する", true);
     radio(1002, "変更しない（特殊断面のみ変更）");
     next_row();
@@ -655,9 +671,13 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
     label("", 1003);
     next_row();
     span_next(0);
+    label("変更断面番号を選択して下さい");
+    next_row();
+    span_next(0);
     list(1004, 5).insert_column(0, "", 160);
     next_row();
-    ok_cancel();
+    // The choice is asked for: OK is the only way on.
+    button(ui::IDOK, "OK");
     for (int k = 0; k < 2; ++k)
         on_button(1001 + k, [this, k] {
             choice_ = k;
@@ -1234,6 +1254,14 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
     };
     rc.rebar_grades.assign(1, std::vector<std::string>(10));
     for (const RebarGrade& g : catalogue_.rebar) rc.rebar_grades.push_back(rebar_row(g));
+    // The wall dialog's tables: the rebar grades as the RC page has them (1
+    // the name, 9 the bar kind), the bars with their name in column 1 and
+    // one bar's area in column 3.
+    in.spandrel.materials = rc.rebar_grades;
+    for (std::size_t k = 0; k < 2; ++k) {
+        in.spandrel.bars[k].assign(1, std::vector<std::string>(4));
+        for (const BarSize& b : *bars[k]) in.spandrel.bars[k].push_back({"", b.name, "", text(b.area)});
+    }
     for (std::size_t k = 0; k < 3; ++k) {
         rc.rebar[k].clear();
         in.src.rebar[k] = {};
@@ -1269,9 +1297,11 @@ void CDlgData::fill_material_page_inputs(members_ui::ElementPageInputs& in) cons
     // from 1.
     in.wood.species.clear();
     in.wood.names.clear();
+    in.wood.log_strength.clear();
     for (const WoodSpecies& w : catalogue_.wood) {
         in.wood.species.push_back(w.row);
         in.wood.names.push_back(w.name);
+        in.wood.log_strength.push_back(w.log_strength);
     }
     in.wood.rectangle_code = 4;
     in.wood_species = m.wood_species + 1;
@@ -1296,6 +1326,14 @@ WallMaterials spring_materials(const members_ui::ElementPageInputs& in)
     m.shear_bar_yield = float(rc_cell(t.rebar[1], 8));
     m.column_bar_yield = float(rc_cell(t.rebar[2], 8));
     return m;
+}
+
+// The yield strength of a wall's bar grade (list row `grade` of the
+// wall dialog's grades, column 8), 0 without one.
+float wall_grade_strength(const members_ui::ElementPageInputs& in, int grade)
+{
+    const auto& rows = in.spandrel.materials;
+    return grade >= 0 && std::size_t(grade + 1) < rows.size() ? float(rc_cell(rows[std::size_t(grade + 1)], 8)) : 0.0f;
 }
 
 // The RC section last applied as the shear strength dialog reads it.
@@ -1323,6 +1361,22 @@ RcShearInput rc_shear_input(int member_type, const RcPublished& rc, const member
     r.modular_ratio = int(rc_cell(t.concrete, 19));
     r.ts = s.ts;
     r.slab_length = s.slab_width;
+    // The beam's walls as the wall dialog confirmed them: their size, the
+    // pitch and one vertical bar of their vertical bars, two legs when
+    // staggered or double, their horizontal bars' total area and their
+    // grade's yield strength.
+    const SpandrelWallData& w = s.walls;
+    r.wall_kind = w.walls.kind;
+    const AttachedWall& up = w.walls.wall[0];
+    const AttachedWall& low = w.walls.wall[1];
+    r.h1 = up.height, r.t1 = up.thickness, r.p1 = up.pitch, r.a1 = w.vertical_bar[0];
+    r.h2 = low.height, r.t2 = low.thickness, r.p2 = low.pitch, r.a2 = w.vertical_bar[1];
+    r.legs1 = up.arrangement == 1 || up.arrangement == 2 ? 2 : 1;
+    r.legs2 = low.arrangement == 1 || low.arrangement == 2 ? 2 : 1;
+    r.a1h = w.horizontal_area[0];
+    r.a2h = w.horizontal_area[1];
+    r.wall1_yield = wall_grade_strength(in, up.material);
+    r.wall2_yield = wall_grade_strength(in, low.material);
     return r;
 }
 
@@ -1344,38 +1398,63 @@ BeamSpringInput beam_spring_input(const RcPublished& rc, const members_ui::Eleme
     const float iy = rc.result.values[4];
     r.ze = s.d > 0 ? 2 * iy / s.d : 0.0f;
     r.ei = double(in.concrete_e) * iy;
+    // The walls: their kind and place, size, horizontal bars and grades.
+    const SpandrelWallData& w = s.walls;
+    r.wall_kind = w.walls.kind;
+    r.wall_variant = w.walls.position;
+    r.spandrel_t = w.walls.wall[0].thickness;
+    r.spandrel_h = w.walls.wall[0].height;
+    r.hanging_t = w.walls.wall[1].thickness;
+    r.hanging_h = w.walls.wall[1].height;
+    r.spandrel_bars = w.horizontal_area[0];
+    r.hanging_bars = w.horizontal_area[1];
+    r.spandrel_strength = wall_grade_strength(in, w.walls.wall[0].material);
+    r.hanging_strength = wall_grade_strength(in, w.walls.wall[1].material);
+    r.section_kind = s.slab_side;   // the slab to the right (0), the left (1) or both sides (2)
     return r;
 }
 
 }  // namespace
 
+SteelFibreStart steel_fibre_start(int shape, const SteelSize& size)
+{
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    const SteelFibreSection own = steel_fibre_section(shapes[std::clamp(shape, 0, 2)], size.h, size.b, size.tw, size.tf, 0, 0);
+    const float* f = own.header.values;
+    const bool pipe = shape == 0;
+    SteelFibreStart out;
+    out.rule = size.rule > 0 ? size.rule : f[2];
+    out.divisions1 = int(size.divisions1 > 0 ? size.divisions1 : pipe ? f[0] : f[3]);
+    out.divisions2 = pipe ? 0 : int(size.divisions2 > 0 ? size.divisions2 : f[4]);
+    return out;
+}
+
 void CDlgData::fill_steel_page_inputs(members_ui::ElementPageInputs& in)
 {
     in.steel_shapes.assign(std::begin(STEEL_PAGE_SHAPES), std::end(STEEL_PAGE_SHAPES));
-    // The catalogue rows at the page's column positions: 3 the name, a
-    // pipe's D and t in 20 and 21, a box's or H's B, H, t1, t2 in 21 to
-    // 24, and the fibre rule and division counts (8, 19, 20) those of the
-    // registration's own steel fibre sections. The catalogue holds no
-    // torsion constants, plastic moduli or shear areas (9 to 16), so the
-    // page computes its values.
+    // The catalogue rows at the page's column positions: 3 the name, 9 to
+    // 16 the catalogue's section values (A, J, I1, I2, Zp1, Zp2 and the
+    // areas before the shear form factors), a pipe's D and t in 20 and 21,
+    // a box's or H's B, H, t1, t2 in 21 to 24, and the fibre rule and
+    // division counts (8, 19, 20) those of the registration's own steel
+    // fibre sections.
     const std::vector<SteelSize>* sizes[3] = {&catalogue_.pipes, &catalogue_.boxes, &catalogue_.h_shapes};
-    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
     for (std::size_t k = 0; k < 3; ++k) {
         auto& rows = in.steel_catalogues[k];
         rows.assign(1, std::vector<std::string>(25));
         for (const SteelSize& z : *sizes[k]) {
             std::vector<std::string> row(25);
             row[3] = z.name;
-            const SteelFibreSection fibres = steel_fibre_section(shapes[k], z.h, z.b, z.tw, z.tf, 0, 0);
-            const float* f = fibres.header.values;
-            row[8] = ui::real_text(f[2]);
+            for (std::size_t v = 0; v < z.values.size(); ++v) row[9 + v] = z.values[v];
+            const SteelFibreStart f = steel_fibre_start(int(k), z);
+            row[8] = ui::real_text(f.rule);
             if (k == 0) {
-                row[19] = ui::real_text(f[0]);
+                row[19] = std::to_string(f.divisions1);
                 row[20] = ui::real_text(z.h);
                 row[21] = ui::real_text(z.tw);
             } else {
-                row[19] = ui::real_text(f[3]);
-                row[20] = ui::real_text(f[4]);
+                row[19] = std::to_string(f.divisions1);
+                row[20] = std::to_string(f.divisions2);
                 row[21] = ui::real_text(z.b);
                 row[22] = ui::real_text(z.h);
                 row[23] = ui::real_text(z.tw);
@@ -1547,6 +1626,30 @@ bool CDlgData::add_optional_model()
     const int n = scratch.counts.n_element;
     if (n != int(elements_.size()) + 1) return false;
     current_ = scratch.element_array[std::size_t(n - 1)];
+    // An elastic section (kinds 1 and 20) takes the material's moduli and
+    // grade as a member element of the material does.
+    bool elastic = false;
+    for (const AnyModelSlot& slot : context_.any_models->models)
+        if (slot.defined && slot.number == current_.m_type)
+            for (int k = 0; k < std::min(slot.n, MAX_INTERNAL); ++k)
+                elastic = elastic || slot.kind[std::size_t(k)] == 1 || slot.kind[std::size_t(k)] == 20;
+    if (elastic) {
+        const auto in_range = [](int k, std::size_t size) { return k >= 0 && std::size_t(k) < size; };
+        if (m.material_kind == STEEL && in_range(m.steel_grade, catalogue_.steel.size())) {
+            const MaterialGrade& g = catalogue_.steel[std::size_t(m.steel_grade)];
+            current_.section[0] = g.e;
+            current_.section[1] = g.g;
+            current_.codes2[0] = m.steel_grade;
+        } else if ((m.material_kind == RC || m.material_kind == SRC) &&
+                   in_range(m.concrete_grade, catalogue_.concrete.size())) {
+            const MaterialGrade& g = catalogue_.concrete[std::size_t(m.concrete_grade)];
+            current_.section[0] = g.e;
+            current_.section[1] = g.g;
+            current_.codes2[1] = m.concrete_grade;
+        } else if (m.material_kind == WOOD) {
+            current_.codes2[4] = m.wood_species;
+        }
+    }
     refs_.assign(scratch.element_ref_array.begin(), scratch.element_ref_array.begin() + scratch.counts.n_element_ref);
     work_.sections = std::move(scratch.fiber_section_array);
     work_.params = std::move(scratch.section_param_array);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelwork/app/ui/sections/special_section_dialog.h"
@@ -88,18 +89,43 @@ struct ModelKind {
     int code = 0;
 };
 
-// One timber species: its name and its values by grade.
+// One timber species: its name, its values by grade and the strength a
+// log's axial and plastic values take (its bending strength Fb).
 struct WoodSpecies {
     std::string name;
     WoodSpeciesRow row;
+    float log_strength = 0;
 };
 
 // One rolled steel size, its dimensions in cm: a pipe's diameter h and
-// wall tw; a box's or an H's depth h, width b, web tw and flange tf.
+// wall tw; a box's or an H's depth h, width b, web tw and flange tf. Its
+// catalogue values as the catalogue holds them (text, "" where the row has
+// none): A, J, I1, I2, Zp1, Zp2 and the two areas the shear form factors
+// divide, in the order of the steel page's catalogue columns 9 to 16.
+// What a fibre section of the size starts from: the hysteresis number of
+// its fibres and its two division counts (a pipe's fibres round it in the
+// first), 0 where the catalogue gives none.
 struct SteelSize {
+    SteelSize() = default;
+    SteelSize(std::string name_, float h_, float b_, float tw_, float tf_)
+        : name(std::move(name_)), h(h_), b(b_), tw(tw_), tf(tf_)
+    {
+    }
     std::string name;
     float h = 0, b = 0, tw = 0, tf = 0;
+    std::array<std::string, 8> values;
+    float rule = 0, divisions1 = 0, divisions2 = 0;
 };
+
+// The hysteresis number and division counts of a size's fibre sections:
+// the catalogue's, each missing one that of the registration's own steel
+// fibre sections (the plain bilinear rule; a pipe of 12 fibres, plates of
+// 4). shape 0 pipe, 1 box, 2 H.
+struct SteelFibreStart {
+    float rule = 1;
+    int divisions1 = 0, divisions2 = 0;
+};
+SteelFibreStart steel_fibre_start(int shape, const SteelSize& size);
 
 // What the material dialog offers, from the reference catalogues.
 struct MaterialCatalogue {
@@ -178,7 +204,8 @@ private:
     int failed_ = 0;
 };
 
-// CDlgSteel: the use site (1224 beam, 1225 column, 1226 brace), the shape
+// CDlgSteel: the use site (1224 beam, 1225 column, 1229 brace), whose
+// letter alone stands before the label (1230 "G", 1227 "C", 1226 "B"), the shape
 // (1053: pipe, box, H, rectangle), the catalogue's sizes of the shape
 // (1054 "名称": choosing one fills the dimensions; a shape chosen lists its
 // sizes and takes its second), the dimensions H, B, tw, tf in cm
@@ -222,6 +249,8 @@ private:
     // dimensions; the name label 1228 shows the section in place of the
     // size list.
     void OnBuiltUp();
+    // Only the letter of the use (0 "G", 1 "C", 2 "B") stands before the code.
+    void show_prefix(int use);
     bool no_special_sections() const;
     void special_chosen();
     void choose_special();

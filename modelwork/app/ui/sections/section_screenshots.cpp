@@ -8,6 +8,7 @@
 
 #include "modelwork/app/ui/sections/arb_section_dialogs.h"
 #include "modelwork/app/ui/sections/beam_spring_dialog.h"
+#include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/rc_section_dialog.h"
@@ -96,6 +97,12 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
             }
         return copy;
     };
+    ui::screenshot::add("built-up-h-dialog", [&frame] {
+        SteelDimensions d;
+        d.h = 40, d.b = 20, d.tw = 0.8f, d.tf = 1.3f;
+        return shown(new CDlgBuildH(d), frame);
+    });
+    ui::screenshot::add("built-up-pipe-dialog", [&frame] { return shown(new CDlgBuildK({}), frame); });
     ui::screenshot::add("section-choice-dialog", [&frame] {
         auto* d = new Dig_data_chang_num(ui::asker(), {3, 7});
         QWidget* w = shown(d, frame);

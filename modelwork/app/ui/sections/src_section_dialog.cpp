@@ -339,10 +339,16 @@ void CDlgSRC::on_ok()
         st.steel.tf2 = s2.tf;
     }
     st.steel.sigma_y = grade.f;
-    // The creation dialog's divisions to start from: a pipe of 12 fibres,
-    // plates in 4 and 4.
-    st.u1 = shape_ == 0 ? 12 : 4;
-    st.u2 = st.y1 = st.y2 = 4;
+    // The steel's fibre divisions are those of its sizes in the catalogue.
+    const SteelFibreStart f1 = steel_fibre_start(shape_, s1);
+    st.rule = f1.rule;
+    st.u1 = f1.divisions1;
+    st.u2 = f1.divisions2;
+    if (pair) {
+        const SteelFibreStart f2 = steel_fibre_start(2, catalogue_.h_shapes[std::size_t(y)]);
+        st.y1 = f2.divisions1;
+        st.y2 = f2.divisions2;
+    }
     const ui::Grid place = grid_view(PLACE_GRID);
     st.ex = std::strtof(place.text(1, 1).c_str(), nullptr);
     st.cx = std::strtof(place.text(2, 1).c_str(), nullptr);

@@ -62,6 +62,59 @@ TEST_F(PushoverExample, RunsToItsEndAtTheSoftStoreyMechanism)
     EXPECT_GT(fs::file_size(dir / "stsp_s.out"), 0u);
 }
 
+// The strain energy of engy_s against a second reckoning of the same work:
+// the work of the lateral loads by the trapezoid rule over the
+// load-displacement path. The file's own load-work column is Σ λ P·ΔU with
+// the step's closing factor; with a line per step (output interval 1) each
+// step's P·ΔU is that column's increment over λ, so the path can be walked
+// again without the members. While the portal is elastic the two agree to
+// the file's eight digits; the step that passes the mechanism load
+// overshoots it (λ 5.13) and the next step's correction of the unbalanced
+// force is work the springs never store, which the trapezoid counts once:
+// 0.07 of the 321 done by the end.
+TEST_F(PushoverExample, StrainEnergyIsTheWorkOfTheLoads)
+{
+    const fs::path dir = scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLE)) fs::copy_file(f.path(), dir / f.path().filename());
+    std::vector<std::string> output = lines_of(read_file(dir / "soutcl.dat"));
+    ASSERT_GE(output.size(), 2u);
+    ASSERT_EQ(output[1].substr(0, 8), "      10");
+    output[1].replace(0, 8, "       1");
+    std::string joined;
+    for (const std::string& line : output) joined += line + "\n";
+    write_file(dir / "soutcl.dat", joined);
+    setenv("TMP", dir.string().c_str(), 1);
+    std::ostringstream handoff;
+    handoff.width(8);
+    handoff << 3;
+    write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(2);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT");
+    const std::vector<std::string> lines = lines_of(read_file(dir / "engy_s.out"));
+    ASSERT_EQ(lines.size(), 80u);
+    double lambda_before = 0.0, load_work_before = 0.0, trapezoid = 0.0, energy = 0.0;
+    for (const std::string& line : lines) {
+        ASSERT_EQ(line.substr(0, line.find_last_not_of("\r\n") + 1).size(), 96u) << line;
+        double v[6];
+        for (int i = 0; i < 6; ++i) v[i] = std::stod(line.substr(std::size_t(16 * i), 16));
+        SCOPED_TRACE(line);
+        const double lambda = v[1];
+        EXPECT_EQ(v[2], 0.0);   // no second load case
+        EXPECT_EQ(v[5], 0.0);
+        trapezoid += 0.5 * (lambda_before + lambda) * (v[4] - load_work_before) / lambda;
+        EXPECT_GT(v[3], energy);
+        energy = v[3];
+        if (v[0] <= 20.0) {
+            EXPECT_NEAR(energy, trapezoid, 1e-6 * trapezoid);
+        }
+        lambda_before = lambda;
+        load_work_before = v[4];
+    }
+    EXPECT_GT(energy, 300.0);
+    EXPECT_NEAR(energy, trapezoid, 3e-4 * trapezoid);
+}
+
 // Damaged copies of the example: a value no structure has, in the load, the
 // structure or the rigid floors, stops the run at its read with the reader's
 // code and a log line that says what is wrong; no step runs.

@@ -476,10 +476,14 @@ TEST_F(StaticDriver, ChunksWriteTheirLastStepOnly)
 // What no routine handles itself, here memory that cannot be had, ends the
 // set-up with its code and the fault on the log: a star of 1500 members
 // from one free hub node couples every unknown to the hub's, a profile of
-// 18 n² terms (324 MB), with room for 128 MB more than the process holds.
+// 18 n² terms (324 MB) with the hub numbered first, with room for 128 MB
+// more than the process holds. The solver's own order would number the
+// hub last and need a few hundred kB: the numbered order is kept here.
 TEST_F(StaticDriver, MemoryThatCannotBeHadEndsTheCallWithASystemFault)
 {
     if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    testkit::EnvGuard numbered({"VARDO_SKYLINE_ORDER"});
+    testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("numbered"));
     const int nodes = 1501;
     std::ostringstream s;
     s << "1\nstar\n" << nodes << " 1 " << nodes - 1 << " 0 0 0\n";
@@ -728,6 +732,13 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"initial-stress file missing", 1, 10, "構造データファイルが存在しないか、オープンできない。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
         {"section file missing", 1, 25, "ファイバーデータにエラーがある。処理を中止します。"},
+        // A new case's control data: no stage, or stages of no step.
+        {"no load stage", 1, 51, " エラー：静的解析の制御データ（scontl）に荷重ステップがありません。"},
+        {"stages of no step", 1, 51, " エラー：静的解析の制御データ（scontl）に荷重ステップがありません。"},
+        // Every result kind of a static run switched off (a buckling run's
+        // "mode_s" is no result of it).
+        {"no result file", 1, 52, " エラー：書き込み可能な結果ファイルがありません。"},
+        {"only mode_s", 1, 52, " エラー：書き込み可能な結果ファイルがありません。"},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -752,6 +763,10 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         if (what == "stage node 9" || what == "arc-length stage node 9") c.disps = {{2, 9, 1, 0.5}};
         if (what == "arc-length stage node 9") c.method = 1;
         if (what == "output interval 0") c.interval = 0;
+        if (what == "no load stage") c.loads.clear();
+        if (what == "stages of no step") c.loads = {{0, 1.0}, {0, 2.0}};
+        if (what == "no result file") c.outputs.clear();
+        if (what == "only mode_s") c.outputs = {"mode_s"};
         if (what == "initial-stress file missing") c.extra = {{"inistr", "inistr.dat"}};
         write_static_case(dir, c, cs.type);
         if (what == "scontl missing" || what == "both missing") fs::remove(dir / "scontl.dat");

@@ -36,11 +36,13 @@ void write_eigen_case(const fs::path& dir)
         omeg += recio::format("(I5,6E14.6)", m, 10.0 * m, 0.6283185 / m, 0.0, 1.0, 0.0, 0.0) + "\n";
     std::string mode;
     const double x[2][2] = {{0.5, 1.0}, {1.0, -0.5}};
-    for (int m = 0; m < 2; ++m) {
-        mode += " MODE\n";
-        for (int k = 0; k < 2; ++k)
-            mode += recio::format("(I5,6F10.5)", k + 1, x[m][k], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
-    }
+    // The blocks of both analysis segments, segment 2's after segment 1's.
+    for (int segment = 0; segment < 2; ++segment)
+        for (int m = 0; m < 2; ++m) {
+            mode += " MODE\n";
+            for (int k = 0; k < 2; ++k)
+                mode += recio::format("(I5,6F10.5)", k + 1, x[m][k], 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+        }
     testkit::write_file(dir / "omeg_d.dat", omeg);
     testkit::write_file(dir / "mode_d.dat", mode);
     testkit::write_file(dir / "mass.dat", "2\n1 0. 980.\n2 0. 1960.\n");

@@ -215,4 +215,58 @@ TEST(FileOutputDialog, CancelAndFailureAreSaid)
     EXPECT_EQ(read_file(c.ctl_path), ctl);
 }
 
+// A structure the solvers cannot analyse is named before it is written:
+// members without an element (not the actuator of group 99) and nodes no
+// member ends at. No cancels the output; Yes writes it all the same.
+TEST(FileOutputDialog, MembersWithoutElementAndNodesWithoutMemberAreNamedFirst)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = output_case(dir);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    s.member(4).element = 0;     // a beam without element
+    s.element(1).state = -1;     // still used by member 1: the output revives it
+    s.counts.n_node = 5;         // a node no member ends at
+    s.node(5).x = 900.0f;
+    const mw::OutputDefects d = mw::output_defects(s);
+    EXPECT_EQ(d.members_without_element, (std::vector<int>{4}));
+    EXPECT_EQ(d.unconnected_nodes, (std::vector<int>{5}));
+    const std::string warning = mw::dialogs::output_defects_warning(d);
+    EXPECT_EQ(warning, " !! 構造データに解析できない部材・節点があります。\n要素が設定されていない部材（1）：4\n"
+                       "部材が接続されていない節点（1）：5\nこのままファイル出力しますか？");
+    auto structure_only = [](ui::Dialog& dialog) {
+        dialog.press(1012);
+        dialog.press(ui::IDOK);
+        return ui::IDOK;
+    };
+    ui::ScriptedAsker script;
+    script.answer_dialog(structure_only);
+    script.answer(ui::IDNO);
+    script.answer(ui::IDOK);
+    EXPECT_EQ(mw::dialogs::run_file_output(script, c, s).result, -1);
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{warning, " ファイル出力をキャンセルしました。"}));
+    EXPECT_EQ(script.shown()[1].caption, "警告");
+    EXPECT_FALSE(fs::exists(dir / "struct.dat"));
+    EXPECT_EQ(s.counts.n_node, 5);   // nothing compacted either
+
+    script.clear();
+    script.answer_dialog(structure_only);
+    script.answer(ui::IDYES);
+    script.answer(ui::IDOK);
+    EXPECT_EQ(mw::dialogs::run_file_output(script, c, s).result, 0);
+    EXPECT_EQ(script.messages().back(), DONE);
+    EXPECT_TRUE(fs::exists(dir / "struct.dat"));
+}
+
+TEST(FileOutputDialog, LongListsNameTheFirstTwentyAndCountTheRest)
+{
+    mw::OutputDefects d;
+    for (int m = 1; m <= 23; ++m) d.members_without_element.push_back(m);
+    const std::string w = mw::dialogs::output_defects_warning(d);
+    EXPECT_NE(w.find("（23）：1, 2, 3"), std::string::npos) << w;
+    EXPECT_NE(w.find(", 20 ほか3\n"), std::string::npos) << w;
+    EXPECT_EQ(w.find("部材が接続されていない節点"), std::string::npos);
+    EXPECT_TRUE(mw::dialogs::output_defects_warning({}).empty());
+}
+
 }  // namespace

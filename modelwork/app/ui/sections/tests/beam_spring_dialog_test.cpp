@@ -4,15 +4,99 @@
 // times their bars'; the kinds pick the pictures and the inputs offered.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <QLabel>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "appkit/tests/logic/recording_canvas.h"
 #include "modelwork/app/ui/sections/beam_spring_dialog.h"
+#include "modelwork/app/ui/sections/beam_spring_pictures.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
 
 using mw::secdlg::Dig_r_o_ss_mage;
+
+// The labels say what the recalculation makes: each stiffness its
+// multiplier times k = 4 EI / L.
+TEST(BeamSpringDialog, LabelsSayEachStiffnessIsItsMultiplierTimesK)
+{
+    Dig_r_o_ss_mage d({}, {});
+    d.begin_modal();
+    std::vector<std::string> labels;
+    for (QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+    auto has = [&labels](const std::string& t) { return std::find(labels.begin(), labels.end(), t) != labels.end(); };
+    EXPECT_TRUE(has("第二剛性 K_2 =α2×k："));
+    EXPECT_TRUE(has("第三剛性 K_3 =α3×k ："));
+    EXPECT_TRUE(has("k = 4EI / L（EI：はりの曲げ剛性、L：平均的部材長さ）"));
+    EXPECT_FALSE(has("第二剛性 K_2 =α2×K_1："));
+}
+
+// The section: the beam in the middle, a T beam's slab to the side named,
+// a spandrel wall above and a hanging wall below, flush left, centred or
+// flush right; the formula of its yield moment.
+TEST(BeamSpringPictures, TheSectionOfTheKindsAndItsFormula)
+{
+    using appkit::test::Drawn;
+    using appkit::test::RecordingCanvas;
+    const int w = 220, h = 170;
+    // The concrete filled: the beam, the slab and the walls.
+    auto fills = [&](int slab, int wall, int section, int variant) {
+        RecordingCanvas c;
+        mw::secdlg::draw_beam_section(c, slab, wall, section, variant, w, h);
+        std::vector<Drawn> out;
+        for (const Drawn& d : c.of(Drawn::fill))
+            if (d.colour != ui::WHITE) out.push_back(d);
+        return out;
+    };
+    const std::vector<Drawn> plain = fills(2, 0, 0, 0);
+    ASSERT_EQ(plain.size(), 1u);
+    const Drawn beam = plain[0];
+    EXPECT_EQ(beam.x1 + beam.x2, w);   // centred
+    // A T beam with its slab to the right: the slab starts at the beam.
+    const std::vector<Drawn> right = fills(1, 0, 0, 0);
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(right[0].x1, beam.x1);
+    EXPECT_GT(right[0].x2, beam.x2);
+    const std::vector<Drawn> both = fills(1, 0, 2, 0);
+    EXPECT_LT(both[0].x1, beam.x1);
+    EXPECT_GT(both[0].x2, beam.x2);
+    // Both walls, each half the beam's width: above the beam's top and
+    // below its bottom, flush with the face of the variant.
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        const std::vector<Drawn> walls = fills(2, 3, 0, variant);
+        ASSERT_EQ(walls.size(), 3u);
+        const Drawn& above = walls[1];
+        const Drawn& below = walls[2];
+        EXPECT_EQ(above.y2, beam.y1);
+        EXPECT_EQ(below.y1, beam.y2);
+        EXPECT_EQ(above.x2 - above.x1, (beam.x2 - beam.x1) / 2);
+        if (variant == 1) {
+            EXPECT_EQ(above.x1, beam.x1);
+        } else if (variant == 3) {
+            EXPECT_EQ(above.x2, beam.x2);
+        } else {
+            EXPECT_NEAR(above.x1 + above.x2, beam.x1 + beam.x2, 1);
+        }
+        EXPECT_EQ(below.x1, above.x1);
+    }
+    for (int picture : {2021, 2023, 2024}) {
+        RecordingCanvas c;
+        mw::secdlg::draw_beam_formula(c, picture, 300, 120);
+        const std::vector<Drawn> texts = c.of(Drawn::label);
+        ASSERT_GE(texts.size(), 3u) << picture;
+        EXPECT_EQ(texts.front().text.substr(0, 4), "My =") << picture;
+        EXPECT_EQ(texts.back().text, "Mc = My / 3") << picture;
+    }
+    RecordingCanvas none;
+    mw::secdlg::draw_beam_formula(none, 2013, 300, 120);
+    EXPECT_TRUE(none.of(Drawn::label).empty());
+}
 
 TEST(BeamSpringDialog, RecalculationFromTheTypedValues)
 {
@@ -71,6 +155,13 @@ TEST(BeamSpringDialog, KindsPickPicturesAndInputs)
     Dig_r_o_ss_mage d(in, {});
     d.begin_modal();
     EXPECT_EQ(d.pictures().second, 1991);
+    // The dialog shows the two pictures of its kinds, and only those.
+    for (int id : {1991, 2024}) {
+        auto* picture = qobject_cast<QLabel*>(d.control(id));
+        ASSERT_NE(picture, nullptr) << id;
+        EXPECT_FALSE(picture->pixmap().isNull()) << id;
+    }
+    for (int id : {2013, 2021, 2023, 1990}) EXPECT_FALSE(d.has_control(id)) << id;
     EXPECT_TRUE(d.enabled(1803));
     EXPECT_TRUE(d.enabled(1804));
     EXPECT_FALSE(d.enabled(1787));   // no T slab

@@ -1,16 +1,22 @@
 // The built-up sections of the steel section dialog: "ビルドアップ断面" opens
 // the dialog of the shape chosen, whose dimensions become the section's,
 // named in place of the catalogue's size list; Cancel keeps the dialog as
-// it was; a shape chosen afterwards goes back to the sizes.
+// it was; a shape chosen afterwards goes back to the sizes. Each dialog
+// shows its shape with the names of its dimensions.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "modelwork/app/ui/sections/builtup_dialogs.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -78,6 +84,61 @@ TEST(BuiltUpSections, EachShapeOpensItsDialogAndTakesItsDimensions)
     EXPECT_TRUE(d.control(1228)->isHidden());
     EXPECT_FALSE(d.control(1054)->isHidden());
     EXPECT_EQ(d.text(1601), "25");
+}
+
+// Each built-up dialog shows its shape's picture, the name of its
+// section's dimensions and "cm" beside every field.
+std::unique_ptr<mw::secdlg::BuiltUpSection> dialog_of(int shape, const mw::secdlg::SteelDimensions& d)
+{
+    switch (shape) {
+    case 0: return std::make_unique<mw::secdlg::CDlgBuildK>(d);
+    case 1: return std::make_unique<mw::secdlg::CDlgBuildKK>(d);
+    case 2: return std::make_unique<mw::secdlg::CDlgBuildH>(d);
+    default: return std::make_unique<mw::secdlg::CDlgBuildKukei>(d);
+    }
+}
+
+TEST(BuiltUpSections, EachShowsItsShapeAndTheNamesOfItsDimensions)
+{
+    using appkit::test::Drawn;
+    using appkit::test::RecordingCanvas;
+    struct Case {
+        int shape, resource, picture;
+        const char* name;
+        std::vector<std::string> dimensions;
+        int fields;
+    };
+    const Case cases[] = {
+        {0, 262, 264, "○-  R × t", {"R", "t"}, 2},
+        {1, 260, 268, "□-  H × B × tw × tf", {"H", "B", "tw", "tf"}, 4},
+        {2, 259, 267, "Ｈ-  H × B × tw × tf", {"H", "B", "tw", "tf"}, 4},
+        {3, 270, 269, "□-  H × B", {"H", "B"}, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shape);
+        EXPECT_EQ(mw::secdlg::built_up_picture(k.shape), k.picture);
+        RecordingCanvas c;
+        mw::secdlg::draw_built_up_shape(c, k.shape, 160, 140);
+        std::vector<std::string> names;
+        for (const Drawn& d : c.of(Drawn::label)) names.push_back(d.text);
+        EXPECT_EQ(names, k.dimensions);
+        // The H is one outline of twelve corners; the others their plates.
+        if (k.shape == 2) {
+            const std::vector<Drawn> p = c.of(Drawn::polygon);
+            ASSERT_EQ(p.size(), 1u);
+            EXPECT_EQ(p[0].points.size(), 12u);
+        }
+        std::unique_ptr<mw::secdlg::BuiltUpSection> d = dialog_of(k.shape, {});
+        d->begin_modal();
+        EXPECT_EQ(d->resource(), k.resource);
+        auto* picture = qobject_cast<QLabel*>(d->control(k.picture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->pixmap().isNull());
+        std::vector<std::string> labels;
+        for (QLabel* l : d->findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), std::string(k.name)), 1);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), std::string("cm")), k.fields);
+    }
 }
 
 }  // namespace

@@ -126,10 +126,18 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     // Two adds with one material choice: the material dialog is shown once.
     script.answer_dialog(registration(2));
     script.answer_dialog(material(1035, 0, 0));
+    std::vector<std::vector<bool>> letters;   // "G", "C", "B" shown before the code
+    auto note_letters = [&letters](const ui::Dialog& d) {
+        std::vector<bool> v;
+        for (int id : {1230, 1227, 1226}) v.push_back(d.has_control(id) && !d.control(id)->isHidden());
+        letters.push_back(v);
+    };
     for (int k = 0; k < 2; ++k)
-        script.answer_dialog([](ui::Dialog& d) {
+        script.answer_dialog([&note_letters](ui::Dialog& d) {
+            note_letters(d);
             d.set_text(1077, "1");
             d.press(1225);   // column
+            note_letters(d);
             d.set_combo_index(1053, 2);
             d.set_text(1601, "40");
             d.set_text(1602, "20");
@@ -164,6 +172,11 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     EXPECT_STREQ(e.name, "C1");
     EXPECT_EQ(e.shape_form, 3);
     EXPECT_EQ(e.m_type, 1);
+    // The letter of the use stands alone before the code, once: a beam's
+    // "G" on the first opening, then the column's "C", kept for the next.
+    const std::vector<std::vector<bool>> expected = {
+        {true, false, false}, {false, true, false}, {false, true, false}, {false, true, false}};
+    EXPECT_EQ(letters, expected);
 }
 
 TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)

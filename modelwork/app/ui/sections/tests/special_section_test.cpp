@@ -303,6 +303,7 @@ TEST_F(SpecialSections, ASectionChangeReplacesTheHByAPipe)
     });
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 273);
+        EXPECT_FALSE(d.has_control(ui::IDCANCEL));   // the choice is asked for
         d.press(ui::IDOK);   // refused: no choice yet
         EXPECT_FALSE(d.ended());
         d.press(1001);

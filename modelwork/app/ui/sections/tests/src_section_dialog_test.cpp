@@ -57,14 +57,10 @@ void fill_column(ui::Dialog& d)
     d.press(1366);
 }
 
-TEST(SrcSections, AnSrcColumnIsAddedAndItsFibresMakeItsSection)
+// The registration of one SRC column of fill_column through the dialogs,
+// its special section created.
+void add_src_column(ui::ScriptedAsker& script)
 {
-    mw::ModelStore s;
-    storefix::sample_model(s);
-    ui::ScriptedAsker script;
-    MaterialCatalogue cat = catalogue();
-    mw::secdlg::MaterialChoice state;
-    const mw::ModelCounts before = s.counts;
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1051);
         d.press(1079);
@@ -90,6 +86,17 @@ TEST(SrcSections, AnSrcColumnIsAddedAndItsFibresMakeItsSection)
         d.press(ui::IDOK);
         return ui::IDOK;
     });
+}
+
+TEST(SrcSections, AnSrcColumnIsAddedAndItsFibresMakeItsSection)
+{
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    ui::ScriptedAsker script;
+    MaterialCatalogue cat = catalogue();
+    mw::secdlg::MaterialChoice state;
+    const mw::ModelCounts before = s.counts;
+    add_src_column(script);
     ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
     EXPECT_TRUE(script.messages().empty());
     ASSERT_EQ(s.counts.n_element, before.n_element + 1);
@@ -118,6 +125,32 @@ TEST(SrcSections, AnSrcColumnIsAddedAndItsFibresMakeItsSection)
     EXPECT_NEAR(rest, bars + steel, 1e-2);
     // The H's centre 20 + 20 above the bottom face: at the section's centre.
     EXPECT_NEAR(sz, 0, 0.5);
+}
+
+// The steel's fibres are divided as its size in the catalogue says: an
+// H of 6 fibres across a flange and 5 down its web, of hysteresis 2, has
+// 5 + 2 x 6 + 2 steel fibres where the default 4 and 4 gave 14.
+TEST(SrcSections, TheSteelFibresAreDividedAsTheCatalogueSays)
+{
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    ui::ScriptedAsker script;
+    MaterialCatalogue cat = catalogue();
+    cat.h_shapes[1].divisions1 = 6;
+    cat.h_shapes[1].divisions2 = 5;
+    cat.h_shapes[1].rule = 2;
+    mw::secdlg::MaterialChoice state;
+    add_src_column(script);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    const mw::ElementRecord& e = s.element(s.counts.n_element);
+    const mw::FiberSectionRecord& h = s.fiber_section_array[std::size_t(e.refs[0] - 1)];
+    EXPECT_EQ(int(h.values[0]), 14 * 14 + 19 + 10);
+    EXPECT_EQ(h.values[2], 2.0f);
+    // The steel position record takes the same divisions (an upright H:
+    // pattern 2, u1 and u2 in that order).
+    const mw::SectionParamRecord& place = s.section_param_array[std::size_t(int(h.values[18]) - 1 + 5)];
+    EXPECT_EQ(place.values[2], 6.0f);
+    EXPECT_EQ(place.values[3], 5.0f);
 }
 
 TEST(SrcSections, OkRefusesWhatCannotMakeASection)

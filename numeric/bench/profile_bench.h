@@ -1,0 +1,340 @@
+// numeric/bench/profile_bench.h, namespace pbench
+// What the benchmarks of the order of the unknowns share: a structure as
+// nodes and two-node members, its stiffness (elastic beams, six unknowns a
+// free node, numbered node by node as the nodes are) plus a mass term on the
+// translations, as a step's effective matrix holds it, assembled in skyline
+// storage in any order of order_skyline; and the peer, CHOLMOD's
+// supernodal Cholesky factor of the same matrix with AMD's or METIS's
+// fill-reducing order, with its solution and the product with the matrix.
+// Benchmarks only (CHOLMOD is no dependency of the suite). Times are taken
+// on one thread: run with OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1.
+#pragma once
+
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
+
+#include "numeric/beam.h"
+#include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
+#include "numeric/transforms.h"
+
+namespace pbench {
+
+// A monotonic clock read directly (<chrono> does not build under the
+// suite's execution character set).
+inline double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Median seconds of `runs` calls of `work` after `prepare` (untimed).
+template <class Prepare, class Work>
+double median_seconds(int runs, Prepare prepare, Work work)
+{
+    std::vector<double> t;
+    for (int r = 0; r < runs; ++r) {
+        prepare();
+        const double t0 = now();
+        work();
+        t.push_back(now() - t0);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// A structure: node coordinates (cm), which freedoms are restrained, and
+// the members between nodes (0-based).
+struct Structure {
+    std::string name;
+    std::vector<std::array<double, 3>> xyz;
+    std::vector<std::array<bool, 6>> fixed;
+    std::vector<std::pair<int, int>> members;
+};
+
+// The unknown numbers node by node as the nodes are numbered, and each
+// member's twelve (0: restrained).
+struct Numbered {
+    int n = 0;
+    std::vector<std::int32_t> cliques;   // 12 per member
+};
+
+inline Numbered number(const Structure& s)
+{
+    Numbered out;
+    std::vector<std::array<std::int32_t, 6>> dof(s.xyz.size());
+    for (std::size_t k = 0; k < s.xyz.size(); ++k)
+        for (int d = 0; d < 6; ++d) dof[k][static_cast<std::size_t>(d)] = s.fixed[k][static_cast<std::size_t>(d)] ? 0 : ++out.n;
+    out.cliques.reserve(12 * s.members.size());
+    for (const auto& [a, b] : s.members) {
+        for (int d = 0; d < 6; ++d) out.cliques.push_back(dof[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)]);
+        for (int d = 0; d < 6; ++d) out.cliques.push_back(dof[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)]);
+    }
+    return out;
+}
+
+// The matrix in skyline storage in an order, with its profile's counts.
+struct Skyline {
+    int n = 0;
+    numeric::SkylineOrder order;
+    std::vector<std::int32_t> diag;
+    std::vector<double> a;
+    double flops = 0.0;            // Σ height², the factorisation's multiply-adds counted twice
+    double order_seconds = 0.0;    // order_skyline's time (median of 5)
+    numeric::SkylineLayout layout() const { return numeric::SkylineLayout(diag, order); }
+};
+
+// Steel tubes, members along their own axis with y horizontal where they
+// can be (the matrix is what matters, not the section's turn).
+inline void member_matrix(const std::array<double, 3>& p, const std::array<double, 3>& q, std::vector<double>& k,
+                          std::vector<double>& g)
+{
+    const numeric::BeamSection tube{2.05e4, 7.9e3, 40.0, 6000.0, 3000.0, 3000.0, 0, 0};
+    const double dx = q[0] - p[0], dy = q[1] - p[1], dz = q[2] - p[2];
+    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    numeric::beam_stiffness(tube, L, Mat1<double>(k, 12, 12));
+    const std::array<double, 3> ex{dx / L, dy / L, dz / L};
+    std::array<double, 3> up{0, 0, 1};
+    if (std::abs(ex[2]) > 0.99) up = {1, 0, 0};
+    std::array<double, 3> ey{up[1] * ex[2] - up[2] * ex[1], up[2] * ex[0] - up[0] * ex[2], up[0] * ex[1] - up[1] * ex[0]};
+    const double ny = std::sqrt(ey[0] * ey[0] + ey[1] * ey[1] + ey[2] * ey[2]);
+    for (double& v : ey) v /= ny;
+    const std::array<double, 3> ez{ex[1] * ey[2] - ex[2] * ey[1], ex[2] * ey[0] - ex[0] * ey[2], ex[0] * ey[1] - ex[1] * ey[0]};
+    // Rows: member axes in global components, column-major.
+    const double t[9] = {ex[0], ey[0], ez[0], ex[1], ey[1], ez[1], ex[2], ey[2], ez[2]};
+    const Mat1<const double> T(t, 3, 3);
+    numeric::congruence_3x3(Mat1<const double>(k.data(), 12, 12), T, T, Mat1<double>(g, 12, 12));
+}
+
+// The effective matrix K + mass (mass on every translation) in `which`
+// order of the unknowns.
+inline Skyline assemble(const Structure& s, const Numbered& u, numeric::SkylineOrdering which, double mass = 1.0)
+{
+    Skyline k;
+    k.n = u.n;
+    const numeric::SkylineCliques q{u.cliques, 12};
+    k.order_seconds = median_seconds(5, [] {}, [&] { k.order = numeric::order_skyline(u.n, q, which); });
+    k.diag.assign(static_cast<std::size_t>(u.n) + 1, 1);
+    for (std::size_t m = 0; m < s.members.size(); ++m)
+        numeric::couple_skyline(k.diag, std::span<const std::int32_t, 12>(u.cliques.data() + 12 * m, 12), k.order);
+    if (!numeric::skyline_addresses(u.n, k.diag)) throw std::runtime_error("profile beyond 32-bit addresses");
+    k.a.assign(static_cast<std::size_t>(k.diag[static_cast<std::size_t>(u.n)]), 0.0);
+    const numeric::SkylineLayout layout = k.layout();
+    std::vector<double> e(144), g(144);
+    for (std::size_t m = 0; m < s.members.size(); ++m) {
+        member_matrix(s.xyz[static_cast<std::size_t>(s.members[m].first)], s.xyz[static_cast<std::size_t>(s.members[m].second)], e, g);
+        numeric::add_member_skyline_ordered(k.a, std::span<const std::int32_t, 12>(u.cliques.data() + 12 * m, 12), layout,
+                                            1.0, Mat1<const double>(g.data(), 12, 12));
+    }
+    // The translations of every node carry the mass (the rotations none):
+    // three in six unknowns of a free node.
+    std::vector<char> massed(static_cast<std::size_t>(u.n) + 1, 0);
+    for (std::size_t m = 0; m < s.members.size(); ++m)
+        for (int e2 = 0; e2 < 2; ++e2)
+            for (int d = 0; d < 3; ++d) {
+                const std::int32_t un = u.cliques[12 * m + static_cast<std::size_t>(6 * e2 + d)];
+                if (un <= 0 || massed[static_cast<std::size_t>(un)]) continue;
+                massed[static_cast<std::size_t>(un)] = 1;
+                k.a[static_cast<std::size_t>(layout.diagonal(un)) - 1] += mass;
+            }
+    for (int j = 1; j <= u.n; ++j) {
+        const double h = k.diag[static_cast<std::size_t>(j)] - k.diag[static_cast<std::size_t>(j) - 1];
+        k.flops += h * h;
+    }
+    return k;
+}
+
+// CHOLMOD on the nonzero terms of a skyline matrix (its upper triangle in
+// compressed columns, in the numbered order, as CHOLMOD orders on its own).
+class Cholmod {
+public:
+    // ordering: CHOLMOD_AMD or CHOLMOD_METIS.
+    Cholmod(const Skyline& k, int ordering) : n_(k.n)
+    {
+        cholmod_start(&c_);
+        c_.nmethods = 1;
+        c_.method[0].ordering = ordering;
+        c_.postorder = 1;
+        c_.supernodal = CHOLMOD_SUPERNODAL;
+        // The upper triangle in the unknowns' own numbering.
+        const numeric::SkylineLayout layout = k.layout();
+        std::vector<std::vector<std::pair<int, double>>> cols(static_cast<std::size_t>(n_) + 1);
+        for (int kc = 1; kc <= n_; ++kc) {
+            const int top = kc - (k.diag[static_cast<std::size_t>(kc)] - k.diag[static_cast<std::size_t>(kc) - 1]) + 1;
+            for (int kr = top; kr <= kc; ++kr) {
+                const double v = k.a[static_cast<std::size_t>(k.diag[static_cast<std::size_t>(kc)] - kc + kr) - 1];
+                if (v == 0.0) continue;
+                int r = layout.unknown(kr), c = layout.unknown(kc);
+                if (r > c) std::swap(r, c);
+                cols[static_cast<std::size_t>(c)].push_back({r, v});
+            }
+        }
+        std::size_t nz = 0;
+        for (auto& col : cols) {
+            std::sort(col.begin(), col.end());
+            nz += col.size();
+        }
+        A_ = cholmod_allocate_sparse(static_cast<size_t>(n_), static_cast<size_t>(n_), nz, 1, 1, 1, CHOLMOD_REAL, &c_);
+        int* p = static_cast<int*>(A_->p);
+        int* i = static_cast<int*>(A_->i);
+        double* x = static_cast<double*>(A_->x);
+        std::size_t at = 0;
+        for (int col = 1; col <= n_; ++col) {
+            p[col - 1] = static_cast<int>(at);
+            for (const auto& [r, v] : cols[static_cast<std::size_t>(col)]) {
+                i[at] = r - 1;
+                x[at++] = v;
+            }
+        }
+        p[n_] = static_cast<int>(at);
+        nonzeros_ = static_cast<double>(at);
+        const double t0 = now();
+        L_ = cholmod_analyze(A_, &c_);
+        analyse_seconds_ = now() - t0;
+        if (L_ == nullptr || c_.status != CHOLMOD_OK) throw std::runtime_error("cholmod_analyze failed");
+        factor_terms_ = c_.lnz;
+        factor_flops_ = c_.fl;
+        B_ = cholmod_zeros(static_cast<size_t>(n_), 1, CHOLMOD_REAL, &c_);
+        Y_ = cholmod_zeros(static_cast<size_t>(n_), 1, CHOLMOD_REAL, &c_);
+        std::fill_n(static_cast<double*>(B_->x), n_, 1.0);
+    }
+    ~Cholmod()
+    {
+        cholmod_free_dense(&B_, &c_);
+        cholmod_free_dense(&Y_, &c_);
+        if (X_) cholmod_free_dense(&X_, &c_);
+        cholmod_free_factor(&L_, &c_);
+        cholmod_free_sparse(&A_, &c_);
+        cholmod_finish(&c_);
+    }
+    Cholmod(const Cholmod&) = delete;
+    Cholmod& operator=(const Cholmod&) = delete;
+
+    bool factor() { return cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK; }
+    // x = A⁻¹ b, b all ones.
+    void solve()
+    {
+        if (X_) cholmod_free_dense(&X_, &c_);
+        X_ = cholmod_solve(CHOLMOD_A, L_, B_, &c_);
+    }
+    // y = A x with the symmetric matrix held as its upper triangle.
+    void product()
+    {
+        double one[2] = {1, 0}, zero[2] = {0, 0};
+        cholmod_sdmult(A_, 0, one, zero, B_, Y_, &c_);
+    }
+    double* rhs() { return static_cast<double*>(B_->x); }
+    double factor_terms() const { return factor_terms_; }
+    double factor_flops() const { return factor_flops_; }
+    double nonzeros() const { return nonzeros_; }
+    double analyse_seconds() const { return analyse_seconds_; }
+
+private:
+    int n_ = 0;
+    cholmod_common c_{};
+    cholmod_sparse* A_ = nullptr;
+    cholmod_factor* L_ = nullptr;
+    cholmod_dense *B_ = nullptr, *Y_ = nullptr, *X_ = nullptr;
+    double factor_terms_ = 0.0, factor_flops_ = 0.0, nonzeros_ = 0.0, analyse_seconds_ = 0.0;
+};
+
+// The skyline's factorisation and solution of one matrix, medians of
+// `runs`: false when the factorisation failed.
+struct SkylineTimes {
+    double factor = 0.0, solve = 0.0;
+    bool ok = true;
+};
+inline SkylineTimes skyline_times(const Skyline& k, int runs)
+{
+    SkylineTimes t;
+    std::vector<double> a, rpiv(static_cast<std::size_t>(k.n)), b(static_cast<std::size_t>(k.n), 1.0),
+        x(static_cast<std::size_t>(k.n));
+    std::vector<std::int32_t> first(static_cast<std::size_t>(k.n));
+    const numeric::SkylineLayout layout = k.layout();
+    t.factor = median_seconds(runs, [&] { a = k.a; }, [&] {
+        t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first).status ==
+                           numeric::SkylineStatus::factored;
+    });
+    t.solve = median_seconds(std::max(runs, 5), [] {}, [&] {
+        numeric::solve_skyline_ordered(k.n, layout, a, rpiv, first, b, x, x);
+        benchmark::DoNotOptimize(x.data());
+    });
+    return t;
+}
+
+// One structure's row of the table, from one run: the profile in the
+// numbered order, reverse Cuthill-McKee's, Sloan's and the order the
+// solvers take (order_skyline's best); the factorisation and the solution
+// in each, and CHOLMOD's with AMD and with METIS on the same matrix. The
+// counters: times in ms; ratios of the solvers' order to CHOLMOD's better
+// one (factor_x, solve_x), to the faster of the two orderings
+// (of_better_order), and of the numbered order to CHOLMOD (numbered_x);
+// order_share, the order's set-up time in % of one ordered factorisation;
+// fill, CHOLMOD's better factor's terms in % of the solvers' profile.
+inline void measure(benchmark::State& state, const Structure& s, int runs = 3)
+{
+    const Numbered u = number(s);
+    for (auto _ : state) {
+        const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
+        const Skyline rcm = assemble(s, u, numeric::SkylineOrdering::reverse_cuthill_mckee);
+        const Skyline sloan = assemble(s, u, numeric::SkylineOrdering::sloan);
+        const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
+        const SkylineTimes tn = skyline_times(numbered, runs), tr = skyline_times(rcm, runs),
+                           ts = skyline_times(sloan, runs), tb = skyline_times(best, runs);
+        double cf[2] = {}, cs[2] = {}, terms[2] = {}, flops[2] = {};
+        const int orderings[2] = {CHOLMOD_AMD, CHOLMOD_METIS};
+        for (int o = 0; o < 2; ++o) {
+            Cholmod c(numbered, orderings[o]);
+            bool ok = true;
+            cf[o] = median_seconds(runs, [] {}, [&] { ok = ok && c.factor(); });
+            cs[o] = median_seconds(std::max(runs, 5), [] {}, [&] { c.solve(); });
+            terms[o] = c.factor_terms();
+            flops[o] = c.factor_flops();
+            if (!ok) state.SkipWithError("CHOLMOD failed");
+        }
+        if (!(tn.ok && tr.ok && ts.ok && tb.ok)) state.SkipWithError("a skyline factorisation failed");
+        const double best_cf = std::min(cf[0], cf[1]), best_cs = std::min(cs[0], cs[1]);
+        const double best_terms = cf[0] <= cf[1] ? terms[0] : terms[1];
+        state.SetIterationTime(tb.factor);
+        auto& k = state.counters;
+        k["unknowns"] = u.n;
+        k["prof_numbered"] = static_cast<double>(numbered.order.profile);
+        k["prof_rcm"] = static_cast<double>(rcm.order.profile);
+        k["prof_sloan"] = static_cast<double>(sloan.order.profile);
+        k["prof_solver"] = static_cast<double>(best.order.profile);
+        k["fac_numbered_ms"] = 1e3 * tn.factor;
+        k["fac_rcm_ms"] = 1e3 * tr.factor;
+        k["fac_sloan_ms"] = 1e3 * ts.factor;
+        k["fac_solver_ms"] = 1e3 * tb.factor;
+        k["fac_amd_ms"] = 1e3 * cf[0];
+        k["fac_metis_ms"] = 1e3 * cf[1];
+        k["sol_numbered_ms"] = 1e3 * tn.solve;
+        k["sol_solver_ms"] = 1e3 * tb.solve;
+        k["sol_amd_ms"] = 1e3 * cs[0];
+        k["sol_metis_ms"] = 1e3 * cs[1];
+        k["numbered_x"] = tn.factor / best_cf;
+        k["factor_x"] = tb.factor / best_cf;
+        k["solve_x"] = tb.solve / best_cs;
+        k["of_better_order"] = tb.factor / std::min(tr.factor, ts.factor);
+        k["order_share_pct"] = 100.0 * best.order_seconds / tb.factor;
+        k["fill_pct"] = 100.0 * best_terms / static_cast<double>(best.order.profile);
+        // The rates of the two kernels: Σ height² for the skyline, CHOLMOD's
+        // own count for its factor.
+        k["gflops_solver"] = 1e-9 * best.flops / tb.factor;
+        k["gflops_cholmod"] = 1e-9 * (cf[0] <= cf[1] ? flops[0] / cf[0] : flops[1] / cf[1]);
+    }
+}
+
+}  // namespace pbench

@@ -1,0 +1,55 @@
+// The order of the unknowns on the benchmark frame of skyline_bench.cpp, a
+// 9 x 9 bay, 34-storey steel frame with fixed bases (3,400 free nodes,
+// 20,400 unknowns), numbered two ways:
+//   floor by floor    the banded numbering, already a small profile;
+//   column by column  every column line bottom to top, one line after the
+//                     other, as a model builder's renumbering by node order
+//                     numbers a frame: the profile reaches a whole floor's
+//                     worth of lines back from every node.
+// Each row gives the profile as numbered, in reverse Cuthill-McKee's and
+// Sloan's order and in the order the solvers take, the factorisation and
+// solution in each, and CHOLMOD's (AMD and METIS) on the same matrix in the
+// same run (profile_bench.h says what each counter is). One core:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/numeric_skyline_order_bench
+#include <benchmark/benchmark.h>
+
+#include "numeric/bench/profile_bench.h"
+
+namespace {
+
+// The frame of bays x bays x storeys, its nodes numbered floor by floor or
+// column line by column line; the ground nodes fixed.
+pbench::Structure frame(int bays, int storeys, bool by_column)
+{
+    pbench::Structure s;
+    s.name = by_column ? "frame by column" : "frame by floor";
+    const int line = bays + 1, lines = line * line;
+    auto node = [&](int i, int j, int z) { return by_column ? (i + line * j) * (storeys + 1) + z : i + line * j + lines * z; };
+    s.xyz.resize(static_cast<std::size_t>(lines * (storeys + 1)));
+    s.fixed.resize(s.xyz.size());
+    for (int z = 0; z <= storeys; ++z)
+        for (int j = 0; j < line; ++j)
+            for (int i = 0; i < line; ++i) {
+                const std::size_t k = static_cast<std::size_t>(node(i, j, z));
+                s.xyz[k] = {600.0 * i, 700.0 * j, 400.0 * z};
+                s.fixed[k].fill(z == 0);
+            }
+    for (int z = 1; z <= storeys; ++z)
+        for (int j = 0; j < line; ++j)
+            for (int i = 0; i < line; ++i) {
+                s.members.push_back({node(i, j, z - 1), node(i, j, z)});
+                if (i + 1 < line) s.members.push_back({node(i, j, z), node(i + 1, j, z)});
+                if (j + 1 < line) s.members.push_back({node(i, j, z), node(i, j + 1, z)});
+            }
+    return s;
+}
+
+void BM_FrameByFloor(benchmark::State& state) { pbench::measure(state, frame(9, 34, false)); }
+void BM_FrameByColumn(benchmark::State& state) { pbench::measure(state, frame(9, 34, true)); }
+
+BENCHMARK(BM_FrameByFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

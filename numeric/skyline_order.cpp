@@ -1,0 +1,592 @@
+// numeric/skyline_order.cpp
+#include "numeric/skyline_order.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace numeric {
+
+namespace {
+
+// The grouped graph: unknowns that lie in exactly the same cliques form one
+// vertex (a node's freedoms), with its unknowns in ascending order.
+struct Graph {
+    int vertices = 0;
+    std::vector<int> start, adjacent;        // CSR, vertex v: adjacent[start[v] .. start[v+1])
+    std::vector<int> member_start, members;  // vertex v: its unknowns
+    std::vector<std::int32_t> isolated;      // unknowns in no clique
+    int degree(int v) const { return start[v + 1] - start[v]; }
+};
+
+Graph group_graph(int n, const SkylineCliques& q)
+{
+    const std::size_t count = q.size > 0 ? q.unknowns.size() / static_cast<std::size_t>(q.size) : 0;
+
+    // The distinct unknowns of every clique, 1..n, once: a mark per unknown
+    // holds the last clique that took it.
+    std::vector<std::int32_t> cu;
+    std::vector<std::size_t> cs(count + 1, 0);
+    cu.reserve(q.unknowns.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(n) + 1, SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            for (int s2 = 0; s2 < q.size; ++s2) {
+                const std::int32_t u = e[s2];
+                if (u <= 0 || u > n || mark[static_cast<std::size_t>(u)] == c) continue;
+                mark[static_cast<std::size_t>(u)] = c;
+                cu.push_back(u);
+            }
+            cs[c + 1] = cu.size();
+        }
+    }
+
+    // Partition refinement: every clique splits each group it meets into the
+    // part inside it and the part outside; what stays together lies in the
+    // same cliques. Group 0 keeps the unknowns of no clique.
+    std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::pair<std::size_t, int>> split{{SIZE_MAX, 0}};   // per group: (last clique, its part)
+    for (std::size_t c = 0; c < count; ++c)
+        for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+            const std::size_t u = static_cast<std::size_t>(cu[k]);
+            const std::size_t g = static_cast<std::size_t>(group[u]);
+            if (split[g].first != c) {
+                split[g] = {c, static_cast<int>(split.size())};
+                split.push_back({SIZE_MAX, 0});
+            }
+            group[u] = split[g].second;
+        }
+
+    // Vertices numbered by their first unknown.
+    Graph g;
+    std::vector<int> vertex_of(split.size(), -1);
+    std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
+    for (int u = 1; u <= n; ++u) {
+        const int gr = group[static_cast<std::size_t>(u)];
+        if (gr == 0) {
+            g.isolated.push_back(u);
+            continue;
+        }
+        if (vertex_of[static_cast<std::size_t>(gr)] < 0) vertex_of[static_cast<std::size_t>(gr)] = g.vertices++;
+        vertex[static_cast<std::size_t>(u)] = vertex_of[static_cast<std::size_t>(gr)];
+    }
+    g.member_start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
+    for (int u = 1; u <= n; ++u)
+        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[static_cast<std::size_t>(u)]) + 1];
+    for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
+    g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
+    {
+        std::vector<int> fill(g.member_start.begin(), g.member_start.end() - 1);
+        for (int u = 1; u <= n; ++u) {
+            const int v = vertex[static_cast<std::size_t>(u)];
+            if (v >= 0) g.members[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = u;
+        }
+    }
+
+    // The distinct vertices of every clique, then the edges between them,
+    // sorted and made unique row by row.
+    std::vector<int> cv;
+    std::vector<std::size_t> cvs(count + 1, 0);
+    cv.reserve(cu.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+                const int v = vertex[static_cast<std::size_t>(cu[k])];
+                if (mark[static_cast<std::size_t>(v)] == c) continue;
+                mark[static_cast<std::size_t>(v)] = c;
+                cv.push_back(v);
+            }
+            cvs[c + 1] = cv.size();
+        }
+    }
+    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
+    for (std::size_t c = 0; c < count; ++c) {
+        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
+        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
+    }
+    for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
+    std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
+    {
+        std::vector<int> fill(row_count.begin(), row_count.end() - 1);
+        for (std::size_t c = 0; c < count; ++c)
+            for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2)
+                for (std::size_t t = cvs[c]; t < cvs[c + 1]; ++t)
+                    if (s2 != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(cv[s2])]++)] = cv[t];
+    }
+    g.start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
+    g.adjacent.reserve(all.size());
+    for (int v = 0; v < g.vertices; ++v) {
+        auto b = all.begin() + row_count[static_cast<std::size_t>(v)], e = all.begin() + row_count[static_cast<std::size_t>(v) + 1];
+        std::sort(b, e);
+        e = std::unique(b, e);
+        g.adjacent.insert(g.adjacent.end(), b, e);
+        g.start[static_cast<std::size_t>(v) + 1] = static_cast<int>(g.adjacent.size());
+    }
+    return g;
+}
+
+// Breadth-first levels from a root over the vertices not yet ordered
+// (mark[v] != done); returns the vertices level by level and the index
+// where the last level starts.
+struct Levels {
+    std::vector<int> order;
+    std::vector<int> level_start;   // level L: order[level_start[L] .. level_start[L+1])
+    int depth() const { return static_cast<int>(level_start.size()) - 1; }
+};
+
+class Search {
+public:
+    explicit Search(const Graph& g) : g_(g), seen_(static_cast<std::size_t>(g.vertices), 0) {}
+
+    Levels levels(int root, const std::vector<char>& done)
+    {
+        ++stamp_;
+        Levels l;
+        l.order.push_back(root);
+        seen_[static_cast<std::size_t>(root)] = stamp_;
+        l.level_start.push_back(0);
+        std::size_t lo = 0;
+        for (;;) {
+            const std::size_t hi = l.order.size();
+            l.level_start.push_back(static_cast<int>(hi));
+            for (std::size_t k = lo; k < hi; ++k) {
+                const int v = l.order[k];
+                for (int e = g_.start[static_cast<std::size_t>(v)]; e < g_.start[static_cast<std::size_t>(v) + 1]; ++e) {
+                    const int w = g_.adjacent[static_cast<std::size_t>(e)];
+                    if (done[static_cast<std::size_t>(w)] || seen_[static_cast<std::size_t>(w)] == stamp_) continue;
+                    seen_[static_cast<std::size_t>(w)] = stamp_;
+                    l.order.push_back(w);
+                }
+            }
+            if (l.order.size() == hi) return l;
+            lo = hi;
+        }
+    }
+
+    // The vertex of least degree in the last level (the lowest on a tie).
+    int narrowest_of_last(const Levels& l) const
+    {
+        int best = -1;
+        for (std::size_t k = static_cast<std::size_t>(l.level_start[static_cast<std::size_t>(l.depth() - 1)]);
+             k < l.order.size(); ++k) {
+            const int v = l.order[k];
+            if (best < 0 || g_.degree(v) < g_.degree(best) || (g_.degree(v) == g_.degree(best) && v < best)) best = v;
+        }
+        return best;
+    }
+
+    // George and Liu's pseudo-peripheral pair from `from`: the root whose
+    // level structure is deepest, and the narrowest vertex of its last level.
+    std::pair<int, int> ends(int from, const std::vector<char>& done)
+    {
+        int root = from;
+        Levels l = levels(root, done);
+        for (;;) {
+            const int x = narrowest_of_last(l);
+            Levels lx = levels(x, done);
+            if (lx.depth() <= l.depth()) return {root, x};
+            root = x;
+            l = std::move(lx);
+        }
+    }
+
+private:
+    const Graph& g_;
+    std::vector<int> seen_;
+    int stamp_ = 0;
+};
+
+// The components of the graph in the order of their first vertices, each
+// by its pseudo-peripheral pair (start, end) from its vertex of least
+// degree (the lowest on a tie). Both orderings start from them.
+using Ends = std::vector<std::pair<int, int>>;
+Ends component_ends(const Graph& g)
+{
+    Ends out;
+    std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
+    Search search(g);
+    for (int v = 0; v < g.vertices; ++v) {
+        if (done[static_cast<std::size_t>(v)]) continue;
+        const Levels l = search.levels(v, done);
+        int least = v;
+        for (const int w : l.order)
+            if (g.degree(w) < g.degree(least) || (g.degree(w) == g.degree(least) && w < least)) least = w;
+        out.push_back(search.ends(least, done));
+        for (const int w : l.order) done[static_cast<std::size_t>(w)] = 1;
+    }
+    return out;
+}
+
+std::vector<int> reverse_cuthill_mckee(const Graph& g, const Ends& ends)
+{
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(g.vertices));
+    std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
+    std::vector<int> next;
+    for (const auto& [root, far_end] : ends) {
+        (void)far_end;
+        std::size_t head = order.size();
+        order.push_back(root);
+        done[static_cast<std::size_t>(root)] = 1;
+        while (head < order.size()) {
+            const int w = order[head++];
+            next.clear();
+            for (int k = g.start[w]; k < g.start[w + 1]; ++k) {
+                const int x = g.adjacent[static_cast<std::size_t>(k)];
+                if (done[static_cast<std::size_t>(x)]) continue;
+                done[static_cast<std::size_t>(x)] = 1;
+                next.push_back(x);
+            }
+            std::sort(next.begin(), next.end(), [&](int a, int b) {
+                return g.degree(a) != g.degree(b) ? g.degree(a) < g.degree(b) : a < b;
+            });
+            order.insert(order.end(), next.begin(), next.end());
+        }
+    }
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// Sloan's ordering, component by component: from the start end of a
+// pseudo-peripheral pair, always the vertex of highest priority among
+// those in or next to the front, priority = W1 (distance to the far end)
+// - W2 (current degree): far vertices first, and those that widen the
+// front least. The weights are Sloan's (2, 1).
+std::vector<int> sloan(const Graph& g, const Ends& ends)
+{
+    constexpr int W1 = 2, W2 = 1;
+    enum : char { INACTIVE, PREACTIVE, ACTIVE, POSTACTIVE };
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(g.vertices));
+    std::vector<char> done(static_cast<std::size_t>(g.vertices), 0), status(static_cast<std::size_t>(g.vertices), INACTIVE);
+    std::vector<long long> priority(static_cast<std::size_t>(g.vertices), 0);
+    Search search(g);
+    // The vertices in or next to the front, highest priority on top (the
+    // lowest vertex on a tie), each once: a raised priority sifts it up.
+    std::vector<int> heap, place(static_cast<std::size_t>(g.vertices), -1);
+    auto above = [&](int a, int b) {
+        const long long pa = priority[static_cast<std::size_t>(a)], pb = priority[static_cast<std::size_t>(b)];
+        return pa > pb || (pa == pb && a < b);
+    };
+    auto sift_up = [&](std::size_t k) {
+        const int v = heap[k];
+        while (k > 0 && above(v, heap[(k - 1) / 2])) {
+            heap[k] = heap[(k - 1) / 2];
+            place[static_cast<std::size_t>(heap[k])] = static_cast<int>(k);
+            k = (k - 1) / 2;
+        }
+        heap[k] = v;
+        place[static_cast<std::size_t>(v)] = static_cast<int>(k);
+    };
+    auto pop = [&] {
+        const int top = heap.front();
+        place[static_cast<std::size_t>(top)] = -1;
+        const int last = heap.back();
+        heap.pop_back();
+        if (!heap.empty()) {
+            std::size_t k = 0;
+            for (;;) {
+                std::size_t c = 2 * k + 1;
+                if (c >= heap.size()) break;
+                if (c + 1 < heap.size() && above(heap[c + 1], heap[c])) ++c;
+                if (!above(heap[c], last)) break;
+                heap[k] = heap[c];
+                place[static_cast<std::size_t>(heap[k])] = static_cast<int>(k);
+                k = c;
+            }
+            heap[k] = last;
+            place[static_cast<std::size_t>(last)] = static_cast<int>(k);
+        }
+        return top;
+    };
+    auto push = [&](int v) {
+        if (place[static_cast<std::size_t>(v)] >= 0) {
+            sift_up(static_cast<std::size_t>(place[static_cast<std::size_t>(v)]));
+            return;
+        }
+        heap.push_back(v);
+        sift_up(heap.size() - 1);
+    };
+    auto raise = [&](int v) {
+        priority[static_cast<std::size_t>(v)] += W2;
+        if (status[static_cast<std::size_t>(v)] == INACTIVE) status[static_cast<std::size_t>(v)] = PREACTIVE;
+        push(v);
+    };
+    for (const auto& [s, e] : ends) {
+        const Levels far = search.levels(e, done);
+        for (int L = 0; L < far.depth(); ++L)
+            for (int k = far.level_start[static_cast<std::size_t>(L)]; k < far.level_start[static_cast<std::size_t>(L) + 1]; ++k) {
+                const int w = far.order[static_cast<std::size_t>(k)];
+                priority[static_cast<std::size_t>(w)] = static_cast<long long>(W1) * L - static_cast<long long>(W2) * (g.degree(w) + 1);
+            }
+        status[static_cast<std::size_t>(s)] = PREACTIVE;
+        push(s);
+        while (!heap.empty()) {
+            const int i = pop();
+            if (status[static_cast<std::size_t>(i)] == PREACTIVE)
+                for (int k = g.start[i]; k < g.start[i + 1]; ++k) {
+                    const int j = g.adjacent[static_cast<std::size_t>(k)];
+                    if (status[static_cast<std::size_t>(j)] != POSTACTIVE) raise(j);
+                }
+            status[static_cast<std::size_t>(i)] = POSTACTIVE;
+            done[static_cast<std::size_t>(i)] = 1;
+            order.push_back(i);
+            for (int k = g.start[i]; k < g.start[i + 1]; ++k) {
+                const int j = g.adjacent[static_cast<std::size_t>(k)];
+                if (status[static_cast<std::size_t>(j)] != PREACTIVE) continue;
+                status[static_cast<std::size_t>(j)] = ACTIVE;
+                priority[static_cast<std::size_t>(j)] += W2;
+                push(j);
+                for (int l = g.start[j]; l < g.start[j + 1]; ++l) {
+                    const int x = g.adjacent[static_cast<std::size_t>(l)];
+                    if (status[static_cast<std::size_t>(x)] != POSTACTIVE) raise(x);
+                }
+            }
+        }
+    }
+    return order;
+}
+
+// The unknowns' kernel columns for an order of the vertices, the unknowns
+// of no clique last.
+std::vector<std::int32_t> columns_of(int n, const Graph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<std::int32_t> column(static_cast<std::size_t>(n) + 1, 0);
+    std::int32_t k = 0;
+    for (const int v : vertex_order)
+        for (int m = g.member_start[static_cast<std::size_t>(v)]; m < g.member_start[static_cast<std::size_t>(v) + 1]; ++m)
+            column[static_cast<std::size_t>(g.members[static_cast<std::size_t>(m)])] = ++k;
+    for (const std::int32_t u : g.isolated) column[static_cast<std::size_t>(u)] = ++k;
+    assert(k == n);
+    return column;
+}
+
+// The profile of a vertex order: vertex v's w unknowns take kernel
+// columns p .. p + w - 1, and each reaches up to the first column f of the
+// vertices it shares a clique with (itself among them), w (p - f + 1) +
+// w (w - 1) / 2 terms; the unknowns of no clique one each. The same count
+// as profile_terms of the expanded order, from the grouped graph alone.
+long long vertex_profile(const Graph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    long long k = 1;
+    for (const int v : vertex_order) {
+        first[static_cast<std::size_t>(v)] = k;
+        k += g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+    }
+    long long total = static_cast<long long>(g.isolated.size());
+    for (int v = 0; v < g.vertices; ++v) {
+        const long long p = first[static_cast<std::size_t>(v)];
+        long long f = p;
+        for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e)
+            f = std::min(f, first[static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)])]);
+        const long long w = g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+        total += w * (p - f + 1) + w * (w - 1) / 2;
+    }
+    return total;
+}
+
+bool is_identity(const std::vector<std::int32_t>& column)
+{
+    for (std::size_t u = 0; u < column.size(); ++u)
+        if (column[u] != static_cast<std::int32_t>(u)) return false;
+    return true;
+}
+
+// A thread's scratch for reordered vectors: grown, never shrunk, so a run's
+// solutions allocate once.
+std::vector<double>& scratch(std::size_t size)
+{
+    thread_local std::vector<double> s;
+    if (s.size() < size) s.resize(size);
+    return s;
+}
+
+}  // namespace
+
+SkylineOrdering skyline_ordering_override()
+{
+    const char* v = std::getenv("VARDO_SKYLINE_ORDER");
+    if (v == nullptr) return SkylineOrdering::best;
+    if (std::strcmp(v, "numbered") == 0) return SkylineOrdering::numbered;
+    if (std::strcmp(v, "rcm") == 0) return SkylineOrdering::reverse_cuthill_mckee;
+    if (std::strcmp(v, "sloan") == 0) return SkylineOrdering::sloan;
+    return SkylineOrdering::best;
+}
+
+long long profile_terms(int n, const SkylineCliques& cliques, std::span<const std::int32_t> column)
+{
+    if (n <= 0) return 0;
+    std::vector<std::int32_t> height(static_cast<std::size_t>(n) + 1, 1);
+    const std::size_t count = cliques.size > 0 ? cliques.unknowns.size() / static_cast<std::size_t>(cliques.size) : 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int32_t* e = cliques.unknowns.data() + c * static_cast<std::size_t>(cliques.size);
+        int lowest = n + 1;
+        for (int s = 0; s < cliques.size; ++s)
+            if (e[s] > 0 && e[s] <= n) lowest = std::min(lowest, column.empty() ? e[s] : column[static_cast<std::size_t>(e[s])]);
+        for (int s = 0; s < cliques.size; ++s) {
+            if (e[s] <= 0 || e[s] > n) continue;
+            const int k = column.empty() ? e[s] : column[static_cast<std::size_t>(e[s])];
+            height[static_cast<std::size_t>(k)] = std::max(height[static_cast<std::size_t>(k)], k - lowest + 1);
+        }
+    }
+    long long total = 0;
+    for (int k = 1; k <= n; ++k) total += height[static_cast<std::size_t>(k)];
+    return total;
+}
+
+SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering which)
+{
+    SkylineOrder out;
+    if (n <= 0) return out;
+    out.numbered_profile = out.profile = profile_terms(n, cliques, {});
+    if (which == SkylineOrdering::best) which = skyline_ordering_override();
+    if (which == SkylineOrdering::numbered) return out;
+
+    const Graph g = group_graph(n, cliques);
+    const Ends ends = component_ends(g);
+    std::vector<int> chosen;
+    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
+        profile = vertex_profile(g, vertex_order);
+        // The numbered order wins a tie: a well-numbered model runs as it is.
+        if (which == kind || (which == SkylineOrdering::best && profile < out.profile)) {
+            out.profile = profile;
+            out.kind = kind;
+            chosen = std::move(vertex_order);
+        }
+    };
+    if (which == SkylineOrdering::best || which == SkylineOrdering::reverse_cuthill_mckee)
+        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
+    if (which == SkylineOrdering::best || which == SkylineOrdering::sloan)
+        consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
+    if (out.kind == SkylineOrdering::numbered) return out;
+    std::vector<std::int32_t> column = columns_of(n, g, chosen);
+    // An ordering that keeps every unknown in place is held as the numbered
+    // order, which the kernel's edge passes straight through.
+    if (is_identity(column)) return out;
+    out.unknown.assign(column.size(), 0);
+    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
+    out.column = std::move(column);
+    return out;
+}
+
+void SkylineLayout::to_kernel(int n, const double* x, double* xk) const
+{
+    if (column_.empty()) {
+        if (xk != x) std::copy_n(x, n, xk);
+        return;
+    }
+    const std::int32_t* c = column_.data();
+    for (int u = 1; u <= n; ++u) xk[c[u] - 1] = x[u - 1];
+}
+
+void SkylineLayout::to_unknowns(int n, const double* xk, double* x) const
+{
+    if (column_.empty()) {
+        if (xk != x) std::copy_n(xk, n, x);
+        return;
+    }
+    const std::int32_t* c = column_.data();
+    for (int u = 1; u <= n; ++u) x[u - 1] = xk[c[u] - 1];
+}
+
+SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<double> a, Vec1<double> rpiv,
+                             Vec1<std::int32_t> first, const SkylineBlocking& blocking)
+{
+    SkylineFactor f = factor_skyline(n, layout.diag(), a, rpiv, first, blocking);
+    if (f.status != SkylineStatus::factored && f.column >= 1 && f.column <= n) f.column = layout.unknown(f.column);
+    return f;
+}
+
+void solve_skyline_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                   Vec1<const std::int32_t> first, Vec1<const double> b, Vec1<double> y, Vec1<double> x)
+{
+    if (n <= 0) return;
+    if (layout.numbered()) {
+        solve_skyline(n, layout.diag(), a, rpiv, first, b, y, x);
+        return;
+    }
+    std::vector<double>& s = scratch(2 * static_cast<std::size_t>(n));
+    const Vec1<double> sy(s.data(), static_cast<std::size_t>(n)), sx(s.data() + n, static_cast<std::size_t>(n));
+    layout.to_kernel(n, b.data(), sy.data());
+    solve_skyline(n, layout.diag(), a, rpiv, first, sy, sy, sx);
+    if (y.data() != x.data()) layout.to_unknowns(n, sy.data(), y.data());
+    layout.to_unknowns(n, sx.data(), x.data());
+}
+
+void solve_skyline_block_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                         Vec1<const std::int32_t> first, Mat1<double> B)
+{
+    if (n <= 0) return;
+    if (layout.numbered()) {
+        solve_skyline_block(n, layout.diag(), a, rpiv, first, B);
+        return;
+    }
+    const std::size_t k = B.cols(), rows = static_cast<std::size_t>(n);
+    std::vector<double>& s = scratch(rows * k);
+    for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, B.col(c).data(), s.data() + (c - 1) * rows);
+    solve_skyline_block(n, layout.diag(), a, rpiv, first, Mat1<double>(s.data(), rows, k));
+    for (std::size_t c = 1; c <= k; ++c) layout.to_unknowns(n, s.data() + (c - 1) * rows, B.col(c).data());
+}
+
+void skyline_product_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> x,
+                     Vec1<double> y)
+{
+    if (n <= 0) return;
+    if (layout.numbered()) {
+        skyline_product(n, layout.diag(), a, x, y);
+        return;
+    }
+    std::vector<double>& s = scratch(2 * static_cast<std::size_t>(n));
+    const Vec1<double> sx(s.data(), static_cast<std::size_t>(n)), sy(s.data() + n, static_cast<std::size_t>(n));
+    layout.to_kernel(n, x.data(), sx.data());
+    skyline_product(n, layout.diag(), a, sx, sy);
+    layout.to_unknowns(n, sy.data(), y.data());
+}
+
+void skyline_product_block_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Mat1<const double> X,
+                           Mat1<double> Y)
+{
+    if (n <= 0) return;
+    if (layout.numbered()) {
+        skyline_product_block(n, layout.diag(), a, X, Y);
+        return;
+    }
+    const std::size_t k = X.cols(), rows = static_cast<std::size_t>(n);
+    std::vector<double>& s = scratch(2 * rows * k);
+    double* sx = s.data();
+    double* sy = s.data() + rows * k;
+    for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, X.col(c).data(), sx + (c - 1) * rows);
+    skyline_product_block(n, layout.diag(), a, Mat1<const double>(sx, rows, k), Mat1<double>(sy, rows, k));
+    for (std::size_t c = 1; c <= k; ++c) layout.to_unknowns(n, sy + (c - 1) * rows, Y.col(c).data());
+}
+
+void add_member_skyline_ordered(Vec1<double> a, std::span<const std::int32_t, 12> unknowns, const SkylineLayout& layout,
+                        double factor, Mat1<const double> G)
+{
+    if (layout.numbered()) {
+        add_member_skyline(a, unknowns, layout.diag(), factor, G);
+        return;
+    }
+    const std::array<std::int32_t, 12> k = layout.columns(unknowns);
+    add_member_skyline(a, k, layout.diag(), factor, G);
+}
+
+void couple_skyline(std::span<std::int32_t> height, std::span<const std::int32_t, 12> unknowns,
+                    const SkylineOrder& order)
+{
+    if (order.numbered()) {
+        couple_skyline(height, unknowns);
+        return;
+    }
+    std::array<std::int32_t, 12> k{};
+    for (std::size_t s = 0; s < 12; ++s)
+        k[s] = unknowns[s] > 0 ? order.column[static_cast<std::size_t>(unknowns[s])] : unknowns[s];
+    couple_skyline(height, k);
+}
+
+}  // namespace numeric

@@ -1,0 +1,92 @@
+// The static solver's eigen solvers in the kernel's order of the unknowns:
+// a band problem numbered at random (a profile over nearly the whole
+// matrix) solved as numbered, the reference, and held in reverse
+// Cuthill-McKee's, Sloan's and the solvers' own order: the vibration block
+// iteration, the buckling form (B in skyline storage) and Lanczos give the
+// same eigenvalues to 1e-10 and the same result code; LAPACK's dsygv on the
+// dense pair, the independent reference, agrees with them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "statsolve/core/eigen/block_iteration.h"
+#include "statsolve/core/eigen/lanczos.h"
+#include "structure/tests/control/stat_fixture.h"
+#include "structure/tests/eigen/eigen_fixture.h"
+
+namespace {
+
+using eigen_fixture::Problem;
+using numeric::SkylineOrdering;
+
+enum class Solver { vibration, buckling, lanczos };
+
+struct Modes {
+    int ierr = -1;
+    std::vector<double> lambda;
+};
+
+Modes solve(Solver s, Problem p, const dyn::SkylineLayout& maxa, int nroot)
+{
+    const int n = p.n, nsky = static_cast<int>(p.K.size());
+    const std::size_t nz = static_cast<std::size_t>(n);
+    statfix::LogCapture log(statfix::scratch());
+    Modes r;
+    if (s == Solver::lanczos) {
+        const int nc = 3 * nroot;
+        r.lambda.assign(static_cast<std::size_t>(nc), 0.0);
+        std::vector<double> X(nz * static_cast<std::size_t>(nc));
+        statsolve::LANCZOS_REAL_STATIC(n, nsky, nc, p.K, p.M, maxa, r.lambda, Mat1<double>(X, nz, static_cast<std::size_t>(nc)),
+                                       nroot, 1e-9, 30, 0, r.ierr);
+        return r;
+    }
+    const int nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    r.lambda.assign(static_cast<std::size_t>(nc), 0.0);
+    std::vector<double> X(nz * static_cast<std::size_t>(nc)), tt(nz), w(nz), AR(nnc), BR(nnc),
+        vec(static_cast<std::size_t>(nc) * nc), prev(nc), rtolv(nc), rpiv(nz), work(nz), rhs(nz),
+        copy(static_cast<std::size_t>(nsky));
+    std::vector<int32_t> top(nz);
+    const Mat1<double> Xm(X, nz, static_cast<std::size_t>(nc));
+    const Mat1<double> V(vec, static_cast<std::size_t>(nc), static_cast<std::size_t>(nc));
+    if (s == Solver::buckling)
+        statsolve::BUBUN_KUKAN_ITER_BUCKLING_STATIC(p.K, p.M, maxa, r.lambda, Xm, tt, w, AR, BR, V, prev, rtolv, n, nsky,
+                                                    nroot, 1e-12, nc, nnc, 200, 1, r.ierr, 1, rpiv, top, work, rhs, copy);
+    else
+        statsolve::BUBUN_KUKAN_ITER_STATIC(p.K, p.M, maxa, r.lambda, Xm, tt, w, AR, BR, V, prev, rtolv, n, nsky, nroot,
+                                           1e-12, nc, nnc, 200, 1, r.ierr, 0, rpiv, top, work, rhs, copy);
+    return r;
+}
+
+TEST(StaticEigenOrder, TheSolversOrderGivesTheNumberedOrdersEigenvalues)
+{
+    struct Case { const char* name; Solver solver; bool skyline_b; };
+    const Case cases[] = {
+        {"vibration block iteration", Solver::vibration, false},
+        {"buckling block iteration", Solver::buckling, true},
+        {"Lanczos", Solver::lanczos, false},
+    };
+    const int nroot = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Problem p = eigen_fixture::scrambled(eigen_fixture::banded(70, 4, c.skyline_b), 5);
+        const std::vector<double> lapack = eigen_fixture::reference(p);
+        const Modes ref = solve(c.solver, p, dyn::SkylineLayout(p.diag), nroot);
+        ASSERT_EQ(ref.ierr, 0);
+        // The buckling form finds the load factors 1 / μ of B φ = μ A φ:
+        // the eigenvalues of the pair, lowest first, the same.
+        for (int i = 0; i < nroot; ++i) EXPECT_NEAR(ref.lambda[i], lapack[i], 1e-8 * lapack[i]);
+        for (const SkylineOrdering which :
+             {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan, SkylineOrdering::best}) {
+            SCOPED_TRACE(static_cast<int>(which));
+            const eigen_fixture::Ordered o = eigen_fixture::in_order(p, which);
+            ASSERT_FALSE(o.order.numbered());
+            const Modes r = solve(c.solver, o.p, o.layout(), nroot);
+            ASSERT_EQ(r.ierr, ref.ierr);
+            for (int i = 0; i < nroot; ++i)
+                EXPECT_NEAR(r.lambda[i], ref.lambda[i], 1e-10 * ref.lambda[i]) << "mode " << i + 1;
+        }
+    }
+}
+
+}  // namespace
