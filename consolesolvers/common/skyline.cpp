@@ -108,12 +108,6 @@ void SKYLINE_SOLVE_CON(const int& n, const SkylineLayout& D, Vec1<const double> 
     std::copy_n(y.data(), n, b.data());
 }
 
-void SKYLINE_SOLVE_BLOCK_CON(const int& n, std::span<const int32_t> D, Vec1<const double> S,
-                             Vec1<const double> inv, Vec1<const int32_t> m, Mat1<double> B)
-{
-    numeric::solve_skyline_block(n, D, S, inv, m, B);
-}
-
 void MULT_MASS_VEC_CON(const int& mode, Vec1<const double> M, Vec1<const double> x,
                        Vec1<double> y, const SkylineLayout& D, const int& n)
 {
@@ -122,17 +116,6 @@ void MULT_MASS_VEC_CON(const int& mode, Vec1<const double> M, Vec1<const double>
         return;
     }
     numeric::skyline_product_ordered(n, D, M, x, y);
-}
-
-void MULT_MASS_BLOCK_CON(const int& mode, Vec1<const double> M, Mat1<const double> X, Mat1<double> Y,
-                         std::span<const int32_t> D, const int& n)
-{
-    if (mode == 0) {
-        for (std::size_t c = 1; c <= X.cols(); ++c)
-            for (int i = 1; i <= n; ++i) Y(i, c) = M(i) * X(i, c);
-        return;
-    }
-    numeric::skyline_product_block(n, D, M, X, Y);
 }
 
 }  // namespace con

@@ -89,21 +89,9 @@ void SKYLINE_SOLVE_CON(const int& n, const SkylineLayout& D, Vec1<const double> 
                        Vec1<const double> inv, Vec1<const int32_t> m, Vec1<double> y,
                        Vec1<double> b, Vec1<double> x);
 
-// SKYLINE_SOLVE_BLOCK_CON  Solves S X = B for the k columns of B at once
-// (B n x k, overwritten by X): the same arithmetic as SKYLINE_SOLVE_CON
-// column by column, but the factor is read once for all columns instead of
-// once per column, which is what a large profile's solution costs.
-void SKYLINE_SOLVE_BLOCK_CON(const int& n, std::span<const int32_t> D, Vec1<const double> S,
-                             Vec1<const double> inv, Vec1<const int32_t> m, Mat1<double> B);
-
 // MULT_MASS_VEC_CON  y = M x. mode 0: M is a diagonal vector (n values);
 // otherwise a skyline matrix with table D, its lower half applied by symmetry.
 void MULT_MASS_VEC_CON(const int& mode, Vec1<const double> M, Vec1<const double> x,
                        Vec1<double> y, const SkylineLayout& D, const int& n);
-
-// MULT_MASS_BLOCK_CON  Y = M X for the k columns of X (both n x k), reading
-// a skyline M once for all columns; mode as MULT_MASS_VEC_CON.
-void MULT_MASS_BLOCK_CON(const int& mode, Vec1<const double> M, Mat1<const double> X, Mat1<double> Y,
-                         std::span<const int32_t> D, const int& n);
 
 }  // namespace con

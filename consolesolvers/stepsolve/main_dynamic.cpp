@@ -188,10 +188,15 @@ int run()
     for (int i = 1; i <= Newmark_P.n_step_total; ++i) {
         const double t = i * Newmark_P.dt;
         if (i % IWSTP == 0) {
+            // The largest displacement the previous step reached: that of
+            // the state this step starts from, which its node records hold.
+            double reached = 0.0;
+            int reached_node = 0;
+            largest_node_displacement(state, m, Parameter, reached, reached_node);
             log_blank(1);
             text::print_out("\n");
             announce(recio::format("(A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", i, "    Time：", t,
-                                   "sec.    Max. Disp.：", max_disp, "    Node Number：", max_node, " times (s):",
+                                   "sec.    Max. Disp.：", reached, "    Node Number：", reached_node, " times (s):",
                                    elapsed_since(last)));
         }
         if (i == 1 || i == n1) {

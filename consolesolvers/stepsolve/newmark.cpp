@@ -179,28 +179,55 @@ void DISPLACEMENT_INCREMENT_CON(StepState& s)
     for (std::size_t u = 0; u < s.d.size(); ++u) s.dd[u] = s.d_new[u] - s.d[u];
 }
 
-void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
-                            const std::array<double, 3>& ag, double& max_disp, int& max_node)
+namespace {
+
+// The displacement, velocity and acceleration of a node's translations in
+// global components (restrained ones 0): g[0], g[1], g[2].
+void node_translations(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter, int node,
+                       double (&g)[3][3])
+{
+    const NodeData& nd = model.nodes(node);
+    // The extremes are those of the node records: global components, so a
+    // node with axes of its own is followed along X, Y, Z like any other
+    // and its absolute acceleration adds the ground motion on the same
+    // axis. A restrained translation counts as 0, which leaves the
+    // extremes (they start at 0) and the largest displacement as they are.
+    const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
+    double q[3][3];
+    const std::vector<double>* const vectors[3] = {&s.d, &s.v, &s.a};
+    for (int k = 0; k < 3; ++k) {
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[static_cast<std::size_t>(c)];
+            q[k][c] = u > 0 ? (*vectors[k])[static_cast<std::size_t>(u - 1)] : 0.0;
+        }
+        if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q[k], g[k]);
+        else std::copy(q[k], q[k] + 3, g[k]);
+    }
+}
+
+}  // namespace
+
+void largest_node_displacement(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
+                               double& max_disp, int& max_node)
 {
     max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
-        const NodeData& nd = model.nodes(node);
-        // The extremes are those of the node records: global components, so a
-        // node with axes of its own is followed along X, Y, Z like any other
-        // and its absolute acceleration adds the ground motion on the same
-        // axis. A restrained translation counts as 0, which leaves the
-        // extremes (they start at 0) and the largest displacement as they are.
-        const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
-        double q[3][3], g[3][3];   // displacement, velocity, acceleration
-        const std::vector<double>* const vectors[3] = {&s.d, &s.v, &s.a};
-        for (int k = 0; k < 3; ++k) {
-            for (int c = 0; c < 3; ++c) {
-                const int u = nd.dof[static_cast<std::size_t>(c)];
-                q[k][c] = u > 0 ? (*vectors[k])[static_cast<std::size_t>(u - 1)] : 0.0;
+        double g[3][3];
+        node_translations(s, model, parameter, node, g);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(g[0][c]) > max_disp) {
+                max_disp = std::abs(g[0][c]);
+                max_node = node;
             }
-            if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q[k], g[k]);
-            else std::copy(q[k], q[k] + 3, g[k]);
-        }
+    }
+}
+
+void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
+                            const std::array<double, 3>& ag, double& max_disp, int& max_node)
+{
+    for (int node = 1; node <= parameter.n_point; ++node) {
+        double g[3][3];   // displacement, velocity, acceleration
+        node_translations(s, model, parameter, node, g);
         // Groups of six per node: displacement, velocity, relative and
         // absolute acceleration; maxima x, y, z then minima x, y, z.
         double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
@@ -214,12 +241,9 @@ void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const Param
             track(1, g[1][c]);
             track(2, g[2][c]);
             track(3, g[2][c] + ag[static_cast<std::size_t>(c)]);
-            if (std::abs(g[0][c]) > max_disp) {
-                max_disp = std::abs(g[0][c]);
-                max_node = node;
-            }
         }
     }
+    largest_node_displacement(s, model, parameter, max_disp, max_node);
 }
 
 void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const ParameterRecord& parameter)

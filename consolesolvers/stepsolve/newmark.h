@@ -73,6 +73,12 @@ void DISPLACEMENT_INCREMENT_CON(StepState& s);
 // first where it occurs).
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node);
+// largest_node_displacement  The largest |displacement component| of the
+// state d over every node (global components, as the node records give
+// them) and its node, the first where it occurs; 0, node unchanged, at
+// rest.
+void largest_node_displacement(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
+                               double& max_disp, int& max_node);
 // UPDATE_MEMBER_FORCES_CON  Section forces of the new state: end forces
 // from K_m dd turned into member axes, end i less, end j more, midpoint the
 // mean of the two ends.

@@ -148,7 +148,29 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     EXPECT_EQ(fs::file_size(c / "absa_d.out"), 50u * 24u * 20u);
     const std::string maxima = read_file(c / "max_d.out");
     EXPECT_NE(maxima.find("***** MAXIMUM DISPLACEMENT *****"), std::string::npos);
-    EXPECT_NE(read_file(c / "DOUTPUT").find(" Dynamic analysis start :"), std::string::npos);
+    const std::string log = read_file(c / "DOUTPUT");
+    EXPECT_NE(log.find(" Dynamic analysis start :"), std::string::npos);
+    // The last report line (step 500) gives the largest displacement and
+    // its node of the state its step starts from: that of the last output
+    // step on disp_d, its 24 node records of three reals.
+    const std::string disp = read_file(c / "disp_d.out");
+    float largest = 0.0f;
+    int node = 0;
+    for (std::size_t k = 0; k < 24; ++k)
+        for (std::size_t q = 0; q < 3; ++q) {
+            float x = 0.0f;
+            std::memcpy(&x, disp.data() + disp.size() - 24 * 20 + 20 * k + 4 + 4 * q, 4);
+            if (std::abs(x) > largest) {
+                largest = std::abs(x);
+                node = static_cast<int>(k) + 1;
+            }
+        }
+    const std::string head = "sec.    Max. Disp.：", tail = "    Node Number：";
+    const std::size_t at = log.rfind(head);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(log.rfind(" Step No,:   500", at), std::string::npos);
+    EXPECT_NEAR(std::stod(log.substr(at + head.size(), 12)), largest, 5e-5 + 1e-6 * largest);
+    EXPECT_EQ(std::stoi(log.substr(at + head.size() + 12 + tail.size(), 4)), node);
 }
 
 // The displacement limit passed before the first output step (every 10th):

@@ -193,8 +193,7 @@ void isolator_force_defect(const MultiSpringDirections& directions, const Isolat
 
 // The state routine of a sectioned element k after the step, with its
 // twelve increments d; the chords are still those before the step. An
-// isolator element of a run whose springs give the forces adds its force
-// defect to `defect` and reports true.
+// isolator element adds its force defect to `defect` and reports true.
 bool advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
@@ -247,11 +246,9 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
                                           out, *iso.devices, iso.spring_law);
             else
                 ISOLATOR_SUBELEMENT_STATE_PLAIN(IANAL, iso.directions, *rec, d, out, *iso.devices, iso.spring_law);
-            if (iso.springs_give_forces) {
-                const double h = kind == INTERNAL_ISOLATOR_MACRO ? member.length / 2.0 : 0.0;
-                isolator_force_defect(iso.directions, before, *rec, relative[1], relative[2], h, defect);
-                return true;
-            }
+            const double h = kind == INTERNAL_ISOLATOR_MACRO ? member.length / 2.0 : 0.0;
+            isolator_force_defect(iso.directions, before, *rec, relative[1], relative[2], h, defect);
+            return true;
         }
         break;
     default: {
@@ -401,8 +398,9 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
                          int32_t& changed, int& status, const ArbitrarySections* sections,
-                         Vec1<int32_t> state_words, const double* axial_before)
+                         Vec1<int32_t> state_words, const double* axial_before, std::array<double, 12>* defect)
 {
+    if (defect) defect->fill(0.0);
     Chain c;
     status = divide(member, element, model, c);
     if (status != DIVISION_OK || states.size() < static_cast<std::size_t>(c.n) * INTERNAL_STATE_WORDS) {
@@ -497,6 +495,7 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
         const Vec1<double> gv(g.data(), 12);
         RIGID_ZONE_FORCE(gv, member.rigid_i, member.rigid_j);
         for (int i = 1; i <= 12; ++i) Fe(i) += gv(i);
+        if (defect) *defect = g;
     }
 }
 

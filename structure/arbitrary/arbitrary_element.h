@@ -16,6 +16,7 @@
 // in one ArbitraryModels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "structure/arbitrary/arbitrary_fibre.h"
@@ -141,9 +142,10 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // segment flag and IRC_NANKA_CL; a switch to the third stiffness raises
 // `changed`), ISOLATOR_SUBELEMENT_STATE_PLAIN (kind 8) and
 // ISOLATOR_SUBELEMENT_STATE (kind 9, with its length; the springs' law of
-// the run's ArbitraryIsolators). When that table asks for forces from the
-// springs, what an isolator element's springs carry beyond their starting
-// tangents is condensed through the chain and added to Fe.
+// the run's ArbitraryIsolators). What an isolator element's springs carry
+// beyond their starting tangents is condensed through the chain and added
+// to Fe, and given alone in `defect` (member axes, zero when no isolator
+// spring left its tangent) when the caller asks for it.
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:
@@ -154,7 +156,8 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
                          int32_t& changed, int& status, const ArbitrarySections* sections = nullptr,
-                         Vec1<int32_t> state_words = {}, const double* axial_before = nullptr);
+                         Vec1<int32_t> state_words = {}, const double* axial_before = nullptr,
+                         std::array<double, 12>* defect = nullptr);
 
 // The member's entry of ArbitraryModels::axial_before, null when none was
 // taken for it.

@@ -59,18 +59,17 @@ using IsolatorSpringLaw = void (*)(IsolatorSubelement& record, const MultiSpring
 // model-type table, Model_type_table); the iteration only reads them; the
 // state pass advances each member's own. A run with its own model-type
 // table and isolation record (the static run) sets spring_count and
-// devices to its own before the set-up, and with them its own spring forms:
-// spring_law (null: ISOLATOR_SPRING_STATES) and springs_give_forces, which
-// makes a member's end forces follow its isolator springs' forces instead
-// of its tangent times the step (a spring that yields inside a step would
-// otherwise carry the force of the tangent it started with).
+// devices to its own before the set-up, and with them its own spring form,
+// spring_law (null: ISOLATOR_SPRING_STATES). In every run a member's end
+// forces follow its isolator springs' forces after each step, as the
+// bearing's do, not its tangent times the step (a spring that yields inside
+// a step would otherwise carry the force of the tangent it started with).
 struct ArbitraryIsolators {
     std::unordered_map<int64_t, IsolatorSubelement> records;
     MultiSpringDirections directions;
     int32_t spring_count = 0;
     const IsolationRecord* devices = &Isolation_data;
     IsolatorSpringLaw spring_law = nullptr;
-    bool springs_give_forces = false;
     void reset() { *this = ArbitraryIsolators{}; }
 };
 extern ArbitraryIsolators Arbitrary_isolators;   // defined in arbitrary_isolator.cpp

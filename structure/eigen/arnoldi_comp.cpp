@@ -67,6 +67,16 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
     }
     const DampedMatrices a{n, n_skyline, mass_length, mass_kind, Vec1<const double>(K.data(), K.size()),
                            rpiv, first, k_copy, M, C, D};
+    HeldDampedModes held(a);
+    DampedPasses control(a, nmode2 / 2, NC, epsj);
+    std::vector<double> state(2 * nz);
+    // The state vector (φ half, λφ half) into basis column j.
+    auto scatter = [&](int j) {
+        for (int k = 1; k <= n; ++k) {
+            Um(k, j) = state[k - 1];
+            Vm(k, j) = state[nz + k - 1];
+        }
+    };
 
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
@@ -76,6 +86,7 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
             for (std::size_t k = 0; k < nz; ++k) t3[k] = -(t1[k] + t2[k]);
             SOLVE_SKY_TO(n_skyline, mass_length, n, D, a.K_factor, rpiv, first, t3, Vec1<double>(w.data(), nz));
             for (int k = 1; k <= n; ++k) w[nz + k - 1] = Um(k, j);
+            held.deflate(w.data());
             for (std::size_t k = 0; k < 2 * nz; ++k) wq[k] = w[k];
             for (int i = 1; i <= j; ++i) {
                 quad h = 0;
@@ -104,39 +115,52 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
         }
 
         int hqr_err = 0, check = 1;
-        damped_ritz_modes(a, NC, Hm, Zm, lr, li, wr0, wi0, Um, Phi, Wm, Rm, index, pass, nmode2, epsj, hqr_err,
-                          check);
+        damped_ritz_modes(a, NC, Hm, Zm, lr, li, wr0, wi0, Um, Phi, Wm, Rm, index, pass, 2 * control.wanted(),
+                          epsj, hqr_err, check);
         if (hqr_err != 0) {
             log_format("(A,I4)", "  hqr2:エラー", hqr_err);
             ierr = hqr_err;
             return;
         }
-        if (check == 0) break;
-        if (pass >= n_iteration) {
+        const DampedPasses::Next next = control.after_pass(held, check, pass, n_iteration, Phi, Wm, lr, li, index);
+        if (next == DampedPasses::Next::Done) break;
+        if (next == DampedPasses::Next::Failed) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, epsj);
-            KRYLOV_UNCONVERGED_ADVICE(nmode2 / 2, index, 2, NC, 2 * n);
+            const std::vector<int> modes = held.mode_flags(lr, index, control.wanted());
+            KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
+                                      NC, 2 * n);
             ierr = 1;
             return;
         }
-        // The next basis starts from every wanted pair at once (their real
-        // and imaginary parts summed): a start from the first pair alone
-        // lies in that mode once it converged, and the basis then finds
-        // nothing new. The line lists the summed real and imaginary parts.
-        log_format("(A,I5)", " 再計算　初期条件の計算", pass + 1);
-        const int wanted = std::min(nmode2, NC);
-        for (int k = 1; k <= n; ++k) {
-            quad w_re = 0, w_im = 0, p_re = 0, p_im = 0;
-            for (int c = 1; c + 1 <= wanted; c += 2) {
-                w_re += Wm(k, c);
-                w_im += Wm(k, c + 1);
-                p_re += Phi(k, c);
-                p_im += Phi(k, c + 1);
+        if (next == DampedPasses::Next::Missed) {
+            log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
+            control.seed_start(state);
+        } else {
+            // The next basis starts from every wanted pair that did not
+            // converge (their real and imaginary parts summed): a start from
+            // the first pair alone lies in that mode once it converged, and
+            // the basis then finds nothing new. The line lists the summed
+            // parts; add_seed gives a share of every direction after a pass
+            // that held modes.
+            log_format("(A,I5)", " 再計算　初期条件の計算", pass + 1);
+            for (int k = 1; k <= n; ++k) {
+                quad w_re = 0, w_im = 0, p_re = 0, p_im = 0;
+                for (int c : control.open()) {
+                    w_re += Wm(k, c);
+                    w_im += Wm(k, c + 1);
+                    p_re += Phi(k, c);
+                    p_im += Phi(k, c + 1);
+                }
+                state[k - 1] = num::to_double(p_re + p_im);
+                state[nz + k - 1] = num::to_double(w_re + w_im);
+                log_format("(I4,4F14.4)", k, num::to_double(w_re), num::to_double(w_im), num::to_double(p_re),
+                           num::to_double(p_im));
             }
-            Um(k, 1) = num::to_double(p_re + p_im);
-            Vm(k, 1) = num::to_double(w_re + w_im);
-            log_format("(I4,4F14.4)", k, num::to_double(w_re), num::to_double(w_im), num::to_double(p_re),
-                       num::to_double(p_im));
+            control.add_seed(state);
         }
+        held.deflate(state.data());
+        held.deflate(state.data());
+        scatter(1);
         normalise_start(Um.col(1), Vm.col(1), n);
     }
 

@@ -3,9 +3,12 @@
 // first-order operator A(v; u) = (u; −K⁻¹(Mv + Cu)), whose eigenvalues μ
 // are 1/λ: the largest |μ| are the lowest modes. The orthogonalisation
 // (full modified Gram-Schmidt) and the basis norms run in quadruple
-// precision, so the basis stays orthogonal without a second pass; a pass
-// whose NMODE lowest modes did not all converge restarts from the sum of
-// those modes' pairs (real and imaginary parts).
+// precision, so the basis stays orthogonal without a second pass. A pass
+// whose NMODE lowest modes did not all converge holds those that did aside
+// (the next bases are kept out of them) and restarts from the sum of the
+// others' pairs (real and imaginary parts); a run that converged but finds
+// fewer pairs than undamped modes below its highest looks for the missing
+// ones (DampedPasses, damped_modes.h).
 #pragma once
 
 #include <cstdint>

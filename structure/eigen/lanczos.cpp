@@ -151,34 +151,38 @@ public:
     }
     int count() const { return count_; }
 
-    // Holds X(:, 1 … count) and their eigenvalues; Y gets them
-    // M-orthonormalised (two sweeps), MY = M Y.
+    // Holds X(:, 1 … count) and their eigenvalues in place of the modes
+    // held so far.
     void hold(Mat1<const double> X, Vec1<const double> lambda, int count)
     {
         count_ = 0;
-        X_.assign(nz_ * count, 0.0);
-        Y_.assign(nz_ * count, 0.0);
-        MY_.assign(nz_ * count, 0.0);
-        lambda_.assign(static_cast<std::size_t>(count), 0.0);
+        X_.clear();
+        Y_.clear();
+        MY_.clear();
+        lambda_.clear();
+        for (int c = 1; c <= count; ++c) add(X, lambda, c);
+    }
+
+    // Holds X(:, c) and λ(c) beside the modes held: Y gets it
+    // M-orthonormalised against them (two sweeps), MY = M Y.
+    void add(Mat1<const double> X, Vec1<const double> lambda, int c)
+    {
         std::vector<double> y(nz_), my(nz_);
-        for (int c = 1; c <= count; ++c) {
-            for (int k = 1; k <= n_; ++k) y[k - 1] = X(k, c);
-            deflate(y.data());
-            deflate(y.data());
-            MULT_MASS_VEC(mass_form_, M_, Vec1<const double>(y), Vec1<double>(my), D_, n_);
-            double s = 0.0;
-            for (std::size_t k = 0; k < nz_; ++k) s += y[k] * my[k];
-            if (!(s > 0.0)) continue;   // no direction of its own: nothing to hold
-            const double f = 1.0 / std::sqrt(s);
-            const std::size_t at = static_cast<std::size_t>(count_) * nz_;
-            for (std::size_t k = 0; k < nz_; ++k) {
-                Y_[at + k] = y[k] * f;
-                MY_[at + k] = my[k] * f;
-                X_[at + k] = X(static_cast<int>(k) + 1, c);
-            }
-            lambda_[static_cast<std::size_t>(count_)] = lambda(c);
-            ++count_;
+        for (int k = 1; k <= n_; ++k) y[k - 1] = X(k, c);
+        deflate(y.data());
+        deflate(y.data());
+        MULT_MASS_VEC(mass_form_, M_, Vec1<const double>(y), Vec1<double>(my), D_, n_);
+        double s = 0.0;
+        for (std::size_t k = 0; k < nz_; ++k) s += y[k] * my[k];
+        if (!(s > 0.0)) return;   // no direction of its own: nothing to hold
+        const double f = 1.0 / std::sqrt(s);
+        for (std::size_t k = 0; k < nz_; ++k) {
+            Y_.push_back(y[k] * f);
+            MY_.push_back(my[k] * f);
+            X_.push_back(X(static_cast<int>(k) + 1, c));
         }
+        lambda_.push_back(lambda(c));
+        ++count_;
     }
 
     // w := (I − Y (MY)ᵀ) w, the M-orthogonal complement of the held modes.
@@ -209,6 +213,20 @@ public:
             for (int k = 1; k <= n_; ++k) X(k, c) = all[c - 1].x[k - 1];
         }
         return kept;
+    }
+
+    // The convergence flags of the held modes (1) and of the pass's first
+    // `count` estimates (theirs) in the ascending order of all of them: the
+    // modes' numbers in the run, for the report of those that failed.
+    std::vector<int> mode_flags(Vec1<const double> lambda, const std::vector<int>& flags, int count) const
+    {
+        std::vector<std::pair<double, int>> all;
+        for (double l : lambda_) all.push_back({l, 1});
+        for (int c = 1; c <= count; ++c) all.push_back({lambda(c), flags[c - 1]});
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<int> out;
+        for (const auto& a : all) out.push_back(a.second);
+        return out;
     }
 
 private:
@@ -295,6 +313,33 @@ void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<d
         }
         first = last + 1;
     }
+}
+
+// Share of the pseudo-random direction in a restart vector of unit length,
+// once a pass has held modes aside. Small beside the estimates it joins,
+// so that they still lead the next basis; large beside rounding, so that a
+// member of a repeated frequency that no estimate holds is there from the
+// first vector on. Restarts of passes that held nothing take none: a share
+// in every start would stand in the way of the last digits.
+constexpr double RESTART_SEED_SHARE = 1e-3;
+
+// q := the sum of the columns `open` of X (each scaled to a largest entry of
+// ±1) at unit length, plus `share` of the unit `seed`. Without open columns
+// (or when they cancel) the seed alone.
+void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, const std::vector<double>& seed,
+                  double share, std::vector<double>& q)
+{
+    quad norm2 = 0, seed2 = 0;
+    for (int k = 1; k <= N; ++k) {
+        quad v = 0;
+        for (int c : open) v += X(k, c);
+        q[k - 1] = num::to_double(v);
+        norm2 += static_cast<quad>(q[k - 1]) * q[k - 1];
+        seed2 += static_cast<quad>(seed[k - 1]) * seed[k - 1];
+    }
+    const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
+    const quad g = seed2 != 0 ? (norm2 != 0 ? share : 1) / sqrt(seed2) : 0;
+    for (int k = 1; k <= N; ++k) q[k - 1] = num::to_double(q[k - 1] * f + seed[k - 1] * g);
 }
 
 }  // namespace
@@ -469,6 +514,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     int found = 0;
+    std::vector<double> seed(nz);
+    num::start_pseudo_random(Mat1<double>(seed, nz, 1), N, 1);
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
     for (int pass = 1;; ++pass) {
@@ -546,14 +593,32 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 log_format("(A,I8)", "モード数：", nc);
                 log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
                 KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
-                KRYLOV_UNCONVERGED_ADVICE(wanted, Vec1<const int>(flags.data(), flags.size()), 1, nc, N);
+                const std::vector<int> modes = locked.mode_flags(lambda, flags, std::min(wanted, nc));
+                KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
+                                          nc, N);
                 ierr = 1;
                 return;
             }
-            // Formed apart: its first column is the basis's.
-            KRYLOV_RESTART_VECTOR(X, N, std::min(wanted, nc), Vec1<double>(y));
+            // The wanted estimates that converged are held aside: the next
+            // passes work on what is left. Those that did not are summed
+            // into the next start, with a share of every direction: of a
+            // repeated frequency the basis holds one member, and a start
+            // made of its estimates alone reaches the other only through
+            // rounding, after many passes or never.
+            const int last = std::min(wanted, nc);
+            std::vector<int> open;
+            int held = 0;
+            for (int c = 1; c <= last; ++c) {
+                if (flags[c - 1] == 1 && wi[c - 1] == 0.0 && lambda(c) > 0.0) {
+                    locked.add(X, lambda, c);
+                    ++held;
+                } else {
+                    open.push_back(c);
+                }
+            }
+            wanted = std::max(wanted - held, 1);
+            restart_from(X, N, open, seed, held > 0 ? RESTART_SEED_SHARE : 0.0, y);
             std::copy(y.begin(), y.end(), Q);
-            if (locked.count() == 0) continue;
         }
         // Off the held modes, then to unit length.
         locked.deflate(Q);

@@ -2,20 +2,26 @@
 // Lowest natural modes of K x = λ M x by a Krylov reduction of K⁻¹M with full
 // orthogonalisation: nc vectors give an nc x nc
 // upper Hessenberg H, whose eigenpairs (hqr2) inverted are estimates of the
-// structure's; a pass whose residual test does not pass the nroot lowest
-// estimates restarts from the sum of those nroot estimated modes, so that the
-// next basis keeps every wanted direction and not only the one that
-// converged first. Each new vector is orthogonalised against the whole
+// structure's. Each new vector is orthogonalised against the whole
 // basis by two classical Gram-Schmidt sweeps in double (num::ArnoldiBasis,
 // the second sweep's small correction applied while the next vector is
 // projected), which keep the basis orthonormal to the rounding of double
-// however far the new vector cancels. When the
-// nroot lowest have converged but the Sturm count finds modes below them
-// that the basis never reached (the other member of an exactly repeated
-// frequency: a single start vector has one direction in each eigenspace),
-// the next passes hold the nroot modes found aside, keep every Krylov
-// vector M-orthogonal to them and start from a pseudo-random vector; the
-// modes those passes converge join the held ones in ascending order, and
+// however far the new vector cancels.
+// A single start vector reaches one direction of each eigenspace: of an
+// exactly repeated frequency (a symmetric plan) one member, the other
+// through rounding at best. So the modes a pass converged are held aside,
+// and every Krylov vector of the passes after it is kept M-orthogonal to
+// them, so that those passes work on what is left:
+// - a pass whose residual test does not pass its lowest wanted estimates
+//   holds those of them that passed and restarts from the sum of the
+//   others, so that the next basis keeps every wanted direction and not
+//   only the one that converged first; the start of a pass after one that
+//   held modes takes a small share of a pseudo-random vector, which gives
+//   a member no estimate holds a place from the first vector on;
+// - when the nroot lowest (held and found) have converged but the Sturm
+//   count finds modes below them that no basis reached, the next passes
+//   hold the nroot modes found and start from a pseudo-random vector.
+// The modes the passes converge join the held ones in ascending order, and
 // the Sturm count is taken again.
 #pragma once
 

@@ -108,6 +108,9 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
     }
     const DampedMatrices a{n, n_skyline, mass_length, consistent, Vec1<const double>(K.data(), K.size()),
                            rpiv, first, k_copy, M, C, D};
+    HeldDampedModes held(a);
+    DampedPasses control(a, nmode2 / 2, nc, EPSJ);
+    std::vector<double> start(2 * nz);
     auto op = [&](Vec1<const double> u, Vec1<double> out) {
         DAMPED_OP_MULT(n_skyline, mass_length, n, a.K_factor, M, C, D, rpiv, first, u.sub(1, nz),
                        u.sub(nz + 1, nz), w1, w2, w3, out, consistent);
@@ -149,6 +152,10 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
                 y1(t) = r[t - 1] - alpha[k - 1] * Ym(t, k);
                 z1(t) = s[t - 1] - alpha[k - 1] * Zm(t, k);
             }
+            // Off the held modes: the right vector in the range of I − P,
+            // the left one in that of I − Pᵀ.
+            held.deflate(y1.data());
+            held.deflate_left(z1.data());
             REBIORTHOGONALIZE(k, n2, n2, Zm, Ym, y1);
             REBIORTHOGONALIZE(k, n2, n2, Ym, Zm, z1);
             const quad gamma = sqrt(dot_q(y1, y1));
@@ -182,34 +189,49 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
         }
 
         int hqr_err = 0, check = 1;
-        damped_ritz_modes(a, nc, Tm, Sm, lr, li, wr0, wi0, Ym, Phi, Wm, Rm, index, pass, nmode2, EPSJ, hqr_err,
-                          check);
+        damped_ritz_modes(a, nc, Tm, Sm, lr, li, wr0, wi0, Ym, Phi, Wm, Rm, index, pass, 2 * control.wanted(),
+                          EPSJ, hqr_err, check);
         if (hqr_err != 0) {
             log_format("(A,I4)", "  hqr2:エラー", hqr_err);
             result = hqr_err;
             return;
         }
-        if (check == 0) break;
-        if (pass >= ITER) {
+        const DampedPasses::Next next = control.after_pass(held, check, pass, ITER, Phi, Wm, lr, li, index);
+        if (next == DampedPasses::Next::Done) break;
+        if (next == DampedPasses::Next::Failed) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, EPSJ);
-            KRYLOV_UNCONVERGED_ADVICE(nmode2 / 2, index, 2, nc, n2);
+            const std::vector<int> modes = held.mode_flags(lr, index, control.wanted());
+            KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
+                                      nc, n2);
             result = check;
             return;
         }
-        // Both next bases start from every wanted mode at once, real and
-        // imaginary parts summed: a start from the first mode alone lies in
-        // that mode once it converged, and the process then finds nothing
-        // new.
-        const int wanted = std::min(nmode2, nc);
-        for (int t = 1; t <= n; ++t) {
-            quad phi = 0, w = 0;
-            for (int c = 1; c <= wanted; ++c) {
-                phi += Phi(t, c);
-                w += Wm(t, c);
+        if (next == DampedPasses::Next::Missed) {
+            log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
+            control.seed_start(start);
+        } else {
+            // Both next bases start from every wanted mode that did not
+            // converge, real and imaginary parts summed: a start from the
+            // first mode alone lies in that mode once it converged, and the
+            // process then finds nothing new. add_seed gives a share of
+            // every direction after a pass that held modes.
+            for (int t = 1; t <= n; ++t) {
+                quad phi = 0, w = 0;
+                for (int c : control.open()) {
+                    phi += static_cast<quad>(Phi(t, c)) + Phi(t, c + 1);
+                    w += static_cast<quad>(Wm(t, c)) + Wm(t, c + 1);
+                }
+                start[static_cast<std::size_t>(t - 1)] = num::to_double(phi);
+                start[nz + static_cast<std::size_t>(t - 1)] = num::to_double(w);
             }
-            Ym(t, 1) = Zm(t, 1) = num::to_double(phi);
-            Ym(n + t, 1) = Zm(n + t, 1) = num::to_double(w);
+            control.add_seed(start);
         }
+        std::copy(start.begin(), start.end(), Ym.col(1).data());
+        std::copy(start.begin(), start.end(), Zm.col(1).data());
+        held.deflate(Ym.col(1).data());
+        held.deflate(Ym.col(1).data());
+        held.deflate_left(Zm.col(1).data());
+        held.deflate_left(Zm.col(1).data());
     }
     damped_mode_report(a, nc, nmode2 / 2, lr, li, Phi, Wm, index, d_re, d_im, g_re, g_im);
 }

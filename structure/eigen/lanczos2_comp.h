@@ -7,9 +7,12 @@
 // Y, a left basis Z (Y_iᵀZ_j = δ_ij, kept by re-bi-orthogonalising every new
 // pair against all earlier ones) and a tridiagonal T of order nc; the Ritz
 // step and the mode report are those of damped_modes.h. A pass whose NMODE
-// lowest modes did not all converge restarts both bases from the sum of
-// those modes (real and imaginary parts of φ and of λφ). Inner products and
-// scale factors are summed and formed in quadruple precision.
+// lowest modes did not all converge holds those that did aside (the next
+// bases are kept out of them) and restarts both bases from the sum of the
+// others (real and imaginary parts of φ and of λφ); a run that converged
+// but finds fewer pairs than undamped modes below its highest looks for the
+// missing ones (DampedPasses, damped_modes.h). Inner products and scale
+// factors are summed and formed in quadruple precision.
 #pragma once
 
 #include <cstdint>

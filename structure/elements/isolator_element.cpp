@@ -41,9 +41,12 @@ void bilinear_spring(int32_t model, int32_t& word, SpringLoopRecord& r, const Mu
     const double k = r.tangent;
     const double Ft = r.force + k * du;
     const double x = x_start + du;
+    // The modified bilinear spring yields along the second stiffness its
+    // last rebuild gave, not the bearing's initial one.
+    const double k2 = model == 2 ? r.k2 : p.k2;
     auto yield = [&](double edge, int32_t next) {
-        r.force = edge + (Ft - edge) / k * p.k2;
-        r.tangent = p.k2;
+        r.force = edge + (Ft - edge) / k * k2;
+        r.tangent = k2;
         word = next;
     };
     // A reversal from a yielding branch: the start of the step is the new

@@ -338,6 +338,8 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             if (!model) continue;
             const ElementData& ed = elements(md.nm_element);
             Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes), R{}, T{};
+            const Vec12 du_ends = L;
+            std::array<double, 12> defect{};
             int32_t changed = 0;
             int arb_status = 0;
             // The plastic-state words of the member, where the chain
@@ -348,12 +350,25 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             UPDATE_STATE_T51_70(IANAL, md, ed, *model,
                                 member_internal_states(md, ed.new_element_count(), arbitrary->internal_states),
                                 Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, arb_status,
-                                &arbitrary->sections, state_words, axial_before_of(*arbitrary, m));
+                                &arbitrary->sections, state_words, axial_before_of(*arbitrary, m), &defect);
             if (arb_status != 0) return arbitrary_failed(*arbitrary, m, arb_status);
             md.stiffness_changed = changed;
             TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                             end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
             for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
+            // The defect brings the forces of the step's tangent, which the
+            // forces pass gave the member's own end forces, back to those of
+            // the springs' rules (isolator springs that left their tangent):
+            // they take it too, and its work over the step joins the element
+            // energy beside the tangent's.
+            if (energy_sum) {
+                const Vec12 none{};
+                ADD_ELEMENT_ENERGY(*energy_sum, Vec1<const double>(none.data(), 12),
+                                   Vec1<const double>(defect.data(), 12), Vec1<const double>(du_ends.data(), 12));
+            }
+            for (int k = 1; k <= 6; ++k) md.state_block(k) -= defect[static_cast<std::size_t>(k - 1)];
+            for (int k = 7; k <= 12; ++k) md.state_block(k) += defect[static_cast<std::size_t>(k - 1)];
+            for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) / 2;
             continue;
         }
         if (hinge_family_type(md.element_type)) {

@@ -118,7 +118,8 @@ TEST(DecompSky, ZeroPivotStopsAndNegativeDiagonalIsCounted)
     }
 }
 
-TEST(SkylineSolveBlock, EveryColumnAsTheSingleSolution)
+
+TEST(SkylineSolve, EveryColumnAsTheDenseSolution)
 {
     std::mt19937 rng(11);
     const int n = 30, k = 5;
@@ -131,33 +132,34 @@ TEST(SkylineSolveBlock, EveryColumnAsTheSingleSolution)
     int negative = 0, status = 0;
     con::decomp_sky(n, s.D, s.s, inv, m, w, negative, status);
     ASSERT_EQ(status, 0);
-    std::vector<double> B(static_cast<std::size_t>(n) * k);
-    for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.7 * static_cast<double>(i));
-    std::vector<double> X = B;
-    con::SKYLINE_SOLVE_BLOCK_CON(n, s.D, s.s, inv, m, Mat1<double>(X, n, k));
     for (int c = 0; c < k; ++c) {
-        std::vector<double> b(B.begin() + c * n, B.begin() + (c + 1) * n);
+        std::vector<double> b(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) b[i] = std::cos(0.7 * static_cast<double>(c * n + i));
         const std::vector<double> ref = dense_solve(n, dense, b);
-        for (int i = 0; i < n; ++i) EXPECT_NEAR(X[static_cast<std::size_t>(c * n + i)], ref[i], 1e-10 * (1.0 + std::abs(ref[i])));
+        con::SKYLINE_SOLVE_CON(n, s.D, s.s, inv, m, y, b, x);
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(x[i], ref[i], 1e-10 * (1.0 + std::abs(ref[i])));
     }
 }
 
-TEST(MultMassBlock, EveryColumnAsTheSingleProduct)
+TEST(MultMassVec, DiagonalAndSkylineAsTheDenseProduct)
 {
     std::mt19937 rng(5);
-    const int n = 25, k = 4;
+    const int n = 25;
     std::vector<int> top(n);
     for (int j = 1; j <= n; ++j) top[j - 1] = std::max(1, j - (j * 5) % 7);
     std::vector<double> dense;
     Sky s = make_sky(n, top, rng, dense, 3.0);
-    std::vector<double> X(static_cast<std::size_t>(n) * k), Y(X.size()), y(n);
-    for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.37 * static_cast<double>(i));
+    std::vector<double> x(n), y(n);
+    for (int i = 0; i < n; ++i) x[i] = std::sin(0.37 * static_cast<double>(i));
     for (int mode : {0, 1}) {
-        const std::vector<double>& M = mode == 0 ? std::vector<double>(s.s.begin(), s.s.begin() + n) : s.s;
-        con::MULT_MASS_BLOCK_CON(mode, M, Mat1<const double>(X.data(), n, k), Mat1<double>(Y, n, k), s.D, n);
-        for (int c = 0; c < k; ++c) {
-            con::MULT_MASS_VEC_CON(mode, M, Vec1<const double>(X.data() + c * n, n), y, s.D, n);
-            for (int i = 0; i < n; ++i) EXPECT_NEAR(Y[static_cast<std::size_t>(c * n + i)], y[i], 1e-12);
+        const std::vector<double> M = mode == 0 ? std::vector<double>(s.s.begin(), s.s.begin() + n) : s.s;
+        con::MULT_MASS_VEC_CON(mode, M, x, y, s.D, n);
+        for (int i = 0; i < n; ++i) {
+            double ref = 0.0;
+            if (mode == 0) ref = M[i] * x[i];
+            else
+                for (int j = 0; j < n; ++j) ref += dense[static_cast<std::size_t>(j) * n + i] * x[j];
+            EXPECT_NEAR(y[i], ref, 1e-12 * (1.0 + std::abs(ref)));
         }
     }
 }

@@ -324,7 +324,6 @@ std::int32_t set_up_families(StaticRunState& r)
     dyn::Arbitrary_isolators.reset();
     dyn::Arbitrary_isolators.spring_count = Model_type_table.mss_spring_count;
     dyn::Arbitrary_isolators.spring_law = &ISOLATOR_SUBELEMENT_LAW_STATIC;
-    dyn::Arbitrary_isolators.springs_give_forces = true;
     if (Parameter.isolation_data_flag == 1) dyn::Arbitrary_isolators.devices = &r.families.devices;
     r.families.hinge.half_chains = &half_chain_form_static();
     const Vec1<const dyn::NewElementEntry> internal(r.internal.view());

@@ -144,12 +144,21 @@ TEST_F(Springs, OneElementMemberAnswersAsTheType5BearingThroughACyclicHistory)
             du[8] = d[1];
             if (kind == dyn::INTERNAL_ISOLATOR_MACRO) du[6] = -1e-3;
             const std::array<double, 12> F = a.step(9, du);
+            const double Fy0 = ref.member.state_block(8), Fz0 = ref.member.state_block(9);
+            ref.step(du);
+            // The end forces of the step are the bearing's: its springs'
+            // shear forces (not the tangent of the step's start times the
+            // step, which overshoots where a spring yields) and its axial
+            // spring's stiffness times the step.
+            const double dFy = ref.member.state_block(8) - Fy0, dFz = ref.member.state_block(9) - Fz0;
             for (int r : rows) {
                 double f5 = 0.0;
-                for (int c = 1; c <= 12; ++c) f5 += K5(r, c) * du[std::size_t(c - 1)];
+                if (r == 2 || r == 8) f5 = r == 8 ? dFy : -dFy;
+                else if (r == 3 || r == 9) f5 = r == 9 ? dFz : -dFz;
+                else
+                    for (int c = 1; c <= 12; ++c) f5 += K5(r, c) * du[std::size_t(c - 1)];
                 EXPECT_NEAR(F[std::size_t(r - 1)], f5, 1e-9 * QY) << "force row " << r;
             }
-            ref.step(du);
             const dyn::IsolatorSubelement& rec = a.isolators.records.at(1);
             EXPECT_NEAR(rec.Fy, ref.member.state_block(8), 1e-9 * QY);
             EXPECT_NEAR(rec.Fz, ref.member.state_block(9), 1e-9 * QY);

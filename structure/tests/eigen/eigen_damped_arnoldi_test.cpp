@@ -43,6 +43,11 @@ TEST(ArnoldiComp, ClusteredFrameConvergesEveryWantedMode)
     damped_fixture::expect_clustered_frame(dyn::ARNOLDI_COMP);
 }
 
+TEST(ArnoldiComp, DoublySymmetricFrameGivesBothModesOfEveryPair)
+{
+    damped_fixture::expect_symmetric_frame(dyn::ARNOLDI_COMP);
+}
+
 TEST(ArnoldiComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::ARNOLDI_COMP);

@@ -21,6 +21,7 @@
 #include "structure/eigen/eigen_record.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -104,7 +105,7 @@ inline std::vector<std::complex<double>> lowest_modes(const Damped& d, int count
 {
     std::vector<std::complex<double>> all = state_eigenvalues(d), up;
     for (const auto& l : all)
-        if (l.imag() > 0.0) up.push_back(l);
+        if (l.imag() > 1e-8 * std::abs(l)) up.push_back(l);
     std::sort(up.begin(), up.end(), [](auto a, auto b) { return a.imag() < b.imag(); });
     if (static_cast<int>(up.size()) > count) up.resize(static_cast<std::size_t>(count));
     return up;
@@ -301,6 +302,48 @@ inline void expect_clustered_frame(DampedSolver solve)
             EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, c.tol * std::abs(ref[m - 1]))
                 << "mode " << m;
             EXPECT_LT(mode_residual(d, r.lambda(m), r.shape(m, d.p.n)), 1e-6) << "mode " << m;
+        }
+    }
+}
+
+inline void expect_symmetric_frame(DampedSolver solve)
+{
+    // The steel frame of 4 x 4 equal bays and three storeys on a square plan
+    // (eigen_frame_fixture.h), damped in proportion to its stiffness: its
+    // three lateral pairs stay exactly equal. Six modes with the driver's
+    // basis for the factor 2 are enough for the frame made 1 % longer in x;
+    // the square one must give both members of both pairs with them, and
+    // neither may skip its torsion (a start alike in x and y moves it little).
+    for (const double stretch : {1.0, 1.01}) {
+        SCOPED_TRACE(testing::Message() << "bays in x x " << stretch);
+        const Damped d = with_damping(eigen_fixture::steel_frame(4, 4, 3, stretch), 0.002, 0.0);
+        const int nmode = 6;
+        const auto ref = lowest_modes(d, nmode);
+        ASSERT_EQ(static_cast<int>(ref.size()), nmode);
+        int masses = 0;
+        for (double m : d.p.M) masses += m > 0.0 ? 1 : 0;
+        CapturedLog log;
+        const Result r = run_damped(solve, d, nmode, dyn::damped_krylov_vectors(nmode, 2.0, d.p.n, masses), 1e-8, 30);
+        const int passes = passes_of(log.lines());
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(passes, 3);
+        for (int m = 1; m <= nmode; ++m) {
+            EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, 1e-6 * std::abs(ref[m - 1]))
+                << "mode " << m;
+            EXPECT_LT(mode_residual(d, r.lambda(m), r.shape(m, d.p.n)), 1e-6) << "mode " << m;
+        }
+        // The members of a pair are two shapes: the second is not the first
+        // scaled by a complex factor.
+        for (int m : {1, 4}) {
+            const auto a = r.shape(m, d.p.n), b = r.shape(m + 1, d.p.n);
+            cplx ab = 0.0;
+            double aa = 0.0, bb = 0.0;
+            for (int k = 0; k < d.p.n; ++k) {
+                ab += std::conj(a[k]) * b[k];
+                aa += std::norm(a[k]);
+                bb += std::norm(b[k]);
+            }
+            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.999) << "pair at mode " << m;
         }
     }
 }

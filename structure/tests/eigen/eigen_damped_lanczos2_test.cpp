@@ -43,6 +43,11 @@ TEST(TwoSidedLanczosComp, ClusteredFrameConvergesEveryWantedMode)
     damped_fixture::expect_clustered_frame(dyn::TWO_SIDED_LANCZOS_COMP);
 }
 
+TEST(TwoSidedLanczosComp, DoublySymmetricFrameGivesBothModesOfEveryPair)
+{
+    damped_fixture::expect_symmetric_frame(dyn::TWO_SIDED_LANCZOS_COMP);
+}
+
 TEST(TwoSidedLanczosComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::TWO_SIDED_LANCZOS_COMP);

@@ -19,6 +19,7 @@
 #include "structure/skyline/skyline.h"
 #include "structure/tests/eigen/eigen_damped_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 
 namespace {
 
@@ -136,6 +137,27 @@ TEST(LanczosReal, NonConvergenceNamesTheModesAndTheAdvice)
     }
 }
 
+TEST(LanczosReal, LongBasisListsTheLeadingBlockOfItsMatrices)
+{
+    // Sixty vectors: H before and after the QR step and the vectors of H
+    // before and after their scaling each list their first 48 rows and
+    // columns (four lines a row) and a line that says so.
+    damped_fixture::CapturedLog log;
+    run_lanczos(eigen_fixture::banded(120, 3, false), 2, 60, 1e-9, 1);
+    const auto lines = log.lines();
+    const std::string note = " （行列の次数    60 のうち先頭  48 行・列のみ出力）";
+    for (const char* head : {" ヘッセンベルグ行列 XX", " ヘッセンベルグ行列 三角行列", "複素固有ベクトル 元データseiki",
+                             "複素固有ベクトル 元データseiki後"}) {
+        SCOPED_TRACE(head);
+        const auto at = std::find(lines.begin(), lines.end(), head);
+        ASSERT_NE(at, lines.end());
+        ASSERT_GT(lines.end() - at, 48 * 4 + 1);
+        EXPECT_EQ(at[48 * 4 + 1], note);
+        EXPECT_NE(at[48 * 4], note);
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), note), 4);
+}
+
 Result run_frame(int lines, int storeys, double k_beam, int nroot, double factor, std::vector<PassCheck>& checks)
 {
     const Problem p = eigen_fixture::frame_grid(lines, storeys, 100.0, k_beam);
@@ -204,6 +226,44 @@ TEST(LanczosReal, ExactlyRepeatedFrequenciesAreFoundBothTimes)
                 for (int k = 0; k < p.n; ++k) xx += x[k] * p.M[k] * x[k];
                 EXPECT_NEAR(in_span / xx, 1.0, 1e-8) << "pair at mode " << i + 1;
             }
+        }
+    }
+}
+
+TEST(LanczosReal, DoublySymmetricFrameGivesBothModesOfEveryPair)
+{
+    // A steel frame of 4 x 4 equal bays and three storeys on a square plan:
+    // three lateral pairs of exactly equal frequencies, torsion above each.
+    // Nine modes with 22 vectors (the factor 2.5) are enough for the frame
+    // made 1 % longer in x; the square one must give both members of every
+    // pair with them and in as few passes. The reference: LAPACK on the
+    // dense pair (its rotations carry no mass).
+    for (const double stretch : {1.0, 1.01}) {
+        SCOPED_TRACE(testing::Message() << "bays in x x " << stretch);
+        const Problem p = eigen_fixture::steel_frame(4, 4, 3, stretch);
+        const int nroot = 9;
+        const std::vector<double> ref = eigen_fixture::reference_massless(p, nroot);
+        ASSERT_EQ(static_cast<int>(ref.size()), nroot);
+        if (stretch == 1.0) {   // the fixture's pairs
+            for (int i : {0, 3, 7}) ASSERT_NEAR(ref[i + 1], ref[i], 1e-12 * ref[i]) << "mode " << i + 1;
+        }
+        damped_fixture::CapturedLog log;
+        const Result r = run_lanczos(p, nroot, dyn::lanczos_vectors(nroot, 2.5), 1e-9, 50);
+        const std::vector<PassCheck> checks = pass_checks(log.lines());
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(static_cast<int>(checks.size()), 2);
+        for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
+        // The members of a pair are modes of their own: M-orthogonal.
+        for (int i : {0, 3, 7}) {
+            const double* a = r.X.data() + static_cast<std::size_t>(i) * p.n;
+            const double* b = a + p.n;
+            double ab = 0.0, aa = 0.0, bb = 0.0;
+            for (int k = 0; k < p.n; ++k) {
+                ab += a[k] * p.M[k] * b[k];
+                aa += a[k] * p.M[k] * a[k];
+                bb += b[k] * p.M[k] * b[k];
+            }
+            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 1e-6) << "pair at mode " << i + 1;
         }
     }
 }

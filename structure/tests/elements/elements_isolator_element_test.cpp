@@ -108,6 +108,17 @@ TEST(Isolator, ModifiedBilinearRebuildsBeyondItsAmplitudeOnly)
     EXPECT_NEAR(s.spring(1).amplitude, 1.2, 1e-12);
     EXPECT_EQ(s.spring(1).tangent, s.spring(1).k1);
     EXPECT_EQ(s.state(1), 0);
+    // Down through the new band's lower edge and on along the second
+    // branch: the slope there is the rebuilt k2 (6.4 here), not the
+    // bearing's initial GK2 / Σcos²θ = 1.
+    ASSERT_GT(std::abs(k2 - s.props.k2), 1.0);
+    step(-5.0, 1.1);
+    ASSERT_EQ(s.state(1), 2);
+    EXPECT_NEAR(s.spring(1).tangent, k2, 1e-9);
+    const double before = s.spring(1).force;
+    step(-0.5, -3.9);
+    EXPECT_EQ(s.state(1), 2);
+    EXPECT_NEAR(s.spring(1).force - before, -0.5 * k2, 1e-9 * k2);
 }
 
 TEST(Isolator, ZeroStepAddsNoWork)

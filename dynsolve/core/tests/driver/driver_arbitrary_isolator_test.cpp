@@ -102,13 +102,11 @@ TEST_F(DriverArbitraryIsolator, IsolatorElementStoreyMovesAsTheType5BearingStore
         reset_all();
         const fs::path dir = scratch() / ("kind" + std::to_string(kind));
         const Outcome arb = run_case(dir, arbitrary_storey(), c, bearing_model(kind), bearing_section(), 300.0, 1.2);
-        // Until the first spring yields the two are one linear system. Past
-        // it they differ by the overshoot of the steps that cross a yield
-        // point, which adds up over the cycles: the bearing takes its
-        // springs' forces after each step, the arbitrary member (as for all
-        // its internal elements) keeps the tangent times the increment. At
-        // eight times the yield deformation this stays within 5 % of the
-        // peak over the two seconds.
+        // Both take their springs' forces after each step, the steps that
+        // cross a yield point too: past the first yield, over the cycles at
+        // eight times the yield deformation, the two stay one history, to
+        // the rounding of the records (single precision) and of the
+        // member's condensation, which the yield points carry on.
         ASSERT_EQ(arb.disp.size(), plain.disp.size());
         bool yielded = false;
         for (std::size_t r = 0; r < plain.disp.size(); ++r) {
@@ -116,9 +114,10 @@ TEST_F(DriverArbitraryIsolator, IsolatorElementStoreyMovesAsTheType5BearingStore
             ASSERT_EQ(a.size(), b.size());
             for (std::size_t k = 0; k < a.size(); ++k) {
                 yielded = yielded || std::abs(a[k]) > 1.0;   // the yield deformation Qy / k1
-                EXPECT_NEAR(b[k], a[k], (yielded ? 5e-2 : 1e-5) * peak) << "record " << r;
+                EXPECT_NEAR(b[k], a[k], 1e-5 * peak) << "record " << r;
             }
         }
+        EXPECT_TRUE(yielded);
         const EnergyBalance b = expect_energy_balance(dir / "engy_d.dat", c, spring_storey::W / 980.0);
         EXPECT_EQ(b.lines, c.steps);
         EXPECT_GT(b.largest_strain, 0.0);

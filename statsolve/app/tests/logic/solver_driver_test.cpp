@@ -120,12 +120,18 @@ TEST_F(UserRound, CommandsGiveStatrunsResults)
     Host host;
     StaticSolverDriver driver(ctl.string(), vars.displays, [&mail] { mail.post(); });
     StaticAnalysisControl control(driver, host, vars);
-    // The window thread handles posted ends until the run waits for the user.
+    // The window thread handles posted ends until the run waits for the
+    // user. Each call follows a command that started a worker, so one end
+    // is due whatever the state shows (a stop turns it to stopped at once);
+    // a further one is due only when an end started the next chunk. The
+    // worker's own flag is never asked: it may fall before or after the
+    // command that follows, as the machine's load has it.
     auto pump = [&] {
-        while (driver.busy() || vars.ANALYSIS_STATE == STATE_COMPUTING) {
+        do {
             ASSERT_TRUE(mail.take()) << "no worker end arrived";
             control.on_done();
-        }
+        } while (vars.ANALYSIS_STATE == STATE_COMPUTING);
+        EXPECT_FALSE(driver.busy());
     };
 
     control.start();
