@@ -162,6 +162,7 @@ bool StoryTableDialog::compute(bool quiet)
             if (!quiet) ui::message_box(why);
             return false;
         }
+        if (!g.story.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
         GraphPage t;
         t.floor_names = case_.info.floor_name;
         t.story_height = case_.info.story_height;
@@ -185,6 +186,7 @@ bool StoryTableDialog::compute(bool quiet)
         if (!quiet) ui::message_box(why);
         return false;
     }
+    if (shear() && !r.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
     StoryTablePage t;
     t.story_names = case_.info.story_name;
     t.x_line_names = case_.info.xline_name;
@@ -200,6 +202,7 @@ bool StoryTableDialog::compute(bool quiet)
     t.q_story_coef = r.q_story_coef;
     t.q_story_step = r.q_story_step;
     t.w_total_above_1f = r.w_total_above_1f;
+    t.shears_written = r.shears_written;
     t.clock = case_.clock;
     t.first_step_time = case_.first_step_time;
     page_ = std::move(t);
@@ -256,9 +259,17 @@ int StoryTableDialog::write(const std::string& path, bool csv) const
     return error;
 }
 
+bool StoryTableDialog::shears_missing() const
+{
+    if (graphs()) return !graph_.maxima.story.shears_written;
+    return shear() && !page_.shears_written;
+}
+
 void StoryTableDialog::on_file(bool csv)
 {
-    if (!compute()) return;
+    // A file of zeros for shears the results do not hold is not written;
+    // the message has said why.
+    if (!compute() || shears_missing()) return;
     save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
     end(ui::IDCANCEL);
 }

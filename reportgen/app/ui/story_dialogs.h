@@ -72,6 +72,8 @@ private:
     void fill_list();
     void on_print();
     void on_file(bool csv);
+    // The shear pages computed on results without member shears.
+    bool shears_missing() const;
     int write(const std::string& path, bool csv) const;
 
     const ReportCase& case_;
