@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -146,6 +147,14 @@ void StoryTableDialog::fill_list()
 bool StoryTableDialog::compute(bool quiet)
 {
     if (!update_data(true)) return false;
+    // A graph maximum is an axis length: 0 lets the page choose it, a
+    // negative one would draw every curve outside its box.
+    if (graphs())
+        for (const float x : m_axis_max)
+            if (!(x >= 0.0f) || !std::isfinite(x)) {
+                if (!quiet) ui::message_box(GRAPH_MAXIMUM_NEGATIVE);
+                return false;
+            }
     // The whole direction takes no grid line, whatever the list still shows.
     m_line = m_per_line == 1 ? combo_index(ID_STORY_LINE_LIST) + 1 : 0;
     StoryChoice ch;

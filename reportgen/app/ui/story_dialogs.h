@@ -83,6 +83,9 @@ private:
     GraphPage graph_;
 };
 
+// What the graphs dialog says of a negative graph maximum.
+inline constexpr const char* GRAPH_MAXIMUM_NEGATIVE = "グラフ最大値には0（自動）または正の値を入力してください";
+
 // CDlg_kasoku_hyo  Dialog 132 "応答最大加速度・速度・変位（表）": the floor
 // response table (page 4) in the direction X, Y or Z, with its comment; the
 // print and file buttons as the story dialogs'. The files list the input

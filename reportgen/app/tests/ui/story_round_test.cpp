@@ -687,13 +687,21 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
         d.press(1003);   // no kind ticked: refused
         EXPECT_FALSE(d.ended());
         d.press(1046);   // columns
+        // A negative graph maximum would put the curve outside its box:
+        // refused, the dialog stays.
+        d.set_text(1103, "-5");
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1103, "0");
         d.press(1003);
         return d.result_code();
     });
     asker.answer(ui::IDOK);   // "選択された部材は存在しません"
+    asker.answer(ui::IDOK);   // the negative maximum
     asker.answer(ui::IDOK);   // no member shears
     ASSERT_TRUE(view.open_menu());
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"選択された部材は存在しません", STORY_NO_SHEARS}));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"選択された部材は存在しません", GRAPH_MAXIMUM_NEGATIVE,
+                                                          STORY_NO_SHEARS}));
     EXPECT_EQ(view.menu().report_page, PAGE_GRAPHS);
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
