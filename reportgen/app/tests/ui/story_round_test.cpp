@@ -746,12 +746,10 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.caption(), "伏図、軸組図の出力");
         EXPECT_FALSE(d.enabled(1144));
-        // The plan of the ground storey: its members are columns only.
+        // The plan's radio button fills and enables its story list.
         d.press(1177);
         EXPECT_TRUE(d.enabled(1144));
         EXPECT_EQ(d.combo_index(1144), 0);
-        d.press(1003);
-        EXPECT_FALSE(d.ended());
         // The elevation of the second X-direction frame, with its numbers.
         d.press(1178);
         EXPECT_FALSE(d.enabled(1144));
@@ -761,9 +759,8 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
         d.press(1003);
         return d.result_code();
     });
-    asker.answer(ui::IDOK);   // "選択された層に部材は存在しません"
     ASSERT_TRUE(view.open_menu());
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択された層に部材は存在しません"});
+    EXPECT_TRUE(asker.messages().empty());
     EXPECT_EQ(view.menu().report_page, PAGE_PLAN_ELEVATION);
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
@@ -777,6 +774,49 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
     EXPECT_FALSE(texts.count("7"));
     EXPECT_FALSE(texts.count("13"));
     EXPECT_TRUE(program.finish());
+}
+
+// The plan of a story is the floor it carries, at its top: the beams of
+// that level, which the example codes with the level's number (the base is
+// level 1, the floor above the ground storey level 2, the roof level 4).
+TEST_F(StoryRound, PlanOfAStoryIsTheFloorAtItsTop)
+{
+    struct Row {
+        int story;                 // list position
+        const char* name;
+        int first_node, last_node;   // the level's nodes
+    };
+    for (const Row& r : {Row{0, "1F", 7, 12}, Row{2, "3F", 19, 24}}) {
+        SCOPED_TRACE(r.name);
+        ui::ScriptedAsker asker;
+        ReportgenProgram program;
+        ReportgenView& view = program.view();
+        view.skip_first_menu();
+        std::vector<std::vector<PageText>> pages;
+        view.record(&pages);
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(BUTTON_PLAN_ELEVATION);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([&](ui::Dialog& d) {
+            d.press(1177);
+            d.set_combo_index(1144, r.story);
+            d.press(1125);   // node numbers
+            d.press(1003);
+            return d.result_code();
+        });
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_TRUE(asker.messages().empty());
+        ASSERT_EQ(pages.size(), 1u);
+        std::set<std::string> texts;
+        for (const PageText& t : pages[0]) texts.insert(t.text);
+        EXPECT_TRUE(texts.count("伏図"));
+        EXPECT_TRUE(texts.count(r.name));   // the header names the story
+        // Every node of the level, none of the levels below or above.
+        for (int n = 1; n <= NODES; ++n)
+            EXPECT_EQ(texts.count(std::to_string(n)), n >= r.first_node && n <= r.last_node ? 1u : 0u) << n;
+        EXPECT_TRUE(program.finish());
+    }
 }
 
 namespace {
