@@ -220,6 +220,20 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
     p.text(g.left, -(g.top - 400), "Floor");
     p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
     p.text(g.left + 4000 + 120, -(g.top + 4500), g.unit);
+    if (g.note) {
+        // No values: the box, the floor names and the title, and in the box
+        // why it is empty instead of a grid and scale for zeros.
+        p.box(g.left, -g.top, g.left + 4000, -(g.top + 4500));
+        p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+        for (int j = 0; j <= N && std::size_t(j) < t.floor_names.size(); ++j)
+            p.text(g.left - 120, -(int(D(j)) - 80), t.floor_names[std::size_t(j)]);
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        p.wrapped(g.left + 300, -(g.top + 1900), g.left + 3700, -(g.top + 2900), g.note);
+        p.select_font_height(240);
+        p.set_align(ui::TA_CENTER | ui::TA_TOP);
+        p.text(g.left + 2000, -(g.top + 4500 + 500), g.title);
+        return;
+    }
     p.line(g.left, -g.top, g.left + 4000, -g.top);
     p.set_align(ui::TA_RIGHT | ui::TA_TOP);
     for (int i = N - 1; i >= 0; --i) {
@@ -252,12 +266,6 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
     p.select_font_height(240);
     p.set_align(ui::TA_CENTER | ui::TA_TOP);
     p.text(g.left + 2000, -(base + 500), g.title);
-    if (g.note) {
-        p.select_font_height(160);
-        p.set_align(ui::TA_CENTER | ui::TA_TOP);
-        p.text(g.left + 2000, -(g.top + 2160), g.note);
-        return;
-    }
     // The curve and its markers, clipped to the box.
     std::vector<std::pair<int, int>> points;
     if (g.kind == 3) points.push_back({g.left, -int(D(N))});

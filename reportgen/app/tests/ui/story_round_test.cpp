@@ -722,10 +722,12 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
     EXPECT_EQ(text_at(page, 3500, -8900), "応答最大層間変形角");
     EXPECT_EQ(text_at(page, 6500 + 4000 + 120, -(3900 + 4500)), "(gal)");
     // Stepsolve writes no member shears: the shear and overturning boxes
-    // say so in their middles instead of drawing zeros.
-    EXPECT_EQ(text_at(page, 6500 + 2000, -(10000 + 2160)), STORY_NO_SHEARS_NOTE);
-    EXPECT_EQ(text_at(page, 1500 + 2000, -(10000 + 2160)), STORY_NO_SHEARS_NOTE);
-    EXPECT_EQ(text_at(page, 1500 + 2000, -(3900 + 2160)), "<none>");
+    // say so in their middles instead of a scale and a curve of zeros.
+    EXPECT_EQ(text_at(page, 6500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);
+    EXPECT_EQ(text_at(page, 1500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);
+    EXPECT_EQ(text_at(page, 1500 + 300, -(3900 + 1900)), "<none>");
+    EXPECT_EQ(text_at(page, 6500 + 4000, -(10000 + 4500 + 200)), "<none>");   // no shear scale
+    EXPECT_EQ(text_at(page, 8500, -(10000 + 4500 + 500)), "応答最大せん断力");
     // The computed base acceleration stays as the nodes gave it.
     EXPECT_EQ(view.menu().graphs().graph_page().maxima.floors.acc[0], largest_at_level(acc, 41, 0, 0));
     EXPECT_TRUE(program.finish());
