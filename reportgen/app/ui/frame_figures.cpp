@@ -448,7 +448,10 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
             const int kind = kind_index(zu.m_nKind);
             if (s.computed[std::size_t(kind)]) {
                 const std::vector<float>& max = s.maxima[std::size_t(kind)];
-                // Each arrow's value at its tip, in a small face.
+                // Each arrow's value at its tip, in a small face; values
+                // below a hundredth of the largest draw no visible arrow
+                // and their labels would only cover the node.
+                const float least = 0.01f * largest_maximum(max).value;
                 p.select_font_height(120);
                 p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
                 draw_max_arrows(
@@ -457,6 +460,7 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
                         dynview::PROJECT_QUAD_PRINT(arrow, q, v.transform, frame, v.origin, f);
                     },
                     [&](int x, int y, float value) {
+                        if (std::fabs(value) < least) return;
                         p.device_text(x - p.area().left, y - p.area().top, real_text("%.2f", double(value)));
                     });
                 p.set_align(ui::TA_LEFT | ui::TA_TOP);
