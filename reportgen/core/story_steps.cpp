@@ -2,9 +2,11 @@
 #include "reportgen/core/story_steps.h"
 
 #include <algorithm>
+#include <array>
 
 #include "structure/output/member_records.h"
 #include "structure/output/node_records.h"
+#include "platform/recio/recio.h"
 
 namespace rg {
 
@@ -17,6 +19,17 @@ void READ_STSP_D_REPORT(const dyn::ResultCase& c, int& mode, const int& slot, co
     dyn::READ_SPRING_STRESS_AS_WRITTEN(c, mode, slot, N, point_kind, member_element, F_stat_spring, F_fay,
                                        F_n_spring, F_my_spring, F_mz_spring, m_type, F_mt_spring, F_qy_spring,
                                        F_qz_spring);
+}
+
+bool spring_steps_hold_shears(const dyn::ResultCase& c)
+{
+    constexpr int unit = dyn::STEP_READ_UNIT;
+    if (!dyn::open_result_file(c, dyn::RESULT_STSP_D, unit, true)) return true;
+    int32_t code = 0;
+    std::array<float, 7> values{};
+    const recio::Result r = recio::try_read_record(unit, code, values);
+    recio::try_close(unit);
+    return r.ok() || r.end();
 }
 
 namespace {

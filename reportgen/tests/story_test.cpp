@@ -350,6 +350,43 @@ int32_t code(int kind, int story, int x_frame, int y_frame, int end_digit)
     return c;
 }
 
+// The dynamic solver's member records carry the shears; records of a code
+// and four reals, as the console solver writes them, do not; an empty or
+// absent file is left to the step reader to report.
+TEST(StoryReports, MemberRecordsWithoutShearsAreTold)
+{
+    const Portal p;
+    EXPECT_TRUE(rg::spring_steps_hold_shears(p.c));
+    EXPECT_FALSE(recio::opened(dyn::STEP_READ_UNIT));
+    struct Row {
+        const char* name;
+        int reals;     // a record's reals after its code; -1 no record
+        bool shears;
+    };
+    for (const Row& row : {Row{"seven reals", 7, true}, Row{"four reals", 4, false}, Row{"empty file", -1, true}}) {
+        SCOPED_TRACE(row.name);
+        testkit::TempDir dir;
+        const std::string path = dir.file("stsp_d");
+        recio::OpenOptions o;
+        o.status = recio::Status::Replace;
+        o.form = recio::Form::Unformatted;
+        o.access = recio::Access::Write;
+        recio::open(41, path, o);
+        const int32_t flag = 0;
+        const float a = 1.0f, b = 2.0f, q = 3.0f, r = 4.0f;
+        if (row.reals == 7) recio::write_record(41, flag, a, b, q, r, a, b, q);
+        if (row.reals == 4) recio::write_record(41, flag, a, b, q, r);
+        recio::close(41);
+        dyn::ResultCase c = p.c;
+        c.set(dyn::RESULT_STSP_D, path);
+        EXPECT_EQ(rg::spring_steps_hold_shears(c), row.shears);
+        EXPECT_FALSE(recio::opened(dyn::STEP_READ_UNIT));
+    }
+    dyn::ResultCase absent = p.c;
+    absent.flag_a[dyn::RESULT_STSP_D - 1] = 0;
+    EXPECT_TRUE(rg::spring_steps_hold_shears(absent));
+}
+
 TEST(SelectStoryMembers, SwitchesLinesAndSigns)
 {
     const std::vector<int32_t> codes{code(1, 1, 1, 1, 1), code(4, 1, 1, 2, 0), code(5, 1, 2, 1, 1),

@@ -18,7 +18,13 @@ const char* select_frame_figure(const rg::ReportModel& m, const rg::ReportInfo& 
     const int lines = std::max(info.n_xline, info.n_yline);
     const int figure = kind == FIGURE_PLAN ? 1 : 2;
     const int direction = kind == FIGURE_X_FRAME ? 1 : kind == FIGURE_Y_FRAME ? 2 : 0;
-    const int story_position = kind == FIGURE_PLAN ? position : -1;
+    // Beams and floor braces carry the number of their floor level, the
+    // base being level 1, as the model builders code them: the floor a story
+    // carries, the one at its top, is level s + 1 (as the shear coefficient
+    // divides story s by the weight of level s + 1 and above). The plan of
+    // story s is that floor's; taken as level s, the first story's plan
+    // would show the foundation and the roof's none at all.
+    const int story_position = kind != FIGURE_PLAN ? -1 : position >= 0 ? position + 1 : position;
     const int line_position = kind == FIGURE_PLAN ? -1 : position;
     FrameFigure f;
     f.kind = kind;

@@ -25,7 +25,9 @@ struct FrameFigure {
     float fig_xmin = 0.0f, fig_yedge = 0.0f, fig_zedge = 0.0f;
 };
 
-// select_frame_figure  The figure `kind` of the story or line at `position`.
+// select_frame_figure  The figure `kind` of the story or line at `position`;
+// the plan of story s (position s − 1) holds the members coded with the
+// floor level at its top, s + 1 (the base is level 1).
 // Returns nullptr when members were selected (or no figure is chosen: an
 // empty page); else "選択された層に部材は存在しません" (plan) or
 // "選択された通りに部材は存在しません" (elevations), `out` then untouched.

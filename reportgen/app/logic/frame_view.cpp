@@ -119,6 +119,23 @@ std::array<float, 12> max_value_arrow(const Point3& node, int direction, float L
     }
 }
 
+float arrow_base_length(std::span<const float> coords, std::span<const float> maxima)
+{
+    float largest = 0.0f;
+    for (float v : maxima) largest = std::max(largest, std::fabs(v));
+    if (!(largest > 0.0f) || !std::isfinite(largest)) return 0.0f;
+    float extent = 0.0f;
+    for (std::size_t d = 0; d < 3; ++d) {
+        float lo = 0.0f, hi = 0.0f;
+        for (std::size_t i = d; i < coords.size(); i += 3) {
+            lo = i == d ? coords[i] : std::min(lo, coords[i]);
+            hi = i == d ? coords[i] : std::max(hi, coords[i]);
+        }
+        extent = std::max(extent, hi - lo);
+    }
+    return 0.2f * extent / largest;
+}
+
 float FitPrintFrame(float a, float b, int W, int H, const dyn::disp::DrawRect& page, dyn::disp::DrawRect& frame)
 {
     const float fx = W != 0 ? 0.9f * a / float(W) : 1.0f;

@@ -101,6 +101,14 @@ bool node_response_maxima(const dyn::ResultCase& c, int m_nKind, int node_count,
 // head drawn where the tip is, not behind the base).
 std::array<float, 12> max_value_arrow(const Point3& node, int direction, float L);
 
+// arrow_base_length  The arrow length in model units per unit of response
+// at arrow scale 1: the largest of `maxima` drawn a fifth of the model's
+// largest extent (over x, y and z of `coords`) long, so that scale 1 shows
+// the arrows whatever the response's unit (a displacement of one
+// centimetre would otherwise be a centimetre on a frame metres wide).
+// 0 when every maximum is 0.
+float arrow_base_length(std::span<const float> coords, std::span<const float> maxima);
+
 // FitPrintFrame  The factor of a picture W x H fitted into an area a x b of
 // `page` (left, right, top, bottom): f = min(0.9 a / W, 0.7 b / H), a term
 // 1 when W (or H) is 0; `frame` centred on the page's middle, W f wide,

@@ -79,6 +79,7 @@ const char* story_sums(const dyn::ResultCase& c, const rg::ReportInfo& info, con
     r.d_story_step = ds;
     r.q_story_max = q;
     r.q_story_step = qs;
+    r.shears_written = rg::spring_steps_hold_shears(c);
     return nullptr;
 }
 

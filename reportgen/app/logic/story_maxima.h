@@ -33,10 +33,19 @@ struct StoryMaxima {
     std::vector<float> q_story_max, q_story_coef, q_story_step;
     float w_total_above_1f = 0.0f;
     int n_mem_sel = 0;
+    // false when stsp_d carries no member shears (the console solver's
+    // records): the shears, their coefficients and the overturning moments
+    // are then zeros that are no results.
+    bool shears_written = true;
 };
 
 inline constexpr const char* STORY_CHOICE_INCONSISTENT = "入力パラメータに矛盾がある";
 inline constexpr const char* STORY_NO_MEMBERS = "選択された部材は存在しません";
+// What the shear pages say, in a message and on the page, when the results
+// hold no member shears.
+inline constexpr const char* STORY_NO_SHEARS =
+    "stsp_dファイルに部材のせん断力が記録されていないため、層せん断力・層せん断力係数・転倒モーメントは求められません";
+inline constexpr const char* STORY_NO_SHEARS_NOTE = "部材のせん断力が記録されていない解析結果のため求められません";
 
 // compute_story_maxima  The story maxima of `steps` stored steps. shear:
 // the shear table's order (the choice checked before the results are read)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -89,9 +90,11 @@ Point3 node_at(const rg::ReportModel& m, int i)
 }
 
 // An arrow per node and direction whose maximum is not 0, `scale` model
-// units long per unit of response, through `project` (screen or print).
+// units long per unit of response, through `project` (screen or print);
+// `label`, when given, writes the value at the projected tip.
 void draw_max_arrows(ui::DC& dc, const rg::ReportModel& m, const std::vector<float>& max, float scale,
-                     const std::function<void(const std::array<float, 12>&, std::array<float, 8>&)>& project)
+                     const std::function<void(const std::array<float, 12>&, std::array<float, 8>&)>& project,
+                     const std::function<void(int, int, float)>& label = {})
 {
     const int n = std::min(m.node_count(), int(max.size() / 3));
     for (int i = 0; i < n; ++i)
@@ -101,7 +104,60 @@ void draw_max_arrows(ui::DC& dc, const rg::ReportModel& m, const std::vector<flo
             std::array<float, 8> q{};
             project(max_value_arrow(node_at(m, i), d, value * scale), q);
             draw_arrow(dc, q);
+            if (label) label(int(q[2]), int(q[3]), value);
         }
+}
+
+// The arrows' length per unit of response: the dialog's scale times the
+// length that makes the largest maximum a fifth of the model at scale 1.
+float arrow_length(const rg::ReportModel& m, const std::vector<float>& max, float scale)
+{
+    return scale * arrow_base_length(m.coords(), max);
+}
+
+const char* const RESPONSE_UNITS[] = {"gal", "kine", "cm"};
+
+// The largest maximum of a response and where: its node (1-based) and
+// direction (0 X, 1 Y, 2 Z); node 0 when nothing moves.
+struct LargestMaximum {
+    float value = 0.0f;
+    int node = 0, direction = 0;
+};
+
+LargestMaximum largest_maximum(const std::vector<float>& max)
+{
+    LargestMaximum r;
+    for (std::size_t k = 0; k < max.size(); ++k)
+        if (std::fabs(max[k]) > r.value) {
+            r.value = std::fabs(max[k]);
+            r.node = int(k / 3) + 1;
+            r.direction = int(k % 3);
+        }
+    return r;
+}
+
+std::string largest_text(const LargestMaximum& l, int kind)
+{
+    static const char* const AXES[] = {"X", "Y", "Z"};
+    char b[96];
+    std::snprintf(b, sizeof b, "%.3f %s（節点 %d %s方向）", double(l.value), RESPONSE_UNITS[kind], l.node,
+                  AXES[std::clamp(l.direction, 0, 2)]);
+    return b;
+}
+
+std::string real_text(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+// The natural period of mode `order` of the eigenvalue results; < 0 when
+// they do not have it.
+float mode_period(const ReportCase& c, int order)
+{
+    if (order < 1 || order > c.n_mode || std::size_t(order) > c.mode_period.size()) return -1.0f;
+    return c.mode_period[std::size_t(order - 1)];
 }
 
 // The maxima of the dialog's response, computed at the first drawing that
@@ -125,6 +181,15 @@ bool read_mode_shape(const ReportCase& c, FrameFigureState& s, int order)
 {
     const rg::ReportModel& m = c.model;
     s.mode_shape.assign(std::size_t(std::max(m.node_count(), 0)) * 3, 0.0f);
+    // A mode the eigenvalue results do not have is the order's fault, not
+    // the mode file's.
+    if (c.n_mode > 0 && (order < 1 || order > c.n_mode)) {
+        s.mode_shape.clear();
+        char b[160];
+        std::snprintf(b, sizeof b, "選択モード次数 %d のモードはありません（モード数 %d）", order, c.n_mode);
+        say_once(s, b);
+        return false;
+    }
     int error = 0;
     rg::READ_MODE_D(c.results, m.node_count(), m.member_count(), s.mode_shape, error, order);
     if (error == 0) return true;
@@ -280,11 +345,16 @@ void DrawScreenFigure(ui::DC& dc, int W, int H, int page, const ReportCase& c, F
         draw_members(dc, m, s.node_scr, nullptr);
         const int kind = kind_index(zu.m_nKind);
         if (ensure_maxima(c, s, kind)) {
+            const std::vector<float>& max = s.maxima[std::size_t(kind)];
             dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 0, 0)});
-            draw_max_arrows(dc, m, s.maxima[std::size_t(kind)], zu.m_fArrowScale,
+            draw_max_arrows(dc, m, max, arrow_length(m, max, zu.m_fArrowScale),
                             [&](const std::array<float, 12>& p, std::array<float, 8>& q) {
                                 dyn::disp::PROJECT_QUAD(p, v.transform, v.origin, frame, 0.0f, 0.0f, q);
                             });
+            // What the arrows stand for: the largest value and the scale.
+            dc.set_text_align(ui::TA_LEFT | ui::TA_TOP);
+            dc.text_out(8, 8, "最大値：" + largest_text(largest_maximum(max), kind));
+            dc.text_out(8, 28, "矢印の倍率：" + real_text("%g", double(zu.m_fArrowScale)));
         }
     } else {
         // DrawModeFrame: the chosen members undeformed, then displaced by
@@ -297,6 +367,13 @@ void DrawScreenFigure(ui::DC& dc, int W, int H, int page, const ReportCase& c, F
             dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(0, 0, 0)});
             draw_members(dc, m, s.node_scr, &s.member_sel);
         }
+        // The mode, its period and the magnification.
+        std::string legend = formatted("%d次", mode.m_nModeOrder);
+        if (const float T = mode_period(c, mode.m_nModeOrder); T >= 0.0f)
+            legend += "  周期：" + real_text("%.4f sec", double(T));
+        legend += "  倍率：" + formatted("%d", mode.m_nModeScale);
+        dc.set_text_align(ui::TA_LEFT | ui::TA_TOP);
+        dc.text_out(8, 8, legend);
     }
     dc.select(before);
 }
@@ -317,6 +394,27 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
             p.text(3000, -1780, "次数：");
             p.set_align(ui::TA_LEFT | ui::TA_TOP);
             p.text(3300, -1780, formatted("%4d次", mode.m_nModeOrder));
+            // The period of the mode and the magnification of the figure.
+            if (const float T = mode_period(c, mode.m_nModeOrder); T >= 0.0f) {
+                p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+                p.text(5000, -1780, "周期：");
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                p.text(5300, -1780, real_text("%.4f sec", double(T)));
+            }
+            p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+            p.text(7500, -1780, "倍率：");
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            p.text(7800, -1780, formatted("%d", mode.m_nModeScale));
+        } else if (s.computed[std::size_t(kind_index(zu.m_nKind))]) {
+            // The largest value the arrows show and their scale.
+            const int kind = kind_index(zu.m_nKind);
+            p.select_report_font(2);
+            p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+            p.text(3000, -1400, "最大値：");
+            p.text(3000, -1780, "矢印の倍率：");
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            p.text(3300, -1400, largest_text(largest_maximum(s.maxima[std::size_t(kind)]), kind));
+            p.text(3300, -1780, real_text("%g", double(zu.m_fArrowScale)));
         }
         // The figure is drawn in device units, its numbers a 600-dpi
         // printer's; another device draws them in proportion.
@@ -348,11 +446,25 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
         if (page == PAGE_RESPONSE_FIGURE_PRINT) {
             // PrintMaxValueArrow: the maxima of the screen form.
             const int kind = kind_index(zu.m_nKind);
-            if (s.computed[std::size_t(kind)])
-                draw_max_arrows(dc, m, s.maxima[std::size_t(kind)], zu.m_fArrowScale,
-                                [&](const std::array<float, 12>& arrow, std::array<float, 8>& q) {
-                                    dynview::PROJECT_QUAD_PRINT(arrow, q, v.transform, frame, v.origin, f);
-                                });
+            if (s.computed[std::size_t(kind)]) {
+                const std::vector<float>& max = s.maxima[std::size_t(kind)];
+                // Each arrow's value at its tip, in a small face; values
+                // below a hundredth of the largest draw no visible arrow
+                // and their labels would only cover the node.
+                const float least = 0.01f * largest_maximum(max).value;
+                p.select_font_height(120);
+                p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
+                draw_max_arrows(
+                    dc, m, max, arrow_length(m, max, zu.m_fArrowScale),
+                    [&](const std::array<float, 12>& arrow, std::array<float, 8>& q) {
+                        dynview::PROJECT_QUAD_PRINT(arrow, q, v.transform, frame, v.origin, f);
+                    },
+                    [&](int x, int y, float value) {
+                        if (std::fabs(value) < least) return;
+                        p.device_text(x - p.area().left, y - p.area().top, real_text("%.2f", double(value)));
+                    });
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            }
         } else if (s.mode_shape.size() == std::size_t(std::max(n, 0)) * 3) {
             // PrintModeShape: the mode read for the screen form.
             dynview::PROJECT_VECTOR_NODES_PRINT(s.mode_shape, m.coords(), n, v.transform, points, frame,

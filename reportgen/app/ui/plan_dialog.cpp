@@ -90,6 +90,18 @@ void PlanElevationDialog::choose(int figure)
 bool PlanElevationDialog::compute(bool quiet)
 {
     if (!update_data(true)) return false;
+    // A case without stories or lines of the figure (no information file)
+    // has nothing to choose: position -1 would take every member whose code
+    // carries no story or line, all frames drawn over one another.
+    if (m_nFigure >= 0 && m_nFigure <= 2) {
+        const std::vector<std::string>& names = m_nFigure == FIGURE_PLAN      ? case_.info.story_name
+                                                : m_nFigure == FIGURE_X_FRAME ? case_.info.xline_name
+                                                                              : case_.info.yline_name;
+        if (names.empty()) {
+            if (!quiet) ui::message_box(m_nFigure == FIGURE_PLAN ? PLAN_NO_STORIES : PLAN_NO_LINES);
+            return false;
+        }
+    }
     const int position = m_nFigure >= 0 && m_nFigure <= 2 ? combo_index(FIGURE_LISTS[m_nFigure]) : -1;
     FrameFigure f;
     if (const char* why = select_frame_figure(case_.model, case_.info, m_nFigure, position, f)) {

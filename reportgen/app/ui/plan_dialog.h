@@ -13,6 +13,11 @@ namespace rg::app {
 
 struct ReportCase;
 
+// What the print button says when the case names no stories (plan) or no
+// grid lines (elevations), as without its information file.
+inline constexpr const char* PLAN_NO_STORIES = "infoファイルに層の情報がないため伏図は出力できません";
+inline constexpr const char* PLAN_NO_LINES = "infoファイルに通り芯の情報がないため軸組図は出力できません";
+
 class PlanElevationDialog : public ui::Dialog {
 public:
     PlanElevationDialog(const ReportCase& c, int& report_page);

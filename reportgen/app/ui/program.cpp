@@ -30,6 +30,8 @@ const ui::MenuLine MENU_128[] = {
 };
 
 const int TOOLBAR[] = {ID_REPORT_MENU, 0, ID_PRINT_FIGURE};
+// Ctrl+P prints as the toolbar's print button does.
+const ui::Accelerator KEYS[] = {{"Ctrl+P", ID_PRINT_FIGURE}};
 const ui::CommandIcon ICONS[] = {{ID_REPORT_MENU, ui::Icon::reporter}, {ID_PRINT_FIGURE, ui::Icon::print}};
 const ui::CommandText PROMPTS[] = {
     {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"},
@@ -65,6 +67,7 @@ ReportgenProgram::ReportgenProgram()
     spec.toolbar = TOOLBAR;
     spec.icons = ICONS;
     spec.prompts = PROMPTS;
+    spec.accelerators = KEYS;
     spec.status_panes = {"KANA", "CAP", "NUM", "SCRL"};
     frame_ = std::make_unique<ui::MainFrame>(spec);
     view_ = new ReportgenView(case_);

@@ -107,12 +107,13 @@ float at(const std::vector<float>& v, int i)
 // merged weight row after story 0 where the window has room.
 std::vector<SheetDrawer> story_sheets(const ReportCase& c, const StoryTablePage& t, std::string title,
                                       std::array<const char*, 4> heads,
-                                      std::function<std::array<std::string, 4>(int)> cells, bool weight)
+                                      std::function<std::array<std::string, 4>(int)> cells, bool weight,
+                                      const char* note = nullptr)
 {
     std::vector<SheetDrawer> sheets;
     const int n = t.n_story();
     for (const SheetWindow& w : sheet_plan(n - 1, n)) {
-        sheets.push_back([&c, &t, title, heads, cells, weight, w](ReportPainter& p) {
+        sheets.push_back([&c, &t, title, heads, cells, weight, w, note](ReportPainter& p) {
             DrawPageTitle(p, c, title);
             DrawPageHeader(p, c, t.direction, t.comment, HEADER_WAVE_COMMENT);
             p.select_report_font(2);
@@ -133,8 +134,10 @@ std::vector<SheetDrawer> story_sheets(const ReportCase& c, const StoryTablePage&
                 p.text(6520, -(4920 + 360 * k), format("%10.2f kN", t.w_total_above_1f));
                 p.line(STORY_BOUNDS[0], -(5220 + 360 * k), STORY_BOUNDS[4], -(5220 + 360 * k));
                 for (int x : {STORY_BOUNDS[0], STORY_BOUNDS[4]}) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
+                ++k;
             }
             p.set_align(ui::TA_LEFT | ui::TA_TOP);
+            if (note) p.text(STORY_BOUNDS[0], -(4980 + 360 * k), note);
         });
     }
     return sheets;
@@ -161,11 +164,13 @@ std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTab
         c, t, grid_title("応答最大層せん断力及び層せん断力係数", t),
         {"層", "層せん断力 (kN)", "層せん断力係数", "生起時刻 (sec)"},
         [&t](int i) -> std::array<std::string, 4> {
+            // Zeros from results without member shears are no results.
+            if (!t.shears_written) return {t.story_names[std::size_t(i)], "－", "－", "－"};
             const float time = t.clock.time_of(int(at(t.q_story_step, i)), t.first_step_time);
             return {t.story_names[std::size_t(i)], format("%8.2f", at(t.q_story_max, i)),
                     format("%8.2f", at(t.q_story_coef, i)), format("%8.3f", time)};
         },
-        true);
+        true, t.shears_written ? nullptr : STORY_NO_SHEARS_NOTE);
 }
 
 namespace {
@@ -180,6 +185,7 @@ struct GraphChart {
     std::vector<float> values;   // story values (at story middles) or level values
     bool at_levels;
     int kind;                    // 0 drift, 1 shear, 2 acceleration, 3 moment
+    const char* note = nullptr;  // said in the box instead of a curve
 };
 
 std::string graph_label(int kind, float v, float X)
@@ -214,6 +220,20 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
     p.text(g.left, -(g.top - 400), "Floor");
     p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
     p.text(g.left + 4000 + 120, -(g.top + 4500), g.unit);
+    if (g.note) {
+        // No values: the box, the floor names and the title, and in the box
+        // why it is empty instead of a grid and scale for zeros.
+        p.box(g.left, -g.top, g.left + 4000, -(g.top + 4500));
+        p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+        for (int j = 0; j <= N && std::size_t(j) < t.floor_names.size(); ++j)
+            p.text(g.left - 120, -(int(D(j)) - 80), t.floor_names[std::size_t(j)]);
+        p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        p.wrapped(g.left + 300, -(g.top + 1900), g.left + 3700, -(g.top + 2900), g.note);
+        p.select_font_height(240);
+        p.set_align(ui::TA_CENTER | ui::TA_TOP);
+        p.text(g.left + 2000, -(g.top + 4500 + 500), g.title);
+        return;
+    }
     p.line(g.left, -g.top, g.left + 4000, -g.top);
     p.set_align(ui::TA_RIGHT | ui::TA_TOP);
     for (int i = N - 1; i >= 0; --i) {
@@ -467,13 +487,16 @@ std::vector<SheetDrawer> DrawResponseMaxGraphs(const ReportCase& c, const GraphP
             return x;
         };
         const auto axis = [&](int k, float automatic) { return t.axis_max[std::size_t(k)] != 0.0f ? t.axis_max[std::size_t(k)] : automatic; };
+        // Without member shears the shear and moment boxes say why they are
+        // empty instead of drawing zeros.
+        const char* no_shears = m.story.shears_written ? nullptr : STORY_NO_SHEARS_NOTE;
         const GraphChart charts[] = {
             {1500, 3900, "", "応答最大層間変形角", axis(0, drift_axis_max(largest(theta))), theta, false, 0},
             {6500, 10000, "(kN)", "応答最大せん断力", axis(3, shear_axis_max(largest(m.story.q_story_max))),
-             m.story.q_story_max, false, 1},
+             m.story.q_story_max, false, 1, no_shears},
             {6500, 3900, "(gal)", "応答最大加速度", axis(1, acceleration_axis_max(largest(acc))), acc, true, 2},
             {1500, 10000, "(kN･m)", "応答最大転倒モーメント", axis(2, moment_axis_max(largest(m.m_overturn))),
-             m.m_overturn, true, 3},
+             m.m_overturn, true, 3, no_shears},
         };
         for (const GraphChart& g : charts) draw_chart(p, t, g);
         p.set_align(ui::TA_LEFT | ui::TA_TOP);

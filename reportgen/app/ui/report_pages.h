@@ -70,6 +70,7 @@ struct StoryTablePage {
     std::vector<float> drift_ratio_r, d_story_max, d_story_step;
     std::vector<float> q_story_max, q_story_coef, q_story_step;
     float w_total_above_1f = 0.0f;
+    bool shears_written = true;   // false: the shear cells say so, no zeros
     StepClock clock;
     float first_step_time = 0.0f;
     int n_story() const { return static_cast<int>(story_names.size()); }

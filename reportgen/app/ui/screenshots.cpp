@@ -102,7 +102,7 @@ ReportgenPictures::ReportgenPictures(ui::MainFrame& frame, ReportgenView& view)
     ui::screenshot::add("figure-100", [&frame, &view] {
         ResponseFigureDialog& zu = view.menu().response_figure();
         zu.m_nKind = 2;
-        zu.m_fArrowScale = 20.0f;
+        zu.m_fArrowScale = 1.0f;   // the default: the largest arrow a fifth of the frame
         zu.m_nView = 4;
         zu.set_up_screen();
         view.invalidate();

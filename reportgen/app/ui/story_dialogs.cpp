@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -146,6 +147,14 @@ void StoryTableDialog::fill_list()
 bool StoryTableDialog::compute(bool quiet)
 {
     if (!update_data(true)) return false;
+    // A graph maximum is an axis length: 0 lets the page choose it, a
+    // negative one would draw every curve outside its box.
+    if (graphs())
+        for (const float x : m_axis_max)
+            if (!(x >= 0.0f) || !std::isfinite(x)) {
+                if (!quiet) ui::message_box(GRAPH_MAXIMUM_NEGATIVE);
+                return false;
+            }
     // The whole direction takes no grid line, whatever the list still shows.
     m_line = m_per_line == 1 ? combo_index(ID_STORY_LINE_LIST) + 1 : 0;
     StoryChoice ch;
@@ -162,6 +171,7 @@ bool StoryTableDialog::compute(bool quiet)
             if (!quiet) ui::message_box(why);
             return false;
         }
+        if (!g.story.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
         GraphPage t;
         t.floor_names = case_.info.floor_name;
         t.story_height = case_.info.story_height;
@@ -185,6 +195,7 @@ bool StoryTableDialog::compute(bool quiet)
         if (!quiet) ui::message_box(why);
         return false;
     }
+    if (shear() && !r.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
     StoryTablePage t;
     t.story_names = case_.info.story_name;
     t.x_line_names = case_.info.xline_name;
@@ -200,6 +211,7 @@ bool StoryTableDialog::compute(bool quiet)
     t.q_story_coef = r.q_story_coef;
     t.q_story_step = r.q_story_step;
     t.w_total_above_1f = r.w_total_above_1f;
+    t.shears_written = r.shears_written;
     t.clock = case_.clock;
     t.first_step_time = case_.first_step_time;
     page_ = std::move(t);
@@ -256,9 +268,17 @@ int StoryTableDialog::write(const std::string& path, bool csv) const
     return error;
 }
 
+bool StoryTableDialog::shears_missing() const
+{
+    if (graphs()) return !graph_.maxima.story.shears_written;
+    return shear() && !page_.shears_written;
+}
+
 void StoryTableDialog::on_file(bool csv)
 {
-    if (!compute()) return;
+    // A file of zeros for shears the results do not hold is not written;
+    // the message has said why.
+    if (!compute() || shears_missing()) return;
     save_report_table(csv, [this, csv](const std::string& path) { return write(path, csv); });
     end(ui::IDCANCEL);
 }

@@ -72,6 +72,8 @@ private:
     void fill_list();
     void on_print();
     void on_file(bool csv);
+    // The shear pages computed on results without member shears.
+    bool shears_missing() const;
     int write(const std::string& path, bool csv) const;
 
     const ReportCase& case_;
@@ -80,6 +82,9 @@ private:
     StoryTablePage page_;
     GraphPage graph_;
 };
+
+// What the graphs dialog says of a negative graph maximum.
+inline constexpr const char* GRAPH_MAXIMUM_NEGATIVE = "グラフ最大値には0（自動）または正の値を入力してください";
 
 // CDlg_kasoku_hyo  Dialog 132 "応答最大加速度・速度・変位（表）": the floor
 // response table (page 4) in the direction X, Y or Z, with its comment; the

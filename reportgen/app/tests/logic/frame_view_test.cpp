@@ -291,3 +291,23 @@ TEST(FrameView, NodeMaximaOfAFileWrittenByteByByte)
     EXPECT_STREQ(response_kind(1).file, "vel_d");
     EXPECT_STREQ(response_kind(2).file, "disp_d");
 }
+
+// At arrow scale 1 the largest |maximum| is drawn a fifth of the model's
+// widest extent: a 600 x 300 x 900 box gives 0.2 · 900 / 4 = 45 units of
+// length per unit of response for a largest |value| of 4; nothing moving
+// gives 0 (no arrow), whatever the extent.
+TEST(ArrowBaseLength, AFifthOfTheWidestExtentForTheLargestValue)
+{
+    const std::vector<float> box{0, 0, 0, 600, 300, 0, 600, 0, 900, -0.0f, 300, 900};
+    struct Row {
+        const char* name;
+        std::vector<float> maxima;
+        float per_unit;
+    };
+    for (const Row& r : {Row{"largest 4 of a negative", {0.0f, 2.0f, -4.0f}, 45.0f},
+                         Row{"largest 0.5", {0.5f, 0.25f, 0.0f, 0.1f}, 360.0f}, Row{"nothing moves", {0, 0, 0}, 0.0f},
+                         Row{"no maxima", {}, 0.0f}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FLOAT_EQ(rg::app::arrow_base_length(box, r.maxima), r.per_unit);
+    }
+}

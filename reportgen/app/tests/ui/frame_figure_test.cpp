@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeySequence>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -117,8 +122,7 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
         EXPECT_EQ(d.text(1119), "1");
         d.press(1010);   // 応答最大変位
         d.press(1013);   // 45度方向
-        d.set_text(1119, "20");
-        d.press(1003);
+        d.press(1003);   // at the arrow scale of 1
         return d.result_code();
     });
     ASSERT_TRUE(view.open_menu());
@@ -146,14 +150,27 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
                                       0.0f, 0.0f, out);
         return std::array<float, 2>{out[0], out[1]};
     };
+    // At arrow scale 1 the largest maximum of all nodes and directions is
+    // drawn a fifth of the model's widest extent long.
+    float widest = 0.0f, largest = 0.0f;
+    for (int d = 0; d < 3; ++d) {
+        float lo = xyz[std::size_t(d)], hi = lo;
+        for (int i = 0; i < NODES; ++i) {
+            lo = std::min(lo, xyz[std::size_t(3 * i + d)]);
+            hi = std::max(hi, xyz[std::size_t(3 * i + d)]);
+        }
+        widest = std::max(widest, hi - lo);
+    }
+    for (float v : max) largest = std::max(largest, v);
+    const float per_unit = 0.2f * widest / largest;
     const auto shaft_point = [&](float scale, float t) {
-        return on_screen(node, t * scale * max[std::size_t(3 * node)]);
+        return on_screen(node, t * scale * per_unit * max[std::size_t(3 * node)]);
     };
     const ui::Bitmap first = painted(view);
     EXPECT_EQ(first.pixel(0, 0), ui::rgb(200, 200, 200));   // the figure's ground
     EXPECT_GT(count_colour(first, ui::rgb(0, 0, 200)), 100);   // the members
     for (const float t : {0.5f, 0.8f}) {
-        const auto p = shaft_point(20.0f, t);
+        const auto p = shaft_point(1.0f, t);
         EXPECT_TRUE(red(first, p[0], p[1])) << t << ": " << p[0] << ", " << p[1];
     }
     // The base nodes do not move: no arrow starts at them.
@@ -167,19 +184,22 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
         EXPECT_FALSE(red(first, p[0], p[1])) << i + 1;
     }
     EXPECT_EQ(still, 6);   // the six base nodes
+    // Scale 1 draws the largest arrow long enough to see: tens of pixels.
+    const auto base = on_screen(node, 0.0f), tip = shaft_point(1.0f, 1.0f);
+    EXPECT_GT(std::hypot(tip[0] - base[0], tip[1] - base[1]), 30.0f);
 
     // Only the scale changed: the arrows from the maxima kept, no file read.
     fs::rename(dir / "disp_d.out", dir / "disp_d.kept");
     through_menu(asker, BUTTON_RESPONSE_FIGURE, [](ui::Dialog& d) {
-        EXPECT_EQ(d.text(1119), "20");
-        d.set_text(1119, "40");
+        EXPECT_EQ(d.text(1119), "1");
+        d.set_text(1119, "2");
         d.press(1003);
         return d.result_code();
     });
     ASSERT_TRUE(view.open_menu());
     const ui::Bitmap second = painted(view);
     fs::rename(dir / "disp_d.kept", dir / "disp_d.out");
-    const auto far_out = shaft_point(40.0f, 0.9f);
+    const auto far_out = shaft_point(2.0f, 0.9f);
     EXPECT_TRUE(red(second, far_out[0], far_out[1]));
     EXPECT_FALSE(red(first, far_out[0], far_out[1]));   // beyond the shorter arrow's tip
     ui_test::pump_for(20);
@@ -226,6 +246,20 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
     EXPECT_EQ(testkit::read_file(pdf).rfind("%PDF", 0), 0u);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(text_at(pages[0], 1880, -900), "最大応答変位");
+    // The figure carries its largest value, where it is, and its scale; each
+    // arrow its value at the tip.
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < max.size(); ++k)
+        if (max[k] > max[at]) at = k;
+    char largest_line[96];
+    std::snprintf(largest_line, sizeof largest_line, "%.3f cm（節点 %d %s方向）", double(max[at]), int(at / 3) + 1,
+                  at % 3 == 0 ? "X" : at % 3 == 1 ? "Y" : "Z");
+    EXPECT_EQ(text_at(pages[0], 3000, -1400), "最大値：");
+    EXPECT_EQ(text_at(pages[0], 3300, -1400), largest_line);
+    EXPECT_EQ(text_at(pages[0], 3300, -1780), "2");
+    char tip_value[32];
+    std::snprintf(tip_value, sizeof tip_value, "%.2f", double(max[std::size_t(3 * node)]));
+    EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(), [&](const PageText& t) { return t.text == tip_value; }));
     EXPECT_EQ(view.menu().report_page, PAGE_RESPONSE_FIGURE);
     EXPECT_EQ(view.menu().figures().view.view.angles, turned);
 
@@ -345,8 +379,21 @@ TEST_F(FrameFigures, ModeFigureOfOneFrameLine)
         return d.result_code();
     });
     asker.answer_file((dir / "mode.pdf").string());
-    EXPECT_EQ(view.print_figure(), 1);
+    // Ctrl+P is the figure's print command.
+    QAction* print = nullptr;
+    for (QAction* a : program.frame().actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
+    ASSERT_NE(print, nullptr);
+    print->trigger();
     ASSERT_EQ(pages.size(), 1u);
+    // The mode's period from the eigenvalue results and the magnification.
+    ASSERT_GE(c.n_mode, 1);
+    ASSERT_GT(c.mode_period[0], 0.0f);
+    EXPECT_EQ(text_at(pages[0], 5000, -1780), "周期：");
+    char period[32];
+    std::snprintf(period, sizeof period, "%.4f sec", double(c.mode_period[0]));
+    EXPECT_EQ(text_at(pages[0], 5300, -1780), period);
+    EXPECT_EQ(text_at(pages[0], 7800, -1780), "3000");
     EXPECT_EQ(text_at(pages[0], 1880, -900), "モード図 X通り表示");
     EXPECT_EQ(text_at(pages[0], 2000, -1400), "通り芯番号：   2 通り");
     EXPECT_EQ(text_at(pages[0], 3000, -1780), "次数：");
@@ -367,7 +414,11 @@ TEST_F(FrameFigures, ModeFigureOfOneFrameLine)
     const std::vector<int32_t>& none = view.menu().figures().member_sel;
     EXPECT_EQ(std::count(none.begin(), none.end(), 1), 0);
 
-    // A mode the files do not hold is said after the paint.
+    // A mode the eigenvalue results do not have is said after the paint,
+    // naming the order and the modes there are, not blaming the mode file.
+    const int modes = program.report_case().n_mode;
+    ASSERT_GT(modes, 0);
+    ASSERT_LT(modes, 99);
     through_menu(asker, BUTTON_FRAME_MODE, [](ui::Dialog& d) {
         d.press(1170);
         d.set_text(1120, "99");
@@ -378,7 +429,8 @@ TEST_F(FrameFigures, ModeFigureOfOneFrameLine)
     asker.answer(ui::IDOK);
     painted(view);
     EXPECT_TRUE(ui_test::pump_until([&] { return !asker.messages().empty(); }));
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"mode_dファイルが読み込める状態か確認してください"});
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択モード次数 99 のモードはありません（モード数 " +
+                                                         std::to_string(modes) + "）"});
     EXPECT_TRUE(program.finish());
 }
 

@@ -4,6 +4,7 @@
 // the preview and to a PDF file, the menu ended; the case control file is
 // written back.
 #include "reportgen/app/ui/program.h"
+#include "reportgen/app/ui/plan_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,50 @@ TEST_F(ReportgenRound, EigenTableFileButtonsWriteTheTableAndOpenTheSpreadsheet)
     EXPECT_EQ(testkit::read_file(dir / "opened"), csv.string());
     EXPECT_TRUE(program.finish());
     mark(dir / "frame3.ctl", "||info  ||", '*');
+}
+
+// Without its information file the case has no stories and no grid
+// lines: the plan and elevation dialog's lists stay empty and its print
+// button says why instead of drawing every frame over one another; with no
+// figure chosen the page is blank as before.
+TEST_F(ReportgenRound, PlanAndElevationWithoutTheInformationFileSaysWhy)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the information file's message
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_PLAN_ELEVATION);
+        return d.ended() ? d.result_code() : ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        struct Row {
+            int radio, list;
+        };
+        for (const Row& r : {Row{1177, 1144}, Row{1178, 1145}, Row{1179, 1146}}) {
+            d.press(r.radio);
+            EXPECT_EQ(d.combo_index(r.list), -1);
+            d.press(1125);   // node numbers on, then off
+            d.press(1003);
+            EXPECT_FALSE(d.ended()) << r.radio;
+            d.press(1125);
+        }
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    view.on_end([] {});
+    EXPECT_FALSE(view.open_menu());
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"infoファイルが読み込める状態か確認してください",
+                                                          PLAN_NO_STORIES, PLAN_NO_LINES, PLAN_NO_LINES}));
+    EXPECT_NE(view.menu().report_page, PAGE_PLAN_ELEVATION);
+    EXPECT_TRUE(pages.empty());
+    EXPECT_TRUE(program.finish());
 }
 
 TEST_F(ReportgenRound, TheShearModeFigureOfAFrameSaysWhyAndOpensNothing)

@@ -214,8 +214,14 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     view.record(&pages);
     const fs::path out = dir / "shear.out";
     fs::remove(out);
-    // The file button ends its dialog with cancel: the menu stays, and the
-    // button opens the dialog again for the page.
+    // Stepsolve's stsp_d records hold N, My, Mz and a capacity ratio, no
+    // shear forces (a code and four reals: 20 bytes a record).
+    const std::string stsp = testkit::read_file(dir / "stsp_d.out");
+    std::int32_t length = 0;
+    std::memcpy(&length, stsp.data(), 4);
+    ASSERT_EQ(length, 20);
+    // The dialog ended with cancel leaves the menu, whose button opens it
+    // again for the page.
     asker.answer_dialog([](ui::Dialog& d) {
         d.press(BUTTON_SHEAR_TABLE);
         EXPECT_FALSE(d.ended());
@@ -228,25 +234,29 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
         d.press(1003);
         EXPECT_FALSE(d.ended());
         d.press(1049);   // columns
+        // Without member shears no file of zeros is written: the message
+        // says why and the dialog stays.
         d.press(1004);   // the text file
-        EXPECT_TRUE(d.ended());
-        return d.result_code();
+        EXPECT_FALSE(d.ended());
+        return ui::IDCANCEL;
     });
     asker.answer(ui::IDOK);   // "選択された部材は存在しません"
-    asker.answer_file(out.string());
+    asker.answer(ui::IDOK);   // no member shears (the file)
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.checked(1049), 1);   // kept from the last opening
         d.press(1003);
         return ui::IDOK;
     });
+    asker.answer(ui::IDOK);   // no member shears (the page)
     ASSERT_TRUE(view.open_menu());
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択された部材は存在しません"});
-    EXPECT_TRUE(fs::exists(out));
-    EXPECT_NE(testkit::read_file(out).find("3F"), std::string::npos);
+    EXPECT_EQ(asker.messages(),
+              (std::vector<std::string>{"選択された部材は存在しません", STORY_NO_SHEARS, STORY_NO_SHEARS}));
+    EXPECT_FALSE(fs::exists(out));
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
     // The weights of mass.dat [kN]: the second-stage weights of the nodes
-    // of each level; a storey carries the levels above it.
+    // of each level; a storey carries the levels above it. They do not
+    // need the shears and print as they are.
     std::ifstream mass(dir / "mass.dat");
     int count = 0;
     mass >> count;
@@ -257,24 +267,19 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
         mass >> node >> w1 >> w2;
         level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
     }
-    // Stepsolve's stsp_d records hold N, My, Mz and a capacity ratio, no
-    // shear forces: the X component of a vertical column's forces is then
-    // 0, and so is every storey's shear and coefficient.
-    const std::string stsp = testkit::read_file(dir / "stsp_d.out");
-    std::int32_t length = 0;
-    std::memcpy(&length, stsp.data(), 4);
-    EXPECT_EQ(length, 20);
+    // The shear, coefficient and time cells say there is no value instead
+    // of printing zeros, and the page says why under the table.
     double above = 0.0;
     for (int s = 3; s >= 1; --s) {
         SCOPED_TRACE(s);
         above += level_weight[std::size_t(s + 1)];
         const int row = 3 - s;
         EXPECT_EQ(cell(page, 0, row), std::to_string(s) + "F");
-        EXPECT_EQ(cell(page, 1, row), "    0.00");
-        EXPECT_EQ(cell(page, 2, row), "    0.00");
+        for (int column = 1; column <= 3; ++column) EXPECT_EQ(cell(page, column, row), "－");
     }
     EXPECT_EQ(above, 3960.0);
     EXPECT_EQ(text_at(page, 6520, -(4920 + 360 * 3)), formatted("%10.2f kN", above));
+    EXPECT_EQ(text_at(page, 1480, -(4980 + 360 * 4)), STORY_NO_SHEARS_NOTE);
     EXPECT_TRUE(program.finish());
 }
 
@@ -682,11 +687,21 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
         d.press(1003);   // no kind ticked: refused
         EXPECT_FALSE(d.ended());
         d.press(1046);   // columns
+        // A negative graph maximum would put the curve outside its box:
+        // refused, the dialog stays.
+        d.set_text(1103, "-5");
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1103, "0");
         d.press(1003);
         return d.result_code();
     });
     asker.answer(ui::IDOK);   // "選択された部材は存在しません"
+    asker.answer(ui::IDOK);   // the negative maximum
+    asker.answer(ui::IDOK);   // no member shears
     ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"選択された部材は存在しません", GRAPH_MAXIMUM_NEGATIVE,
+                                                          STORY_NO_SHEARS}));
     EXPECT_EQ(view.menu().report_page, PAGE_GRAPHS);
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
@@ -706,6 +721,13 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
     EXPECT_EQ(text_at(page, 1500 + 4000, -8600), formatted("%6.4f", drift_axis_max(theta)));
     EXPECT_EQ(text_at(page, 3500, -8900), "応答最大層間変形角");
     EXPECT_EQ(text_at(page, 6500 + 4000 + 120, -(3900 + 4500)), "(gal)");
+    // Stepsolve writes no member shears: the shear and overturning boxes
+    // say so in their middles instead of a scale and a curve of zeros.
+    EXPECT_EQ(text_at(page, 6500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);
+    EXPECT_EQ(text_at(page, 1500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);
+    EXPECT_EQ(text_at(page, 1500 + 300, -(3900 + 1900)), "<none>");
+    EXPECT_EQ(text_at(page, 6500 + 4000, -(10000 + 4500 + 200)), "<none>");   // no shear scale
+    EXPECT_EQ(text_at(page, 8500, -(10000 + 4500 + 500)), "応答最大せん断力");
     // The computed base acceleration stays as the nodes gave it.
     EXPECT_EQ(view.menu().graphs().graph_page().maxima.floors.acc[0], largest_at_level(acc, 41, 0, 0));
     EXPECT_TRUE(program.finish());
@@ -726,12 +748,10 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.caption(), "伏図、軸組図の出力");
         EXPECT_FALSE(d.enabled(1144));
-        // The plan of the ground storey: its members are columns only.
+        // The plan's radio button fills and enables its story list.
         d.press(1177);
         EXPECT_TRUE(d.enabled(1144));
         EXPECT_EQ(d.combo_index(1144), 0);
-        d.press(1003);
-        EXPECT_FALSE(d.ended());
         // The elevation of the second X-direction frame, with its numbers.
         d.press(1178);
         EXPECT_FALSE(d.enabled(1144));
@@ -741,9 +761,8 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
         d.press(1003);
         return d.result_code();
     });
-    asker.answer(ui::IDOK);   // "選択された層に部材は存在しません"
     ASSERT_TRUE(view.open_menu());
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"選択された層に部材は存在しません"});
+    EXPECT_TRUE(asker.messages().empty());
     EXPECT_EQ(view.menu().report_page, PAGE_PLAN_ELEVATION);
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
@@ -757,6 +776,49 @@ TEST_F(StoryRound, PlanAndElevationOfTheChosenLine)
     EXPECT_FALSE(texts.count("7"));
     EXPECT_FALSE(texts.count("13"));
     EXPECT_TRUE(program.finish());
+}
+
+// The plan of a story is the floor it carries, at its top: the beams of
+// that level, which the example codes with the level's number (the base is
+// level 1, the floor above the ground storey level 2, the roof level 4).
+TEST_F(StoryRound, PlanOfAStoryIsTheFloorAtItsTop)
+{
+    struct Row {
+        int story;                 // list position
+        const char* name;
+        int first_node, last_node;   // the level's nodes
+    };
+    for (const Row& r : {Row{0, "1F", 7, 12}, Row{2, "3F", 19, 24}}) {
+        SCOPED_TRACE(r.name);
+        ui::ScriptedAsker asker;
+        ReportgenProgram program;
+        ReportgenView& view = program.view();
+        view.skip_first_menu();
+        std::vector<std::vector<PageText>> pages;
+        view.record(&pages);
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(BUTTON_PLAN_ELEVATION);
+            return d.ended() ? d.result_code() : ui::IDCANCEL;
+        });
+        asker.answer_dialog([&](ui::Dialog& d) {
+            d.press(1177);
+            d.set_combo_index(1144, r.story);
+            d.press(1125);   // node numbers
+            d.press(1003);
+            return d.result_code();
+        });
+        ASSERT_TRUE(view.open_menu());
+        EXPECT_TRUE(asker.messages().empty());
+        ASSERT_EQ(pages.size(), 1u);
+        std::set<std::string> texts;
+        for (const PageText& t : pages[0]) texts.insert(t.text);
+        EXPECT_TRUE(texts.count("伏図"));
+        EXPECT_TRUE(texts.count(r.name));   // the header names the story
+        // Every node of the level, none of the levels below or above.
+        for (int n = 1; n <= NODES; ++n)
+            EXPECT_EQ(texts.count(std::to_string(n)), n >= r.first_node && n <= r.last_node ? 1u : 0u) << n;
+        EXPECT_TRUE(program.finish());
+    }
 }
 
 namespace {

@@ -49,6 +49,9 @@ struct Report {
     const char* golden_out;
     const char* golden_csv;
     std::size_t heading;
+    // Its numbers need the member shears, which Stepsolve's results lack:
+    // each button says so, the files are not written, the page says why.
+    bool without_shears = false;
 };
 
 // The desktop opener found first on PATH while this lives: a script that
@@ -98,10 +101,10 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
         {BUTTON_EIGEN_TABLE, none, PAGE_EIGEN_TABLE, "koyu.out", "koyu.csv", 0},
         {BUTTON_RESPONSE_TABLE, none, PAGE_RESPONSE_TABLE, nullptr, "kasoku.csv", 1},
         {BUTTON_SHEAR_TABLE, [](ui::Dialog& d) { d.set_check(1049, 1); }, PAGE_SHEAR_TABLE, "sousen.out", nullptr,
-         1},
+         1, true},
         {BUTTON_DRIFT_TABLE, none, PAGE_DRIFT_TABLE, "souhen.out", "souhen.csv", 1},
         {BUTTON_GRAPHS, [graph_columns](ui::Dialog& d) { d.set_check(graph_columns, 1); }, PAGE_GRAPHS, nullptr,
-         "graph.csv", 1},
+         "graph.csv", 1, true},
         {BUTTON_SPECTRA, [](ui::Dialog& d) { d.press(1080); }, PAGE_WAVE_SPECTRA, nullptr, nullptr, 0},
     };
     int round = 0;
@@ -120,12 +123,21 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
             return d.ended() ? d.result_code() : ui::IDCANCEL;
         });
         for (const int button : {1004, 1180, 1003}) {
-            asker.answer_dialog([&r, button](ui::Dialog& d) {
+            asker.answer_dialog([&r, button](ui::Dialog& d) -> int {
                 r.choose(d);
                 d.press(button);
+                if (r.without_shears && button != 1003) {
+                    EXPECT_FALSE(d.ended()) << button;
+                    d.press(ui::IDCANCEL);
+                    return ui::IDCANCEL;
+                }
                 EXPECT_TRUE(d.ended()) << button;
                 return d.result_code();
             });
+            if (r.without_shears) {
+                asker.answer(ui::IDOK);   // no member shears
+                continue;
+            }
             if (button == 1004) asker.answer_file(out.string());
             if (button == 1180) asker.answer_file(csv.string());
         }
@@ -145,6 +157,11 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
         const std::string bytes = testkit::read_file(pdf);
         EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
         EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos);   // A4
+        if (r.without_shears) {
+            EXPECT_FALSE(fs::exists(out));
+            EXPECT_FALSE(fs::exists(csv));
+            continue;
+        }
         for (const fs::path& f : {out, csv}) {
             ASSERT_TRUE(fs::exists(f)) << f;
             EXPECT_FALSE(testkit::read_file(f).empty());
@@ -156,7 +173,8 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
             EXPECT_EQ(line_of(csv, r.heading), line_of(GOLDEN / r.golden_csv, r.heading));
         }
     }
-    EXPECT_TRUE(asker.messages().empty());
+    // Three buttons of each of the two reports that need the shears.
+    EXPECT_EQ(asker.messages(), std::vector<std::string>(6, STORY_NO_SHEARS));
 
     // The listing to its file, opened in the desktop's viewer.
     const fs::path listing = dir / "round-listing.txt";
@@ -220,12 +238,13 @@ TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
         EXPECT_EQ(view.menu().report_page, screen);
     }
     ui_test::pump_for(30);
-    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(asker.messages().size(), 6u);   // only those of the shears
 
     // Every CSV table and the listing went to the desktop's opener, each
     // its path as the one argument.
     std::vector<std::string> expected;
-    for (const Report& r : reports) expected.push_back((dir / ("round-" + std::to_string(r.button) + ".csv")).string());
+    for (const Report& r : reports)
+        if (!r.without_shears) expected.push_back((dir / ("round-" + std::to_string(r.button) + ".csv")).string());
     expected.push_back(listing.string());
     EXPECT_EQ(opener.opened(), expected);
 
