@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "casehub/input_values.h"
 #include "platform/recio/recio.h"
 
 namespace casehub {
@@ -47,16 +49,47 @@ void read_info_counts(const int& unit, InfoHead& h)
 
 namespace {
 
-void read_labels(int unit, int n, std::vector<std::string>& labels)
+[[noreturn]] void refuse(int unit, long record, const std::string& expected)
 {
-    labels.assign(std::size_t(std::max(n, 0)), std::string(INFO_LABEL_WIDTH, ' '));
-    for (std::string& t : labels) recio::read(unit, "(A4)", t);
+    throw recio::Error(unit, recio::path_of(unit), record, expected);
 }
 
+// The labels grow as their records are read, never ahead of them: a count
+// the file does not hold ends at its end, not in an allocation of the count.
+void read_labels(int unit, int n, std::vector<std::string>& labels)
+{
+    labels.clear();
+    for (int k = 0; k < n; ++k) {
+        std::string t(INFO_LABEL_WIDTH, ' ');
+        recio::read(unit, "(A4)", t);
+        labels.push_back(std::move(t));
+    }
+}
+
+// Back to the end of record `record` of `unit`, after a pass that counted
+// the records beyond it.
+void back_to_record(int unit, long record)
+{
+    recio::rewind(unit);
+    std::string line;
+    while (recio::record_of(unit) < record)
+        if (!recio::try_read_line(unit, line).ok()) refuse(unit, record, "the records read before");
+}
+
+// One list-directed read of n reals, sized only once the records from the
+// next one on are seen to hold n values; every value finite.
 void read_reals(int unit, int n, std::vector<float>& values)
 {
-    values.assign(std::size_t(std::max(n, 0)), 0.0f);
-    if (n > 0) recio::read(unit, "*", values);
+    values.clear();
+    if (n <= 0) return;
+    const long at = recio::record_of(unit);
+    const long long present = recio::count_list_values(unit, n);
+    back_to_record(unit, at);
+    if (present < n)
+        refuse(unit, at + 1, std::to_string(n) + " values by the counts of record 1, not " + std::to_string(present));
+    values.assign(std::size_t(n), 0.0f);
+    recio::read(unit, "*", values);
+    if (!finite_item(values)) refuse(unit, recio::record_of(unit), "finite heights and spans");
 }
 
 }  // namespace
