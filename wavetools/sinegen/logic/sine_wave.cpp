@@ -183,8 +183,17 @@ std::string SineWaveFileText(const SineParameters& p, const SineWave& wave)
 
 int WriteSineWaveFile(const SineParameters& p, const std::string& path, SineWave& wave)
 {
-    if (const int code = GenerateSineWave(p, wave); code != 0) return code;
-    const std::string contents = SineWaveFileText(p, wave);
+    std::string contents;
+    // A long record at a fine step makes a text of gigabytes: a memory that
+    // cannot hold its values or its text is a failed generation, not the
+    // end of the program.
+    try {
+        if (const int code = GenerateSineWave(p, wave); code != 0) return code;
+        contents = SineWaveFileText(p, wave);
+    } catch (const std::bad_alloc&) {
+        wave = SineWave{};
+        return SINE_NO_STORAGE;
+    }
     // Written beside the file and moved over it, so an earlier file stays
     // whole when the disk fills.
     const std::filesystem::path target(text::os_path(path));

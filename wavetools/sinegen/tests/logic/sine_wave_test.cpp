@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/testkit.h"
 #include "wavetools/sinegen/logic/sine_wave.h"
 
@@ -280,4 +281,26 @@ TEST_F(SineFile, RefusedParametersWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(f));
     p.mode = 0;
     EXPECT_EQ(sg::WriteSineWaveFile(p, (dir / "no/such/folder.dat").string(), w), sg::SINE_FILE_OPEN);
+}
+
+// A record whose values fit in memory but whose text does not (10 s at a
+// step of 1 µs: 80 MB of values, a text of 130 MB) is a failed generation
+// with its message; the earlier file stays as it was.
+TEST_F(SineFile, AWaveTooLargeForMemoryIsRefusedAndTheOldFileStays)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address limit under the address sanitizer";
+    const std::filesystem::path f = dir / "sine.dat";
+    testkit::write_file(f, "earlier wave\n");
+    const int code = testkit::with_address_room(std::size_t(120) << 20, [&] {
+        sg::SineParameters p;
+        p.dt = 1e-6;
+        p.T2 = 10.0;
+        sg::SineWave w;
+        // The code as an exit status: 1 for the refusal, 0 for a file.
+        return sg::WriteSineWaveFile(p, f.string(), w) == sg::SINE_NO_STORAGE ? 1 : 0;
+    });
+    ASSERT_NE(code, 77) << "no address limit could be set";
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(read_all(f), "earlier wave\n");
+    EXPECT_FALSE(sg::ErrorMessage(sg::SINE_NO_STORAGE).empty());
 }
