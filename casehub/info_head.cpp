@@ -66,16 +66,6 @@ void read_labels(int unit, int n, std::vector<std::string>& labels)
     }
 }
 
-// Back to the end of record `record` of `unit`, after a pass that counted
-// the records beyond it.
-void back_to_record(int unit, long record)
-{
-    recio::rewind(unit);
-    std::string line;
-    while (recio::record_of(unit) < record)
-        if (!recio::try_read_line(unit, line).ok()) refuse(unit, record, "the records read before");
-}
-
 // One list-directed read of n reals, sized only once the records from the
 // next one on are seen to hold n values; every value finite.
 void read_reals(int unit, int n, std::vector<float>& values)

@@ -28,16 +28,6 @@ void check_number(int unit, int number, int count, const char* what)
         refuse(unit, std::string(what) + " from 1 to " + std::to_string(count) + ", not " + std::to_string(number));
 }
 
-// Rewinds `unit` and reads up to the end of record `record` again, after a
-// pass that counted the records beyond it.
-void back_to_record(int unit, long record)
-{
-    recio::rewind(unit);
-    std::string line;
-    while (recio::record_of(unit) < record)
-        if (!recio::try_read_line(unit, line).ok()) refuse(unit, "the records read before");
-}
-
 void clear_counts(ModelCounts& c)
 {
     c.n_node = c.n_element = c.n_member = c.n_boundary = c.n_local_system = c.n_rotation_axis = 0;
@@ -241,7 +231,7 @@ void READ_STRUCT_COUNTS(const ModelCase& mc, ModelStore& s, ReadReport& report)
             throw recio::Error(STRUCT_UNIT, recio::path_of(STRUCT_UNIT), counts_record,
                                "counts the file can hold: they name " + std::to_string(needed) +
                                    " records, the file holds " + std::to_string(present) + " after them");
-        back_to_record(STRUCT_UNIT, counts_record);
+        casehub::back_to_record(STRUCT_UNIT, counts_record);
         c.n_node = v[0];
         c.n_element = v[1];
         c.n_member = v[2];

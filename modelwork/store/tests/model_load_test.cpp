@@ -4,6 +4,7 @@
 // model is built anew or the kind is written under another name.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -164,3 +165,28 @@ TEST(ModelLoad, TheUndamagedExampleLoadsWholeAndIsWritten)
 }
 
 }  // namespace
+
+// A count of section parameter sets in the information file's head that
+// the file cannot hold (it would size the table past the integers, or take
+// gigabytes) is refused with the file named, before anything is sized.
+TEST(ModelLoad, SectionParameterCountsBeyondTheInformationFileAreRefused)
+{
+    for (const char* count : {"2147483647", "99999999"}) {
+        SCOPED_TRACE(count);
+        const fs::path dir = testkit::scratch();
+        fs::copy(fs::path(VARDO_SOURCE_DIR) / "examples/frame3-story", dir, fs::copy_options::recursive);
+        std::string info = read_file(dir / "info.dat");
+        const std::string head = "         3         2         2         3         0";
+        ASSERT_EQ(info.rfind(head, 0), 0u);
+        info.replace(0, head.size(), "         3         2         2         3" + std::string(10 - std::strlen(count), ' ') + count);
+        write_file(dir / "info.dat", info);
+        mw::ModelCase c;
+        ASSERT_TRUE(mw::load_model_case((dir / "frame3-story.ctl").string(), c).ok());
+        mw::ModelStore s;
+        mw::LoadReport load;
+        mw::load_case_model(c, s, load);
+        EXPECT_EQ(load.info.status, 3);
+        EXPECT_NE(load.info.message.find("info.dat"), std::string::npos) << load.info.message;
+        EXPECT_LT(s.section_param_array.size(), 1000u);
+    }
+}
