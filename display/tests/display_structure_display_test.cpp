@@ -189,17 +189,22 @@ TEST(StructureDisplay, DamagedExampleFilesStopAtTheirWrongRecord)
         {"a rigid zone of inf", with_line(36, "1 1 7 1 1 0 0 1 1 inf 0. 0. 0.\n"), " 構造用データ（部材）が間違っている。", 36},
         {"a member to node 99", with_line(40, "5 5 99 1 1 0 0 1 1 0. 0. 0. 0.\n"), " 構造用データ（部材）が間違っている。", 40},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // The structure file `file` read as the presenters read it: its fault.
+    const auto read_model = [](const std::string& file, StaticDisplayModel& m) {
         const auto dir = testkit::scratch();
-        testkit::write_file(dir / "s.dat", c.file);
+        testkit::write_file(dir / "s.dat", file);
         const DisplayCase dc = dfix::load_case(dfix::write_case(dir, "S", {{"struct", "s.dat"}}));
-        StaticDisplayModel m;
         READ_STRUCT_COUNTS(dc, m.node_count, m.element_count, m.member_count, m.boundary_count, m.local_count,
                            m.rotation_count);
         m.allocate();
         std::string fault = "before";
         READ_SOLVER_DISPLAY_MODEL(dc, m, {0, 0, 0}, 0, 0.0f, &fault);
+        return fault;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaticDisplayModel m;
+        const std::string fault = read_model(c.file, m);
         EXPECT_FALSE(recio::opened(STRUCT_UNIT));
         EXPECT_EQ(fault.substr(0, fault.find('\n')), c.line);
         EXPECT_NE(fault.find("s.dat, record " + std::to_string(c.record)), std::string::npos) << fault;
@@ -210,16 +215,8 @@ TEST(StructureDisplay, DamagedExampleFilesStopAtTheirWrongRecord)
         }
     }
     // The example itself reads whole, with no fault.
-    const auto dir = testkit::scratch();
-    testkit::write_file(dir / "s.dat", good);
-    const DisplayCase dc = dfix::load_case(dfix::write_case(dir, "S", {{"struct", "s.dat"}}));
     StaticDisplayModel m;
-    READ_STRUCT_COUNTS(dc, m.node_count, m.element_count, m.member_count, m.boundary_count, m.local_count,
-                       m.rotation_count);
-    m.allocate();
-    std::string fault = "before";
-    READ_SOLVER_DISPLAY_MODEL(dc, m, {0, 0, 0}, 0, 0.0f, &fault);
-    EXPECT_EQ(fault, "");
+    EXPECT_EQ(read_model(good, m), "");
     EXPECT_EQ(m.member_nodes(2, 39), 24);
 }
 
