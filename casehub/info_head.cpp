@@ -10,9 +10,20 @@
 
 namespace casehub {
 
+namespace {
+
+// The levels of n storeys: a damaged count of 2 147 483 647 storeys keeps
+// a count (the file then ends before its labels), never an overflow.
+std::int32_t levels_of(std::int32_t storeys)
+{
+    return storeys < INT32_MAX ? storeys + 1 : INT32_MAX;
+}
+
+}  // namespace
+
 void info_head_defaults(InfoHead& h)
 {
-    if (h.n_level == 0) h.n_level = h.n_storey + 1;
+    if (h.n_level == 0) h.n_level = levels_of(h.n_storey);
     if (h.n_y_span == 0) h.n_y_span = h.n_y_line - 1;
     if (h.n_x_span == 0) h.n_x_span = h.n_x_line - 1;
     if (h.n_x_line == 0) h.n_x_line = 1;
@@ -20,7 +31,7 @@ void info_head_defaults(InfoHead& h)
     if (h.n_x_line > 1 && h.n_y_line <= 1) h.plane_frame_flag = 1;
     else if (h.n_x_line <= 1 && h.n_y_line > 1) h.plane_frame_flag = 2;
     if (h.n_y_span <= 0) {
-        h.n_level = h.n_storey + 1;
+        h.n_level = levels_of(h.n_storey);
         h.n_x_span = std::max(h.n_x_line - 1, 0);
         h.n_y_span = std::max(h.n_y_line - 1, 0);
     }
