@@ -3,14 +3,27 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "casehub/input_values.h"
 #include "platform/recio/recio.h"
 
 namespace casehub {
 
+namespace {
+
+// The levels of n storeys: a damaged count of 2 147 483 647 storeys keeps
+// a count (the file then ends before its labels), never an overflow.
+std::int32_t levels_of(std::int32_t storeys)
+{
+    return storeys < INT32_MAX ? storeys + 1 : INT32_MAX;
+}
+
+}  // namespace
+
 void info_head_defaults(InfoHead& h)
 {
-    if (h.n_level == 0) h.n_level = h.n_storey + 1;
+    if (h.n_level == 0) h.n_level = levels_of(h.n_storey);
     if (h.n_y_span == 0) h.n_y_span = h.n_y_line - 1;
     if (h.n_x_span == 0) h.n_x_span = h.n_x_line - 1;
     if (h.n_x_line == 0) h.n_x_line = 1;
@@ -18,7 +31,7 @@ void info_head_defaults(InfoHead& h)
     if (h.n_x_line > 1 && h.n_y_line <= 1) h.plane_frame_flag = 1;
     else if (h.n_x_line <= 1 && h.n_y_line > 1) h.plane_frame_flag = 2;
     if (h.n_y_span <= 0) {
-        h.n_level = h.n_storey + 1;
+        h.n_level = levels_of(h.n_storey);
         h.n_x_span = std::max(h.n_x_line - 1, 0);
         h.n_y_span = std::max(h.n_y_line - 1, 0);
     }
@@ -47,16 +60,37 @@ void read_info_counts(const int& unit, InfoHead& h)
 
 namespace {
 
-void read_labels(int unit, int n, std::vector<std::string>& labels)
+[[noreturn]] void refuse(int unit, long record, const std::string& expected)
 {
-    labels.assign(std::size_t(std::max(n, 0)), std::string(INFO_LABEL_WIDTH, ' '));
-    for (std::string& t : labels) recio::read(unit, "(A4)", t);
+    throw recio::Error(unit, recio::path_of(unit), record, expected);
 }
 
+// The labels grow as their records are read, never ahead of them: a count
+// the file does not hold ends at its end, not in an allocation of the count.
+void read_labels(int unit, int n, std::vector<std::string>& labels)
+{
+    labels.clear();
+    for (int k = 0; k < n; ++k) {
+        std::string t(INFO_LABEL_WIDTH, ' ');
+        recio::read(unit, "(A4)", t);
+        labels.push_back(std::move(t));
+    }
+}
+
+// One list-directed read of n reals, sized only once the records from the
+// next one on are seen to hold n values; every value finite.
 void read_reals(int unit, int n, std::vector<float>& values)
 {
-    values.assign(std::size_t(std::max(n, 0)), 0.0f);
-    if (n > 0) recio::read(unit, "*", values);
+    values.clear();
+    if (n <= 0) return;
+    const long at = recio::record_of(unit);
+    const long long present = recio::count_list_values(unit, n);
+    back_to_record(unit, at);
+    if (present < n)
+        refuse(unit, at + 1, std::to_string(n) + " values by the counts of record 1, not " + std::to_string(present));
+    values.assign(std::size_t(n), 0.0f);
+    recio::read(unit, "*", values);
+    if (!finite_item(values)) refuse(unit, recio::record_of(unit), "finite heights and spans");
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 // (a count of 0 reads nothing).
 //
 // Both readers throw recio::Error on an end of file or a malformed record
-// (its unit, file and record named), and on a refused count.
+// (its unit, file and record named), on a refused count, and on a height or
+// span that is not finite. Nothing is sized for a count before the file is
+// seen to hold it: labels grow as they are read, and the reals are counted
+// in the records before they are read.
 #pragma once
 
 #include <cstdint>

@@ -15,4 +15,13 @@ void log_non_finite(int unit)
                static_cast<int>(recio::record_of(unit)));
 }
 
+void back_to_record(int unit, long record)
+{
+    recio::rewind(unit);
+    std::string line;
+    while (recio::record_of(unit) < record)
+        if (!recio::try_read_line(unit, line).ok())
+            throw recio::Error(unit, recio::path_of(unit), record, "the records read before");
+}
+
 }  // namespace casehub

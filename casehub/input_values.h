@@ -40,4 +40,10 @@ template <class... T> bool all_finite(const T&... items)
 // naming the file and the record: " エラー：有限でない実数：<file> レコード：<n>".
 void log_non_finite(int unit);
 
+// Back to the end of record `record` of `unit` (rewound and read again),
+// after a pass that counted the records or values beyond it before
+// anything was sized for a count. Throws recio::Error naming the file when
+// the records read before are no longer there.
+void back_to_record(int unit, long record);
+
 }  // namespace casehub

@@ -17,12 +17,12 @@ if(VARDO_SANITIZE)
 endif()
 
 # vardo_sources_below(<var>): every .cpp below the current folder except
-# those in its tests/ and bench/ folders. The paths are matched relative to
-# the folder, so a checkout that itself lives under a folder named "tests"
-# or "bench" keeps its sources.
+# those in its tests/, bench/ and fuzz/ folders. The paths are matched
+# relative to the folder, so a checkout that itself lives under a folder
+# named "tests" or "bench" keeps its sources.
 function(vardo_sources_below var)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(FILTER found EXCLUDE REGEX "(^|/)(tests|bench)/")
+    list(FILTER found EXCLUDE REGEX "(^|/)(tests|bench|fuzz)/")
     list(TRANSFORM found PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     set(${var} ${found} PARENT_SCOPE)
 endfunction()
@@ -75,4 +75,19 @@ function(vardo_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# vardo_fuzz_driver(<name> SOURCES ... [LIBS ...]): a driver of one group of
+# readers for scripts/fuzz-runs, in fuzz/ of the build folder: it reads the
+# files it is given through the entry points its program uses at start-up
+# and writes what that program would write. Built only with
+# -DVARDO_FUZZ_DRIVERS=ON; never run by the tests.
+function(vardo_fuzz_driver name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT VARDO_FUZZ_DRIVERS)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()

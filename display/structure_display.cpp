@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,12 +26,39 @@ const char* const ELEM_WRONG = " 構造用データ（要素）が間違って�
 const char* const MEMB_SHORT = " 構造用データ（部材）が不足している";
 const char* const MEMB_WRONG = " 構造用データ（部材）が間違っている。";
 
+// The first fault of one read of the structure file: the log line the
+// display log got and where it stood (file, record, what was expected).
+thread_local std::string* first_fault = nullptr;
+
+void note_fault(const char* line, const std::string& where)
+{
+    if (first_fault && first_fault->empty()) *first_fault = std::string(line) + "\n" + where;
+}
+
 // Logs the line of a failed read: `shortage` at end of file, `wrong` else.
 bool failed(const recio::Result& r, const char* shortage, const char* wrong)
 {
     if (r.ok()) return false;
-    log_line(r.end() ? shortage : wrong);
+    const char* line = r.end() ? shortage : wrong;
+    log_line(line);
+    note_fault(line, r.message);
     return true;
+}
+
+// A record of unit 5 whose number, real or count is outside what the file's
+// counts allow: logged as a wrong record, with where it stands.
+bool refused(const char* wrong, const std::string& expected)
+{
+    const recio::Error e(STRUCT_UNIT, recio::path_of(STRUCT_UNIT), recio::record_of(STRUCT_UNIT), expected);
+    log_line(wrong);
+    log_line(e.what());
+    note_fault(wrong, e.what());
+    return true;
+}
+
+bool finite3(const std::array<float, 3>& v)
+{
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
 }
 
 bool in_range(std::int32_t k, std::int32_t n)
@@ -115,7 +143,7 @@ void apply_imperfection(const DisplayCase& c, DisplayModel& md, float amplitude)
         for (std::size_t c3 = 1; c3 <= 3; ++c3) md.node_xyz(c3, j) += offsets[3 * (j - 1) + c3 - 1];
 }
 
-void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st);
+bool read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st);
 
 }  // namespace
 
@@ -180,7 +208,8 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
 
 namespace {
 
-void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st)
+// False when a record failed (logged): the elements after it are not read.
+bool read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st)
 {
     if (st) st->arb_list_length = 0;
     rigid.assign(2 * static_cast<std::size_t>(std::max(md.element_count, 0)), 0.0f);
@@ -188,7 +217,7 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
         std::int32_t m_type = 0, last = 0;
         std::array<float, 13> values{};
         recio::Result r = recio::try_read(STRUCT_UNIT, "*", m_type, values, last);
-        if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
+        if (failed(r, ELEM_SHORT, ELEM_WRONG)) return false;
 
         std::int32_t section = 0;
         std::array<std::int32_t, 5> refs{};
@@ -202,7 +231,7 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
                 r = recio::try_read(STRUCT_UNIT, "*", reals, ints);
             else
                 r = recio::try_read(STRUCT_UNIT, "*", reals, ints[0], ints[1]);
-            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
+            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return false;
             ri = reals[2];
             rj = reals[3];
             // The static programs keep the first integer (the fibre section
@@ -213,7 +242,7 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
             std::int32_t i1 = 0;
             std::array<float, 4> reals{};
             r = recio::try_read(STRUCT_UNIT, "*", i1, reals);
-            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
+            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return false;
             ri = reals[2];
             rj = reals[3];
             refs[0] = i1;
@@ -221,7 +250,7 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
             std::int32_t count = 0;
             std::vector<std::int32_t> list;
             r = read_counted_list(STRUCT_UNIT, count, list);
-            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
+            if (failed(r, ELEM_SHORT, ELEM_WRONG)) return false;
             if (st) {
                 // The static programs hold an element's list in 100 numbers:
                 // a longer list is read whole and its first 100 kept.
@@ -257,18 +286,26 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
         rigid[2 * (k - 1)] = ri;
         rigid[2 * (k - 1) + 1] = rj;
     }
+    return true;
 }
 
 void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
                     const int& imperfection_switch, const float& imperfection_amplitude, StaticDisplayModel* st)
 {
     const std::int32_t n = md.node_count, mc = md.member_count;
+    // A group that fails leaves the file's position inside it: the groups
+    // after it are not read (their records would be read out of step), so
+    // that no number of another group's record names a node, an element or
+    // a member.
+    bool stopped = false;
     // Steps 1 to 4; a failure skips the rest of them.
     [&] {
+        stopped = true;
         for (std::int32_t i = 1; i <= n; ++i) {
             std::int32_t node = 0, extra = 0;
             std::array<float, 3> x{};
             if (failed(recio::try_read(STRUCT_UNIT, "*", node, x, extra), COORD_SHORT, COORD_WRONG)) return;
+            if (!finite3(x) && refused(COORD_WRONG, "finite coordinates")) return;
             if (!in_range(node, n)) continue;
             for (std::size_t k = 0; k < 3; ++k) md.node_xyz(k + 1, at(node)) = x[k];
         }
@@ -304,16 +341,18 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
                 kind = code[0] == 0 ? SUPPORT_ROLLER : (code[1] == 0 ? SUPPORT_ROLLER_X : SUPPORT_PINNED);
             md.node_support_kind(at(node)) = kind;
         }
+        stopped = false;
     }();
 
     if (imperfection_switch != 0) apply_imperfection(c, md, imperfection_amplitude);
 
     std::vector<float> rigid;
-    read_elements(md, rigid, st);
+    if (!stopped) stopped = !read_elements(md, rigid, st);
+    else rigid.assign(2 * static_cast<std::size_t>(std::max(md.element_count, 0)), 0.0f);
 
     std::vector<float> roll(static_cast<std::size_t>(std::max(mc, 0)), 0.0f);
     md.member_group_max = 0;
-    [&] {
+    if (!stopped) [&] {
         for (std::int32_t i = 1; i <= mc; ++i) {
             std::int32_t m = 0;
             // Eight integers after the member number, as the solver reads
@@ -321,6 +360,13 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
             std::array<std::int32_t, 8> v{};
             std::array<float, 4> r{};
             if (failed(recio::try_read(STRUCT_UNIT, "*", m, v, r), MEMB_SHORT, MEMB_WRONG)) return;
+            // Its nodes index the node table (an element beyond the table is
+            // taken as none where it is used).
+            if (!in_range(v[0], n) && refused(MEMB_WRONG, "an i-end node from 1 to " + std::to_string(n))) return;
+            if (!in_range(v[1], n) && refused(MEMB_WRONG, "a j-end node from 1 to " + std::to_string(n))) return;
+            if (!(std::isfinite(r[0]) && std::isfinite(r[1]) && std::isfinite(r[2]) && std::isfinite(r[3])) &&
+                refused(MEMB_WRONG, "finite rigid zones"))
+                return;
             if (!in_range(m, mc)) continue;
             const std::size_t k = at(m);
             md.member_nodes(1, k) = v[0];
@@ -340,6 +386,7 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
             std::int32_t m = 0;
             float angle = 0.0f;
             if (failed(recio::try_read(STRUCT_UNIT, "*", m, angle), MEMB_SHORT, MEMB_WRONG)) return;
+            if (!std::isfinite(angle) && refused(MEMB_WRONG, "a finite angle")) return;
             if (in_range(m, mc)) roll[at(m) - 1] = angle;
         }
     }();
@@ -375,9 +422,24 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
 
 }  // namespace
 
+namespace {
+
+// Points the fault notes at `fault` (cleared) while a read runs.
+struct FaultScope {
+    explicit FaultScope(std::string* fault)
+    {
+        if (fault) fault->clear();
+        first_fault = fault;
+    }
+    ~FaultScope() { first_fault = nullptr; }
+};
+
+}  // namespace
+
 void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
-                            const int& imperfection_switch, const float& imperfection_amplitude)
+                            const int& imperfection_switch, const float& imperfection_amplitude, std::string* fault)
 {
+    const FaultScope scope(fault);
     // Arrays not sized from the counts yet are sized here, so that no record
     // is ever stored past them.
     if (md.node_xyz.cols() != static_cast<std::size_t>(std::max(md.node_count, 0)) ||
@@ -453,8 +515,9 @@ void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& md, int
 }
 
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, const std::array<int, 3>& axis_keep,
-                               const int& init_imperfection, const float& amp_imperfection)
+                               const int& init_imperfection, const float& amp_imperfection, std::string* fault)
 {
+    const FaultScope scope(fault);
     const auto fits = [](std::size_t size, std::int32_t count) {
         return size >= static_cast<std::size_t>(std::max(count, 0));
     };

@@ -10,11 +10,17 @@
 // Records are free-format. Failures become one line on the display log and
 // loading goes on, as each routine says; nothing stops the load. Every
 // number a record gives for a node, member or element is checked against
-// its table before it is used: a record that names one outside is skipped.
+// its table before it is used: a node record or a rotation that names one
+// outside is skipped, an element outside is taken as none, a member whose
+// ends lie outside the nodes is a wrong record, as a coordinate, a rigid
+// zone or an angle that is not finite is. A group of records that fails (nodes, local systems and
+// boundaries; elements; members and rotations) ends the reading of the
+// file there: the records after it would be read out of step.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "display/display_case.h"
 #include "display/display_model.h"
@@ -54,8 +60,13 @@ void READ_STRUCT_COUNTS_LINE(int& n, int& e, int& m, int& b, int& l, int& r, int
 // origin_options          in  1 no option, 2 centre, per axis x, y, z.
 // imperfection_switch     in  0: the inidis file is never opened.
 // imperfection_amplitude  in  factor of the inidis offsets.
+// fault                   out when given: "" when every record was read,
+//                             else the log line of the first failure and,
+//                             after a line end, its file, record and what
+//                             was expected, for a message to the user.
 void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& model, const std::array<int, 3>& origin_options,
-                            const int& imperfection_switch, const float& imperfection_amplitude);
+                            const int& imperfection_switch, const float& imperfection_amplitude,
+                            std::string* fault = nullptr);
 
 // READ_ELEMENTS_DISPLAY  The E element records on unit 5 (called by
 // READ_STRUCTURE_DISPLAY): model type, class, layout kind, section number
@@ -96,6 +107,7 @@ inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
 //              file does not open.
 void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& model, int& status);
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& model, const std::array<int, 3>& axis_keep,
-                               const int& init_imperfection, const float& amp_imperfection);
+                               const int& init_imperfection, const float& amp_imperfection,
+                               std::string* fault = nullptr);
 
 }  // namespace dyn::disp

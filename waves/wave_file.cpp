@@ -28,6 +28,10 @@ void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, c
 {
     const std::string path = used_name(name, length);
     if (path.empty() || N < 0 || std::size_t(N) > values.size()) return;
+    // A wave that is no record (a NaN, an infinity) replaces no file.
+    if (!std::isfinite(dt)) return;
+    for (int i = 1; i <= N; ++i)
+        if (!std::isfinite(values(i))) return;
     recio::OpenOptions o;
     o.status = recio::Status::Replace;
     o.access = recio::Access::Write;

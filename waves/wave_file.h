@@ -26,7 +26,8 @@ inline constexpr int WAVE_LONGEST = 131072;
 
 // WRITE_WAVE_FILE  Writes the file name(1..length), replacing an existing
 // one: whole or not at all (a failed open or write leaves any earlier file
-// as it was). Nothing is reported.
+// as it was, and so does a dt or a value that is not finite). Nothing is
+// reported: the callers check their waves before.
 // title  in  its first 50 characters, blank-padded.
 void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, const float& dt,
                      Vec1<const float> values, const std::string& title);

@@ -1,6 +1,7 @@
 #include "builderkit/core/builder_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace sm {
@@ -232,6 +233,23 @@ void CentreNodeCoordinates(BuilderModel& m, const std::array<int, 3>& flags, std
     for (std::size_t k = 0; k < nodes; ++k)
         for (int a = 0; a < 3; ++a)
             if (flags[a] == 2) m.nodeXyz[k][a] -= offsets[a];
+}
+
+bool model_reals_finite(const BuilderModel& m)
+{
+    const auto finite = [](const auto& rows) {
+        for (const auto& row : rows)
+            for (float v : row)
+                if (!std::isfinite(v)) return false;
+        return true;
+    };
+    for (const auto& loads : m.nodeLoads)
+        if (!finite(loads)) return false;
+    for (float v : m.memberRotation)
+        if (!std::isfinite(v)) return false;
+    return finite(m.nodeXyzFile) && finite(m.nodeLocalAxes) && finite(m.nodeMass) && finite(m.elemParams) &&
+           finite(m.elemPairA) && finite(m.elemPairB) && finite(m.memberEndReals1) && finite(m.memberEndReals2) &&
+           finite(m.fibreHeads) && finite(m.fibreRows);
 }
 
 }  // namespace sm

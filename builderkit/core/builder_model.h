@@ -67,6 +67,11 @@ struct BuilderModel {
 // allocation failed (then as after a release).
 int allocate_model_arrays(BuilderModel& m, int allocate, int modelKind);
 
+// True when every real of the model (coordinates, masses, loads, element
+// and member values, fibre sections) is finite: what Save writes must read
+// back as numbers.
+bool model_reals_finite(const BuilderModel& m);
+
 // SetShearModelCounts: nNodes = nRestrainedNodes = nFrames x (nStories + 1),
 // nElements = nMembers = 2 x nStories x nFrames, no local axes, no rotations.
 void SetShearModelCounts(BuilderModel& m, const ShearModelInput& in);

@@ -94,3 +94,31 @@ TEST(InfoHead, NegativeCountsAndShortHeadsAreRefused)
     // Two storeys named, one label there.
     EXPECT_THROW(read_head("2 2 1 1 0 0 3 0 0\n  1F\n", true), recio::Error);
 }
+
+// Counts the file cannot hold are refused by the records, before anything is
+// sized for them (a vector of 2 147 483 647 labels is 64 GB), and a height
+// that is no number is refused where it stands.
+TEST(InfoHead, CountsBeyondTheRecordsAndHeightsThatAreNoNumbersAreRefused)
+{
+    const std::string labels = "  1F\n 1FL\n RFL\n  Y1\n  X1\n";
+    const struct Case { const char* what; std::string text; } cases[] = {
+        {"2 147 483 647 storeys", "2147483647 2 1 1 0 0 2 0 0\n" + labels + "350.\n"},
+        {"99 999 999 storeys", "99999999 2 1 1 0 0 2 0 0\n" + labels + "350.\n"},
+        {"99 999 999 levels", "1 2 2 1 0 0 99999999 0 1\n  1F\n 1FL\n RFL\n  Y1\n  Y2\n  X1\n350.\n500.\n"},
+        {"a height for each of 99 999 999 spans",
+         "1 2 2 1 0 0 2 99999999 1\n  1F\n 1FL\n RFL\n  Y1\n  Y2\n  X1\n350.\n500.\n"},
+        {"a storey height of nan", "1 2 1 1 0 0 2 0 0\n" + labels + "nan\n"},
+        {"a storey height of -inf", "1 2 1 1 0 0 2 0 0\n" + labels + "-inf\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            read_head(c.text, true);
+            ADD_FAILURE() << "read";
+        } catch (const recio::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("info.dat"), std::string::npos) << e.what();
+        }
+    }
+    // The same head with its one height reads.
+    EXPECT_EQ(read_head("1 2 1 1 0 0 2 0 0\n" + labels + "350.\n", true).storey_heights, std::vector<float>{350.0f});
+}

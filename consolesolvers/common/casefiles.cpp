@@ -317,6 +317,9 @@ void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)
         recio::OpenOptions o{recio::Status::Replace,
                              formatted ? recio::Form::Formatted : recio::Form::Unformatted,
                              recio::Access::Write, true};
+        // A run killed in its commit may have left its new file under a
+        // hidden name beside the old one.
+        recio::remove_stale_replacements(trimmed(e.name));
         recio::open(10 + s, trimmed(e.name), o);
         const std::size_t i = static_cast<std::size_t>(s - 1);
         units.open[i] = 1;
@@ -325,12 +328,18 @@ void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)
     }
 }
 
+std::function<void()> after_commit_event;
+
 void close_result_files(ResultUnits& units, bool keep)
 {
     for (std::size_t i = 0; i < 16; ++i) {
         if (units.open[i] != 1) continue;
-        if (keep) recio::close(units.unit[i], recio::Dispose::Keep);
-        else recio::try_close(units.unit[i], recio::Dispose::Delete);
+        if (!keep) {
+            recio::try_close(units.unit[i], recio::Dispose::Delete);
+            continue;
+        }
+        recio::close(units.unit[i], recio::Dispose::Keep);
+        if (after_commit_event) after_commit_event();
     }
 }
 
@@ -345,18 +354,32 @@ std::string stamp_text(int year, int month, int day, int hour, int minute, int s
     return buffer;
 }
 
-void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed)
+namespace {
+
+// The description of every kind a run of `code` stamps becomes `text`.
+void set_output_descriptions(const ResultUnits& units, int code, const std::string& text, int& changed)
 {
     changed = 0;
-    const sys::DateTime t = sys::now();
-    const std::string stamp = stamp_text(t.year, t.month, t.day, t.hour, t.minute, t.second);
     for (int s = 1; s <= 12; ++s) {
         const std::size_t i = static_cast<std::size_t>(s - 1);
         if (units.open[i] != 1) continue;
         if (code == 5 ? s != 7 : s == 7) continue;
-        CaseFiles.kind(units.kind[i]).description = stamp;
+        CaseFiles.kind(units.kind[i]).description = text;
         changed = 1;
     }
+}
+
+}  // namespace
+
+void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed)
+{
+    const sys::DateTime t = sys::now();
+    set_output_descriptions(units, code, stamp_text(t.year, t.month, t.day, t.hour, t.minute, t.second), changed);
+}
+
+void CLEAR_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed)
+{
+    set_output_descriptions(units, code, std::string(20, ' '), changed);
 }
 
 void ERROR_MESSAGE_BY_CODE_CON(const int& code, bool content_refused)

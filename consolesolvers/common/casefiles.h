@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -121,15 +122,25 @@ void OPEN_KIND_FILE_CON(const int& kind, const int& unit, int& status);
 // for an eigenvalue code (6, 14), else the time-history slots, each when its
 // kind's output flag is 1. Files are written atomically: they replace the old
 // file only when the run closes them with close_result_files(true); a run
-// that stops discards them and the old files stay. fail out: 0.
+// that stops discards them and the old files stay. What a run killed in its
+// commit left under a hidden name is removed first. fail out: 0.
 void flcheck(ResultUnits& units, int& fail, const ControlRecord& control);
 
-// Closes every open result file, keeping (committing) or discarding it.
+// Closes every open result file, keeping (committing: the new file is
+// renamed over the old one) or discarding it.
 void close_result_files(ResultUnits& units, bool keep);
+
+// Called, when set, after each file event of a commit: each rename of
+// close_result_files(keep) and each rewrite of the case control file by
+// end_block. Tests stop a run there to see what a kill leaves.
+extern std::function<void()> after_commit_event;
 
 // STAMP_OUTPUT_KINDS_CON  Stamps the descriptions of the written kinds with
 // "DD-MON-YY/hh:mm:ss  "; changed out 1 when anything was stamped.
 void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed);
+// CLEAR_OUTPUT_KINDS_CON  Blanks the descriptions STAMP_OUTPUT_KINDS_CON
+// would stamp: while the files are being replaced no stamp vouches for them.
+void CLEAR_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed);
 
 // The stamp text of a moment (20 bytes).
 std::string stamp_text(int year, int month, int day, int hour, int minute, int second);

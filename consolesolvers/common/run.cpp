@@ -38,11 +38,18 @@ int error_stop(int code, bool with_message)
 int end_block(const std::string& ctl_path, int analysis_code)
 {
     const ResultUnits written = result_units;
-    // The stamps go into the case control file after the commit: a file
-    // that cannot be rewritten stops the run first, so that the old results
-    // stay and the case never holds new results without their stamps.
+    std::string title;
+    std::vector<int> flags(KIND_COUNT);
+    const auto file_event = [] {
+        if (after_commit_event) after_commit_event();
+    };
+    // The stamps of the kinds to be replaced are cleared before the first
+    // rename and set after the last: a run that dies among the renames
+    // leaves files without stamps, never new and old files under the old
+    // stamps. A case control file that cannot be rewritten stops the run
+    // before the first, so that the old results stay with their stamps.
     int will_stamp = 0;
-    STAMP_OUTPUT_KINDS_CON(written, analysis_code, will_stamp);
+    CLEAR_OUTPUT_KINDS_CON(written, analysis_code, will_stamp);
     if (will_stamp) {
         const recio::Result w = casehub::can_write_case_control_file(trimmed(ctl_path), CONTROL_UNIT);
         if (!w.ok()) {
@@ -50,13 +57,20 @@ int end_block(const std::string& ctl_path, int analysis_code)
             log_text(" " + w.message);
             return error_stop(CODE_CONTROL_REWRITE);
         }
+        int mode = 0;
+        CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
+        if (mode == -1) return error_stop(CODE_CONTROL_REWRITE, true);
+        int cleared = 0;
+        CLEAR_OUTPUT_KINDS_CON(written, analysis_code, cleared);
+        mode = 1;
+        CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
+        if (mode == -1) return error_stop(CODE_CONTROL_REWRITE);
+        file_event();
     }
     close_result_files(result_units, true);
     result_units.reset();
     log("*", " ファイルのクローズ ok");
     int mode = 0;
-    std::string title;
-    std::vector<int> flags(KIND_COUNT);
     CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
     if (mode == -1) return error_stop(CODE_CONTROL_REWRITE, true);
     int changed = 0;
@@ -66,6 +80,7 @@ int end_block(const std::string& ctl_path, int analysis_code)
         mode = 1;
         CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
         if (mode == -1) return error_stop(CODE_CONTROL_REWRITE);
+        file_event();
     }
     return CODE_OK;
 }

@@ -24,12 +24,14 @@ namespace con {
 // error; the status stays 0, the results being whole.
 int run_console_program(const char* program, const char* log_name, const std::function<int()>& body);
 
-// The end block of a complete run: commits the result files, re-reads the
-// case control file, stamps the written kinds and rewrites it. Returns
-// CODE_CONTROL_REWRITE when the case control file cannot be read or
-// rewritten; a
-// file that cannot be rewritten is found before the commit, so that the
-// run's results are discarded and the old ones stay.
+// The end block of a complete run: clears the stamps of the kinds it
+// writes in the case control file, commits the result files, re-reads the
+// case control file, stamps the written kinds and rewrites it, so that a
+// kill at any moment leaves the old files with their stamps or files
+// without stamps. Returns CODE_CONTROL_REWRITE when the case control file
+// cannot be read or rewritten; a file that cannot be rewritten is found
+// before the commit, so that the run's results are discarded and the old
+// ones stay.
 [[nodiscard]] int end_block(const std::string& ctl_path, int analysis_code);
 
 // The stop of a run with `code`: writes the code's text with

@@ -357,6 +357,12 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         // writes it.
         {"response_beyond_result_reals", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
          "20 1e300 0.0 0.0 0.0 0.0 0.0", "結果ファイルの実数に収まらないため解析を中止します。Step No,:"},
+        // The one integer whose negation an int cannot hold, as the count
+        // of nodal loads and as a loaded node: refused where it is read.
+        {"nodal_load_count_most_negative", "Stepsolve", 7, "dload1.dat", "6\n19 10.0", "-2147483648\n19 10.0",
+         "節点荷重ファイルにエラーがある: dload1.dat"},
+        {"nodal_load_node_most_negative", "Stepsolve", 7, "dload1.dat", "\n20 10.0 0.0", "\n-2147483648 10.0 0.0",
+         "節点荷重ファイルにエラーがある: dload1.dat"},
         // A time step longer than the run: no output step would be written.
         {"shorter_than_one_output_interval", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
          "    0.400000E+01   90.100000E-01", "t1, t2, dt, IWSTP:"},

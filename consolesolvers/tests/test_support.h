@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "consolesolvers/common/model.h"
@@ -11,6 +12,20 @@
 #include "consolesolvers/stepsolve/dynamic_model.h"
 
 namespace contest {
+
+// One 120-byte record of a case control file: flag A, the kind, the file
+// name (50 bytes), flag B and the description (20 bytes, a stamp or a note).
+inline std::string case_record(char flag_a, const std::string& kind, const std::string& name, char flag_b,
+                               const std::string& description = "")
+{
+    std::string r = "||";
+    r += flag_a;
+    r += "||" + (kind + "      ").substr(0, 6) + "||" + (name + std::string(50, ' ')).substr(0, 50) + "||";
+    r += flag_b;
+    r += (description + std::string(20, ' ')).substr(0, 20);
+    r.resize(120, ' ');
+    return r;
+}
 
 // A model held in the records the solvers use, with its member stiffness
 // matrices in global axes (end axes identity or from the member direction).

@@ -144,17 +144,80 @@ TEST(StructureDisplay, NodesCentringAndImperfection)
     EXPECT_TRUE(has(shortf.log, " 構造用データ（初期不整）が不足している"));
 }
 
-TEST(StructureDisplay, DamagedNodeGroupSkipsTheRestOfIt)
+TEST(StructureDisplay, DamagedNodeGroupEndsTheReading)
 {
-    // A bad node record: no centring and no boundary records; the elements
-    // and members that follow are read from there on.
+    // A bad node record: no centring and no boundary records, and nothing
+    // after it is read: the records after a failed group stand out of step.
     const Read r = read_structure("0\n2 1 1 1 0 0\n1 0 0 0 0\n2 x 0 0 0\n" + ONE_ELEMENT +
                                       "1 1 2 1 0 3 0 0 0 0 0 0 0 0\n",
                                   {2, 2, 2});
     EXPECT_TRUE(has(r.log, " 構造用データ（座標）が間違っている。"));
     EXPECT_EQ(r.m.node_support_kind(1), 0);
+    EXPECT_EQ(r.m.element_model_type(1), 0);
+    EXPECT_EQ(r.m.member_nodes(1, 1), 0);
     const Read eof = read_structure("0\n3 0 0 0 0 0\n1 0 0 0 0\n");
     EXPECT_TRUE(has(eof.log, " 構造用データ（座標）が不足している"));
+}
+
+// Damaged copies of the example frame: one node line repeated with the
+// counts unchanged (an editor's slip), a coordinate or a rigid zone that is
+// no number, a member ending at a node the file does not have. Each is one
+// wrong record named with its file and line; nothing of another group is
+// read in its place, and no member is left pointing outside the nodes.
+TEST(StructureDisplay, DamagedExampleFilesStopAtTheirWrongRecord)
+{
+    std::ifstream in(std::string(VARDO_EXAMPLES) + "/frame3/struct.dat");
+    ASSERT_TRUE(in) << "example structure file";
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Lines of the example: 1-2 titles, 3 counts, 4-27 nodes, 28-33
+    // restraints, 34-35 elements, 36-74 members, 75 the rotation.
+    const auto line_at = [&](int k) {
+        std::size_t at = 0;
+        for (int j = 1; j < k; ++j) at = good.find('\n', at) + 1;
+        return at;
+    };
+    const auto with_line = [&](int k, const std::string& text) {
+        const std::size_t a = line_at(k), b = good.find('\n', a) + 1;
+        return good.substr(0, a) + text + good.substr(b);
+    };
+    const std::size_t n24 = line_at(27), after = line_at(28);
+    struct Case { const char* what; std::string file; const char* line; int record; };
+    const Case cases[] = {
+        {"node 24 twice", good.substr(0, after) + good.substr(n24, after - n24) + good.substr(after),
+         " 構造用データ（座標）が間違っている。", 28},
+        {"a coordinate of nan", with_line(10, "7 nan 0.0 350.0 0\n"), " 構造用データ（座標）が間違っている。", 10},
+        {"a rigid zone of inf", with_line(36, "1 1 7 1 1 0 0 1 1 inf 0. 0. 0.\n"), " 構造用データ（部材）が間違っている。", 36},
+        {"a member to node 99", with_line(40, "5 5 99 1 1 0 0 1 1 0. 0. 0. 0.\n"), " 構造用データ（部材）が間違っている。", 40},
+    };
+    // The structure file `file` read as the presenters read it: its fault.
+    const auto read_model = [](const std::string& file, StaticDisplayModel& m) {
+        const auto dir = testkit::scratch();
+        testkit::write_file(dir / "s.dat", file);
+        const DisplayCase dc = dfix::load_case(dfix::write_case(dir, "S", {{"struct", "s.dat"}}));
+        READ_STRUCT_COUNTS(dc, m.node_count, m.element_count, m.member_count, m.boundary_count, m.local_count,
+                           m.rotation_count);
+        m.allocate();
+        std::string fault = "before";
+        READ_SOLVER_DISPLAY_MODEL(dc, m, {0, 0, 0}, 0, 0.0f, &fault);
+        return fault;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaticDisplayModel m;
+        const std::string fault = read_model(c.file, m);
+        EXPECT_FALSE(recio::opened(STRUCT_UNIT));
+        EXPECT_EQ(fault.substr(0, fault.find('\n')), c.line);
+        EXPECT_NE(fault.find("s.dat, record " + std::to_string(c.record)), std::string::npos) << fault;
+        for (int k = 1; k <= m.member_count; ++k) {
+            const int i = m.member_nodes(1, std::size_t(k)), j = m.member_nodes(2, std::size_t(k));
+            EXPECT_TRUE((i == 0 && j == 0) || (i >= 1 && i <= 24 && j >= 1 && j <= 24)) << k;
+            EXPECT_TRUE(std::isfinite(m.member_length(std::size_t(k)))) << k;
+        }
+    }
+    // The example itself reads whole, with no fault.
+    StaticDisplayModel m;
+    EXPECT_EQ(read_model(good, m), "");
+    EXPECT_EQ(m.member_nodes(2, 39), 24);
 }
 
 TEST(ElementsDisplay, TypesExtraRecordsAndCapacities)

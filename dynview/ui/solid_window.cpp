@@ -109,6 +109,10 @@ void toggle_solid(Program& p, CDynviewView& v)
         d.solid_mode = 0;
         if (d.surface) d.surface->hide();
     } else {
+        if (!d.surface && !solids_available()) {
+            ui::message_box(solids_unavailable_text());
+            return;
+        }
         d.solid_mode = 1;
         if (!d.surface) {
             d.surface = new SolidWindow(p, v);

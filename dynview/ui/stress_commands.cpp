@@ -61,12 +61,21 @@ bool one_of(int t, std::initializer_list<int> types)
 
 void check_member(const DynResultStore& s, HistoryChoice& c, bool from_memory)
 {
-    if (c.member < 1 || c.member > s.member_count) {
+    if (c.member < 1 || c.member > s.member_count || std::size_t(c.member) > s.model.member_element.size() ||
+        std::size_t(c.member) > s.model.member_nodes.cols()) {
         c.error = MEMBER_ERROR;
         return;
     }
     const int e = s.model.member_element(std::size_t(c.member));
     const bool element = e >= 1 && e <= int(s.model.element_model_type.size());
+    // The history reads the member's element and end nodes: a member
+    // without an element (an actuator, or a member the structure file did
+    // not give) or with ends outside the nodes has no history to show.
+    const int i = s.model.member_nodes(1, std::size_t(c.member)), j = s.model.member_nodes(2, std::size_t(c.member));
+    if (!element || i < 1 || i > s.node_count || j < 1 || j > s.node_count) {
+        c.error = MEMBER_ERROR;
+        return;
+    }
     const int t = element ? s.model.element_model_type(std::size_t(e)) : 0;
     const int points = element ? section_points_per_kind(s.model.element_layout_kind(std::size_t(e))) : 0;
     if ((points == 2 && c.position != 0 && c.position != 2) || (points == 3 && c.position > 2)) {

@@ -4,6 +4,7 @@
 #include "dynview/ui/window_parts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "display/wave_input.h"
@@ -13,6 +14,7 @@
 #include "dynview/ui/graph_host.h"
 #include "presenter/ui/wave_windows.h"
 #include "dynview/ui/main_frame.h"
+#include "platform/num/convert.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "structure/casefiles/result_case.h"
@@ -60,7 +62,13 @@ bool wave_head(Program& p, int d, std::string& title, int& count, float& dtw)
 // frequency. A wave that cannot be read whole leaves the window as it was.
 void show_wave(Program& p, CDynviewView& v, int d, bool ground, const std::string& title, int count, float dtw)
 {
-    const int lead = static_cast<int>(p.store.first_step_time / dtw);
+    // The lead-in of the first stage in the wave's steps: a damaged control
+    // file can ask for more points than an int counts, which no graph takes.
+    const int lead = num::saturating_int32(p.store.first_step_time / dtw);
+    if (lead < 0 || std::int64_t(lead) + count > INT32_MAX) {
+        ui::message_box(wave_file_text(d));
+        return;
+    }
     const float factor = p.store.wave_max_acceleration[static_cast<std::size_t>(d - 1)];
     auto picture = std::make_unique<WavePicture>();
     const int rc = ground ? picture->graph.PrepareGroundDisplacement(p.startup.c.files, lead + count, d, lead, factor,

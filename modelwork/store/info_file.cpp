@@ -473,6 +473,15 @@ void load_info_file(const ModelCase& mc, ModelStore& s, ReadReport& report)
             refuse("grid counts that fit one another");
         if (alloc_grid_arrays(s, 0) != 0) refuse("a grid the memory can hold");
         if (c.n_section_param > c.capacity[SLOT_SECTION_PARAM]) {
+            // Every parameter set takes a record at least: a count the file
+            // cannot hold is refused before the array is sized for it.
+            const long at = recio::record_of(INFO_UNIT);
+            const long long present = recio::count_records(INFO_UNIT, c.n_section_param);
+            casehub::back_to_record(INFO_UNIT, at);
+            if (present < c.n_section_param)
+                throw recio::Error(INFO_UNIT, recio::path_of(INFO_UNIT), 1,
+                                   std::to_string(c.n_section_param) + " section parameter sets by the counts, " +
+                                       "the file holds " + std::to_string(present) + " records after them");
             c.capacity[SLOT_SECTION_PARAM] = c.n_section_param + 100;
             s.section_param_array.resize(std::size_t(c.capacity[SLOT_SECTION_PARAM]));
         }

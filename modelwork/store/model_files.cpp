@@ -171,9 +171,26 @@ OutputDefects output_defects(const ModelStore& s)
     return d;
 }
 
+std::string unread_file_refusal(const ModelCase& c, const ModelStore& s)
+{
+    for (const auto& [kind, file] : s.unread_files) {
+        const bool flagged = c.output_flags[std::size_t(kind - 1)] == 1 && model_file_writable_kind(kind);
+        if (!flagged || project_file_path(c, kind) != file.path) continue;
+        return file.path + " was not read at the start (" + file.why +
+               "), so it is not written over; build the model anew or write it under another name";
+    }
+    return {};
+}
+
 void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
 {
     report = {};
+    // Before anything is compacted or written: the files stay as they are.
+    if (std::string why = unread_file_refusal(c, s); !why.empty()) {
+        report.result = 2;
+        report.message = std::move(why);
+        return;
+    }
     // The structure file is written from the compacted store, so that the
     // files number nodes, members, elements and sections as the solvers
     // will. Without it the store is written as it stands and must hold no

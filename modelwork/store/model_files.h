@@ -39,9 +39,11 @@ bool model_file_writable_kind(int kind);
 //          could not be rewritten: the message names the file; the files
 //          before it stay written, the case control file is not updated
 //          when a model file failed;
-//        2 refused before anything was written: counts beyond the arrays,
-//          a member whose end nodes or element lie outside the counts, or
-//          deleted records while the structure file is not written.
+//        2 refused before anything was written: a flagged kind whose file
+//          the start-up load refused, to be written over that same file
+//          (unread_file_refusal); counts beyond the arrays, a member whose
+//          end nodes or element lie outside the counts, or deleted records
+//          while the structure file is not written.
 // When the structure kind is flagged the store is compacted first
 // (COMPACT_MODEL_DATA): deleted records go, the rest are renumbered and
 // every reference follows, and all the files are written from that.
@@ -63,5 +65,10 @@ struct OutputDefects {
     bool empty() const { return members_without_element.empty() && unconnected_nodes.empty(); }
 };
 OutputDefects output_defects(const ModelStore& s);
+
+// The first flagged kind whose file is one of the store's unread files,
+// under the path it was read from, as the message of result 2 (naming the
+// file and why it was not read); "" when there is none.
+std::string unread_file_refusal(const ModelCase& c, const ModelStore& s);
 
 }  // namespace mw

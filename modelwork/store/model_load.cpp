@@ -9,12 +9,26 @@
 
 namespace mw {
 
+namespace {
+
+// A file the load refused stays in the store's unread files, so that the
+// file output does not write the half the store holds over it.
+void note_unread(const ModelCase& c, ModelStore& s, int kind, const ReadReport& r)
+{
+    if (r.status >= 3) s.unread_files[kind] = {project_file_path(c, kind), r.message};
+}
+
+}  // namespace
+
 void load_case_model(const ModelCase& c, ModelStore& s, LoadReport& report)
 {
     report = {};
     load_structure(c, s, report.structure);
+    note_unread(c, s, KIND_STRUCT, report.structure);
     load_ro_models(c, s, report.ro_models);
+    note_unread(c, s, KIND_ROMODL, report.ro_models);
     load_special_sections(c, s, report.sections);
+    note_unread(c, s, KIND_FIBERM, report.sections);
     // Usage counts of the sections by the fibre elements.
     for (int e = 1; e <= s.counts.n_element; ++e) {
         const ElementRecord& r = s.element(e);
@@ -28,8 +42,18 @@ void load_case_model(const ModelCase& c, ModelStore& s, LoadReport& report)
     // The information file's node positions, when it has them, are the ones
     // the user set; they replace those derived from the codes.
     load_info_file(c, s, report.info);
+    note_unread(c, s, KIND_INFO, report.info);
     load_arb_sections(c, s, report.arb_sections);
+    note_unread(c, s, KIND_TOKU_D, report.arb_sections);
     load_node_values(c, s, report.load_scale, report.values);
+    // Without a structure the value files name nodes the store lacks: the
+    // message says that it is the structure file they were read against.
+    if (report.values.status >= 3 && (report.structure.status == 1 || report.structure.status == 2) &&
+        c.readable(KIND_STRUCT) == 1) {
+        const std::string path = project_file_path(c, KIND_STRUCT);
+        report.values.message = "no model was read from the structure file " + (path.empty() ? "(no name)" : path) +
+                                " (it is missing or empty); " + report.values.message;
+    }
     build_element_shape_labels(s);
     PARSE_ELEMENT_SHAPE_LABELS(s.counts.n_element, s.element_label_array);
 }

@@ -174,6 +174,7 @@ int alloc_model_arrays(ModelStore& s, int mode)
     auto& cap = c.capacity;
     int failed = 0;
     if (mode == 0) {
+        s.unread_files.clear();
         for (int k = 0; k < SLOT_COUNT; ++k)
             if (c.growth_step[std::size_t(k)] <= 0) c.growth_step[std::size_t(k)] = DEFAULT_STEPS[k];
         if (c.aux_growth_step <= 0) c.aux_growth_step = 20;

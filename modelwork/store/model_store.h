@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -248,6 +249,16 @@ struct ModelStore {
     std::vector<std::string> arb_section_names;        // 30 bytes at most, trimmed
     std::vector<ArbSectionParamRecord> arb_section_params;
     std::string arb_title;                             // 60 bytes at most, trimmed
+    // The files the start-up load refused, by kind. The store holds at most
+    // part of them, so the file output writes none of them over its file
+    // (model_files.h); sizing the store anew for a model (alloc_model_arrays
+    // mode 0, as a new model does) forgets them, that model being the
+    // user's own.
+    struct UnreadFile {
+        std::string path;   // the file as the case named it at the load
+        std::string why;    // the reader's message: file, record, what was expected
+    };
+    std::map<int, UnreadFile> unread_files;
 
     // Record n (1-based) of an array; the caller has checked n.
     NodeRecord& node(int n) { return node_array[std::size_t(n - 1)]; }
@@ -269,10 +280,11 @@ void init_growth_steps(ModelCounts& c);
 // AllocModelArrays. Mode 0 sizes every array from its count ((count / 100)
 // x 100 + 200; fibre parts (count / 100) x 500 + 1000; arbitrary sections
 // count + step; member models 100; auxiliary (count / 20) x 20 + 40; undo
-// log 200 and index 500) and clears it. Mode 1 grows every array whose
-// capacity is below its count to count + 100 (fibre parts + 500). Mode -1
-// releases every array and zeroes the model counts. Result 0; 1 when an
-// allocation failed (the array keeps what it had, its capacity says so).
+// log 200 and index 500) and clears it, and forgets the unread files. Mode
+// 1 grows every array whose capacity is below its count to count + 100
+// (fibre parts + 500). Mode -1 releases every array and zeroes the model
+// counts. Result 0; 1 when an allocation failed (the array keeps what it
+// had, its capacity says so).
 int alloc_model_arrays(ModelStore& s, int mode);
 
 // Grids past these are refused (result 1) rather than allocated: a damaged

@@ -122,20 +122,22 @@ void READ_NODE_LOADS(const ModelCase& c, const int& load_case, ModelStore& s, Re
 void load_node_values(const ModelCase& c, ModelStore& s, std::array<float, 5>& load_scale, ReadReport& report)
 {
     report = {};
-    auto keep = [&](const ReadReport& r) {
+    // The first refusal is the report; every refused kind is an unread file.
+    auto keep = [&](int kind, const ReadReport& r) {
         if (r.status > 0 && report.status <= 0) report = r;
+        if (r.status >= 3) s.unread_files[kind] = {project_file_path(c, kind), r.message};
     };
     ReadReport r;
     READ_MASS_MW(c, s, r);
-    keep(r);
+    keep(KIND_MASS, r);
     READ_INIDIS_MW(c, s, r);
-    keep(r);
+    keep(KIND_INIDIS, r);
     READ_INISTR_MW(c, s, r);
-    keep(r);
+    keep(KIND_INISTR, r);
     for (int k = 0; k < 5; ++k) {
         load_scale[std::size_t(k)] = 100.0f;
         READ_NODE_LOADS(c, k, s, r, load_scale[std::size_t(k)]);
-        keep(r);
+        keep(KIND_SLOAD1 + k, r);
     }
     if (report.status < 0) report.status = 0;
 }

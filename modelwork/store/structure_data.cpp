@@ -221,6 +221,17 @@ void READ_STRUCT_COUNTS(const ModelCase& mc, ModelStore& s, ReadReport& report)
             refuse(STRUCT_UNIT, "six counts on the counts line");
         for (std::int32_t x : v)
             if (x < 0) refuse(STRUCT_UNIT, "counts of 0 or more");
+        // Every node, local system, restraint, element, member and rotation
+        // takes a record of its own at least: counts the file cannot hold
+        // are refused before the store is sized for them.
+        const long long needed = 0LL + v[0] + v[1] + v[2] + v[3] + v[4] + v[5];
+        const long counts_record = recio::record_of(STRUCT_UNIT);
+        const long long present = recio::count_records(STRUCT_UNIT, needed);
+        if (present < needed)
+            throw recio::Error(STRUCT_UNIT, recio::path_of(STRUCT_UNIT), counts_record,
+                               "counts the file can hold: they name " + std::to_string(needed) +
+                                   " records, the file holds " + std::to_string(present) + " after them");
+        casehub::back_to_record(STRUCT_UNIT, counts_record);
         c.n_node = v[0];
         c.n_element = v[1];
         c.n_member = v[2];
@@ -230,7 +241,7 @@ void READ_STRUCT_COUNTS(const ModelCase& mc, ModelStore& s, ReadReport& report)
     } catch (const recio::Error& e) {
         clear_counts(c);
         recio::try_close(STRUCT_UNIT);
-        report.status = 1;
+        report.status = 3;
         report.message = e.what();
     }
 }

@@ -40,9 +40,11 @@ struct ReadReport {
 // READ_STRUCT_COUNTS  Opens the structure file on unit 5 and reads the
 // titles and the counts line into the store (a line of five counts gives no
 // rotations). status 0: unit 5 stays open at the first node item. 1 or 2
-// the open status of OPEN_PROJECT_FILE, the counts (with the sensor and
-// actuator counts) 0; 1 also when a title or the counts line cannot be read
-// or a count is negative (counts 0, unit 5 closed).
+// the open status of OPEN_PROJECT_FILE (no file to read), the counts (with
+// the sensor and actuator counts) 0. 3 a file that is there but refused: a
+// title or the counts line cannot be read, a count is negative, or the
+// counts name more records than the file holds after them (counts 0, unit
+// 5 closed, the message naming the file and the record).
 void READ_STRUCT_COUNTS(const ModelCase& c, ModelStore& s, ReadReport& report);
 
 // READ_STRUCT_DATA  Reads the rest of the open structure file, the sensor

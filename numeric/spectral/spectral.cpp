@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/num/convert.h"
+
 namespace num {
 
 void FFT_LENGTH(const int& n, int& N)
@@ -89,8 +91,11 @@ void PARZEN_WEIGHTS(const float& band, const float& T, const int& max_lags, floa
                     int& status)
 {
     u = (PARZEN_BAND / band) / T;
-    L = int(2.0f / u);
-    if (L > max_lags || W.size() < std::size_t(L) + 1) {
+    // The count is compared as a real: a long record with a wide band asks
+    // for more lags than an int holds, and a NaN for none that can be had.
+    const float lags = 2.0f / u;
+    L = num::saturating_int32(lags);
+    if (!(lags < float(max_lags) + 1.0f) || W.size() < std::size_t(L) + 1) {
         status = 2;
         return;
     }
@@ -169,7 +174,7 @@ void WAVE_FOURIER_SPECTRUM(const float& dt, const int& n, int& start, const int&
     } else if (kind == WINDOW_HANNING || kind == WINDOW_HAMMING) {
         const float a = kind == WINDOW_HANNING ? 0.25f : 0.23f;
         const float b = kind == WINDOW_HANNING ? 0.5f : 0.54f;
-        const int passes = int(band + 0.5f);
+        const int passes = num::saturating_int32(band + 0.5f);
         std::vector<float> old;
         for (int p = 0; p < passes; ++p) three_point_pass(smoothed, nfreq, a, b, a, old);
     }

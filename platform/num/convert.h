@@ -20,4 +20,18 @@ constexpr std::int32_t saturating_int32(double x)
     return static_cast<std::int32_t>(x);
 }
 
+// A drawing coordinate from a real (a value times a picture's scale): as
+// saturating_int32, but held within ±2^30, so that a point far off the
+// picture (a damaged file's 1e30, an infinity) stays far off it and the few
+// pixels added around it (a marker's half width, a label's offset) still
+// make an int. NaN gives 0.
+constexpr std::int32_t pixel_int32(double x)
+{
+    constexpr double far = 1073741824.0;
+    if (x != x) return 0;
+    if (x >= far) return 1073741824;
+    if (x <= -far) return -1073741824;
+    return static_cast<std::int32_t>(x);
+}
+
 }  // namespace num

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -451,6 +452,28 @@ void rewind(int unit)
 bool opened(int unit)
 {
     return detail::find_unit(unit) != nullptr;
+}
+
+int remove_stale_replacements(std::string_view path)
+{
+    const std::string p = detail::trimmed(path);
+    if (p.empty()) return 0;
+    const std::string os = detail::os_path(p);
+    const std::string folder = detail::folder_of(os);
+    const std::string stem = "." + os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1) + ".";
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        // The name a replacement takes beside its file: "." + name + "." +
+        // twelve hex digits (random_suffix).
+        if (name.size() != stem.size() + 12 || name.substr(0, stem.size()) != stem) continue;
+        if (name.substr(stem.size()).find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
+        if (::unlink((folder + "/" + std::string(name)).c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 bool exists(std::string_view path)

@@ -8,12 +8,17 @@
 #include "display/force_diagrams.h"
 #include "display/graph_scale.h"
 #include "platform/num/array.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 
 namespace {
 
 using appkit::Canvas;
+
+// A projected point as a pixel: a node or a response of any size (a
+// damaged file's 1e30 times the magnification) stays within the integers.
+int px(double v) { return num::pixel_int32(v); }
 
 // Selects a pen only when it differs from the one the loop selected last:
 // a device context makes a new pen object on every selection, which would
@@ -81,12 +86,12 @@ Ends member_ends(const FrameScene& s, std::span<const float> xy, int p)
 
 void line(Canvas& c, float x1, float y1, float x2, float y2)
 {
-    c.line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+    c.line(px(x1), px(y1), px(x2), px(y2));
 }
 
 void circle(Canvas& c, int x, int y, int r)
 {
-    c.ellipse(x - r, y - r, x + r, y + r);
+    c.ellipse(px(double(x) - r), px(double(y) - r), px(double(x) + r), px(double(y) + r));
 }
 
 int element_of(const FrameScene& s, int p) { return at(s.model.member_elements, z(p)); }
@@ -148,7 +153,7 @@ void node_circles(Canvas& c, const FrameScene& s, std::span<const float> xy, int
     const std::size_t n = z(s.model.nodes);
     for (std::size_t k = 0; k < n && 2 * k + 1 < xy.size(); ++k)
         if (at(s.model.mass_flags, z(row) * n + k) != 0)
-            circle(c, static_cast<int>(xy[2 * k]), static_cast<int>(xy[2 * k + 1]), r);
+            circle(c, px(xy[2 * k]), px(xy[2 * k + 1]), r);
 }
 
 void use(Canvas& c, PenChoice p) { c.pen(p.colour, p.width); }
@@ -253,7 +258,7 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         for (int k = 0; k < s.model.nodes && 2 * z(k) + 1 < xy.size(); ++k) {
             const int code = at(s.model.support_codes, z(k));
             if (code < 1 || code > 5) continue;
-            const int x = static_cast<int>(xy[2 * z(k)]), y = static_cast<int>(xy[2 * z(k) + 1]);
+            const int x = px(xy[2 * z(k)]), y = px(xy[2 * z(k) + 1]);
             if (!s.print) {
                 DrawSupportSymbol(c, code, x, y, t);
                 continue;
@@ -549,7 +554,7 @@ void plain_members(Canvas& c, const FrameScene& s, std::span<const float> xy, bo
 void node_mark(Canvas& c, std::span<const float> xy, int node)
 {
     if (node < 1 || 2 * z(node) > xy.size()) return;
-    circle(c, static_cast<int>(xy[2 * z(node - 1)]), static_cast<int>(xy[2 * z(node - 1) + 1]), 5);
+    circle(c, px(xy[2 * z(node - 1)]), px(xy[2 * z(node - 1) + 1]), 5);
 }
 
 }  // namespace
@@ -628,7 +633,7 @@ namespace {
 
 int radius(float v, float mag, float print_scale)
 {
-    return std::abs(static_cast<int>(v * mag * print_scale));
+    return std::abs(px(v * mag * print_scale));
 }
 
 void member_circles(Canvas& c, const FrameScene& s, const Ends& e, int p, int step)
@@ -640,7 +645,7 @@ void member_circles(Canvas& c, const FrameScene& s, const Ends& e, int p, int st
     const auto np = capacities(s.model.np, el), my = capacities(s.model.myp, el), mz = capacities(s.model.mzp, el);
     const float scale = s.print ? s.print_scale : 1.0f;
     auto at_fraction = [&](float f, int r) {
-        circle(c, static_cast<int>(e.x1 + f * (e.x2 - e.x1)), static_cast<int>(e.y1 + f * (e.y2 - e.y1)), r);
+        circle(c, px(e.x1 + f * (e.x2 - e.x1)), px(e.y1 + f * (e.y2 - e.y1)), r);
     };
     float a[3] = {0, 0, 0};
     const int comp = kind == 1 ? 3 : (kind == 2 ? 0 : (kind == 3 ? 1 : 2));
@@ -828,10 +833,10 @@ void DrawMaxStressCircles(Canvas& c, const FrameScene& s, std::span<const float>
                                          r.plastic_maxima, np, my, mz);
         auto draw = [&](float f, float value, PenChoice pen) {
             if (!std::isfinite(value)) return;   // no capacity: nothing to compare with
-            const int radius = std::abs(static_cast<int>(value * s.view.circle * scale));
+            const int radius = std::abs(px(value * s.view.circle * scale));
             if (radius == 0) return;
             use(c, pen);
-            circle(c, static_cast<int>(e.x1 + f * (e.x2 - e.x1)), static_cast<int>(e.y1 + f * (e.y2 - e.y1)), radius);
+            circle(c, px(e.x1 + f * (e.x2 - e.x1)), px(e.y1 + f * (e.y2 - e.y1)), radius);
         };
         if (code == 0) {
             draw(0.5f, v[0], v[0] > 0.0f ? white : red);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/num/convert.h"
+
 namespace dynview {
 
 namespace {
@@ -338,8 +340,10 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
             if (!member_selected(p, m)) continue;
             const int i = md.member_ends[2 * static_cast<std::size_t>(m)], j = md.member_ends[2 * static_cast<std::size_t>(m) + 1];
             if (i < 1 || j < 1 || i > md.nodes || j > md.nodes) continue;
-            c.line(static_cast<int>(xy[2 * static_cast<std::size_t>(i - 1)]), static_cast<int>(xy[2 * static_cast<std::size_t>(i - 1) + 1]),
-                   static_cast<int>(xy[2 * static_cast<std::size_t>(j - 1)]), static_cast<int>(xy[2 * static_cast<std::size_t>(j - 1) + 1]));
+            c.line(num::pixel_int32(xy[2 * static_cast<std::size_t>(i - 1)]),
+                   num::pixel_int32(xy[2 * static_cast<std::size_t>(i - 1) + 1]),
+                   num::pixel_int32(xy[2 * static_cast<std::size_t>(j - 1)]),
+                   num::pixel_int32(xy[2 * static_cast<std::size_t>(j - 1) + 1]));
         }
     };
     for (std::size_t half = 0; half < 2; ++half) {

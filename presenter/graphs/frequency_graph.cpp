@@ -9,6 +9,7 @@
 #include "presenter/graphs/step_marker.h"
 #include "presenter/section/axis_range.h"
 #include "presenter/shell/frequency_response.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 
@@ -35,7 +36,7 @@ struct Form {
     int L = 0, B = 0, W = 0, H = 0;
     ui::Font small, large;     // grid labels, captions
     ui::Colour text = ui::rgb(255, 255, 255), frame = ui::rgb(255, 255, 255), curve = ui::rgb(255, 255, 255);
-    int scaled(float v) const { return static_cast<int>(v * s); }
+    int scaled(float v) const { return num::pixel_int32(v * s); }
 };
 
 void frequency_graph(appkit::Canvas& c, const Form& f, const FrequencyCurve& curve)
@@ -58,13 +59,13 @@ void frequency_graph(appkit::Canvas& c, const Form& f, const FrequencyCurve& cur
     const int ny = y_step > 0.0f ? static_cast<int>(y_max / y_step) : 0;
     c.pen(ui::scale_colour(85), 1);
     for (int i = 0; i <= nx; ++i) {
-        const int x = static_cast<int>(sx * x_step * static_cast<float>(i) + static_cast<float>(L));
+        const int x = num::pixel_int32(sx * x_step * static_cast<float>(i) + static_cast<float>(L));
         c.line(x, T, x, B);
         text(x - 16, B + (f.print ? f.scaled(10) : 7),
              graph_text("%.2f", double(static_cast<float>(i) * x_step + static_cast<float>(curve.period[0]))), f.small);
     }
     for (int i = 0; i <= ny; ++i) {
-        const int y = static_cast<int>(static_cast<float>(B) - sy * y_step * static_cast<float>(i));
+        const int y = num::pixel_int32(static_cast<float>(B) - sy * y_step * static_cast<float>(i));
         c.line(L + W, y, L, y);
         text(f.print ? L - f.scaled(48) : L - 35, y - 5,
              graph_text(f.print ? "%.2f" : "%.1f", double(static_cast<float>(i) * y_step)), f.small);
@@ -84,11 +85,11 @@ void frequency_graph(appkit::Canvas& c, const Form& f, const FrequencyCurve& cur
         text(L + W - 20, B - 20, "T", f.large);
     }
     c.pen(f.curve, 2);
-    int px = L, py = static_cast<int>(B - double(sy) * curve.magnitude[0]);
+    int px = L, py = num::pixel_int32(B - double(sy) * curve.magnitude[0]);
     for (int i = 1; i <= N; ++i) {
         const std::size_t k = std::size_t(i);
-        const int x = static_cast<int>((curve.period[k] - curve.period[0]) * double(sx) + L);
-        const int y = static_cast<int>(B - double(sy) * curve.magnitude[k]);
+        const int x = num::pixel_int32((curve.period[k] - curve.period[0]) * double(sx) + L);
+        const int y = num::pixel_int32(B - double(sy) * curve.magnitude[k]);
         c.line(px, py, x, y);
         px = x;
         py = y;
@@ -121,8 +122,8 @@ void PrintFrequencyResponseGraph(appkit::Canvas& c, const FrameRect& frame, floa
     Form f;
     f.print = true;
     f.s = s;
-    f.W = static_cast<int>(0.85 * (frame.right - frame.left));
-    f.H = static_cast<int>(0.8 * (frame.bottom - frame.top));
+    f.W = num::pixel_int32(0.85 * (frame.right - frame.left));
+    f.H = num::pixel_int32(0.8 * (frame.bottom - frame.top));
     if (f.W < 1 || f.H < 1) return;
     f.L = frame.left + f.scaled(70);
     f.B = frame.top + f.scaled(10) + f.H;

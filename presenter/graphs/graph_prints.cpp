@@ -10,6 +10,7 @@
 #include "presenter/graphs/step_marker.h"
 #include "presenter/graphs/story_shear.h"
 #include "presenter/section/axis_range.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 namespace {
@@ -22,7 +23,7 @@ constexpr int ENERGY_WIDTHS[6] = {1, 2, 1, 2, 1, 2};
 
 int half(int u)
 {
-    return static_cast<int>(0.5f * static_cast<float>(u));
+    return num::pixel_int32(0.5f * static_cast<float>(u));
 }
 
 void frame_box(appkit::Canvas& c, int l, int t, int r, int b)
@@ -43,7 +44,7 @@ float value_axis(appkit::Canvas& c, int x0, int y0, int W, int H, float maximum,
     const float scale = static_cast<float>(H) / top;
     const char* f = axis_label_format(step, "%5.0f");
     for (int k = 1, K = axis_tick_count(top, step); k <= K; ++k) {
-        const int o = static_cast<int>(step * scale * static_cast<float>(k));
+        const int o = num::pixel_int32(step * scale * static_cast<float>(k));
         label(y0 - o, graph_text(f, double(static_cast<float>(k) * step)));
         c.line(x0, y0 - o, x0 + W, y0 - o);
         if (!both) continue;
@@ -56,10 +57,10 @@ float value_axis(appkit::Canvas& c, int x0, int y0, int W, int H, float maximum,
 void polyline(appkit::Canvas& c, const float* v, int n, int x0, int y0, float p, float scale)
 {
     if (n < 1) return;
-    int px = x0, py = y0 - static_cast<int>(v[0] * scale);
+    int px = x0, py = y0 - num::pixel_int32(v[0] * scale);
     for (int i = 1; i < n; ++i) {
-        const int x = static_cast<int>(static_cast<float>(i) * p + static_cast<float>(x0));
-        const int y = static_cast<int>(static_cast<float>(y0) - v[i] * scale);
+        const int x = num::pixel_int32(static_cast<float>(i) * p + static_cast<float>(x0));
+        const int y = num::pixel_int32(static_cast<float>(y0) - v[i] * scale);
         c.line(px, py, x, y);
         px = x;
         py = y;
@@ -141,14 +142,14 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     g.marker_on = 1;
     c.pen(axis_colour, axis_width);
     const int W = frame.right - frame.left;
-    const int H = static_cast<int>(0.5f * static_cast<float>(frame.bottom - frame.top));
+    const int H = num::pixel_int32(0.5f * static_cast<float>(frame.bottom - frame.top));
     const int n = std::min<int>(g.point_count, static_cast<int>(g.curve().size()));
     if (W < 1 || H < 1 || n == 0) {
         g.marker_on = 0;
         return 0;
     }
     const int x0 = frame.left + 2 * u;
-    const int y0 = frame.top + static_cast<int>(0.5f * static_cast<float>(frame.bottom - frame.top));
+    const int y0 = frame.top + num::pixel_int32(0.5f * static_cast<float>(frame.bottom - frame.top));
     g.extent_x = W;
     g.extent_y = H;
     g.origin_x = x0;
@@ -164,7 +165,7 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     const float per_unit =
         value_axis(c, x0, y0, W, H, g.max_value, true, [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); });
     const WaveTitles t = wave_titles(g);
-    text(x0 - 2 * u + half(W), y0 + H + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
+    text(x0 - 2 * u + half(W), y0 + H + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
     text(x0 - t.a * u + half(W), y0 + H + 3 * u, t.graph);
     if (t.unit) c.text(x0 - 5 * u, y0 + t.b * u, t.unit, print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     g.scale_y = per_unit * g.max_value;
@@ -284,12 +285,12 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
     c.pen(colour ? PRINT_BLUE : ui::BLACK, colour ? 1 : black_print_pen_width(page, 2));
     const int h = frame.bottom - frame.top;
     const int W = frame.right - frame.left;
-    if (W < 1 || static_cast<int>(0.5f * static_cast<float>(h)) < 1 || g.point_count == 0 || g.curve().empty()) {
+    if (W < 1 || num::pixel_int32(0.5f * static_cast<float>(h)) < 1 || g.point_count == 0 || g.curve().empty()) {
         g.marker_on = 0;
         return 0;
     }
     const bool positive = g.energy_shown[9] == 1;
-    const int H = static_cast<int>((positive ? 0.9f : 0.48f) * static_cast<float>(h));
+    const int H = num::pixel_int32((positive ? 0.9f : 0.48f) * static_cast<float>(h));
     const int x0 = frame.left + 2 * u, y0 = frame.top + H;
     g.extent_x = W;
     g.extent_y = H;
@@ -330,7 +331,7 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     g.marker_on = 1;
     c.pen(ui::BLACK, 1);
     const int W = frame.right - frame.left;
-    const int H = static_cast<int>(static_cast<float>(frame.bottom - frame.top) * 0.5f);
+    const int H = num::pixel_int32(static_cast<float>(frame.bottom - frame.top) * 0.5f);
     const int n = g.sample_count;
     if (W < 1 || H < 1 || n == 0 || !(g.end_time > 0.0f) ||
         g.samples().size() < 3 * static_cast<std::size_t>(n)) {
@@ -348,8 +349,8 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     g.scale_x = static_cast<float>(W) / g.end_time;
     const FactorAxis axis = load_factor_axis(g.max_factor, true);
     g.scale_y = static_cast<float>(H) / axis.top;
-    for (int i = 1; i <= static_cast<int>(g.end_time) + 1; ++i) {
-        const int x = static_cast<int>(static_cast<float>(i) * g.scale_x + static_cast<float>(x0));
+    for (int i = 1, seconds = time_axis_seconds(g.end_time) + 1; i <= seconds; ++i) {
+        const int x = num::pixel_int32(static_cast<float>(i) * g.scale_x + static_cast<float>(x0));
         text(x - 2 * u, y0 + half(u), graph_text("%4.1f", double(i)));
         c.line(x, y0 + H, x, y0 - H);
     }
@@ -357,36 +358,36 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
         text(x0 - 3 * u, y0, graph_text("%3.1f", 0.0));
         for (int k = 1; k <= static_cast<int>(axis.top / axis.step); ++k) {
             const float d = static_cast<float>(k) * axis.step * g.scale_y;
-            const int y = static_cast<int>(static_cast<float>(y0) - d), yd = static_cast<int>(static_cast<float>(y0) + d);
+            const int y = num::pixel_int32(static_cast<float>(y0) - d), yd = num::pixel_int32(static_cast<float>(y0) + d);
             text(x0 - 3 * u, y, graph_text("%3.1f", double(static_cast<float>(k) * axis.step)));
             text(x0 - 3 * u, yd, graph_text("%3.1f", double(-static_cast<float>(k) * axis.step)));
             c.line(x0, y, x0 + W, y);
             c.line(x0, yd, x0 + W, yd);
         }
     }
-    text(x0 - 2 * u + half(W), y0 + H + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
+    text(x0 - 2 * u + half(W), y0 + H + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
     text(x0 - 2 * u + half(W), y0 + H + 3 * u, "Staic Load");
     c.text(x0 - 5 * u, y0 + 5 * u, "Nondimensional Load Factor", print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     static const char* const legend[3] = {": Load D1", ": Load D2", ": Load D3"};
-    const int legend_y[3] = {u, static_cast<int>(2.5f * static_cast<float>(u)), 4 * u};
-    for (int k = 0; k < 3; ++k) text(x0 + W - static_cast<int>(7.5f * static_cast<float>(u)), y0 - H + legend_y[k], legend[k]);
+    const int legend_y[3] = {u, num::pixel_int32(2.5f * static_cast<float>(u)), 4 * u};
+    for (int k = 0; k < 3; ++k) text(x0 + W - num::pixel_int32(7.5f * static_cast<float>(u)), y0 - H + legend_y[k], legend[k]);
     const bool colour = page.printInColour == 1;
     const ui::Colour colours[3] = {ui::RED, ui::rgb(0, 0, 200), ui::rgb(0, 255, 0)};
     const int widths[3] = {5, 4, 3};
     for (int k = 0; k < 3; ++k) {
         c.pen(colour ? colours[k] : ui::BLACK, colour ? 1 : black_print_pen_width(page, widths[k]));
-        const int y = y0 - H + static_cast<int>(1.5f * static_cast<float>((k + 1) * u));
+        const int y = y0 - H + num::pixel_int32(1.5f * static_cast<float>((k + 1) * u));
         c.line(x0 + W - 10 * u, y + half(u), x0 + W - 9 * u, y + half(u));
         const float* s = g.samples().data() + static_cast<std::size_t>(k) * n;
-        auto y_of = [&](float v) { return static_cast<int>(static_cast<float>(y0) - v * g.scale_y); };
+        auto y_of = [&](float v) { return num::pixel_int32(static_cast<float>(y0) - v * g.scale_y); };
         int px = x0, py = y_of(s[0]);
         for (int j = 1; j <= n - 2; ++j) {
-            const int x = static_cast<int>(static_cast<float>(j) * g.time_step * g.scale_x + static_cast<float>(x0));
+            const int x = num::pixel_int32(static_cast<float>(j) * g.time_step * g.scale_x + static_cast<float>(x0));
             c.line(px, py, x, y_of(s[j]));
             px = x;
             py = y_of(s[j]);
         }
-        if (n >= 2) c.line(px, py, static_cast<int>(g.scale_x * g.end_time + static_cast<float>(x0)), y_of(s[n - 1]));
+        if (n >= 2) c.line(px, py, num::pixel_int32(g.scale_x * g.end_time + static_cast<float>(x0)), y_of(s[n - 1]));
     }
     g.marker_time = -1.0f;
     return g.marker_on;
@@ -416,8 +417,8 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     const ui::Font font = print_text_font(u);
     g.marker_on = 1;
     if (g.step_count == 0 || g.story_count == 0) return 0;
-    const int W = static_cast<int>(static_cast<float>(frame.right - frame.left) * 0.5f);
-    const int H = static_cast<int>(static_cast<float>(frame.bottom - frame.top) * 0.5f);
+    const int W = num::pixel_int32(static_cast<float>(frame.right - frame.left) * 0.5f);
+    const int H = num::pixel_int32(static_cast<float>(frame.bottom - frame.top) * 0.5f);
     if (W <= 0 || H <= 0) return 0;
     c.pen(colour ? ui::rgb(0, 0, 255) : ui::BLACK, colour ? page.otherLineWidth : black_print_pen_width(page, 1));
     const int x0 = frame.left + W + 2 * u, y0 = frame.top + H;
@@ -431,9 +432,9 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     g.scale_y = static_cast<float>(H) / top;
     for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * g.scale_y;
-        const int y = static_cast<int>(static_cast<float>(y0) - d), yd = static_cast<int>(static_cast<float>(y0) + d);
+        const int y = num::pixel_int32(static_cast<float>(y0) - d), yd = num::pixel_int32(static_cast<float>(y0) + d);
         text(x0 - 3 * u, y, story_tick_label(static_cast<float>(i) * step, step));
-        text(x0 - static_cast<int>(3.1f * static_cast<float>(u)), yd, story_tick_label(-static_cast<float>(i) * step, step));
+        text(x0 - num::pixel_int32(3.1f * static_cast<float>(u)), yd, story_tick_label(-static_cast<float>(i) * step, step));
         c.line(x0 - W, y, x0 + W, y);
         c.line(x0 - W, yd, x0 + W, yd);
     }
@@ -441,7 +442,7 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     g.scale_x = static_cast<float>(W) / top;
     for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * g.scale_x;
-        const int x = static_cast<int>(static_cast<float>(x0) + d), xd = static_cast<int>(static_cast<float>(x0) - d);
+        const int x = num::pixel_int32(static_cast<float>(x0) + d), xd = num::pixel_int32(static_cast<float>(x0) - d);
         text(x - 15, y0, story_tick_label(static_cast<float>(i) * step, step));
         text(xd - 25, y0, story_tick_label(-static_cast<float>(i) * step, step));
         c.line(x, y0 - H, x, y0 + H);
@@ -450,7 +451,7 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     c.line(x0, y0 - H, x0, y0 + H);
     c.line(x0 + W, y0, x0 - W, y0);
     text(x0 + u, y0 - H + half(u), "Qy");
-    text(x0 + W - static_cast<int>(1.2f * static_cast<float>(u)), y0 - u, "dv");
+    text(x0 + W - num::pixel_int32(1.2f * static_cast<float>(u)), y0 - u, "dv");
     // The fifth story's colour: one the first four do not use that shows on
     // white.
     const ui::Colour colours[5] = {ui::RED, ui::rgb(255, 255, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255),
@@ -460,12 +461,12 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     for (int j = 0; j < g.story_count && j < 5; ++j) {
         text(x0 - W + 5 * u, y0 - H + (2 * j + 1) * u, graph_text("%3d story", g.shown_story[j]));
         c.pen(colour ? colours[j] : ui::BLACK, colour ? 1 : black_print_pen_width(page, pens[j]));
-        const int y = y0 - H + static_cast<int>((2.0f * static_cast<float>(j) + 1.6f) * static_cast<float>(u));
+        const int y = y0 - H + num::pixel_int32((2.0f * static_cast<float>(j) + 1.6f) * static_cast<float>(u));
         c.line(x0 - W + 2 * u, y, x0 - W + 4 * u, y);
         if (g.history().size() < 2 * (static_cast<std::size_t>(j) + 1) * n) continue;
         const float* block = g.history().data() + 2 * static_cast<std::size_t>(j) * n;
-        auto px_of = [&](std::size_t t) { return static_cast<int>(block[2 * t + 1] * g.scale_x + static_cast<float>(x0)); };
-        auto py_of = [&](std::size_t t) { return static_cast<int>(static_cast<float>(y0) - block[2 * t] * g.scale_y); };
+        auto px_of = [&](std::size_t t) { return num::pixel_int32(block[2 * t + 1] * g.scale_x + static_cast<float>(x0)); };
+        auto py_of = [&](std::size_t t) { return num::pixel_int32(static_cast<float>(y0) - block[2 * t] * g.scale_y); };
         for (std::size_t t = 1; t < n; ++t) c.line(px_of(t - 1), py_of(t - 1), px_of(t), py_of(t));
     }
     return g.marker_on;

@@ -8,6 +8,7 @@
 
 #include "appkit/logic/wave_graph.h"
 #include "presenter/graphs/step_marker.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 namespace {
@@ -65,7 +66,7 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
     marker_on = 1;
     const ui::Font font = appkit::graph_label_font();
     c.pen(AXIS, 1);
-    const int W = width - 60, H = static_cast<int>(static_cast<float>(height - 60) * 0.5f);
+    const int W = width - 60, H = num::pixel_int32(static_cast<float>(height - 60) * 0.5f);
     if (W < 1 || H < 1) {
         marker_on = 0;
         return 0;
@@ -86,8 +87,8 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
     const FactorAxis axis = load_factor_axis(max_factor, false);
     scale_y = static_cast<float>(H) / axis.top;
     auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, TEXT, LOAD_BACKGROUND, true); };
-    for (int i = 1; i <= static_cast<int>(end_time) + 1; ++i) {
-        const int x = static_cast<int>(static_cast<float>(i) * scale_x + static_cast<float>(x0));
+    for (int i = 1, seconds = time_axis_seconds(end_time) + 1; i <= seconds; ++i) {
+        const int x = num::pixel_int32(static_cast<float>(i) * scale_x + static_cast<float>(x0));
         label(x - 16, y0 + 2, format("%2.0f", i));
         c.line(x, y0 + H, x, y0 - H);
     }
@@ -95,7 +96,7 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
         label(x0 - 27, y0, format("%3.1f", 0.0));
         for (int k = 1; k <= static_cast<int>(axis.top / axis.step); ++k) {
             const float d = static_cast<float>(k) * axis.step * scale_y;
-            const int y = static_cast<int>(static_cast<float>(y0) - d), yd = static_cast<int>(static_cast<float>(y0) + d);
+            const int y = num::pixel_int32(static_cast<float>(y0) - d), yd = num::pixel_int32(static_cast<float>(y0) + d);
             label(x0 - 27, y, format("%3.1f", double(static_cast<float>(k) * axis.step)));
             label(x0 - 35, yd, format("%3.1f", double(-static_cast<float>(k) * axis.step)));
             c.line(x0, y, x0 + W, y);
@@ -109,15 +110,15 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
         c.pen(CURVES[k], 1);
         c.line(x0 + W - 120, y0 - H + 15 + 16 * k, x0 + W - 100, y0 - H + 15 + 16 * k);
         const float* s = samples_.data() + static_cast<std::size_t>(k) * n;
-        auto y_of = [&](float v) { return static_cast<int>(static_cast<float>(y0) - v * scale_y); };
+        auto y_of = [&](float v) { return num::pixel_int32(static_cast<float>(y0) - v * scale_y); };
         int px = x0, py = y_of(s[0]);
         for (int j = 1; j <= n - 2; ++j) {
-            const int x = static_cast<int>(static_cast<float>(j) * time_step * scale_x + static_cast<float>(x0));
+            const int x = num::pixel_int32(static_cast<float>(j) * time_step * scale_x + static_cast<float>(x0));
             c.line(px, py, x, y_of(s[j]));
             px = x;
             py = y_of(s[j]);
         }
-        if (n >= 2) c.line(px, py, static_cast<int>(scale_x * end_time + static_cast<float>(x0)), y_of(s[n - 1]));
+        if (n >= 2) c.line(px, py, num::pixel_int32(scale_x * end_time + static_cast<float>(x0)), y_of(s[n - 1]));
     }
     marker_time = -1.0f;
     return marker_on;

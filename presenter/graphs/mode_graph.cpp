@@ -10,6 +10,7 @@
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
 #include "presenter/section/axis_range.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 namespace {
@@ -40,7 +41,7 @@ struct Form {
     {
         c.text(x, y, s, font, text, print ? ui::WHITE : MODE_BACKGROUND, !print);
     }
-    int circle() const { return print ? static_cast<int>(0.3f * static_cast<float>(u)) : 5; }
+    int circle() const { return print ? num::pixel_int32(0.3f * static_cast<float>(u)) : 5; }
     // A screen offset of the small axis texts in the form's units: on paper
     // scaled as a 16-pixel screen text line is to u.
     int px(int screen) const { return print ? screen * u / 16 : screen; }
@@ -83,7 +84,7 @@ void mode_number_axis(appkit::Canvas& c, const Form& f, int n, ModeGraphGeometry
     g.step_x = static_cast<float>(W) / static_cast<float>(n);
     const ModeAxisTicks ticks = mode_axis_ticks(n);
     for (int k = ticks.every; k <= ticks.last; k += ticks.every) {
-        const int x = static_cast<int>(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
+        const int x = num::pixel_int32(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
         c.line(x, y0, x, y0 - H);
         char text[16];
         std::snprintf(text, sizeof text, ticks.format, k);
@@ -108,7 +109,7 @@ void legend_sample(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g,
     const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
     c.pen(f.series[k], f.series_width[k]);
     if (f.print) {
-        const int y = y0 - H + static_cast<int>(static_cast<float>(u) * (static_cast<float>(k) + 1.5f));
+        const int y = y0 - H + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(k) + 1.5f));
         c.line(x0 + W - 13 * u, y, x0 + W - 12 * u, y);
     } else {
         c.line(x0 + W - sample_left, y0 - H + 5 + 16 * k, x0 + W - sample_right, y0 - H + 5 + 16 * k);
@@ -121,9 +122,9 @@ void print_titles(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g, 
                   const char* title, const char* vertical)
 {
     const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
-    f.label(c, x0 + static_cast<int>(0.5f * static_cast<float>(W)) - a * u, y0 + 3 * u, horizontal);
-    f.label(c, x0 + static_cast<int>(0.5f * static_cast<float>(W)) - 10 * u, y0 + 5 * u, title);
-    c.text(x0 - 5 * u, y0 + 3 * u - static_cast<int>(0.5f * static_cast<float>(H)), vertical, print_vertical_font(u),
+    f.label(c, x0 + num::pixel_int32(0.5f * static_cast<float>(W)) - a * u, y0 + 3 * u, horizontal);
+    f.label(c, x0 + num::pixel_int32(0.5f * static_cast<float>(W)) - 10 * u, y0 + 5 * u, title);
+    c.text(x0 - 5 * u, y0 + 3 * u - num::pixel_int32(0.5f * static_cast<float>(H)), vertical, print_vertical_font(u),
            ui::BLACK, ui::WHITE, false);
 }
 
@@ -136,13 +137,13 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     if (t.max_period != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     c.pen(f.axis, 1);
     for (int k = 1, K = mode_value_ticks(axis, f.print); k <= K; ++k) {
-        const int y = static_cast<int>(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
+        const int y = num::pixel_int32(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
         const std::string value = format(mode_value_format(axis.step), double(static_cast<float>(k) * axis.step));
         const std::string damping =
             format("%3.0f", double(static_cast<float>(k) * (axis.step / axis.top) * 0.2f * 100.0f));
         f.label(c, f.print ? x0 - 3 * u : x0 - 25, y, value);
-        f.label(c, f.print ? x0 + W + static_cast<int>(0.5f * static_cast<float>(u)) : x0 + W - 20, y, damping);
+        f.label(c, f.print ? x0 + W + num::pixel_int32(0.5f * static_cast<float>(u)) : x0 + W - 20, y, damping);
     }
     f.label(c, x0 + W - f.px(90), y0 - f.px(16), "Mode number");
     f.label(c, x0 - f.px(30), y0 - f.px(16), "Sec.");
@@ -155,8 +156,8 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         legend_text(c, f, g, k, names[k], 170);
         legend_sample(c, f, g, k, 200, 180);
         auto point = [&](int i, int& x, int& y) {
-            x = static_cast<int>(static_cast<float>(x0) + static_cast<float>(i) * g.step_x);
-            y = static_cast<int>(static_cast<float>(y0) - scales[k] * (*columns[k])[static_cast<std::size_t>(i - 1)]);
+            x = num::pixel_int32(static_cast<float>(x0) + static_cast<float>(i) * g.step_x);
+            y = num::pixel_int32(static_cast<float>(y0) - scales[k] * (*columns[k])[static_cast<std::size_t>(i - 1)]);
         };
         int px = 0, py = 0;
         point(1, px, py);
@@ -170,7 +171,7 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     }
     if (f.print) {
         print_titles(c, f, g, "Mode number", 2, "Natural Period and Damping Factor of Structure", "Natural Period(sec.)");
-        c.text(x0 + W + 3 * u, y0 + 3 * u - static_cast<int>(0.5f * static_cast<float>(H)), "Damping Factor(%)",
+        c.text(x0 + W + 3 * u, y0 + 3 * u - num::pixel_int32(0.5f * static_cast<float>(H)), "Damping Factor(%)",
                print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     }
     return 1;
@@ -203,8 +204,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         const float fine = S > 10.0f ? S / 10.0f : (S > 1.0f ? 1.0f : S);
         c.pen(ui::BLACK, 1);
         if (fine > 0.0f)
-            for (int i = 1, last = static_cast<int>(M / fine + 0.01f); i <= last; ++i) {
-                const int x = x0 + static_cast<int>(fine * g.step_x * static_cast<float>(i));
+            for (int i = 1, last = num::pixel_int32(M / fine + 0.01f); i <= last; ++i) {
+                const int x = x0 + num::pixel_int32(fine * g.step_x * static_cast<float>(i));
                 c.line(x, y0, x, y0 - H);
             }
         c.pen(f.axis, 1);
@@ -212,8 +213,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         c.line(x0, y0, x0, y0 - H);
         const char* fmt = S < 0.1f ? "%3.2f" : S < 1.0f ? "%3.1f" : S < 100.0f ? "%3.0f" : "%5.0f";
         if (S > 0.0f)
-            for (int j = 1, last = static_cast<int>(M / S + 0.01f); j <= last; ++j) {
-                const int b = static_cast<int>(S * g.step_x * static_cast<float>(j));
+            for (int j = 1, last = num::pixel_int32(M / S + 0.01f); j <= last; ++j) {
+                const int b = num::pixel_int32(S * g.step_x * static_cast<float>(j));
                 c.line(x0 + b, y0, x0 + b, y0 - H);
                 const std::string text = format(fmt, double(static_cast<float>(j) * S));
                 if (f.print) f.label(c, x0 + b - u, y0 + u, text);
@@ -228,7 +229,7 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
     if (t.max_beta != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     c.pen(f.axis, 1);
     for (int k = 1, K = mode_value_ticks(axis, false); k <= K; ++k) {
-        const int y = static_cast<int>(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
+        const int y = num::pixel_int32(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
         // The last tick may lie above the plot's top: its label is left out
         // rather than drawn over the head above it.
@@ -244,18 +245,18 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         for (int i = 1; i <= n; ++i) {
             const float v = t.beta[k][static_cast<std::size_t>(i - 1)];
             if (!(v > threshold)) continue;
-            const int y = static_cast<int>(static_cast<float>(y0) - v * g.scale_y);
+            const int y = num::pixel_int32(static_cast<float>(y0) - v * g.scale_y);
             if (o.x_axis == 0) {
-                stem(c, f, static_cast<int>(static_cast<float>(i) * g.step_x + static_cast<float>(x0)), y0, y);
+                stem(c, f, num::pixel_int32(static_cast<float>(i) * g.step_x + static_cast<float>(x0)), y0, y);
                 continue;
             }
             const float x_value = q[static_cast<std::size_t>(i - 1)];
             if (o.user_max_on == 1 && x_value > axis_top) continue;
-            const int x = static_cast<int>(x_value * g.step_x + static_cast<float>(x0));
+            const int x = num::pixel_int32(x_value * g.step_x + static_cast<float>(x0));
             char text[16];
             std::snprintf(text, sizeof text, "%3d", i);
             if (f.print)
-                c.text(x - u, y - static_cast<int>(1.5f * static_cast<float>(u)), text, f.value_font, ui::BLACK, ui::WHITE,
+                c.text(x - u, y - num::pixel_int32(1.5f * static_cast<float>(u)), text, f.value_font, ui::BLACK, ui::WHITE,
                        false);
             else c.text(x - 18, y - 24, text, f.font, TEXT, MODE_BACKGROUND, false);
             stem(c, f, x, y0, y);

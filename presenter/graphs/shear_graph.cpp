@@ -9,6 +9,7 @@
 #include "appkit/logic/wave_graph.h"
 #include "presenter/graphs/step_marker.h"
 #include "presenter/section/axis_range.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 namespace {
@@ -101,8 +102,8 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
 {
     marker_on = 1;
     c.pen(ui::BLACK, 1);
-    const int W = static_cast<int>(static_cast<float>(width - 40) * 0.5f);
-    const int H = static_cast<int>(static_cast<float>(height - 60) * 0.5f);
+    const int W = num::pixel_int32(static_cast<float>(width - 40) * 0.5f);
+    const int H = num::pixel_int32(static_cast<float>(height - 60) * 0.5f);
     if (W <= 0 || H <= 0 || step_count == 0 || story_count == 0) {
         marker_on = 0;
         return 0;
@@ -119,7 +120,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
     scale_y = static_cast<float>(H) / top;
     for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * scale_y;
-        const int y = static_cast<int>(static_cast<float>(y0) - d), yd = static_cast<int>(static_cast<float>(y0) + d);
+        const int y = num::pixel_int32(static_cast<float>(y0) - d), yd = num::pixel_int32(static_cast<float>(y0) + d);
         label(x0 - 45, y, story_tick_label(static_cast<float>(i) * step, step));
         label(x0 - 47, yd, story_tick_label(-static_cast<float>(i) * step, step));
         c.line(x0 - W, y, x0 + W, y);
@@ -132,7 +133,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
     const float g = selection.drift_angle == 1 ? 1000.0f : 1.0f;
     for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * scale_x;
-        const int x = static_cast<int>(static_cast<float>(x0) + d), xd = static_cast<int>(static_cast<float>(x0) - d);
+        const int x = num::pixel_int32(static_cast<float>(x0) + d), xd = num::pixel_int32(static_cast<float>(x0) - d);
         label(x - 15, y0, story_tick_label(static_cast<float>(i) * step * g, step * g));
         label(xd - 25, y0, story_tick_label(-static_cast<float>(i) * step * g, step * g));
         c.line(x, y0 - H, x, y0 + H);
@@ -154,9 +155,9 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
         c.line(x0 - W + 20, y0 - H + 16 * j + 5, x0 - W + 40, y0 - H + 16 * j + 5);
         const float* block = history_.data() + 2 * static_cast<std::size_t>(j) * n;
         auto px_of = [&](std::size_t t) {
-            return static_cast<int>(block[2 * t + 1] * scale_x + static_cast<float>(x0));
+            return num::pixel_int32(block[2 * t + 1] * scale_x + static_cast<float>(x0));
         };
-        auto py_of = [&](std::size_t t) { return static_cast<int>(static_cast<float>(y0) - block[2 * t] * scale_y); };
+        auto py_of = [&](std::size_t t) { return num::pixel_int32(static_cast<float>(y0) - block[2 * t] * scale_y); };
         for (std::size_t t = 1; t < n; ++t) c.line(px_of(t - 1), py_of(t - 1), px_of(t), py_of(t));
     }
     marker_shown = -1;
@@ -176,7 +177,7 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
     invert_marker(c, place, marker_drift, marker_shear);
     if (t < 0.0f) return;
     const std::string caption =
-        load_steps ? graph_text("Load No.:[%6d]   Q:[%14.3f] dv:[%10.4f]", static_cast<int>(t + 0.1f),
+        load_steps ? graph_text("Load No.:[%6d]   Q:[%14.3f] dv:[%10.4f]", num::pixel_int32(t + 0.1f),
                                 double(marker_shear), double(marker_drift))
                    : graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
                                 double(marker_drift));

@@ -61,7 +61,7 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
     const float fallback = s.max_amplitude != 0.0f ? s.max_amplitude : 1.0f;
     AXIS_TICKS(fallback, Vec1<float>(ticks), count, s.max_amplitude, size_class, decade);
     const float top = ticks[static_cast<std::size_t>(count - 1)] != 0.0f ? ticks[static_cast<std::size_t>(count - 1)] : 1.0f;
-    auto y_of = [&](float v) { return static_cast<int>(static_cast<float>(y0) - v / top * fH); };
+    auto y_of = [&](float v) { return graph_pixel(static_cast<float>(y0) - v / top * fH); };
     if (const char* fmt = amplitude_label_format(size_class, decade))
         for (int k = 0; k < count; ++k) {
             const float v = ticks[static_cast<std::size_t>(k)];
@@ -80,7 +80,7 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
         const float end = spectrum_axis_end(s.points, s.n_fft, s.dt);
         const float step = spectrum_frequency_step(end);
         for (int i = 1; i <= 10 && end > 0.0f && static_cast<float>(i) * step <= end; ++i) {
-            const int x = x0 + static_cast<int>(static_cast<float>(i) * step * fW / end);
+            const int x = x0 + graph_pixel(static_cast<float>(i) * step * fW / end);
             tick_label(x, text_of("%4.1f", double(static_cast<float>(i) * step)));
             c.line(x, y0, x, y0 - H);
         }
@@ -118,8 +118,8 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
     const int F = whole ? std::min(s.points, s.n_fft) : 0;
     const int first = s.axis_kind == 1 ? 0 : spectrum_first_period_point(record, F);
     auto x_of = [&](int j) {
-        if (s.axis_kind == 1) return x0 + static_cast<int>(static_cast<float>(j) * fW / static_cast<float>(F));
-        return x0 + static_cast<int>(PERIOD_POSITION(record, j) * fW / 2.5f);
+        if (s.axis_kind == 1) return x0 + graph_pixel(static_cast<float>(j) * fW / static_cast<float>(F));
+        return x0 + graph_pixel(PERIOD_POSITION(record, j) * fW / 2.5f);
     };
     for (int curve = 0; curve < (s.window_kind != 0 ? 2 : 1); ++curve) {
         c.pen(f.curve[curve], f.curve_width[curve]);

@@ -12,6 +12,7 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 
@@ -68,19 +69,35 @@ inline const char* axis_bracket_format(float step)
 }
 
 // The ticks on one side of an axis of end `top` every `step`:
-// int(top / step + 0.01), none without a step, at most 10,000.
+// int(top / step + 0.01), none without a step (or for a NaN), at most 10,000.
 inline int axis_tick_count(float top, float step)
 {
     if (!(step > 0.0f)) return 0;
     const float q = top / step + 0.01f;
+    if (!(q >= 0.0f)) return 0;
     return q >= 1.0e4f ? 10000 : static_cast<int>(q);
 }
 
+// A graph position in pixels from a real one (num::pixel_int32).
+inline int graph_pixel(double v) { return num::pixel_int32(v); }
+
 inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value, float y_value)
 {
-    const int x = static_cast<int>(x_value * p.scale_x + static_cast<float>(p.origin_x));
-    const int y = static_cast<int>(static_cast<float>(p.origin_y) - y_value * p.scale_y);
+    const int x = graph_pixel(x_value * p.scale_x + static_cast<float>(p.origin_x));
+    const int y = graph_pixel(static_cast<float>(p.origin_y) - y_value * p.scale_y);
     c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+}
+
+// The longest time axis the graphs label [s]: ten thousand ticks of ten
+// seconds. A longer one (a damaged time step) is labelled up to it.
+inline constexpr float LONGEST_TIME_AXIS = 1.0e5f;
+
+// The whole seconds of a time axis of `duration` seconds that get a tick:
+// none for a NaN or a negative duration, at most LONGEST_TIME_AXIS.
+inline int time_axis_seconds(float duration)
+{
+    if (!(duration >= 1.0f)) return 0;
+    return static_cast<int>(duration < LONGEST_TIME_AXIS ? duration : LONGEST_TIME_AXIS);
 }
 
 // Time ticks, labels and grid lines of a time axis from x0 over `duration`
@@ -92,15 +109,16 @@ inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value
 inline void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, float duration, float scale_x,
                       int char_width, const std::function<void(int x, const std::string&)>& label)
 {
+    if (!(duration <= LONGEST_TIME_AXIS)) duration = duration != duration ? 0.0f : LONGEST_TIME_AXIS;
     const appkit::TimeLabels labels = appkit::time_labels(duration);
     if (labels.second_ticks)
         for (int i = 1; i <= static_cast<int>(duration); ++i) {
-            const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
+            const int x = x0 + graph_pixel(static_cast<float>(i) * scale_x);
             c.line(x, y0 + 10, x, y0 - 10);
         }
     appkit::LabelRow row(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), char_width);
     for (int t = 1; t <= labels.count; ++t) {
-        const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
+        const int x = x0 + graph_pixel(static_cast<float>(t * labels.step) * scale_x);
         c.line(x, y0 + below, x, y0 - above);
         const std::string s = graph_text("%2d", t * labels.step);
         if (row.take(x, x + static_cast<int>(s.size()) * char_width)) label(x, s);

@@ -10,6 +10,7 @@
 #include "display/member_axes.h"
 #include "display/static_display_model.h"
 #include "structure/model/member_code.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 
@@ -163,7 +164,7 @@ int story_marker_pair(float time, float inv_dt, int n)
     const float q = time * inv_dt;
     if (!(q > 0.0f)) return 0;
     if (q >= static_cast<float>(n - 1)) return n - 1;
-    return static_cast<int>(q);
+    return num::pixel_int32(q);
 }
 
 std::string story_tick_label(float value, float step)

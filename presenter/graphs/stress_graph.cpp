@@ -9,6 +9,7 @@
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
 #include "presenter/section/axis_range.h"
+#include "platform/num/convert.h"
 
 namespace dynview {
 namespace {
@@ -88,7 +89,7 @@ struct Axis {
     int ticks = 0;
     int at(int origin, int k, int sign) const
     {
-        return static_cast<int>(static_cast<float>(origin) + static_cast<float>(sign) * step * scale *
+        return num::pixel_int32(static_cast<float>(origin) + static_cast<float>(sign) * step * scale *
                                                                  static_cast<float>(k));
     }
 };
@@ -118,8 +119,8 @@ void loop(appkit::Canvas& c, const CDynviewwave& w, int a, int b, float sx, floa
     const int n = points_of(w);
     const float* x = curve_of(w, a);
     const float* y = curve_of(w, b);
-    auto px = [&](int j) { return static_cast<int>(static_cast<float>(w.origin_x) + x[j] * sx); };
-    auto py = [&](int j) { return static_cast<int>(static_cast<float>(w.origin_y) - y[j] * sy); };
+    auto px = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_x) + x[j] * sx); };
+    auto py = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_y) - y[j] * sy); };
     for (int j = 1; j < n; ++j) c.line(px(j - 1), py(j - 1), px(j), py(j));
 }
 
@@ -129,11 +130,11 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const int n = points_of(w);
     const int width = f.right - f.left, height = f.bottom - f.top;
     if (f.print) {
-        w.extent_x = static_cast<int>(static_cast<float>(width) * 0.5f);
-        w.extent_y = static_cast<int>(static_cast<float>(height) * 0.5f);
+        w.extent_x = num::pixel_int32(static_cast<float>(width) * 0.5f);
+        w.extent_y = num::pixel_int32(static_cast<float>(height) * 0.5f);
     } else {
-        w.extent_x = static_cast<int>(static_cast<float>(width - 40) * 0.5f);
-        w.extent_y = static_cast<int>(static_cast<float>(height - 60) * 0.5f);
+        w.extent_x = num::pixel_int32(static_cast<float>(width - 40) * 0.5f);
+        w.extent_y = num::pixel_int32(static_cast<float>(height - 60) * 0.5f);
     }
     const int ex = w.extent_x, ey = w.extent_y;
     if (ex < 1 || ey < 1 || n == 0) {
@@ -141,14 +142,14 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         return 0;
     }
     const int u = f.u;
-    const int ox = f.print ? f.left + static_cast<int>(0.5f * static_cast<float>(width)) : f.left + 20 + ex;
-    const int oy = f.print ? f.top + static_cast<int>(0.5f * static_cast<float>(height)) : f.top + 20 + ey;
+    const int ox = f.print ? f.left + num::pixel_int32(0.5f * static_cast<float>(width)) : f.left + 20 + ex;
+    const int oy = f.print ? f.top + num::pixel_int32(0.5f * static_cast<float>(height)) : f.top + 20 + ey;
     w.origin_x = ox;
     w.origin_y = oy;
     const bool nd = w.nondimensional == 1;
     const int kind = w.graph_kind;
-    const int fifth = static_cast<int>(0.2f * static_cast<float>(u));
-    const int half = static_cast<int>(0.5f * static_cast<float>(u));
+    const int fifth = num::pixel_int32(0.2f * static_cast<float>(u));
+    const int half = num::pixel_int32(0.5f * static_cast<float>(u));
     auto grid_pen = [&] { f.print ? black_pen(c, f, 1) : c.pen(ui::BLACK, 1); };
     grid_pen();
 
@@ -166,8 +167,8 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             put(c, f, ox + half, yl + fifth, minus);
         } else if (f.print) {
             const float cw = wide ? 2.0f : 1.0f;
-            put(c, f, ox - static_cast<int>(1.5f * cw * static_cast<float>(u) + 10.0f), yu + fifth, plus);
-            put(c, f, ox - static_cast<int>(2.0f * cw * static_cast<float>(u) + 10.0f), yl + fifth, minus);
+            put(c, f, ox - num::pixel_int32(1.5f * cw * static_cast<float>(u) + 10.0f), yu + fifth, plus);
+            put(c, f, ox - num::pixel_int32(2.0f * cw * static_cast<float>(u) + 10.0f), yl + fifth, minus);
         } else if (nd) {
             put(c, f, ox - 35, yu, plus);
             put(c, f, ox - 45, yl, minus);
@@ -224,9 +225,9 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             else put(c, f, ox - ex + 50, oy - ey + 16 * i, t);
         }
         if (f.print) {
-            const int yt = oy - ey - static_cast<int>(1.5f * static_cast<float>(u));
+            const int yt = oy - ey - num::pixel_int32(1.5f * static_cast<float>(u));
             put(c, f, nd ? ox - 2 * u : ox - u, yt, nd ? "Nx/Np (My/Myp)" : "Nx (My)");
-            put(c, f, nd ? ox + ex - 8 * u : ox + ex - 4 * u, oy - static_cast<int>(1.5f * static_cast<float>(u)),
+            put(c, f, nd ? ox + ex - 8 * u : ox + ex - 4 * u, oy - num::pixel_int32(1.5f * static_cast<float>(u)),
                 nd ? "My/Myp (Mz/Mzp)" : "My (Mz)");
             put(c, f, nd ? ox - 10 * u : ox - 8 * u, oy + ey + 3 * u,
                 nd ? "Relationships of Nx/Np and My/Myp, Mz/Mzp" : "Relationships of Nx and My, Mz");
@@ -254,7 +255,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         };
         const Titles& t = titles[std::clamp(kind, 4, 8) - 4];
         if (f.print) {
-            put(c, f, ox - 4 * u, oy + ey + static_cast<int>(1.5f * static_cast<float>(u)), t.print_x);
+            put(c, f, ox - 4 * u, oy + ey + num::pixel_int32(1.5f * static_cast<float>(u)), t.print_x);
             put(c, f, ox - t.f * u, oy + ey + 3 * u, t.print_title);
             put_vertical(c, f, ox - ex - 3 * u, oy + t.g * u, t.print_y);
         } else {
@@ -277,7 +278,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             if (!f.print) c.pen(screen[z], 1);
             else if (f.colour) c.pen(colour[z], 2);
             else black_pen(c, f, black[z]);
-            const int y = f.print ? oy - ey + static_cast<int>(static_cast<float>(u) * (2.0f * float(i) - 1.5f))
+            const int y = f.print ? oy - ey + num::pixel_int32(static_cast<float>(u) * (2.0f * float(i) - 1.5f))
                                   : oy - ey + 16 * i - 27;
             if (f.print) c.line(ox - ex + u, y, ox - ex + 2 * u, y);
             else c.line(ox - ex + 20, y, ox - ex + 40, y);
@@ -297,7 +298,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
 // and 0 at the top, half, zero, half and bottom lines.
 void scale_labels(appkit::Canvas& c, const Form& f, int x_upper, int x_lower, int oy, int ey, float top)
 {
-    const int h = static_cast<int>(0.5f * static_cast<float>(ey));
+    const int h = num::pixel_int32(0.5f * static_cast<float>(ey));
     put(c, f, x_upper, oy - ey, text_of("%6.1f", double(top)));
     put(c, f, x_upper, oy - h, text_of("%6.1f", double(0.5f * top)));
     put(c, f, x_upper, oy, text_of("%6.1f", 0.0));
@@ -315,7 +316,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
     const int width = f.right - f.left, height = f.bottom - f.top;
     w.extent_x = f.print ? width : width - 50;
-    w.extent_y = f.print ? static_cast<int>(static_cast<float>(height) * 0.5f) : (height - 50) / 2;
+    w.extent_y = f.print ? num::pixel_int32(static_cast<float>(height) * 0.5f) : (height - 50) / 2;
     const int ex = w.extent_x, ey = w.extent_y;
     if (ex < 1 || ey < 1) {
         w.marker_on = 0;
@@ -323,7 +324,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
     const int u = f.u;
     const int ox = f.print ? f.left + 2 * u : f.left + 40;
-    const int oy = f.print ? f.top + static_cast<int>(0.5f * static_cast<float>(height)) : f.top + 20 + ey;
+    const int oy = f.print ? f.top + num::pixel_int32(0.5f * static_cast<float>(height)) : f.top + 20 + ey;
     w.origin_x = ox;
     w.origin_y = oy;
     const float d = static_cast<float>(ex) * w.inv_point_count;
@@ -331,9 +332,9 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const bool velocities = w.graph_kind == 9;
 
     f.print ? black_pen(c, f, 1) : c.pen(ui::WHITE, 1);
-    const int seconds = static_cast<int>(w.duration) + (f.print ? 1 : 0);
+    const int seconds = time_axis_seconds(w.duration) + (f.print ? 1 : 0);
     for (int t = 1; t <= seconds; ++t) {
-        const int x = static_cast<int>(static_cast<float>(t) * w.scale_x + static_cast<float>(ox));
+        const int x = num::pixel_int32(static_cast<float>(t) * w.scale_x + static_cast<float>(ox));
         c.line(x, oy + ey, x, oy - ey);
         put(c, f, x - 16, oy + 2, text_of("%2.0f", t));
     }
@@ -344,10 +345,10 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
                                               ": Member Displacement", ": Damper stress"};
     const char* const* legend = velocities ? velocity_legend : f.print ? print_disp : screen_disp;
     for (int r = 0; r < 4; ++r) {
-        if (f.print) put(c, f, ox + static_cast<int>(4.5f * static_cast<float>(u)), oy - ey + (r + 1) * u, legend[r]);
+        if (f.print) put(c, f, ox + num::pixel_int32(4.5f * static_cast<float>(u)), oy - ey + (r + 1) * u, legend[r]);
         else put(c, f, ox + 50, oy - ey + 16 * r, legend[r]);
     }
-    const int h = static_cast<int>(0.5f * static_cast<float>(ey));
+    const int h = num::pixel_int32(0.5f * static_cast<float>(ey));
     for (int y : {oy + ey, oy - ey, oy + h, oy - h}) c.line(ox, y, ox + ex, y);
 
     float force_scale = 0.0f;
@@ -363,8 +364,8 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     if (f.print) scale_labels(c, f, ox - 3 * u, ox - 3 * u, oy, ey, m);
     else scale_labels(c, f, ox - 30, ox - 35, oy, ey, m);
     if (f.print) {
-        const int mid = ox + static_cast<int>(0.5f * static_cast<float>(ex));
-        put(c, f, mid - 2 * u, oy + ey + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
+        const int mid = ox + num::pixel_int32(0.5f * static_cast<float>(ex));
+        put(c, f, mid - 2 * u, oy + ey + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
         put(c, f, mid - 10 * u, oy + ey + 3 * u,
             velocities ? "Time history of Maxwell Device Velocity" : "Time history of Maxwell Device Displacement");
         put_vertical(c, f, ox - 5 * u, oy + 5 * u, velocities ? "Velocity (kine)" : "Displacement (cm)");
@@ -383,7 +384,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         else if (f.colour) c.pen(colour[r], 2);
         else black_pen(c, f, black[r]);
         if (f.print) {
-            const int y = oy - ey + static_cast<int>(static_cast<float>(u) * (static_cast<float>(r) + 1.5f));
+            const int y = oy - ey + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(r) + 1.5f));
             c.line(ox + u, y, ox + 3 * u, y);
         } else {
             const int y = oy - ey + 16 * r + 5;
@@ -391,8 +392,8 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         }
         const float a = r < 3 ? scale_y : f.print ? force_scale : 1.1f * scale_y;
         const float* v = curve_of(w, r);
-        auto px = [&](int j) { return ox + static_cast<int>(static_cast<float>(j) * d); };
-        auto py = [&](int j) { return static_cast<int>(static_cast<float>(oy) - v[j] * a); };
+        auto px = [&](int j) { return ox + num::pixel_int32(static_cast<float>(j) * d); };
+        auto py = [&](int j) { return num::pixel_int32(static_cast<float>(oy) - v[j] * a); };
         for (int j = 1; j < n; ++j) c.line(px(j - 1), py(j - 1), px(j), py(j));
     }
     if (f.print) w.scale_y = force_scale;
@@ -411,7 +412,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
     const int u = f.u;
     const int W = f.right - f.left;
-    const int H = static_cast<int>(0.5f * static_cast<float>(f.bottom - f.top));
+    const int H = num::pixel_int32(0.5f * static_cast<float>(f.bottom - f.top));
     if (W < 1 || H < 1) {
         w.marker_on = 0;
         return 0;
@@ -425,8 +426,8 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     w.scale_x = p * w.inv_time_step;
     const bool nd = w.nondimensional == 1;
     black_pen(c, f, 1);
-    for (int j = 1; j <= static_cast<int>(w.duration) + 1; ++j) {
-        const int x = static_cast<int>(static_cast<float>(j) * w.scale_x + static_cast<float>(x0));
+    for (int j = 1, seconds = time_axis_seconds(w.duration) + 1; j <= seconds; ++j) {
+        const int x = num::pixel_int32(static_cast<float>(j) * w.scale_x + static_cast<float>(x0));
         c.line(x, y0 + H, x, y0 - H);
         put(c, f, nd ? x - 26 : x - 16, y0 + 2, text_of("%3.0f", j));
     }
@@ -435,10 +436,10 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     if (nd) {
         static const char* const legend[4] = {": Plastic function", ": Nx/Np", ": My/Myp", ": Mz/Mzp"};
         for (int i = 0; i < 4; ++i)
-            put(c, f, x0 + static_cast<int>(4.5f * static_cast<float>(u)), y0 - H + (i + 1) * u - 10, legend[i]);
+            put(c, f, x0 + num::pixel_int32(4.5f * static_cast<float>(u)), y0 - H + (i + 1) * u - 10, legend[i]);
         const int o = CDynviewwave::StressRange(w.curve_max[3]);
         w.scale_y = static_cast<float>(H) / static_cast<float>(o);
-        const int half = static_cast<int>(0.5f * static_cast<float>(H));
+        const int half = num::pixel_int32(0.5f * static_cast<float>(H));
         for (int y : {y0 + H, y0 - H, y0 + half, y0 - half}) c.line(x0, y, x0 + W, y);
         const int xl = x0 - 3 * u;
         put(c, f, xl, y0 - H, text_of("%2.1f", o));
@@ -450,17 +451,17 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     } else {
         static const char* const legend[3] = {":  Nx", ": (My)", ": (Mz)"};
         for (int i = 1; i <= 3; ++i)
-            put(c, f, x0 + static_cast<int>(9.5f * static_cast<float>(u)), y0 - H + i * u, legend[i - 1]);
+            put(c, f, x0 + num::pixel_int32(9.5f * static_cast<float>(u)), y0 - H + i * u, legend[i - 1]);
         const Axis a1 = axis_of(w.curve_max[0], H);
         w.scale_y = a1.scale;
         const char* f1 = axis_label_format(a1.step, "%6.0f");
         const float b = a1.step >= 100.0f ? 2.0f : 1.0f;
-        const int fifth = static_cast<int>(0.2f * static_cast<float>(u));
+        const int fifth = num::pixel_int32(0.2f * static_cast<float>(u));
         for (int j = 1; j <= a1.ticks; ++j) {
             const int ym = a1.at(y0, j, -1), yp = a1.at(y0, j, 1);
-            put(c, f, x0 - static_cast<int>(1.5f * b * static_cast<float>(u) + 10.0f), ym + fifth,
+            put(c, f, x0 - num::pixel_int32(1.5f * b * static_cast<float>(u) + 10.0f), ym + fifth,
                 text_of(f1, double(static_cast<float>(j) * a1.step)));
-            put(c, f, x0 - static_cast<int>(1.5f * b * static_cast<float>(u) + 20.0f), yp + fifth,
+            put(c, f, x0 - num::pixel_int32(1.5f * b * static_cast<float>(u) + 20.0f), yp + fifth,
                 text_of(f1, double(-static_cast<float>(j) * a1.step)));
             c.line(x0, ym, x0 + W, ym);
             c.line(x0, yp, x0 + W, yp);
@@ -479,10 +480,10 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         scales[2] = scales[3] = w.scale_y2;
         first = 1;
     }
-    const int mid = static_cast<int>(0.5f * static_cast<float>(W));
-    put(c, f, x0 - 2 * u + mid, y0 + H + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
+    const int mid = num::pixel_int32(0.5f * static_cast<float>(W));
+    put(c, f, x0 - 2 * u + mid, y0 + H + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
     if (nd) put(c, f, x0 - 10 * u + mid, y0 + H + 3 * u, "Nondimensional Stress Waves of Member");
-    else put(c, f, x0 - static_cast<int>(3.5f * static_cast<float>(u)) + mid, y0 + H + 3 * u, "断面力の時刻歴");
+    else put(c, f, x0 - num::pixel_int32(3.5f * static_cast<float>(u)) + mid, y0 + H + 3 * u, "断面力の時刻歴");
     put_vertical(c, f, x0 - 5 * u, y0 + 5 * u, nd ? "Nondimensional coefficient" : "断面力 Nx My Mz");
 
     black_pen(c, f, 2);
@@ -494,18 +495,18 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         if (f.colour) c.pen(colour[k], 2);
         else black_pen(c, f, black[k]);
         if (nd) {
-            const int y = y0 - H + static_cast<int>((static_cast<float>(k) + 1.5f) * static_cast<float>(u));
+            const int y = y0 - H + num::pixel_int32((static_cast<float>(k) + 1.5f) * static_cast<float>(u));
             c.line(x0 + u, y, x0 + 3 * u, y);
         } else {
-            const int y = y0 - H + static_cast<int>((static_cast<float>(k) + 0.5f) * static_cast<float>(u));
+            const int y = y0 - H + num::pixel_int32((static_cast<float>(k) + 0.5f) * static_cast<float>(u));
             c.line(x0 + 5 * u, y, x0 + 8 * u, y);
         }
         const float* v = curve_of(w, k);
         for (int i = 1; i < n; ++i)
-            c.line(static_cast<int>(static_cast<float>(i - 1) * p + static_cast<float>(x0)),
-                   static_cast<int>(static_cast<float>(y0) - scales[k] * v[i - 1]),
-                   static_cast<int>(static_cast<float>(i) * p + static_cast<float>(x0)),
-                   static_cast<int>(static_cast<float>(y0) - scales[k] * v[i]));
+            c.line(num::pixel_int32(static_cast<float>(i - 1) * p + static_cast<float>(x0)),
+                   num::pixel_int32(static_cast<float>(y0) - scales[k] * v[i - 1]),
+                   num::pixel_int32(static_cast<float>(i) * p + static_cast<float>(x0)),
+                   num::pixel_int32(static_cast<float>(y0) - scales[k] * v[i]));
     }
     w.marker_time = -1.0f;
     return w.marker_on;
@@ -573,7 +574,7 @@ void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height,
     if (w.marker_time != -1.0f) invert_marker(c, place, w.marker_x, w.marker_y);
     // Load step s is the state after it: point s - 1.
     const float at = w.load_steps ? t - 1.0f : t;
-    const int i = std::clamp(static_cast<int>(at * w.inv_time_step), 0, n - 1);
+    const int i = std::clamp(num::pixel_int32(at * w.inv_time_step), 0, n - 1);
     w.marker_x = curve_of(w, 2)[i];
     w.marker_y = curve_of(w, 1)[i];
     w.marker_time = t;

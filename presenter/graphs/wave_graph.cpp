@@ -175,7 +175,7 @@ float CDynviewwave::ValueAtTime(float t) const
     if (static_cast<std::size_t>(c + 1) * n > curve_.size()) c = 0;
     const float* p = curve_.data() + static_cast<std::size_t>(c) * n;
     const float q = t * inv_time_step;
-    if (q < 0.0f) return p[0];
+    if (!(q >= 0.0f)) return p[0];
     if (q >= static_cast<float>(n - 1)) return p[n - 1];
     const int i = static_cast<int>(q);
     if (graph_kind != 0) return p[i];
@@ -196,7 +196,7 @@ float CDynviewwave::EnergyValueAtTime(float t) const
             }
     const float* p = curve_.data() + static_cast<std::size_t>(c) * n;
     const float q = t * inv_time_step;
-    if (q < 0.0f) return p[0];
+    if (!(q >= 0.0f)) return p[0];
     if (q >= static_cast<float>(n - 1)) return p[n - 1];
     return p[static_cast<int>(q)];
 }
@@ -251,7 +251,7 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     scale_y = static_cast<float>(H) / top;
     const char* f = axis_label_format(step, "%5.0f");
     for (int k = 1; k <= K; ++k) {
-        const int o = static_cast<int>(step * scale_y * static_cast<float>(k));
+        const int o = graph_pixel(step * scale_y * static_cast<float>(k));
         c.text(x0 - 35, y0 - o, format(f, double(static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
         c.text(x0 - 35, y0 + o, format(f, double(-static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
         c.line(x0, y0 - o, x0 + W, y0 - o);
@@ -260,10 +260,10 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     scale_y = static_cast<float>(H) / top * max_value;
     c.pen(CURVE_BLUE, 1);
     const int n = std::min<int>(point_count, static_cast<int>(curve_.size()));
-    int px = x0, py = y0 - static_cast<int>(curve_[0] * scale_y);
+    int px = x0, py = y0 - graph_pixel(curve_[0] * scale_y);
     for (int i = 1; i < n; ++i) {
-        const int x = x0 + static_cast<int>(static_cast<float>(i) * p);
-        const int y = y0 - static_cast<int>(curve_[static_cast<std::size_t>(i)] * scale_y);
+        const int x = x0 + graph_pixel(static_cast<float>(i) * p);
+        const int y = y0 - graph_pixel(curve_[static_cast<std::size_t>(i)] * scale_y);
         c.line(px, py, x, y);
         px = x;
         py = y;
@@ -302,8 +302,8 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
     scale_x = p * inv_time_step;
     auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, STRESS_BACKGROUND, false); };
     c.pen(ui::WHITE, 1);
-    for (int j = 1; j <= static_cast<int>(duration); ++j) {
-        const int x = static_cast<int>(static_cast<float>(j) * scale_x + static_cast<float>(x0));
+    for (int j = 1, seconds = time_axis_seconds(duration); j <= seconds; ++j) {
+        const int x = graph_pixel(static_cast<float>(j) * scale_x + static_cast<float>(x0));
         c.line(x, y0 + H, x, y0 - H);
         label(x - 16, y0 + 2, format("%3.0f", j));
     }
@@ -332,8 +332,8 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         const char* f1 = axis_label_format(s1, "%6.0f");
         const int b = s1 >= 100.0f ? 2 : 1;
         for (int j = 1, K = axis_tick_count(m1, s1); j <= K; ++j) {
-            const int ym = static_cast<int>(static_cast<float>(y0) - s1 * scale_y * static_cast<float>(j));
-            const int yp = static_cast<int>(static_cast<float>(y0) + s1 * scale_y * static_cast<float>(j));
+            const int ym = graph_pixel(static_cast<float>(y0) - s1 * scale_y * static_cast<float>(j));
+            const int yp = graph_pixel(static_cast<float>(y0) + s1 * scale_y * static_cast<float>(j));
             label(x0 - (20 * b + 10), ym, format(f1, double(static_cast<float>(j) * s1)));
             label(x0 - (20 * b + 10), yp, format(f1, double(-static_cast<float>(j) * s1)));
             c.line(x0, ym, x0 + W, ym);
@@ -343,8 +343,8 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         scale_y2 = static_cast<float>(H) / m2;
         const char* f2 = axis_bracket_format(s2);
         for (int j = 1, K = axis_tick_count(m2, s2); j <= K; ++j) {
-            const int ym = static_cast<int>(static_cast<float>(y0) - s2 * scale_y2 * static_cast<float>(j));
-            const int yp = static_cast<int>(static_cast<float>(y0) + s2 * scale_y2 * static_cast<float>(j));
+            const int ym = graph_pixel(static_cast<float>(y0) - s2 * scale_y2 * static_cast<float>(j));
+            const int yp = graph_pixel(static_cast<float>(y0) + s2 * scale_y2 * static_cast<float>(j));
             label(x0 + 2, ym, format(f2, double(static_cast<float>(j) * s2)));
             label(x0 + 2, yp, format(f2, double(-static_cast<float>(j) * s2)));
             c.line(x0, ym, x0 + 10, ym);
@@ -362,10 +362,10 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         if (nondimensional == 1) c.line(x0 + 20, y0 - H + 5 + 16 * k, x0 + 40, y0 - H + 5 + 16 * k);
         else c.line(x0 + 110, y0 - H - 11 + 16 * k, x0 + 130, y0 - H - 11 + 16 * k);
         const float* v = curve_.data() + static_cast<std::size_t>(k) * n;
-        int px = x0, py = static_cast<int>(static_cast<float>(y0) - scales[k] * v[0]);
+        int px = x0, py = graph_pixel(static_cast<float>(y0) - scales[k] * v[0]);
         for (int i = 1; i < n; ++i) {
-            const int x = static_cast<int>(static_cast<float>(i) * p + static_cast<float>(x0));
-            const int y = static_cast<int>(static_cast<float>(y0) - scales[k] * v[i]);
+            const int x = graph_pixel(static_cast<float>(i) * p + static_cast<float>(x0));
+            const int y = graph_pixel(static_cast<float>(y0) - scales[k] * v[i]);
             c.line(px, py, x, y);
             px = x;
             py = y;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "appkit/logic/fibre_graphs.h"
+#include "platform/num/convert.h"
 #include "platform/text/text.h"
 #include "presenter/section/axis_range.h"
 #include "presenter/shell/result_store.h"
@@ -16,8 +17,11 @@ namespace dynview {
 
 namespace {
 
-int whole(float v) { return static_cast<int>(v + 0.5f); }
-int trunc_int(float v) { return static_cast<int>(v); }
+// A file's real as a code or a pixel: truncated, any real within the
+// integers (num::pixel_int32), so that a damaged file's 1e30 is a code no
+// table has, or a point far off the window, never an undefined conversion.
+int whole(float v) { return num::pixel_int32(v + 0.5f); }
+int trunc_int(float v) { return num::pixel_int32(v); }
 
 constexpr ui::Colour BLUE = ui::rgb(0, 0, 220);
 constexpr ui::Colour LIGHT = appkit::SECTION_LIGHT;
@@ -990,8 +994,8 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
                 for (std::size_t j = 0; j < 3; ++j) corners[3 * k + j] = a.p[k][j];
             std::array<float, 8> w{};
             PROJECT_QUAD_PRINT(corners, w, view_transform, frame, Point3{0, 0, 0}, print_scale);
-            const auto X = [&](std::size_t k) { return int(w[2 * k]) + print_offset.x; };
-            const auto Y = [&](std::size_t k) { return int(w[2 * k + 1]) + print_offset.y; };
+            const auto X = [&](std::size_t k) { return trunc_int(w[2 * k]) + print_offset.x; };
+            const auto Y = [&](std::size_t k) { return trunc_int(w[2 * k + 1]) + print_offset.y; };
             c.pen(style.colour_active == 1 ? arrow_colour(limits[std::size_t(i)], v) : ui::BLACK, width);
             c.line(X(0), Y(0), X(1), Y(1));
             const std::size_t head = a.head == 1 ? 1 : 0;

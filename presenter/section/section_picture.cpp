@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/num/convert.h"
+
 namespace dynview {
 
 FibreMemory& fibre_memory()
@@ -38,7 +40,7 @@ void DropLastFibre(FibreMemory& m)
 
 WindowPoint section_window_point(const SectionPoint& p, float scale, float origin_x, float origin_y)
 {
-    return {static_cast<int>(p.h * scale + origin_x), static_cast<int>(origin_y - p.v * scale)};
+    return {num::pixel_int32(p.h * scale + origin_x), num::pixel_int32(origin_y - p.v * scale)};
 }
 
 std::int32_t nearest_fibre(std::span<const WindowPoint> candidates, float x, float y)

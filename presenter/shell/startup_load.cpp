@@ -87,9 +87,12 @@ void read_model(DynStartup& s, const char*& pending)
     m.member_sections.assign(at(all) + 1, disp::MemberSection{});
     pending = startup_memory_text();
 
-    if (recio::opened(disp::STRUCT_UNIT))
+    if (recio::opened(disp::STRUCT_UNIT)) {
+        std::string fault;
         disp::READ_SOLVER_DISPLAY_MODEL(s.c.files, m, st.axis_centring_flags, st.initial_displacement_switch,
-                                        st.initial_displacement_scale);
+                                        st.initial_displacement_scale, &fault);
+        if (!fault.empty()) s.messages.push_back(structure_fault_text() + fault);
+    }
     APPLY_ARBITRARY_POINT_KINDS(st);
     if (entries > 0) READ_SECTIO_RECORDS(st, entries, factor);
     if (m.arb_list_length > 0) {
@@ -143,6 +146,11 @@ void stop(DynStartup& s, int status, const std::string& message)
 }
 
 }  // namespace
+
+std::string structure_fault_text()
+{
+    return "Sorry! System could not read the structure file whole; the model shows what was read before:\n";
+}
 
 const char* startup_memory_text()
 {

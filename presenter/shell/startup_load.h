@@ -33,6 +33,9 @@ struct DynStartup {
 
 // The allocation-failure messages of the start-up load.
 const char* startup_memory_text();
+// The head of the message of a structure file the display model could not
+// read whole (the load goes on): the reader's fault follows it.
+std::string structure_fault_text();
 
 // The time axis of the stored results, in single precision with truncation
 // toward zero:

@@ -4,10 +4,37 @@
 #include <array>
 
 #include <GL/gl.h>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 
 #include "appkit/ui/solid_view.h"
+#include "platform/ui/glview.h"
 
 namespace dynview {
+
+bool solids_available()
+{
+    static const bool available = [] {
+        // The solid windows' own format, as their first window sets it.
+        ui::use_compatibility_format();
+        QOpenGLContext context;
+        context.setFormat(QSurfaceFormat::defaultFormat());
+        if (!context.create()) return false;
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
+        context.doneCurrent();
+        return true;
+    }();
+    return available;
+}
+
+const char* solids_unavailable_text()
+{
+    return "Sorry! Solid pictures are not available here: no OpenGL context can be created.";
+}
 
 namespace {
 

@@ -8,6 +8,14 @@
 
 namespace dynview {
 
+// Whether an OpenGL context of the solid windows' format can be had here,
+// tried once per process on a surface of its own: where none can (no GL
+// driver, a platform without OpenGL), a solid window would have nothing to
+// draw into, so the solid command says so instead (solids_unavailable_text)
+// and the program goes on with its line pictures.
+bool solids_available();
+const char* solids_unavailable_text();
+
 // A gathered frame drawn with its context current: members and joints
 // (blended while see-through, their fibre cells and bars coloured by
 // stress), then walls and floors always blended; in the materials of

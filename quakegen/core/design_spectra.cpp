@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/num/convert.h"
 #include "quakegen/core/input_wave.h"
 #include "quakegen/core/transform.h"
 
@@ -281,7 +282,9 @@ void WAVE_LENGTH_SETUP(float& dt, int& NN, float& td, const int& sizePriority)
         WAVE_ARRAY_SIZE(NN);
         dt = td / float(NN);
     } else if (sizePriority == SIZE_STEP_FIRST) {
-        int count = int(td / dt);
+        // Any duration over any step: the count is held within the integers
+        // before it is rounded to a wave length.
+        int count = num::saturating_int32(td / dt);
         WAVE_ARRAY_SIZE(count);
         NN = std::max(count, 2048);
         td = float(NN) * dt;

@@ -51,15 +51,21 @@ void READ_TARGET_SPECTRUM(int& status, const std::string& path, const int& pathL
     std::string line;
     std::int32_t n = 0, code = 0;
     float b = 0.0f, c = 0.0f, d = 0.0f;
+    // The envelope rises as (t/tb)² to tb, holds to tc and decays to td:
+    // times in that order, tb above 0, or the envelope divides by zero. A td
+    // of 0 takes all three from the magnitude.
+    const auto envelope = [&] {
+        if (d == 0.0f) return std::isfinite(b) && std::isfinite(c);
+        return b > 0.0f && c >= b && d > c && d <= MAX_ENVELOPE_TIME;
+    };
     bool ok = recio::try_read_line(WAVE_FILE_UNIT, line).ok() &&
-              recio::try_read(WAVE_FILE_UNIT, "*", n, code, b, c, d).ok() && n >= 1 && std::isfinite(b) &&
-              std::isfinite(c) && std::isfinite(d);
+              recio::try_read(WAVE_FILE_UNIT, "*", n, code, b, c, d).ok() && n >= 1 && envelope();
     PendingSpectrum read;
     try {
         for (int k = 0; ok && k < n; ++k) {
             float p = 0.0f, y = 0.0f;
-            ok = recio::try_read(WAVE_FILE_UNIT, "*", p, y).ok() && p > 0.0f && y > 0.0f && std::isfinite(p) &&
-                 std::isfinite(y) && (k == 0 || p > read.periods.back());
+            ok = recio::try_read(WAVE_FILE_UNIT, "*", p, y).ok() && p > 0.0f && y > 0.0f && p <= MAX_PERIOD &&
+                 y <= MAX_ORDINATE && (k == 0 || p > read.periods.back());
             read.periods.push_back(p);
             read.ordinates.push_back(y);
         }

@@ -15,6 +15,14 @@
 
 namespace qg {
 
+// The largest values a target spectrum may give: an envelope time (tb, tc,
+// td) of a day, a period of 100 s, an ordinate of a billion gal or kine.
+// Past them no earthquake wave fits, and the fitting's squares and sums
+// leave the single-precision reals.
+inline constexpr float MAX_ENVELOPE_TIME = 86400.0f;
+inline constexpr float MAX_PERIOD = 100.0f;
+inline constexpr float MAX_ORDINATE = 1.0e9f;
+
 // READ_TARGET_SPECTRUM  Two calls make one read; the file is taken whole
 // at the first, so that a file that ends early or holds a value that is
 // not a number changes nothing.
@@ -22,9 +30,12 @@ namespace qg {
 //                 bytes), title (30 bytes), tb, tc, td set, the points
 //                 kept for the second call; −1: the file does not open,
 //                 ends early, holds a value that is not a number, N below
-//                 1, a period not above 0 or not above the one before, or
-//                 an ordinate not above 0 (the log–log table needs them):
-//                 every output unchanged.
+//                 1, envelope times out of order (0 < tb ≤ tc < td) or past
+//                 MAX_ENVELOPE_TIME (td 0: the three are the magnitude's,
+//                 tb and tc need only be numbers), a period not above 0,
+//                 not above the one before or past MAX_PERIOD, or an
+//                 ordinate not above 0 (the log–log table needs them) or
+//                 past MAX_ORDINATE: every output unchanged.
 //                 in 1: the second call. Out 0: ordinates(1..N) and
 //                 periods(1..N), firstPeriod and lastPeriod set; −1
 //                 without a first call that succeeded.

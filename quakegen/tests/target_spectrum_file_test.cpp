@@ -106,6 +106,16 @@ TEST(TargetSpectrumFile, RefusedFilesChangeNothing)
         {"a period of 0", "t\n\n 2 1 1 2 3\n 0 100\n 0.5 200\n"},
         {"an ordinate of 0", "t\n\n 2 1 1 2 3\n 0.1 100\n 0.5 0\n"},
         {"no header", "t\n"},
+        // Envelope times out of order or past a day, ordinates past the
+        // reals the fitting can square and sum, values that are no numbers.
+        {"tb 0", "t\n\n 2 1 0 2 3\n 0.1 100\n 0.5 200\n"},
+        {"tc before tb", "t\n\n 2 1 3 2 4\n 0.1 100\n 0.5 200\n"},
+        {"td at tc", "t\n\n 2 1 1 2 2\n 0.1 100\n 0.5 200\n"},
+        {"envelope times of 1e30", "t\n\n 2 1 1e30 1e30 1e30\n 0.1 100\n 0.5 200\n"},
+        {"tb of nan", "t\n\n 2 1 nan 2 3\n 0.1 100\n 0.5 200\n"},
+        {"an ordinate of 1e38", "t\n\n 2 1 1 2 3\n 0.1 1e38\n 0.5 200\n"},
+        {"an ordinate of inf", "t\n\n 2 1 1 2 3\n 0.1 100\n 0.5 inf\n"},
+        {"a period of 1e30", "t\n\n 2 1 1 2 3\n 0.1 100\n 1e30 200\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

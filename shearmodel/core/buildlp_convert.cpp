@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/num/convert.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 #include "shearmodel/core/buildlp_generate.h"
@@ -66,7 +67,7 @@ void trace_ikd(CheckFile& check, const CardStore& ikd)
         CardFields f;
         SPLIT_FIELDS_10(2, ikd, line, count, f);
         double v = 0.0;
-        if (READ_NUMBER(f[3], v)) iz = static_cast<int>(v);
+        if (READ_NUMBER(f[3], v)) iz = num::saturating_int32(v);
         for (int k = 1; k <= f.count(); ++k) check.write("(A,I2,A,A)", "mdat", k, ":", f[k]);
     }
     check.write("(A,3I4)", "iz=", iz);
@@ -191,6 +192,12 @@ ConvertResult BUILDLP_CONVERT(const std::string& lpPath, const std::string& ikdP
     r.counts[5] = model.nRotatedMembers;
     trace_counts();
     APPLY_AXIAL_FORCES(model, d.axialForces, gridNode, d.placements, d.lowest, d.highest, set.direction);
+    // Values that each stayed within the reals can still multiply past them
+    // (a huge axial force times a story's area): such a model is not built.
+    if (!model_reals_finite(model)) {
+        r.error = {0, "数値が実数の範囲を超えます"};
+        return r;
+    }
     check.remove();
     r.model = std::move(model);
     r.input = std::move(in);

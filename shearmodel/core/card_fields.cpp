@@ -3,6 +3,7 @@
 #include "shearmodel/core/card_fields.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -224,7 +225,9 @@ bool READ_NUMBER(std::string_view t, double& value)
     char* stop = nullptr;
     errno = 0;
     const double v = std::strtod(c.c_str(), &stop);
-    if (stop != c.c_str() + c.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    // The model holds its reals in single precision: a magnitude beyond it
+    // is no value of the model, however the digits read.
+    if (stop != c.c_str() + c.size() || errno == ERANGE || !(std::fabs(v) <= FLT_MAX)) return false;
     value = v;
     return true;
 }

@@ -105,7 +105,8 @@ int FIELD_KIND(std::string_view field);
 
 // READ_NUMBER  A free-form number (optional sign, digits, decimal point,
 // exponent; leading blanks skipped, a blank or comma ends it). false: no
-// number there, or text that is not a number before the end.
+// number there, text that is not a number before the end, or a magnitude
+// beyond the single-precision reals the model holds (FLT_MAX).
 bool READ_NUMBER(std::string_view text, double& value);
 // READ_INTEGER  As READ_NUMBER for an integer: false also for a fraction or a
 // value outside 32 bits.

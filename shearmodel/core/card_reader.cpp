@@ -64,6 +64,11 @@ bool READ_SHA1_CARD(CardCounts& c, const CardStore& store, CardError& error)
         for (int k = 1; k <= 3; ++k)
             if (!blank(f[k]) && !READ_INTEGER(f[k], *v[static_cast<std::size_t>(k - 1)]))
                 return refuse_card(store, line, "ix, iy, iz は整数です", error);
+        // No group can have more lines or levels than its names can number,
+        // and the grid is sized by these counts before any name is read.
+        for (const int* count : v)
+            if (*count > MAX_GROUP_NAMES)
+                return refuse_card(store, line, "ix, iy, iz は " + std::to_string(MAX_GROUP_NAMES) + " 以下です", error);
     }
     for (int l = 1; l <= store.size(); ++l) {
         const int k = store.keyword[static_cast<std::size_t>(l - 1)];

@@ -37,7 +37,11 @@ struct CardCounts {
 };
 
 // READ_SHA1_CARD  ix, iy, iz from the first SHA1 card (0 without one) and
-// the card counts. false: a SHA1 field or a ROLL/FIX1 card it cannot read.
+// the card counts. false: a SHA1 field or a ROLL/FIX1 card it cannot read,
+// or a count above MAX_GROUP_NAMES.
+// The most lines or levels of one group: the names a range can number
+// (NEXT_NAME ends at 999).
+inline constexpr int MAX_GROUP_NAMES = 999;
 bool READ_SHA1_CARD(CardCounts& counts, const CardStore& store, CardError& error);
 
 // READ_SHA2_CARD  The names of the X-group lines (cx, ix names), Y-group

@@ -300,6 +300,13 @@ TEST(BuildlpConvert, RefusedConversionsGiveNoModel)
     std::string bay(BAY);
     bay.replace(bay.find("C1 C1"), 5, "C1 *");
     const fs::path braced = cards(bay + "BME1 V1 X 20 100\nPLM3 A 1F V1\n");
+    // The example with its axial forces replaced.
+    const auto example_with = [](const std::string& forces) {
+        const std::string given = "AXF1 A:B 1F 30 30\nAXF1 A:B 2F 10 10";
+        std::string text = read_file(EXAMPLE);
+        text.replace(text.find(given), given.size(), forces);
+        return cards(text);
+    };
     struct Case { const char* name; fs::path cards; LinkSettings settings; std::string ikd; int code; std::string why = ""; };
     const Case cases[] = {
         {"missing card file", testkit::scratch() / "none.inp", plane(1, 1), "", CONVERT_NO_FILE},
@@ -312,6 +319,13 @@ TEST(BuildlpConvert, RefusedConversionsGiveNoModel)
          cards("SHA1 101 2 2\nSHA2 X 1:101 Y A B Z 1F 2F\nGME1 2F G1 H-400*200*8*13\nCME1 1F C1 BX-300*12\n"
                "PLM2 101 1F C1\n"),
          plane(3, 0), "", CONVERT_NOT_BUILT, "部材位置コードの桁があふれます"},
+        // A force of 40 digits is past the model's reals; forces within them
+        // whose difference between floors is not give no model either.
+        {"a force of 40 digits", example_with("AXF1 A:B 1F 1" + std::string(39, '0') + " 30\nAXF1 A:B 2F 10 10"),
+         plane(1, 1), "",
+         CONVERT_CARD_REFUSED},
+        {"masses past the reals", example_with("AXF1 A:B 1F 3e38 3e38\nAXF1 A:B 2F -3e38 -3e38"), plane(1, 1), "",
+         CONVERT_NOT_BUILT, "数値が実数の範囲を超えます"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

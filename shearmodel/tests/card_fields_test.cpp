@@ -149,6 +149,11 @@ TEST(FieldReaders, KindsRepeatsAndNumbers)
     EXPECT_FALSE(READ_NUMBER("12A", v));
     EXPECT_TRUE(READ_NUMBER("  -1.5E2, 3", v));
     EXPECT_EQ(v, -150.0);
+    // The model's reals are single precision: a 40-digit value is none.
+    EXPECT_FALSE(READ_NUMBER("1" + std::string(39, '0'), v));
+    EXPECT_FALSE(READ_NUMBER("-3.5E38", v));
+    EXPECT_TRUE(READ_NUMBER("3.4E38", v));
+    EXPECT_EQ(v, 3.4e38);
     int i = 0;
     EXPECT_FALSE(READ_INTEGER("2.5", i));
 }

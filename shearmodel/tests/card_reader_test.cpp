@@ -201,13 +201,19 @@ TEST(FirstPass, ResultCodes)
     const FirstPassSettings all;
     EXPECT_EQ(BUILDLP_READ_CARDS((dir / "missing.inp").string(), all, smfix::a_time()).code, 1);
     struct Case {
-        const char* text;
+        std::string text;
         int code;
     };
     for (const Case& c : {Case{"", 2}, Case{"* only comments\n", 2}, Case{"END \nSHA1 2 2 2\n", 2},
                           Case{"SHA1 2 2 2\nGME1 * G1\n", 3}, Case{"SHA1 2 1 2\nGME1 * G1\nCME1 * C1\n", 3},
                           Case{"GME1 * G1\nCME1 * C1\n", 3}, Case{"SHA1 2 2 2\nGME1 * G1\nCME1 * C1\n", 0},
-                          Case{"SHA1 2 2 2\nSHA2 X A B C\nGME1 * G1\nCME1 * C1\n", 4}}) {
+                          Case{"SHA1 2 2 2\nSHA2 X A B C\nGME1 * G1\nCME1 * C1\n", 4},
+                          // Counts past the names a group can have are refused
+                          // before the grid is sized (64 GB, 6 GB, 10 s of it).
+                          Case{"SHA1 2147483647 2 3\nGME1 * G1\nCME1 * C1\n", 4},
+                          Case{"SHA1 99999999 2 3\nGME1 * G1\nCME1 * C1\n", 4},
+                          Case{"SHA1 2 2 1000000\nGME1 * G1\nCME1 * C1\n", 4},
+                          Case{"SHA1 2 2 999\nGME1 * G1\nCME1 * C1\n", 0}}) {
         const fs::path p = dir / "cards.inp";
         testkit::write_file(p, c.text);
         const FirstPassResult r = BUILDLP_READ_CARDS(p.string(), all, smfix::a_time());

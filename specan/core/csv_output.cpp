@@ -1,6 +1,7 @@
 #include "specan/core/csv_output.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
@@ -9,8 +10,17 @@ namespace sa {
 
 namespace {
 
-std::string e18(float v) { return recio::format("(E18.8)", v); }
-std::string e15(float v) { return recio::format("(E15.7)", v); }
+// A value that is not finite is no result: the write stops there and the
+// file is not replaced.
+float finite(float v)
+{
+    if (!std::isfinite(v))
+        throw recio::Error(CSV_UNIT, recio::path_of(CSV_UNIT), recio::record_of(CSV_UNIT), "a finite value");
+    return v;
+}
+
+std::string e18(float v) { return recio::format("(E18.8)", finite(v)); }
+std::string e15(float v) { return recio::format("(E15.7)", finite(v)); }
 
 bool open_csv(const std::string& path, int length)
 {

@@ -4,7 +4,8 @@
 // the energy spectrum, the Fourier spectrum and the wave of the shown kind)
 // and the stop-motion file of an animation. Numbers are fixed-width
 // (I8, I10, F10.4, F6.3, E18.8, E15.7); lines end with CR LF. A file is
-// replaced whole or not at all. status 0 written, -1 not.
+// replaced whole or not at all, and not at all for a value that is not
+// finite. status 0 written, -1 not.
 #pragma once
 
 #include <string>

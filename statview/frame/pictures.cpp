@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/num/convert.h"
 #include "presenter/frame/member_values.h"
 #include "presenter/frame/pictures.h"
 #include "presenter/frame/projection.h"
@@ -38,8 +39,8 @@ void member_chord(Canvas& c, const FrameScene& s, std::span<const float> xy, int
 {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!chord(s, xy, p, x1, y1, x2, y2)) return;
-    c.line(static_cast<int>(x1 + a * (x2 - x1)), static_cast<int>(y1 + a * (y2 - y1)),
-           static_cast<int>(x1 + b * (x2 - x1)), static_cast<int>(y1 + b * (y2 - y1)));
+    c.line(num::pixel_int32(x1 + a * (x2 - x1)), num::pixel_int32(y1 + a * (y2 - y1)),
+           num::pixel_int32(x1 + b * (x2 - x1)), num::pixel_int32(y1 + b * (y2 - y1)));
 }
 
 void resize_for_nodes(std::vector<float>& xy, const FrameScene& s)
@@ -69,7 +70,7 @@ void DrawSearchedItem(Canvas& c, const StatScene& st, const FrameScene& s, std::
     case 1: {
         if (2 * z(number) > xy.size()) return;
         const int r = s.print ? static_cast<int>(5.0f * s.print_scale) : 5;
-        const int x = static_cast<int>(xy[2 * z(number - 1)]), y = static_cast<int>(xy[2 * z(number - 1) + 1]);
+        const int x = num::pixel_int32(xy[2 * z(number - 1)]), y = num::pixel_int32(xy[2 * z(number - 1) + 1]);
         c.ellipse(x - r, y - r, x + r, y + r);
         return;
     }

@@ -21,7 +21,7 @@ constexpr ui::Colour PRINT_GREEN = ui::rgb(0, 255, 150);
 using dynview::axis_bracket_format;
 using dynview::graph_text;
 
-int trunc_i(double v) { return static_cast<int>(v); }
+int trunc_i(double v) { return num::pixel_int32(v); }
 
 // Where the stress waves are drawn: the screen's client area or the print
 // frame, with the labels' font and offsets of each.
@@ -290,7 +290,7 @@ void MarkStressStep(appkit::Canvas& c, dynview::CDynviewwave& g, int width, int 
     // drawn there). Load step s is its point s - 1.
     const int n = points_of(g);
     const float* row = row_of(g, g.nondimensional == 1 ? 0 : 1, n);
-    const int i = std::clamp(static_cast<int>(s - 1.0f), 0, std::max(n - 1, 0));
+    const int i = std::clamp(num::pixel_int32(s - 1.0f), 0, std::max(n - 1, 0));
     g.marker_x = n > 0 ? row[i] : 0.0f;
     g.marker_time = s;
     dynview::invert_marker(c, place, s, g.marker_x);

@@ -27,7 +27,7 @@ constexpr ui::Colour PURE_BLUE = ui::rgb(0, 0, 255);
 
 using dynview::graph_text;
 
-int trunc_i(double v) { return static_cast<int>(v); }
+int trunc_i(double v) { return num::pixel_int32(v); }
 
 // The graded black print pens B2..B6 of the page's line widths.
 int black_width(const dynview::PrintPageLayout& page, int k) { return dynview::black_print_pen_width(page, k - 1); }
@@ -168,12 +168,17 @@ int CDynviewwave::PrepareNodeWave(int n, int node_count, int node, int direction
     return GRAPH_PREPARED;
 }
 
-void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& n, int& status, float& largest)
+void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& n, int& status, float& largest,
+                 std::string* why)
 {
     status = -1;
     largest = 0.0f;
     std::fill(curves.begin(), curves.end(), 0.0f);
-    if (!open_kind_file(c, KIND_ENGY_S, ENERGY_UNIT, false)) return;
+    const auto fault = [&](long record) {
+        if (why) *why = kind_file_fault(c, KIND_ENGY_S, record, "six numbers of a load step");
+    };
+    if (!open_kind_file(c, KIND_ENGY_S, ENERGY_UNIT, false)) return fault(0);
+    long damaged_record = 0;
     const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
     float peak = 0.0f;
     bool damaged = false;
@@ -181,8 +186,9 @@ void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& 
         std::array<float, 6> v{};
         const int o = statsolve::READ_ENERGY_LINE_STATIC(ENERGY_UNIT, v);
         if (o == -1) break;
-        if (o != 0) {
+        if (o != 0 || !std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); })) {
             damaged = true;
+            damaged_record = std::max(recio::record_of(ENERGY_UNIT), 1L);
             break;
         }
         for (std::size_t r = 0; r < 3; ++r) {
@@ -195,18 +201,18 @@ void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& 
         // Half a file would draw as a history that ends early: nothing is
         // kept of it.
         std::fill(curves.begin(), curves.end(), 0.0f);
-        return;
+        return fault(damaged_record);
     }
     status = 0;
     largest = peak;
 }
 
-int CDynviewwave::PrepareEnergyHistory(const dynview::DynCase& c, int n, float interval)
+int CDynviewwave::PrepareEnergyHistory(const dynview::DynCase& c, int n, float interval, std::string* why)
 {
     if (!allocate(3 * static_cast<std::size_t>(std::max(n, 0)))) return GRAPH_NO_MEMORY;
     int status = -1;
     float largest = 0.0f;
-    READ_ENGY_S(c, curves_, n, status, largest);
+    READ_ENGY_S(c, curves_, n, status, largest, why);
     if (status != 0) {
         curves_.clear();
         return GRAPH_NOT_READ;
@@ -224,9 +230,9 @@ float CDynviewwave::CurveValueAt(float x) const
     const int n = std::min<int>(pointCount, static_cast<int>(curves_.size()));
     if (n < 1) return 0.0f;
     const float q = x * inverseStepInterval;
+    if (!(q >= 0.0f)) return curves_[0];
+    if (q >= static_cast<float>(n - 1)) return curves_[static_cast<std::size_t>(n - 1)];
     const int i = static_cast<int>(q);
-    if (q < 0.0f) return curves_[0];
-    if (i >= n - 1) return curves_[static_cast<std::size_t>(n - 1)];
     const float a = curves_[static_cast<std::size_t>(i)];
     if (graphKind != 0) return a;
     return a + (curves_[static_cast<std::size_t>(i) + 1] - a) * (q - static_cast<float>(i));
@@ -421,7 +427,7 @@ void CDynviewwave::OnStepByKind(appkit::Canvas& c, int width, int height, float 
         if (pair) dynview::invert_marker(c, place, markedValue, markedPairValue);
         else dynview::invert_marker(c, place, lastMarkedStep, markedValue);
     }
-    const int i = std::clamp(static_cast<int>((step - 1.0f) * inverseStepInterval), 0, std::max(pointCount - 1, 0));
+    const int i = std::clamp(num::pixel_int32((step - 1.0f) * inverseStepInterval), 0, std::max(pointCount - 1, 0));
     std::string caption;
     if (pair) {
         const std::size_t m = curves_.size();
@@ -435,7 +441,7 @@ void CDynviewwave::OnStepByKind(appkit::Canvas& c, int width, int height, float 
         // The value of load step s is point s - 1, drawn at abscissa s.
         markedValue = CurveValueAt(step - 1.0f);
         dynview::invert_marker(c, place, step, markedValue);
-        caption = graphKind == 11 ? graph_text("Load step:[%5d]  ", static_cast<int>(step))
+        caption = graphKind == 11 ? graph_text("Load step:[%5d]  ", num::pixel_int32(step))
                                   : graph_text("Load step:[%6.0f] ", double(step));
     }
     lastMarkedStep = step;

@@ -98,8 +98,9 @@ public:
                         std::span<const float> disp);
     // PrepareEnergyHistory  READ_ENGY_S over n steps. GRAPH_NOT_READ when
     // the case does not list "engy_s", it does not open or a line is
-    // damaged; the graph is then left empty (nothing drawn).
-    int PrepareEnergyHistory(const dynview::DynCase& c, int n, float interval);
+    // damaged (`why`, when given, says which file and line); the graph is
+    // then left empty (nothing drawn).
+    int PrepareEnergyHistory(const dynview::DynCase& c, int n, float interval, std::string* why = nullptr);
 
     // CurveValueAt  Row 0 at abscissa x: point trunc(x / interval), held at
     // the first and the last points; kind 0 interpolates towards the next.
@@ -162,8 +163,12 @@ private:
 // lines; points after the file's last line stay 0.
 // curves   out  3 n values, zeroed first.
 // status   out  0 read; -1 the kind is not listed, the file does not open
-//               or a line is not six numbers (the rows then left as zeros).
+//               or a line is not six finite numbers (the rows then left as
+//               zeros).
 // largest  out  the largest |value| read.
-void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& n, int& status, float& largest);
+// why      out  when given and status is -1: the file and the line at
+//               fault (kind_file_fault).
+void READ_ENGY_S(const dynview::DynCase& c, std::span<float> curves, const int& n, int& status, float& largest,
+                 std::string* why = nullptr);
 
 }  // namespace statview

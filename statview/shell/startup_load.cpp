@@ -9,6 +9,7 @@
 #include "presenter/shell/control_readers.h"
 #include "presenter/shell/fibre_readers.h"
 #include "presenter/shell/result_store.h"
+#include "presenter/shell/startup_load.h"
 #include "presenter/shell/structure_readers.h"
 #include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
@@ -107,8 +108,11 @@ void read_model(StatStartup& s, const char*& pending)
     md.allocate();
     md.member_sections.assign(at(all) + 1, disp::MemberSection{});
 
-    if (recio::opened(disp::STRUCT_UNIT))
-        disp::READ_SOLVER_DISPLAY_MODEL(s.c.files, md, m.AXIS_KEEP, m.init_imperfection, m.amp_imperfection);
+    if (recio::opened(disp::STRUCT_UNIT)) {
+        std::string fault;
+        disp::READ_SOLVER_DISPLAY_MODEL(s.c.files, md, m.AXIS_KEEP, m.init_imperfection, m.amp_imperfection, &fault);
+        if (!fault.empty()) s.messages.push_back(dynview::structure_fault_text() + fault);
+    }
     dynview::APPLY_ARBITRARY_POINT_KINDS(st);
     if (entries > 0) dynview::READ_SECTIO_RECORDS(st, entries, factor);
     if (md.arb_list_length > 0) {

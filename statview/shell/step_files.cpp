@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "casehub/file_kinds.h"
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
 #include "structure/model/model_records.h"
@@ -64,6 +65,16 @@ bool open_kind_file(const dynview::DynCase& c, int kind, int unit, bool unformat
     o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
     o.access = recio::Access::Read;
     return recio::try_open(unit, path, o).ok();
+}
+
+std::string kind_file_fault(const dynview::DynCase& c, int kind, long record, std::string_view expected)
+{
+    const std::string name(casehub::FileKindTable.kind(kind));
+    if (c.files.input_flag(kind) != 1) return "\"" + name + "\" is not given to read in this case";
+    const std::string path = dynview::MAKE_FILE_PATH(c, kind);
+    if (path.empty()) return "\"" + name + "\" has no file name in this case";
+    if (record <= 0) return path + ": the file does not open";
+    return path + ", line " + std::to_string(record) + ": " + std::string(expected) + " expected";
 }
 
 void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::vector<float>& array,

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/static_display_model.h"
@@ -39,6 +41,11 @@ inline constexpr int KIND_NOFC_S = 21, KIND_DISP_S = 22, KIND_DISP_L = 23, KIND_
 // the case does not list the kind for input, it has no name or the open
 // fails.
 bool open_kind_file(const dynview::DynCase& c, int kind, int unit, bool unformatted);
+
+// Why the file of a kind could not be read, for the window's message: the
+// kind not listed for input, the file (by its path) that does not open, or
+// for record > 0 that record of it, which is not what the reader expected.
+std::string kind_file_fault(const dynview::DynCase& c, int kind, long record, std::string_view expected);
 
 // READ_STEP_RECORD_STATIC  Node translations, 3 R4 per node.
 // selector      in      2 "vel_d", 3 "acc_d", 4 "absa_d", any other "disp_s".

@@ -13,10 +13,13 @@
 namespace statview {
 
 void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_curve, int& status,
-               std::array<float, 4>& pd_stats)
+               std::array<float, 4>& pd_stats, std::string* why)
 {
     status = 1;
-    if (!open_kind_file(c, KIND_PD_S, PD_UNIT, false)) return;
+    const auto fault = [&](long record) {
+        if (why) *why = kind_file_fault(c, KIND_PD_S, record, "the step and the two load factors S1, S2");
+    };
+    if (!open_kind_file(c, KIND_PD_S, PD_UNIT, false)) return fault(0);
     const auto n = static_cast<std::size_t>(std::max(N, 0));
     std::vector<float> curve(2 * n, 0.0f);
     float smallest = 0.0f, largest = 0.0f;
@@ -24,9 +27,10 @@ void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_c
         float s1 = 0.0f, s2 = 0.0f;
         const int o = statsolve::READ_LOAD_FACTOR_LINE_STATIC(PD_UNIT, s1, s2);
         if (o == -1) break;
-        if (o != 0) {
+        if (o != 0 || !std::isfinite(s1) || !std::isfinite(s2)) {
+            const long record = recio::record_of(PD_UNIT);
             (void)recio::try_close(PD_UNIT);
-            return;
+            return fault(std::max(record, 1L));
         }
         curve[j] = s1;
         curve[n + j] = s2;
@@ -48,11 +52,11 @@ void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_c
     pd_curve = std::move(curve);
 }
 
-int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store)
+int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store, std::string* why)
 {
     if (store.pd_loaded) return 0;
     int status = 1;
-    READ_PD_S(c, n_result_steps, store.pd_curve, status, store.pd_stats);
+    READ_PD_S(c, n_result_steps, store.pd_curve, status, store.pd_stats, why);
     store.pd_loaded = status == 0;
     return status;
 }

@@ -19,18 +19,23 @@ inline constexpr int MODE_UNIT = 20;
 // both divided by their common peak.
 // pd_curve  out  2 x N values; steps the file does not hold read 0.
 // status    out  0 read; 1 the case does not list the file, it does not
-//                open, or a line is damaged (then nothing is changed, so
-//                no curve is drawn from half a file).
+//                open, or a line is damaged or holds a factor that is not
+//                finite (then nothing is changed, so no curve is drawn
+//                from half a file).
 // pd_stats  out  smallest and largest value after the division, the peak
 //                |value| before it, the divisor (left as it was when the
 //                peak is 0).
+// why       out  when given and status is 1: the file and the line at
+//                fault, as kind_file_fault says them.
 void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_curve, int& status,
-               std::array<float, 4>& pd_stats);
+               std::array<float, 4>& pd_stats, std::string* why = nullptr);
 
 // Reads "pd_s" into the store unless it is loaded; the flag is set only by
 // a read that succeeded, so that a failed one is tried again next time.
-// Returns READ_PD_S's status (0 when it was loaded already).
-int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store);
+// Returns READ_PD_S's status (0 when it was loaded already), and why it
+// failed when `why` is given.
+int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store,
+                  std::string* why = nullptr);
 
 // The load steps a run's step files hold, up to `planned`: the lines of
 // "pd_s" or, when the case does not list it readable, of "engy_s" (a

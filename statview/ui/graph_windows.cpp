@@ -239,13 +239,14 @@ void ShowLoadDisplacement(Program& p, CDynviewView& v, int node, int direction)
 bool OpenEnergyWindow(Program& p, CDynviewView& v)
 {
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
-    const int status = picture->graph.PrepareEnergyHistory(p.startup.c, p.model.n_result_steps, STEP_INTERVAL);
+    std::string why;
+    const int status = picture->graph.PrepareEnergyHistory(p.startup.c, p.model.n_result_steps, STEP_INTERVAL, &why);
     if (status == GRAPH_NO_MEMORY) {
         ui::message_box("Sorry! Memory allocation failure.");
         return false;
     }
     if (status != GRAPH_PREPARED) {
-        ui::message_box(" Sorry! System did not open this file.");
+        ui::message_box(" Sorry! System did not open this file.\n" + why);
         return false;
     }
     if (!v.take_slot(KIND_GRAPH)) return false;

@@ -55,8 +55,9 @@ bool OpenLoadDisplacementWindow(Program& p, CDynviewView& v)
         return false;
     }
     const int n = p.model.n_result_steps;
-    if (load_pd_curve(p.startup.c, n, p.store) != 0) {
-        ui::message_box("Sorry! System cannot open this Load - displacement file.");
+    std::string why;
+    if (load_pd_curve(p.startup.c, n, p.store, &why) != 0) {
+        ui::message_box("Sorry! System cannot open this Load - displacement file.\n" + why);
         return false;
     }
     if (!v.take_slot(KIND_GRAPH, 0)) return false;

@@ -104,6 +104,10 @@ void toggle_solid(Program& p, CDynviewView& v)
         v.solid = false;
         if (w) w->hide();
     } else {
+        if (!w && !dynview::solids_available()) {
+            ui::message_box(dynview::solids_unavailable_text());
+            return;
+        }
         v.solid = true;
         if (!w) {
             w = new StaticSolidWindow(p, v);

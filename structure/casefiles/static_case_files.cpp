@@ -38,6 +38,9 @@ bool open_for_writing(int kind, int unit, bool unformatted)
     o.access = recio::Access::Write;
     o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
     o.atomic = true;
+    // A run killed in its commit may have left its new file under a hidden
+    // name beside the old one.
+    recio::remove_stale_replacements(path);
     return recio::try_open(unit, path, o).ok();
 }
 

@@ -163,4 +163,13 @@ TEST_F(WaveFile, UnwritableFileLeavesTheEarlierOne)
     const std::string nowhere = "no such folder/w.dat";
     qg::WRITE_WAVE_FILE(nowhere, int(nowhere.size()), 2, 0.01f, Vec1<const float>(v), "new");
     EXPECT_FALSE(fs::exists(nowhere));
+    // A wave that is no record (a NaN or an infinity among its values, or
+    // as its step) replaces nothing: the programs' wave of NaN never lands.
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        std::vector<float> w{1.0f, bad};
+        qg::WRITE_WAVE_FILE(p, int(p.size()), 2, 0.01f, Vec1<const float>(w), "new");
+        EXPECT_EQ(testkit::read_file(p), "earlier\n1 0.01\n5\n") << bad;
+        qg::WRITE_WAVE_FILE(p, int(p.size()), 2, bad, Vec1<const float>(v), "new");
+        EXPECT_EQ(testkit::read_file(p), "earlier\n1 0.01\n5\n") << bad;
+    }
 }

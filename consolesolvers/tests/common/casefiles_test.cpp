@@ -10,6 +10,7 @@
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/records.h"
+#include "consolesolvers/tests/test_support.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -20,17 +21,7 @@ namespace {
 using testkit::read_file;
 using testkit::write_file;
 
-std::string record(char flag_a, const std::string& kind, const std::string& name, char flag_b,
-                   const std::string& description = "")
-{
-    std::string r = "||";
-    r += flag_a;
-    r += "||" + (kind + "      ").substr(0, 6) + "||" + (name + std::string(50, ' ')).substr(0, 50) + "||";
-    r += flag_b;
-    r += (description + std::string(20, ' ')).substr(0, 20);
-    r.resize(120, ' ');
-    return r;
-}
+using contest::case_record;
 
 // Control-data file: counts, integers ten to a record (I8), reals five to a
 // record (E16.6 as 0.ddddddE+xx).
@@ -100,9 +91,9 @@ TEST(ConsoleKinds, DiffersFromTheSystemTableInItsOwnKinds)
 TEST_F(CaseFilesTest, ReadsKindsFlagsAndTitleAndTheLaterRecordWins)
 {
     ASSERT_EQ(load({"||T||      ||My case" + std::string(43, ' ') + "||",
-                    record(' ', "dcontl", "first.dat", '*'), record(' ', "dcontl", "second.dat", '*'),
-                    record('*', "mode_d", "mode.out", ' '), record(' ', "mass", "", ' '),
-                    record(' ', "nosuch", "x.dat", ' ')}),
+                    case_record(' ', "dcontl", "first.dat", '*'), case_record(' ', "dcontl", "second.dat", '*'),
+                    case_record('*', "mode_d", "mode.out", ' '), case_record(' ', "mass", "", ' '),
+                    case_record(' ', "nosuch", "x.dat", ' ')}),
               0);
     EXPECT_EQ(con::trimmed(con::CaseFiles.title), "My case");
     const auto& dcontl = con::CaseFiles.kind(11);
@@ -134,7 +125,8 @@ TEST_F(CaseFilesTest, CaseFileShorterThanItsCountIsRefusedByName)
 {
     recio::open(con::LOG_UNIT, (folder_ / "log.txt").string(),
                 {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
-    EXPECT_EQ(load({"||T||      ||My case" + std::string(43, ' ') + "||", record(' ', "mass", "m.dat", ' ')}, 30),
+    EXPECT_EQ(load({"||T||      ||My case" + std::string(43, ' ') + "||", case_record(' ', "mass", "m.dat", ' ')},
+                   30),
               -1);
     recio::close(con::LOG_UNIT);
     const std::string log = read_file(folder_ / "log.txt");
@@ -145,9 +137,10 @@ TEST_F(CaseFilesTest, CaseFileShorterThanItsCountIsRefusedByName)
 
 TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)
 {
-    ASSERT_EQ(load({record(' ', "dcalcl", path("dcalcl.dat"), '*'), record(' ', "damp", path("damp.dat"), '*'),
-                    record(' ', "deigen", path("deigen.dat"), '*'), record(' ', "yeathf", "y.wav", '*'),
-                    record('*', "doutcl", path("doutcl.dat"), '*')}),
+    ASSERT_EQ(load({case_record(' ', "dcalcl", path("dcalcl.dat"), '*'),
+                    case_record(' ', "damp", path("damp.dat"), '*'),
+                    case_record(' ', "deigen", path("deigen.dat"), '*'), case_record(' ', "yeathf", "y.wav", '*'),
+                    case_record('*', "doutcl", path("doutcl.dat"), '*')}),
               0);
     // dcalcl: time step 0 takes the single-precision 0.005; method 4 beta 0.3025.
     control_file(folder_ / "dcalcl.dat", {1, 1, 0, 4, 7, 1, 3},
@@ -217,8 +210,9 @@ TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)
 
 TEST_F(CaseFilesTest, EigenRunOpensOnlyTheModeFilesAndStampsOmegD)
 {
-    ASSERT_EQ(load({record(' ', "mode_d", path("mode.out"), ' ', "modes"), record(' ', "omeg_d", path("omeg.out"), ' ', "freq"),
-                    record('*', "disp_d", path("disp.out"), ' ', "disp")}),
+    ASSERT_EQ(load({case_record(' ', "mode_d", path("mode.out"), ' ', "modes"),
+                    case_record(' ', "omeg_d", path("omeg.out"), ' ', "freq"),
+                    case_record('*', "disp_d", path("disp.out"), ' ', "disp")}),
               0);
     write_file(folder_ / "disp.out", "old\n");
     con::ControlRecord control;
@@ -252,7 +246,7 @@ TEST_F(CaseFilesTest, EigenRunOpensOnlyTheModeFilesAndStampsOmegD)
 
 TEST_F(CaseFilesTest, DiscardedResultFilesLeaveTheOldOnes)
 {
-    ASSERT_EQ(load({record(' ', "omeg_d", path("omeg.out"), ' ')}), 0);
+    ASSERT_EQ(load({case_record(' ', "omeg_d", path("omeg.out"), ' ')}), 0);
     write_file(folder_ / "omeg.out", "old\n");
     con::ControlRecord control;
     control.IANAL = 14;

@@ -345,7 +345,7 @@ TEST(StructureReader, RefusesWhatItCannotPlaceAndReadsWhatItCan)
     const Case cases[] = {
         {"five counts: no rotations", head + "2 1 1 0 0\n1 0 0 0 0\n2 0 0 3 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
                                              "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n", 0, 2, 1},
-        {"four counts", head + "2 1 1 0\n", 1, 0, 0},
+        {"four counts", head + "2 1 1 0\n", 3, 0, 0},
         {"a node item outside the nodes is dropped",
          head + "2 1 1 0 0 0\n1 0 0 0 0\n7 5 5 5 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
                 "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n", 0, 2, 1},
@@ -357,7 +357,22 @@ TEST(StructureReader, RefusesWhatItCannotPlaceAndReadsWhatItCan)
                 "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n4 30.\n", 3, 0, 0},
         {"a boundary of node 0", head + "2 1 1 1 0 0\n1 0 0 0 0\n2 0 0 3 0\n0 1 1 1 1 1 1\n", 3, 0, 0},
         {"a file that ends early", head + "2 1 1 0 0 0\n1 0 0 0 0\n", 3, 0, 0},
-        {"a negative count", head + "-2 1 1 0 0 0\n", 1, 0, 0},
+        {"a negative count", head + "-2 1 1 0 0 0\n", 3, 0, 0},
+        // Counts are checked against the records behind them before the
+        // store is sized: one node too many, or a count of 99 999 999.
+        {"a counts line naming one record too many",
+         head + "3 1 1 0 0 0\n1 0 0 0 0\n2 0 0 3 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+                "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n", 3, 0, 0},
+        {"99 999 999 nodes", head + "99999999 1 1 0 0 0\n1 0 0 0 0\n", 3, 0, 0},
+        {"1O for an integer", head + "2 1 1 0 0 0\n1 0 0 0 0\n2 0 0 3 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+                                      "1 1 2 1O 0 0 0 0 0 0. 0. 0. 0.\n", 3, 0, 0},
+        // Reals that are no numbers are refused, not stored and written back.
+        {"a coordinate of nan", head + "2 1 1 0 0 0\n1 0 0 0 0\n2 nan 0 3 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+                                        "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n", 3, 0, 0},
+        {"an element value of -inf", head + "2 1 1 0 0 0\n1 0 0 0 0\n2 0 0 3 0\n1 1 1 1 -inf 1 1 1 1 1 1 1 1 1 0\n"
+                                             "1 1 2 1 0 0 0 0 0 0. 0. 0. 0.\n", 3, 0, 0},
+        {"a rigid zone of 1e39", head + "2 1 1 0 0 0\n1 0 0 0 0\n2 0 0 3 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+                                         "1 1 2 1 0 0 0 0 0 1e39 0. 0. 0.\n", 3, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -3,6 +3,7 @@
 // against the continuous Parzen window and the three-point weights.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -197,6 +198,27 @@ TEST(ParzenSpectralWindow, MatchesTheMirroredContinuousWindow)
     double sum = w(0);
     for (int k = 1; k <= 8; ++k) sum += 2.0 * w(k);
     EXPECT_NEAR(sum, 0.997, 0.001);
+}
+
+// A record so long (or a step so large) that the band spans more lags than
+// an int holds: refused as any band too wide, the spectrum left as it was.
+TEST(ParzenWeights, LagCountsBeyondTheIntegersAreRefused)
+{
+    struct Case { float band, T; };
+    // 2·band·T/1.854305 lags: 2.2e9 for T = 2e8 s, 1e38 for T = 1e37 s.
+    for (const Case& c : {Case{10.0f, 2e8f}, Case{10.0f, 1e37f}, Case{1e30f, 1e30f}}) {
+        SCOPED_TRACE(c.T);
+        std::array<float, 202> W{};
+        float u = 0.0f;
+        int L = 0, status = -1;
+        num::PARZEN_WEIGHTS(c.band, c.T, 200, u, L, Vec1<float>(W.data(), W.size()), status);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(W[0], 0.0f);
+        std::vector<float> A(100, 1.0f), w1(900), w2(900);
+        num::PARZEN_SPECTRAL_WINDOW(100, c.band, Vec1<float>(A), c.T, Vec1<float>(w1), Vec1<float>(w2), status);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(A[0], 1.0f);
+    }
 }
 
 TEST(ParzenSpectralWindow, WorkArraysTooShortAreRefused)

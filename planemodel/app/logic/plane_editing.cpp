@@ -9,18 +9,22 @@ namespace pm::app {
 
 Freedom decode_freedom(int32_t c)
 {
+    // In 64 bits: the word of a damaged file may be the one integer whose
+    // negation an int cannot hold.
+    const int64_t w = c;
     Freedom f;
-    f.state = c < -9 ? 0 : 1 - c;
+    f.state = w < -9 ? 0 : static_cast<int>(std::clamp<int64_t>(1 - w, -1, 3));
     if (f.state < 0 || f.state > 2) f.state = -1;
-    f.sameNode = c < -10 ? c / -10 : 0;
-    f.refDir = c < -10 ? (-c) % 10 : 0;
+    f.sameNode = w < -10 ? static_cast<int>(-w / 10) : 0;
+    f.refDir = w < -10 ? static_cast<int>(-w % 10) : 0;
     return f;
 }
 
 int32_t encode_freedom(const Freedom& f)
 {
     if (f.state != 0) return f.state / -2;
-    return -(10 * f.sameNode + f.refDir);
+    const int64_t w = -(10 * static_cast<int64_t>(f.sameNode) + f.refDir);
+    return static_cast<int32_t>(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -222,6 +223,24 @@ TEST(SaturatingInt32, TruncatesAndHoldsTheRange)
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(num::saturating_int32(c.x), c.expected) << c.x;
+}
+
+// A drawing coordinate: truncated as above, held within ±2^30 so that a
+// marker's few pixels beside it still make an int.
+TEST(PixelInt32, TruncatesAndHoldsHalfTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double x; std::int32_t expected; };
+    const Case cases[] = {
+        {0.0, 0}, {640.7, 640}, {-12.9, -12}, {1073741823.5, 1073741823}, {1073741824.0, 1073741824},
+        {3e9, 1073741824}, {1e30, 1073741824}, {inf, 1073741824}, {-1e30, -1073741824}, {-inf, -1073741824},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(num::pixel_int32(c.x), c.expected) << c.x;
+        // The widest offsets the pictures add stay within the integers.
+        EXPECT_LT(std::int64_t(num::pixel_int32(c.x)) + 1000000, std::int64_t(INT32_MAX)) << c.x;
+    }
 }
 
 TEST(Fixed1, IndexesFromOneAndViewsItsTable)

@@ -402,6 +402,24 @@ TEST_F(RecioUnits, AtomicReplaceKilledLeavesNoTemporary)
     EXPECT_EQ(files(), 1u);
 }
 
+// A process killed after naming its replacement and before the rename
+// leaves the hidden ".name.xxxxxxxxxxxx" file; the next writer of the same
+// file removes it, and only what has that form.
+TEST_F(RecioUnits, StaleReplacementsAreRemovedByName)
+{
+    const std::string p = at("result.out");
+    write_file(p, "old\n");
+    for (const char* name : {".result.out.0123456789ab", ".result.out.a1b2c3d4e5f6", ".result.out.0123456789",
+                             ".result.out.0123456789AB", ".other.out.0123456789ab", "result.out.0123456789ab"})
+        write_file(at(name), "left\n");
+    EXPECT_EQ(recio::remove_stale_replacements(p), 2);
+    EXPECT_FALSE(fs::exists(at(".result.out.0123456789ab")));
+    EXPECT_FALSE(fs::exists(at(".result.out.a1b2c3d4e5f6")));
+    EXPECT_EQ(read_file(p), "old\n");
+    EXPECT_EQ(files(), 5u);
+    EXPECT_EQ(recio::remove_stale_replacements(p), 0);
+}
+
 TEST_F(RecioUnits, ScratchFile)
 {
     recio::open(20, "", opts(Status::Scratch, Access::ReadWrite, Form::Unformatted));

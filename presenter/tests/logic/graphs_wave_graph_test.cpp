@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,34 @@ TEST(WaveGraph, ShortWaveFileIsAFailureAndDrawsNothing)
     EXPECT_EQ(g.DrawWave(c, 600, 400), 0);
     EXPECT_TRUE(c.of(Drawn::line).empty());
     EXPECT_EQ(g.marker_on, 0);
+}
+
+// Damaged step files hold any float: a node history of 1e30, an infinity
+// or a NaN, over a time step of 1e30 s, is drawn with every point within
+// the integers (never an undefined conversion, never a loop over 1e30
+// seconds of ticks).
+TEST(WaveGraph, HistoriesOfAnyFloatAreDrawnWithinTheIntegers)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* what; float value; float interval; };
+    for (const Case& c : {Case{"1e30", 1e30f, 0.5f}, Case{"-inf", -inf, 0.5f}, Case{"NaN", nan, 0.5f},
+                          Case{"a step of 1e30 s", 2.0f, 1e30f}, Case{"3e38 at a step of 1e-30 s", 3e38f, 1e-30f}}) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> history{1, 0, 0, c.value, 0, 0, 4, 0, 0, 2, 0, 0};
+        dynview::CDynviewwave g;
+        ASSERT_EQ(g.PrepareNodeWave(4, 1, 1, 1, c.interval, 0, history), dynview::PREPARED);
+        RecordingCanvas canvas;
+        g.DrawWave(canvas, 600, 400);
+        ASSERT_LE(canvas.of(Drawn::label).size(), 20000u);
+        for (const Drawn& d : canvas.items) {
+            for (int v : {d.x1, d.y1, d.x2, d.y2}) {
+                EXPECT_LE(v, (1 << 30) + 1000);
+                EXPECT_GE(v, -(1 << 30) - 1000);
+            }
+        }
+        (void)g.ValueAtTime(c.interval * 1.5f);
+        (void)g.ValueAtTime(nan);
+    }
 }
 
 // Texts of the time axis: they stand at y0 + 2 right of the value labels.

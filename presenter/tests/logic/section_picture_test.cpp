@@ -4,6 +4,9 @@
 // rings' first points), the stress arrows and the prism edges' two pens.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
@@ -48,6 +51,13 @@ TEST(FibrePicking, NearestAndMarkers)
     EXPECT_EQ(nearest_fibre(at, 95.0f, 190.0f), 1);   // fibres 1 and 3 tie at 125: the first wins
     EXPECT_EQ(nearest_fibre(at, 2000.0f, 2000.0f), 1);
     EXPECT_EQ(nearest_fibre({}, 0.0f, 0.0f), 1);
+    // A fibre of a damaged section file lies anywhere: far off the window,
+    // within the integers, so that its marker's pixels still make ints.
+    for (const SectionPoint& p : {SectionPoint{1e30f, -1e30f}, SectionPoint{INFINITY, NAN}}) {
+        const WindowPoint w = section_window_point(p, 10.0f, 100.0f, 200.0f);
+        EXPECT_LE(std::abs(std::int64_t(w.x)), std::int64_t(1) << 30);
+        EXPECT_LE(std::abs(std::int64_t(w.y)), std::int64_t(1) << 30);
+    }
 
     FibreMemory m;
     MemorizeFibre(m, 1, 40003);

@@ -28,6 +28,7 @@ const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
 const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
+const char* const MSG_WAVE_NOT_FINITE = "エラー：波形の値が実数の範囲を超えました。パラメータを確認して下さい";
 
 namespace {
 
@@ -254,6 +255,20 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             WAVE_FIT_ITERATION(release, a);
             return -1;
         }
+        // A pass whose wave left the reals (a target or an envelope the
+        // fitting cannot follow) ends the generation: no such wave is shown,
+        // fitted further or written.
+        if (!std::isfinite(a.maxAcceleration) || !std::isfinite(a.maxVelocity) ||
+            !std::all_of(s.BaseWave.begin(), s.BaseWave.end(), [](float v) { return std::isfinite(v); })) {
+            int release = FIT_RELEASE;
+            WAVE_FIT_ITERATION(release, a);
+            std::fill(s.BaseWave.begin(), s.BaseWave.end(), 0.0f);
+            s.graphValid = {};
+            s.graphValid[2] = 1;
+            s.waveReady = false;
+            s.WorkflowStage = STAGE_PARAMETERS_SET;
+            return -2;
+        }
         run = i + 1;
         s.PassHistory[std::size_t(i)] = a.passAlpha2;
         s.display.passCount = run;
@@ -429,6 +444,7 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
         if (mode != 0) return MSG_SUPERPOSE_UNREADABLE;
         SUPERPOSE_WAVE(wave, in.outputCount, in.outputStep, added, n, step, in.superposeStart, in.superposePeak);
     }
+    if (!std::all_of(wave.begin(), wave.end(), [](float v) { return std::isfinite(v); })) return MSG_WAVE_NOT_FINITE;
     out = std::move(wave);
     return nullptr;
 }

@@ -169,6 +169,7 @@ extern const char* const MSG_OPEN_FAILED;
 extern const char* const MSG_SETUP_FAILED;
 extern const char* const MSG_NOT_CONVERGED;
 extern const char* const MSG_CONVERGED;
+extern const char* const MSG_WAVE_NOT_FINITE;
 
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work
@@ -204,7 +205,9 @@ void RANDOM_SEED_FROM_TIME(int& seed);
 // view repaints there). The first pass moves the state to stage 2; the
 // closing call releases the pass's storage; the wave is then ready.
 // Returns the passes run, or −1 with the state unchanged but the stage
-// when the pass had no memory (message MSG_NO_MEMORY).
+// when the pass had no memory (message MSG_NO_MEMORY), or −2 when a pass's
+// wave is not finite (message MSG_WAVE_NOT_FINITE): the wave is cleared,
+// the stage back at the parameters.
 int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass = {});
 
 // RESAMPLE_WAVE  out(0..outputCount−1) from source(0..sourceCount−1) of
@@ -270,8 +273,8 @@ std::string output_title(const std::string& comment);
 // the caller can open it). Returns 0 and `out` (outputCount values), or a
 // message with nothing written: no wave for the present parameters, no
 // site response for the target-layer wave, a count below 1 or a step not
-// positive, a superposition file that cannot be read. The state keeps the
-// file's step and count.
+// positive, a superposition file that cannot be read, a value that is not
+// finite (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
                           const std::string& superpose_name = {});
 

@@ -1,6 +1,8 @@
 // quakegen/app/logic/soil_analysis.cpp, namespace qg::app
 #include "quakegen/app/logic/soil_analysis.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -50,14 +52,24 @@ std::string soil_input_refusal(const SoilStructureInput& in)
             return numbered("Error!：Please input the ' %d th depth ' value greater than upper-layer depth.", j);
         above = d;
     }
+    // The bottom layer is a half-space a tenth of its top depth thick: that
+    // depth must lie below the surface of the ground.
+    if (!(in.layers[std::size_t(n - 2)].depth > 0.0f))
+        return numbered("Error!：Please input the ' %d th depth ' value greater than upper-layer depth.", n);
     for (int k = 1; k <= n; ++k) {
         const SoilLayerFileRecord& l = in.layers[std::size_t(k - 1)];
-        if (l.Vs < 0) return numbered("Error!：Please input non-negative ' %d th shear-velocity' value.", k);
-        if (l.unitWeight < 0) return numbered("Error!：Please input non-negative ' %d th unit-weight' value.", k);
-        if (l.beta < 0) return numbered("Error!：Please input non-negative ' %d th material-damping' value.", k);
+        // A layer without stiffness or mass (or with a value that is no
+        // number) has no wave speed: the response would divide by zero.
+        if (!(l.Vs > 0)) return numbered("Error!：Please input non-negative ' %d th shear-velocity' value.", k);
+        if (!(l.unitWeight > 0)) return numbered("Error!：Please input non-negative ' %d th unit-weight' value.", k);
+        if (!(l.beta >= 0) || !std::isfinite(l.alpha) || !std::isfinite(l.Vs) || !std::isfinite(l.unitWeight) ||
+            !std::isfinite(l.beta))
+            return numbered("Error!：Please input non-negative ' %d th material-damping' value.", k);
         if (l.curveKind == CURVE_HYPERBOLIC) {
-            if (l.gammaR < 0) return numbered("Error!：Please input non-negative ' %d th reference-strain' value.", k);
-            if (l.hmax < 0) return numbered("Error!：Please input non-negative ' %d th max-material-damp.", k);
+            if (!(l.gammaR >= 0) || !std::isfinite(l.gammaR))
+                return numbered("Error!：Please input non-negative ' %d th reference-strain' value.", k);
+            if (!(l.hmax >= 0) || !std::isfinite(l.hmax))
+                return numbered("Error!：Please input non-negative ' %d th max-material-damp.", k);
         }
     }
     // The response is wanted at the top of a layer above the base, and an
@@ -189,6 +201,19 @@ std::string RunSoilAnalysis(QuakegenState& s, const std::function<void()>& after
         c.stage = SOIL_RELEASE;
     }
     pass(r.EqlinTfAmp, r.EqlinSpecAmp, r.EqlinMaxStrain.data());
+    // A response that left the reals is no site response: it is not shown
+    // as converged, nor offered for the wave output.
+    const auto finite = [](const std::vector<float>& v) {
+        return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+    };
+    if (!std::isfinite(peak) || !finite(r.TargetLayerWave) || !finite(r.LinearTfAmp) || !finite(r.EqlinTfAmp)) {
+        std::fill(r.TargetLayerWave.begin(), r.TargetLayerWave.end(), 0.0f);
+        for (int g = 5; g <= 9; ++g) s.graphValid[std::size_t(g)] = 0;
+        s.display.surfaceAmax = s.surfacePeak = 0.0f;
+        s.WorkflowStage = STAGE_SOIL_DATA_SET;
+        s.soilResultReady = false;
+        return MSG_WAVE_NOT_FINITE;
+    }
     s.display.surfaceAmax = s.surfacePeak = peak;
     s.WorkflowStage = STAGE_SOIL_DONE;
     s.soilResultReady = true;

@@ -39,7 +39,8 @@ extern const char* const MSG_SOIL_NOT_CONVERGED;   // "エラー：未収束 ...
 extern const char* const MSG_SOIL_LAYER_COUNT;     // "Error! Please input 'number of layer' ..."
 
 // soil_input_refusal  The checks of OK, in their order (count 2..15, depth
-// boundaries increasing, Vs, unit weight, β, γr, hmax not negative), and
+// boundaries increasing, the bottom layer's top below the surface, Vs and
+// unit weight above 0, β, γr, hmax not negative, every value finite), and
 // those the analysis needs: a target above the bottom layer, and a curve
 // table of at least three points for a layer of SoilModelKind 1. nullptr
 // when the data are usable, else the message.
@@ -58,7 +59,8 @@ const char* ApplySoilData(QuakegenState& s, const SoilStructureInput& in);
 // reached, then the release; after_pass runs after each computing pass
 // (graphs 5 to 9 valid). Stage 5 and the site response ready afterwards.
 // Returns the convergence message (empty for the linear method), or
-// MSG_NO_MEMORY with the state back at stage 3.
+// MSG_NO_MEMORY, or MSG_WAVE_NOT_FINITE when the response is not finite
+// (no site response kept), with the state back at stage 3.
 std::string RunSoilAnalysis(QuakegenState& s, const std::function<void()>& after_pass = {});
 
 }  // namespace qg::app

@@ -287,7 +287,8 @@ void QuakegenView::OnGenerationStart()
         paint_now();
     });
     QApplication::restoreOverrideCursor();
-    if (run < 0) ui::message_box(MSG_NO_MEMORY);
+    if (run == -2) ui::message_box(MSG_WAVE_NOT_FINITE);
+    else if (run < 0) ui::message_box(MSG_NO_MEMORY);
     update_form();
     paint_now();
 }

@@ -96,7 +96,10 @@ bool node_response_maxima(const dyn::ResultCase& c, int m_nKind, int node_count,
     int status = 0, held = 1;
     rg::READ_RESPONSE_STEPS_REPORT(c, code, slot, status, 0, node_count, held);
     if (status != 0) return false;
-    for (int s = 0; s < steps; ++s) {
+    // A model without nodes (a structure file that could not be read) reads
+    // nothing a step: the file would never end the loop of steps.
+    const int read_steps = values == 0 ? 0 : steps;
+    for (int s = 0; s < read_steps; ++s) {
         status = 1;
         rg::READ_RESPONSE_STEPS_REPORT(c, code, slot, status, 0, node_count, held);
         // The file ended (and closed itself): the maxima are those of the

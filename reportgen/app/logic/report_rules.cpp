@@ -2,6 +2,7 @@
 #include "reportgen/app/logic/report_rules.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -49,6 +50,8 @@ bool report_enabled(int button, const MenuCase& c)
 
 float drift_axis_max(float largest)
 {
+    // A value that is no number gives the axis of nothing.
+    if (std::isnan(largest)) largest = 0.0f;
     float sum = 0.0f;
     for (int k = 0; k <= 8; ++k) {
         sum += 1.0f / float(10000 - 1000 * k);
@@ -63,36 +66,48 @@ float drift_axis_max(float largest)
         sum += 1.0f / float(100 - 10 * k);
         if (sum > largest) return sum;
     }
-    return largest;
+    return std::isfinite(largest) ? largest : FLT_MAX;
 }
+
+namespace {
+
+// The first of start + k·step (k = 1, 2, ...) above `largest`, counted in
+// double in one step rather than added up: a file may hold any float, and
+// beyond 2^24 steps a float sum stops growing. A value that is no number
+// counts as none; one too large for the floats gives the largest float.
+float first_step_above(float largest, float start, float step)
+{
+    if (std::isnan(largest) || largest < start) return start + step;
+    const double k = std::floor((double(largest) - start) / step) + 1.0;
+    const double x = start + k * double(step);
+    return x < double(FLT_MAX) ? float(x) : FLT_MAX;
+}
+
+}  // namespace
 
 float shear_axis_max(float largest)
 {
-    if (largest < 1.0f) return 1.0f;
-    float x = 1.0f;
-    const float step = largest < 10.0f ? 1.0f : 10.0f;
-    while (x <= largest) x += step;
-    return x;
+    if (!(largest >= 1.0f)) return 1.0f;
+    return first_step_above(largest, 1.0f, largest < 10.0f ? 1.0f : 10.0f);
 }
 
 float acceleration_axis_max(float largest)
 {
-    float x = 100.0f;
-    while (x <= largest) x += 100.0f;
-    return x;
+    if (!(largest >= 100.0f)) return 100.0f;
+    return first_step_above(largest, 0.0f, 100.0f);
 }
 
 float moment_axis_max(float largest)
 {
-    const float step = largest < 0.01f ? 0.001f
-                       : largest < 0.1f ? 0.01f
-                       : largest < 1.0f ? 0.1f
-                       : largest < 10.0f ? 1.0f
-                       : largest < 100.0f ? 10.0f
-                                          : 100.0f;
-    float sum = step;
-    while (4.0f * sum <= largest) sum += step;
-    return 4.0f * sum;
+    const float step = !(largest >= 0.01f) ? 0.001f
+                       : largest < 0.1f    ? 0.01f
+                       : largest < 1.0f    ? 0.1f
+                       : largest < 10.0f   ? 1.0f
+                       : largest < 100.0f  ? 10.0f
+                                           : 100.0f;
+    // Four times the first multiple of the step whose four times lies above.
+    if (!(largest >= 4.0f * step)) return 4.0f * step;
+    return first_step_above(largest, 0.0f, 4.0f * step);
 }
 
 void NICE_SCALE_REPORT(std::span<const float> values, const int& n, const int& stride, const int& index,

@@ -46,6 +46,9 @@ struct MenuCase {
 bool report_enabled(int button, const MenuCase& c);
 
 // ---- Axis maxima of the response-maximum graphs ------------------------------
+// Each takes any float in constant time: NaN counts as 0, and an axis above
+// the floats' range is the largest float (a damaged result file may hold
+// any value; the graphs must still be drawn and printed).
 
 // The automatic axis maximum of the story drift angle: the first of the
 // running sums of 1/(10000 − 1000k), then on of 1/(1000 − 100k), then a new

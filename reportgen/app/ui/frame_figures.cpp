@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/num/convert.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "presenter/frame/projection.h"
@@ -57,6 +58,11 @@ void say_once(FrameFigureState& s, std::string message)
     s.pending_message = std::move(message);
 }
 
+// A projected point as a pixel: a response of any size (a damaged file's
+// 1e30 times the arrow scale) stands at the edge of the integers, never
+// past them.
+int pixel(float v) { return num::pixel_int32(v); }
+
 // The members of `selection` (all when empty) between the projected points.
 void draw_members(ui::DC& dc, const rg::ReportModel& m, std::span<const float> points,
                   const std::vector<int32_t>* selection)
@@ -67,15 +73,15 @@ void draw_members(ui::DC& dc, const rg::ReportModel& m, std::span<const float> p
         if (selection && (std::size_t(e) >= selection->size() || (*selection)[std::size_t(e)] != 1)) continue;
         const int a = ends[std::size_t(2 * e)], b = ends[std::size_t(2 * e + 1)];
         if (a < 1 || a > n || b < 1 || b > n) continue;
-        dc.move_to(int(points[std::size_t(2 * (a - 1))]), int(points[std::size_t(2 * (a - 1) + 1)]));
-        dc.line_to(int(points[std::size_t(2 * (b - 1))]), int(points[std::size_t(2 * (b - 1) + 1)]));
+        dc.move_to(pixel(points[std::size_t(2 * (a - 1))]), pixel(points[std::size_t(2 * (a - 1) + 1)]));
+        dc.line_to(pixel(points[std::size_t(2 * (b - 1))]), pixel(points[std::size_t(2 * (b - 1) + 1)]));
     }
 }
 
 // The three strokes of a projected arrow: base to tip, tip to both heads.
 void draw_arrow(ui::DC& dc, const std::array<float, 8>& q)
 {
-    const auto at = [&](int k, int c) { return int(q[std::size_t(2 * k + c)]); };
+    const auto at = [&](int k, int c) { return pixel(q[std::size_t(2 * k + c)]); };
     dc.move_to(at(0, 0), at(0, 1));
     dc.line_to(at(1, 0), at(1, 1));
     dc.line_to(at(2, 0), at(2, 1));

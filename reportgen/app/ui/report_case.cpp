@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
@@ -112,18 +114,27 @@ bool load_report_case(ReportCase& c)
     // need it; without it they find none.
     int status = 0;
     std::string why;
-    rg::READ_INFO_FILE(c.results, c.info, status, why);
-    if (status != 0) ui::message_box(why.empty() ? std::string("infoファイルが読み込める状態か確認してください")
-                                                 : "infoファイルが読み込める状態か確認してください\n" + why);
-    c.model_kind = c.info.model_kind;
-    c.n_story = c.info.n_story;
-    read_clock(c, read_static_control(c));
-    std::vector<float> levels = c.info.floor_level;
-    rg::READ_INITIAL_DATA(c.session, c.results, c.persp_origin, c.init_disp_use, c.init_disp_max, levels, c.model,
-                          status);
-    if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
-    c.info.floor_level = levels;
-    if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
+    // A file whose counts ask for more memory than there is stops the load
+    // with a message; the program goes on with what was read before it.
+    try {
+        rg::READ_INFO_FILE(c.results, c.info, status, why);
+        if (status != 0) ui::message_box(why.empty() ? std::string("infoファイルが読み込める状態か確認してください")
+                                                     : "infoファイルが読み込める状態か確認してください\n" + why);
+        c.model_kind = c.info.model_kind;
+        c.n_story = c.info.n_story;
+        read_clock(c, read_static_control(c));
+        std::vector<float> levels = c.info.floor_level;
+        rg::READ_INITIAL_DATA(c.session, c.results, c.persp_origin, c.init_disp_use, c.init_disp_max, levels,
+                              c.model, status);
+        if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
+        c.info.floor_level = levels;
+        if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
+    } catch (const std::bad_alloc&) {
+        c.info = rg::ReportInfo{};
+        c.model_kind = c.n_story = 0;
+        c.model = rg::ReportModel{};
+        ui::message_box("Sorry! Memory allocation failure.\n" + std::string(text::rtrim(c.case_ctl_path)));
+    }
     return true;
 }
 

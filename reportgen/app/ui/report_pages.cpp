@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/num/convert.h"
 #include "reportgen/app/logic/report_rules.h"
 #include "reportgen/app/ui/report_case.h"
 #include "platform/text/text.h"
@@ -266,17 +267,20 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
     p.select_font_height(240);
     p.set_align(ui::TA_CENTER | ui::TA_TOP);
     p.text(g.left + 2000, -(base + 500), g.title);
-    // The curve and its markers, clipped to the box.
+    // The curve and its markers, clipped to the box. A value far past the
+    // axis (one the user set, or a damaged file's) stands at the edge of the
+    // integers, never past them.
+    const auto across = [&](float v) { return g.left + num::pixel_int32(v * s); };
     std::vector<std::pair<int, int>> points;
     if (g.kind == 3) points.push_back({g.left, -int(D(N))});
     if (g.at_levels) {
         for (int j = N - (g.kind == 3 ? 1 : 0); j >= 0; --j)
             if (std::size_t(j) < g.values.size())
-                points.push_back({g.left + int(g.values[std::size_t(j)] * s), -int(D(j))});
+                points.push_back({across(g.values[std::size_t(j)]), -int(D(j))});
     } else {
         for (int i = N - 1; i >= 0; --i)
             if (std::size_t(i) < g.values.size())
-                points.push_back({g.left + int(g.values[std::size_t(i)] * s), -int(mid(i))});
+                points.push_back({across(g.values[std::size_t(i)]), -int(mid(i))});
     }
     if (g.kind == 3 && !points.empty()) p.circle(points[0].first, points[0].second, 50);
     p.clip(g.left, -g.top, g.left + 4000, -(g.top + 4500));

@@ -1,5 +1,8 @@
 #include "shearmodel/app/logic/build_link.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/text/text.h"
 #include "shearmodel/core/buildlp_convert.h"
 
@@ -59,12 +62,23 @@ bool OnBuildLpLink(ShearProgram& p, BuildLinkValues& v, const BuildLinkDialogs& 
 {
     if (d.settings(v) != 1) return false;
     const LinkSettings s = link_settings(v);
-    const FirstPassResult first = BUILDLP_READ_CARDS(v.m_lpFileName, s, now);
-    if (first.code != 0) {
-        d.message(refusal(first.error));
+    ConvertResult r;
+    // A card file whose model asks for more memory than there is ends the
+    // command with a message; the model in hand stays.
+    try {
+        const FirstPassResult first = BUILDLP_READ_CARDS(v.m_lpFileName, s, now);
+        if (first.code != 0) {
+            d.message(refusal(first.error));
+            return false;
+        }
+        r = BUILDLP_CONVERT(v.m_lpFileName, v.m_ikdFileName, s, now, first.modelCounts);
+    } catch (const std::bad_alloc&) {
+        d.message(std::string(MSG_CARD_DATA) + "\n" + MSG_REDUCE);
+        return false;
+    } catch (const std::length_error&) {
+        d.message(std::string(MSG_CARD_DATA) + "\n" + MSG_REDUCE);
         return false;
     }
-    ConvertResult r = BUILDLP_CONVERT(v.m_lpFileName, v.m_ikdFileName, s, now, first.modelCounts);
     if (r.code != CONVERT_DONE) {
         d.message(refusal(r.error));
         return false;

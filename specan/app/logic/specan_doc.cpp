@@ -16,6 +16,8 @@ namespace sa::app {
 
 namespace {
 
+const char* const MSG_NOT_FINITE = "エラー：　解析結果が実数の範囲を超えました";
+
 const std::array<float, 11> DEFAULT_BOUNDS{0.05f, 0.1f, 0.2f, 0.4f, 0.8f, 1.6f, 3.2f, 6.4f, 10.0f, 0.0f, 0.0f};
 const std::array<float, 10> DEFAULT_STEPS{0.0025f, 0.005f, 0.01f, 0.02f, 0.04f, 0.08f, 0.16f, 0.32f, 0.0f, 0.0f};
 
@@ -314,6 +316,19 @@ std::string run_analysis(SpecanDoc& d)
                      d.parzenWindow, d.bandWidth, Vec1<float>(d.fourier.dispFd), Vec1<float>(d.fourier.velFd),
                      d.kurataFilter, Vec1<float>(d.WaveMax.data(), 3), status);
     if (status != 0) return "エラー：　フーリエスペクトルを計算できません";
+    // A record whose spectra leave the reals (values of 1e30 gal) gives no
+    // result to show or write.
+    const auto finite = [](const std::vector<float>& v) {
+        return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+    };
+    if (!finite(d.response.acc) || !finite(d.response.vel) || !finite(d.response.disp)) {
+        d.panelReady[2] = d.panelReady[3] = d.panelReady[4] = 0;
+        return MSG_NOT_FINITE;
+    }
+    if (!finite(d.fourier.raw) || !finite(d.fourier.smooth) || !finite(d.fourier.dispFd) || !finite(d.fourier.velFd)) {
+        d.panelReady[2] = d.panelReady[3] = d.panelReady[4] = 0;
+        return MSG_NOT_FINITE;
+    }
     d.panelReady[1] = d.panelReady[0] = 1;
     d.AnalysisDone = true;
     return {};

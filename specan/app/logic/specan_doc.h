@@ -193,7 +193,8 @@ std::string apply_fourier(SpecanDoc& d, const FourierInput& in);
 // The response settings as dialog 131 returned them.
 std::string apply_response(SpecanDoc& d, const ResponseInput& in);
 // The analysis start: response spectra per damping, then the Fourier
-// spectrum; every panel ready.
+// spectrum; every panel ready. A spectrum that is not finite (a record of
+// values too large to square) stops it with a message, no result kept.
 std::string run_analysis(SpecanDoc& d);
 // The graph change as dialog 133 returned it (the period axis rebuilt when
 // its kind changed).

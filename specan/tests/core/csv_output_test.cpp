@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +101,35 @@ TEST(ResultsCsv, WaveSectionWritesWhatExistsAndAFailedOpenWritesNothing)
                           Vec1<const float>(none), 0.01f, 0, 0, 0, NFFT, 0, 0, 2, Vec1<const float>(disp),
                           Vec1<const float>(vel));
     EXPECT_EQ(status, -1);
+}
+
+// A value that is not finite anywhere in the results writes nothing: the
+// file that was there stays as it was.
+TEST(ResultsCsv, AValueThatIsNotFiniteReplacesNoFile)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string path = (dir / "r.csv").string();
+    const int NFFT = 1024;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* where; int at; float value; };
+    for (const Case& c : {Case{"the wave", 0, inf}, Case{"the acceleration spectrum", 1, nan},
+                          Case{"the Fourier spectrum", 2, -inf}}) {
+        SCOPED_TRACE(c.where);
+        std::vector<float> acc(3, 1.0f), resp_acc{100.0f, 200.0f}, raw(3 * NFFT, 0.0f);
+        const std::vector<float> resp_vel{10.0f, 20.0f, 5.0f, 6.0f}, resp_disp{1.0f, 2.0f}, smooth(3 * NFFT, 0.0f),
+            vel(NFFT, 0.0f), disp(NFFT, 0.0f), periods{0.5f, 1.0f}, dampings{0.05f};
+        (c.at == 0 ? acc[1] : c.at == 1 ? resp_acc[1] : raw[2]) = c.value;
+        testkit::write_file(path, "the results before\n");
+        int status = 0;
+        sa::WRITE_RESULTS_CSV(path, int(path.size()), 3, 0.01f, Vec1<const float>(acc), "memo", status,
+                              Vec1<const float>(resp_acc), Vec1<const float>(resp_vel), Vec1<const float>(resp_disp),
+                              Vec1<const float>(raw), Vec1<const float>(smooth), Vec1<const float>(periods),
+                              Vec1<const float>(dampings), 0.01f, 2, 1, 2, NFFT, 1, 0, 0, Vec1<const float>(disp),
+                              Vec1<const float>(vel));
+        EXPECT_EQ(status, -1);
+        EXPECT_EQ(read_all(path), "the results before\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    }
 }
 
 TEST(StopMotionCsv, Golden)

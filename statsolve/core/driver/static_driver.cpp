@@ -574,19 +574,34 @@ void note_failure(StaticRunState& r, const std::string& why)
     }
 }
 
+// The descriptions of result kinds as the case control file held them
+// before the run cleared them, by kind.
+using Descriptions = std::vector<std::pair<std::int32_t, std::string>>;
+
 // Re-reads the case control file, stamps the result kinds the run wrote
-// (stamp) or clears their stamps (results that are not a whole run) and
-// rewrites it. False when the file could not be read or rewritten.
-bool restamp(StaticRunState& r, bool stamp)
+// (stamp) or clears their stamps (before the files are replaced, and for
+// results that are not a whole run), puts back the descriptions of
+// `restored` (kinds whose old files stayed), and rewrites it. `before`,
+// when given, gets the descriptions of the kinds as they were read. False
+// when the file could not be read or rewritten.
+bool restamp(StaticRunState& r, bool stamp, const Descriptions& restored, Descriptions* before)
 {
     int op = 0;
     std::string title(dyn::NAME_WIDTH, ' ');
     std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
     CTL_REGISTRY_IO_STATIC(op, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
     if (op != 0) return false;
+    if (before)
+        for (int i = 1; i <= RESULT_ENTRIES; ++i)
+            if (r.flags(std::size_t(i)) == 1)
+                before->push_back({r.kinds(std::size_t(i)), dyn::CaseFileTable.description(r.kinds(std::size_t(i)))});
     int changed = 0;
     if (stamp) STAMP_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
     else CLEAR_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
+    for (const auto& [kind, text] : restored) {
+        dyn::CaseFileTable.description(kind) = text;
+        changed = 1;
+    }
     if (changed == 0) return true;
     int rewrite = 1;
     CTL_REGISTRY_IO_STATIC(rewrite, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
@@ -594,10 +609,11 @@ bool restamp(StaticRunState& r, bool stamp)
 }
 
 // restamp, a failure of the log on the way counted as a failure.
-bool restamp_or_note(StaticRunState& r, bool stamp)
+bool restamp_or_note(StaticRunState& r, bool stamp, const Descriptions& restored = {},
+                     Descriptions* before = nullptr)
 {
     try {
-        return restamp(r, stamp);
+        return restamp(r, stamp, restored, before);
     } catch (const recio::Error& error) {
         note_failure(r, error.what());
         return false;
@@ -624,19 +640,22 @@ std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
     }
     // The result files replace the old ones only here, whole. A run that
     // wrote no step, or whose writing failed, leaves the old results and
-    // their stamps. A run that ended by itself is stamped after its files
-    // are in place; one that stopped early (no convergence, a failed step,
-    // the user's stop) keeps the steps it did, viewable, but its kinds lose
-    // their stamps before the files are replaced, so that no stamp ever
-    // vouches for results that are not a whole run.
+    // their stamps. Every other run clears its kinds' stamps before the
+    // first file is replaced, so that a run that dies among the renames
+    // leaves files without stamps, never new ones under the old stamps; a
+    // run that ended by itself is stamped after its files are all in place,
+    // one that stopped early (no convergence, a failed step, the user's
+    // stop) keeps the steps it did, viewable, without stamps.
     bool keep = written && r.set_up && r.steps_done > 0 && !r.case_path.empty();
     const bool whole = keep && r.completed;
-    if (keep && !whole && !restamp_or_note(r, false)) {
+    Descriptions before;
+    if (keep && !restamp_or_note(r, false, {}, &before)) {
         note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "
                                                                    "the old results stay");
         keep = false;
         code = SDRV_CONTROL_REWRITE;
     }
+    Descriptions restored;
     for (int i = 1; i <= RESULT_ENTRIES; ++i) {
         if (r.flags(std::size_t(i)) != 1) continue;
         const int unit = r.units(std::size_t(i));
@@ -646,14 +665,20 @@ std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
             continue;
         }
         // A file whose last records did not reach the disk stays the old
-        // one, and gets no stamp.
+        // one, with the description it had.
         if (const recio::Result closed = recio::try_close(unit); !closed.ok()) {
             note_failure(r, closed.message);
+            for (const auto& d : before)
+                if (d.first == r.kinds(std::size_t(i))) restored.push_back(d);
             r.flags(std::size_t(i)) = 0;
             code = SDRV_RESULT_WRITE;
         }
     }
-    if (whole && !restamp_or_note(r, true)) {
+    if (keep && !whole && !restored.empty() && !restamp_or_note(r, false, restored)) {
+        note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten");
+        code = SDRV_CONTROL_REWRITE;
+    }
+    if (whole && !restamp_or_note(r, true, restored)) {
         note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "
                                                                    "the results are not stamped");
         code = SDRV_CONTROL_REWRITE;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -96,6 +97,40 @@ TEST_F(LoadDisplacement, DialogOpensWithTheLastRememberedNode)
     EXPECT_EQ(v->kind(), -1);   // cancelled: the window as it was
 }
 
+// A damaged "pd_s" opens no window and says which file and line: a blank
+// line, a byte that is no character, a line cut short, a factor that is no
+// number (each on a copy of the run's own file).
+TEST_F(LoadDisplacement, ADamagedFactorFileNamesItsLine)
+{
+    open({"disp_s", "pd_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    const fs::path pd = dynview::MAKE_FILE_PATH(program.startup.c, KIND_PD_S);
+    const std::string good = testkit::read_file(pd);
+    const std::size_t second = good.find('\n') + 1;   // line 2 starts here
+    ASSERT_GT(good.size(), second + 20);
+    struct Case { const char* what; std::string text; int line; };
+    const Case cases[] = {
+        {"a blank line", good.substr(0, second) + "\n" + good.substr(second), 2},
+        {"a byte that is no character", good.substr(0, second + 3) + "\xFF" + good.substr(second + 4), 2},
+        {"a line cut short", good.substr(0, second + 20), 2},
+        {"a factor that is no number", good.substr(0, second) + "1 0 nan 0\n" + good.substr(second), 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testkit::write_file(pd, k.text);
+        ui::ScriptedAsker script;
+        script.answer_dialog(choose("2"));
+        script.answer(ui::IDOK);
+        EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
+        EXPECT_EQ(script.messages(), std::vector<std::string>{"Sorry! System cannot open this Load - displacement file.\n" +
+                                                              pd.string() + ", line " + std::to_string(k.line) +
+                                                              ": the step and the two load factors S1, S2 expected"});
+        EXPECT_EQ(v->kind(), -1);
+        EXPECT_FALSE(program.store.pd_loaded);
+    }
+}
+
 TEST_F(LoadDisplacement, RefusalsLeaveTheWindowAsItWas)
 {
     open({"disp_s"});   // no pd_s
@@ -117,7 +152,8 @@ TEST_F(LoadDisplacement, RefusalsLeaveTheWindowAsItWas)
     EXPECT_EQ(script.messages(), (std::vector<std::string>{
                                      "Error! Input node data error. ",
                                      "Error! The displacements of the load steps are not loaded. ",
-                                     "Sorry! System cannot open this Load - displacement file.",
+                                     "Sorry! System cannot open this Load - displacement file.\n"
+                                     "\"pd_s\" is not given to read in this case",
                                  }));
     EXPECT_EQ(v->kind(), -1);
     EXPECT_FALSE(program.store.pd_loaded);   // a failed read is tried again

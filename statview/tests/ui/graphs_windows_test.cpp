@@ -302,7 +302,8 @@ TEST_F(GraphWindows, EnergyWithoutItsFileIsRefused)
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file.\n"
+                                                          "\"engy_s\" is not given to read in this case"});
     EXPECT_EQ(v->kind(), -1);
 }
 

@@ -1,5 +1,6 @@
 #include "wavetools/sinegen/logic/sine_wave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <new>
 #include <system_error>
 
+#include "platform/num/convert.h"
 #include "platform/text/text.h"
 
 namespace sg {
@@ -85,7 +87,11 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
     SineWave w;
     w.N = value_count(p);
     if (p.mode == 0) {
-        w.K = int(p.interval > 0.0 ? p.T2 / p.interval + 1.0 : 0.0);
+        // The period changes at most once a value, so a table longer than
+        // the record is never read past N + 1 entries: a tiny interval asks
+        // for no more than that (and for no count beyond the integers).
+        const double steps = p.interval > 0.0 ? p.T2 / p.interval + 1.0 : 0.0;
+        w.K = num::saturating_int32(std::min(steps, double(w.N) + 1.0));
     } else {
         double sum = 0.0;
         for (int k = 1; k <= w.N; ++k) {
@@ -104,11 +110,13 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
     } catch (const std::bad_alloc&) {
         return SINE_NO_STORAGE;
     }
-    w.M = p.mode == 0 ? int(p.interval / p.T0) : p.cycles;
-    int sum = 0;
+    w.M = p.mode == 0 ? num::saturating_int32(p.interval / p.T0) : p.cycles;
+    // The running step counts, summed as reals: past the integers an entry
+    // only has to stay beyond every step of the record, so it holds there.
+    double sum = 0.0;
     for (int k = 0; k < w.K; ++k) {
-        sum += int(period_of(p, k) * w.M / p.dt);
-        w.table[std::size_t(k)] = sum;
+        sum += double(num::saturating_int32(period_of(p, k) * w.M / p.dt));
+        w.table[std::size_t(k)] = num::saturating_int32(sum);
     }
     w.period_log = log_entry(" st(%d)=%.3f; ", 0, p.T0);
     w.time_log = log_entry(" st(%d)=%.3f; ", 0, 0.0);
@@ -137,6 +145,10 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
         t += p.dt;
     }
     w.time_log += log_entry(" st(%d)=%.3f; ", k, t);
+    // An amplitude function that outgrows the reals (c e^t over a long
+    // ramp) gives no wave: a file of infinities is no record.
+    for (double v : w.values)
+        if (!std::isfinite(v)) return SINE_BAD_AMPLITUDE;
     wave = std::move(w);
     return 0;
 }
@@ -171,8 +183,17 @@ std::string SineWaveFileText(const SineParameters& p, const SineWave& wave)
 
 int WriteSineWaveFile(const SineParameters& p, const std::string& path, SineWave& wave)
 {
-    if (const int code = GenerateSineWave(p, wave); code != 0) return code;
-    const std::string contents = SineWaveFileText(p, wave);
+    std::string contents;
+    // A long record at a fine step makes a text of gigabytes: a memory that
+    // cannot hold its values or its text is a failed generation, not the
+    // end of the program.
+    try {
+        if (const int code = GenerateSineWave(p, wave); code != 0) return code;
+        contents = SineWaveFileText(p, wave);
+    } catch (const std::bad_alloc&) {
+        wave = SineWave{};
+        return SINE_NO_STORAGE;
+    }
     // Written beside the file and moved over it, so an earlier file stays
     // whole when the disk fills.
     const std::filesystem::path target(text::os_path(path));

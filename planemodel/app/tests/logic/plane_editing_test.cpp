@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/plane_editing.h"
@@ -22,6 +23,10 @@ TEST(Freedoms, WordsDecodeAndStoreAsTheDialogShowsThem)
         {-122, 0, 12, 2, -122}, // tied to y of node 12
         {-5, -1, 0, 0, 0},      // no state selected: stored as free
         {3, -1, 0, 0, 0},
+        // The extremes a damaged file may hold: tied to node 214748364 in
+        // direction 8, stored back as read; a large positive word is no state.
+        {INT32_MIN, 0, 214748364, 8, INT32_MIN},
+        {INT32_MAX, -1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);

@@ -122,6 +122,25 @@ TEST(SoilData, ChecksInTheirOrder)
              in.layers[1].curve.n = 2;
          },
          ""},
+        // A layer without stiffness or mass, or a value that is no number,
+        // has no wave speed: its response would divide by zero.
+        {"Vs 0", [](SoilStructureInput& in) { in.layers[1].Vs = 0; },
+         "Error!：Please input non-negative ' 2 th shear-velocity' value."},
+        {"unit weight 0", [](SoilStructureInput& in) { in.layers[2].unitWeight = 0; },
+         "Error!：Please input non-negative ' 3 th unit-weight' value."},
+        {"Vs of nan", [](SoilStructureInput& in) { in.layers[3].Vs = std::nanf(""); },
+         "Error!：Please input non-negative ' 4 th shear-velocity' value."},
+        {"α of inf", [](SoilStructureInput& in) { in.layers[0].alpha = INFINITY; },
+         "Error!：Please input non-negative ' 1 th material-damping' value."},
+        // The bottom layer's nominal thickness is a tenth of its top depth.
+        {"the base layer above the ground surface",
+         [](SoilStructureInput& in) {
+             in.surfaceDepth = -30.0f;
+             in.layers[0].depth = -20.0f;
+             in.layers[1].depth = -10.0f;
+             in.layers[2].depth = -1.0f;
+         },
+         "Error!：Please input the ' 4 th depth ' value greater than upper-layer depth."},
     };
     for (const Case& c : cases) {
         SoilStructureInput in = four_layers();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -287,6 +288,10 @@ TEST(FrameView, NodeMaximaOfAFileWrittenByteByByte)
     EXPECT_FALSE(node_response_maxima(c, 1, 2, 3, max));
     EXPECT_EQ(max, std::vector<float>(6, 0.0f));
     EXPECT_FALSE(node_response_maxima(c, 0, 2, 3, max));
+    // A model of no nodes (its structure file unread) with no step clock:
+    // nothing to read, at once, not two thousand million empty steps.
+    ASSERT_TRUE(node_response_maxima(c, 2, 0, INT_MAX, max));
+    EXPECT_TRUE(max.empty());
     EXPECT_STREQ(response_kind(0).file, "absa_d");
     EXPECT_STREQ(response_kind(1).file, "vel_d");
     EXPECT_STREQ(response_kind(2).file, "disp_d");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "casehub/file_kinds.h"
 
 using namespace rg::app;
@@ -84,6 +88,42 @@ TEST(AxisMaxima, GraphAxesAsTheWorkedValues)
         EXPECT_FLOAT_EQ(acceleration_axis_max(r.largest), float(r.expected)) << r.largest;
     for (const Row& r : {Row{250, 400}, Row{0.3f, 0.4f}, Row{0, 0.004f}, Row{45, 80}})
         EXPECT_NEAR(moment_axis_max(r.largest), r.expected, 1e-5 * std::max(1.0, r.expected)) << r.largest;
+}
+
+// A damaged result file may hold any float: each axis comes back at once,
+// finite and not below the value it was given (a float sum stepped one
+// hundred at a time never passes 3e9, and never ends at +inf).
+TEST(AxisMaxima, AnyFloatGivesAFiniteAxisAtOnce)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        float largest;
+        float drift, shear, acceleration, moment;   // NaN: only "finite and at least the value"
+    };
+    const Row rows[] = {
+        {nan, 0.0001f, 1, 100, 0.004f},           // no number: the axis of nothing
+        {-1e30f, 0.0001f, 1, 100, 0.004f},        // below every axis start
+        {-inf, 0.0001f, 1, 100, 0.004f},
+        {3e9f, nan, nan, nan, nan},               // past 2^24 steps of 100
+        {1e30f, nan, nan, nan, nan},
+        {inf, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX},
+        {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.largest);
+        const float got[] = {drift_axis_max(r.largest), shear_axis_max(r.largest), acceleration_axis_max(r.largest),
+                             moment_axis_max(r.largest)};
+        const float want[] = {r.drift, r.shear, r.acceleration, r.moment};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_TRUE(std::isfinite(got[k])) << k;
+            if (std::isnan(want[k])) {
+                EXPECT_GE(got[k], r.largest) << k;
+                EXPECT_LE(got[k], r.largest * 1.0001f) << k;
+            } else {
+                EXPECT_FLOAT_EQ(got[k], want[k]) << k;
+            }
+        }
+    }
 }
 
 TEST(AxisMaxima, NiceScaleOfOneColumn)

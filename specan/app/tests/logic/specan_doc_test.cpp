@@ -207,6 +207,35 @@ TEST(SpecanRecord, FailedReadKeepsTheLoadedRecord)
     EXPECT_EQ(load_wave(d, "/" + std::string(101, 'a'), std::string(101, 'a')), "エラー：　ファイルの名前が長すぎます");
 }
 
+// A record holding a value of 1e30 gal (or 3e38) reads, but its spectra
+// leave the single-precision reals: the analysis says so and keeps no
+// result, so that no spectrum of infinities is shown or written.
+TEST(SpecanAnalysis, ARecordWhoseSpectraAreNotFiniteGivesNoResult)
+{
+    BackHome back_home;
+    for (const char* huge : {"1e30", "3e38"}) {
+        SCOPED_TRACE(huge);
+        SpecanDoc d;
+        ASSERT_TRUE(load_wave(d, write_wave("huge.dat", 1000, 0.01f, huge), "huge.dat").empty());
+        ASSERT_TRUE(apply_response(d, ResponseInput{}).empty());
+        FourierInput f;
+        f.points = 1000;
+        ASSERT_TRUE(apply_fourier(d, f).empty());
+        EXPECT_EQ(run_analysis(d), "エラー：　解析結果が実数の範囲を超えました");
+        EXPECT_FALSE(d.AnalysisDone);
+        EXPECT_EQ(d.panelReady[2], 0);
+    }
+    // The same record without the value is analysed.
+    SpecanDoc d;
+    ASSERT_TRUE(load_wave(d, write_wave("fine.dat", 1000, 0.01f), "fine.dat").empty());
+    ASSERT_TRUE(apply_response(d, ResponseInput{}).empty());
+    FourierInput f;
+    f.points = 1000;
+    ASSERT_TRUE(apply_fourier(d, f).empty());
+    EXPECT_EQ(run_analysis(d), "");
+    EXPECT_TRUE(d.AnalysisDone);
+}
+
 TEST(SpecanAnimation, RunsToTheLastSampleAndRedrawsEveryTenthTick)
 {
     BackHome back_home;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/testkit.h"
 #include "wavetools/sinegen/logic/sine_wave.h"
 
@@ -155,6 +156,47 @@ TEST(SineWave, SegmentsThatEndBeforeTheRecordAreRefused)
     EXPECT_EQ(sg::GenerateSineWave(p, w), 0);
 }
 
+// Parameter sets at the edges of the reals: a wave whose every value is
+// finite, or a code, and never a count formed past the integers.
+TEST(SineWave, ExtremeParametersGiveAFiniteWaveOrACode)
+{
+    struct Case {
+        const char* name;
+        double c, T0, dT, interval, T1, T2;
+        int type;
+        int code;
+    } cases[] = {
+        // 5e8 cycles of T0 an interval, then periods of a second: 5e10 steps
+        // to the next change.
+        {"step counts past the integers", 300, 2e-9, 1.0, 1.0, 4, 40, 2, 0},
+        // 4e301 intervals in the record: the table ends with the record.
+        {"interval of 1e-300 s", 300, 1e-300, 0.1, 1e-300, 4, 40, 2, 0},
+        // c e^t at t = 1000 s is beyond the reals.
+        {"amplitude beyond the reals", 300, 0.1, 0.1, 1.0, 1000, 1000, 1, sg::SINE_BAD_AMPLITUDE},
+        {"amplitude 1e308 times t^3", 1e308, 0.1, 0.1, 1.0, 4, 40, 4, sg::SINE_BAD_AMPLITUDE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sg::SineParameters p;
+        p.c = c.c;
+        p.T0 = c.T0;
+        p.dT = c.dT;
+        p.interval = c.interval;
+        p.T1 = c.T1;
+        p.T2 = c.T2;
+        p.type = c.type;
+        sg::SineWave w;
+        ASSERT_EQ(sg::GenerateSineWave(p, w), c.code);
+        if (c.code != 0) {
+            EXPECT_TRUE(w.values.empty());
+            continue;
+        }
+        EXPECT_EQ(w.N, 4000);   // 40 s at dt = 0.01
+        for (double v : w.values) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_LE(w.K, w.N + 1);
+    }
+}
+
 TEST(SineWave, GroupedGeneralNumbers)
 {
     EXPECT_EQ(sg::general_grouped(300), "300");
@@ -239,4 +281,26 @@ TEST_F(SineFile, RefusedParametersWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(f));
     p.mode = 0;
     EXPECT_EQ(sg::WriteSineWaveFile(p, (dir / "no/such/folder.dat").string(), w), sg::SINE_FILE_OPEN);
+}
+
+// A record whose values fit in memory but whose text does not (10 s at a
+// step of 1 µs: 80 MB of values, a text of 130 MB) is a failed generation
+// with its message; the earlier file stays as it was.
+TEST_F(SineFile, AWaveTooLargeForMemoryIsRefusedAndTheOldFileStays)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address limit under the address sanitizer";
+    const std::filesystem::path f = dir / "sine.dat";
+    testkit::write_file(f, "earlier wave\n");
+    const int code = testkit::with_address_room(std::size_t(120) << 20, [&] {
+        sg::SineParameters p;
+        p.dt = 1e-6;
+        p.T2 = 10.0;
+        sg::SineWave w;
+        // The code as an exit status: 1 for the refusal, 0 for a file.
+        return sg::WriteSineWaveFile(p, f.string(), w) == sg::SINE_NO_STORAGE ? 1 : 0;
+    });
+    ASSERT_NE(code, 77) << "no address limit could be set";
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(read_all(f), "earlier wave\n");
+    EXPECT_FALSE(sg::ErrorMessage(sg::SINE_NO_STORAGE).empty());
 }
