@@ -62,7 +62,10 @@ void run_new_model_command(ModelworkView& view, Program& p)
             p.perspective.view_eye = p.perspective.view_target;
             RebuildAllViews(p.views, p.sender());
         };
-        (void)run_new_model_wizard(s, pages, host);
+        // The wizard's model is a new one: a file the start could not read
+        // belonged to the model it replaces, and the new model's files may
+        // go over it.
+        if (run_new_model_wizard(s, pages, host)) s.unread_files.clear();
         [[fallthrough]];
     }
     case NEW_MODEL_REGISTRATION:

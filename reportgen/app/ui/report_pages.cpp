@@ -270,7 +270,7 @@ void draw_chart(ReportPainter& p, const GraphPage& t, const GraphChart& g)
     // The curve and its markers, clipped to the box. A value far past the
     // axis (one the user set, or a damaged file's) stands at the edge of the
     // integers, never past them.
-    const auto across = [&](float v) { return g.left + num::pixel_int32(v * s); };
+    const auto across = [&](float value) { return g.left + num::pixel_int32(value * s); };
     std::vector<std::pair<int, int>> points;
     if (g.kind == 3) points.push_back({g.left, -int(D(N))});
     if (g.at_levels) {
