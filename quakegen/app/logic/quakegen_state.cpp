@@ -27,6 +27,7 @@ const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けませ�
 const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
+const char* const MSG_DIVERGED = "エラー：収束計算が発散したため模擬地震波の計算を中止しました。増分時間などのパラメータを見直して下さい";
 const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
 
 namespace {
@@ -197,6 +198,50 @@ void RANDOM_SEED_FROM_TIME(int& seed)
     seed = seed_of_time(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+namespace {
+
+// What a fitting pass overwrites in the state.
+struct WholePass {
+    std::vector<float> wave, response, fourier;
+    DisplayFields display;
+    float maxAcceleration = 0.0f, maxVelocity = 0.0f;
+    std::array<float, 3> measures{};
+    void take(const QuakegenState& s)
+    {
+        wave = s.BaseWave;
+        response = s.FitSpectrumA;
+        fourier = s.FourierAmplitude;
+        display = s.display;
+        maxAcceleration = s.maxAcceleration;
+        maxVelocity = s.maxVelocity;
+        measures = s.FitMeasures;
+    }
+    void restore(QuakegenState& s) const
+    {
+        s.BaseWave = wave;
+        s.FitSpectrumA = response;
+        s.FourierAmplitude = fourier;
+        s.display = display;
+        s.maxAcceleration = maxAcceleration;
+        s.maxVelocity = maxVelocity;
+        s.FitMeasures = measures;
+    }
+};
+
+bool all_finite(const std::vector<float>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+bool pass_diverged(const QuakegenState& s, const WaveFitArguments& a)
+{
+    for (float x : {a.maxAcceleration, a.maxVelocity, a.alpha1, a.passAlpha2, a.alpha3})
+        if (!std::isfinite(x)) return true;
+    return !all_finite(s.BaseWave) || !all_finite(s.FitSpectrumA) || !all_finite(s.FourierAmplitude);
+}
+
 int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass)
 {
     const GeneratorParams& p = s.params;
@@ -245,6 +290,10 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
 
     int mode = FIT_SETUP;
     int run = 0;
+    // The pass writes into the state's arrays: the last whole pass is kept
+    // aside, so that a pass gone astray leaves its predecessor in place.
+    WholePass kept;
+    kept.take(s);
     for (int i = 0; i < s.iterationLimit; ++i) {
         s.passIndex = s.graphPassIndex = i;
         a.passIndex = i;
@@ -253,6 +302,14 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             int release = FIT_RELEASE;
             WAVE_FIT_ITERATION(release, a);
             return -1;
+        }
+        if (pass_diverged(s, a)) {
+            int release = FIT_RELEASE;
+            WAVE_FIT_ITERATION(release, a);
+            kept.restore(s);
+            s.passIndex = s.graphPassIndex = std::max(run - 1, 0);
+            s.waveReady = run > 0;
+            return -2;
         }
         run = i + 1;
         s.PassHistory[std::size_t(i)] = a.passAlpha2;
@@ -265,6 +322,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
         s.display.status = mode == FIT_CONVERGED ? MSG_CONVERGED : MSG_NOT_CONVERGED;
         for (int g = 0; g <= 4; ++g) s.graphValid[std::size_t(g)] = 1;
         s.WorkflowStage = STAGE_WAVE_EXISTS;
+        kept.take(s);
         if (after_pass) after_pass();
         if (mode == FIT_CONVERGED) break;
         mode = 1;

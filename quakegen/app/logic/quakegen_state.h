@@ -14,6 +14,10 @@
 
 #include "quakegen/core/soil_response.h"
 
+namespace qg {
+struct WaveFitArguments;
+}
+
 namespace qg::app {
 
 // GeneratorParams: the parameters of the generation, taken from the
@@ -169,6 +173,7 @@ extern const char* const MSG_OPEN_FAILED;
 extern const char* const MSG_SETUP_FAILED;
 extern const char* const MSG_NOT_CONVERGED;
 extern const char* const MSG_CONVERGED;
+extern const char* const MSG_DIVERGED;
 
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work
@@ -204,8 +209,16 @@ void RANDOM_SEED_FROM_TIME(int& seed);
 // view repaints there). The first pass moves the state to stage 2; the
 // closing call releases the pass's storage; the wave is then ready.
 // Returns the passes run, or −1 with the state unchanged but the stage
-// when the pass had no memory (message MSG_NO_MEMORY).
+// when the pass had no memory (message MSG_NO_MEMORY), or −2 when a pass
+// diverged (message MSG_DIVERGED): the generation stops there and the wave,
+// spectra and display of the last whole pass stay (none after the first:
+// the wave is then not ready).
 int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass = {});
+
+// pass_diverged  True when the pass just run left a value that is no
+// number (infinite or NaN) in the wave, its spectra or its measures: the
+// next pass would only spread it.
+bool pass_diverged(const QuakegenState& s, const WaveFitArguments& a);
 
 // RESAMPLE_WAVE  out(0..outputCount−1) from source(0..sourceCount−1) of
 // step sourceStep at the times j·outputStep by the straight line between

@@ -285,7 +285,8 @@ void QuakegenView::OnGenerationStart()
         paint_now();
     });
     QApplication::restoreOverrideCursor();
-    if (run < 0) ui::message_box(MSG_NO_MEMORY);
+    if (run == -1) ui::message_box(MSG_NO_MEMORY);
+    if (run == -2) ui::message_box(MSG_DIVERGED);
     update_form();
     paint_now();
 }

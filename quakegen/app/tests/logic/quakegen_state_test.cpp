@@ -3,6 +3,7 @@
 // generation to convergence, resampling against the straight line between
 // samples, scaling, and the title line of the written file.
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/command_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -416,4 +417,73 @@ TEST(Output, SuperpositionChecksAndFile)
     EXPECT_STREQ(PrepareOutput(s, o, out), "エラー：重ね合わせよう地震波ファイルが開けません");
     EXPECT_EQ(out, std::vector<float>{7.0f});
     std::filesystem::current_path(before);
+}
+
+namespace {
+
+// A target of 3e38 gal, finite as any file may hold it, overflows the
+// fitting pass: the wave becomes NaN on the first pass.
+ArbitrarySpectrum overflowing_target()
+{
+    ArbitrarySpectrum t;
+    t.quantity = 1;
+    t.periods = {0.05f, 0.5f, 5.0f};
+    t.values = {3e38f, 3e38f, 3e38f};
+    t.firstPeriod = 0.05f;
+    t.lastPeriod = 5.0f;
+    t.times = {5.0f, 25.0f, 60.0f};
+    return t;
+}
+
+}  // namespace
+
+TEST(Generation, DivergingPassStopsAndKeepsTheLastWholeWave)
+{
+    // Diverging on the first pass: nothing generated, nothing to write.
+    {
+        QuakegenState s;
+        ParameterInput in = code_damage_limit();
+        in.spectrumKind = 5;
+        in.count = 1024;
+        const ArbitrarySpectrum target = overflowing_target();
+        ASSERT_EQ(ApplyParameters(s, in, {}, &target), nullptr);
+        int passes = 0;
+        EXPECT_EQ(RunGeneration(s, 20240601, [&] { ++passes; }), -2);
+        EXPECT_EQ(passes, 0);
+        EXPECT_FALSE(s.waveReady);
+        EXPECT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+        EXPECT_EQ(s.display.passCount, 0);
+        EXPECT_TRUE(std::all_of(s.BaseWave.begin(), s.BaseWave.end(), [](float v) { return v == 0.0f; }));
+        EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).message, MSG_WAVE_FIRST);
+    }
+    // Diverging after whole passes: the last of them stays, ready to write.
+    QuakegenState s;
+    ParameterInput in = code_damage_limit();
+    in.iterationLimit = 3;
+    ASSERT_EQ(ApplyParameters(s, in), nullptr);
+    ASSERT_EQ(RunGeneration(s, 20240601), 3);
+    const std::vector<float> wave = s.BaseWave;
+    const float amax = s.display.amax;
+    EXPECT_TRUE(std::isfinite(amax));
+    ASSERT_EQ(RunGeneration(s, 20240601), 3);   // the same seed repeats the run
+    EXPECT_EQ(s.BaseWave, wave);
+
+    QuakegenState two_passes;
+    in.iterationLimit = 2;
+    ASSERT_EQ(ApplyParameters(two_passes, in), nullptr);
+    ASSERT_EQ(RunGeneration(two_passes, 20240601), 2);
+    in.iterationLimit = 3;
+    QuakegenState d;
+    ASSERT_EQ(ApplyParameters(d, in), nullptr);
+    // The third pass is spoilt by a NaN in the target it fits to.
+    int seen = 0;
+    EXPECT_EQ(RunGeneration(d, 20240601, [&] {
+                  if (++seen == 2) std::fill(d.FitSpectrumB.begin(), d.FitSpectrumB.end(), std::nanf(""));
+              }),
+              -2);
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(d.waveReady);
+    EXPECT_EQ(d.display.passCount, 2);
+    EXPECT_EQ(d.BaseWave, two_passes.BaseWave);
+    EXPECT_EQ(d.display.amax, two_passes.display.amax);
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -362,4 +363,49 @@ TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
     }
     EXPECT_GT(near_top, 20);
     EXPECT_GT(near_bottom, 20);
+}
+
+TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    // A target of 3e38 gal, a number the file may hold, overflows the
+    // first fitting pass.
+    const fs::path target = dir / "huge.dat";
+    {
+        std::ofstream f(target);
+        f << "huge target\n\n"
+          << "           3           1      5.0000     25.0000     60.0000\n"
+          << "      0.0500    3.00E+38\n      0.5000    3.00E+38\n      5.0000    3.00E+38\n";
+    }
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1037);   // arbitrary spectrum
+        d.press(1072);   // count first
+        d.set_text(1028, "1024");
+        d.press(1077);
+        d.set_text(1078, "20240601");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file(target.string());
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET) << (asker.messages().empty() ? "" : asker.messages().back());
+
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_GENERATION_START);
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], std::string(MSG_DIVERGED));
+    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(view.field_text(1000), "0");
+    view.grab();   // the graphs paint with nothing generated
+    // Nothing to write.
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_OUTPUT);
+    EXPECT_EQ(asker.messages().back(), "エラー：模擬地震波の計算を先に行って下さい");
 }
