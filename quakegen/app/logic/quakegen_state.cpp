@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -147,6 +148,7 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
                           Vec1<float>(envelope.data(), envelope.size()), dt, NN, p.sizePriority, nominal,
                           p.periodMin, p.periodMax);
     if (!power_of_two(NN) || NN > WAVE_LONGEST || !(dt > 0.0f) || !std::isfinite(dt)) return MSG_SETUP_FAILED;
+    if (const char* m = duration_cut_refusal(p.sizePriority, nominal, in.dt, in.count)) return m;
     p.NN = NN;
     const int NF = NN / 2 + 1;
 
@@ -186,6 +188,25 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     s.graphValid[2] = 1;
     s.soilPageShown = false;
     return nullptr;
+}
+
+const char* duration_cut_refusal(int sizePriority, float duration, float dt, int count)
+{
+    // The wanted count as a real: a tiny step gives more than an int holds.
+    double wanted = 0.0;
+    if (sizePriority == SIZE_STEP_FIRST) wanted = double(duration) / double(dt);
+    else if (sizePriority == SIZE_BOTH) wanted = double(count);
+    else return nullptr;
+    if (!(wanted > double(WAVE_LONGEST))) return nullptr;
+    thread_local std::string message;
+    char b[400];
+    std::snprintf(b, sizeof b,
+                  "エラー：増分時間%g秒では解析データ個数が上限の%dを超え、継続時間%g秒が%g秒に切り詰められます。"
+                  "増分時間を大きくするか個数優先として下さい",
+                  double(dt), WAVE_LONGEST, sizePriority == SIZE_STEP_FIRST ? double(duration) : wanted * double(dt),
+                  double(WAVE_LONGEST) * double(dt));
+    message = b;
+    return message.c_str();
 }
 
 int seed_of_time(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
@@ -242,7 +263,8 @@ bool pass_diverged(const QuakegenState& s, const WaveFitArguments& a)
     return !all_finite(s.BaseWave) || !all_finite(s.FitSpectrumA) || !all_finite(s.FourierAmplitude);
 }
 
-int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass)
+int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass,
+                  const std::function<bool()>& stop_requested)
 {
     const GeneratorParams& p = s.params;
     WaveFitArguments a;
@@ -325,6 +347,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
         kept.take(s);
         if (after_pass) after_pass();
         if (mode == FIT_CONVERGED) break;
+        if (stop_requested && stop_requested()) break;
         mode = 1;
     }
     int release = FIT_RELEASE;

@@ -124,6 +124,48 @@ TEST(Parameters, RefusalsChangeNothing)
     }
 }
 
+TEST(Parameters, AStepTheValueCapWouldCutIsRefused)
+{
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    struct Case {
+        int priority;
+        float dt;
+        int count;
+        bool refused;
+    };
+    // The code's damage-limit wave lasts 60 s; the cap is 131072 values.
+    const Case cases[] = {
+        {1, 1e-6f, 4096, true},      // 6e7 values: 0.131 s would remain
+        {1, 0.0004f, 4096, true},    // 150000 values
+        {1, 0.0005f, 4096, false},   // 120000 values fit
+        {2, 0.01f, 200000, true},    // the count itself beyond the cap
+        {2, 0.01f, 131072, false},
+        {0, 1e-6f, 4096, false},     // the count first keeps the duration
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priority << " " << c.dt << " " << c.count);
+        ParameterInput in = code_damage_limit();
+        in.sizePriority = c.priority;
+        in.dt = c.dt;
+        in.count = c.count;
+        const char* m = duration_cut_refusal(c.priority, 60.0f, c.dt, c.count);
+        EXPECT_EQ(m != nullptr, c.refused);
+        if (!c.refused) continue;
+        const std::string text = m;
+        EXPECT_NE(text.find("131072"), std::string::npos);
+        QuakegenState t;
+        ASSERT_EQ(ApplyParameters(t, code_damage_limit()), nullptr);
+        const char* r = ApplyParameters(t, in);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(std::string(r), text);
+        EXPECT_EQ(t.params.NN, 4096);   // the earlier parameters stay
+    }
+    const std::string tiny = duration_cut_refusal(1, 60.0f, 1e-6f, 0);
+    EXPECT_NE(tiny.find("60秒"), std::string::npos);
+    EXPECT_NE(tiny.find("0.131072秒"), std::string::npos);
+}
+
 TEST(Generation, SeedIsTheSecondOfTheDay)
 {
     EXPECT_EQ(seed_of_time(10, 20, 30), 37230);
@@ -171,6 +213,27 @@ TEST(Generation, FixedSeedConvergesAndRepeats)
     EXPECT_EQ(short_run.display.status, std::string("未収束"));
     EXPECT_EQ(short_run.display.passCount, 2);
     EXPECT_TRUE(short_run.waveReady);
+}
+
+TEST(Generation, StopEndsAfterTheCurrentPassWithItsWave)
+{
+    // Stopped after the second pass: the same wave as a limit of two.
+    ParameterInput in = code_damage_limit();
+    QuakegenState stopped;
+    ASSERT_EQ(ApplyParameters(stopped, in), nullptr);
+    int asked = 0;
+    EXPECT_EQ(RunGeneration(stopped, 20240601, {}, [&] { return ++asked == 2; }), 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stopped.waveReady);
+    EXPECT_EQ(stopped.display.passCount, 2);
+    EXPECT_EQ(stopped.display.status, std::string(MSG_NOT_CONVERGED));
+
+    in.iterationLimit = 2;
+    QuakegenState limited;
+    ASSERT_EQ(ApplyParameters(limited, in), nullptr);
+    ASSERT_EQ(RunGeneration(limited, 20240601), 2);
+    EXPECT_EQ(stopped.BaseWave, limited.BaseWave);
+    EXPECT_EQ(stopped.FitMeasures, limited.FitMeasures);
 }
 
 TEST(Output, ResamplingFollowsTheStraightLineBetweenSamples)
