@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +15,13 @@
 #include <vector>
 
 #include <QImage>
+#include <QPushButton>
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
@@ -54,6 +57,7 @@ TEST(QuakegenView, FreshStartRefusesGenerationAndOutput)
     asker.answer(ui::IDOK);
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     view.commands().run(ID_WAVE_OUTPUT);
     ASSERT_EQ(asker.messages().size(), 2u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
@@ -127,6 +131,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     EXPECT_EQ(view.state().graphValid[2], 1);
 
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     const QuakegenState& s = view.state();
     ASSERT_TRUE(s.waveReady);
     EXPECT_EQ(view.field_text(1001), "収束　");
@@ -135,6 +140,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     // A second press needs new parameters.
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
 
@@ -399,6 +405,7 @@ TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
 
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], std::string(MSG_DIVERGED));
     EXPECT_FALSE(view.state().waveReady);
@@ -409,3 +416,41 @@ TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
     view.commands().run(ID_WAVE_OUTPUT);
     EXPECT_EQ(asker.messages().back(), "エラー：模擬地震波の計算を先に行って下さい");
 }
+
+TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
+{
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    const QuakegenState before = view.state();
+    QuakegenState whole = before;
+    const int converged = RunGeneration(whole, 20240601);
+    ASSERT_GT(converged, 1);
+
+    view.commands().run(ID_GENERATION_START);
+    ASSERT_TRUE(view.generating());
+    EXPECT_EQ(view.field_text(1001), "計算中");
+    EXPECT_EQ(ui::from_q(view.button(ID_GENERATION_START)->text()).value_or(""), "停止");
+    EXPECT_FALSE(view.button(ID_WAVE_OUTPUT)->isEnabled());
+    view.commands().run(ID_WAVE_OUTPUT);   // waits for the run: nothing asked
+    view.commands().run(ID_GENERATION_START);   // the stop
+    view.wait_generation();
+    EXPECT_TRUE(asker.messages().empty());
+    const QuakegenState& s = view.state();
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_GE(s.display.passCount, 1);
+    EXPECT_LT(s.display.passCount, converged);
+    EXPECT_EQ(view.field_text(1001), "未収束");
+    EXPECT_EQ(view.field_text(1000), std::to_string(s.display.passCount));
+    EXPECT_EQ(ui::from_q(view.button(ID_GENERATION_START)->text()).value_or(""), "模擬地震波解析の開始");
+    EXPECT_TRUE(view.button(ID_WAVE_OUTPUT)->isEnabled());
+    // The wave kept is the whole wave of its last pass.
+    QuakegenState limited = before;
+    limited.iterationLimit = s.display.passCount;
+    ASSERT_EQ(RunGeneration(limited, 20240601), s.display.passCount);
+    EXPECT_EQ(s.BaseWave, limited.BaseWave);
+}
+
