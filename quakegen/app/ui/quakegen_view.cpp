@@ -323,7 +323,7 @@ void QuakegenView::OnGenerationStart()
     if (QPushButton* b = button(ID_GENERATION_START)) b->setText(ui::to_q(GENERATION_STOP));
     fields_[1001]->setText(ui::to_q(MSG_GENERATING));
     const ui::Handle me = handle();
-    worker_.start(
+    const bool started = worker_.start(
         [this, seed, me] {
             QuakegenState& w = *work_;
             run_ = RunGeneration(
@@ -338,6 +338,12 @@ void QuakegenView::OnGenerationStart()
                 [this] { return stop_.load(); });
         },
         me, WM_GENERATION_DONE);
+    // No thread to run on: the run ends before it began, the state as it was.
+    if (!started) {
+        work_.reset();
+        run_ = 0;
+        finish_generation();
+    }
 }
 
 void QuakegenView::show_pass()

@@ -374,10 +374,6 @@ TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
 TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
     // A target of 3e38 gal, a number the file may hold, overflows the
     // first fitting pass.
     const fs::path target = dir / "huge.dat";
