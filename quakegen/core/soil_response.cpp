@@ -153,18 +153,22 @@ void transfer_frame(const SoilAnalysisControl& control, int n, int NF, cf* accTF
 }
 
 // The modulus and damping of layer j from its effective strain gamma.
-void update_layer(int j, float gamma, const SoilNonlinearModel& model, const SoilLayerRecord& given,
-                  SoilLayerRecord& copy)
+// The layer's properties at its effective strain: C·γmax of the last pass,
+// times the strain ratio of the frequency when one is given (FDEL).
+void update_layer(int j, float maxStrain, const float* ratio, const SoilNonlinearModel& model,
+                  const SoilLayerRecord& given, SoilLayerRecord& copy)
 {
     const std::size_t s = std::size_t(j);
     if (model.kind[s] == SOIL_MODEL_CURVE) {
-        const float x = std::log10(gamma);
+        float x = 0.0f;
+        EFFECTIVE_STRAIN(1, maxStrain, model.C, x, ratio);
         float G = given.G, h = copy.beta;
         CURVE_LAYER_PROPERTIES(x, model.curve[s], G, h);
         copy.G = G;
         copy.beta = h;
     } else if (model.kind[s] == SOIL_MODEL_HYPERBOLIC) {
-        float G = 0.0f, h = 0.0f;
+        float gamma = 0.0f, G = 0.0f, h = 0.0f;
+        EFFECTIVE_STRAIN(0, maxStrain, model.C, gamma, ratio);
         HYPERBOLIC_LAYER_PROPERTIES(gamma, given.G, model.hmax[s], model.gammaR[s], G, h);
         copy.G = G;
         copy.beta = h;
@@ -187,7 +191,7 @@ void SHAKE_TRANSFER_FUNCTIONS(const SoilAnalysisControl& control, const int& n, 
     const int count = std::clamp(n, 0, SOIL_MAX_LAYERS);
     for (int j = 0; j < count; ++j) {
         copy[std::size_t(j)] = layers[j];
-        update_layer(j, model.C * maxStrain[j], model, layers[j], copy[std::size_t(j)]);
+        update_layer(j, maxStrain[j], nullptr, model, layers[j], copy[std::size_t(j)]);
     }
     transfer_frame(control, n, NF, accTF, strainTF, [&](int) { return copy.data(); });
 }
@@ -216,8 +220,8 @@ void FDEL_TRANSFER_FUNCTIONS(const SoilAnalysisControl& control, const int& n, c
     transfer_frame(control, n, NF, accTF, strainTF, [&](int k) {
         for (int j = 0; j < count; ++j) {
             copy[std::size_t(j)] = layers[j];
-            const float gamma = model.C * maxStrain[j] * ratio[std::size_t(j) * std::size_t(NF) + std::size_t(k - 1)];
-            update_layer(j, gamma, model, layers[j], copy[std::size_t(j)]);
+            const float* r = ratio + std::size_t(j) * std::size_t(NF) + std::size_t(k - 1);
+            update_layer(j, maxStrain[j], r, model, layers[j], copy[std::size_t(j)]);
         }
         return copy.data();
     });

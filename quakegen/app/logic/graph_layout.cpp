@@ -105,7 +105,10 @@ void fill(AxisDivision& d, float top, int count)
 
 void VALUE_AXIS_TICKS(const float& fallback, AxisDivision& d, const float& maximum)
 {
-    const float a = maximum != 0.0f ? maximum : fallback;
+    // A maximum that is no number (a pass gone astray) gets the unit scale,
+    // as an empty graph does, so that no value stops a graph.
+    const float given = maximum != 0.0f ? maximum : fallback;
+    const float a = std::isfinite(given) ? given : 1.0f;
     d.ticks = {};
     if (a == 0.0f) {
         d.decade = 1;
@@ -116,18 +119,23 @@ void VALUE_AXIS_TICKS(const float& fallback, AxisDivision& d, const float& maxim
     if (a <= 1.0f) {
         d.aboveOne = 0;
         for (int i = 1; i <= 20; ++i) {
-            const int lead = int(a * std::pow(10.0f, float(i)));
-            if (lead >= 3 && lead <= 29) {
+            // The leading value is compared as a real first: its integer
+            // part indexes the tick table, and a real beyond the int range
+            // has none.
+            const float scaled = a * std::pow(10.0f, float(i));
+            if (scaled >= 30.0f) break;
+            if (scaled >= 3.0f) {
+                const int lead = int(scaled);
                 fill(d, float(lead + value_added[lead]) / std::pow(10.0f, float(i)), value_ticks[lead]);
                 d.decade = i;
                 return;
             }
-            if (lead >= 3) break;
         }
     } else {
         for (int i = 1; i <= 20; ++i) {
-            const int lead = int(a / std::pow(10.0f, float(i - 1)));
-            if (lead < 30) {
+            const float scaled = a / std::pow(10.0f, float(i - 1));
+            if (scaled < 30.0f) {
+                const int lead = int(scaled);
                 fill(d, float(lead + value_added[lead]) * std::pow(10.0f, float(i - 1)), value_ticks[lead]);
                 d.decade = i;
                 d.aboveOne = 1;
@@ -145,14 +153,15 @@ void GRAPH_AXIS_TICKS(const float& maximum, WaveDivision& d, const float& altern
     static constexpr int d_of[31] = {2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 2, 1, 1, 1, 2, 1, 2, 1, 1, 3, 2, 1, 1, 3, 2, 1, 2, 1, 5};
     float v = alternative != 0.0f ? alternative : maximum;
     d.ticks = {};
-    if (v <= 0.0f) {
+    // No positive number (none, or a pass gone astray): the axis alone.
+    if (!(v > 0.0f) || !std::isfinite(v)) {
         d.count = 1;
         return;
     }
     for (int k = 0; k <= 19; ++k) {
         const float p = std::pow(10.0f, float(k));
-        const int b = int(v / p);
-        if (b <= 30) {
+        if (v / p <= 30.0f) {
+            const int b = int(v / p);
             d.decade = k + 1;
             d.aboveOne = 1;
             const int n = n_of[b];

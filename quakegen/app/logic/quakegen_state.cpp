@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -27,6 +28,7 @@ const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けませ�
 const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
+const char* const MSG_DIVERGED = "エラー：収束計算が発散したため模擬地震波の計算を中止しました。増分時間などのパラメータを見直して下さい";
 const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
 const char* const MSG_WAVE_NOT_FINITE = "エラー：波形の値が実数の範囲を超えました。パラメータを確認して下さい";
 
@@ -147,6 +149,7 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
                           Vec1<float>(envelope.data(), envelope.size()), dt, NN, p.sizePriority, nominal,
                           p.periodMin, p.periodMax);
     if (!power_of_two(NN) || NN > WAVE_LONGEST || !(dt > 0.0f) || !std::isfinite(dt)) return MSG_SETUP_FAILED;
+    if (const char* m = duration_cut_refusal(p.sizePriority, nominal, in.dt, in.count)) return m;
     p.NN = NN;
     const int NF = NN / 2 + 1;
 
@@ -188,6 +191,25 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     return nullptr;
 }
 
+const char* duration_cut_refusal(int sizePriority, float duration, float dt, int count)
+{
+    // The wanted count as a real: a tiny step gives more than an int holds.
+    double wanted = 0.0;
+    if (sizePriority == SIZE_STEP_FIRST) wanted = double(duration) / double(dt);
+    else if (sizePriority == SIZE_BOTH) wanted = double(count);
+    else return nullptr;
+    if (!(wanted > double(WAVE_LONGEST))) return nullptr;
+    thread_local std::string message;
+    char b[400];
+    std::snprintf(b, sizeof b,
+                  "エラー：増分時間%g秒では解析データ個数が上限の%dを超え、継続時間%g秒が%g秒に切り詰められます。"
+                  "増分時間を大きくするか個数優先として下さい",
+                  double(dt), WAVE_LONGEST, sizePriority == SIZE_STEP_FIRST ? double(duration) : wanted * double(dt),
+                  double(WAVE_LONGEST) * double(dt));
+    message = b;
+    return message.c_str();
+}
+
 int seed_of_time(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
 
 void RANDOM_SEED_FROM_TIME(int& seed)
@@ -198,7 +220,52 @@ void RANDOM_SEED_FROM_TIME(int& seed)
     seed = seed_of_time(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass)
+namespace {
+
+// What a fitting pass overwrites in the state.
+struct WholePass {
+    std::vector<float> wave, response, fourier;
+    DisplayFields display;
+    float maxAcceleration = 0.0f, maxVelocity = 0.0f;
+    std::array<float, 3> measures{};
+    void take(const QuakegenState& s)
+    {
+        wave = s.BaseWave;
+        response = s.FitSpectrumA;
+        fourier = s.FourierAmplitude;
+        display = s.display;
+        maxAcceleration = s.maxAcceleration;
+        maxVelocity = s.maxVelocity;
+        measures = s.FitMeasures;
+    }
+    void restore(QuakegenState& s) const
+    {
+        s.BaseWave = wave;
+        s.FitSpectrumA = response;
+        s.FourierAmplitude = fourier;
+        s.display = display;
+        s.maxAcceleration = maxAcceleration;
+        s.maxVelocity = maxVelocity;
+        s.FitMeasures = measures;
+    }
+};
+
+bool all_finite(const std::vector<float>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+bool pass_diverged(const QuakegenState& s, const WaveFitArguments& a)
+{
+    for (float x : {a.maxAcceleration, a.maxVelocity, a.alpha1, a.passAlpha2, a.alpha3})
+        if (!std::isfinite(x)) return true;
+    return !all_finite(s.BaseWave) || !all_finite(s.FitSpectrumA) || !all_finite(s.FourierAmplitude);
+}
+
+int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass,
+                  const std::function<bool()>& stop_requested)
 {
     const GeneratorParams& p = s.params;
     WaveFitArguments a;
@@ -246,6 +313,10 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
 
     int mode = FIT_SETUP;
     int run = 0;
+    // The pass writes into the state's arrays: the last whole pass is kept
+    // aside, so that a pass gone astray leaves its predecessor in place.
+    WholePass kept;
+    kept.take(s);
     for (int i = 0; i < s.iterationLimit; ++i) {
         s.passIndex = s.graphPassIndex = i;
         a.passIndex = i;
@@ -255,18 +326,12 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             WAVE_FIT_ITERATION(release, a);
             return -1;
         }
-        // A pass whose wave left the reals (a target or an envelope the
-        // fitting cannot follow) ends the generation: no such wave is shown,
-        // fitted further or written.
-        if (!std::isfinite(a.maxAcceleration) || !std::isfinite(a.maxVelocity) ||
-            !std::all_of(s.BaseWave.begin(), s.BaseWave.end(), [](float v) { return std::isfinite(v); })) {
+        if (pass_diverged(s, a)) {
             int release = FIT_RELEASE;
             WAVE_FIT_ITERATION(release, a);
-            std::fill(s.BaseWave.begin(), s.BaseWave.end(), 0.0f);
-            s.graphValid = {};
-            s.graphValid[2] = 1;
-            s.waveReady = false;
-            s.WorkflowStage = STAGE_PARAMETERS_SET;
+            kept.restore(s);
+            s.passIndex = s.graphPassIndex = std::max(run - 1, 0);
+            s.waveReady = run > 0;
             return -2;
         }
         run = i + 1;
@@ -280,8 +345,10 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
         s.display.status = mode == FIT_CONVERGED ? MSG_CONVERGED : MSG_NOT_CONVERGED;
         for (int g = 0; g <= 4; ++g) s.graphValid[std::size_t(g)] = 1;
         s.WorkflowStage = STAGE_WAVE_EXISTS;
+        kept.take(s);
         if (after_pass) after_pass();
         if (mode == FIT_CONVERGED) break;
+        if (stop_requested && stop_requested()) break;
         mode = 1;
     }
     int release = FIT_RELEASE;

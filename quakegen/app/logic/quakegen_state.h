@@ -14,6 +14,10 @@
 
 #include "quakegen/core/soil_response.h"
 
+namespace qg {
+struct WaveFitArguments;
+}
+
 namespace qg::app {
 
 // GeneratorParams: the parameters of the generation, taken from the
@@ -170,6 +174,7 @@ extern const char* const MSG_SETUP_FAILED;
 extern const char* const MSG_NOT_CONVERGED;
 extern const char* const MSG_CONVERGED;
 extern const char* const MSG_WAVE_NOT_FINITE;
+extern const char* const MSG_DIVERGED;
 
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work
@@ -184,10 +189,19 @@ extern const char* const MSG_WAVE_NOT_FINITE;
 //           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
 // exactly as it was: an iteration limit below 1, kind 5 without any target
-// spectrum read, a set-up that gives no usable wave length, a record that
-// cannot be read, no memory.
+// spectrum read, a set-up that gives no usable wave length, a step or
+// count the value cap would cut the duration of (duration_cut_refusal), a
+// record that cannot be read, no memory.
 const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {},
                             const ArbitrarySpectrum* spectrum = nullptr);
+
+// duration_cut_refusal  The message (CP932) refusing a time step or count
+// that would make the wave longer than WAVE_LONGEST values, so that the cap
+// would cut the duration (the step first: `duration` / `dt` values; both as
+// entered: `count`); nullptr when the wave fits or the count comes first.
+// The text names the step, the cap and both durations; it stays valid
+// until the next call on the same thread.
+const char* duration_cut_refusal(int sizePriority, float duration, float dt, int count);
 
 // ReadTargetSpectrum  The target spectrum file `path` (full path) into
 // `out`. Returns 0, or MSG_OPEN_FAILED with `out` unchanged when the file
@@ -200,15 +214,23 @@ int seed_of_time(int hour, int minute, int second);
 // RANDOM_SEED_FROM_TIME  seed = seed_of_time of the local time of day.
 void RANDOM_SEED_FROM_TIME(int& seed);
 
-// RunGeneration  The fitting passes from stage 1 until the criteria hold
-// or the iteration limit is reached; after_pass runs after each pass (the
-// view repaints there). The first pass moves the state to stage 2; the
+// RunGeneration  The fitting passes from stage 1 until the criteria hold,
+// the iteration limit is reached or stop_requested, asked after each pass
+// that has not converged, says true (the pass just run stays, whole, and
+// not converged); after_pass runs after each pass (the view repaints there). The first pass moves the state to stage 2; the
 // closing call releases the pass's storage; the wave is then ready.
 // Returns the passes run, or −1 with the state unchanged but the stage
-// when the pass had no memory (message MSG_NO_MEMORY), or −2 when a pass's
-// wave is not finite (message MSG_WAVE_NOT_FINITE): the wave is cleared,
-// the stage back at the parameters.
-int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass = {});
+// when the pass had no memory (message MSG_NO_MEMORY), or −2 when a pass
+// diverged (message MSG_DIVERGED): the generation stops there and the wave,
+// spectra and display of the last whole pass stay (none after the first:
+// the wave is then not ready).
+int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass = {},
+                  const std::function<bool()>& stop_requested = {});
+
+// pass_diverged  True when the pass just run left a value that is no
+// number (infinite or NaN) in the wave, its spectra or its measures: the
+// next pass would only spread it.
+bool pass_diverged(const QuakegenState& s, const WaveFitArguments& a);
 
 // RESAMPLE_WAVE  out(0..outputCount−1) from source(0..sourceCount−1) of
 // step sourceStep at the times j·outputStep by the straight line between

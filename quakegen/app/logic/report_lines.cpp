@@ -99,16 +99,18 @@ std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
     line(k++, formatted(p.criteriaMode == 1 ? "  収束条件：AND  [%s]  収束回数  %6d　( %6d )　  "
                                             : "  収束条件：OR  [%s]  収束回数  %6d　(%6d)　  ",
                         s.display.status.c_str(), s.display.passCount, s.iterationLimit));
+    // A criterion switched off prints 0 for its bound; the value reached
+    // prints all the same.
     auto on = [](int flag, float v) { return flag ? double(v) : 0.0; };
     line(k++, formatted("  判定条件：最小スペクトル比α1：%7.3f (%7.3f)　変動係数α2：%7.3f (%7.3f)　平均値の誤差α3：%7.3f (%7.3f)",
-                        on(p.alpha1On, s.FitMeasures[0]), on(p.alpha1On, p.alpha1Min), on(p.alpha2On, s.FitMeasures[1]),
-                        on(p.alpha2On, p.alpha2Max), on(p.alpha3On, s.FitMeasures[2]), on(p.alpha3On, p.alpha3Max)));
+                        double(s.FitMeasures[0]), on(p.alpha1On, p.alpha1Min), double(s.FitMeasures[1]),
+                        on(p.alpha2On, p.alpha2Max), double(s.FitMeasures[2]), on(p.alpha3On, p.alpha3Max)));
     // The damping line names the correction the set-up computes.
     const bool corrected = p.dampingCorrection == 1;
     const double h = p.damping;
     switch (p.spectrumKind) {
     case 1:
-        line(k++, corrected ? formatted("  設計用速度スペクトルの減衰定数h:%6.3f", h) : "  設計用速度スペクトルの減衰定数h:0.05");
+        line(k++, corrected ? formatted("  設計用速度スペクトルの減衰定数h:%6.3f)", h) : "  設計用速度スペクトルの減衰定数h:0.05");
         break;
     case 3:
         line(k++, corrected ? formatted("  設計用加速度スペクトルの補正　減衰定数h:%6.3f 建研式補正( 1.5/(1+10h) )", h)
@@ -119,7 +121,7 @@ std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
                             : "  設計用速度スペクトルの補正なし　減衰定数h:0.05");
         break;
     case 5:
-        line(k++, corrected ? formatted("  設計用速度スペクトルの補正　減衰定数h:%6.3f 大崎式補正( 1./sqrt(1+17(h-0.05)exp(-2.5T/Td)) )", h)
+        line(k++, corrected ? formatted("  設計用速度スペクトルの補正　減衰定数h:%6.3f％ 大崎式補正( 1./sqrt(1+17(h-0.05)exp(-2.5T/Td)) )", h)
                             : "  設計用速度スペクトルの補正なし　減衰定数５％");
         break;
     default:
@@ -188,9 +190,9 @@ std::vector<ReportLine> surface_report_lines(const QuakegenState& s)
     line(3, "・フィッティングのパラメータ");
     line(4, formatted("  マグニチュード：%6.1f　　震央距離：%6.1f　km　　震源深さ：%6.1f　km   解析データ個数：%5d",
                       double(p.magnitude), double(p.distance), double(p.depth), p.NN));
-    // A criterion that is not checked prints 0, as on page 0.
+    // The bound of α2 as set, checked or not: this page states the set-up.
     line(5, formatted("  収束条件：最大収束回数  %6d　　収束誤差：%6.2f　％  ", s.iterationLimit,
-                      p.alpha2On ? 100.0 * double(p.alpha2Max) : 0.0));
+                      100.0 * double(p.alpha2Max)));
     const double tb = s.EnvelopeTimes[0], tc = s.EnvelopeTimes[1];
     line(6, formatted("・包絡形状　　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1", tb, tb, tb, tc));
     line(7, envelope_decay(s));

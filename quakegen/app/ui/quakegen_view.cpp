@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/window.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
@@ -46,11 +48,18 @@ struct ColumnItem {
     bool button;
     const char* unit;
 };
+const char* const GENERATION_START = "模擬地震波解析の開始";
+const char* const GENERATION_STOP = "停止";
+const char* const MSG_GENERATING = "計算中";
+// The worker's messages to the view.
+constexpr int WM_GENERATION_PASS = 1101;
+constexpr int WM_GENERATION_DONE = 1102;
+
 const ColumnItem column[] = {
     {ID_WAVE_INPUT, "波形の入力", true, nullptr},
     {ID_PARAMETER_SETTING, "パラメータ設定", true, nullptr},
     {ID_DESIGN_SPECTRUM, "設計スペクトルの設定", true, nullptr},
-    {ID_GENERATION_START, "模擬地震波解析の開始", true, nullptr},
+    {ID_GENERATION_START, GENERATION_START, true, nullptr},
     {1012, "継続時間", false, "秒"},
     {1008, "増分時間", false, "秒"},
     {1070, "個数", false, nullptr},
@@ -142,21 +151,43 @@ QuakegenView::QuakegenView()
             y += 26;
         }
     }
+    on_message(WM_GENERATION_PASS, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        show_pass();
+        return 0;
+    });
+    on_message(WM_GENERATION_DONE, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        finish_generation();
+        return 0;
+    });
     auto& c = commands();
-    c.on(ID_WAVE_INPUT, [this] { OnWaveInput(); });
-    c.on(ID_PARAMETER_SETTING, [this] { OnParameterSetting(); });
     c.on(ID_GENERATION_START, [this] { OnGenerationStart(); });
-    c.on(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
-    c.on(ID_COMMENT, [this] { OnComment(); });
-    c.on(ID_DESIGN_SPECTRUM, [this] { OnDesignSpectrum(); });
-    c.on(ID_SOIL_DATA, [this] { OnSoilData(); });
-    c.on(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
-    c.on(ID_BACK, [this] { OnBack(); });
+    // While a generation runs the state is the worker's: the other commands
+    // wait for its end, from the menus and keys as from the buttons.
+    const auto idle = [this, &c](int id, std::function<void()> run) {
+        c.on(id, [this, run] {
+            if (!generating_) run();
+        });
+        c.on_update(id, [this](ui::CommandUI& u) { u.enabled = !generating_; });
+    };
+    idle(ID_WAVE_INPUT, [this] { OnWaveInput(); });
+    idle(ID_PARAMETER_SETTING, [this] { OnParameterSetting(); });
+    idle(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
+    idle(ID_COMMENT, [this] { OnComment(); });
+    idle(ID_DESIGN_SPECTRUM, [this] { OnDesignSpectrum(); });
+    idle(ID_SOIL_DATA, [this] { OnSoilData(); });
+    idle(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
+    idle(ID_BACK, [this] { OnBack(); });
     c.on(ui::ID_APP_ABOUT, show_about);
-    c.on(ui::ID_FILE_PRINT, [this] { ui::print(*this, DOCUMENT); });
-    c.on(ui::ID_FILE_PRINT_DIRECT, [this] { ui::print(*this, DOCUMENT); });
-    c.on(ui::ID_FILE_PRINT_PREVIEW, [this] { ui::print_preview(*this, DOCUMENT); });
+    idle(ui::ID_FILE_PRINT, [this] { ui::print(*this, DOCUMENT); });
+    idle(ui::ID_FILE_PRINT_DIRECT, [this] { ui::print(*this, DOCUMENT); });
+    idle(ui::ID_FILE_PRINT_PREVIEW, [this] { ui::print_preview(*this, DOCUMENT); });
     update_form();
+}
+
+QuakegenView::~QuakegenView()
+{
+    stop_ = true;
+    worker_.wait();
 }
 
 QPushButton* QuakegenView::button(int id) const
@@ -274,6 +305,11 @@ void QuakegenView::OnParameterSetting()
 
 void QuakegenView::OnGenerationStart()
 {
+    // The same button stops a run under way after its current pass.
+    if (generating_) {
+        stop_ = true;
+        return;
+    }
     const CommandGuard g = guard_command(ID_GENERATION_START, s_);
     if (g.action != GuardAction::act) {
         if (g.message) ui::message_box(g.message);
@@ -281,16 +317,75 @@ void QuakegenView::OnGenerationStart()
     }
     int seed = s_.params.seed;
     if (s_.params.seedMode != 1) RANDOM_SEED_FROM_TIME(seed);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int run = RunGeneration(s_, seed, [this] {
-        update_form();
-        paint_now();
-    });
-    QApplication::restoreOverrideCursor();
-    if (run == -2) ui::message_box(MSG_WAVE_NOT_FINITE);
-    else if (run < 0) ui::message_box(MSG_NO_MEMORY);
+    work_ = std::make_unique<QuakegenState>(s_);
+    stop_ = false;
+    run_ = 0;
+    generating_ = true;
+    for (auto& [id, b] : buttons_) b->setEnabled(id == ID_GENERATION_START);
+    if (QPushButton* b = button(ID_GENERATION_START)) b->setText(ui::to_q(GENERATION_STOP));
+    fields_[1001]->setText(ui::to_q(MSG_GENERATING));
+    const ui::Handle me = handle();
+    const bool started = worker_.start(
+        [this, seed, me] {
+            QuakegenState& w = *work_;
+            run_ = RunGeneration(
+                w, seed,
+                [this, &w, me] {
+                    {
+                        const std::lock_guard<std::mutex> hold(pass_lock_);
+                        last_pass_ = std::make_unique<QuakegenState>(w);
+                    }
+                    ui::post_message(me, WM_GENERATION_PASS);
+                },
+                [this] { return stop_.load(); });
+        },
+        me, WM_GENERATION_DONE);
+    // No thread to run on: the run ends before it began, the state as it was.
+    if (!started) {
+        work_.reset();
+        run_ = 0;
+        finish_generation();
+    }
+}
+
+void QuakegenView::show_pass()
+{
+    std::unique_ptr<QuakegenState> pass;
+    {
+        const std::lock_guard<std::mutex> hold(pass_lock_);
+        pass = std::move(last_pass_);
+    }
+    if (!pass || !generating_) return;
+    s_ = std::move(*pass);
+    update_form();
+    fields_[1001]->setText(ui::to_q(MSG_GENERATING));
+    paint_now();
+}
+
+void QuakegenView::finish_generation()
+{
+    worker_.wait();
+    generating_ = false;
+    {
+        const std::lock_guard<std::mutex> hold(pass_lock_);
+        last_pass_.reset();
+    }
+    if (work_) s_ = std::move(*work_);
+    work_.reset();
+    for (auto& [id, b] : buttons_) b->setEnabled(true);
+    if (QPushButton* b = button(ID_GENERATION_START)) b->setText(ui::to_q(GENERATION_START));
     update_form();
     paint_now();
+    if (run_ == -1) ui::message_box(MSG_NO_MEMORY);
+    if (run_ == -2) ui::message_box(MSG_DIVERGED);
+}
+
+void QuakegenView::wait_generation()
+{
+    while (generating_) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!worker_.running()) QApplication::sendPostedEvents();
+    }
 }
 
 void QuakegenView::OnWaveOutput()

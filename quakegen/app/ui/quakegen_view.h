@@ -6,12 +6,16 @@
 // whole round headless. The view is also the report: page 0 prints the
 // fitting with its graphs.
 #pragma once
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/worker.h"
 #include "quakegen/app/logic/quakegen_state.h"
 #include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/logic/soil_analysis.h"
@@ -26,6 +30,8 @@ namespace qg::app {
 class QuakegenView : public ui::View, public ui::Printable {
 public:
     QuakegenView();
+    // A run under way ends after its current pass before the window goes.
+    ~QuakegenView() override;
 
     QuakegenState& state() { return s_; }
     const QuakegenState& state() const { return s_; }
@@ -48,6 +54,13 @@ public:
     void OnSoilAnalysis();
     void OnBack();
 
+    // The generation runs on a worker thread over a copy of the state; each
+    // pass shows itself through a posted message, and the start button
+    // turns into "停止", which ends the run after the pass under way. True
+    // while it runs; wait_generation() lets the window's messages run until
+    // it has ended (tests, closing).
+    bool generating() const { return generating_; }
+    void wait_generation();
     // Shows the state anew: the form's fields and the graphs.
     void refresh();
     // The form's field of control `id` as shown.
@@ -76,7 +89,19 @@ private:
     void print_report_text(ui::DC& dc, const std::vector<ReportLine>& lines, const ui::Rect& page, float u,
                            int& y_next) const;
 
+    void finish_generation();
+    void show_pass();
+
     QuakegenState s_;
+    // The worker's state, and the copy of its last whole pass the window
+    // shows (taken under the lock).
+    std::unique_ptr<QuakegenState> work_;
+    std::mutex pass_lock_;
+    std::unique_ptr<QuakegenState> last_pass_;
+    std::atomic<bool> stop_{false};
+    bool generating_ = false;
+    int run_ = 0;
+    ui::Worker worker_;
     ParameterInput params_;
     OutputValues output_;
     DesignSpectrumInput design_;

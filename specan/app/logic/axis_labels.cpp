@@ -54,4 +54,18 @@ std::string axis_number(float v)
     return b;
 }
 
+void fit_x_labels(std::vector<XLabel>& labels, int right, int margin)
+{
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        XLabel& l = labels[k];
+        if (l.left + l.width <= right - margin) continue;
+        l.left = right - margin - l.width;
+        for (std::size_t j = k; j-- > 0;) {
+            if (!labels[j].shown) continue;
+            if (labels[j].left + labels[j].width + margin > l.left) labels[j].shown = false;
+            else break;
+        }
+    }
+}
+
 }  // namespace sa::app

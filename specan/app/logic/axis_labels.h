@@ -5,6 +5,7 @@
 // the printed wave panel.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace sa::app {
 
@@ -18,5 +19,16 @@ float frequency_step(float fmax);
 const char* wave_label_format(int range, int exponent);
 // The screen x labels, "%4.1f".
 std::string axis_number(float v);
+
+// One x label: its left end and its width, in pixels.
+struct XLabel {
+    int left = 0, width = 0;
+    bool shown = true;
+};
+// Labels of a screen axis, left to right, kept inside the panel whose
+// right edge is `right`: a label that passes it moves left until it ends
+// `margin` pixels before it, and a label the moved one would then touch
+// (closer than `margin`) is not shown.
+void fit_x_labels(std::vector<XLabel>& labels, int right, int margin = 2);
 
 }  // namespace sa::app

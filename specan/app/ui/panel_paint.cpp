@@ -132,12 +132,25 @@ void PanelPainter::frequency_labels(const Plot& p, int label_y, bool paper)
     const float fmax = float(d_.ShownSpectrumCount) / (float(d_.fftLength) * d_.timeStep);
     if (!(fmax > 0.0f)) return;
     const float step = frequency_step(fmax);
+    std::vector<std::pair<int, std::string>> labels;
     for (int i = 0; i <= 10 && float(i) * step <= fmax; ++i) {
         const int x = p.xL + int(float(i) * step * float(p.W) / fmax);
-        dc_.text_out(x - (paper ? c_ : 20), label_y, axis_number(float(i) * step));
+        labels.emplace_back(x - (paper ? c_ : 20), axis_number(float(i) * step));
     }
+    x_labels(labels, label_y, p, paper);
     if (paper) dc_.text_out(p.xL + p.W / 2 - 2 * c_, label_y + int(1.3 * c_), "振動数(Hz)");
     else dc_.text_out(p.xL + p.W - 30, p.yB - 16, "Hz");
+}
+
+void PanelPainter::x_labels(const std::vector<std::pair<int, std::string>>& labels, int y, const Plot& p, bool paper)
+{
+    std::vector<XLabel> fit;
+    for (const auto& [x, t] : labels) fit.push_back({x, dc_.text_extent(t).cx});
+    // On the screen the panel's edge, 15 pixels right of the plot, cuts
+    // what passes it; the page leaves room beside its panels.
+    if (!paper) fit_x_labels(fit, p.xL + p.W + 15);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (fit[k].shown) dc_.text_out(fit[k].left, y, labels[k].second);
 }
 
 float PanelPainter::period_axis_end() const
@@ -183,15 +196,19 @@ void PanelPainter::period_labels(const Plot& p, int label_y, bool paper)
         const int end = d_.response.axis.size() > std::size_t(d_.periodCount)
                             ? std::clamp(int(d_.response.axis[std::size_t(d_.periodCount)]), 0, PERIOD_TICKS)
                             : 0;
+        std::vector<std::pair<int, std::string>> labels;
         for (int i = 0; i < end; ++i)
             if (d_.tickLabels[std::size_t(i)])
-                dc_.text_out(int(float(p.xL) + p.u * d_.tickPositions[std::size_t(i)]) - shift, label_y,
-                             axis_number(d_.tickValues[std::size_t(i)]));
+                labels.emplace_back(int(float(p.xL) + p.u * d_.tickPositions[std::size_t(i)]) - shift,
+                                    axis_number(d_.tickValues[std::size_t(i)]));
+        x_labels(labels, label_y, p, paper);
     } else {
         const int R = int(d_.periodAxisEnd + 0.5f);
+        std::vector<std::pair<int, std::string>> labels;
         for (int k = 1; k <= R; ++k)
-            dc_.text_out(int(float(p.xL) + float(k) * p.u) - shift, label_y,
-                         paper ? fmt_int("%2d", k) : axis_number(float(k)));
+            labels.emplace_back(int(float(p.xL) + float(k) * p.u) - shift,
+                                paper ? fmt_int("%2d", k) : axis_number(float(k)));
+        x_labels(labels, label_y, p, paper);
     }
     if (paper) dc_.text_out(p.xL + p.W / 2 - 2 * c_, label_y + int(1.3 * c_), "周期(S)");
     else dc_.text_out(p.xL + p.W - 30, p.yB - 16, "sec.");
@@ -413,6 +430,14 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         }
     }
     if (paper) dc_.clip_none();
+    if (!paper) {
+        // The value labels stand inside the plot, where the curves pass:
+        // written again over them, so that no curve hides a number.
+        dc_.set_text_colour(YELLOW);
+        const int mode = dc_.set_bk_mode(ui::TRANSPARENT);
+        value_labels(panel, a, p.xL, p.yB, p.H);
+        dc_.set_bk_mode(mode);
+    }
     dc_.select(before);
 }
 

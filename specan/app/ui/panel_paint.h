@@ -6,6 +6,10 @@
 // rows, the axes with their labels and grid lines, the legends, the
 // captions and the wave panel's moving time marker.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/ui/dc.h"
 #include "specan/app/logic/layout.h"
 #include "specan/app/logic/specan_doc.h"
@@ -60,6 +64,9 @@ private:
     void frequency_labels(const Plot& p, int label_y, bool paper);
     void period_ticks(const Plot& p, bool paper);
     void period_labels(const Plot& p, int label_y, bool paper);
+    // The labels (left end, text) of the x axis on the line y, kept inside
+    // the panel on the screen (fit_x_labels).
+    void x_labels(const std::vector<std::pair<int, std::string>>& labels, int y, const Plot& p, bool paper);
     float period_axis_end() const;
     void curve(const Plot& p, const float* row, float scale);
     void fourier_curves(const Plot& p, float scale, bool paper);

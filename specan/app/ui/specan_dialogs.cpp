@@ -65,6 +65,7 @@ ResponseDialog::ResponseDialog(ResponseInput& v, QWidget* parent)
 {
     groups_beside();
     begin_group("応答スペクトルの分解幅の設定");
+    label("");   // over the boundaries' names
     label("周期分解幅（秒）");
     label("間隔（秒）");
     for (int k = 0; k < 11; ++k) {

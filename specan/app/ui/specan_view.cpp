@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "platform/proc/proc.h"
@@ -63,21 +64,27 @@ const StripItem upper[] = {
 
 SpecanView::SpecanView(bool startup)
 {
+    // The strip scrolls within the window's height: a window lower than
+    // the strip keeps every control within reach.
+    strip_area_ = new QScrollArea(this);
+    strip_area_->setFrameShape(QFrame::NoFrame);
+    strip_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* strip = new QWidget;
     const int x = 6, w = CONTROL_STRIP - 14;
     int y = 8;
     for (const StripItem& item : upper) {
         if (item.kind == 0) {
-            auto* b = new QPushButton(ui::to_q(item.text), this);
+            auto* b = new QPushButton(ui::to_q(item.text), strip);
             b->setGeometry(x, y, w, 26);
             const int id = item.id;
             connect(b, &QPushButton::clicked, this, [this, id] { commands().run(id); });
             y += 30;
         } else if (item.kind == 1) {
-            auto* l = new QLabel(ui::to_q(item.text), this);
+            auto* l = new QLabel(ui::to_q(item.text), strip);
             l->setGeometry(x, y, w, 20);
             y += 22;
         } else {
-            auto* e = new QLineEdit(this);
+            auto* e = new QLineEdit(strip);
             e->setReadOnly(true);
             e->setGeometry(x, y, w, 24);
             fields_[item.id] = e;
@@ -85,8 +92,11 @@ SpecanView::SpecanView(bool startup)
         }
     }
     y += 6;
-    auto* group = new QGroupBox(ui::to_q("応答スペクトル表示"), this);
+    auto* group = new QGroupBox(ui::to_q("応答スペクトル表示"), strip);
     group->setGeometry(x - 2, y, w + 4, 246);
+    strip->setFixedSize(CONTROL_STRIP, y + 246 + 8);
+    strip_area_->setWidget(strip);
+    strip_area_->setGeometry(0, 0, CONTROL_STRIP, height());
     int gy = 22;
     auto* damping_label = new QLabel(ui::to_q("減衰定数"), group);
     damping_label->setGeometry(6, gy, 60, 22);
@@ -143,6 +153,12 @@ SpecanView::SpecanView(bool startup)
 
     if (startup) load_startup(d_);
     update_fields();
+}
+
+void SpecanView::resizeEvent(QResizeEvent* e)
+{
+    ui::View::resizeEvent(e);
+    strip_area_->setGeometry(0, 0, CONTROL_STRIP, height());
 }
 
 std::string SpecanView::field_text(int id) const

@@ -16,6 +16,8 @@
 #include "specan/app/ui/specan_dialogs.h"
 
 class QLineEdit;
+class QResizeEvent;
+class QScrollArea;
 
 namespace sa::app {
 
@@ -61,6 +63,12 @@ public:
 
     static const char* const DOCUMENT;
 
+    // The scrolled strip of buttons and fields left of the panels.
+    QScrollArea* strip_area() const { return strip_area_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     // The command's checks; false (the message shown) when it is refused.
     bool allowed(int command, bool* display_only = nullptr);
@@ -75,6 +83,7 @@ private:
     // The narrow-window rule, decided once from the window's first width.
     void measure_width();
 
+    QScrollArea* strip_area_ = nullptr;
     SpecanDoc d_;
     FourierInput fourier_;
     ResponseInput response_;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 using namespace qg::app;
@@ -50,6 +51,43 @@ TEST(GraphLayout, ValueAxisTicks)
     VALUE_AXIS_TICKS(0.0f, d, 0.0f);
     EXPECT_EQ(d.count, 1);
     EXPECT_EQ(d.ticks[0], 0.0f);
+}
+
+TEST(GraphLayout, AnyMaximumKeepsTheAxisInsideItsTables)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    // No number: the unit scale of an empty graph (top 1.2 in 6 ticks).
+    // Beyond the last decade of the rule: five even ticks up to the maximum.
+    struct Case {
+        float a;
+        float top;
+        int count;
+        int decade;
+    };
+    const Case cases[] = {
+        {std::nanf(""), 1.2f, 6, 1}, {inf, 1.2f, 6, 1}, {-inf, 1.2f, 6, 1},
+        {1e30f, 1e30f, 5, 1},        {3e38f, 3e38f, 5, 1},
+        {1e-30f, 1e-30f, 5, 1},      // no leading value within 20 decades
+        {-5.0f, -5.0f, 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        AxisDivision d;
+        VALUE_AXIS_TICKS(c.a, d, c.a);
+        ASSERT_EQ(d.count, c.count);
+        EXPECT_FLOAT_EQ(d.ticks[std::size_t(c.count - 1)], c.top);
+        EXPECT_EQ(d.decade, c.decade);
+    }
+    const float waves[] = {std::nanf(""), inf, -inf};
+    for (float m : waves) {
+        WaveDivision d;
+        GRAPH_AXIS_TICKS(m, d, m);
+        EXPECT_EQ(d.count, 1) << m;
+    }
+    WaveDivision d;
+    GRAPH_AXIS_TICKS(1e30f, d, 1e30f);   // beyond 20 decades: five even ticks
+    ASSERT_EQ(d.count, 5);
+    EXPECT_FLOAT_EQ(d.ticks[4], 1e30f);
 }
 
 TEST(GraphLayout, WaveAxisTicks)

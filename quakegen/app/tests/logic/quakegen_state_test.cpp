@@ -3,6 +3,7 @@
 // generation to convergence, resampling against the straight line between
 // samples, scaling, and the title line of the written file.
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/command_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,48 @@ TEST(Parameters, RefusalsChangeNothing)
     }
 }
 
+TEST(Parameters, AStepTheValueCapWouldCutIsRefused)
+{
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    struct Case {
+        int priority;
+        float dt;
+        int count;
+        bool refused;
+    };
+    // The code's damage-limit wave lasts 60 s; the cap is 131072 values.
+    const Case cases[] = {
+        {1, 1e-6f, 4096, true},      // 6e7 values: 0.131 s would remain
+        {1, 0.0004f, 4096, true},    // 150000 values
+        {1, 0.0005f, 4096, false},   // 120000 values fit
+        {2, 0.01f, 200000, true},    // the count itself beyond the cap
+        {2, 0.01f, 131072, false},
+        {0, 1e-6f, 4096, false},     // the count first keeps the duration
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priority << " " << c.dt << " " << c.count);
+        ParameterInput in = code_damage_limit();
+        in.sizePriority = c.priority;
+        in.dt = c.dt;
+        in.count = c.count;
+        const char* m = duration_cut_refusal(c.priority, 60.0f, c.dt, c.count);
+        EXPECT_EQ(m != nullptr, c.refused);
+        if (!c.refused) continue;
+        const std::string text = m;
+        EXPECT_NE(text.find("131072"), std::string::npos);
+        QuakegenState t;
+        ASSERT_EQ(ApplyParameters(t, code_damage_limit()), nullptr);
+        const char* r = ApplyParameters(t, in);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(std::string(r), text);
+        EXPECT_EQ(t.params.NN, 4096);   // the earlier parameters stay
+    }
+    const std::string tiny = duration_cut_refusal(1, 60.0f, 1e-6f, 0);
+    EXPECT_NE(tiny.find("60秒"), std::string::npos);
+    EXPECT_NE(tiny.find("0.131072秒"), std::string::npos);
+}
+
 TEST(Generation, SeedIsTheSecondOfTheDay)
 {
     EXPECT_EQ(seed_of_time(10, 20, 30), 37230);
@@ -170,6 +213,27 @@ TEST(Generation, FixedSeedConvergesAndRepeats)
     EXPECT_EQ(short_run.display.status, std::string("未収束"));
     EXPECT_EQ(short_run.display.passCount, 2);
     EXPECT_TRUE(short_run.waveReady);
+}
+
+TEST(Generation, StopEndsAfterTheCurrentPassWithItsWave)
+{
+    // Stopped after the second pass: the same wave as a limit of two.
+    ParameterInput in = code_damage_limit();
+    QuakegenState stopped;
+    ASSERT_EQ(ApplyParameters(stopped, in), nullptr);
+    int asked = 0;
+    EXPECT_EQ(RunGeneration(stopped, 20240601, {}, [&] { return ++asked == 2; }), 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stopped.waveReady);
+    EXPECT_EQ(stopped.display.passCount, 2);
+    EXPECT_EQ(stopped.display.status, std::string(MSG_NOT_CONVERGED));
+
+    in.iterationLimit = 2;
+    QuakegenState limited;
+    ASSERT_EQ(ApplyParameters(limited, in), nullptr);
+    ASSERT_EQ(RunGeneration(limited, 20240601), 2);
+    EXPECT_EQ(stopped.BaseWave, limited.BaseWave);
+    EXPECT_EQ(stopped.FitMeasures, limited.FitMeasures);
 }
 
 TEST(Output, ResamplingFollowsTheStraightLineBetweenSamples)
@@ -416,4 +480,73 @@ TEST(Output, SuperpositionChecksAndFile)
     EXPECT_STREQ(PrepareOutput(s, o, out), "エラー：重ね合わせよう地震波ファイルが開けません");
     EXPECT_EQ(out, std::vector<float>{7.0f});
     std::filesystem::current_path(before);
+}
+
+namespace {
+
+// A target of 3e38 gal, finite as any file may hold it, overflows the
+// fitting pass: the wave becomes NaN on the first pass.
+ArbitrarySpectrum overflowing_target()
+{
+    ArbitrarySpectrum t;
+    t.quantity = 1;
+    t.periods = {0.05f, 0.5f, 5.0f};
+    t.values = {3e38f, 3e38f, 3e38f};
+    t.firstPeriod = 0.05f;
+    t.lastPeriod = 5.0f;
+    t.times = {5.0f, 25.0f, 60.0f};
+    return t;
+}
+
+}  // namespace
+
+TEST(Generation, DivergingPassStopsAndKeepsTheLastWholeWave)
+{
+    // Diverging on the first pass: nothing generated, nothing to write.
+    {
+        QuakegenState s;
+        ParameterInput in = code_damage_limit();
+        in.spectrumKind = 5;
+        in.count = 1024;
+        const ArbitrarySpectrum target = overflowing_target();
+        ASSERT_EQ(ApplyParameters(s, in, {}, &target), nullptr);
+        int passes = 0;
+        EXPECT_EQ(RunGeneration(s, 20240601, [&] { ++passes; }), -2);
+        EXPECT_EQ(passes, 0);
+        EXPECT_FALSE(s.waveReady);
+        EXPECT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+        EXPECT_EQ(s.display.passCount, 0);
+        EXPECT_TRUE(std::all_of(s.BaseWave.begin(), s.BaseWave.end(), [](float v) { return v == 0.0f; }));
+        EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).message, MSG_WAVE_FIRST);
+    }
+    // Diverging after whole passes: the last of them stays, ready to write.
+    QuakegenState s;
+    ParameterInput in = code_damage_limit();
+    in.iterationLimit = 3;
+    ASSERT_EQ(ApplyParameters(s, in), nullptr);
+    ASSERT_EQ(RunGeneration(s, 20240601), 3);
+    const std::vector<float> wave = s.BaseWave;
+    const float amax = s.display.amax;
+    EXPECT_TRUE(std::isfinite(amax));
+    ASSERT_EQ(RunGeneration(s, 20240601), 3);   // the same seed repeats the run
+    EXPECT_EQ(s.BaseWave, wave);
+
+    QuakegenState two_passes;
+    in.iterationLimit = 2;
+    ASSERT_EQ(ApplyParameters(two_passes, in), nullptr);
+    ASSERT_EQ(RunGeneration(two_passes, 20240601), 2);
+    in.iterationLimit = 3;
+    QuakegenState d;
+    ASSERT_EQ(ApplyParameters(d, in), nullptr);
+    // The third pass is spoilt by a NaN in the target it fits to.
+    int seen = 0;
+    EXPECT_EQ(RunGeneration(d, 20240601, [&] {
+                  if (++seen == 2) std::fill(d.FitSpectrumB.begin(), d.FitSpectrumB.end(), std::nanf(""));
+              }),
+              -2);
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(d.waveReady);
+    EXPECT_EQ(d.display.passCount, 2);
+    EXPECT_EQ(d.BaseWave, two_passes.BaseWave);
+    EXPECT_EQ(d.display.amax, two_passes.display.amax);
 }

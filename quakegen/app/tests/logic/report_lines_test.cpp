@@ -1,5 +1,5 @@
 // The printed report's lines: the block of each kind, a criterion switched
-// off printed as 0, the damping line naming the correction the set-up
+// off printing 0 for its bound and the value reached, the damping line naming the correction the set-up
 // computes, a long comment kept whole over its three lines; the soil
 // page's layer table with the base's thickness as infinity, and the
 // surface page's parameters.
@@ -55,9 +55,9 @@ TEST(ReportLines, CodeSpectrumBlock)
     EXPECT_EQ(line_of(lines, 6), "  損傷限界　地域係数：   1.0");
     EXPECT_EQ(line_of(lines, 8), "  位相設定方法：乱数使用　　解析データ個数：  4096　　増分時間：0.0146秒");
     EXPECT_EQ(line_of(lines, 9), "  収束条件：OR  [収束　]  収束回数      12　(    40)　  ");
-    // α2 not checked: reached value and bound both 0.
+    // α2 and α3 not checked: their bounds print 0, the values reached stand.
     EXPECT_EQ(line_of(lines, 10),
-              "  判定条件：最小スペクトル比α1：  0.855 (  0.850)　変動係数α2：  0.000 (  0.000)　平均値の誤差α3：  0.000 (  0.000)");
+              "  判定条件：最小スペクトル比α1：  0.855 (  0.850)　変動係数α2：  0.088 (  0.000)　平均値の誤差α3：  0.077 (  0.000)");
     EXPECT_EQ(line_of(lines, 11), "  設計用加速度スペクトルの補正　減衰定数h: 0.030 建研式補正( 1.5/(1+10h) )");
     EXPECT_EQ(line_of(lines, 14), "・最大加速度      0.00 gal  最大速度      0.00 kine");
     int comment = 0;
@@ -83,6 +83,32 @@ TEST(ReportLines, BuildingCenterNamesItsCorrection)
     bool whole = false;
     for (const ReportLine& l : lines) whole |= l.indented && l.text.size() == 600;
     EXPECT_TRUE(whole);
+}
+
+TEST(ReportLines, DampingLineOfEachKind)
+{
+    struct Case {
+        int kind;
+        int corrected;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1, 10, "  設計用速度スペクトルの補正　減衰定数h: 0.030 大崎式補正( 1./sqrt(1+17(h-0.05)exp(-2.5T/Td)) )"},
+        {0, 0, 10, "  設計用速度スペクトルの補正なし　減衰定数h:0.05"},
+        {1, 1, 10, "  設計用速度スペクトルの減衰定数h: 0.030)"},
+        {1, 0, 10, "  設計用速度スペクトルの減衰定数h:0.05"},
+        {5, 1, 11, "  設計用速度スペクトルの補正　減衰定数h: 0.030％ 大崎式補正( 1./sqrt(1+17(h-0.05)exp(-2.5T/Td)) )"},
+        {5, 0, 11, "  設計用速度スペクトルの補正なし　減衰定数５％"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QuakegenState s;
+        s.params.spectrumKind = c.kind;
+        s.params.dampingCorrection = c.corrected;
+        s.params.damping = 0.03f;
+        EXPECT_EQ(line_of(fitting_report_lines(s), c.line), c.text);
+    }
 }
 
 TEST(ReportLines, SoilPageTable)
@@ -140,8 +166,8 @@ TEST(ReportLines, SurfacePage)
     EXPECT_EQ(line_of(lines, 2), "・基盤における地震動：site spectrumにフィッティングさせた模擬地震動");
     EXPECT_EQ(line_of(lines, 4),
               "  マグニチュード：   7.0　　震央距離：  30.0　km　　震源深さ：  10.0　km   解析データ個数： 8192");
-    // α2 switched off: its bound prints as 0.
-    EXPECT_EQ(line_of(lines, 5), "  収束条件：最大収束回数      40　　収束誤差：  0.00　％  ");
+    // The surface page states the α2 bound whether it was checked or not.
+    EXPECT_EQ(line_of(lines, 5), "  収束条件：最大収束回数      40　　収束誤差： 10.00　％  ");
     EXPECT_EQ(line_of(lines, 6), "・包絡形状　　0  ≦ t ≦  5.0 :  E(t)=(t/ 5.0)^2 :    5.0  ≦ t ≦ 25.0 :  E(t)=1");
     EXPECT_EQ(line_of(lines, 8), "・コメント：");
     EXPECT_EQ(line_of(lines, 11), "・最大加速度    312.50 gal  最大速度     40.25 kine");

@@ -7,17 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <QImage>
+#include <QPushButton>
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
@@ -53,6 +57,7 @@ TEST(QuakegenView, FreshStartRefusesGenerationAndOutput)
     asker.answer(ui::IDOK);
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     view.commands().run(ID_WAVE_OUTPUT);
     ASSERT_EQ(asker.messages().size(), 2u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
@@ -126,6 +131,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     EXPECT_EQ(view.state().graphValid[2], 1);
 
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     const QuakegenState& s = view.state();
     ASSERT_TRUE(s.waveReady);
     EXPECT_EQ(view.field_text(1001), "収束　");
@@ -134,6 +140,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     // A second press needs new parameters.
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
 
@@ -363,3 +370,83 @@ TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
     EXPECT_GT(near_top, 20);
     EXPECT_GT(near_bottom, 20);
 }
+
+TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
+{
+    const fs::path dir = testkit::scratch();
+    // A target of 3e38 gal, a number the file may hold, overflows the
+    // first fitting pass.
+    const fs::path target = dir / "huge.dat";
+    {
+        std::ofstream f(target);
+        f << "huge target\n\n"
+          << "           3           1      5.0000     25.0000     60.0000\n"
+          << "      0.0500    3.00E+38\n      0.5000    3.00E+38\n      5.0000    3.00E+38\n";
+    }
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1037);   // arbitrary spectrum
+        d.press(1072);   // count first
+        d.set_text(1028, "1024");
+        d.press(1077);
+        d.set_text(1078, "20240601");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file(target.string());
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET) << (asker.messages().empty() ? "" : asker.messages().back());
+
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], std::string(MSG_DIVERGED));
+    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(view.field_text(1000), "0");
+    view.grab();   // the graphs paint with nothing generated
+    // Nothing to write.
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_OUTPUT);
+    EXPECT_EQ(asker.messages().back(), "エラー：模擬地震波の計算を先に行って下さい");
+}
+
+TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
+{
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    const QuakegenState before = view.state();
+    QuakegenState whole = before;
+    const int converged = RunGeneration(whole, 20240601);
+    ASSERT_GT(converged, 1);
+
+    view.commands().run(ID_GENERATION_START);
+    ASSERT_TRUE(view.generating());
+    EXPECT_EQ(view.field_text(1001), "計算中");
+    EXPECT_EQ(ui::from_q(view.button(ID_GENERATION_START)->text()).value_or(""), "停止");
+    EXPECT_FALSE(view.button(ID_WAVE_OUTPUT)->isEnabled());
+    view.commands().run(ID_WAVE_OUTPUT);   // waits for the run: nothing asked
+    view.commands().run(ID_GENERATION_START);   // the stop
+    view.wait_generation();
+    EXPECT_TRUE(asker.messages().empty());
+    const QuakegenState& s = view.state();
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_GE(s.display.passCount, 1);
+    EXPECT_LT(s.display.passCount, converged);
+    EXPECT_EQ(view.field_text(1001), "未収束");
+    EXPECT_EQ(view.field_text(1000), std::to_string(s.display.passCount));
+    EXPECT_EQ(ui::from_q(view.button(ID_GENERATION_START)->text()).value_or(""), "模擬地震波解析の開始");
+    EXPECT_TRUE(view.button(ID_WAVE_OUTPUT)->isEnabled());
+    // The wave kept is the whole wave of its last pass.
+    QuakegenState limited = before;
+    limited.iterationLimit = s.display.passCount;
+    ASSERT_EQ(RunGeneration(limited, 20240601), s.display.passCount);
+    EXPECT_EQ(s.BaseWave, limited.BaseWave);
+}
+

@@ -14,7 +14,11 @@
 #include <fstream>
 #include <string>
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "specan/app/logic/layout.h"
 #include "specan/app/ui/resources.h"
@@ -373,4 +378,104 @@ TEST(SpecanView, TimeMarkerRemovesItselfWhenDrawnAgain)
     DrawTimeMarker(dc, view.doc(), m, 500, -1);
     DrawTimeMarker(dc, view.doc(), m, 900, 500);
     EXPECT_EQ(image, at_900);
+}
+
+namespace {
+
+QImage painted(SpecanView& view, int w, int h)
+{
+    QImage i(w, h, QImage::Format_RGB32);
+    ui::DC dc(&i);
+    view.on_draw(dc);
+    return i;
+}
+
+// Pixels of the screen's text colour (yellow) in [x0, x1) × [y0, y1).
+int yellow(const QImage& image, int x0, int x1, int y0, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if ((image.pixel(x, y) & 0xffffff) == 0xffff00) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(SpecanView, FourierLabelsStandOverTheCurveAndInsideThePanel)
+{
+    SpecanView view(false);
+    view.resize(1000, 700);
+    ASSERT_TRUE(analyse_example(view));
+    SpecanDoc& d = view.doc();
+    const PanelRect r = screen_panel_rect({0, 0, 1000, 700}, 1);
+    const int xL = r.left + 15, yB = r.bottom - 20;
+    // The value labels stand just right of the axis, where the spectrum of
+    // a record rises: the same labels whether a curve passes or not.
+    const QImage with_curve = painted(view, 1000, 700);
+    std::fill(d.fourier.raw.begin(), d.fourier.raw.end(), 0.0f);
+    std::fill(d.fourier.smooth.begin(), d.fourier.smooth.end(), 0.0f);
+    const QImage without = painted(view, 1000, 700);
+    EXPECT_GT(yellow(without, xL - 16, xL + 40, r.top, yB - 2), 100);
+    // No pixel of a label's glyphs takes a curve's colour (white, red).
+    int hidden = 0;
+    for (int y = r.top; y < yB - 2; ++y)
+        for (int x = xL - 16; x < xL + 40; ++x) {
+            const QRgb c = with_curve.pixel(x, y) & 0xffffff;
+            if ((without.pixel(x, y) & 0xffffff) == 0xffff00 && (c == 0xffffff || c == 0xff0000)) ++hidden;
+        }
+    EXPECT_EQ(hidden, 0);
+
+    // Up to 100 Hz: the last frequency label "100.0" ends inside the panel.
+    ASSERT_GT(d.timeStep, 0.0f);
+    d.ShownSpectrumCount = int(std::lround(100.0 * d.fftLength * d.timeStep));
+    ASSERT_LE(d.ShownSpectrumCount, d.fftLength);
+    const QImage wide = painted(view, 1000, 700);
+    EXPECT_GT(yellow(wide, r.right - 45, r.right - 4, yB, r.bottom), 10);
+    EXPECT_EQ(yellow(wide, r.right - 3, r.right, yB, r.bottom), 0);
+}
+
+TEST(SpecanView, ControlStripScrollsInALowWindow)
+{
+    SpecanView view(false);
+    static_cast<QWidget&>(view).show();
+    view.resize(780, 560);
+    QApplication::processEvents();
+    QScrollArea* strip = view.strip_area();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), 560);
+    ASSERT_NE(strip->widget(), nullptr);
+    // The strip's last control lies below the window: the strip scrolls to it.
+    EXPECT_GT(strip->widget()->height(), 560);
+    EXPECT_EQ(strip->verticalScrollBar()->maximum(), strip->widget()->height() - strip->viewport()->height());
+    view.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(strip->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(SpecanView, ResponseHeadingsStandOverTheirColumns)
+{
+    SpecanView view(false);
+    ASSERT_TRUE(analyse_example(view));
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.adjustSize();
+        const auto centre_over = [&](const char* heading, int id) {
+            SCOPED_TRACE(heading);
+            const QLabel* over = nullptr;
+            for (const QLabel* l : dlg.findChildren<QLabel*>())
+                if (l->text() == ui::to_q(heading)) over = l;
+            ASSERT_NE(over, nullptr);
+            const QWidget* edit = dlg.control(id);
+            ASSERT_NE(edit, nullptr);
+            const int c = over->mapTo(&dlg, over->rect().center()).x();
+            const QRect e(edit->mapTo(&dlg, QPoint(0, 0)), edit->size());
+            EXPECT_GE(c, e.left());
+            EXPECT_LE(c, e.right());
+        };
+        centre_over("周期分解幅（秒）", 1010);   // the boundaries
+        centre_over("間隔（秒）", 1021);         // the intervals
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
 }
