@@ -14,6 +14,18 @@ if(VARDO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # Line tables are all a sanitizer's report needs (file and line of each
+    # frame); full debug information would make every object and link of
+    # the sanitizer build several times larger and slower.
+    add_compile_options(-g1)
+endif()
+
+# lld links the hundreds of test programs in a fraction of the time of the
+# default linker (Debian's lld; scripts/setup installs it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VARDO_HAVE_LLD)
+if(VARDO_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # vardo_sources_below(<var>): every .cpp below the current folder except
@@ -60,6 +72,11 @@ function(vardo_test name)
     file(MAKE_DIRECTORY ${workdir})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+    # The sanitizer stage of CI builds the target vardo_unit_tests: these
+    # programs and what they need, nothing else.
+    if(ARG_LABEL STREQUAL "unit")
+        set_property(GLOBAL APPEND PROPERTY VARDO_UNIT_TESTS ${name})
+    endif()
     if(ARG_LABEL STREQUAL "gui")
         set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()

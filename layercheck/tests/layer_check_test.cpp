@@ -1,13 +1,19 @@
 // layercheck/tests/layer_check_test.cpp
-// The check on small trees the tests write into their working folder, so
-// that the real tree never holds a forbidden include or a stray folder.
+// The check on small trees the tests write into a temporary folder of their
+// own, so that the real tree never holds a forbidden include or a stray
+// folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "layercheck/layer_check.h"
 
@@ -15,11 +21,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder the trees go below: made in TMP, else TEMP, else the system's
+// temporary folder on first use, removed with every tree when the program
+// ends.
+class Trees : public testing::Environment {
+public:
+    const fs::path& folder()
+    {
+        if (folder_.empty()) {
+            fs::path base;
+            for (const char* name : {"TMP", "TEMP"})
+                if (const char* value = std::getenv(name); base.empty() && value && *value) base = value;
+            if (base.empty()) base = fs::temp_directory_path();
+            std::string name = (base / "layercheck_XXXXXX").string();
+            if (!mkdtemp(name.data()))
+                throw fs::filesystem_error("mkdtemp", base, std::error_code(errno, std::generic_category()));
+            folder_ = name;
+        }
+        return folder_;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+
+private:
+    fs::path folder_;
+};
+
+Trees* const trees = static_cast<Trees*>(testing::AddGlobalTestEnvironment(new Trees));
+
 // A fresh tree named after the running test, with the given files (path
 // relative to the top, contents).
 fs::path write_tree(const std::vector<std::pair<std::string, std::string>>& files)
 {
-    const fs::path top = fs::current_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path top = trees->folder() / testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(top);
     for (const auto& [path, text] : files) {
         fs::create_directories((top / path).parent_path());

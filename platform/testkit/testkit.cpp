@@ -82,18 +82,41 @@ ProgramRun run_in_case(const fs::path& program, const char* name, const fs::path
     return r;
 }
 
-fs::path reachable_base()
+fs::path temporary_base()
 {
-    const fs::path here = fs::current_path();
+    fs::path base;
+    for (const char* name : {"TMP", "TEMP"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            base = value;
+            break;
+        }
+    }
+    std::error_code ec;
+    if (base.empty()) base = fs::temp_directory_path(ec);
+    if (ec || base.empty()) return "/tmp";
+    base = fs::absolute(base, ec);
+    if (ec || !fs::is_directory(base, ec)) return "/tmp";
     // Every folder from the root down must let others pass (o+x).
     fs::path p;
-    for (const fs::path& part : here) {
+    for (const fs::path& part : base) {
         p /= part;
         struct stat st{};
         if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return "/tmp";
     }
-    return here;
+    return base;
 }
+
+fs::path reachable_base()
+{
+    static const fs::path base = temporary_base();
+    return base;
+}
+
+namespace {
+// Taken as the program starts, before a test sets TMP.
+const bool taken_at_start = !reachable_base().empty();
+}  // namespace
 
 TempDir::TempDir(const fs::path& base, const std::string& stem)
 {

@@ -25,9 +25,16 @@ namespace testkit {
 
 namespace fs = std::filesystem;
 
-// The folder that test folders go below: the working folder when every
-// user can reach it, otherwise (a clone in a folder private to its owner)
-// "/tmp", so that a child dropped to an ordinary user still reaches them.
+// The temporary folder the environment names now: the value of TMP, else
+// of TEMP, else the system's temporary folder; never the working folder,
+// so that a test run from the source tree leaves nothing there. "/tmp"
+// when that folder is missing or not every user can reach it (a folder
+// private to its owner), so that a child dropped to an ordinary user still
+// reaches the folders below it.
+fs::path temporary_base();
+// The folder that test folders go below: temporary_base() as the test
+// program started, whatever its tests set TMP to later for the programs
+// they run (a case's folder, which goes when the test ends).
 fs::path reachable_base();
 
 // A fresh empty folder `<base>/<stem>_XXXXXX`, removed with everything in it

@@ -46,11 +46,19 @@ class CaseFilesTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The case lies in a folder of the test's own, which the test runs
+        // in, so that the case control file can name it relatively.
+        before_ = fs::current_path();
+        fs::current_path(testkit::scratch());
         case_ = std::make_unique<testkit::TempDir>(fs::current_path(), "case");
         folder_ = case_->path();
         con::reset_globals();
     }
-    void TearDown() override { recio::close_all(); }
+    void TearDown() override
+    {
+        recio::close_all();
+        fs::current_path(before_);
+    }
     // Names as the case control file holds them: relative to the current
     // folder, within the 50-byte field.
     std::string path(const std::string& name) const { return folder_.filename().string() + "/" + name; }
@@ -71,6 +79,7 @@ protected:
         return mode;
     }
 
+    fs::path before_;
     std::unique_ptr<testkit::TempDir> case_;
     fs::path folder_;
 };

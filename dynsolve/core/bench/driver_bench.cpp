@@ -131,7 +131,8 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays
 
 void run_frame(benchmark::State& state, int analysis, int steps)
 {
-    const fs::path dir = fs::current_path() / "driver_bench_case";
+    const testkit::TempDir scratch(testkit::reachable_base(), "driver_bench_case");
+    const fs::path dir = scratch.path() / "case";
     fs::remove_all(dir);
     const fs::path ctl = write_frame_case(dir, analysis, steps);
     for (auto _ : state) {
@@ -169,7 +170,8 @@ void BM_StepsolveFrame2000Steps(benchmark::State& state)
         state.SkipWithError("Stepsolve is not built");
         return;
     }
-    const fs::path dir = fs::current_path() / "stepsolve_bench_case";
+    const testkit::TempDir scratch(testkit::reachable_base(), "stepsolve_bench_case");
+    const fs::path dir = scratch.path() / "case";
     fs::remove_all(dir);
     write_frame_case(dir, 7, 2000);
     for (auto _ : state) {

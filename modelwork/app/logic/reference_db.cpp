@@ -209,7 +209,26 @@ std::span<const char* const> catalogue_names() { return NAMES; }
 
 const char* reference_schema() { return reinterpret_cast<const char*>(SCHEMA); }
 
-std::string reference_db_path() { return sys::join_path(sys::executable_folder(), "vardo_db.sqlite"); }
+std::string reference_db_path(const std::string& folder)
+{
+    const char* const name = "vardo_db.sqlite";
+    const std::string beside = sys::join_path(folder, name);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(text::os_path(beside), ec)) return beside;
+    // The programs installed in <prefix>/bin, their data in <prefix>/share/vardo.
+    std::filesystem::path bin = std::filesystem::path(text::os_path(folder)).lexically_normal();
+    if (!bin.has_filename()) bin = bin.parent_path();   // a folder given with its separator
+    const std::filesystem::path prefix = bin.parent_path();
+    const std::string shared = (prefix / "share" / "vardo" / name).string();
+    if (std::filesystem::is_regular_file(shared, ec)) return text::from_utf8(shared).value_or(shared);
+    return beside;
+}
+
+std::string reference_db_path()
+{
+    const std::string folder = sys::executable_folder();   // UTF-8, as the system gives it
+    return reference_db_path(text::from_utf8(folder).value_or(folder));
+}
 
 int read_catalogues(const std::string& path, Catalogues& out, std::string& message)
 {

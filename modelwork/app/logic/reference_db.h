@@ -2,9 +2,10 @@
 // The reference database: the catalogues of steel sections, materials,
 // bars, hysteresis and spring kinds and timber data that the section,
 // material and member-model dialogs read. An SQLite file beside the
-// program, created from the schema kept with the program's sources
-// (modelwork/app/data/reference_db.sql) when there is none, and read whole
-// at start-up. Texts are CP932 here and UTF-8 in the database.
+// program or installed with the suite, created from the schema kept with
+// the program's sources (modelwork/app/data/reference_db.sql) when there is
+// none, and read whole at start-up. Texts are CP932 here and UTF-8 in the
+// database.
 #pragma once
 
 #include <span>
@@ -34,7 +35,13 @@ std::span<const char* const> catalogue_names();
 // The schema, as SQL text in UTF-8.
 const char* reference_schema();
 
-// "vardo_db.sqlite" beside the running program.
+// Where the program reads "vardo_db.sqlite", for a program in `folder`
+// (CP932): beside it when one lies there (the build's, or a copy kept with
+// the programs), else the one installed with the suite under the prefix,
+// `folder`/../share/vardo; with neither, beside the program, where it is
+// made.
+std::string reference_db_path(const std::string& folder);
+// The same for the running program.
 std::string reference_db_path();
 
 // Reads every catalogue of the database at `path`, an existing file first

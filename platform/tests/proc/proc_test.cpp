@@ -140,7 +140,7 @@ protected:
     }
 
     testkit::EnvGuard env_{"PATH", kOutVar};
-    testkit::TempDir tmp_{fs::current_path(), "proc"};
+    testkit::TempDir tmp_{testkit::reachable_base(), "proc"};
     const fs::path dir_ = tmp_.path();
     fs::path self_;
     std::vector<fs::path> beside_;

@@ -1,30 +1,82 @@
-// The test helpers' folders: reachable by a child dropped to an ordinary
-// user even when the clone lies in a folder private to its owner.
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
-TEST(Testkit, TestFoldersLeaveAPrivateWorkingFolder)
+// The test helpers' folders: below TMP, else TEMP, else the system's
+// temporary folder as the program started, never the working folder;
+// "/tmp" when the folder named is missing or private to its owner, so that
+// a child dropped to an ordinary user still reaches them.
+TEST(Testkit, TestFoldersGoBelowTheTemporaryFolderNeverTheWorkingFolder)
 {
-    const testkit::fs::path old = testkit::fs::current_path();
-    testkit::TempDir outer("/tmp", "private");
-    testkit::fs::create_directory(outer.path() / "work");
-    testkit::fs::permissions(outer.path(), testkit::fs::perms::owner_all);   // mode 700
+    namespace fs = testkit::fs;
+    testkit::TempDir outer("/tmp", "bases");
+    const fs::path open = outer.path() / "open", other = outer.path() / "other", work = outer.path() / "work";
+    const fs::path hidden = outer.path() / "hidden", missing = outer.path() / "missing";
+    for (const fs::path& p : {open, other, work, hidden}) fs::create_directory(p);
+    fs::create_directory(hidden / "inner");
+    fs::permissions(hidden, fs::perms::owner_all);   // mode 700
 
-    testkit::fs::current_path(outer.path() / "work");
-    const testkit::fs::path inside = testkit::reachable_base();
-    testkit::fs::current_path(old);
-    EXPECT_EQ(inside, testkit::fs::path("/tmp"));
+    using Value = std::optional<std::string>;
+    struct Case {
+        Value tmp, temp, tmpdir;
+        fs::path want;
+    };
+    const Case cases[] = {
+        {open.string(), other.string(), std::nullopt, open},
+        {std::nullopt, other.string(), std::nullopt, other},
+        {"", other.string(), std::nullopt, other},
+        {std::nullopt, std::nullopt, open.string(), open},   // the system's: TMPDIR
+        {std::nullopt, std::nullopt, std::nullopt, "/tmp"},
+        {(hidden / "inner").string(), std::nullopt, std::nullopt, "/tmp"},
+        {missing.string(), std::nullopt, std::nullopt, "/tmp"},
+    };
+    testkit::EnvGuard env{"TMP", "TEMP", "TMPDIR"};
+    const fs::path old = fs::current_path();
+    fs::current_path(work);   // an open working folder is never taken
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "TMP " << c.tmp.value_or("(unset)") << ", TEMP "
+                                        << c.temp.value_or("(unset)") << ", TMPDIR " << c.tmpdir.value_or("(unset)"));
+        testkit::EnvGuard::set("TMP", c.tmp);
+        testkit::EnvGuard::set("TEMP", c.temp);
+        testkit::EnvGuard::set("TMPDIR", c.tmpdir);
+        EXPECT_EQ(testkit::temporary_base(), c.want);
+    }
+    // The test folders stay where they went as the program started.
+    const testkit::fs::path started = testkit::reachable_base();
+    testkit::EnvGuard::set("TMP", open.string());
+    EXPECT_EQ(testkit::reachable_base(), started);
+    fs::current_path(old);
+    fs::permissions(hidden, fs::perms::all);
+}
 
-    testkit::fs::permissions(outer.path(), testkit::fs::perms::all);
-    testkit::fs::current_path(outer.path() / "work");
-    const testkit::fs::path open = testkit::reachable_base();
-    testkit::fs::current_path(old);
-    EXPECT_EQ(open, outer.path() / "work");
+// A test's scratch folder lies below the temporary folder, named after the
+// test, and is gone when the test ends.
+class TestkitScratch : public testing::Test {
+protected:
+    static void TearDownTestSuite()
+    {
+        EXPECT_FALSE(testkit::fs::exists(handed_out_));
+        handed_out_.clear();
+    }
+    static testkit::fs::path handed_out_;
+};
+testkit::fs::path TestkitScratch::handed_out_;
+
+TEST_F(TestkitScratch, AFolderBelowTheTemporaryFolderRemovedWhenTheTestEnds)
+{
+    const testkit::fs::path dir = testkit::scratch();
+    EXPECT_EQ(dir.parent_path(), testkit::reachable_base());
+    EXPECT_EQ(dir.filename().string().rfind("TestkitScratch.AFolderBelowTheTemporaryFolderRemovedWhenTheTestEnds_", 0),
+              0u)
+        << dir;
+    testkit::write_file(dir / "a", "x");
+    EXPECT_TRUE(testkit::fs::exists(dir / "a"));
+    handed_out_ = dir;
 }
 
 // The tolerance helpers: the bound rel·|want| + abs, inclusive; NaN never

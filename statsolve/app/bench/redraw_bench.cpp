@@ -149,8 +149,13 @@ void reset_all()
     statsolve::Static_run.reset();
 }
 
-// Written afresh by each run, in the current folder, and left there to read.
-fs::path case_folder() { return fs::current_path() / "stapp_redraw_bench_case"; }
+// Written afresh by each run into a temporary folder of its own (TMP, else
+// TEMP, else the system's), removed when the run ends.
+fs::path case_folder()
+{
+    static const testkit::TempDir folder(testkit::reachable_base(), "stapp_redraw_bench_case");
+    return folder.path() / "case";
+}
 
 struct Tower {
     fs::path ctl;

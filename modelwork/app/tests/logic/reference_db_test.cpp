@@ -73,6 +73,41 @@ TEST(ReferenceDb, RowsAreReadInIdOrder)
     EXPECT_EQ(pipes->rows[shipped + 1][2], "60.5");
 }
 
+// Where a program finds the database: beside itself first, else the one
+// installed under its prefix's share/vardo, else beside itself, where it is
+// made. A folder is named with or without its separator.
+TEST(ReferenceDb, TheProgramFindsItsDatabaseBesideItselfOrUnderItsPrefix)
+{
+    const fs::path top = testkit::scratch();
+    struct Case {
+        const char* what;
+        bool beside, shared;
+        const char* want;   // relative to top
+    };
+    const Case cases[] = {
+        {"beside only", true, false, "bin/vardo_db.sqlite"},
+        {"both", true, true, "bin/vardo_db.sqlite"},
+        {"installed only", false, true, "share/vardo/vardo_db.sqlite"},
+        {"neither", false, false, "bin/vardo_db.sqlite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(top / "bin");
+        fs::remove_all(top / "share");
+        fs::create_directories(top / "bin");
+        fs::create_directories(top / "share" / "vardo");
+        if (c.beside) testkit::write_file(top / "bin" / "vardo_db.sqlite", "");
+        if (c.shared) testkit::write_file(top / "share" / "vardo" / "vardo_db.sqlite", "");
+        for (const std::string& folder : {(top / "bin").string(), (top / "bin").string() + "/"})
+            EXPECT_EQ(fs::path(reference_db_path(folder)).lexically_normal(), top / c.want) << folder;
+    }
+    // A folder named vardo_db.sqlite is no database.
+    fs::remove_all(top / "share");
+    fs::create_directories(top / "share" / "vardo" / "vardo_db.sqlite");
+    fs::remove(top / "bin" / "vardo_db.sqlite");
+    EXPECT_EQ(fs::path(reference_db_path((top / "bin").string())), top / "bin" / "vardo_db.sqlite");
+}
+
 // The rows of a freshly made database, by the name in column "名称".
 struct Made : testing::Test {
     Catalogues c;

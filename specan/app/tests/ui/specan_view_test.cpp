@@ -61,6 +61,13 @@ int inked(const QImage& image, const PanelRect& r)
     return n;
 }
 
+// The example record goes into the temporary folder (TMP, else TEMP, else
+// the current one): the test's own scratch folder, not the folder it runs in.
+struct ScratchTmp {
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    ScratchTmp() { testkit::EnvGuard::set("TMP", testkit::scratch().string()); }
+};
+
 // A long path is read from its own folder, which becomes the current one:
 // the test's folder comes back at its end.
 struct BackHome {
@@ -103,6 +110,7 @@ TEST(SpecanView, AboutOpensTheAboutBox)
 
 TEST(SpecanView, ResponseDialogChecksItsSamples)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     analyse_example(view);
     ui::ScriptedAsker asker;
@@ -272,6 +280,7 @@ TEST(SpecanView, WholeRoundHeadless)
 
 TEST(SpecanView, TypingTheDampingWarnsAndTheIntervalSetsItsSeconds)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     analyse_example(view);
     ui::ScriptedAsker asker;
@@ -324,6 +333,7 @@ TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
 // arrays exist.
 TEST(SpecanView, GraphChangeAndDisplayChange)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     ASSERT_TRUE(analyse_example(view));
     const SpecanDoc& d = view.doc();
@@ -357,6 +367,7 @@ TEST(SpecanView, GraphChangeAndDisplayChange)
 // the wave panel as it was, and a move leaves only the new square.
 TEST(SpecanView, TimeMarkerRemovesItselfWhenDrawnAgain)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     ASSERT_TRUE(analyse_example(view));
     const PanelRect r = screen_panel_rect({0, 0, 1000, 700}, 0);
