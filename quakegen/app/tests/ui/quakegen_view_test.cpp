@@ -371,11 +371,13 @@ TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
     EXPECT_GT(near_bottom, 20);
 }
 
-TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
+// A target of 3e38 gal, a number a file may hold, would overflow the
+// first fitting pass: the read refuses it (no earthquake wave reaches a
+// billion gal), so no generation can start from it. A pass that diverges
+// all the same stops the generation (Generation.DivergingPass... above).
+TEST(QuakegenView, AnOverflowingTargetIsRefusedAtItsRead)
 {
     const fs::path dir = testkit::scratch();
-    // A target of 3e38 gal, a number the file may hold, overflows the
-    // first fitting pass.
     const fs::path target = dir / "huge.dat";
     {
         std::ofstream f(target);
@@ -396,21 +398,16 @@ TEST(QuakegenView, DivergingGenerationStopsWithAMessage)
         return ui::IDCANCEL;
     });
     asker.answer_file(target.string());
+    asker.answer(ui::IDOK);
     view.commands().run(ID_PARAMETER_SETTING);
-    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET) << (asker.messages().empty() ? "" : asker.messages().back());
-
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], std::string(MSG_OPEN_FAILED));
+    EXPECT_NE(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    // Nothing to generate.
     asker.answer(ui::IDOK);
     view.commands().run(ID_GENERATION_START);
     view.wait_generation();
-    ASSERT_EQ(asker.messages().size(), 1u);
-    EXPECT_EQ(asker.messages()[0], std::string(MSG_DIVERGED));
     EXPECT_FALSE(view.state().waveReady);
-    EXPECT_EQ(view.field_text(1000), "0");
-    view.grab();   // the graphs paint with nothing generated
-    // Nothing to write.
-    asker.answer(ui::IDOK);
-    view.commands().run(ID_WAVE_OUTPUT);
-    EXPECT_EQ(asker.messages().back(), "エラー：模擬地震波の計算を先に行って下さい");
 }
 
 TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
