@@ -7,8 +7,10 @@
 #include <string>
 
 #include "appkit/ui/program_end.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/screenshots.h"
@@ -21,7 +23,12 @@ int main(int argc, char** argv)
     Program program;
     program.startup = load_startup_case();
     CMainFrame frame(program);
-    for (const std::string& m : program.startup.messages) ui::message_box(m);
+    // The screenshots run without anyone to answer a box: they print the
+    // start-up's messages instead.
+    for (const std::string& m : program.startup.messages) {
+        if (ui::screenshot::requested()) text::print_err(m + "\n");
+        else ui::message_box(m);
+    }
     open_new_window(program);
     add_screenshots(program, frame);
     const int code = app.run(frame, "Statview");

@@ -4,6 +4,12 @@
 // them, animates the response spectra and writes the results; the five
 // panels beside it show the record and its spectra. The decisions live in
 // logic/, the view, dialogs and panels in ui/; this file builds the frame.
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
@@ -19,7 +25,11 @@ int main(int argc, char** argv)
     ui::MainFrame frame(specan_frame_spec());
     auto* view = new SpecanView;
     frame.set_view(view);
-    frame.resize(1200, 820);
+    // The window's first size, within the screen it opens on: a laptop's
+    // 768 pixels keep the control strip's buttons in reach.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1200, 820);
+    frame.resize(std::min(1200, room.width()), std::min(820, room.height()));
     if (!ui::screenshot::requested()) frame.setWindowState(Qt::WindowMaximized);
     SpecanPictures pictures(frame, *view);
     return app.run(frame, "Specan");
