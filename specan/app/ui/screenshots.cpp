@@ -1,11 +1,16 @@
 // specan/app/ui/screenshots.cpp, namespace sa::app
 #include "specan/app/ui/screenshots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
 
 #include "platform/sys/sys.h"
 #include "platform/ui/frame.h"
@@ -54,6 +59,15 @@ bool analyse_example(SpecanView& view)
 
 namespace {
 
+// The size the analysed window is shown at, within the screen the shots run
+// on: a laptop's 768 pixels keep the control strip's buttons in reach.
+QSize shot_size()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1200, 800);
+    return {std::min(1200, room.width()), std::min(800, room.height())};
+}
+
 // The example analysed and its animation run to `seconds`, drawn as the
 // timer draws it.
 void animate_to(SpecanView& v, double seconds)
@@ -82,13 +96,13 @@ SpecanPictures::SpecanPictures(ui::MainFrame& frame, SpecanView& view)
     ui::screenshot::add("analysed", [] {
         auto* v = new SpecanView(false);
         analyse_example(*v);
-        v->resize(1200, 800);
+        v->resize(shot_size());
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("animation", [] {
         auto* v = new SpecanView(false);
         animate_to(*v, 6.0);
-        v->resize(1200, 800);
+        v->resize(shot_size());
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("printed-page", [] {

@@ -415,6 +415,7 @@ int yellow(const QImage& image, int x0, int x1, int y0, int y1)
 
 TEST(SpecanView, FourierLabelsStandOverTheCurveAndInsideThePanel)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     view.resize(1000, 700);
     ASSERT_TRUE(analyse_example(view));
@@ -466,6 +467,7 @@ TEST(SpecanView, ControlStripScrollsInALowWindow)
 
 TEST(SpecanView, ResponseHeadingsStandOverTheirColumns)
 {
+    const ScratchTmp tmp;
     SpecanView view(false);
     ASSERT_TRUE(analyse_example(view));
     ui::ScriptedAsker asker;
