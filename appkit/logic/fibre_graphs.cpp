@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appkit/logic/axis_range.h"
+#include "appkit/logic/wave_graph.h"
 #include "platform/text/text.h"
 
 namespace appkit {
@@ -157,11 +158,12 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     const float p = float(width) * d.inverse_steps;
     out.x_scale = p * d.inverse_dt;
     const float end = d.duration;
-    int interval = 1, labels = trunc_int(end);
-    if (end > 13.0f && end < 51.0f) interval = 5, labels = trunc_int(end) / 5;
-    else if (end > 50.0f) interval = 10, labels = trunc_int(end) / 10;
+    // The wave graphs' label rule: a history just past 50 s is labelled
+    // every 10 s as theirs is, not every 5 s.
+    const TimeLabels time = time_labels(end);
+    const int interval = time.step, labels = time.count;
     c.pen(grid, axis_width);
-    if (interval > 1)
+    if (time.second_ticks)
         for (int j = 1; j <= trunc_int(end); ++j) {
             const int x = x0 + trunc_int(float(j) * out.x_scale);
             c.line(x, y0 + 10, x, y0 - 10);

@@ -11,6 +11,9 @@
 #include "dynview/ui/commands.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/result_files.h"
+#include "presenter/shell/startup_load.h"
+#include "presenter/shell/window_texts.h"
+#include "presenter/ui/view_glue.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
@@ -64,6 +67,7 @@ int StructureWindow::load_steps(int kind, int n)
 void StructureWindow::open()
 {
     DynResultStore& s = p_.store;
+    bool stopped_early = false;
     if (!p_.loaded.displacements) {
         try {
             s.node_displacement.assign(s.step_count_size() * s.node_step_size(), 0.0f);
@@ -84,6 +88,9 @@ void StructureWindow::open()
         }
         s.loaded_step_count = n;
         p_.loaded.displacements = true;
+        // A run that stopped early: its displacements end before the plan,
+        // and so does every window's time axis.
+        stopped_early = EndTimeAxisAt(s, n);
     }
     loaded_steps_ = s.loaded_step_count;
     view_window_.display_mode = 1;
@@ -91,6 +98,8 @@ void StructureWindow::open()
     reset_perspective();
     view_window_.set_caption(1);
     view_window_.set_status(1, {.text = p_.startup.c.title});
+    if (stopped_early && p_.frame)
+        p_.frame->set_status_text(PANE_PROMPT, StoppedRunText(s.stored_step_count, s.planned_step_count, "stored step"));
     view_window_.invalidate();
 }
 

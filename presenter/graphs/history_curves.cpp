@@ -47,10 +47,11 @@ void NODE_WAVE_CURVE(std::span<float> curve, std::span<const float> history, con
 }
 
 void READ_ENERGY_HISTORY(const dyn::disp::DisplayCase& c, std::span<float> curves, const int& n, int& status,
-                         float& maximum)
+                         float& maximum, int* records)
 {
     status = -1;
     maximum = 0.0f;
+    if (records) *records = 0;
     if (c.input_flag(ENERGY_KIND) != 1) return;
     const std::string path = c.path(ENERGY_KIND);
     if (path.empty()) return;
@@ -69,6 +70,7 @@ void READ_ENERGY_HISTORY(const dyn::disp::DisplayCase& c, std::span<float> curve
             curves[k * points + j] = e[k];
             maximum = std::max(maximum, std::fabs(e[k]));
         }
+        if (records) *records = static_cast<int>(j + 1);
     }
     (void)recio::try_close(ENERGY_UNIT);
 }

@@ -29,10 +29,11 @@ void NODE_WAVE_CURVE(std::span<float> curve, std::span<const float> history, con
 // status   out  0 read; -1 the kind is not listed for input or does not
 //               open.
 // maximum  out  the largest magnitude of the values read.
+// records  out  when given: the records read (0 when the file is not read).
 // A record that is not six numbers ends the read like the end of the file.
 inline constexpr int ENERGY_KIND = 49;
 void READ_ENERGY_HISTORY(const dyn::disp::DisplayCase& c, std::span<float> curves, const int& n, int& status,
-                         float& maximum);
+                         float& maximum, int* records = nullptr);
 
 // ENERGY_MAX  The largest magnitude over points 0..n-1 of the curves whose
 // flag (shown[0..5]) is not 0; 0 when none is shown.

@@ -145,14 +145,23 @@ int CDynviewwave::PrepareEnergyHistory(const dyn::disp::DisplayCase& files, int 
         finish_timing(dt);
         return PREPARE_NO_MEMORY;
     }
-    int status = -1;
-    READ_ENERGY_HISTORY(files, curve_, n, status, max_value);
+    int status = -1, records = 0;
+    READ_ENERGY_HISTORY(files, curve_, n, status, max_value, &records);
     if (status != 0) {
         curve_.clear();
         finish_timing(dt);
         return PREPARE_NOT_READ;
     }
     point_count = std::max(n, 0);
+    if (records > 0 && records < point_count) {
+        // Curve k moves from k n to k records.
+        const auto m = static_cast<std::size_t>(records), full = static_cast<std::size_t>(point_count);
+        for (std::size_t k = 1; k < 6; ++k)
+            std::copy_n(curve_.begin() + static_cast<std::ptrdiff_t>(k * full), m,
+                        curve_.begin() + static_cast<std::ptrdiff_t>(k * m));
+        curve_.resize(6 * m);
+        point_count = records;
+    }
     graph_kind = 11;
     item_part = -1;
     quantity = 0;

@@ -66,7 +66,9 @@ public:
     // otherwise.
     int PrepareStressHistoryOfKind(int n, MemberHistoryData data, HistoryKind kind, int position, float dt);
     // PrepareEnergyHistory  PREPARED, or PREPARE_NOT_READ when the energy
-    // file is not listed or does not open (no graph then).
+    // file is not listed or does not open (no graph then). A file of fewer
+    // than n records (a run that stopped early) gives a graph of the
+    // records it holds, not zeros after them.
     int PrepareEnergyHistory(const dyn::disp::DisplayCase& files, int n, float dt);
     // After the user changed the shown energy curves.
     void UpdateEnergyMax();

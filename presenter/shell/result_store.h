@@ -166,6 +166,9 @@ struct DynResultStore {
     std::int32_t stored_step_count = 0;      // every step array and reader uses it
     float end_time = 0.0f;                   // (stored_step_count - 1) x stored_step_interval
     std::int32_t first_step_stored_steps = 0;
+    // The stored steps the control data plan when the run stopped before
+    // them (EndTimeAxisAt); 0 while the files hold the whole plan.
+    std::int32_t planned_step_count = 0;
 
     // --- Settings the windows share, at their start values.
     float low_cut = 0.5f;                    // x of the wave-to-displacement conversions

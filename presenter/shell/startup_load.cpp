@@ -175,6 +175,15 @@ bool TIME_AXIS(DynResultStore& st)
     return true;
 }
 
+bool EndTimeAxisAt(DynResultStore& st, int written)
+{
+    if (written < 1 || written >= st.stored_step_count) return false;
+    if (st.planned_step_count == 0) st.planned_step_count = st.stored_step_count;
+    st.stored_step_count = written;
+    st.end_time = static_cast<float>(written - 1) * st.stored_step_interval;
+    return true;
+}
+
 void COMPUTE_SOLID_BUFFER_SIZES(DynResultStore& st)
 {
     const auto& headers = st.model.special_headers;

@@ -49,6 +49,15 @@ std::string structure_fault_text();
 // interval or dt is not positive (the axis would divide by zero).
 bool TIME_AXIS(DynResultStore& store);
 
+// A run that stopped early: its step files hold `written` of the stored
+// steps the time axis plans. The axis then ends at the last written step
+// (stored_step_count = written, end_time from it, the plan kept in
+// planned_step_count), so that the clock, the graphs and the picks end
+// where the files end instead of running on over steps no file holds.
+// False, nothing changed, when `written` is below 1 or not below the
+// stored step count.
+bool EndTimeAxisAt(DynResultStore& store, int written);
+
 // COMPUTE_SOLID_BUFFER_SIZES  The solid drawing's five scratch sizes
 // (solid_buffer_sizes[1..5]) from the special sections' part counts, the
 // two fibre group maxima, arbitrary_fibre_max and member_divisions.

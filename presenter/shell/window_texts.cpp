@@ -294,4 +294,17 @@ std::string StatusText(int index, const StatusValues& v)
     }
 }
 
+std::string StoppedRunText(int written, int planned, std::string_view step)
+{
+    const std::string name(step.substr(0, 40));
+    char text[200];
+    if (written < 1)
+        std::snprintf(text, sizeof text, "The analysis stopped before its first %s (of %d) was written.", name.c_str(),
+                      planned);
+    else
+        std::snprintf(text, sizeof text, "The analysis stopped at %s %d of %d: the windows show the %d steps written.",
+                      name.c_str(), written, planned, written);
+    return text;
+}
+
 }  // namespace dynview

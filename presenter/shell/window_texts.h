@@ -33,4 +33,10 @@ struct StatusValues {
 // 43, is 23 to 29, or its selector takes a value its table does not list.
 std::string StatusText(int index, const StatusValues& v);
 
+// The message that a run stopped early, said once: its files hold
+// `written` of the `planned` steps (each a `step` of the run: "load step"
+// for a static run, "stored step" for a dynamic one), and the windows show
+// those.
+std::string StoppedRunText(int written, int planned, std::string_view step = "load step");
+
 }  // namespace dynview

@@ -11,6 +11,7 @@
 #include "presenter/shell/result_store.h"
 #include "presenter/shell/startup_load.h"
 #include "presenter/shell/structure_readers.h"
+#include "presenter/shell/window_texts.h"
 #include "structure/control/static_control_readers.h"
 #include "statview/shell/scontl_stages.h"
 #include "statview/shell/text_files.h"
@@ -226,7 +227,7 @@ StatStartup load_startup_case(const std::string& handoff)
         if (written >= 0 && written < m.n_result_steps) {
             m.n_planned_steps = m.n_result_steps;
             m.n_result_steps = written;
-            s.messages.push_back(StoppedRunText(written, m.n_planned_steps));
+            s.messages.push_back(dynview::StoppedRunText(written, m.n_planned_steps));
         }
         m.n_load_records_real = static_cast<float>(m.n_load_records);
         m.n_result_steps_real = static_cast<float>(m.n_result_steps) * m.step_scale;

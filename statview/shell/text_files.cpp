@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "presenter/shell/result_files.h"
 #include "platform/recio/recio.h"
@@ -76,19 +75,6 @@ int WrittenStepCount(const dynview::DynCase& c, int planned)
     }
     (void)recio::try_close(PD_UNIT);
     return written;
-}
-
-std::string StoppedRunText(int written, int planned)
-{
-    char text[160];
-    if (written < 1)
-        std::snprintf(text, sizeof text, "The analysis stopped before its first load step (of %d) was written.",
-                      planned);
-    else
-        std::snprintf(text, sizeof text,
-                      "The analysis stopped at load step %d of %d: the windows show the %d steps written.", written,
-                      planned, written);
-    return text;
 }
 
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,

@@ -43,9 +43,8 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
 // opens. A run that stopped early holds fewer steps than its plan.
 int WrittenStepCount(const dynview::DynCase& c, int planned);
 
-// The message that a run stopped early, said once: the windows show the
-// steps its files hold.
-std::string StoppedRunText(int written, int planned);
+// The message that a run stopped early is the presenters' StoppedRunText
+// (presenter/shell/window_texts.h).
 
 // READ_MODE_S  Mode g of "mode_s": per mode a line of its number and load
 // factor, then one line per node of the node number (5 columns) and u, v,

@@ -5,6 +5,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "statview/shell/step_files.h"
 #include "statview/shell/text_files.h"
@@ -68,7 +69,7 @@ DisplacementLoad load_displacements(Program& p)
         p.model.n_planned_steps = p.model.n_result_steps;
         p.model.n_result_steps = read;
         p.model.n_result_steps_real = float(read) * p.model.step_scale;
-        ui::message_box(StoppedRunText(read, p.model.n_planned_steps));
+        ui::message_box(dynview::StoppedRunText(read, p.model.n_planned_steps));
     }
     return DisplacementLoad::loaded;
 }

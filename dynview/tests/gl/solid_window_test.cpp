@@ -519,6 +519,7 @@ TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
     const auto move_and = [&](int button) {
         script.answer_dialog([&, button](ui::Dialog& d) {
             EXPECT_EQ(d.resource(), 230);
+            EXPECT_EQ(d.text(1171), "図芯描画");   // drawing type 2, on the centroid
             d.press(1021);
             d.set_slider(1130, 0);
             ui_test::pump_for(100);

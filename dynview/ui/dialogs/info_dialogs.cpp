@@ -90,7 +90,9 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         {pick("現時刻の応力状態", "Present stresses"), 1168, 1169, {1131, 1132, 1133}, {1135, 1136, 1137},
          {1134, 1141, 1142}, {1138, 1139, 1140}, &v.current[1], &v.current[2], &v.current[0], &v.current[3], 0,
          {1155, 1156, 1157, 1158, 1159, 1160}},
-        {pick("部材の最大応力", "Maximum stresses"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
+        // The maxima of the steps the files hold, not the solver's own
+        // maxima of every step.
+        {pick("部材の最大応力", "Maximum stresses of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
          {1113, 1120, 1121}, {1117, 1118, 1119}, &v.maximum[1], &v.maximum[2], &v.maximum[0], &v.maximum[3], 0,
          {1161, 1162, 1163, 1164, 1165, 1166}},
         {pick("部材の塑性ﾃﾞｰﾀ", "Plastic data"), 1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
@@ -172,7 +174,10 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     rows(now);
     end_group();
     next_row();
-    begin_group(pick("解析結果の最大値", "Maxima of the results"));
+    // The extremes of the stored steps: a run that stores every n-th step
+    // may have passed larger values in between, which only the solver's
+    // maxima file holds.
+    begin_group(pick("保存ステップの最大値", "Maxima of the stored steps"));
     const Row most[] = {
         {pick("最大変位 負方向", "Displacement, negative"), {1117, 1118, 1119}, &info_.negative, 0, nullptr},
         {pick("最大変位 正方向", "Displacement, positive"), {1123, 1124, 1125}, &info_.positive, 0, nullptr},

@@ -241,4 +241,26 @@ TEST(WaveGraph, EnergyMarkerFollowsTheFirstShownCurve)
     EXPECT_EQ(g.PrepareEnergyHistory(files, 2, 0.5f), dynview::PREPARE_NOT_READ);
 }
 
+// A run that stopped after 2 of its 5 planned steps: the graph holds the
+// two records, each curve its own values, and lasts two steps, not five
+// with zeros after the end.
+TEST(WaveGraph, EnergyOfARunThatStoppedEarlyEndsWithItsFile)
+{
+    testkit::TempDir dir;
+    testkit::write_file(dir.path() / "e.dat", "0 1 2 3 4 5 6\n0 10 20 30 40 50 60\n");
+    dyn::disp::DisplayCase files;
+    files.folder = dir.folder();
+    files.names[48] = std::string("e.dat") + std::string(45, ' ');
+    files.input_flags[48] = 1;
+    dynview::CDynviewwave g;
+    ASSERT_EQ(g.PrepareEnergyHistory(files, 5, 0.5f), dynview::PREPARED);
+    EXPECT_EQ(g.point_count, 2);
+    EXPECT_FLOAT_EQ(g.duration, 1.0f);
+    EXPECT_EQ(std::vector<float>(g.curve().begin(), g.curve().end()),
+              (std::vector<float>{1, 10, 2, 20, 3, 30, 4, 40, 5, 50, 6, 60}));
+    EXPECT_FLOAT_EQ(g.max_value, 60.0f);
+    g.energy_shown[0] = 0;
+    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.6f), 20.0f);
+}
+
 }  // namespace

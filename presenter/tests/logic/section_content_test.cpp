@@ -258,6 +258,38 @@ TEST_F(SectionContentTest, CurvesAndTheirCursor)
     }
 }
 
+TEST_F(SectionContentTest, HistoryTimeLabelsByLength)
+{
+    // The labels of a history T seconds long: every second up to 13 s,
+    // every 5 s above, every 10 s above 50 s (a short tick at each second
+    // then), 50.5 s included.
+    struct Row {
+        float end;
+        std::vector<std::string> labels;
+        int second_ticks;
+    };
+    const Row rows[] = {{12.0f, {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"}, 0},
+                        {13.0f, {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12", "13"}, 0},
+                        {30.0f, {" 5", "10", "15", "20", "25", "30"}, 30},
+                        {50.5f, {"10", "20", "30", "40", "50"}, 50}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.end);
+        SectionContent c;
+        ASSERT_EQ(c.LoadFibreStress(store, 1, 0, SECTION_STRESS_HISTORY, 1), 0);
+        c.inv_dt = float(c.step_count) / r.end;   // the same steps over T seconds
+        c.end_time = r.end;
+        RecordingCanvas history;
+        c.Draw(history, 900, 360);
+        std::vector<std::string> labels;
+        for (const Drawn& d : history.of(Drawn::label))
+            if (d.y1 == c.origin_y + 2) labels.push_back(d.text);
+        EXPECT_EQ(labels, r.labels);
+        int ticks = 0;
+        for (const Drawn& d : history.of(Drawn::line)) ticks += d.y1 == c.origin_y + 10 && d.y2 == c.origin_y - 10;
+        EXPECT_EQ(ticks, r.second_ticks);
+    }
+}
+
 TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
 {
     SectionContent c;
