@@ -22,11 +22,12 @@ namespace dyn {
 namespace {
 
 
+// plane: that of a solver's own chain (the shared chain has both).
 bool t18_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
-               ChainWork& w, bool keep, int& status, const HalfChainForm* form)
+               ChainWork& w, bool keep, int32_t plane, int& status, const HalfChainForm* form)
 {
     return make_chain(w, model_types.segment_count(18), keep, [&](ChainWork& c) {
-        if (form) return form->divide18(c, member);
+        if (form) return form->divide18(c, member, plane);
         int division = 0;
         MEMBER_DIVISION_T18(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, member.rigid_i,
                             member.rigid_j, division);
@@ -101,7 +102,10 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
 {
     ChainWork w;
     clear12(K);
-    if (!t18_chain(model_types, member, element, w, false, status, form)) return;
+    // A solver's own chain lies in one plane, which the section's set-up
+    // decides: it is set up in the x-z plane and laid again in the x-y
+    // plane when that is the one the member bows in.
+    if (!t18_chain(model_types, member, element, w, false, HALF_CHAIN_XZ, status, form)) return;
     words.reset();
     int axis = 0;
     assemble_each(w, K, [&](int k, Mat1<double> S) {
@@ -115,18 +119,32 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
         clear12(K);
         return;
     }
+    const int32_t plane = half_chain_plane(member, axis);
+    words.chain_plane = plane;
+    ChainWork laid;
+    ChainWork* chain = &w;
+    if (form && plane != HALF_CHAIN_XZ) {
+        clear12(K);
+        if (!t18_chain(model_types, member, element, laid, false, plane, status, form)) return;
+        int c = 0;
+        assemble_each(laid, K, [&](int k, Mat1<double> S) {
+            TANGENT_SUBELEMENTS_T18(k, c, laid.kinds[static_cast<std::size_t>(k - 1)], S, member,
+                                    Vec1<const double>(laid.lengths), 0, element, r.entries, r.fibres, r.record,
+                                    r.states);
+        });
+        chain = &laid;
+    }
     // The offset is written after the assembly: it enters the matrices of
     // the steps, not the set-up matrix. A zero second moment makes the
     // slenderness infinite and gives the smallest factor.
     const double lambda = slenderness_t18(member, element);
     const double delta = static_cast<double>(0.001f) * member.length * OFFSET_FACTOR_T18(lambda);
-    const bool along_y = member.plane_axis == 2 || (member.plane_axis != 1 && axis == 2);
-    Fixed1<double, 10>& chord = along_y ? words.chord_dy : words.chord_dz;
+    Fixed1<double, 10>& chord = plane == HALF_CHAIN_XY ? words.chord_dy : words.chord_dz;
     chord(1) = delta;
-    if (w.n >= 2) chord(2) = delta / 2;
-    half_chain_offset(form, w, words);
-    half_chain_shape(w, words);
-    half_chain_spring(w, K, 12, status);
+    if (chain->n >= 2) chord(2) = delta / 2;
+    half_chain_offset(form, *chain, words);
+    half_chain_shape(*chain, words);
+    half_chain_spring(*chain, K, 12, status);
 }
 
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
@@ -135,11 +153,12 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
 {
     ChainWork w;
     clear12(K);
-    if (!t18_chain(model_types, member, element, w, false, status, form)) return;
+    if (!t18_chain(model_types, member, element, w, false, words.chain_plane, status, form)) return;
     int c = 0;
     const ChainPiece material = piece_t18(c, member, element, r, w, form);
+    const bool positional = (IANAL == 8 || IANAL == 10) && !(form && form->segment_terms);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
-        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
+        if (positional) return half_chain_tangent(w, words, material, k, S);
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
         tangent_t18(k, c, S, member, element, r, w, form);
         geometric(IANAL, k, kind, S, member, words, axial_rigidity(kind, element, r.record),
@@ -147,7 +166,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     });
     const int NE = 3;
     half_chain_spring(w, K, NE, status);
-    if (status == 0 && (IANAL == 8 || IANAL == 10)) member_chord_terms(K, member, words);
+    if (status == 0 && positional) member_chord_terms(K, member, words);
 }
 
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
@@ -157,7 +176,7 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
-    if (!t18_chain(model_types, member, element, w, true, status, form)) return;
+    if (!t18_chain(model_types, member, element, w, true, words.chain_plane, status, form)) return;
     int c = 0;
     auto tangent = [&](int k, Mat1<double> Kk) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];

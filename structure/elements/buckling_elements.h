@@ -31,9 +31,11 @@ namespace dyn {
 // type 18; null, the shared one.
 // INIT_ELEMENT_T18  Words cleared, the fibres started, the initial offset
 // δ = 0.001 L f (f = OFFSET_FACTOR_T18 of the slenderness with the whole
-// length; plane code 1 the x-z plane, 2 the x-y plane, else the weaker
-// plane of the section) into chord entry 1 and δ/2 into entry 2, K the axial
-// spring of the elastic chain. status also CODE_SECTION_AREA (a fibre
+// length; in the plane of half_chain_plane, division.h: plane code 1 the
+// x-z plane, 2 the x-y plane, else the weaker plane of the section) into
+// chord entry 1 and δ/2 into entry 2, K the axial spring of the elastic
+// chain. A form's chain lies in that plane (words.chain_plane), its offset
+// laid again by form->offset. status also CODE_SECTION_AREA (a fibre
 // section of no area, logged).
 void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, Mat1<double> K,
@@ -42,7 +44,11 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
 // fibre segment (form->section18) when it gives one; under IANAL 8 and
 // 10 every piece's tangent at the chain's stored position
 // (half_chain_tangent, hinge_elements.h) and the terms of the member's
-// chord and axial force (member_chord_terms).
+// chord and axial force (member_chord_terms), or, for a form with
+// segment_terms, every piece but an end shear spring with the terms of its
+// stored axial force and chords (ADD_GEOM_STIFF, ADD_GEOM_STIFF_CHORD with
+// the fibre segment's stored EA, E A for the others) and the axial spring
+// alone; under IANAL 5 (not 7 or 9) the latter terms too.
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
                            int& status, const HingeMemberRecords& r, const HalfChainForm* form = nullptr);

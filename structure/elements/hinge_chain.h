@@ -49,21 +49,28 @@ struct ChainWork {
 // place of the shared tables (the shared routines run them unchanged
 // otherwise). divide18 and divide19 fill n, N, MU, the map, the kinds and
 // the lengths of w, whose arrays hold w.n sub-elements (the model table's
-// count), and return CHAIN_OK or a division code; segments is the count
-// they take. offset lays the initial offset of the set-up, given as its
-// rise at mid-length, into the chord words of that chain. section18, when
-// given, forms the type-18 fibre segment's matrix of length L for the
+// count), laid in plane (HALF_CHAIN_XZ or HALF_CHAIN_XY, division.h), and
+// return CHAIN_OK or a division code; segments is the count they take.
+// offset lays the initial offset of the set-up, given as its rise at
+// mid-length, into the chord words of that chain in its plane. section18,
+// when given, forms the type-18 fibre segment's matrix of length L for the
 // tangent between steps (the state update after a step keeps the stored
 // section sums); entries, fibres, record and states are the member's
-// section records (section_fibre.h).
+// section records (section_fibre.h). segment_terms: under IANAL 8 and 10 the
+// tangent gives each piece the geometric terms of its stored axial force
+// and chords (ADD_GEOM_STIFF, ADD_GEOM_STIFF_CHORD) and the member is the
+// axial spring alone; false: each piece's tangent at the chain's position
+// (half_chain_tangent) and the terms of the member's chord
+// (member_chord_terms).
 struct HalfChainForm {
     int segments = 0;
-    int (*divide18)(ChainWork& w, const MemberData& member) = nullptr;
-    int (*divide19)(ChainWork& w, const MemberData& member) = nullptr;
-    void (*offset)(const ChainWork& w, const double& rise, MemberModelWords& words) = nullptr;
+    int (*divide18)(ChainWork& w, const MemberData& member, int32_t plane) = nullptr;
+    int (*divide19)(ChainWork& w, const MemberData& member, int32_t plane) = nullptr;
+    void (*offset)(const ChainWork& w, const double& rise, int32_t plane, MemberModelWords& words) = nullptr;
     void (*section18)(Mat1<double> K, const double& L, const MemberData& member, const ElementData& element,
                       Vec1<const int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
                       Vec1<const double> states) = nullptr;
+    bool segment_terms = false;
 };
 
 // A 12 x 12 scratch matrix of a call.

@@ -54,11 +54,12 @@ bool twin_chain(const Twin& t, const ModelTypeTable& model_types, const MemberDa
 }
 
 // The chain of a type-19 member.
+// plane: that of a solver's own chain (the shared chain has both).
 bool t19_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
-               ChainWork& w, bool keep, int& status, const HalfChainForm* form)
+               ChainWork& w, bool keep, int32_t plane, int& status, const HalfChainForm* form)
 {
     return make_chain(w, model_types.segment_count(19), keep, [&](ChainWork& c) {
-        if (form) return form->divide19(c, member);
+        if (form) return form->divide19(c, member, plane);
         int division = 0;
         MEMBER_DIVISION_T19(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, division);
         return division;
@@ -470,7 +471,7 @@ void half_chain_offset(const HalfChainForm* form, const ChainWork& w, MemberMode
     for (std::size_t k = 1; k <= words.chord_dz.size(); ++k) rise += words.chord_dy(k) + words.chord_dz(k);
     words.chord_dy = Fixed1<double, 10>{};
     words.chord_dz = Fixed1<double, 10>{};
-    form->offset(w, rise, words);
+    form->offset(w, rise, words.chain_plane, words);
 }
 
 void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ChainPiece& matrix, int k,
@@ -635,9 +636,15 @@ void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& membe
 {
     ChainWork w;
     clear12(K);
-    if (!t19_chain(model_types, member, element, w, false, status, form)) return;
+    // A solver's own chain lies in the plane the member bows in: its plane
+    // code, else the plane of the element's smaller second moment (the
+    // hinge's axis flag names its stiffer axis, which the shared chain,
+    // free in both planes, only takes for its offset).
+    const int32_t plane = form ? half_chain_plane(member, element.RIZ < element.RIY ? 2 : 1) : HALF_CHAIN_XZ;
+    if (!t19_chain(model_types, member, element, w, false, plane, status, form)) return;
     clear_chain_words(words);
-    // The offset lies in the weaker plane of the hinge; a chain without a
+    words.chain_plane = plane;
+    // The shared chain's offset follows the hinge's flag; a chain without a
     // hinge keeps the plane of the first flag.
     int axis = 1;
     assemble_each(w, K, [&](int k, Mat1<double> S) {
@@ -656,16 +663,17 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
 {
     ChainWork w;
     clear12(K);
-    if (!t19_chain(model_types, member, element, w, false, status, form)) return;
+    if (!t19_chain(model_types, member, element, w, false, words.chain_plane, status, form)) return;
     const double EA = element.E * element.A;
     int axis = 1;
     const ChainPiece material = [&](int k, Mat1<double> S) {
         TANGENT_SUBELEMENTS_T19(k, axis, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
                                 Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states);
     };
+    const bool positional = (IANAL == 8 || IANAL == 10) && !(form && form->segment_terms);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
+        if (positional) return half_chain_tangent(w, words, material, k, S);
         material(k, S);
         if (kind == KIND_ELASTIC_SEGMENT)
             geometric(IANAL, k, S, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
@@ -673,7 +681,7 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
     // The chain touches the i-end translations only.
     const int NE = 3;
     half_chain_spring(w, K, NE, status);
-    if (status == 0 && (IANAL == 8 || IANAL == 10)) member_chord_terms(K, member, words);
+    if (status == 0 && positional) member_chord_terms(K, member, words);
 }
 
 void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
@@ -683,7 +691,7 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
-    if (!t19_chain(model_types, member, element, w, true, status, form)) return;
+    if (!t19_chain(model_types, member, element, w, true, words.chain_plane, status, form)) return;
     const double EA = element.E * element.A;
     int axis = 1;
     auto tangent = [&](int k, Mat1<double> Kk) {

@@ -52,8 +52,10 @@ struct HalfChainForm;
 // forces, increments, flow vector and accumulated deformations, K the
 // condensed matrix of the elastic chain. Type 19 also writes the member's
 // initial lateral offset into chord entry 1 (INITIAL_DEFLECTION_T19).
-// form (type 19): a solver's own half chain (hinge_chain.h); null, the
-// shared one.
+// form (type 19): a solver's own half chain (hinge_chain.h), laid in the
+// plane of the member's plane code, else in that of the element's smaller
+// second moment (words.chain_plane), its offset laid again there; null,
+// the shared one.
 void INIT_ELEMENT_T16(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status);
 void INIT_ELEMENT_T17(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
@@ -65,7 +67,9 @@ void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& membe
 // ELEMENT_STIFFNESS_T16, _T17, _T19  K from the stored state: each hinge's
 // spring for its PLASTIC_STATE and flow vector; under IANAL 8 and 10 the
 // elastic segments add the geometric terms of their axial force and chord
-// (EA = E A). Nothing of the state changes.
+// (EA = E A). Type 19 under 8 and 10 takes instead each piece's tangent at
+// the chain's position and the member's chord terms (as type 18), unless
+// its form has segment_terms. Nothing of the state changes.
 void ELEMENT_STIFFNESS_T16(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
                            int& status, const HingeMemberRecords& r);

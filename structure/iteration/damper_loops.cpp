@@ -44,6 +44,13 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
             const int32_t a = e.NM_TYPE;
             UPDATE_MAXWELL_FORCE(Vec1<const double>(u, 12), Vec1<const double>(v, 12), damper_state(md.n_model_type),
                                  e, a, md, filter_ready, Vec1<double>(F, 12), Vec1<double>(dF, 12));
+            if (e.coupled_damping == 0) {
+                // Without the velocity flag the frame carries no such damper
+                // (no damping matrix, no history force): its force stays its
+                // own and reaches neither the node forces nor the energy.
+                store_end_values(md, m, R, member_end_axes);
+                continue;
+            }
             // End forces as every member's: -F at the i end, +F at the j end
             // (F tension positive), so that the node forces carry the damper.
             R[a - 1] = -md.state_block(a);

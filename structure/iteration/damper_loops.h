@@ -31,7 +31,10 @@ namespace dyn {
 // matrix). Type 8: ELEM_FORCE_T8. Every member then holds its end forces in
 // global axes in end_values, as every matrix member: the Maxwell form -F at
 // its direction's i-end freedom and +F at the j-end one, the Voigt form its
-// spring forces, type 8 its spring forces.
+// spring forces, type 8 its spring forces. A Maxwell-form damper whose
+// element has no velocity flag (coupled_damping 0), which the frame does not
+// carry, still advances its own force (state_block) but holds zero end
+// forces and adds nothing to the energy.
 void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nodes, const int32_t& memb,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_new, Vec1<const double> ddisp,

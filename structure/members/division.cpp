@@ -325,4 +325,11 @@ void MEMBER_DIVISION_T19(std::span<int32_t> map, int& N, const int& n, int& MU, 
     number_half_chain(table, n, map, N, MU);
 }
 
+int32_t half_chain_plane(const MemberData& member, const int& weak_axis)
+{
+    if (member.plane_axis == 1) return HALF_CHAIN_XZ;
+    if (member.plane_axis == 2) return HALF_CHAIN_XY;
+    return weak_axis == 2 ? HALF_CHAIN_XY : HALF_CHAIN_XZ;
+}
+
 }  // namespace dyn

@@ -29,6 +29,17 @@ inline constexpr int32_t KIND_SHEAR_SPRING = 3;     // SHEAR_SPRING_MATRIX: ks_i
 // Kinds 4 to 10 have no stiffness; any other value is taken as 1. The
 // divisions produce only 1, 2 and 3.
 
+// Planes of a half chain that lies in one plane of its member: x-z (its
+// lateral freedom w, its turns θy) or x-y (v and θz).
+inline constexpr int32_t HALF_CHAIN_XZ = 1;
+inline constexpr int32_t HALF_CHAIN_XY = 2;
+
+// half_chain_plane  The plane a buckling member (types 18, 19) bows in: its
+// plane code (MemberData::plane_axis 1 the x-z plane, 2 the x-y plane),
+// else the weaker plane its set-up found, weak_axis 2 the x-y plane and
+// any other value the x-z plane. Returns HALF_CHAIN_XZ or HALF_CHAIN_XY.
+int32_t half_chain_plane(const MemberData& member, const int& weak_axis);
+
 // The design chain length nmax (the chain with both springs) each type's
 // tables are made for; the second column of the model type table holds it.
 // 0 for a type without a division here.

@@ -155,8 +155,7 @@ void INITIAL_DEFLECTION_T19(const MemberData& member, const ElementData& element
             break;
         }
     const double delta0 = static_cast<double>(0.001f) * L * u;
-    const bool along_z = member.plane_axis == 1 || (member.plane_axis != 2 && axis != 2);
-    if (along_z) words.chord_dz(1) = delta0;
+    if (half_chain_plane(member, axis) == HALF_CHAIN_XZ) words.chord_dz(1) = delta0;
     else words.chord_dy(1) = delta0;
 }
 

@@ -81,6 +81,9 @@ struct MemberModelWords {
     // force and the chord (v_j - v_i, w_j - w_i) its ends have moved across.
     double member_force = 0.0;
     Fixed1<double, 2> member_chord;
+    // The plane a solver's own half chain lies in (HalfChainForm,
+    // hinge_chain.h: 1 x-z, 2 x-y), chosen at the set-up; 0 before it.
+    int32_t chain_plane = 0;
     void reset() { *this = MemberModelWords{}; }
 };
 

@@ -23,12 +23,18 @@ using Row = std::array<std::int32_t, 6>;
 using Rows = std::array<Row, HALF_CHAIN_SEGMENTS + 1>;
 using Fractions = std::array<double, HALF_CHAIN_SEGMENTS>;
 
-// The mid-length row of each chain: a free w (18), or w tied to node 4's
-// (19, the hinge having no length).
-constexpr Rows rows_of(std::int32_t last_w)
+// The rows of each chain in its plane: end i holds its axial freedom and
+// turns, the inner nodes move along and across the member and turn; at
+// mid-length only the lateral freedom is free (18) or that of node 4 (19,
+// the hinge having no length). Each row is (u, lateral, turn) numbered in
+// order, laid into the freedoms of the plane: w and θy (x-z), v and θz (x-y).
+Rows rows_of(std::int32_t last_lateral, std::int32_t plane)
 {
-    return {Row{-1, 0, 0, 0, 1, 0}, Row{2, 0, 3, 0, 4, 0},   Row{5, 0, 6, 0, 7, 0},
-            Row{8, 0, 9, 0, 10, 0}, Row{11, 0, 12, 0, 13, 0}, Row{0, 0, last_w, 0, 0, 0}};
+    const bool xy = plane == dyn::HALF_CHAIN_XY;
+    const auto row = [xy](std::int32_t u, std::int32_t lateral, std::int32_t turn) {
+        return xy ? Row{u, lateral, 0, 0, 0, turn} : Row{u, 0, lateral, 0, turn, 0};
+    };
+    return {row(-1, 0, 1), row(2, 3, 4), row(5, 6, 7), row(8, 9, 10), row(11, 12, 13), row(0, last_lateral, 0)};
 }
 
 int fill(dyn::ChainWork& w, const Rows& rows, const Fractions& lengths, int N)
@@ -49,29 +55,31 @@ int fill(dyn::ChainWork& w, const Rows& rows, const Fractions& lengths, int N)
 
 }  // namespace
 
-int MEMBER_DIVISION_T18_STATIC(dyn::ChainWork& w, const dyn::MemberData& member)
+int MEMBER_DIVISION_T18_STATIC(dyn::ChainWork& w, const dyn::MemberData& member, std::int32_t plane)
 {
     const double Lc = member.length - member.rigid_i - member.rigid_j;
     const double segment = static_cast<double>(0.12f) * Lc;
-    return fill(w, rows_of(14), {segment, segment, segment, segment, static_cast<double>(0.02f) * Lc}, 14);
+    return fill(w, rows_of(14, plane), {segment, segment, segment, segment, static_cast<double>(0.02f) * Lc}, 14);
 }
 
-int MEMBER_INTEGRATION_POINTS_STATIC(dyn::ChainWork& w, const dyn::MemberData& member)
+int MEMBER_INTEGRATION_POINTS_STATIC(dyn::ChainWork& w, const dyn::MemberData& member, std::int32_t plane)
 {
     const double segment = 0.125 * member.length;
-    return fill(w, rows_of(12), {segment, segment, segment, segment, 0.0}, 13);
+    return fill(w, rows_of(12, plane), {segment, segment, segment, segment, 0.0}, 13);
 }
 
-void HALF_CHAIN_OFFSET_STATIC(const dyn::ChainWork& w, const double& rise, dyn::MemberModelWords& words)
+void HALF_CHAIN_OFFSET_STATIC(const dyn::ChainWork& w, const double& rise, std::int32_t plane,
+                              dyn::MemberModelWords& words)
 {
+    const bool xy = plane == dyn::HALF_CHAIN_XY;
     double half = 0.0;
     for (int k = 1; k <= w.n; ++k) half += w.lengths[static_cast<std::size_t>(k - 1)];
     double x = 0.0, before = 0.0;
     for (int k = 1; k <= w.n; ++k) {
         x += w.lengths[static_cast<std::size_t>(k - 1)];
         const double at = half > 0.0 ? rise * std::sin(0.5 * std::numbers::pi * x / half) : 0.0;
-        words.chord_dy(static_cast<std::size_t>(k)) = 0.0;
-        words.chord_dz(static_cast<std::size_t>(k)) = at - before;
+        words.chord_dy(static_cast<std::size_t>(k)) = xy ? at - before : 0.0;
+        words.chord_dz(static_cast<std::size_t>(k)) = xy ? 0.0 : at - before;
         before = at;
     }
 }
@@ -115,9 +123,10 @@ void section_between_steps(Mat1<double> K, const double& L, const dyn::MemberDat
 
 const dyn::HalfChainForm& half_chain_form_static()
 {
+    // The tangent takes each piece's terms of its axial force and chords.
     static const dyn::HalfChainForm form{HALF_CHAIN_SEGMENTS, MEMBER_DIVISION_T18_STATIC,
                                          MEMBER_INTEGRATION_POINTS_STATIC, HALF_CHAIN_OFFSET_STATIC,
-                                         section_between_steps};
+                                         section_between_steps, true};
     return form;
 }
 

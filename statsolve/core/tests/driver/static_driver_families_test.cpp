@@ -1,7 +1,8 @@
 // The static driver on models of the member families and the two-node
 // members: a two-bar truss against its statics, a fibre cantilever against
 // P L³ / 3 E I of its fibres, a portal of plastic-hinge columns pushed to
-// its sway mechanism, a member family that cannot be set up, and a run of
+// its sway mechanism, braces pushed through buckling (an H section about
+// its weak axis), a member family that cannot be set up, and a run of
 // families equal on 1 and 8 threads.
 #include "statsolve/core/driver/static_driver.h"
 
@@ -326,6 +327,88 @@ TEST_F(DriverFamilies, BracePushedThroughBucklingHoldsItsEulerLoad)
     // The steps are read in single precision.
     EXPECT_NEAR(w.totals.back()[std::size_t(equation(2, 1) - 1)], -199 * du, 1e-6 * 199 * du);
     w.finish();
+}
+
+// An H-section brace (read type 13) of second moments Iy and Iz, its
+// section two flanges of two fibres (A / 6 each) at y = ±b, z = ±h and a
+// web of two fibres (A / 6) at y = 0, z = ±h / 2 (swap: y and z exchanged),
+// the element's Iy = Σ A z² and Iz = Σ A y² those of its fibres.
+namespace h_brace {
+constexpr double E = 20500.0, G = 7880.0, A = 20.0, b = 3.0, h = 6.0, L = 500.0;
+struct Fibre { double y, z; };
+constexpr Fibre fibres[6] = {{b, h}, {-b, h}, {b, -h}, {-b, -h}, {0.0, h / 2}, {0.0, -h / 2}};
+double second_moment(bool about_y, bool swap)
+{
+    double I = 0.0;
+    for (const Fibre& f : fibres) {
+        const double y = swap ? f.z : f.y, z = swap ? f.y : f.z;
+        I += A / 6 * (about_y ? z * z : y * y);
+    }
+    return I;
+}
+std::string section_file(bool swap)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 6 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    int n = 0;
+    for (const Fibre& f : fibres)
+        s << ++n << " 1 " << A / 6 << " " << (swap ? f.z : f.y) << " " << (swap ? f.y : f.z) << " " << E << " "
+          << E / 100 << " 1e6 " << G << " 0 0\n";
+    return s.str();
+}
+std::string structure(bool swap)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nh brace\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "13 " << E << " " << G << " " << A << " 0 " << second_moment(true, swap) << " "
+      << second_moment(false, swap) << " 0 0 0 0 200 50 50 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+}  // namespace h_brace
+
+// Shortened through buckling in a geometrically non-linear analysis, the H
+// brace buckles about its weak axis, whichever way its web runs: its force
+// rises to the Euler load π² E I / L² of the weak axis (within a step's
+// elastic rise) and, shortened to two and a half times its elastic
+// shortening there, still holds it, far below the strong axis's Euler load
+// (4.5 times higher).
+TEST_F(DriverFamilies, HSectionBraceBucklesAboutItsWeakAxis)
+{
+    using namespace h_brace;
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "web along y" : "web along z");
+        const double Iy = second_moment(true, swap), Iz = second_moment(false, swap);
+        ASSERT_NEAR(std::max(Iy, Iz) / std::min(Iy, Iz), 4.5, 1e-12);
+        const double Pcr = std::numbers::pi * std::numbers::pi * E * std::min(Iy, Iz) / (L * L);
+        const double k = 0.5 / (4.0 * 0.11999999731779099 * L / (E * A) + 0.019999999552965164 * L / (E * A));
+        const int steps = 200;
+        const double du = 2.5 * Pcr / k / steps;
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", section_file(swap));
+        StaticCase c;
+        c.structure = structure(swap);
+        c.sload1 = point_load(2, 1, -1.0);
+        c.disps = {{steps + 1, 2, 1, -du}};
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, 2);
+        Window w(2);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1, steps);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        ASSERT_EQ(w.s1.size(), std::size_t(steps));
+        double largest = 0.0;
+        for (const double P : w.s1) largest = std::max(largest, P);
+        EXPECT_LT(largest, Pcr + k * du);
+        EXPECT_GT(largest, 0.98 * Pcr);
+        EXPECT_NEAR(w.s1.back(), Pcr, 0.02 * Pcr);
+        w.finish();
+    }
 }
 
 // A fibre finite-element member (type 15) pairs the fibres of its two end

@@ -1,8 +1,9 @@
 // The static member families: their tangent against the closed-form beam
 // and the offset kinematics of rigid zones, the state update's forces
 // against the tangent, the iteration force, the axial-stiffness floor on
-// the section's initial stiffness, the type-15 section pairing, and the
-// failures that stop a load step.
+// the section's initial stiffness, the type-15 section pairing, the
+// buckling members' half chains (their plane, their buckling about the
+// weaker axis at the Euler load), and the failures that stop a load step.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -448,8 +449,9 @@ dyn::MemberData strut_member(double L, double rigid_i = 0.0, double rigid_j = 0.
 }
 
 // The static chains of the buckling members: five sub-elements over half
-// the member in its x-z plane, end i held by its axial freedom, symmetry at
-// mid-length; a work area of another size is refused.
+// the member in the plane it bows in (x-z: u, w, θy; x-y: u, v, θz), end i
+// held by its axial freedom, symmetry at mid-length; a work area of another
+// size is refused.
 TEST(StaticHalfChains, FiveSubElementsOverHalfTheMember)
 {
     using Row = std::array<std::int32_t, 6>;
@@ -457,38 +459,48 @@ TEST(StaticHalfChains, FiveSubElementsOverHalfTheMember)
     const double Lc = 350.0, f12 = 0.11999999731779099, f02 = 0.019999999552965164;
     struct Case {
         const char* name;
-        int (*divide)(dyn::ChainWork&, const dyn::MemberData&);
+        int (*divide)(dyn::ChainWork&, const dyn::MemberData&, std::int32_t);
         std::array<double, 5> lengths;
-        Row last;
-        int N, MU;
+        std::int32_t last, N, MU;
     };
     const Case cases[] = {
-        {"type 18", statsolve::MEMBER_DIVISION_T18_STATIC, {f12 * Lc, f12 * Lc, f12 * Lc, f12 * Lc, f02 * Lc},
-         {0, 0, 14, 0, 0, 0}, 14, 5},
-        {"type 19", statsolve::MEMBER_INTEGRATION_POINTS_STATIC, {50.0, 50.0, 50.0, 50.0, 0.0},
-         {0, 0, 12, 0, 0, 0}, 13, 5},
+        {"type 18", statsolve::MEMBER_DIVISION_T18_STATIC, {f12 * Lc, f12 * Lc, f12 * Lc, f12 * Lc, f02 * Lc}, 14,
+         14, 5},
+        {"type 19", statsolve::MEMBER_INTEGRATION_POINTS_STATIC, {50.0, 50.0, 50.0, 50.0, 0.0}, 12, 13, 5},
     };
-    const Row rows[5] = {{-1, 0, 0, 0, 1, 0}, {2, 0, 3, 0, 4, 0}, {5, 0, 6, 0, 7, 0}, {8, 0, 9, 0, 10, 0},
-                         {11, 0, 12, 0, 13, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dyn::ChainWork w;
-        ASSERT_TRUE(w.allocate_chain(5));
-        w.n = 5;
-        ASSERT_EQ(c.divide(w, member), dyn::CHAIN_OK);
-        EXPECT_EQ(w.N, c.N);
-        EXPECT_EQ(w.MU, c.MU);
-        for (std::size_t k = 0; k < 5; ++k) {
-            EXPECT_EQ(w.kinds[k], k < 4 ? dyn::KIND_ELASTIC_SEGMENT : dyn::KIND_SECTION);
-            EXPECT_DOUBLE_EQ(w.lengths[k], c.lengths[k]);
+    // (u, lateral, turn) of nodes 0 to 4, then the mid-length lateral.
+    const std::int32_t nodes[5][3] = {{-1, 0, 1}, {2, 3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12, 13}};
+    struct Plane { std::int32_t code; std::size_t lateral, turn; };
+    const Plane planes[] = {{dyn::HALF_CHAIN_XZ, 2, 4}, {dyn::HALF_CHAIN_XY, 1, 5}};
+    for (const Case& c : cases)
+        for (const Plane& p : planes) {
+            SCOPED_TRACE(testing::Message() << c.name << ", plane " << p.code);
+            dyn::ChainWork w;
+            ASSERT_TRUE(w.allocate_chain(5));
+            w.n = 5;
+            ASSERT_EQ(c.divide(w, member, p.code), dyn::CHAIN_OK);
+            EXPECT_EQ(w.N, c.N);
+            EXPECT_EQ(w.MU, c.MU);
+            for (std::size_t k = 0; k < 5; ++k) {
+                EXPECT_EQ(w.kinds[k], k < 4 ? dyn::KIND_ELASTIC_SEGMENT : dyn::KIND_SECTION);
+                EXPECT_DOUBLE_EQ(w.lengths[k], c.lengths[k]);
+            }
+            for (std::size_t r = 0; r <= 5; ++r) {
+                Row expected{};
+                if (r < 5) {
+                    expected[0] = nodes[r][0];
+                    expected[p.lateral] = nodes[r][1];
+                    expected[p.turn] = nodes[r][2];
+                } else {
+                    expected[p.lateral] = c.last;
+                }
+                for (std::size_t d = 0; d < 6; ++d) EXPECT_EQ(w.map[6 * r + d], expected[d]) << r << "," << d;
+            }
+            dyn::ChainWork three;
+            ASSERT_TRUE(three.allocate_chain(3));
+            three.n = 3;
+            EXPECT_EQ(c.divide(three, member, p.code), dyn::CHAIN_LENGTH_NOT_TABLED);
         }
-        for (std::size_t r = 0; r <= 5; ++r)
-            for (std::size_t d = 0; d < 6; ++d) EXPECT_EQ(w.map[6 * r + d], r < 5 ? rows[r][d] : c.last[d]);
-        dyn::ChainWork three;
-        ASSERT_TRUE(three.allocate_chain(3));
-        three.n = 3;
-        EXPECT_EQ(c.divide(three, member), dyn::CHAIN_LENGTH_NOT_TABLED);
-    }
 }
 
 // The strut's axial spring under the analyses without geometric terms (7
@@ -533,7 +545,7 @@ TEST_F(Families, BraceAxialSpringIsItsFivePartsInSeries)
     const auto spring = [&](double EAf) {
         return 0.5 / (4.0 * 0.11999999731779099 * Lc / (E * A) + 0.019999999552965164 * Lc / EAf);
     };
-    const double rule_tangent[4] = {Ef / 4, -Ef, Ef / 4, -Ef / 2};   // fibres at (a, a), (-a, a), (-a, -a), (a, -a)
+    const double rule_tangent[4] = {Ef / 4, -Ef, -Ef / 2, Ef / 4};   // fibres at (a, a), (-a, a), (a, -a), (-a, -a)
     for (int r = 1; r <= 4; ++r)
         dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 7) = rule_tangent[r - 1];
     struct Row { int tangent_update, jikuzero; double alpha, EAf; };
@@ -580,6 +592,48 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
     EXPECT_NEAR(at(K, 1, 1), k, 1e-10 * k);
     EXPECT_NEAR(at(K, 7, 7), k, 1e-10 * k);
     EXPECT_NEAR(at(K, 1, 7), -k, 1e-10 * k);
+}
+
+// The hinge strut (type 19) of an element with second moments I and 4 I,
+// its hinge stiff in every component, shortened under geometric
+// non-linearity: it buckles in the plane of the smaller second moment, at
+// the Euler load π²EI/L², and bows in that plane only; once with the smaller
+// moment about z (the bow in x-y), once about y (in x-z).
+TEST_F(Families, HingeStrutBucklesInThePlaneOfItsSmallerSecondMoment)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0;
+    const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+    for (const bool weak_z : {true, false}) {
+        SCOPED_TRACE(weak_z ? "smaller about z" : "smaller about y");
+        dyn::HingeSectionTables t = hinge_member(19, 1e9, 1e9);
+        dyn::ElementData element = strut_element(E, A, I);
+        (weak_z ? element.RIY : element.RIZ) = 4.0 * I;
+        dyn::MemberData member = strut_member(L);
+        member.element_type = 19;
+        dyn::ModelTypeTable types;
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        statsolve::ControlRecord control;
+        control.type_analysis = 8;
+        Vec12 U{}, total{};
+        double largest = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            push_step(tables, control, 8, member, element, 6, -1e-3, U, total, status);
+            ASSERT_EQ(status, 0);
+            largest = std::max(largest, -total[6]);
+        }
+        EXPECT_LT(largest, 1.02 * Pcr);
+        EXPECT_NEAR(-total[6], Pcr, 0.02 * Pcr);
+        const dyn::MemberModelWords& words = t.words(1);
+        double across_y = 0.0, across_z = 0.0;
+        for (std::size_t j = 1; j <= 5; ++j) {
+            across_y += words.chord_dy(j);
+            across_z += words.chord_dz(j);
+        }
+        EXPECT_GT(std::abs(weak_z ? across_y : across_z), 1e-3 * L);
+        EXPECT_EQ(weak_z ? across_z : across_y, 0.0);
+    }
 }
 
 // Pulled in an elasto-plastic analysis (9), the strut is elastic at the
@@ -664,6 +718,154 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
         const double stretch = (code == 8 || code == 10) ? dv * v / L : 0.0;
         EXPECT_NEAR(dF[6], at(Kc, 7, 7) * stretch, 1e-9 * std::abs(at(Kc, 7, 7)) * dv);
         EXPECT_NEAR(dF[0], -dF[6], 1e-12 * std::abs(at(Kc, 7, 7)) * dv);
+    }
+}
+
+// A strut whose j end has moved across it by v (a converged increment)
+// and moves across by dv more in an iteration: its chord turns, and the
+// iteration force is that of the elongation dv v / L on the axial spring,
+// counted once, with nothing across the member, at codes 8 and 10.
+TEST_F(Families, TurnedStrutIterationForceCountsItsChordOnce)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, v = 2.0, dv = 0.01;
+    for (const std::int32_t code : {8, 10}) {
+        SCOPED_TRACE(code);
+        dyn::HingeSectionTables t;
+        const dyn::ElementData element = strut_tables(t, E, A, I, E, 1.0e9);
+        dyn::ModelTypeTable types;
+        dyn::MemberData member = strut_member(L);
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        statsolve::ControlRecord control;
+        control.type_analysis = code;
+        Vec12 U{}, total{};
+        push_step(tables, control, code, member, element, 7, v, U, total, status);
+        ASSERT_EQ(status, 0);
+        Mat12 K{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(K), tables,
+                                                   status);
+        ASSERT_EQ(status, 0);
+        Vec12 dU{}, dF{};
+        dU[7] = dv;
+        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, member, element, famfix::c12(dU), famfix::c12(U),
+                                               famfix::v12(dF), tables, status);
+        ASSERT_EQ(status, 0);
+        const double expected = at(K, 7, 7) * dv * v / L;
+        ASSERT_GT(std::abs(expected), 0.0);
+        EXPECT_NEAR(dF[6], expected, 1e-9 * std::abs(expected));
+        EXPECT_NEAR(dF[0], -expected, 1e-9 * std::abs(expected));
+        for (const std::size_t across : {1u, 2u, 7u, 8u}) EXPECT_EQ(dF[across], 0.0) << across + 1;
+    }
+}
+
+// The tables of an H-section strut of type 18: two flanges of two fibres
+// (area A / 3 each flange) at y = ±b, z = ±h, and a web of two fibres of
+// A / 6 at y = 0, z = ±h / 2; its element has the section's area and second
+// moments (Iy = Σ A z², Iz = Σ A y²). swap: the web along y instead, so
+// that the weak axis is y.
+dyn::ElementData h_strut_tables(dyn::HingeSectionTables& t, double E, double A, double b, double h, bool swap)
+{
+    const std::size_t idx = layout_of(18);
+    t.fibre.ranges[idx] = {1, 6};
+    t.fibre.work[idx].assign(74, 0.0);
+    dyn::set_word_pair(t.fibre.work[idx][0], 1, 6);
+    t.fibre.FIBRE_TABLE.assign(6 * 24, 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(6 * 14, 0.0);
+    struct Fibre { double a, y, z; };
+    const Fibre fibres[6] = {{A / 6, b, h},  {A / 6, -b, h},      {A / 6, b, -h},
+                             {A / 6, -b, -h}, {A / 6, 0.0, h / 2}, {A / 6, 0.0, -h / 2}};
+    double Iy = 0.0, Iz = 0.0;
+    for (int k = 0; k < 6; ++k) {
+        const double y = swap ? fibres[k].z : fibres[k].y, z = swap ? fibres[k].y : fibres[k].z;
+        elastic_fibre(t, k + 1, E, E / 2.6, fibres[k].a, y, z);
+        Iy += fibres[k].a * z * z;
+        Iz += fibres[k].a * y * y;
+    }
+    t.history_short.assign(6 * dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
+    for (int r = 1; r <= 6; ++r)
+        dyn::set_word_pair(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 0), r, 0);
+    t.words.assign(1);
+    dyn::ElementData element = strut_element(E, A, 1.0);
+    element.RIY = Iy;
+    element.RIZ = Iz;
+    element.RIX = Iy + Iz;
+    return element;
+}
+
+// An H-section strut (type 18) of second moments in the ratio 2 : 9,
+// shortened under geometric non-linearity, buckles about its weak axis:
+// its axial force rises to the Euler load π²EI/L² of the weak axis and
+// holds it there (shortened to twice the elastic shortening at that load),
+// far below the strong axis's; it bows in the plane of its weak axis only.
+// Its plane code, where it names one, takes the chain to that plane
+// instead. Each case once with the web along z (weak axis z, the bow in
+// x-y) and once along y (weak axis y, the bow in x-z).
+TEST_F(Families, HSectionStrutBucklesAboutItsWeakAxis)
+{
+    const double E = 2.0e4, A = 12.0, b = 5.0, h = 10.0, L = 600.0;
+    struct Case { const char* name; bool swap; std::int32_t plane_code; bool bows_in_y; };
+    const Case cases[] = {
+        {"web along z", false, 0, true},
+        {"web along y", true, 0, false},
+        {"web along z, plane code x-z", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dyn::HingeSectionTables t;
+        const dyn::ElementData element = h_strut_tables(t, E, A, b, h, c.swap);
+        const double I_weak = std::min(element.RIY, element.RIZ), I_strong = std::max(element.RIY, element.RIZ);
+        ASSERT_NEAR(I_strong / I_weak, 4.5, 1e-12);
+        // The plane the chain keeps: the weak axis's, or the plane code's.
+        const double I_plane = c.plane_code == 1 ? element.RIY : I_weak;
+        const double Pcr = std::numbers::pi * std::numbers::pi * E * I_plane / (L * L);
+        dyn::ModelTypeTable types;
+        dyn::MemberData member = strut_member(L);
+        member.plane_axis = c.plane_code;
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        statsolve::ControlRecord control;
+        control.type_analysis = 8;
+        const int steps = 400;
+        const double shortening = 2.0 * Pcr * L / (E * A), du = shortening / steps;
+        Vec12 U{}, total{};
+        double largest = 0.0;
+        // The tangent of each piece's stored axial force and chords follows
+        // the chain's equilibrium, which the state update finds by itself:
+        // the force of a step lies between the tangents at its two ends
+        // (up to a thousandth of the elastic spring), as the spring softens.
+        const double k = 0.5 / (4.0 * 0.11999999731779099 * L / (E * A) + 0.019999999552965164 * L / (E * A));
+        Mat12 Kt{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_NEAR(at(Kt, 1, 1), k, 1e-3 * k);
+        for (int i = 0; i < steps; ++i) {
+            const double before = at(Kt, 1, 1);
+            const Vec12 F = push_step(tables, control, 8, member, element, 6, -du, U, total, status);
+            ASSERT_EQ(status, 0);
+            statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables,
+                                                       status);
+            ASSERT_EQ(status, 0);
+            const double after = at(Kt, 1, 1), secant = -F[6] / du;
+            EXPECT_LE(after, before + 1e-3 * k) << "step " << i;
+            EXPECT_LE(secant, before + 1e-3 * k) << "step " << i;
+            EXPECT_GE(secant, after - 1e-3 * k) << "step " << i;
+            largest = std::max(largest, -total[6]);
+        }
+        EXPECT_LT(largest, 1.02 * Pcr);
+        EXPECT_NEAR(-total[6], Pcr, 0.02 * Pcr);
+        EXPECT_LT(at(Kt, 1, 1), 0.2 * E * A / L);
+        // The bow lies in the plane of the chain, nothing across it.
+        const dyn::MemberModelWords& words = t.words(1);
+        double across_y = 0.0, across_z = 0.0;
+        for (std::size_t j = 1; j <= 5; ++j) {
+            across_y += words.chord_dy(j);
+            across_z += words.chord_dz(j);
+        }
+        const double bow = c.bows_in_y ? across_y : across_z, other = c.bows_in_y ? across_z : across_y;
+        EXPECT_GT(std::abs(bow), 1e-3 * L);
+        EXPECT_EQ(other, 0.0);
     }
 }
 
