@@ -5,10 +5,12 @@
 // memories. The story shear and energy windows have their own tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/shell/pick_memory.h"
 #include "statview/shell/commands.h"
@@ -50,6 +52,53 @@ TEST_F(Commands, StaticLoadModeTablesAndTheBackground)
     EXPECT_EQ(v->grey_background, 1);
     ASSERT_TRUE(frame->run_command(ID_CHANGE_WINDOW_COLOUR));
     EXPECT_EQ(v->grey_background, 0);
+}
+
+TEST_F(Commands, PropertiesOfALoadStepWindowOfferWhatAStaticRunHolds)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // Displacements only, the nodal and unbalanced forces as arrows, no
+    // masses; the origin of X in the middle of the structure.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 135);
+        EXPECT_EQ(d.radio_group(1072), std::vector<int>{1072});
+        EXPECT_EQ(d.text(1072), ui::pick("変位", "Displacement"));
+        EXPECT_EQ(d.radio_group(1073), (std::vector<int>{1073, 1074, 1075}));
+        for (int dynamic_only : {1057, 1108, 1111}) EXPECT_FALSE(d.has_control(dynamic_only)) << dynamic_only;
+        EXPECT_EQ(d.checked(1072), 1);
+        EXPECT_EQ(d.checked(1060), 1);
+        EXPECT_FALSE(d.enabled(1168));
+        d.press(2060);   // X: the centre
+        d.press(1074);   // nodal forces
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->presentation.arrows, 1);
+    EXPECT_TRUE(program.store.node_force_loaded);
+    const auto& model = program.model.model;
+    float low = model.node_xyz(1, 1), high = low;
+    for (int k = 1; k <= model.node_count; ++k) {
+        low = std::min(low, model.node_xyz(1, k));
+        high = std::max(high, model.node_xyz(1, k));
+    }
+    EXPECT_FLOAT_EQ(v->properties.view_centre[0], 0.5f * (low + high));
+    // The next showing opens with the choices made.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(2060), 1);
+        EXPECT_EQ(d.checked(1063), 1);
+        EXPECT_EQ(d.checked(1074), 1);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(script.shown().size(), 4u);   // nothing loaded again
 }
 
 TEST_F(Commands, LeftDragsTurnAndPanTheStructureWindow)
