@@ -121,6 +121,7 @@ TEST(SmallDialogs, MagnificationFormNumbersTheWindowValuesFromElevenOFour)
     script.answer_dialog([](ui::Dialog& dlg) {
         EXPECT_FALSE(dlg.enabled(1049));   // no accelerations in static results
         EXPECT_FALSE(dlg.enabled(1045));
+        EXPECT_EQ(dlg.text(appkit::IDC_MODE_LABEL), "座屈ﾓｰﾄﾞ");
         EXPECT_EQ(dlg.text(1108), "0");    // section strain starts at 0
         dlg.set_text(1104, "2");           // arrow
         dlg.set_text(1105, "3");           // bending moment
@@ -148,7 +149,10 @@ TEST(SmallDialogs, MagnificationEnglishFormHasNoStepsPerFrame)
     const LanguageGuard english(ui::Language::english);
     Cdig_mag d(initial_magnifications());
     EXPECT_FALSE(d.has_control(1185));
-    EXPECT_TRUE(d.enabled(1049));
+    // Static results have no accelerations or velocities in English either.
+    EXPECT_FALSE(d.enabled(1049));
+    EXPECT_FALSE(d.enabled(1045));
+    EXPECT_EQ(d.text(appkit::IDC_MODE_LABEL), "Buckling mode");
     EXPECT_EQ(d.caption(), "Magnification of displacements");
 }
 
