@@ -18,7 +18,9 @@
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/presentation_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
+#include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
 #include "statview/ui/main_frame.h"
@@ -50,12 +52,17 @@ dynview::MemberResultArrays member_results(const StaticResultStore& s)
 // 32826: the magnifications and the clock's redraw interval and load
 // steps a frame, kept when the dialog is confirmed; the clock takes them
 // at its next start.
-void magnification(Program& p, CDynviewView& v)
+appkit::MagnificationValues magnification_start(const Program& p)
 {
     appkit::MagnificationValues start = p.info.magnification;
     start.redraw_interval_ms = p.clock.interval;
     start.steps_per_frame = p.clock.steps_per_tick;
-    Cdig_mag dlg(start);
+    return start;
+}
+
+void magnification(Program& p, CDynviewView& v)
+{
+    Cdig_mag dlg(magnification_start(p));
     if (dlg.do_modal() != ui::IDOK) return;
     p.info.magnification = dlg.values();
     p.clock.interval = dlg.values().redraw_interval_ms;
@@ -128,8 +135,10 @@ void add_info_screenshots(Program& p, CMainFrame& frame)
     shot::add("dialog-mode-number", [&frame] { return shot::shown(new CCprop, frame); });
     shot::add("dialog-window-shape", [&frame] { return shot::shown(new Cprop_win, frame); });
     shot::add("dialog-magnification",
-              [&p, &frame] { return shot::shown(new Cdig_mag(p.info.magnification), frame); });
+              [&p, &frame] { return shot::shown(new Cdig_mag(magnification_start(p)), frame); });
     shot::add("dialog-comments", [&frame] { return shot::shown(new CDIG_coment, frame); });
+    shot::add("dialog-presentation", [&frame] { return shot::shown(new CDlg_Pstruct, frame); });
+    shot::add("dialog-stress-history", [&frame] { return shot::shown(new CDlgstress_sp, frame); });
     shot::add("dialog-story", [&frame] { return shot::shown(new CDIG_floor, frame); });
     shot::add("dialog-section-choice", [&frame] {
         dynview::SectionChoice c;
