@@ -322,11 +322,20 @@ void PICK_NEAREST_MEMBER(std::span<const float> X, const int& n, const ViewTrans
                          const int& mask_switch, std::span<const std::int32_t> mask)
 {
     PROJECT_NODES(X, n, T, work, frame, origin);
-    const std::size_t projected = std::min(as_size(n), work.size() / 2);
+    NEAREST_PROJECTED_MEMBER(work, n, ends, m, mouse, picked, nearer_node, kind_table, member_kinds, kind_filter,
+                             mask_switch, mask);
+}
+
+void NEAREST_PROJECTED_MEMBER(std::span<const float> xy, const int& n, std::span<const std::int32_t> ends,
+                              const int& m, const std::array<float, 2>& mouse, int& picked, int& nearer_node,
+                              std::span<const std::int32_t> kind_table, std::span<const std::int32_t> member_kinds,
+                              const int& kind_filter, const int& mask_switch, std::span<const std::int32_t> mask)
+{
+    const std::size_t projected = std::min(as_size(n), xy.size() / 2);
     auto position = [&](int node, float& x, float& y) {
         if (node < 1 || as_size(node) > projected) return false;
-        x = work[2 * as_size(node - 1)];
-        y = work[2 * as_size(node - 1) + 1];
+        x = xy[2 * as_size(node - 1)];
+        y = xy[2 * as_size(node - 1) + 1];
         return true;
     };
     float best = 1000000.0f;

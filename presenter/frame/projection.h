@@ -186,6 +186,14 @@ void PICK_NEAREST_MEMBER(std::span<const float> X, const int& n, const ViewTrans
                          std::span<const std::int32_t> member_kinds, const int& kind_filter,
                          const int& mask_switch, std::span<const std::int32_t> mask);
 
+// NEAREST_PROJECTED_MEMBER  The search of PICK_NEAREST_MEMBER over nodes
+// already projected into `xy` (2 per node, the first n of them): the
+// member under the mouse on a picture as it was drawn, displaced or not.
+void NEAREST_PROJECTED_MEMBER(std::span<const float> xy, const int& n, std::span<const std::int32_t> ends,
+                              const int& m, const std::array<float, 2>& mouse, int& picked, int& nearer_node,
+                              std::span<const std::int32_t> kind_table, std::span<const std::int32_t> member_kinds,
+                              const int& kind_filter, const int& mask_switch, std::span<const std::int32_t> mask);
+
 // PICK_NEAREST_POINT_2D  The section point nearest to the mouse in the plan
 // view x = u s + ox, y = oy - v s: index (from 1) of the first point
 // strictly nearer than 1000 pixels and its position truncated toward zero.

@@ -43,6 +43,15 @@ void member_chord(Canvas& c, const FrameScene& s, std::span<const float> xy, int
            num::pixel_int32(x1 + b * (x2 - x1)), num::pixel_int32(y1 + b * (y2 - y1)));
 }
 
+// A circle of radius r about node n (from 1) of xy; nothing for a node xy
+// does not hold.
+void node_circle(Canvas& c, std::span<const float> xy, int n, int r)
+{
+    if (n < 1 || 2 * z(n) > xy.size()) return;
+    const int x = num::pixel_int32(xy[2 * z(n - 1)]), y = num::pixel_int32(xy[2 * z(n - 1) + 1]);
+    c.ellipse(x - r, y - r, x + r, y + r);
+}
+
 void resize_for_nodes(std::vector<float>& xy, const FrameScene& s)
 {
     xy.assign(2 * z(s.model.nodes), 0.0f);
@@ -67,13 +76,7 @@ void DrawSearchedItem(Canvas& c, const StatScene& st, const FrameScene& s, std::
     }
     c.pen(colour, width);
     switch (kind) {
-    case 1: {
-        if (2 * z(number) > xy.size()) return;
-        const int r = s.print ? static_cast<int>(5.0f * s.print_scale) : 5;
-        const int x = num::pixel_int32(xy[2 * z(number - 1)]), y = num::pixel_int32(xy[2 * z(number - 1) + 1]);
-        c.ellipse(x - r, y - r, x + r, y + r);
-        return;
-    }
+    case 1: node_circle(c, xy, number, s.print ? static_cast<int>(5.0f * s.print_scale) : 5); return;
     case 2:
         if (number <= s.model.members) member_chord(c, s, xy, number - 1);
         return;
@@ -97,6 +100,13 @@ void DrawSearchedItem(Canvas& c, const StatScene& st, const FrameScene& s, std::
             member_chord(c, s, xy, p, a, b);
         }
     }
+}
+
+void DrawPickedItem(Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node, int node_flag)
+{
+    c.pen(ui::RED, 2);
+    if (node_flag != 0) node_circle(c, xy, node, 5);
+    else if (member >= 1 && member <= s.model.members) member_chord(c, s, xy, member - 1);
 }
 
 void DrawResponseFrame(Canvas& c, const StatScene& s, const FrameRect& frame, int step, std::vector<float>& xy,

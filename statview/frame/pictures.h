@@ -34,6 +34,13 @@ void FillWindowBackground(appkit::Canvas& c, const StatScene& s, const dynview::
 void DrawSearchedItem(appkit::Canvas& c, const StatScene& st, const dynview::FrameScene& s,
                       std::span<const float> xy);
 
+// The mark of a pick over the picture as it stands, nothing of which is
+// drawn again: with the red 2-pixel pen a circle of radius 5 about `node`
+// when `node_flag` is set, else the line of `member`, on the positions xy
+// the picture was drawn from. A pick of 0 marks nothing.
+void DrawPickedItem(appkit::Canvas& c, const dynview::FrameScene& s, std::span<const float> xy, int member, int node,
+                    int node_flag);
+
 // CDynviewView::DrawResponseFrame  Background, the nodes displaced by the
 // displacements of load step `step` (from 1) times the displacement
 // magnification in the chosen direction, the members (plain or coloured),

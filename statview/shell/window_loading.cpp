@@ -84,6 +84,8 @@ StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory,
 {
     static const char* const error = "Error! Input member data error. ";
     if (c.member < 1 || c.member > member_count) return {error};
+    // Five graphs a static run can draw; any other answer has no curve.
+    if (c.graph < 0 || c.graph > 4) return {error};
     // Positions a member's results hold by its layout code: 2 (ends only),
     // 4, 3 (ends and centre), 5.
     static const int counts[] = {2, 4, 3, 5};

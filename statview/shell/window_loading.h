@@ -79,7 +79,8 @@ const char* SectionListFullText();
 const char* CheckNodeWave(int node, int node_count, bool displacements_loaded);
 
 // 32779 and 32811: the member stress history dialog's answer and its
-// curve code. `memory` is 32811's form.
+// curve code. `memory` is 32811's form. A graph outside 0 to 4 is refused
+// as a member error.
 struct StressHistoryChoice {
     int member = 0;
     int position = 0;   // 0 left, 1 centre, 2 right, 3 left joint, 4 right joint

@@ -34,6 +34,7 @@
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
+#include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/statview_view.h"
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
@@ -148,7 +149,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
         ui::message_box(MemoryEmptyText());
         return;
     }
-    dynview::CDlgstress_sp dlg;
+    CDlgstress_sp dlg;
     if (memory) dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
     if (dlg.do_modal() != ui::IDOK) return;
     const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};

@@ -18,7 +18,9 @@
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/presentation_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
+#include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
 #include "statview/ui/main_frame.h"
@@ -29,8 +31,10 @@ namespace statview {
 
 namespace {
 
-// The clock's load step: the step the dialogs show as current.
-int current_load_step(const Program& p) { return p.clock.current_step; }
+// The load step of the window's picture: the step the dialogs show as
+// current, which the clock may have left without a picture (the end of a
+// loop) or before the window's next paint.
+int current_load_step(const CDynviewView& v) { return v.shown.step; }
 
 std::string numbered(const char* format, int n)
 {
@@ -45,12 +49,24 @@ dynview::MemberResultArrays member_results(const StaticResultStore& s)
     return {s.spring_values[0], s.spring_values[1], s.spring_values[2], s.spring_values[3]};
 }
 
-// 32826: the magnifications, kept when the dialog is confirmed.
+// 32826: the magnifications and the clock's redraw interval and load
+// steps a frame, kept when the dialog is confirmed; the clock takes them
+// at its next start.
+appkit::MagnificationValues magnification_start(const Program& p)
+{
+    appkit::MagnificationValues start = p.info.magnification;
+    start.redraw_interval_ms = p.clock.interval;
+    start.steps_per_frame = p.clock.steps_per_tick;
+    return start;
+}
+
 void magnification(Program& p, CDynviewView& v)
 {
-    Cdig_mag dlg(p.info.magnification);
+    Cdig_mag dlg(magnification_start(p));
     if (dlg.do_modal() != ui::IDOK) return;
     p.info.magnification = dlg.values();
+    p.clock.interval = dlg.values().redraw_interval_ms;
+    p.clock.steps_per_tick = dlg.values().steps_per_frame;
     v.invalidate();
 }
 
@@ -65,7 +81,7 @@ bool show_node_info(Program& p, CDynviewView& v, int node)
         return false;
     }
     const StaticNodeInfo info =
-        SetNodeInfo(p.model.model, p.store.step_disp, node, v.loaded_steps, current_load_step(p));
+        SetNodeInfo(p.model.model, p.store.step_disp, node, v.loaded_steps, current_load_step(v));
     CDIG_nodpik dlg(info, [info](const std::string& path) {
         NodeTable t;
         t.node = info.node;
@@ -87,7 +103,7 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
         ui::message_box(numbered(" Number of Member x: %d ", member));
         return false;
     }
-    const int step = current_load_step(p);
+    const int step = current_load_step(v);
     const dynview::MemberInfo info =
         dynview::SetMemberInfo(p.model.model, member_results(p.store), member, v.loaded_steps, step, float(step));
     CDIGmempik dlg(info, [info](const std::string& path) {
@@ -119,8 +135,10 @@ void add_info_screenshots(Program& p, CMainFrame& frame)
     shot::add("dialog-mode-number", [&frame] { return shot::shown(new CCprop, frame); });
     shot::add("dialog-window-shape", [&frame] { return shot::shown(new Cprop_win, frame); });
     shot::add("dialog-magnification",
-              [&p, &frame] { return shot::shown(new Cdig_mag(p.info.magnification), frame); });
+              [&p, &frame] { return shot::shown(new Cdig_mag(magnification_start(p)), frame); });
     shot::add("dialog-comments", [&frame] { return shot::shown(new CDIG_coment, frame); });
+    shot::add("dialog-presentation", [&frame] { return shot::shown(new CDlg_Pstruct, frame); });
+    shot::add("dialog-stress-history", [&frame] { return shot::shown(new CDlgstress_sp, frame); });
     shot::add("dialog-story", [&frame] { return shot::shown(new CDIG_floor, frame); });
     shot::add("dialog-section-choice", [&frame] {
         dynview::SectionChoice c;

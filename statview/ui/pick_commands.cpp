@@ -1,6 +1,7 @@
 // statview/ui/pick_commands.cpp, namespace statview
 #include "statview/ui/pick_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "appkit/logic/structure_mouse.h"
 #include "display/projection.h"
+#include "presenter/frame/projection.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "presenter/section/section_picture.h"
@@ -104,15 +106,30 @@ void assign_stress_window(Program& p, CDynviewView& v)
                   std::uintptr_t(v.section.point_class + a.member * 10), a.point * 100 + a.position);
 }
 
-// The member and node under (x, y) on the undeformed structure of the
-// window's view.
+// The member under (x, y) and its end node nearer to the mouse, on the
+// picture on the screen: where its last paint drew the nodes (displaced
+// at the step it shows, or swung by the mode), over the members it draws.
+// Before any picture, the undeformed structure of the window's view.
+// Member 0: none is near enough.
 appkit::StructurePick pick_at(const Program& p, const CDynviewView& v, int x, int y)
 {
-    const ui::Size size = v.client_size();
-    const appkit::DisplaySnapshot none;
-    const appkit::StructureScene scene{p.model.model, v.view, size.cx, size.cy, none, v.presentation, {},
-                                       {1.0f, 1.0f, 1.0f}, {}};
-    return appkit::pick_structure(scene, x, y);
+    const auto& model = p.model.model;
+    const int nodes = model.node_count;
+    if (nodes < 1 || v.shown.xy.size() < 2 * std::size_t(nodes)) {
+        const ui::Size size = v.client_size();
+        const appkit::DisplaySnapshot none;
+        const appkit::StructureScene scene{model, v.view, size.cx, size.cy, none, v.presentation, {},
+                                           {1.0f, 1.0f, 1.0f}, {}};
+        return appkit::pick_structure(scene, x, y);
+    }
+    appkit::StructurePick out;
+    const int members = std::min<int>(model.member_count, int(model.member_nodes.cols()));
+    const std::span<const std::int32_t> ends(model.member_nodes.data(), 2 * std::size_t(std::max(0, members)));
+    dynview::NEAREST_PROJECTED_MEMBER(v.shown.xy, nodes, ends, members, {float(x), float(y)}, out.member, out.node,
+                                      {}, {}, 0, v.properties.member_selection == 1 ? 1 : 0,
+                                      v.properties.member_shown);
+    out.xy = v.shown.xy;
+    return out;
 }
 
 // The member a pick chose for the section windows, sent to the assigned
@@ -178,6 +195,7 @@ void step_solid_member(Program& p, CDynviewView& v, bool forward)
 void memorise(Program& p, CDynviewView& v, int mode, int x, int y)
 {
     const appkit::StructurePick picked = pick_at(p, v, x, y);
+    if (picked.member == 0) return;
     switch (mode) {
     case PICK_ADD_MEMBER:
         switch (dynview::MemorizeMember(p.member_memory, 1, picked.member)) {
@@ -371,6 +389,7 @@ int PickInStructureWindow(Program& p, CDynviewView& v, int x, int y, int pick_ki
         return v.assignment.member;
     }
     const appkit::StructurePick picked = pick_at(p, v, x, y);
+    if (picked.member == 0) return 0;
     paint_pick_mark(p, v, picked.member, picked.node, pick_kind == PICK_NODE ? 1 : 0);
     if (pick_kind == PICK_NODE) {
         show_node_info(p, v, picked.node);

@@ -11,6 +11,7 @@
 #include "statview/shell/window_loading.h"
 #include "statview/ui/animation.h"
 #include "statview/ui/dialogs/member_draw_dialog.h"
+#include "statview/ui/dialogs/presentation_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
 #include "statview/ui/result_loaders.h"
 #include "statview/ui/solid_window.h"
@@ -42,9 +43,14 @@ void apply_origin(const Program& p, PropertiesMemory& m)
 void presentation(Program& p, CDynviewView& v)
 {
     PropertiesMemory& m = v.properties;
-    dynview::CDlg_Pstruct dlg;
+    CDlg_Pstruct dlg;
     dlg.fields = appkit::presentation_choice(v.presentation, m.member_list);
     dlg.fields.group_display = m.member_selection;
+    // The origin shows what was chosen last time.
+    dlg.fields.origin_options = m.origin_modes;
+    dlg.fields.origin_values = m.origin_values;
+    // Displacements are the one quantity of a static run.
+    dlg.fields.displacement = 0;
     if (dlg.do_modal() != ui::IDOK) return;
     const appkit::PresentationChoice& f = dlg.fields;
     // OK shows every window from the first load step again; the clock's
@@ -186,7 +192,7 @@ void solid_drawing(Program& p, CDynviewView& v)
 // Dialog 147 on a maximum-stress window.
 void maximum_stress(CDynviewView& v)
 {
-    dynview::CDIG_stmax dlg;
+    CDIG_stmax dlg;
     dlg.fields = v.properties.max_stress;
     if (dlg.do_modal() != ui::IDOK) return;
     v.properties.max_stress = dlg.fields;

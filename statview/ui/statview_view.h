@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
@@ -61,6 +62,16 @@ public:
     // The load steps loaded for this window: a step picture is drawn only
     // while the current load step is not above it.
     int loaded_steps = 0;
+    // The structure picture on the screen, as its last paint drew it: the
+    // load step it shows (0 the structure at rest, a mode or the option
+    // picture) and the window positions of its nodes (2 per node; empty
+    // when it drew none). Picks name what the user sees, even once the
+    // clock has moved on without a picture, as at the end of a loop.
+    struct ShownPicture {
+        int step = 0;
+        std::vector<float> xy;
+    };
+    ShownPicture shown;
     bool solid = false;
     // The perspective cut of the window's solids (32849 to 32851).
     dynview::PerspectiveCut cut;

@@ -95,6 +95,8 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
     const ui::Size size = dc.size();
     const dynview::FrameRect frame{0, size.cx, 0, size.cy};
     StructurePictures& sp = p.structure;
+    // A picture that projects no nodes (a step not loaded) leaves none.
+    sp.xy.clear();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         if (step_picture(picture))
             DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, p.solid.tables);
@@ -104,6 +106,8 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
         else
             DrawUndeformedStructure(c, scene, frame, sp.xy);
     });
+    v.shown.step = step_picture(picture) ? p.clock.current_step : 0;
+    v.shown.xy = sp.xy;
 }
 
 void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node_flag)
@@ -113,15 +117,8 @@ void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node
     StatScene scene;
     fill_scene(scene, p.model, p.store, window_choice(p, v));
     const ui::Size size = dc->size();
-    const dynview::FrameRect frame{0, size.cx, 0, size.cy};
-    std::vector<float>& xy = p.structure.xy;
-    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-        FillWindowBackground(c, scene, frame);
-        const dynview::FrameScene s = scene.scene(frame);
-        xy.assign(2 * std::size_t(std::max(0, s.model.nodes)), 0.0f);
-        dynview::PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy, frame, s.view.origin);
-        dynview::DrawPickMark(c, s, xy, member, node, node_flag);
-    });
+    appkit::DcCanvas c(*dc);
+    DrawPickedItem(c, scene.scene({0, size.cx, 0, size.cy}), v.shown.xy, member, node, node_flag);
 }
 
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour)

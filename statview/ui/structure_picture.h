@@ -48,10 +48,11 @@ WindowChoice window_choice(const Program& p, const CDynviewView& v);
 // the logo square red.
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour);
 
+// Paints `picture` and keeps what it shows as the window's shown picture.
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
-// The picture of a pick, drawn at once: the undeformed wireframe over the
-// window's background with the picked member (or, `node_flag` set, the
-// picked node) marked. The window's next paint draws its picture again.
+// The mark of a pick, drawn at once over the picture on the screen: the
+// picked member (or, `node_flag` set, the picked node) where the picture
+// drew it. The picture itself, its step and its label stay as they are.
 void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node_flag);
 // The printed page of a structure window on `page`, whose printable area
 // is `area`.

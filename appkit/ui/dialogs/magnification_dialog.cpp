@@ -33,7 +33,7 @@ MagnificationDialog::MagnificationDialog(const MagnificationValues& start, float
 
 void MagnificationDialog::build(bool animation_speed)
 {
-    build_values();
+    build_values(ui::pick("ﾓｰﾄﾞ", "Mode"));
     if (animation_speed) {
         begin_group(ui::pick("アニメーションの速度", "Animation speed"));
         edit(1048, {}, 8);
@@ -87,7 +87,7 @@ void MagnificationDialog::build(bool animation_speed)
     });
 }
 
-void MagnificationDialog::build_values()
+void MagnificationDialog::build_values(const char* mode_label)
 {
     edit(ids_.arrow, ui::pick("矢印", "Arrow"), 8);
     edit(ids_.moment, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
@@ -97,7 +97,8 @@ void MagnificationDialog::build_values()
     edit(1045, ui::pick("速度", "Velocity"), 8);
     edit(1046, ui::pick("変位", "Displacement"), 8);
     next_row();
-    edit(1047, ui::pick("ﾓｰﾄﾞ", "Mode"), 8);
+    label(mode_label, IDC_MODE_LABEL);
+    edit(1047, {}, 8);
     edit(1050, ui::pick("ｸﾞﾗﾌの円", "Circle of graph"), 8);
     next_row();
     edit(ids_.strain, ui::pick("歪", "Strain"), 8);
@@ -130,7 +131,7 @@ MagnificationDialog::MagnificationDialog(const MagnificationValues& start, const
 void MagnificationDialog::build_steps()
 {
     const bool japanese = ui::language() == ui::Language::japanese;
-    build_values();
+    build_values(ui::pick("座屈ﾓｰﾄﾞ", "Buckling mode"));
     edit(1048, {}, 8);
     label(ui::pick("millisec.   再描画の間隔", "millisec.   Interval of redrawing"));
     if (japanese) {
@@ -140,10 +141,8 @@ void MagnificationDialog::build_steps()
     next_row();
     ok_cancel();
     // Static results have neither accelerations nor velocities.
-    if (japanese) {
-        enable(1049, false);
-        enable(1045, false);
-    }
+    enable(1049, false);
+    enable(1045, false);
     set_exchange([this, japanese](ui::DataExchange& dx) {
         exchange_values(dx);
         ui::ddv_range(dx, v_.redraw_interval_ms, 0, 60000);

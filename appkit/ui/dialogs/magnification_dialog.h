@@ -6,9 +6,9 @@
 // synchronised display, which computes interval and steps from a speed
 // factor, a frame rate and the time step of the results. The static
 // presenter's form numbers the window's magnifications one higher, has the
-// steps per frame (Japanese form only) without the synchronised display
-// and shows accelerations and velocities, which it has none of, disabled
-// in its Japanese form.
+// steps per frame (Japanese form only) without the synchronised display,
+// shows accelerations and velocities, which it has none of, disabled and
+// calls its modes buckling modes.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -43,6 +43,9 @@ struct MagnificationControls {
     int steps_per_frame = 1253;
 };
 
+// The label of the mode magnification.
+inline constexpr int IDC_MODE_LABEL = 1051;
+
 // The static presenter's form.
 struct StepMagnificationForm {
     MagnificationControls controls{1104, 1105, 1106, 1107, 1108, 1185};
@@ -63,7 +66,7 @@ public:
 private:
     void build(bool animation_speed);
     void build_steps();
-    void build_values();
+    void build_values(const char* mode_label);
     void exchange_values(ui::DataExchange& dx);
     void enable_synchronised();
 

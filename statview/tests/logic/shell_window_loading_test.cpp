@@ -162,6 +162,10 @@ TEST(StatviewLoading, StressHistoryChecksAndCurveCodes)
         {1, 0, 2, false, 1, 1, "Error! Input member data error.", 0},
         {1, 0, 2, true, 1, 1, "Error! Input member data error. ", 0},
         {1, 0, 2, false, 1, 33, nullptr, 2},
+        // The five graphs of a static run: no other answer draws a curve.
+        {1, 0, 5, false, 1, 6, "Error! Input member data error. ", 0},
+        {1, 0, 8, true, 1, 6, "Error! Input member data error. ", 0},
+        {1, 0, -1, false, 1, 1, "Error! Input member data error. ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "member " << c.member << " position " << c.position << " graph " << c.graph

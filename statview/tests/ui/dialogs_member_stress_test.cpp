@@ -38,7 +38,7 @@ TEST_F(MemberStress, LoadedStressesShowTheClampedEndMoment)
     script.answer_dialog(let_it_load);
     ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
     program.store.spring_loaded = true;
-    program.clock.current_step = 2;
+    v->shown.step = 2;   // the window shows load step 2
     double largest = 0.0, current = 0.0;
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 149);

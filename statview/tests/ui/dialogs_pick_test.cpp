@@ -251,14 +251,14 @@ TEST_F(Picking, PickedNodeOrMemberShowsItsNumberUntilItsResultsAreLoaded)
     EXPECT_FALSE(show_member_info(program, *v, 7));
     EXPECT_EQ(script.messages(), (std::vector<std::string>{" Number of Node x：12  ", " Number of Member x: 7 "}));
 
-    // One node, two loaded steps, the clock at step 2.
+    // One node, two loaded steps, the window's picture at step 2.
     dyn::disp::StaticDisplayModel& m = program.model.model;
     m.node_count = 1;
     m.node_restraints = Matrix1<std::int32_t>(6, 1);
     program.store.step_disp = {0.5f, -1.0f, 0.0f, 2.0f, 0.25f, 0.0f};
     program.store.disp_loaded = true;
     v->loaded_steps = 2;
-    program.clock.current_step = 2;
+    v->shown.step = 2;
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 150);
         EXPECT_EQ(d.text(1114), "1");
@@ -281,18 +281,27 @@ TEST_F(Picking, MagnificationIsKeptOnOkOnly)
         d.press(ui::IDCANCEL);
         return ui::IDCANCEL;
     });
-    script.answer_dialog([](ui::Dialog& d) {
+    bool steps_asked = false;
+    script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.text(1046), "1");
+        EXPECT_EQ(d.text(1048), "4");   // the clock's redraw interval
         d.set_text(1046, "20");
         d.set_text(1047, "5");
+        d.set_text(1048, "50");
+        // The load steps a frame, which the Japanese form asks.
+        steps_asked = d.has_control(1185);
+        if (steps_asked) d.set_text(1185, "2");
         d.press(ui::IDOK);
         return ui::IDCANCEL;
     });
     ASSERT_TRUE(frame->run_command(ID_MAGNIFICATION));
     EXPECT_FLOAT_EQ(program.info.magnification.displacement, 1.0f);
+    EXPECT_EQ(program.clock.interval, 4);
     ASSERT_TRUE(frame->run_command(ID_MAGNIFICATION));
     EXPECT_FLOAT_EQ(program.info.magnification.displacement, 20.0f);
     EXPECT_FLOAT_EQ(program.info.magnification.mode, 5.0f);
+    EXPECT_EQ(program.clock.interval, 50);
+    EXPECT_EQ(program.clock.steps_per_tick, steps_asked ? 2 : 1);
 }
 
 }  // namespace

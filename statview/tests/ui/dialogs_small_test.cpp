@@ -17,6 +17,7 @@
 #include "statview/ui/dialogs/magnification_dialog.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/presentation_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
@@ -120,6 +121,7 @@ TEST(SmallDialogs, MagnificationFormNumbersTheWindowValuesFromElevenOFour)
     script.answer_dialog([](ui::Dialog& dlg) {
         EXPECT_FALSE(dlg.enabled(1049));   // no accelerations in static results
         EXPECT_FALSE(dlg.enabled(1045));
+        EXPECT_EQ(dlg.text(appkit::IDC_MODE_LABEL), "座屈ﾓｰﾄﾞ");
         EXPECT_EQ(dlg.text(1108), "0");    // section strain starts at 0
         dlg.set_text(1104, "2");           // arrow
         dlg.set_text(1105, "3");           // bending moment
@@ -147,8 +149,26 @@ TEST(SmallDialogs, MagnificationEnglishFormHasNoStepsPerFrame)
     const LanguageGuard english(ui::Language::english);
     Cdig_mag d(initial_magnifications());
     EXPECT_FALSE(d.has_control(1185));
-    EXPECT_TRUE(d.enabled(1049));
+    // Static results have no accelerations or velocities in English either.
+    EXPECT_FALSE(d.enabled(1049));
+    EXPECT_FALSE(d.enabled(1045));
+    EXPECT_EQ(d.text(appkit::IDC_MODE_LABEL), "Buckling mode");
     EXPECT_EQ(d.caption(), "Magnification of displacements");
+}
+
+TEST(SmallDialogs, PresentationAndMaximumStressInTheStaticForms)
+{
+    struct Case { ui::Language language; const char* displacement; const char* all; };
+    const Case cases[] = {{ui::Language::japanese, "変位", "全て"}, {ui::Language::english, "Displacement", "All"}};
+    for (const Case& c : cases) {
+        const LanguageGuard language(c.language);
+        const CDlg_Pstruct presentation;
+        EXPECT_EQ(presentation.radio_group(IDC_SHOWN_QUANTITY), std::vector<int>{IDC_SHOWN_QUANTITY});
+        EXPECT_EQ(presentation.text(IDC_SHOWN_QUANTITY), c.displacement);
+        const CDIG_stmax maximum;
+        EXPECT_EQ(maximum.resource(), 147);
+        EXPECT_EQ(maximum.text(1084), c.all);
+    }
 }
 
 TEST(SmallDialogs, CommentDialogTakesTheCommentFromElevenFortyNine)

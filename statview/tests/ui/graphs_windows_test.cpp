@@ -23,6 +23,7 @@
 #include "presenter/ui/graph_window.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
@@ -322,9 +323,11 @@ TEST_F(GraphWindows, MemberStressWavesCarryTheClampedEndMoment)
     script.answer_dialog(let_it_load);
     ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
     program.store.spring_loaded = true;
-    // Dialog "Stress of spring" as it opens: member 1, its left end, the
-    // stress waves in forces.
+    // Dialog "Stress of spring": member 1, its left end, the stress waves
+    // in forces.
     script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_HISTORY_MEMBER, "1");
+        d.press(IDC_HISTORY_POSITION);
         d.press(ui::IDOK);
         return ui::IDCANCEL;
     });

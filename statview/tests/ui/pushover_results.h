@@ -71,9 +71,10 @@ inline const fs::path& pushover_results()
     return dir;
 }
 
-// The point of window `v` where the middle of `member` is drawn, on the
-// window's own projection of the undeformed model ({-1, -1} when the model
-// does not have the member's nodes).
+// The point of window `v` where the middle of `member` is drawn: on the
+// picture the window shows, or before its first picture on the window's
+// own projection of the undeformed model ({-1, -1} when the model does not
+// have the member's nodes).
 inline ui::Point member_middle(const statview::Program& p, const statview::CDynviewView& v, int member)
 {
     const auto& model = p.model.model;
@@ -81,7 +82,7 @@ inline ui::Point member_middle(const statview::Program& p, const statview::CDynv
     const appkit::DisplaySnapshot none;
     const appkit::StructureScene scene{model, v.view, size.cx, size.cy, none, v.presentation, {}, {1.0f, 1.0f, 1.0f},
                                        {}};
-    const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
+    const std::vector<float> xy = v.shown.xy.empty() ? appkit::pick_structure(scene, 0, 0).xy : v.shown.xy;
     const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
     const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
     if (2 * std::max(i, j) + 1 >= xy.size()) return {-1, -1};

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/window.h"
 #include "presenter/shell/section_messages.h"
-#include "presenter/ui/dialogs/stress_dialogs.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/statview_view.h"
 
 namespace {
@@ -82,12 +83,73 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     script.clear();
     script.answer(ui::IDOK);
     script.answer_dialog([&](ui::Dialog& d) {
-        static_cast<dynview::CDlgstress_sp&>(d).member = program.model.model.member_count + 1;
+        static_cast<CDlgstress_sp&>(d).member = program.model.model.member_count + 1;
         return ui::IDOK;
     });
     ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
     EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! Input member data error. "});
     EXPECT_EQ(v->kind(), -1);
+}
+
+TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);   // plastic hinges: the member results loaded
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_TRUE(program.store.spring_loaded);
+    script.clear();
+    // A frame member (M_TYPE 1) of the pushover: neither a truss nor a spring.
+    const auto& model = program.model.model;
+    int frame_member = 0;
+    for (int m = 1; m <= model.member_count && frame_member == 0; ++m)
+        if (model.element_model_type(model.member_element(m)) == 1) frame_member = m;
+    ASSERT_GT(frame_member, 0);
+
+    // The dialog as it opens, and the member's left end with graph `button`.
+    const auto history = [&](int button, bool ratios) {
+        return [&, button, ratios](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 137);
+            EXPECT_EQ(d.caption(), ui::pick("断面力の履歴", "Stress of spring"));
+            EXPECT_EQ(d.radio_group(IDC_HISTORY_POSITION), (std::vector<int>{1020, 1001, 1007, 1011, 1021}));
+            EXPECT_EQ(d.radio_group(IDC_HISTORY_GRAPH), (std::vector<int>{1023, 1013, 1014, 1015, 1016}));
+            EXPECT_EQ(d.text(IDC_HISTORY_MEMBER), "0");
+            EXPECT_EQ(d.checked(1001), 1);   // the centre
+            EXPECT_EQ(d.checked(IDC_HISTORY_GRAPH), 1);
+            d.set_text(IDC_HISTORY_MEMBER, std::to_string(frame_member));
+            d.press(IDC_HISTORY_POSITION);
+            d.press(button);
+            if (ratios) d.press(IDC_HISTORY_RATIOS);
+            d.press(ui::IDOK);
+            return ui::IDCANCEL;
+        };
+    };
+    // The third graph is a truss's axial force, the fourth and fifth a
+    // spring's shear forces: a frame member has none of them. Nothing
+    // beyond the fifth is offered.
+    script.answer(ui::IDOK);
+    script.answer_dialog(history(1014, false));
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    script.answer(ui::IDOK);
+    script.answer_dialog(history(1016, false));
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"Error! Input member data error.", "Error! Input member data"}));
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    // The history of its forces, divided by its capacities.
+    script.clear();
+    script.answer_dialog(history(IDC_HISTORY_GRAPH, true));
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->title(), "  Static Load History of Plastic Function and Member Stress(Φ, Nx/Np, My/Myp and Mz/Mzp)");
 }
 
 TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)

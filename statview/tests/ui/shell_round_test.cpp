@@ -155,8 +155,8 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(script.shown().size(), 5u);
 
     // A member picked in the structure window with Shift and the right
-    // button: its information at the clock's load step. The click is at
-    // the member's middle on the window's own projection.
+    // button: its information at the load step shown. The click is at the
+    // member's middle on the window's picture.
     const int member = program.model.model.member_count;
     {
         frame->activate(v);

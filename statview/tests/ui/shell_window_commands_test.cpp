@@ -5,10 +5,16 @@
 // memories. The story shear and energy windows have their own tests.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/shell/pick_memory.h"
 #include "statview/shell/commands.h"
@@ -50,6 +56,152 @@ TEST_F(Commands, StaticLoadModeTablesAndTheBackground)
     EXPECT_EQ(v->grey_background, 1);
     ASSERT_TRUE(frame->run_command(ID_CHANGE_WINDOW_COLOUR));
     EXPECT_EQ(v->grey_background, 0);
+}
+
+TEST_F(Commands, PropertiesOfALoadStepWindowOfferWhatAStaticRunHolds)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // Displacements only, the nodal and unbalanced forces as arrows, no
+    // masses; the origin of X in the middle of the structure.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 135);
+        EXPECT_EQ(d.radio_group(1072), std::vector<int>{1072});
+        EXPECT_EQ(d.text(1072), ui::pick("変位", "Displacement"));
+        EXPECT_EQ(d.radio_group(1073), (std::vector<int>{1073, 1074, 1075}));
+        for (int dynamic_only : {1057, 1108, 1111}) EXPECT_FALSE(d.has_control(dynamic_only)) << dynamic_only;
+        EXPECT_EQ(d.checked(1072), 1);
+        EXPECT_EQ(d.checked(1060), 1);
+        EXPECT_FALSE(d.enabled(1168));
+        d.press(2060);   // X: the centre
+        d.press(1074);   // nodal forces
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->presentation.arrows, 1);
+    EXPECT_TRUE(program.store.node_force_loaded);
+    const auto& model = program.model.model;
+    float low = model.node_xyz(1, 1), high = low;
+    for (int k = 1; k <= model.node_count; ++k) {
+        low = std::min(low, model.node_xyz(1, k));
+        high = std::max(high, model.node_xyz(1, k));
+    }
+    EXPECT_FLOAT_EQ(v->properties.view_centre[0], 0.5f * (low + high));
+    // The next showing opens with the choices made.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(2060), 1);
+        EXPECT_EQ(d.checked(1063), 1);
+        EXPECT_EQ(d.checked(1074), 1);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(script.shown().size(), 4u);   // nothing loaded again
+}
+
+// A member whose middle on the picture of `xy` lies more than 12 pixels
+// from every other member's middle (0: none).
+int member_apart(const dyn::disp::StaticDisplayModel& model, const std::vector<float>& xy)
+{
+    const auto middle = [&](int m, int axis) {
+        const std::size_t i = std::size_t(model.member_nodes(1, m) - 1), j = std::size_t(model.member_nodes(2, m) - 1);
+        return 0.5f * (xy[2 * i + std::size_t(axis)] + xy[2 * j + std::size_t(axis)]);
+    };
+    for (int m = model.member_count; m >= 1; --m) {
+        bool apart = true;
+        for (int o = 1; o <= model.member_count && apart; ++o) {
+            const float dx = middle(m, 0) - middle(o, 0), dy = middle(m, 1) - middle(o, 1);
+            apart = o == m || dx * dx + dy * dy > 144.0f;
+        }
+        if (apart) return m;
+    }
+    return 0;
+}
+
+TEST_F(Commands, PicksNameTheLoadStepOnTheScreenAndOnlyMarkIt)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    v->resize(640, 480);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // The member results, loaded through Properties while the window is at rest.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_TRUE(program.store.spring_loaded);
+    const int steps = v->loaded_steps;
+    ASSERT_GT(steps, 1);
+    for (int k = 0; k < steps; ++k) ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    EXPECT_EQ(v->shown.step, steps);
+    // A looping animation that passes the last load step starts again from
+    // step 0 without a picture: the window still shows the last step, with
+    // its label, when the user stops it there.
+    program.clock.current_step = 0;
+    program.clock.current_time = 0.0f;
+    const QImage before = v->backing().copy();
+
+    const auto& model = program.model.model;
+    const std::vector<float>& xy = v->shown.xy;
+    ASSERT_EQ(xy.size(), 2 * std::size_t(model.node_count));
+    const int member = member_apart(model, xy);
+    ASSERT_GT(member, 0);
+    const int i = model.member_nodes(1, member), j = model.member_nodes(2, member);
+    const float mx = 0.5f * (xy[2 * std::size_t(i - 1)] + xy[2 * std::size_t(j - 1)]);
+    const float my = 0.5f * (xy[2 * std::size_t(i - 1) + 1] + xy[2 * std::size_t(j - 1) + 1]);
+    const float jx = xy[2 * std::size_t(j - 1)], jy = xy[2 * std::size_t(j - 1) + 1];
+    const float length = std::hypot(jx - mx, jy - my);
+    ASSERT_GT(length, 4.0f);
+    // Ctrl a few pixels from the middle towards end j: node j, at the step shown.
+    const int cx = int(std::lround(mx + 3.0f * (jx - mx) / length));
+    const int cy = int(std::lround(my + 3.0f * (jy - my) / length));
+    const std::size_t at = (std::size_t(steps - 1) * std::size_t(model.node_count) + std::size_t(j - 1)) * 3;
+    const std::string x_at_step = ui::real_text(program.store.step_disp[at]);
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 150);
+        EXPECT_EQ(d.text(1114), std::to_string(j));
+        EXPECT_EQ(d.text(1147), std::to_string(steps));
+        EXPECT_EQ(d.text(1129), x_at_step);
+        return ui::IDOK;
+    });
+    v->on_mouse(mouse(ui::MouseEvent::right_down, cx, cy, ui::MK_CONTROL));
+    EXPECT_NE(x_at_step, "0");
+    // Nothing of the picture is drawn again: what changed is the red mark.
+    const QImage& after = v->backing();
+    ASSERT_EQ(after.size(), before.size());
+    int marked = 0, other = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y)) continue;
+            const QRgb c = after.pixel(x, y);
+            (qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 0 ? marked : other) += 1;
+        }
+    EXPECT_GT(marked, 10);
+    EXPECT_EQ(other, 0);
+    // Shift on the middle: the member at the step shown, its forces there.
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 149);
+        EXPECT_EQ(d.text(1106), std::to_string(member));
+        EXPECT_EQ(d.text(1167), std::to_string(steps));
+        int forces = 0;
+        for (int id : {1151, 1159, 1160, 1148, 1149, 1150, 1153, 1154, 1155}) forces += d.text(id) != "0";
+        EXPECT_GT(forces, 0);
+        return ui::IDOK;
+    });
+    v->on_mouse(mouse(ui::MouseEvent::right_down, int(std::lround(mx)), int(std::lround(my)), ui::MK_SHIFT));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(program.clock.current_step, 0);
 }
 
 TEST_F(Commands, LeftDragsTurnAndPanTheStructureWindow)
