@@ -7,9 +7,9 @@
 // 32798), the story shear (32844) and the energy (32848). Each checks the
 // dialog's answer and the results it needs, registers the window and sets
 // its caption and status text. The node, load-displacement, force-history,
-// story-shear and energy windows are the graph windows of graph_windows.h;
-// the member stress chart and the static load are a plain plot over the
-// loaded load steps.
+// story-shear and energy windows are the graph windows of graph_windows.h,
+// the member stress chart is stress_chart_picture.h's; the static load is
+// a plain plot over the loaded load steps.
 #include "statview/ui/window_parts.h"
 
 #include <algorithm>
@@ -38,6 +38,7 @@
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
+#include "statview/ui/stress_chart_picture.h"
 
 namespace statview {
 
@@ -96,23 +97,6 @@ private:
     const Program& p_;
     appkit::Plot plot_;
 };
-
-// The steps 1..n of one value a load step of a [step][items][per] array.
-appkit::PlotSeries step_series(const std::vector<float>& array, int steps, int items, int per, int item, int value,
-                               const char* name, ui::Colour colour)
-{
-    appkit::PlotSeries s;
-    s.name = name;
-    s.colour = colour;
-    for (int k = 0; k < steps; ++k) {
-        const std::size_t at = (std::size_t(k) * std::size_t(items) + std::size_t(item)) * std::size_t(per) +
-                               std::size_t(value);
-        if (at >= array.size()) break;
-        s.x.push_back(double(k + 1));
-        s.y.push_back(double(array[at]));
-    }
-    return s;
-}
 
 // 32793: a node's displacement in X, Y or Z over the load steps.
 void open_node_wave(Program& p, CDynviewView& v)
@@ -174,7 +158,9 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
     if (memory) --p.member_memory.count;
 }
 
-// 32804 and 32812: the member stress chart of a member chain.
+// 32804 and 32812: the nondimensional stress chart of a member chain at
+// the clock's load step. The chain keeps the members of the model in the
+// order given, each run along the ends it shares with its neighbours.
 void open_stress_chart(Program& p, CDynviewView& v, bool memory)
 {
     if (!p.store.spring_loaded) {
@@ -197,24 +183,23 @@ void open_stress_chart(Program& p, CDynviewView& v, bool memory)
             ui::message_box("Error_1! Input member data error. ");
             return;
         }
-        list.assign(dlg.members.begin(), dlg.members.begin() + std::min(dlg.count, 10));
+        // Only the numbers the dialog took belong to the chain.
+        list.assign(dlg.members.begin(), dlg.members.begin() + std::min(dlg.count, int(dlg.members.size())));
     }
-    std::erase_if(list, [&p](int m) { return m < 1 || m > p.model.model.member_count; });
-    if (list.empty()) {
+    auto chart = std::make_unique<MemberStressChart>(p, v, list);
+    const dynview::MemberChain chain = chart->chain();
+    if (chain.count < 1) {
         ui::message_box(memory ? "Error_2! Input nodes data error. " : "Error_2! Input member data error. ");
         return;
     }
     if (memory) p.member_memory.count = 0;
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
     v.loaded_steps = p.store.steps_loaded;
-    std::vector<appkit::PlotSeries> curves;
-    for (int m : list)
-        curves.push_back(step_series(p.store.spring_values[0], v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps,
-                                     p.model.model.member_count, int(SECTION_SLOTS), m - 1, 0, "", ui::rgb(255, 0, 0)));
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    v.set_content(std::move(chart));
     const int code = memory ? 14 : 17;
     v.set_caption(code);
-    v.set_status(code, {.first = list.front(), .second = list.back(), .third = int(list.size())});
+    v.set_status(code, {.first = chain.members[0], .second = chain.members[std::size_t(chain.count - 1)],
+                        .third = chain.count});
 }
 
 // 32791: the static load factor against the load step.
