@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/structure_drawing.h"
@@ -67,8 +68,15 @@ void CheckWindowOptions(WindowOptions& o, int node_count, int member_count);
 // The messages of the window-opening commands.
 const char* MemoryFailureText();          // "Sorry! Memory allocation failure."
 const char* FileNotOpenedText();          // " Sorry! System did not open this file."
-const char* DisplacementsNotOpenedText(); // the displacement file's form
 const char* CannotExecuteText();          // "Sorry! System cannot excute this option. "
+// The displacement file's form: " Sorry! System did not open this file. "
+// and `why`, which names the file and what kept it closed.
+std::string DisplacementsNotOpenedText(const std::string& why);
+// CannotExecuteText and what to load first, for the windows drawn from
+// loaded results: the displacements (a Structure Window reads them) when
+// `displacements` are missing, the member results (Properties of Window
+// reads them) when `member_results` are.
+std::string NotLoadedText(bool displacements, bool member_results);
 const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
 const char* MemoryEmptyText();
 const char* NodeErrorText();

@@ -164,7 +164,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
 void open_stress_chart(Program& p, CDynviewView& v, bool memory)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box(CannotExecuteText());
+        ui::message_box(NotLoadedText(false, true));
         return;
     }
     if (memory && p.member_memory.count == 0) {

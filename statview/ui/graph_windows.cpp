@@ -277,7 +277,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     // The shears come from the member results, the drifts from the
     // displacement steps: a graph of either alone would show zeros.
     if (!p.store.spring_loaded || !p.store.disp_loaded) {
-        ui::message_box("Sorry! System cannot excute this option. ");
+        ui::message_box(NotLoadedText(!p.store.disp_loaded, !p.store.spring_loaded));
         return false;
     }
     CDIG_floor dlg;

@@ -8,6 +8,7 @@
 #include "platform/ui/screenshot.h"
 #include "statview/graphs/mode_shape.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
@@ -46,7 +47,9 @@ void open_structure_window(Program& p, CDynviewView& v)
             v.loaded_steps = 0;
             s.disp_loaded = false;
             if (load == DisplacementLoad::no_memory) ui::message_box(MemoryFailureText());
-            if (load == DisplacementLoad::not_opened) ui::message_box(DisplacementsNotOpenedText());
+            if (load == DisplacementLoad::not_opened)
+                ui::message_box(DisplacementsNotOpenedText(
+                    kind_file_fault(p.startup.c, KIND_DISP_S, 0, "the displacements of a load step")));
             return;
         }
     }
