@@ -98,11 +98,20 @@ void open_buckling_window(Program& p, CDynviewView& v)
     v.invalidate();
 }
 
-// 32828: the window becomes a maximum-stress window; its picture comes
-// with the maximum-stress readers.
-void open_maximum_stress(Program&, CDynviewView& v)
+// 32828: the member maxima of "beta_d", read once for every window; the
+// window becomes a maximum-stress window whether they were read or not
+// (without them it shows nothing loaded), and a file that could not be
+// read is named.
+void open_maximum_stress(Program& p, CDynviewView& v)
 {
-    v.picture_kind = SUB_MAXIMUM_STRESS;
+    std::string why;
+    const int status = load_member_maxima(p.startup.c, p.model.model.member_count, p.store, &why);
+    if (status == 2) {
+        ui::message_box(MemoryFailureText());
+        return;
+    }
+    if (status != 0) ui::message_box(std::string(FileNotOpenedText()) + "\n" + why);
+    v.picture_kind = status == 0 ? SUB_MAXIMUM_STRESS : 0;
     if (!v.take_slot(KIND_STRUCTURE, SUB_MAXIMUM_STRESS)) return;
     v.reset_viewpoint();
     v.invalidate();
