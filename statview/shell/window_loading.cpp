@@ -157,12 +157,14 @@ int SectionCaptionCode(int expression)
     return expression == 4 ? 38 : 32;
 }
 
-std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps)
+dynview::LoadProgramme StaticLoadProgramme(int load_steps)
 {
-    const int n = std::max(load_steps, 0) + std::max(displacement_steps, 0);
-    std::vector<float> curve(std::size_t(n), 1.0f);
-    for (int k = 1; k <= n && k < load_steps; ++k) curve[std::size_t(k - 1)] = float(k) / float(load_steps);
-    return curve;
+    dynview::LoadProgramme g;
+    g.first_stage = float(std::max(load_steps, 0));
+    g.times[0][0] = g.first_stage;
+    g.factors[0][0] = 1.0f;
+    g.forms[0][0] = 1;
+    return g;
 }
 
 }  // namespace statview

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "appkit/logic/structure_drawing.h"
+#include "presenter/graphs/load_curves.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {
@@ -137,10 +138,10 @@ const char* SectionDataMissingText(int expression);
 // for the section stresses (0, 3), 32 for the fibres (1, 2), 38 for a spring.
 int SectionCaptionCode(int expression);
 
-// 32791: the static load factor of load steps 1 to `load_steps` +
-// `displacement_steps`: it grows evenly over the load-increment stages and
-// is held at 1 through the displacement-increment stages (1 throughout
-// without load-increment steps).
-std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps);
+// 32791: the load programme of the static-load window, one clock unit a
+// load step: curve D1 rises in a straight line from 0 to 1 over the
+// `load_steps` steps of the load-increment stages and is held after them,
+// through the displacement-increment stages; D2 and D3 stay 0.
+dynview::LoadProgramme StaticLoadProgramme(int load_steps);
 
 }  // namespace statview
