@@ -14,6 +14,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "statview/shell/commands.h"
@@ -95,7 +96,7 @@ TEST_F(Chart, StressOfMemberShowsTheChainsRatiosAtTheLoadStepAndPrintsThem)
     set_capacities(1, 100.0f, 1.0f, 1.0f);
     set_capacities(3, 1.0f, 1.0f, 50.0f);
     CDynviewView* w = open_new_window(program);
-    w->resize(480, 360);
+    w->resize(640, 400);
     frame->activate(w);
     script.answer_dialog(members(4, {5, 4, 99, 6}));
     ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER));
@@ -113,7 +114,9 @@ TEST_F(Chart, StressOfMemberShowsTheChainsRatiosAtTheLoadStepAndPrintsThem)
     EXPECT_EQ((std::vector<int>{chain.directions[0], chain.directions[1], chain.directions[2]}),
               (std::vector<int>{1, 1, -1}));
 
-    // The last load step, where the columns carry their largest shears.
+    // The last load step, where the columns carry their largest shears,
+    // the texts of the pictures recorded.
+    ui::text_log::start();
     frame->activate(structure);
     for (int k = 0; k < steps; ++k) frame->run_command(ID_STEP_FORWARD);
     ASSERT_EQ(program.clock.current_step, steps);
@@ -143,6 +146,11 @@ TEST_F(Chart, StressOfMemberShowsTheChainsRatiosAtTheLoadStepAndPrintsThem)
         // value of the wrong scale.
         EXPECT_FALSE(colour_near(image, x, y0 - 6 - int(0.5f * H), e.colour)) << "member " << m;
     }
+
+    // Every text stands whole inside the window, none on another: the
+    // second end nodes are written inside their cells.
+    for (const auto& f : ui::text_log::faults(ui::text_log::texts_on(&w->backing()))) ADD_FAILURE() << f.what();
+    ui::text_log::stop();
 
     ui::PrintableView doc(*w);
     EXPECT_GT(statview_test::dark_pixels(ui::print_to_bitmap(doc, 840, 1188)), 2000);
