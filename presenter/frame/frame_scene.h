@@ -100,6 +100,9 @@ struct FrameSettings {
     // moments draw their first (z) diagram blue, the second green.
     ui::Colour diagramGreen = ui::GREEN;
     bool filteredMomentsApart = false;
+    // How far left of its cell's right edge the member stress chart writes
+    // a member's second end node on the screen.
+    int chartEndNodeInset = 16;
 };
 
 // The window's view and magnifications.

@@ -110,7 +110,8 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSp
         if (!s.print) member_number(j);
         write(cell_x(static_cast<float>(j)), s.print ? g.y0 + g.H + static_cast<int>(0.5 * u) : 2 * g.H + 32,
               format_int("(%5d) -", ni));
-        write(s.print ? cell_x(static_cast<float>(j + 1)) - 2 * u : cell_x(static_cast<float>(j + 1)) - 16,
+        write(s.print ? cell_x(static_cast<float>(j + 1)) - 2 * u
+                      : cell_x(static_cast<float>(j + 1)) - s.settings.chartEndNodeInset,
               s.print ? g.y0 + g.H + 2 * u : 2 * g.H + 50, format_int("(%5d)", nj));
         c.line(cell_x(static_cast<float>(j + 1)), g.y0 + 10, cell_x(static_cast<float>(j + 1)), g.y0 - 10);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "presenter/frame/pictures.h"
 #include "presenter/frame/print_pictures.h"
@@ -280,6 +281,10 @@ float PrintMemberStressWindow(Canvas& c, const StatScene& st, PrintPageLayout& l
                               const dynview::ChainSpans& chain, int step)
 {
     FrameRect frame{};
+    // A ratio beyond 1 is drawn outside the chart's frame, up to 2: on paper
+    // it stops at the comment box at the page's foot rather than running
+    // through it.
+    const int foot = layout.print_area[3];
     const std::vector<TextLine> right = {
         {{0, "The number of member"}, {10, format(": %5d", static_cast<int>(chain.members.size()))}}};
     const float s = write_text_block(c, layout, "Nondimensional Stress and plastic function of Member",
@@ -289,7 +294,9 @@ float PrintMemberStressWindow(Canvas& c, const StatScene& st, PrintPageLayout& l
     dynview::FrameScene p = print_scene(st, layout, frame, s);
     p.line_height = layout.lineHeight;
     p.colour_printing = layout.colourPrinting == 1;
+    c.clip(0, 0, std::numeric_limits<int>::max(), foot);
     dynview::DrawNondimStressChart(c, p, chain, step);
+    c.clip_none();
     return s;
 }
 

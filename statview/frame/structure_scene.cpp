@@ -102,6 +102,8 @@ void fill_scene(StatScene& out, const StatModelStore& m, const StaticResultStore
     // moments blue beside the green y moments.
     st.diagramGreen = ui::rgb(0, 220, 0);
     st.filteredMomentsApart = true;
+    // The stress chart's second end nodes stand inside their cells.
+    st.chartEndNodeInset = 56;
 
     dynview::FrameView& v = out.view;
     v.transform = w.transform;

@@ -64,6 +64,12 @@ struct StaticResultStore {
     int mode_number = 0;
     double mode_load_factor = 0.0;
 
+    // The member maxima of "beta_d" (the maximum-stress command), per
+    // member: the plastic functions [5], the axial forces [2] and the
+    // bending moments [20].
+    std::vector<float> max_plastic, max_axial, max_bending;
+    bool max_stress_loaded = false;
+
     // Loaded flags of the on-demand results: an array is used only while its
     // flag is set, and a failed read leaves the flag clear so that the next
     // command reads the file again.

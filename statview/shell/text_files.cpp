@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <new>
 
 #include "presenter/shell/result_files.h"
 #include "platform/recio/recio.h"
@@ -107,13 +109,48 @@ void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, cons
 }
 
 void READ_BETA_D_STATIC(const dynview::DynCase& c, std::vector<float>& A, std::vector<float>& B,
-                        std::vector<float>& C, int& status, const int& n)
+                        std::vector<float>& C, int& status, const int& n, std::string* why)
 {
     status = 1;
     const auto rows = static_cast<std::size_t>(std::max(n, 0));
-    if (A.size() < 5 * rows || B.size() < 2 * rows || C.size() < 20 * rows) return;
-    std::array<float, 10> extremes{};
-    dyn::READ_MAX_SPRING_STRESS(dynview::result_case_of(c.files), A, B, C, status, n, extremes);
+    if (A.size() >= 5 * rows && B.size() >= 2 * rows && C.size() >= 20 * rows) {
+        std::array<float, 10> extremes{};
+        dyn::READ_MAX_SPRING_STRESS(dynview::result_case_of(c.files), A, B, C, status, n, extremes);
+    }
+    if (status == 0 || !why) return;
+    // The reader says no more than that it failed: whether the file is
+    // there to open tells a missing file from a damaged one.
+    if (!open_kind_file(c, KIND_BETA_D, BETA_UNIT, false)) {
+        *why = kind_file_fault(c, KIND_BETA_D, 0, {});
+        return;
+    }
+    (void)recio::try_close(BETA_UNIT);
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  ": the plastic functions, axial forces and bending moments of members 1 to %d are not all there", n);
+    *why = dynview::MAKE_FILE_PATH(c, KIND_BETA_D) + expected;
+}
+
+int load_member_maxima(const dynview::DynCase& c, int n_member, StaticResultStore& store, std::string* why)
+{
+    if (store.max_stress_loaded) return 0;
+    const auto n = static_cast<std::size_t>(std::max(n_member, 0));
+    std::vector<float> A, B, C;
+    try {
+        A.assign(5 * n, 0.0f);
+        B.assign(2 * n, 0.0f);
+        C.assign(20 * n, 0.0f);
+    } catch (const std::bad_alloc&) {
+        return 2;
+    }
+    int status = 1;
+    READ_BETA_D_STATIC(c, A, B, C, status, n_member, why);
+    if (status != 0) return status;
+    store.max_plastic = std::move(A);
+    store.max_axial = std::move(B);
+    store.max_bending = std::move(C);
+    store.max_stress_loaded = true;
+    return 0;
 }
 
 }  // namespace statview

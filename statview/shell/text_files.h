@@ -1,6 +1,7 @@
 // statview/shell/text_files.h, namespace statview
 // The text result files a window reads whole when it opens: the load
-// factors of "pd_s" (kind 31) and one buckling mode of "mode_s" (kind 27).
+// factors of "pd_s" (kind 31), one buckling mode of "mode_s" (kind 27) and
+// the member maxima of "beta_d" (kind 51).
 #pragma once
 
 #include <array>
@@ -14,6 +15,8 @@ namespace statview {
 
 inline constexpr int PD_UNIT = 7;
 inline constexpr int MODE_UNIT = 20;
+inline constexpr int KIND_BETA_D = 51;
+inline constexpr int BETA_UNIT = 35;
 
 // READ_PD_S  The load factors S1 (row 0) and S2 (row 1) of N load steps,
 // both divided by their common peak.
@@ -65,7 +68,16 @@ void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, cons
 // second). Each line fills the row of the member it names.
 // status  out  0 read; 1 the case does not list the file, it does not open,
 //              or it is damaged or names a member outside 1..n.
+// why     out  when given and status is 1: the file and what is wrong
+//              with it, for the window's message.
 void READ_BETA_D_STATIC(const dynview::DynCase& c, std::vector<float>& A, std::vector<float>& B,
-                        std::vector<float>& C, int& status, const int& n);
+                        std::vector<float>& C, int& status, const int& n, std::string* why = nullptr);
+
+// Reads "beta_d" into the store's member maxima unless they are loaded;
+// the flag is set only by a read that succeeded, so that a failed one is
+// tried again next time. Returns READ_BETA_D_STATIC's status (0 when they
+// were loaded already) or 2 when the tables could not be had (no memory),
+// and why the read failed when `why` is given.
+int load_member_maxima(const dynview::DynCase& c, int n_member, StaticResultStore& store, std::string* why = nullptr);
 
 }  // namespace statview

@@ -62,8 +62,17 @@ void CheckWindowOptions(WindowOptions& o, int node_count, int member_count)
 
 const char* MemoryFailureText() { return "Sorry! Memory allocation failure."; }
 const char* FileNotOpenedText() { return " Sorry! System did not open this file."; }
-const char* DisplacementsNotOpenedText() { return " Sorry! System did not open this file. xxxxxx"; }
 const char* CannotExecuteText() { return "Sorry! System cannot excute this option. "; }
+std::string DisplacementsNotOpenedText(const std::string& why) { return " Sorry! System did not open this file. " + why; }
+std::string NotLoadedText(bool displacements, bool member_results)
+{
+    std::string text = CannotExecuteText();
+    if (displacements) text += "\nThe displacements of the load steps are not loaded: open a Structure Window first.";
+    if (member_results)
+        text += "\nThe member results are not loaded: in a structure window, choose Properties of Window and show "
+                "plastic hinges, member colours or a member graph, which loads them; then try again.";
+    return text;
+}
 const char* NotYetText() { return "Sorry! Now system cannot excute this option. "; }
 const char* MemoryEmptyText()
 {
@@ -150,12 +159,14 @@ int SectionCaptionCode(int expression)
     return expression == 4 ? 38 : 32;
 }
 
-std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps)
+dynview::LoadProgramme StaticLoadProgramme(int load_steps)
 {
-    const int n = std::max(load_steps, 0) + std::max(displacement_steps, 0);
-    std::vector<float> curve(std::size_t(n), 1.0f);
-    for (int k = 1; k <= n && k < load_steps; ++k) curve[std::size_t(k - 1)] = float(k) / float(load_steps);
-    return curve;
+    dynview::LoadProgramme g;
+    g.first_stage = float(std::max(load_steps, 0));
+    g.times[0][0] = g.first_stage;
+    g.factors[0][0] = 1.0f;
+    g.forms[0][0] = 1;
+    return g;
 }
 
 }  // namespace statview

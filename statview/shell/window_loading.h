@@ -12,9 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/structure_drawing.h"
+#include "presenter/graphs/load_curves.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {
@@ -67,8 +69,15 @@ void CheckWindowOptions(WindowOptions& o, int node_count, int member_count);
 // The messages of the window-opening commands.
 const char* MemoryFailureText();          // "Sorry! Memory allocation failure."
 const char* FileNotOpenedText();          // " Sorry! System did not open this file."
-const char* DisplacementsNotOpenedText(); // the displacement file's form
 const char* CannotExecuteText();          // "Sorry! System cannot excute this option. "
+// The displacement file's form: " Sorry! System did not open this file. "
+// and `why`, which names the file and what kept it closed.
+std::string DisplacementsNotOpenedText(const std::string& why);
+// CannotExecuteText and what to load first, for the windows drawn from
+// loaded results: the displacements (a Structure Window reads them) when
+// `displacements` are missing, the member results (Properties of Window
+// reads them) when `member_results` are.
+std::string NotLoadedText(bool displacements, bool member_results);
 const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
 const char* MemoryEmptyText();
 const char* NodeErrorText();
@@ -130,10 +139,10 @@ const char* SectionDataMissingText(int expression);
 // for the section stresses (0, 3), 32 for the fibres (1, 2), 38 for a spring.
 int SectionCaptionCode(int expression);
 
-// 32791: the static load factor of load steps 1 to `load_steps` +
-// `displacement_steps`: it grows evenly over the load-increment stages and
-// is held at 1 through the displacement-increment stages (1 throughout
-// without load-increment steps).
-std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps);
+// 32791: the load programme of the static-load window, one clock unit a
+// load step: curve D1 rises in a straight line from 0 to 1 over the
+// `load_steps` steps of the load-increment stages and is held after them,
+// through the displacement-increment stages; D2 and D3 stay 0.
+dynview::LoadProgramme StaticLoadProgramme(int load_steps);
 
 }  // namespace statview

@@ -7,9 +7,8 @@
 // 32798), the story shear (32844) and the energy (32848). Each checks the
 // dialog's answer and the results it needs, registers the window and sets
 // its caption and status text. The node, load-displacement, force-history,
-// story-shear and energy windows are the graph windows of graph_windows.h;
-// the member stress chart and the static load are a plain plot over the
-// loaded load steps.
+// story-shear, energy and static-load windows are the graph windows of
+// graph_windows.h, the member stress chart is stress_chart_picture.h's.
 #include "statview/ui/window_parts.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "appkit/logic/plot.h"
 #include "appkit/ui/dc_canvas.h"
 #include "presenter/graphs/mode_data.h"
 #include "presenter/section/section_picture.h"
@@ -39,6 +37,7 @@
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
+#include "statview/ui/stress_chart_picture.h"
 
 namespace statview {
 
@@ -59,61 +58,6 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
     {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
 };
-
-// One or more curves over the load steps: the steps on the horizontal
-// axis, the values upwards, the clock's load step marked.
-class StepCurves : public dynview::WindowContent {
-public:
-    StepCurves(const Program& p, std::vector<appkit::PlotSeries> curves) : p_(p)
-    {
-        double lo = 0.0, hi = 0.0;
-        std::size_t steps = 0;
-        for (const auto& c : curves) {
-            steps = std::max(steps, c.y.size());
-            for (double y : c.y) lo = std::min(lo, y), hi = std::max(hi, y);
-        }
-        if (hi <= lo) hi = lo + 1.0;
-        plot_.x_axis.title = "Load No.";
-        plot_.x_axis.lo = 0.0;
-        plot_.x_axis.hi = double(std::max<std::size_t>(steps, 1));
-        plot_.y_axis.lo = lo;
-        plot_.y_axis.hi = hi;
-        plot_.series = std::move(curves);
-    }
-    void draw(ui::DC& dc) override
-    {
-        const ui::Size size = dc.size();
-        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
-            plot_.draw(c, size.cx, size.cy);
-            if (plot_.series.empty()) return;
-            const auto& first = plot_.series.front();
-            const int step = p_.clock.current_step;
-            if (step >= 1 && std::size_t(step) <= first.y.size())
-                plot_.draw_marker(c, size.cx, size.cy, {double(step), first.y[std::size_t(step - 1)]});
-        });
-    }
-
-private:
-    const Program& p_;
-    appkit::Plot plot_;
-};
-
-// The steps 1..n of one value a load step of a [step][items][per] array.
-appkit::PlotSeries step_series(const std::vector<float>& array, int steps, int items, int per, int item, int value,
-                               const char* name, ui::Colour colour)
-{
-    appkit::PlotSeries s;
-    s.name = name;
-    s.colour = colour;
-    for (int k = 0; k < steps; ++k) {
-        const std::size_t at = (std::size_t(k) * std::size_t(items) + std::size_t(item)) * std::size_t(per) +
-                               std::size_t(value);
-        if (at >= array.size()) break;
-        s.x.push_back(double(k + 1));
-        s.y.push_back(double(array[at]));
-    }
-    return s;
-}
 
 // 32793: a node's displacement in X, Y or Z over the load steps.
 void open_node_wave(Program& p, CDynviewView& v)
@@ -175,11 +119,13 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
     if (memory) --p.member_memory.count;
 }
 
-// 32804 and 32812: the member stress chart of a member chain.
+// 32804 and 32812: the nondimensional stress chart of a member chain at
+// the clock's load step. The chain keeps the members of the model in the
+// order given, each run along the ends it shares with its neighbours.
 void open_stress_chart(Program& p, CDynviewView& v, bool memory)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box(CannotExecuteText());
+        ui::message_box(NotLoadedText(false, true));
         return;
     }
     if (memory && p.member_memory.count == 0) {
@@ -198,39 +144,38 @@ void open_stress_chart(Program& p, CDynviewView& v, bool memory)
             ui::message_box("Error_1! Input member data error. ");
             return;
         }
-        list.assign(dlg.members.begin(), dlg.members.begin() + std::min(dlg.count, 10));
+        // Only the numbers the dialog took belong to the chain.
+        list.assign(dlg.members.begin(), dlg.members.begin() + std::min(dlg.count, int(dlg.members.size())));
     }
-    std::erase_if(list, [&p](int m) { return m < 1 || m > p.model.model.member_count; });
-    if (list.empty()) {
+    auto chart = std::make_unique<MemberStressChart>(p, v, list);
+    const dynview::MemberChain chain = chart->chain();
+    if (chain.count < 1) {
         ui::message_box(memory ? "Error_2! Input nodes data error. " : "Error_2! Input member data error. ");
         return;
     }
     if (memory) p.member_memory.count = 0;
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
     v.loaded_steps = p.store.steps_loaded;
-    std::vector<appkit::PlotSeries> curves;
-    for (int m : list)
-        curves.push_back(step_series(p.store.spring_values[0], v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps,
-                                     p.model.model.member_count, int(SECTION_SLOTS), m - 1, 0, "", ui::rgb(255, 0, 0)));
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    v.set_content(std::move(chart));
     const int code = memory ? 14 : 17;
     v.set_caption(code);
-    v.set_status(code, {.first = list.front(), .second = list.back(), .third = int(list.size())});
+    v.set_status(code, {.first = chain.members[0], .second = chain.members[std::size_t(chain.count - 1)],
+                        .third = chain.count});
 }
 
-// 32791: the static load factor against the load step.
+// 32791: the static load factor against the load step, by the static-load
+// graph object: room for 3 x (load-increment steps + 2) samples, one a
+// load step, drawn to the end of the displacement-increment stages.
 void open_static_load_window(Program& p, CDynviewView& v)
 {
     if (!v.take_slot(KIND_STATIC_LOAD)) return;
-    const std::vector<float> factors = StaticLoadCurve(p.model.n_load_records, p.model.n_disp_records);
-    appkit::PlotSeries s;
-    s.name = "S";
-    s.colour = ui::rgb(255, 0, 0);
-    for (std::size_t k = 0; k < factors.size(); ++k) {
-        s.x.push_back(double(k + 1));
-        s.y.push_back(double(factors[k]));
-    }
-    v.set_content(std::make_unique<StepCurves>(p, std::vector<appkit::PlotSeries>{std::move(s)}));
+    const int load_steps = std::max(p.model.n_load_records, 0), disp_steps = std::max(p.model.n_disp_records, 0);
+    auto picture = std::make_unique<dynview::LoadPicture>();
+    // A run of no steps has no time axis: the window shows its axes only.
+    if (picture->graph.PrepareLoadCurves(3 * (load_steps + 2), float(load_steps), float(disp_steps), 1.0f,
+                                         StaticLoadProgramme(load_steps)) == 1)
+        ui::message_box(MemoryFailureText());
+    v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
 }
 
 // The mode window: the periods or the participation factors of the modes.

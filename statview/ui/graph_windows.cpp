@@ -23,6 +23,7 @@
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
 #include "statview/ui/statview_view.h"
+#include "statview/ui/stress_chart_picture.h"
 
 namespace statview {
 
@@ -277,7 +278,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     // The shears come from the member results, the drifts from the
     // displacement steps: a graph of either alone would show zeros.
     if (!p.store.spring_loaded || !p.store.disp_loaded) {
-        ui::message_box("Sorry! System cannot excute this option. ");
+        ui::message_box(NotLoadedText(!p.store.disp_loaded, !p.store.spring_loaded));
         return false;
     }
     CDIG_floor dlg;
@@ -423,6 +424,26 @@ void add_graph_window_screenshots(Program& p)
     });
     shot::add("graph-member-stress-print", [stress]() -> QWidget* {
         CDynviewView* v = stress();
+        return v ? shot::printed_page(*v) : nullptr;
+    });
+    // The nondimensional stress chart of the case's first members (ten at
+    // most, the dialog's room), as Stress of member shows them.
+    const auto chart = [&p, stress]() -> CDynviewView* {
+        CDynviewView* v = stress();
+        if (!v || !v->take_slot(KIND_MEMBER_STRESS_CHART)) return nullptr;
+        std::vector<int> members;
+        for (int m = 1; m <= std::min(p.model.model.member_count, 10); ++m) members.push_back(m);
+        v->loaded_steps = p.store.steps_loaded;
+        v->set_content(member_stress_chart(p, *v, members));
+        v->set_caption(17);
+        return v;
+    };
+    shot::add("member-stress-chart", [&p, chart]() -> QWidget* {
+        CDynviewView* v = chart();
+        return v ? at_middle_step(p, v) : nullptr;
+    });
+    shot::add("member-stress-chart-print", [chart]() -> QWidget* {
+        CDynviewView* v = chart();
         return v ? shot::printed_page(*v) : nullptr;
     });
     shot::add("graph-energy", [&p]() -> QWidget* {

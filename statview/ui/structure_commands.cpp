@@ -8,6 +8,7 @@
 #include "platform/ui/screenshot.h"
 #include "statview/graphs/mode_shape.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
@@ -46,7 +47,9 @@ void open_structure_window(Program& p, CDynviewView& v)
             v.loaded_steps = 0;
             s.disp_loaded = false;
             if (load == DisplacementLoad::no_memory) ui::message_box(MemoryFailureText());
-            if (load == DisplacementLoad::not_opened) ui::message_box(DisplacementsNotOpenedText());
+            if (load == DisplacementLoad::not_opened)
+                ui::message_box(DisplacementsNotOpenedText(
+                    kind_file_fault(p.startup.c, KIND_DISP_S, 0, "the displacements of a load step")));
             return;
         }
     }
@@ -95,11 +98,20 @@ void open_buckling_window(Program& p, CDynviewView& v)
     v.invalidate();
 }
 
-// 32828: the window becomes a maximum-stress window; its picture comes
-// with the maximum-stress readers.
-void open_maximum_stress(Program&, CDynviewView& v)
+// 32828: the member maxima of "beta_d", read once for every window; the
+// window becomes a maximum-stress window whether they were read or not
+// (without them it shows nothing loaded), and a file that could not be
+// read is named.
+void open_maximum_stress(Program& p, CDynviewView& v)
 {
-    v.picture_kind = SUB_MAXIMUM_STRESS;
+    std::string why;
+    const int status = load_member_maxima(p.startup.c, p.model.model.member_count, p.store, &why);
+    if (status == 2) {
+        ui::message_box(MemoryFailureText());
+        return;
+    }
+    if (status != 0) ui::message_box(std::string(FileNotOpenedText()) + "\n" + why);
+    v.picture_kind = status == 0 ? SUB_MAXIMUM_STRESS : 0;
     if (!v.take_slot(KIND_STRUCTURE, SUB_MAXIMUM_STRESS)) return;
     v.reset_viewpoint();
     v.invalidate();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "presenter/graphs/load_graph.h"
 #include "statview/shell/window_loading.h"
 
 namespace {
@@ -240,10 +241,22 @@ TEST(StatviewLoading, SectionRequestTakesTheRowThePositionAndTheItem)
 
 TEST(StatviewLoading, StaticLoadGrowsOverTheLoadStagesAndIsHeldAfter)
 {
-    EXPECT_EQ(statview::StaticLoadCurve(4, 2), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(statview::StaticLoadCurve(0, 3), (std::vector<float>{1.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(statview::StaticLoadCurve(1, 0), (std::vector<float>{1.0f}));
-    EXPECT_TRUE(statview::StaticLoadCurve(0, 0).empty());
+    // The static-load graph over 4 load-increment and 2 displacement-
+    // increment steps, one sample a load step: k / 4 at step k, then 1.
+    dynview::CDynviewload g;
+    ASSERT_EQ(g.PrepareLoadCurves(3 * (4 + 2), 4.0f, 2.0f, 1.0f, statview::StaticLoadProgramme(4)), 0);
+    EXPECT_EQ(g.sample_count, 6);
+    EXPECT_FLOAT_EQ(g.end_time, 6.0f);
+    const std::vector<float> d1(g.samples().begin(), g.samples().begin() + 6);
+    EXPECT_EQ(d1, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
+    for (float step : {5.0f, 6.0f}) EXPECT_FLOAT_EQ(g.LoadFactorAt(step), 1.0f);
+    EXPECT_EQ(std::vector<float>(g.samples().begin() + 6, g.samples().end()), std::vector<float>(12, 0.0f));   // D2, D3
+    EXPECT_FLOAT_EQ(g.max_factor, 1.0f);
+    // A run of one load step reaches 1 at once.
+    ASSERT_EQ(g.PrepareLoadCurves(3 * (1 + 2), 1.0f, 0.0f, 1.0f, statview::StaticLoadProgramme(1)), 0);
+    EXPECT_FLOAT_EQ(g.LoadFactorAt(1.0f), 1.0f);
+    // No steps at all: no time axis, no curve.
+    EXPECT_EQ(g.PrepareLoadCurves(3 * (0 + 2), 0.0f, 0.0f, 1.0f, statview::StaticLoadProgramme(0)), 2);
 }
 
 }  // namespace

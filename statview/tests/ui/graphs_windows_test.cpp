@@ -369,9 +369,12 @@ TEST_F(GraphWindows, StoryShearNeedsResultsAndStoryMembers)
     open({"disp_s", "stsp_s"});
     if (HasFatalFailure()) return;
     ui::ScriptedAsker script;
+    // Each refusal says what is to be loaded first and where.
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
     load_displacements();
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
     script.answer_dialog(let_it_load);
     ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
     program.store.spring_loaded = true;
@@ -382,10 +385,17 @@ TEST_F(GraphWindows, StoryShearNeedsResultsAndStoryMembers)
     });
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
-    EXPECT_EQ(script.messages(), (std::vector<std::string>{
-                                     "Sorry! System cannot excute this option. ",
-                                     "Error! The required members did not find in the structure. ",
-                                 }));
+    const std::string members_first =
+        "\nThe member results are not loaded: in a structure window, choose Properties of Window and show "
+        "plastic hinges, member colours or a member graph, which loads them; then try again.";
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{
+                  "Sorry! System cannot excute this option. "
+                  "\nThe displacements of the load steps are not loaded: open a Structure Window first." +
+                      members_first,
+                  "Sorry! System cannot excute this option. " + members_first,
+                  "Error! The required members did not find in the structure. ",
+              }));
     EXPECT_EQ(v->kind(), -1);
 }
 

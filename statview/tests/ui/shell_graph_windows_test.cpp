@@ -73,8 +73,12 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     program.store.spring_loaded = true;   // as Properties of Window leaves it
     ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER_IN_MEMORY));
     ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
+    // The chart says where its member results are loaded.
     const std::vector<std::string> refused = {
-        "Sorry! System cannot excute this option. ", "Sorry! System cannot excute this option. ",
+        "Sorry! System cannot excute this option. ",
+        "Sorry! System cannot excute this option. \nThe member results are not loaded: in a structure window, "
+        "choose Properties of Window and show plastic hinges, member colours or a member graph, which loads them; "
+        "then try again.",
         "Sorry! this option is not available. you should input the members in memory.",
         "Sorry! this option is not available. you should input the members in memory."};
     EXPECT_EQ(script.messages(), refused);

@@ -17,6 +17,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/shell/pick_memory.h"
+#include "presenter/ui/wave_windows.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/solid_window.h"
@@ -38,8 +39,17 @@ TEST_F(Commands, StaticLoadModeTablesAndTheBackground)
     frame->activate(v);
     ASSERT_TRUE(frame->run_command(ID_STATIC_LOAD_WINDOW));
     EXPECT_EQ(v->kind(), KIND_STATIC_LOAD);
-    EXPECT_NE(v->content(), nullptr);
     EXPECT_TRUE(script.shown().empty());
+    // The static-load graph object over the load steps, one sample a step.
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    auto* load = dynamic_cast<dynview::LoadPicture*>(&window->graph());
+    ASSERT_NE(load, nullptr);
+    const int load_steps = program.model.n_load_records, disp_steps = program.model.n_disp_records;
+    ASSERT_GT(load_steps, 0);
+    EXPECT_EQ(load->graph.sample_count, load_steps + 2);
+    EXPECT_FLOAT_EQ(load->graph.end_time, float(load_steps + disp_steps));
+    EXPECT_FLOAT_EQ(load->graph.max_factor, 1.0f);
     // The pushover has no eigenvalue file: both tables say so and the
     // window stays what it was.
     script.answer(ui::IDOK);
