@@ -21,7 +21,7 @@ class NoCanvas : public appkit::Canvas {
 public:
     void fill(int, int, int, int, ui::Colour) override {}
     void pen(ui::Colour, int) override {}
-    void line(int, int, int, int) override {}
+    void line(double, double, double, double) override {}
     void ellipse(int, int, int, int) override {}
     void invert_rect(int, int, int, int) override {}
     void text(int, int, std::string_view, const ui::Font&, ui::Colour, ui::Colour, bool) override {}
