@@ -200,6 +200,13 @@ void ShearmodelView::magnification()
     invalidate();
 }
 
+std::vector<std::string> ShearmodelView::start(const std::string& handoff)
+{
+    std::vector<std::string> messages = p_.start(handoff);
+    if (p_.model.nNodes > 0) structure_window();
+    return messages;
+}
+
 void ShearmodelView::lumped_mass()
 {
     LumpedMassDialogs d;

@@ -42,6 +42,10 @@ public:
     // and " No Window Title ".
     void on_activate(bool active) override;
 
+    // The program's start-up on the case of `handoff`; a shear model the
+    // case holds from an earlier Save is shown in the structure window.
+    // The start-up's messages come back to be shown.
+    std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
     void lumped_mass();
     // Build.LP Link: dialog 235 (its values kept for the next command), the
     // conversion, the structure window of the converted frame.

@@ -1,0 +1,167 @@
+// Shearmodel started again on a case it saved, and run again over a model
+// it holds: the program's frame with its command table and view, every
+// question answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include <QImage>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/shearmodel_view.h"
+#include "builderkit/tests/shear_fixture.h"
+
+using namespace sm::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the program on the case: its frame, view and state.
+struct ProgramRun {
+    explicit ProgramRun(const std::string& handoff, std::vector<std::string>* startup = nullptr)
+    {
+        frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
+        frame->resize(800, 700);
+        view = new ShearmodelView(program);
+        frame->set_view(view);
+        std::vector<std::string> messages = view->start(handoff);
+        if (startup) *startup = messages;
+        else EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    ShearProgram program;
+    std::unique_ptr<ui::MainFrame> frame;
+    ShearmodelView* view = nullptr;
+};
+
+struct ShearmodelSecondRun : testing::Test {
+    void SetUp() override
+    {
+        dir = testkit::scratch();
+        handoff = smfix::write_case(dir);
+    }
+    fs::path dir;
+    std::string handoff;
+};
+
+// Dialogs 234 and 167 and the sheets of a building of `stories` storeys in
+// one frame, every storey 300 cm, 100 kN and the modified bilinear rule
+// with its initial terms (a spring model record per storey).
+void answer_building(ui::ScriptedAsker& asker, int stories)
+{
+    asker.answer_dialog([stories](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        d.set_text(1106, std::to_string(stories));
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 167);
+        d.set_text(1252, "300");
+        d.press(1420);   // every height as the first
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([stories](ui::Dialog& d) {
+        for (int r = 1; r <= stories; ++r) {
+            const auto ids = FrameSheet::spring_row(r);
+            d.set_text(ids[1], "100");
+            d.set_combo_index(ids[3], 4);   // "5:修正BiLinear"
+        }
+        d.press(ui::IDOK);
+        return 0;
+    });
+}
+
+void save(ProgramRun& run)
+{
+    ui::ScriptedAsker asker;
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(run.frame->run_command(ui::ID_FILE_SAVE));
+}
+
+QImage painted(ShearmodelView& view)
+{
+    QImage image(view.client_size().cx, view.client_size().cy, QImage::Format_RGB32);
+    ui::DC dc(&image);
+    view.on_draw(dc);
+    return image;
+}
+
+int white_pixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// A saved building comes back at the next start: the structure window shows
+// it with its names, springs and masses, and saving it again writes the
+// same files byte for byte.
+TEST_F(ShearmodelSecondRun, ASavedModelIsShownAgainAtTheNextStart)
+{
+    std::map<std::string, std::string> first;
+    {
+        ProgramRun run(handoff);
+        ui::ScriptedAsker asker;
+        answer_building(asker, 3);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+        ASSERT_EQ(run.program.model.nNodes, 4);
+        save(run);
+        for (const char* f : {"info.dat", "struct.dat", "romodl.dat", "mass.dat"}) {
+            ASSERT_TRUE(fs::exists(dir / f)) << f;
+            first[f] = testkit::read_file(dir / f);
+        }
+    }
+    ProgramRun again(handoff);
+    const sm::BuilderModel& m = again.program.model;
+    EXPECT_EQ(m.nNodes, 4);
+    EXPECT_EQ(m.nElements, 3);
+    EXPECT_EQ(m.nMembers, 3);
+    EXPECT_EQ(m.nodeMass[3][0], 100.0f);
+    EXPECT_EQ(m.elemRule[2], 11);
+    EXPECT_EQ(m.springModels[2][0], 0.4429f);
+    EXPECT_EQ(again.program.input.nStories, 3);
+    EXPECT_EQ(again.program.input.modelKind, 1);
+    EXPECT_EQ(sm::slot_name(again.program.input.levelNames, 3), " RFL");
+    EXPECT_EQ(again.program.input.titleLines[3], "Lumped mass VARDO Ver4.10");
+    EXPECT_EQ(again.view->title(), "   Option Window");
+    // Not the white window of an empty start: the grey background and the
+    // frame drawn on it.
+    EXPECT_LT(white_pixels(painted(*again.view)), again.view->client_size().cx * again.view->client_size().cy / 2);
+    save(again);
+    for (const auto& [name, text] : first) EXPECT_EQ(testkit::read_file(dir / name), text) << name;
+}
+
+// A saved structure file cut short is named at the start, and nothing of
+// the saved model is taken: the window stays empty, Save finds no data.
+TEST_F(ShearmodelSecondRun, ADamagedSavedModelIsNamedAndNotTaken)
+{
+    {
+        ProgramRun run(handoff);
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+        save(run);
+    }
+    const std::string text = testkit::read_file(dir / "struct.dat");
+    testkit::write_file(dir / "struct.dat", text.substr(0, text.size() / 2));
+    std::vector<std::string> startup;
+    ProgramRun again(handoff, &startup);
+    ASSERT_EQ(startup.size(), 1u);
+    EXPECT_NE(startup[0].find((dir / "struct.dat").string()), std::string::npos) << startup[0];
+    EXPECT_EQ(again.program.model.nNodes, 0);
+    EXPECT_EQ(again.program.input.nStories, 0);
+    EXPECT_EQ(again.view->title(), NEW_WINDOW_TITLE);
+}
