@@ -146,15 +146,26 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
     ShearModelInput& in = p.input;
     BasicData basic;
     BasicInformation info;
+    // Leaving the command gives back the model it started from: a model on
+    // the screen (or saved in the case) is not lost to a Cancel.
+    const ShearModelInput before_input = in;
+    const BuilderModel before_model = p.model;
+    const int before_direction = p.viewDirection;
+    const std::array<float, 3> before_offsets = p.offsets;
+    auto leave = [&] {
+        discard(p);
+        in = before_input;
+        p.model = before_model;
+        p.viewDirection = before_direction;
+        p.offsets = before_offsets;
+        return false;
+    };
     for (;;) {
         // Dialog 234 proposes the current counts and direction.
         if (in.nStories > 1) basic.stories = in.nStories;
         if (in.nFrames > 1) basic.frames = in.nFrames;
         basic.direction = in.analysisDirection;
-        if (d.basic_data(basic) != 1) {
-            discard(p);
-            return false;
-        }
+        if (d.basic_data(basic) != 1) return leave();
         in.prevStories = in.nStories;
         in.prevFrames = in.nFrames;
         in.nStories = basic.stories;
@@ -204,10 +215,7 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
                 f = last == 1 ? f + 1 : last == 2 ? f - 1 : -2;
             }
             if (f == -1) continue;
-            if (f == -2) {
-                discard(p);
-                return false;
-            }
+            if (f == -2) return leave();
             SetShearModelCounts(p.model, in);
             GENERATE_LUMPED_MASS_MODEL(p.model, in.nStories, in.nFrames, in.analysisDirection, data);
             in.nFramesX = in.analysisDirection == 1 ? 0 : in.nFrames;

@@ -95,7 +95,9 @@ struct LumpedMassDialogs {
 };
 
 // OnLumpedMass: dialog 234, dialog 167, one sheet per frame, the model.
-// true when a model was generated (the view shows it).
+// true when a model was generated (the view shows it). Cancel on dialog 234
+// or an aborted sheet ends the command with the input and the model it
+// started from (none when there was none).
 bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 
 // The caption of frame f's sheet: "せん断型モデル : %s".

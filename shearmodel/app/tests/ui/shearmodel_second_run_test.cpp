@@ -165,3 +165,62 @@ TEST_F(ShearmodelSecondRun, ADamagedSavedModelIsNamedAndNotTaken)
     EXPECT_EQ(again.program.input.nStories, 0);
     EXPECT_EQ(again.view->title(), NEW_WINDOW_TITLE);
 }
+
+// A second Lumped Mass run over a model on the screen: Cancel on its first
+// dialog, and Cancel back through dialogs 167 and 234 after new counts, both
+// leave the model as it was, shown and saved as before.
+TEST_F(ShearmodelSecondRun, CancelOfASecondRunKeepsTheModel)
+{
+    ProgramRun run(handoff);
+    {
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    const sm::BuilderModel before = run.program.model;
+    ASSERT_EQ(before.nNodes, 3);
+    auto same_model = [&] {
+        const sm::BuilderModel& m = run.program.model;
+        EXPECT_EQ(m.nNodes, before.nNodes);
+        EXPECT_EQ(m.nMembers, before.nMembers);
+        EXPECT_EQ(m.nodeXyz, before.nodeXyz);
+        EXPECT_EQ(m.springModels, before.springModels);
+        EXPECT_EQ(run.program.input.nStories, 2);
+        EXPECT_EQ(sm::slot_name(run.program.input.levelNames, 2), " RFL");
+        EXPECT_EQ(run.view->title(), "   Option Window");
+    };
+    {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1106), "2");
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    same_model();
+    {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.set_text(1106, "5");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 167);
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1106), "5");
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    same_model();
+    save(run);
+    const std::vector<std::string> structure = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
+    ASSERT_GE(structure.size(), 8u);
+    EXPECT_EQ(structure[7], "       3       2       2       3       0       0");
+}
