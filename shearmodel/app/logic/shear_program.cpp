@@ -193,7 +193,7 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
         }
         for (;;) {
             // Dialog 167, then the frames; Cancel on the first frame comes back here.
-            info.levelNames[static_cast<std::size_t>(in.nStories)] = " RFL";
+            set_roof_level(info, in.nStories);
             if (d.basic_information(info) != 1) break;
             store_basic_information(info, in);
             for (int f = 0; f < in.nFrames; ++f)

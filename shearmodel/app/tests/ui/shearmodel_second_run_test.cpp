@@ -224,3 +224,40 @@ TEST_F(ShearmodelSecondRun, CancelOfASecondRunKeepsTheModel)
     ASSERT_GE(structure.size(), 8u);
     EXPECT_EQ(structure[7], "       3       2       2       3       0       0");
 }
+
+// Going back from dialog 167 to dialog 234 and on with more storeys: the
+// roof is named once, at the new top, and the old top has its own name back.
+TEST_F(ShearmodelSecondRun, GoingBackLeavesOneRoofLevel)
+{
+    ProgramRun run(handoff);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "1");
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1142), " RFL");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1141), " 1FL");
+        EXPECT_EQ(d.text(1142), " 2FL");
+        EXPECT_EQ(d.text(1143), " 3FL");
+        EXPECT_EQ(d.text(1144), " RFL");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+}
