@@ -273,9 +273,12 @@ bool ShearmodelView::ask_new_file_name(int kind)
 
 void ShearmodelView::save()
 {
-    SAVE_SHEAR_MODEL(
-        p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); },
-        [](const std::string& m) { ui::message_box(m); });
+    // One box for the whole Save: a line per file, in the order written.
+    const SaveOutcome out =
+        SAVE_SHEAR_MODEL(p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); });
+    std::string text;
+    for (const std::string& m : out.messages) text += (text.empty() ? "" : "\n") + m;
+    if (!text.empty()) ui::message_box(text);
 }
 
 void ShearmodelView::pick_at(int x, int y, int mode)

@@ -51,6 +51,8 @@ public:
     // conversion, the structure window of the converted frame.
     void build_lp_link();
     void static_load();
+    // Save: the kit's steps with the file-name prompt, then one message
+    // listing what became of each file.
     void save();
     void structure_window();
     // Properties of Window (dialog 144) on a structure window: the marks of

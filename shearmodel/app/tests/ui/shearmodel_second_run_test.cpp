@@ -84,8 +84,10 @@ void answer_building(ui::ScriptedAsker& asker, int stories)
 void save(ProgramRun& run)
 {
     ui::ScriptedAsker asker;
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);   // one message for the whole Save
     ASSERT_TRUE(run.frame->run_command(ui::ID_FILE_SAVE));
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(testkit::lines_of(asker.messages()[0]).size(), 7u) << asker.messages()[0];
 }
 
 QImage painted(ShearmodelView& view)
