@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     PlaneProgram program;
     auto* view = new PlanemodelView(program);
     frame.set_view(view);
+    view->on_activate(true);
     // While pictures are taken nobody is there to answer a box.
     for (const std::string& m : program.start()) {
         if (m.empty()) continue;

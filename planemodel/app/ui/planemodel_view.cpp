@@ -25,6 +25,12 @@ const appkit::AboutText ABOUT_TEXT{"VARDO Planemodel", "About Planemodel", "平�
 
 }  // namespace
 
+std::string pick_hint()
+{
+    return ui::pick(" Shift＋右ボタン：部材情報　 Ctrl＋右ボタン：節点情報",
+                    " Shift + right button: member information    Ctrl + right button: node information");
+}
+
 PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
@@ -148,7 +154,8 @@ void PlanemodelView::stress_of_sections()
     if (!pane_.choose(sources, std::min(size.cx, size.cy), status)) return;
     section_ = true;
     set_title(" ");   // caption types 32 and 33: a single blank
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status);
+    status_ = status;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
 }
 
@@ -156,8 +163,16 @@ void PlanemodelView::structure_window()
 {
     section_ = false;
     set_title("   Option Window");
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, "");
+    status_ = pick_hint();
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
     invalidate();
+}
+
+void PlanemodelView::on_activate(bool active)
+{
+    ui::View::on_activate(active);
+    if (!active) return;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, section_ ? status_ : pick_hint());
 }
 
 void PlanemodelView::pick_at(int x, int y, int mode)

@@ -960,3 +960,43 @@ TEST_F(PlanemodelRound, StressOfSectionsMakesTheWindowASectionWindow)
     EXPECT_FALSE(view->is_section_window());
     EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
 }
+
+// The elevation tells how its nodes and members are opened: the hint stands
+// in the status bar at the start and again after a section window.
+TEST_F(PlanemodelRound, TheStatusBarTellsHowToPick)
+{
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), pick_hint());
+    EXPECT_NE(pick_hint().find("Shift"), std::string::npos);
+    EXPECT_NE(pick_hint().find("Ctrl"), std::string::npos);
+    frame->set_status_text(0, "");
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_EQ(frame->status_text(0), pick_hint());
+}
+
+// A changed member naming an element past the count is refused with a
+// message and keeps its element; its "要素情報" refuses the same way rather
+// than changing a slot Save never writes.
+TEST_F(PlanemodelRound, AChangedMemberMustNameAnElementOfTheModel)
+{
+    const int elements = program.model.m.nElements;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        d.set_text(1313, std::to_string(elements + 1));
+        d.press(1446);       // the element dialog: refused, none opens
+        d.press(ui::IDOK);   // refused, the dialog stays
+        EXPECT_FALSE(d.ended());
+        d.set_text(1312, "8");
+        d.set_text(1313, std::to_string(elements));
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 3; ++k) asker.answer(ui::IDOK);
+    MemberDialog dialog(program.model, 1);
+    EXPECT_EQ(dialog.do_modal(), ui::IDOK);
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{MSG_NO_ELEMENT, MSG_NO_ELEMENT, "部材を変更しました。"}));
+    EXPECT_EQ(program.model.m.nElements, elements);
+    EXPECT_EQ(program.model.m.memberElement[0], elements);
+    EXPECT_EQ(program.model.m.memberGroup[0], 8);
+}
