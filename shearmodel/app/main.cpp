@@ -20,8 +20,7 @@ int main(int argc, char** argv)
     ui::MainFrame frame(shearmodel_frame_spec());
     frame.resize(900, 760);
     ShearProgram program;
-    auto* view = new ShearmodelView(program);
-    frame.set_view(view);
+    ShearmodelView* view = open_shearmodel_windows(frame, program);
     view->on_activate(true);
     // What the start-up found; while pictures are taken nobody is there to
     // answer a box, so it goes to the standard error.

@@ -23,9 +23,15 @@ inline constexpr const char* STRUCTURE_WINDOW_STATUS =
 inline constexpr const char* NO_WINDOW_STATUS = " No Window Title ";
 inline constexpr const char* NEW_WINDOW_TITLE = " New Window";
 
-// The frame of the program: its title, menu, toolbar, icons, prompts and
-// keys.
+// The frame of the program: its title, menus, toolbar, icons, prompts and
+// keys. A frame of windows: every window a view of the one model.
 ui::FrameSpec shearmodel_frame_spec();
+
+class ShearmodelView;
+// The windows of the program on `frame`: New Window (and New while no
+// window is open) opens a further view of `program`, without a window kind
+// until a command gives it one. Returns the first window, opened here.
+ShearmodelView* open_shearmodel_windows(ui::MainFrame& frame, ShearProgram& program);
 
 class ShearmodelView : public ui::View {
 public:
@@ -86,6 +92,8 @@ public:
     ShearProgram& program() { return p_; }
 
 private:
+    // A command changed the model: every window of it is drawn again.
+    void model_changed();
     bool ask_new_file_name(int kind);
     // The popup menu of a plain right click at (x, y), routed to the view.
     void popup_at(int x, int y);

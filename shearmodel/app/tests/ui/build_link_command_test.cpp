@@ -31,8 +31,7 @@ struct BuildLinkCommand : testing::Test {
         fs::copy_file(EXAMPLE, dir / "steel2.inp");
         frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
-        view = new ShearmodelView(program);
-        frame->set_view(view);
+        view = open_shearmodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(smfix::write_case(dir));
         EXPECT_TRUE(startup.empty()) << startup.front();
     }

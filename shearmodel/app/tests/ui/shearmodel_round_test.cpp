@@ -40,8 +40,7 @@ struct ShearmodelRound : testing::Test {
         handoff = smfix::write_case(dir);
         frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
-        view = new ShearmodelView(program);
-        frame->set_view(view);
+        view = open_shearmodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(handoff);
         EXPECT_TRUE(startup.empty()) << startup.front();
     }

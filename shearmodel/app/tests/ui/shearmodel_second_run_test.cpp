@@ -30,8 +30,7 @@ struct ProgramRun {
     {
         frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
-        view = new ShearmodelView(program);
-        frame->set_view(view);
+        view = open_shearmodel_windows(*frame, program);
         std::vector<std::string> messages = view->start(handoff);
         if (startup) *startup = messages;
         else EXPECT_TRUE(messages.empty()) << messages.front();
@@ -262,4 +261,48 @@ TEST_F(ShearmodelSecondRun, GoingBackLeavesOneRoofLevel)
         return 0;
     });
     ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+}
+
+// The windows of the program: New Window opens a further view of the same
+// model, without a window kind until Structure Window gives it one;
+// Cascade and Tile arrange them; the View menu switches the bars.
+TEST_F(ShearmodelSecondRun, NewWindowCascadeTileAndTheViewMenu)
+{
+    ProgramRun run(handoff);
+    ui::MainFrame& f = *run.frame;
+    EXPECT_EQ(f.menu_titles(), (std::vector<std::string>{ui::pick("ファイル", "&File"), ui::pick("モデル作成", "&Make"),
+                                                          ui::pick("表示", "&View"), ui::pick("ウィンドウ", "&Window"),
+                                                          ui::pick("ヘルプ", "&Help")}));
+    for (int id : std::initializer_list<int>{CMD_NEW_WINDOW, ui::ID_WINDOW_CASCADE, ui::ID_WINDOW_TILE_HORZ, ui::ID_VIEW_TOOLBAR,
+                   ui::ID_VIEW_STATUS_BAR}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(f.action(id), nullptr);
+        EXPECT_TRUE(f.command_state(id).enabled);
+    }
+    {
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(f.run_command(CMD_LUMPED_MASS));
+    }
+    ASSERT_TRUE(f.run_command(CMD_NEW_WINDOW));
+    ASSERT_EQ(f.views().size(), 2u);
+    auto* second = dynamic_cast<ShearmodelView*>(f.active_view());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, run.view);
+    EXPECT_EQ(second->title(), NEW_WINDOW_TITLE);
+    const QImage empty = painted(*second);
+    EXPECT_EQ(white_pixels(empty), empty.width() * empty.height());
+    ASSERT_TRUE(f.run_command(CMD_STRUCTURE_WINDOW));   // the active window
+    EXPECT_EQ(second->title(), "   Option Window");
+    EXPECT_LT(white_pixels(painted(*second)), empty.width() * empty.height() / 2);
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_TILE_HORZ));
+    EXPECT_EQ(f.views().size(), 2u);
+    EXPECT_EQ(&second->program(), &run.program);
+    f.show();
+    ASSERT_TRUE(f.toolbar_visible());
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(f.toolbar_visible());
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(f.status_bar_visible());
 }
