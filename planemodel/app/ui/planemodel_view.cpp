@@ -31,6 +31,39 @@ std::string pick_hint()
                     " Shift + right button: member information    Ctrl + right button: node information");
 }
 
+ui::FrameSpec planemodel_frame_spec()
+{
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.mdi = true;
+    spec.menu = planemodel_frame_menu();
+    spec.child_menu = planemodel_menu();
+    spec.toolbar = planemodel_toolbar();
+    spec.accelerators = planemodel_keys();
+    spec.icons = planemodel_icons();
+    spec.prompts = planemodel_prompts();
+    return spec;
+}
+
+PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& program)
+{
+    frame.set_view_factory([&program] { return new PlanemodelView(program); });
+    frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] { frame.add_child(new PlanemodelView(program)); });
+    auto* view = new PlanemodelView(program);
+    // The first window takes most of the frame's default client area.
+    view->resize(860, 560);
+    frame.add_child(view);
+    return view;
+}
+
+void PlanemodelView::model_changed()
+{
+    if (ui::MainFrame* f = ui::main_frame())
+        for (ui::View* v : f->views())
+            if (v != this) v->invalidate();
+    invalidate();
+}
+
 PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
@@ -48,7 +81,7 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_MEMBER_ADDITION, [this] {
         MemberDialog dialog(p_.model, 0);
         dialog.do_modal();
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_MEMBER_SEARCH, [this] { member_search(); });
     commands().on(CMD_STATIC_LOAD_SETTING, [this] { static_load_setting(); });
@@ -56,17 +89,17 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_NODE_ADDITION, [this] {
         NodeDialog dialog(p_.model, 0);
         dialog.do_modal();
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_MAGNIFICATION, [this] {
         if (!sm::app::edit_magnifications(p_.magnifications)) return;
         p_.section.arrowScale = p_.magnifications.sectionStress;
         p_.section.displacementScale = p_.magnifications.sectionStrain;
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_CHANGE_WINDOW_COLOR, [this] {
         background_ = 1 - background_;
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_COMMENTS_OF_GRAPH, [this] { sm::app::edit_comments(p_.print); });
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
@@ -142,7 +175,7 @@ void PlanemodelView::properties_of_window()
         if (code == ui::IDOK) fields = dialog.fields;
         return code;
     });
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::stress_of_sections()
@@ -156,7 +189,7 @@ void PlanemodelView::stress_of_sections()
     set_title(" ");   // caption types 32 and 33: a single blank
     status_ = status;
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::structure_window()
@@ -165,7 +198,7 @@ void PlanemodelView::structure_window()
     set_title("   Option Window");
     status_ = pick_hint();
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::on_activate(bool active)
@@ -187,7 +220,7 @@ void PlanemodelView::pick_at(int x, int y, int mode)
         MemberDialog dialog(p_.model, picked);
         dialog.do_modal();
     }
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::member_search()
@@ -200,7 +233,7 @@ void PlanemodelView::member_search()
         MemberDialog d(p_.model, member);
         if (d.do_modal() == END_RESULT) break;
     }
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::static_load_setting()
@@ -213,7 +246,7 @@ void PlanemodelView::static_load_setting()
     open_loads(loads_, p_.model, nodes);
     HorizontalLoadDialog dialog(loads_, p_.model);
     dialog.do_modal();
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::information_data()
@@ -249,7 +282,7 @@ void PlanemodelView::save()
         return r.result == 0;
     };
     SAVE_PLANE_MODEL(p_.session, p_.model, ask, [](const std::string& m) { ui::message_box(m); });
-    invalidate();
+    model_changed();
 }
 
 }  // namespace pm::app

@@ -23,6 +23,16 @@ namespace pm::app {
 // nothing else on the screen tells.
 std::string pick_hint();
 
+// The frame of the program (title, menus, toolbar, icons, prompts, keys):
+// a frame of windows, every one a view of the one model.
+ui::FrameSpec planemodel_frame_spec();
+
+class PlanemodelView;
+// The windows of the program on `frame`: New Window (and New while no
+// window is open) opens a further elevation of `program`. Returns the
+// first window, opened here.
+PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& program);
+
 class PlanemodelView : public ui::View {
 public:
     explicit PlanemodelView(PlaneProgram& program);
@@ -58,6 +68,8 @@ public:
     PlaneProgram& program() { return p_; }
 
 private:
+    // The model may have changed: every window of it is drawn again.
+    void model_changed();
     void popup_at(int x, int y);
     PlaneProgram& p_;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run

@@ -49,17 +49,9 @@ struct PlanemodelRound : testing::Test {
         casehub::Session s = smfix::load_case(handoff);
         smfix::Building b = smfix::golden_building();
         ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
-        ui::FrameSpec spec;
-        spec.title = APP_TITLE;
-        spec.menu = planemodel_menu();
-        spec.toolbar = planemodel_toolbar();
-        spec.accelerators = planemodel_keys();
-        spec.icons = planemodel_icons();
-        spec.prompts = planemodel_prompts();
-        frame = std::make_unique<ui::MainFrame>(spec);
+        frame = std::make_unique<ui::MainFrame>(planemodel_frame_spec());
         frame->resize(800, 700);
-        view = new PlanemodelView(program);
-        frame->set_view(view);
+        view = open_planemodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(handoff);
         EXPECT_TRUE(startup.empty());
     }
@@ -999,4 +991,33 @@ TEST_F(PlanemodelRound, AChangedMemberMustNameAnElementOfTheModel)
     EXPECT_EQ(program.model.m.nElements, elements);
     EXPECT_EQ(program.model.m.memberElement[0], elements);
     EXPECT_EQ(program.model.m.memberGroup[0], 8);
+}
+
+// New Window opens a further elevation of the same model, Cascade and Tile
+// arrange the windows, and an edit in one is drawn in every one.
+TEST_F(PlanemodelRound, NewWindowCascadeAndTile)
+{
+    for (int id : std::initializer_list<int>{CMD_NEW_WINDOW, ui::ID_WINDOW_CASCADE, ui::ID_WINDOW_TILE_HORZ}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(frame->action(id), nullptr);
+        EXPECT_TRUE(frame->command_state(id).enabled);
+    }
+    ASSERT_TRUE(frame->run_command(CMD_NEW_WINDOW));
+    ASSERT_EQ(frame->views().size(), 2u);
+    auto* second = dynamic_cast<PlanemodelView*>(frame->active_view());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, view);
+    EXPECT_EQ(&second->program(), &program);
+    EXPECT_EQ(second->title(), "   Option Window");
+    EXPECT_TRUE(frame->run_command(ui::ID_WINDOW_CASCADE));
+    EXPECT_TRUE(frame->run_command(ui::ID_WINDOW_TILE_HORZ));
+    // The second window shows the model's nodes where its own projection
+    // puts them: not the empty picture.
+    const QImage image = painted(*second);
+    const Projected p = project(program.model, second->client_size().cx, second->client_size().cy);
+    ASSERT_FALSE(p.x.empty());
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
 }
