@@ -281,7 +281,9 @@ void PlanemodelView::save()
         if (r.message) ui::message_box(r.message);
         return r.result == 0;
     };
-    SAVE_PLANE_MODEL(p_.session, p_.model, ask, [](const std::string& m) { ui::message_box(m); });
+    // One box for the whole Save: a line per file, in the order written.
+    const std::string text = sm::save_message(SAVE_PLANE_MODEL(p_.session, p_.model, ask));
+    if (!text.empty()) ui::message_box(text);
     model_changed();
 }
 

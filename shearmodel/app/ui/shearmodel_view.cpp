@@ -298,8 +298,7 @@ void ShearmodelView::save()
     // One box for the whole Save: a line per file, in the order written.
     const SaveOutcome out =
         SAVE_SHEAR_MODEL(p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); });
-    std::string text;
-    for (const std::string& m : out.messages) text += (text.empty() ? "" : "\n") + m;
+    const std::string text = save_message(out);
     if (!text.empty()) ui::message_box(text);
 }
 

@@ -114,12 +114,12 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     view->on_mouse(click(mx, my, ui::MK_SHIFT));
     EXPECT_EQ(program.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);   // one box per file
+    asker.answer(ui::IDOK);   // one box for the Save, a line per file
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    const std::vector<std::string> expected = {"節点を変更しました。",        "部材を変更しました。",
-                                               "インフォメーション 書き込み完了", "形状データ 書き込み完了",
-                                               "R-O,修正Bi 書き込み完了",      "質量データ 書き込み完了",
-                                               "静的荷重No.1 書き込み完了",    "静的荷重No.2 書き込み完了",
+    const std::vector<std::string> expected = {"節点を変更しました。", "部材を変更しました。",
+                                               "インフォメーション 書き込み完了\n形状データ 書き込み完了\n"
+                                               "R-O,修正Bi 書き込み完了\n質量データ 書き込み完了\n"
+                                               "静的荷重No.1 書き込み完了\n静的荷重No.2 書き込み完了\n"
                                                "動的荷重No.1 書き込み完了"};
     EXPECT_EQ(asker.messages(), expected);
 
@@ -165,7 +165,7 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
     view->on_mouse(click(static_cast<int>(p.x[top - 1]), static_cast<int>(p.y[top - 1]), ui::MK_CONTROL));
     EXPECT_TRUE(asker.messages().empty());   // no message box on the way
     EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -216,7 +216,7 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
     EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", "部材を追加しました。"}));
     EXPECT_EQ(program.model.m.nElements, elements);
     ASSERT_EQ(program.model.m.nMembers, 6);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -291,7 +291,7 @@ TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
     EXPECT_FLOAT_EQ(l[5][1], 12.5f);
     EXPECT_FLOAT_EQ(l[5][0], x6);
     EXPECT_FLOAT_EQ(l[4][1], 0.0f);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -366,7 +366,7 @@ TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
     EXPECT_FLOAT_EQ(in.storyHeights[1], 350.0f);
     EXPECT_EQ(asker.messages().size(), 1u);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -472,7 +472,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     EXPECT_EQ(asker.messages().back(), "要素を変更しました。");
     EXPECT_FLOAT_EQ(m.elemParams[std::size_t(e1 - 1)][10], 77.0f);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
