@@ -20,6 +20,13 @@ const char* save_step_title(int kind)
     }
 }
 
+std::string save_message(const SaveOutcome& out)
+{
+    std::string text;
+    for (const std::string& m : out.messages) text += (text.empty() ? "" : "\n") + m;
+    return text;
+}
+
 SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, const ShearModelInput& in,
                              const AskNewFileName& ask_new_name, const std::function<void(const std::string&)>& show)
 {

@@ -47,6 +47,10 @@ SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, c
                              const AskNewFileName& ask_new_name,
                              const std::function<void(const std::string&)>& show = {});
 
+// The one message a builder shows for a Save: the outcome's messages, a
+// line each, in the order of the steps ("" when there are none).
+std::string save_message(const SaveOutcome& out);
+
 // The title of a Save step's message by its kind ("" for another kind).
 const char* save_step_title(int kind);
 

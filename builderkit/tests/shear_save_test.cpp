@@ -75,6 +75,15 @@ TEST(Startup, AMissingCaseIsReportedNamingTheFile)
     EXPECT_EQ(title, std::string(60, ' '));
 }
 
+// The one message of a Save: its lines in order, nothing for no lines.
+TEST(Save, OneMessageALinePerStep)
+{
+    sm::SaveOutcome out;
+    EXPECT_EQ(sm::save_message(out), "");
+    out.messages = {"インフォメーション 書き込み完了", "形状データ 書き込み禁止", "a: b"};
+    EXPECT_EQ(sm::save_message(out), "インフォメーション 書き込み完了\n形状データ 書き込み禁止\na: b");
+}
+
 TEST(Save, NoModelWritesNothing)
 {
     const fs::path dir = testkit::scratch();
@@ -83,6 +92,7 @@ TEST(Save, NoModelWritesNothing)
     const sm::SaveOutcome out = sm::SAVE_SHEAR_MODEL(s, sm::BuilderModel{}, sm::ShearModelInput{}, {});
     EXPECT_FALSE(out.saved);
     EXPECT_EQ(out.messages, std::vector<std::string>{"データがありません"});
+    EXPECT_EQ(sm::save_message(out), "データがありません");
     EXPECT_EQ(read_file(dir / "case.ctl"), before);
     EXPECT_FALSE(fs::exists(dir / "struct.dat"));
 }

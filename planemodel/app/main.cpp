@@ -17,18 +17,11 @@ using namespace pm::app;
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, APP_TITLE);
-    ui::FrameSpec spec;
-    spec.title = APP_TITLE;
-    spec.menu = planemodel_menu();
-    spec.toolbar = planemodel_toolbar();
-    spec.accelerators = planemodel_keys();
-    spec.icons = planemodel_icons();
-    spec.prompts = planemodel_prompts();
-    ui::MainFrame frame(spec);
+    ui::MainFrame frame(planemodel_frame_spec());
     frame.resize(900, 760);
     PlaneProgram program;
-    auto* view = new PlanemodelView(program);
-    frame.set_view(view);
+    PlanemodelView* view = open_planemodel_windows(frame, program);
+    view->on_activate(true);
     // While pictures are taken nobody is there to answer a box.
     for (const std::string& m : program.start()) {
         if (m.empty()) continue;

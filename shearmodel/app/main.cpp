@@ -20,12 +20,11 @@ int main(int argc, char** argv)
     ui::MainFrame frame(shearmodel_frame_spec());
     frame.resize(900, 760);
     ShearProgram program;
-    auto* view = new ShearmodelView(program);
-    frame.set_view(view);
+    ShearmodelView* view = open_shearmodel_windows(frame, program);
     view->on_activate(true);
     // What the start-up found; while pictures are taken nobody is there to
     // answer a box, so it goes to the standard error.
-    for (const std::string& m : program.start()) {
+    for (const std::string& m : view->start()) {
         if (m.empty()) continue;
         if (ui::screenshot::requested()) text::print_err(m + "\n");
         else ui::message_box(m);

@@ -24,6 +24,24 @@ BasicInformation::BasicInformation()
     }
 }
 
+void set_roof_level(BasicInformation& b, int nStories)
+{
+    constexpr const char* ROOF = " RFL";
+    const int last = static_cast<int>(b.levelNames.size()) - 1;
+    if (nStories < 0 || nStories > last) return;
+    const int old = b.roofLevel;
+    if (old != nStories && old >= 0 && old < last) {
+        std::string& name = b.levelNames[static_cast<std::size_t>(old)];
+        if (name == ROOF || name == ToggleNameSuffix(false, "FL", ROOF)) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%2dFL", old + 1);
+            name = name == ROOF ? std::string(buf) : ToggleNameSuffix(false, "FL", buf);
+        }
+    }
+    b.levelNames[static_cast<std::size_t>(nStories)] = ROOF;
+    b.roofLevel = nStories;
+}
+
 namespace {
 std::string lower(std::string_view s)
 {

@@ -23,8 +23,15 @@ struct BasicInformation {
     std::array<float, 40> storyHeights{};
     float standardHeight = 0.0f;
     int storySuffix = 1, levelSuffix = 1;
+    int roofLevel = 40;   // the level index " RFL" was last set at
     BasicInformation();
 };
+
+// TransferBasicInformation(0): the level just above the top story named
+// " RFL". A level that took the roof's name for an earlier story count and
+// still holds it (with or without "FL") gets its own default name back, so
+// that going back in the dialogs leaves one roof.
+void set_roof_level(BasicInformation& b, int nStories);
 
 // ToggleNameSuffix: suffix "F" or "FL" (its lower case counts the same),
 // added when the name has room within 4 bytes and does not end in it,

@@ -38,35 +38,43 @@ void READ_STBM_D_MEMBERS(const dyn::ResultCase& c, int& status, int& N, std::arr
 
 void READ_SECTION_STRESS_SM(const dyn::ResultCase& c, const int& mode, int& status, int& N, int& S,
                             const int& member, int& section, int& fibre_count, std::span<float> values,
-                            const int& capacity, int& fibre_section, std::span<float> displacements)
+                            const int& capacity, int& fibre_section, std::span<float> displacements,
+                            int& steps)
 {
+    steps = 0;
     if (mode == 0) {
         dyn::READ_STBM_D(c, 0, status, N, S, member, section, fibre_count, values, capacity, fibre_section,
                          displacements);
         return;
     }
     // The solver's reader takes one step a call and ends (closing the file)
-    // at the end of the file or when the buffer is full.
-    for (int read = 0; read == 0;)
+    // at the end of the file or when the buffer is full; a call that ends
+    // may have stored a step, or part of one, and is not counted.
+    for (int read = 0;; ++steps) {
         dyn::READ_STBM_D(c, 1, read, N, S, member, section, fibre_count, values, capacity, fibre_section,
                          displacements);
+        if (read != 0) break;
+    }
     status = 0;
 }
 
 void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& status, int& N, int& S,
                            const int& member, int& section, const int& fibre, int& fibre_count,
                            std::span<float> first, std::span<float> second, const int& capacity,
-                           int& fibre_section, float& first_largest, float& second_largest)
+                           int& fibre_section, float& first_largest, float& second_largest, int& steps)
 {
+    steps = 0;
     if (mode == 0) {
         dyn::READ_STBM_D_SECTION(c, 0, status, N, S, member, section, fibre, fibre_count, first, second, capacity,
                                  fibre_section, first_largest, second_largest);
         return;
     }
     first_largest = second_largest = 0.0f;
-    for (int read = 0; read == 0;)
+    for (int read = 0;; ++steps) {
         dyn::READ_STBM_D_SECTION(c, 1, read, N, S, member, section, fibre, fibre_count, first, second, capacity,
                                  fibre_section, first_largest, second_largest);
+        if (read != 0) break;
+    }
     status = 0;
 }
 

@@ -43,22 +43,27 @@ void READ_STBM_D_MEMBERS(const dyn::ResultCase& c, int& status, int& N, std::arr
 //         fibre stresses go one step after another into `values` (up to
 //         `capacity` values), its three section values per step into
 //         `displacements` (as far as it holds them). The end of the file
-//         ends the reading quietly; so does a full buffer.
+//         ends the reading quietly; so does a full buffer. `steps` gives
+//         back the steps read whole before either: a run that stopped
+//         early holds fewer than its control data plan. The step that
+//         fills the buffer is not counted, so a caller that wants n steps
+//         counted gives room for n + 1.
 // status  0, or -1 when the file cannot be read, its header is damaged or
 //         the member or section is not in it.
 void READ_SECTION_STRESS_SM(const dyn::ResultCase& c, const int& mode, int& status, int& N, int& S,
                             const int& member, int& section, int& fibre_count, std::span<float> values,
-                            const int& capacity, int& fibre_section, std::span<float> displacements);
+                            const int& capacity, int& fibre_section, std::span<float> displacements,
+                            int& steps);
 
 // READ_FIBRE_HISTORY_SM  One fibre's stress (first) and strain (second)
 // over the steps of the chosen section. mode 0 as READ_SECTION_STRESS_SM,
 // refusing a fibre outside 1 .. the section's fibre count (-1); mode 1
 // resets both maxima, reads up to `capacity` steps into `first` and
-// `second`, and keeps their largest absolute values.
+// `second`, and keeps their largest absolute values; `steps` as above.
 void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& status, int& N, int& S,
                            const int& member, int& section, const int& fibre, int& fibre_count,
                            std::span<float> first, std::span<float> second, const int& capacity,
-                           int& fibre_section, float& first_largest, float& second_largest);
+                           int& fibre_section, float& first_largest, float& second_largest, int& steps);
 
 // READ_FIBRE_SECTION_SM  Section number `wanted` of the case's fibre
 // section file (kind 54, unit 7, builderkit/core/fibre_file.h): its 20

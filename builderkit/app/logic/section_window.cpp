@@ -81,30 +81,37 @@ int LoadSectionStress(const casehub::Session& s, SectionWindowData& w, int membe
     w.member = member;
     w.subkind = subkind;
     const dyn::ResultCase c = result_case_of(s);
-    int status = 0, N = 0, S = 0, fibres = 0, number = 0;
+    int status = 0, N = 0, S = 0, fibres = 0, number = 0, held = 0;
     std::vector<float> none;
-    READ_SECTION_STRESS_SM(c, 0, status, N, S, member, position, fibres, none, 0, number, none);
+    READ_SECTION_STRESS_SM(c, 0, status, N, S, member, position, fibres, none, 0, number, none, held);
     w.position = position;
     if (status != 0 || timing.steps < 0) return -1;
     release(w);
     w.subdivisions = SECTION_SUBDIVISIONS;
     const std::size_t steps = static_cast<std::size_t>(timing.steps) + 1;   // the initial state too
-    const std::size_t values = steps * static_cast<std::size_t>(std::max(fibres, 0));
-    if (!allocate({{&w.history, values}, {&w.displacements, 3 * steps}})) {
-        (void)READ_SECTION_STRESS_SM(c, 2, status, N, S, member, position, fibres, none, 0, number, none);
+    const std::size_t per_step = static_cast<std::size_t>(std::max(fibres, 0));
+    // Room for one step more than planned, so that every planned step the
+    // file holds is counted (see READ_SECTION_STRESS_SM).
+    const std::size_t values = (steps + 1) * per_step;
+    if (!allocate({{&w.history, values}, {&w.displacements, 3 * (steps + 1)}})) {
+        (void)READ_SECTION_STRESS_SM(c, 2, status, N, S, member, position, fibres, none, 0, number, none, held);
         if (message) message(MSG_SECTION_MEMORY);
         return -1;
     }
     READ_SECTION_STRESS_SM(c, 1, status, N, S, member, position, fibres, w.history, static_cast<int>(values),
-                           number, w.displacements);
+                           number, w.displacements, held);
     if (status != 0) return -1;
+    w.history.resize(steps * per_step);
+    w.displacements.resize(3 * steps);
     READ_FIBRE_SECTION_SM(s, status, number, w.values, w.coordinates, w.references);
     if (status != 0) {
         release(w);
         return -1;
     }
     w.fibreCount = fibres;
-    w.steps = static_cast<int>(steps);
+    // A run that stopped early holds fewer steps than planned: only those
+    // are drawn, not zeros after them.
+    w.steps = std::min(held, static_cast<int>(steps));
     w.inverseDt = timing.dt > 0.0f ? 1.0f / timing.dt : 0.0f;
     if (subkind == 3) BuildFibreCells(w);
     w.drawable = true;
@@ -116,9 +123,11 @@ int LoadFibreStress(const casehub::Session& s, SectionWindowData& w, int member,
 {
     const dyn::ResultCase c = result_case_of(s);
     int status = 0, N = 0, S = 0, fibres = 0, number = 0;
+    int held = 0;
     float big1 = 0.0f, big2 = 0.0f;
     std::vector<float> none;
-    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, member, position, fibre, fibres, none, none, 0, number, big1, big2);
+    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, member, position, fibre, fibres, none, none, 0, number, big1, big2,
+                          held);
     if (status != 0 || fibre < 1 || fibre > fibres || timing.steps < 0) return -1;
     w.subkind = subkind;
     w.fibre = fibre;
@@ -126,17 +135,22 @@ int LoadFibreStress(const casehub::Session& s, SectionWindowData& w, int member,
     w.position = position;
     release(w);
     const std::size_t steps = static_cast<std::size_t>(timing.steps) + 1;
-    if (!allocate({{&w.first, steps}, {&w.second, steps}})) {
+    if (!allocate({{&w.first, steps + 1}, {&w.second, steps + 1}})) {
         (void)READ_FIBRE_HISTORY_SM(c, 2, status, N, S, member, position, fibre, fibres, none, none, 0, number,
-                                    big1, big2);
+                                    big1, big2, held);
         if (message) message(MSG_SECTION_MEMORY);
         return -1;
     }
+    // One step of room more than planned, as for the section stresses.
     READ_FIBRE_HISTORY_SM(c, 1, status, N, S, member, position, fibre, fibres, w.first, w.second,
-                          static_cast<int>(steps), number, w.firstLargest, w.secondLargest);
+                          static_cast<int>(steps + 1), number, w.firstLargest, w.secondLargest, held);
     if (status != 0) return -1;
+    w.first.resize(steps);
+    w.second.resize(steps);
     w.fibreCount = fibres;
-    w.steps = static_cast<int>(steps);
+    // The curves end with the last step the file holds; the time axis keeps
+    // the run's planned length.
+    w.steps = std::min(held, static_cast<int>(steps));
     w.inverseDt = timing.dt > 0.0f ? 1.0f / timing.dt : 0.0f;
     w.inverseSteps = 1.0f / static_cast<float>(steps);
     w.duration = static_cast<float>(steps) * timing.dt;

@@ -95,6 +95,8 @@ ShearEnabling apply_shear_rule(ElementValues& v);
 // reference words 0; the fibre dialog both end pairs and reference words
 // 1..3). Adding at the element count grows the tables first and counts
 // the element in. false, nothing written, for an index outside the table.
+// false, nothing stored, when the slot is outside the tables or a change
+// names a slot past the element count.
 bool store_element(PlaneModel& pm, ElementForm f, int index, bool adding, const ElementValues& v);
 
 inline constexpr const char* MSG_ELEMENT_ADDED = "要素を追加しました。";

@@ -184,6 +184,13 @@ bool add_member(PlaneModel& pm, MemberValues v)
     return true;
 }
 
+bool change_member(PlaneModel& pm, const MemberValues& v)
+{
+    if (v.element < 1 || v.element > pm.m.nElements) return false;
+    store_member(pm, v);
+    return true;
+}
+
 void store_member(PlaneModel& pm, const MemberValues& v)
 {
     if (!valid_member(pm, v.number)) return;

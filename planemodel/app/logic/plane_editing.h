@@ -74,6 +74,10 @@ MemberValues new_member_values(const PlaneModel& pm);
 bool add_member(PlaneModel& pm, MemberValues v);
 inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
 void store_member(PlaneModel& pm, const MemberValues& v);
+// OK of a changed member: refused (false, nothing stored) when its element
+// is not one of the model's — the member would name an element Save does
+// not write; else stored.
+bool change_member(PlaneModel& pm, const MemberValues& v);
 void delete_member(PlaneModel& pm, int member);
 // The type list's entry of an M_TYPE ("001 : 有限要素非線形弾性" for a type
 // not in the list).

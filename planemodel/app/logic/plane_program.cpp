@@ -52,6 +52,7 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, ui::ID_APP_EXIT, "閉じる", "E&xit"},
     {MenuKind::end},
     {MenuKind::popup, 0, "画面", "&Window"},
+    {MenuKind::item, CMD_NEW_WINDOW, "新規画面", "New Window"},
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
     {MenuKind::popup, 0, "画面の選択", "Kind of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
@@ -62,12 +63,30 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, CMD_COMMENTS_OF_GRAPH, "コメントと色指定", "Comments of Graph"},
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
     {MenuKind::end},
+    {MenuKind::item, ui::ID_WINDOW_CASCADE, "ｶｽｹｰﾄﾞ", "&Cascade"},
+    {MenuKind::item, ui::ID_WINDOW_TILE_HORZ, "ﾀｲﾙ", "&Tile"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ﾓﾃﾞﾙ編集", "&Edit"},
     {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", nullptr},
     {MenuKind::item, CMD_NODE_ADDITION, "節点追加", "Point addition"},
     {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", nullptr},
     {MenuKind::item, CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "info data"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "表示", "&View"},
+    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙﾊﾞｰ", "&Toolbar"},
+    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｲﾀｽﾊﾞｰ", "&Status Bar"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "ﾍﾙﾌﾟ", "&Help"},
+    {MenuKind::item, ui::ID_APP_ABOUT, "Planemodelについて", "&About Planemodel..."},
+    {MenuKind::end},
+};
+// While no window is open.
+constexpr ui::MenuLine FRAME_MENU[] = {
+    {MenuKind::popup, 0, "ﾌｧｲﾙ", "&File"},
+    {MenuKind::item, ui::ID_FILE_NEW, "新規\tCtrl+N", "&New\tCtrl+N"},
+    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "印刷設定", "P&rint Setup..."},
+    {MenuKind::separator},
+    {MenuKind::item, ui::ID_APP_EXIT, "閉じる", "E&xit"},
     {MenuKind::end},
     {MenuKind::popup, 0, "表示", "&View"},
     {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙﾊﾞｰ", "&Toolbar"},
@@ -89,16 +108,19 @@ constexpr ui::MenuLine POPUP[] = {
     {MenuKind::end},
     {MenuKind::end},
 };
-constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_MEMBER_ADDITION, CMD_NODE_ADDITION, 0,
-                           CMD_MEMBER_SEARCH, 0, CMD_INFORMATION_DATA, 0, CMD_STATIC_LOAD_SETTING, CMD_MAGNIFICATION, 0,
+constexpr int TOOLBAR[] = {CMD_NEW_WINDOW,       ui::ID_FILE_SAVE,       ui::ID_FILE_PRINT, 0,
+                           CMD_MEMBER_ADDITION,  CMD_NODE_ADDITION,      0,                 CMD_MEMBER_SEARCH,
+                           0,                    CMD_INFORMATION_DATA,   0,                 CMD_STATIC_LOAD_SETTING,
+                           CMD_MAGNIFICATION,    ui::ID_WINDOW_TILE_HORZ, ui::ID_WINDOW_CASCADE, 0,
                            ui::ID_APP_ABOUT};
-constexpr ui::CommandIcon ICONS[] = {{CMD_MEMBER_ADDITION, ui::Icon::new_model},
+constexpr ui::CommandIcon ICONS[] = {{CMD_NEW_WINDOW, ui::Icon::new_window},{CMD_MEMBER_ADDITION, ui::Icon::new_model},
                                      {CMD_NODE_ADDITION, ui::Icon::edit_model},
                                      {CMD_MEMBER_SEARCH, ui::Icon::frame_modeler},
                                      {CMD_STATIC_LOAD_SETTING, ui::Icon::static_data},
                                      {CMD_INFORMATION_DATA, ui::Icon::shear_data},
                                      {CMD_MAGNIFICATION, ui::Icon::magnification}};
 constexpr ui::CommandText PROMPTS[] = {
+    {CMD_NEW_WINDOW, "新規画面を開きます。\n新規画面", "Open a new window\nNew Window"},
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
     {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},
@@ -107,10 +129,12 @@ constexpr ui::CommandText PROMPTS[] = {
     {CMD_MAGNIFICATION, "変位・応力などの表示大きさを変更する\n変位・応力などの表示大きさを変更",
      "Set the drawn size of displacements and stresses\nMagnifications"},
 };
-constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
+constexpr ui::Accelerator KEYS[] = {
+    {"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}, {"Ctrl+N", ui::ID_FILE_NEW}};
 }  // namespace
 
 std::span<const ui::MenuLine> planemodel_menu() { return MENU; }
+std::span<const ui::MenuLine> planemodel_frame_menu() { return FRAME_MENU; }
 std::span<const ui::MenuLine> planemodel_popup() { return POPUP; }
 std::span<const int> planemodel_toolbar() { return TOOLBAR; }
 std::span<const ui::Accelerator> planemodel_keys() { return KEYS; }

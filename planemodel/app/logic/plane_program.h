@@ -31,6 +31,7 @@ inline constexpr int CMD_MAGNIFICATION = 32826;          // toolbar only
 inline constexpr int CMD_STRESS_OF_SECTIONS = 32848;
 inline constexpr int CMD_CHANGE_WINDOW_COLOR = 32844;
 inline constexpr int CMD_COMMENTS_OF_GRAPH = 32845;
+inline constexpr int CMD_NEW_WINDOW = 32829;
 
 struct PlaneProgram {
     casehub::Session session;
@@ -58,6 +59,8 @@ struct PlaneProgram {
 };
 
 std::span<const ui::MenuLine> planemodel_menu();
+// The menu while no window is open.
+std::span<const ui::MenuLine> planemodel_frame_menu();
 // Popup 133, the menu of a plain right click on the window.
 std::span<const ui::MenuLine> planemodel_popup();
 std::span<const int> planemodel_toolbar();

@@ -10,6 +10,7 @@
 
 #include "appkit/ui/print_picture.h"
 #include "planemodel/app/logic/division_sketch.h"
+#include "planemodel/app/logic/plane_editing.h"
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -249,7 +250,10 @@ void ElementDialog::on_ok()
             v_.p[9] = static_cast<float>(v_.spring.number);
         }
     }
-    if (!store_element(pm_, form_, index_, adding_, v_)) return;
+    if (!store_element(pm_, form_, index_, adding_, v_)) {
+        ui::message_box(MSG_NO_ELEMENT);
+        return;
+    }
     ui::message_box(adding_ ? MSG_ELEMENT_ADDED : MSG_ELEMENT_CHANGED);
     end(ui::IDOK);
 }

@@ -397,6 +397,12 @@ int MemberDialog::element_dialog()
 {
     const int count = pm_.m.nElements;
     const bool known = v_.element >= 1 && v_.element <= count;
+    // Only an added member makes a new element; a changed one names one of
+    // the model's (an element past the count would be written nowhere).
+    if (!known && !adding_) {
+        ui::message_box(MSG_NO_ELEMENT);
+        return ui::IDCANCEL;
+    }
     // A number past the elements makes a new one, in the dialog of the
     // type the member shows (the elastic beam for a new member).
     const int index = known ? v_.element - 1 : count;
@@ -426,7 +432,10 @@ void MemberDialog::on_ok()
         update_data(false);
         return;
     }
-    store_member(pm_, v_);
+    if (!change_member(pm_, v_)) {
+        ui::message_box(MSG_NO_ELEMENT);
+        return;
+    }
     ui::message_box(MSG_MEMBER_CHANGED);
     end(ui::IDOK);
 }

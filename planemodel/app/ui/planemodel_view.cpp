@@ -25,6 +25,45 @@ const appkit::AboutText ABOUT_TEXT{"VARDO Planemodel", "About Planemodel", "平�
 
 }  // namespace
 
+std::string pick_hint()
+{
+    return ui::pick(" Shift＋右ボタン：部材情報　 Ctrl＋右ボタン：節点情報",
+                    " Shift + right button: member information    Ctrl + right button: node information");
+}
+
+ui::FrameSpec planemodel_frame_spec()
+{
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.mdi = true;
+    spec.menu = planemodel_frame_menu();
+    spec.child_menu = planemodel_menu();
+    spec.toolbar = planemodel_toolbar();
+    spec.accelerators = planemodel_keys();
+    spec.icons = planemodel_icons();
+    spec.prompts = planemodel_prompts();
+    return spec;
+}
+
+PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& program)
+{
+    frame.set_view_factory([&program] { return new PlanemodelView(program); });
+    frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] { frame.add_child(new PlanemodelView(program)); });
+    auto* view = new PlanemodelView(program);
+    // The first window takes most of the frame's default client area.
+    view->resize(860, 560);
+    frame.add_child(view);
+    return view;
+}
+
+void PlanemodelView::model_changed()
+{
+    if (ui::MainFrame* f = ui::main_frame())
+        for (ui::View* v : f->views())
+            if (v != this) v->invalidate();
+    invalidate();
+}
+
 PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
@@ -42,7 +81,7 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_MEMBER_ADDITION, [this] {
         MemberDialog dialog(p_.model, 0);
         dialog.do_modal();
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_MEMBER_SEARCH, [this] { member_search(); });
     commands().on(CMD_STATIC_LOAD_SETTING, [this] { static_load_setting(); });
@@ -50,17 +89,17 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_NODE_ADDITION, [this] {
         NodeDialog dialog(p_.model, 0);
         dialog.do_modal();
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_MAGNIFICATION, [this] {
         if (!sm::app::edit_magnifications(p_.magnifications)) return;
         p_.section.arrowScale = p_.magnifications.sectionStress;
         p_.section.displacementScale = p_.magnifications.sectionStrain;
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_CHANGE_WINDOW_COLOR, [this] {
         background_ = 1 - background_;
-        invalidate();
+        model_changed();
     });
     commands().on(CMD_COMMENTS_OF_GRAPH, [this] { sm::app::edit_comments(p_.print); });
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
@@ -136,7 +175,7 @@ void PlanemodelView::properties_of_window()
         if (code == ui::IDOK) fields = dialog.fields;
         return code;
     });
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::stress_of_sections()
@@ -148,16 +187,25 @@ void PlanemodelView::stress_of_sections()
     if (!pane_.choose(sources, std::min(size.cx, size.cy), status)) return;
     section_ = true;
     set_title(" ");   // caption types 32 and 33: a single blank
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status);
-    invalidate();
+    status_ = status;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
+    model_changed();
 }
 
 void PlanemodelView::structure_window()
 {
     section_ = false;
     set_title("   Option Window");
-    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, "");
-    invalidate();
+    status_ = pick_hint();
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
+    model_changed();
+}
+
+void PlanemodelView::on_activate(bool active)
+{
+    ui::View::on_activate(active);
+    if (!active) return;
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, section_ ? status_ : pick_hint());
 }
 
 void PlanemodelView::pick_at(int x, int y, int mode)
@@ -172,7 +220,7 @@ void PlanemodelView::pick_at(int x, int y, int mode)
         MemberDialog dialog(p_.model, picked);
         dialog.do_modal();
     }
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::member_search()
@@ -185,7 +233,7 @@ void PlanemodelView::member_search()
         MemberDialog d(p_.model, member);
         if (d.do_modal() == END_RESULT) break;
     }
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::static_load_setting()
@@ -198,7 +246,7 @@ void PlanemodelView::static_load_setting()
     open_loads(loads_, p_.model, nodes);
     HorizontalLoadDialog dialog(loads_, p_.model);
     dialog.do_modal();
-    invalidate();
+    model_changed();
 }
 
 void PlanemodelView::information_data()
@@ -233,8 +281,10 @@ void PlanemodelView::save()
         if (r.message) ui::message_box(r.message);
         return r.result == 0;
     };
-    SAVE_PLANE_MODEL(p_.session, p_.model, ask, [](const std::string& m) { ui::message_box(m); });
-    invalidate();
+    // One box for the whole Save: a line per file, in the order written.
+    const std::string text = sm::save_message(SAVE_PLANE_MODEL(p_.session, p_.model, ask));
+    if (!text.empty()) ui::message_box(text);
+    model_changed();
 }
 
 }  // namespace pm::app

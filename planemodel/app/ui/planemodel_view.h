@@ -10,6 +10,8 @@
 // elevation again.
 #pragma once
 
+#include <string>
+
 #include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/ui/frame.h"
@@ -17,9 +19,26 @@
 
 namespace pm::app {
 
+// The status text of the elevation: how a node or a member is opened, which
+// nothing else on the screen tells.
+std::string pick_hint();
+
+// The frame of the program (title, menus, toolbar, icons, prompts, keys):
+// a frame of windows, every one a view of the one model.
+ui::FrameSpec planemodel_frame_spec();
+
+class PlanemodelView;
+// The windows of the program on `frame`: New Window (and New while no
+// window is open) opens a further elevation of `program`. Returns the
+// first window, opened here.
+PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& program);
+
 class PlanemodelView : public ui::View {
 public:
     explicit PlanemodelView(PlaneProgram& program);
+    // Activation (and the frame's start) shows the window's status text
+    // again: the pick hint on the elevation.
+    void on_activate(bool active) override;
     void on_draw(ui::DC& dc) override;
     void on_mouse(const ui::MouseEvent& e) override;
     // The window prints as the builder's page: the listing, then the
@@ -49,11 +68,14 @@ public:
     PlaneProgram& program() { return p_; }
 
 private:
+    // The model may have changed: every window of it is drawn again.
+    void model_changed();
     void popup_at(int x, int y);
     PlaneProgram& p_;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run
     int background_ = 0;      // the background flag: 1 white, 0 grey
     bool section_ = false;    // a section window (kind 8), else the elevation
+    std::string status_;      // the status text of the section window
     sm::app::SectionPane pane_;
 };
 

@@ -69,8 +69,19 @@ struct ShearProgram {
     // (a file that cannot be read leaves the defaults) and the check of the
     // kinds Save writes. The messages to show, in order ("" none): why the case
     // could not be read, then the check's list.
+    // A shear model an earlier Save left in the case is taken up again (the
+    // view then shows it): all of its files or none, a file that cannot be
+    // read being named among the messages.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };
+
+// The shear model a Save of this builder wrote into the case (information
+// file of a lumped-mass or converted model, structure, spring model or
+// fibre, mass and load files) as the program's input and model, centred
+// for drawing. false with the program untouched when the case holds none;
+// a file that cannot be read as a whole adds "path: what" to `problems`
+// and nothing is taken.
+bool take_up_saved_model(ShearProgram& p, std::vector<std::string>& problems);
 
 // The dialogs of the Lumped Mass command. Each returns its end code (1 OK,
 // 2 Cancel, anything else aborts a sheet).
@@ -84,7 +95,9 @@ struct LumpedMassDialogs {
 };
 
 // OnLumpedMass: dialog 234, dialog 167, one sheet per frame, the model.
-// true when a model was generated (the view shows it).
+// true when a model was generated (the view shows it). Cancel on dialog 234
+// or an aborted sheet ends the command with the input and the model it
+// started from (none when there was none).
 bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 
 // The caption of frame f's sheet: "せん断型モデル : %s".

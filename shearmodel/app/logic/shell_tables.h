@@ -17,8 +17,11 @@ inline constexpr int CMD_PROPERTIES_OF_WINDOW = 32780;
 inline constexpr int CMD_STRESS_OF_SECTIONS = 32848;
 inline constexpr int CMD_CHANGE_WINDOW_COLOR = 32844;
 inline constexpr int CMD_COMMENTS_OF_GRAPH = 32845;
+inline constexpr int CMD_NEW_WINDOW = 32829;
 
+// The menu while a window is open, and the short one while none is.
 std::span<const ui::MenuLine> shearmodel_menu();
+std::span<const ui::MenuLine> shearmodel_frame_menu();
 // Popup 133, the menu of a plain right click on a window.
 std::span<const ui::MenuLine> shearmodel_popup();
 std::span<const int> shearmodel_toolbar();

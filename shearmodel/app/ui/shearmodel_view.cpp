@@ -31,12 +31,34 @@ ui::FrameSpec shearmodel_frame_spec()
 {
     ui::FrameSpec spec;
     spec.title = APP_TITLE;
-    spec.menu = shearmodel_menu();
+    spec.mdi = true;
+    spec.menu = shearmodel_frame_menu();
+    spec.child_menu = shearmodel_menu();
     spec.toolbar = shearmodel_toolbar();
     spec.icons = shearmodel_icons();
     spec.prompts = shearmodel_prompts();
     spec.accelerators = shearmodel_keys();
     return spec;
+}
+
+ShearmodelView* open_shearmodel_windows(ui::MainFrame& frame, ShearProgram& program)
+{
+    frame.set_view_factory([&program] { return new ShearmodelView(program); });
+    frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] {
+        frame.add_child(new ShearmodelView(program), NEW_WINDOW_TITLE);
+    });
+    auto* view = new ShearmodelView(program);
+    // The first window takes most of the frame's default client area.
+    view->resize(860, 560);
+    frame.add_child(view, NEW_WINDOW_TITLE);
+    return view;
+}
+
+void ShearmodelView::model_changed()
+{
+    if (ui::MainFrame* f = ui::main_frame())
+        for (ui::View* v : f->views()) v->invalidate();
+    invalidate();
 }
 
 ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
@@ -200,6 +222,13 @@ void ShearmodelView::magnification()
     invalidate();
 }
 
+std::vector<std::string> ShearmodelView::start(const std::string& handoff)
+{
+    std::vector<std::string> messages = p_.start(handoff);
+    if (p_.model.nNodes > 0) structure_window();
+    return messages;
+}
+
 void ShearmodelView::lumped_mass()
 {
     LumpedMassDialogs d;
@@ -219,7 +248,7 @@ void ShearmodelView::lumped_mass()
     };
     d.message = [](const std::string& m) { ui::message_box(m); };
     if (OnLumpedMass(p_, d)) structure_window();
-    else invalidate();
+    model_changed();
 }
 
 void ShearmodelView::build_lp_link()
@@ -240,7 +269,7 @@ void ShearmodelView::build_lp_link()
     now.tm_min = t.minute;
     now.tm_sec = t.second;
     if (OnBuildLpLink(p_, link_, d, now)) structure_window();
-    else invalidate();
+    model_changed();
 }
 
 void ShearmodelView::static_load()
@@ -266,9 +295,11 @@ bool ShearmodelView::ask_new_file_name(int kind)
 
 void ShearmodelView::save()
 {
-    SAVE_SHEAR_MODEL(
-        p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); },
-        [](const std::string& m) { ui::message_box(m); });
+    // One box for the whole Save: a line per file, in the order written.
+    const SaveOutcome out =
+        SAVE_SHEAR_MODEL(p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); });
+    const std::string text = save_message(out);
+    if (!text.empty()) ui::message_box(text);
 }
 
 void ShearmodelView::pick_at(int x, int y, int mode)

@@ -23,9 +23,15 @@ inline constexpr const char* STRUCTURE_WINDOW_STATUS =
 inline constexpr const char* NO_WINDOW_STATUS = " No Window Title ";
 inline constexpr const char* NEW_WINDOW_TITLE = " New Window";
 
-// The frame of the program: its title, menu, toolbar, icons, prompts and
-// keys.
+// The frame of the program: its title, menus, toolbar, icons, prompts and
+// keys. A frame of windows: every window a view of the one model.
 ui::FrameSpec shearmodel_frame_spec();
+
+class ShearmodelView;
+// The windows of the program on `frame`: New Window (and New while no
+// window is open) opens a further view of `program`, without a window kind
+// until a command gives it one. Returns the first window, opened here.
+ShearmodelView* open_shearmodel_windows(ui::MainFrame& frame, ShearProgram& program);
 
 class ShearmodelView : public ui::View {
 public:
@@ -42,11 +48,17 @@ public:
     // and " No Window Title ".
     void on_activate(bool active) override;
 
+    // The program's start-up on the case of `handoff`; a shear model the
+    // case holds from an earlier Save is shown in the structure window.
+    // The start-up's messages come back to be shown.
+    std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
     void lumped_mass();
     // Build.LP Link: dialog 235 (its values kept for the next command), the
     // conversion, the structure window of the converted frame.
     void build_lp_link();
     void static_load();
+    // Save: the kit's steps with the file-name prompt, then one message
+    // listing what became of each file.
     void save();
     void structure_window();
     // Properties of Window (dialog 144) on a structure window: the marks of
@@ -80,6 +92,8 @@ public:
     ShearProgram& program() { return p_; }
 
 private:
+    // A command changed the model: every window of it is drawn again.
+    void model_changed();
     bool ask_new_file_name(int kind);
     // The popup menu of a plain right click at (x, y), routed to the view.
     void popup_at(int x, int y);

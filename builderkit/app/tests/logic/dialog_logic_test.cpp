@@ -28,6 +28,32 @@ TEST(BasicInformation, DefaultNamesAndSuffixes)
     for (const Case& c : cases) EXPECT_EQ(ToggleNameSuffix(c.add, c.suffix, c.name), c.out) << c.name;
 }
 
+// The roof moves with the story count and leaves one " RFL" behind it; a
+// name the user typed over the old roof stays.
+TEST(BasicInformation, TheRoofLevelMovesWithTheStoryCount)
+{
+    BasicInformation b;
+    set_roof_level(b, 1);
+    EXPECT_EQ(b.levelNames[1], " RFL");
+    set_roof_level(b, 3);
+    EXPECT_EQ(b.levelNames[1], " 2FL");
+    EXPECT_EQ(b.levelNames[3], " RFL");
+    b.levelNames[1] = "R";   // typed, then named the roof again by the count
+    set_roof_level(b, 1);
+    set_roof_level(b, 12);
+    EXPECT_EQ(b.levelNames[1], " 2FL");
+    EXPECT_EQ(b.levelNames[3], " 4FL");
+    b.levelNames[12] = " R";   // "FL" taken off by the level suffix check
+    b.levelNames[5] = "X";
+    set_roof_level(b, 40);
+    EXPECT_EQ(b.levelNames[12], "13");
+    EXPECT_EQ(b.levelNames[5], "X");
+    EXPECT_EQ(b.levelNames[40], " RFL");
+    set_roof_level(b, 2);
+    EXPECT_EQ(b.levelNames[40], " RFL");   // the 41st level's own default
+    EXPECT_EQ(b.levelNames[2], " RFL");
+}
+
 TEST(BasicInformation, StoredIntoTheSlotsOfItsCountsAndDirection)
 {
     sm::ShearModelInput in;

@@ -56,23 +56,27 @@ TEST_F(SectionReaders, MembersOfTheHeader)
 
 // Member 1 at position 5: lowered to its last section (2, three fibres,
 // fibre section 32); all three steps when the buffer holds them, two when
-// it holds six values.
+// it holds six values. The steps counted are those read before the end of
+// the file or before the call that filled the buffer.
 TEST_F(SectionReaders, TheStressesOfOneSectionOverTheSteps)
 {
-    struct Case { int capacity, steps; };
-    for (const Case k : {Case{9, 3}, Case{6, 2}, Case{30, 3}}) {
+    struct Case { int capacity, steps, counted; };
+    for (const Case k : {Case{9, 3, 2}, Case{6, 2, 1}, Case{30, 3, 3}}) {
         SCOPED_TRACE(k.capacity);
-        int status = 1, N = 0, S = 0, section = 5, fibres = 0, number = 0;
+        int status = 1, N = 0, S = 0, section = 5, fibres = 0, number = 0, held = -1;
         std::vector<float> values(30, -1.0f), displacements(30, -1.0f);
-        READ_SECTION_STRESS_SM(c, 0, status, N, S, 1, section, fibres, values, k.capacity, number, displacements);
+        READ_SECTION_STRESS_SM(c, 0, status, N, S, 1, section, fibres, values, k.capacity, number, displacements,
+                               held);
         ASSERT_EQ(status, 0);
         EXPECT_EQ(N, 2);
         EXPECT_EQ(S, 3);
         EXPECT_EQ(section, 2);
         EXPECT_EQ(fibres, 3);
         EXPECT_EQ(number, 32);
-        READ_SECTION_STRESS_SM(c, 1, status, N, S, 1, section, fibres, values, k.capacity, number, displacements);
+        READ_SECTION_STRESS_SM(c, 1, status, N, S, 1, section, fibres, values, k.capacity, number, displacements,
+                               held);
         EXPECT_EQ(status, 0);
+        EXPECT_EQ(held, k.counted);
         for (int s = 0; s < k.steps; ++s) {
             for (int q = 1; q <= 3; ++q) EXPECT_EQ(values[std::size_t(3 * s + q - 1)], stress(s, 2, q));
             EXPECT_EQ(displacements[std::size_t(3 * s)], float(2000 + s));
@@ -82,9 +86,9 @@ TEST_F(SectionReaders, TheStressesOfOneSectionOverTheSteps)
         EXPECT_FALSE(recio::opened(dyn::SECTION_READ_UNIT));
     }
     // A member that is not in the file.
-    int status = 0, N = 0, S = 0, section = 1, fibres = 0, number = 0;
+    int status = 0, N = 0, S = 0, section = 1, fibres = 0, number = 0, held = 0;
     std::vector<float> v(9), d(9);
-    READ_SECTION_STRESS_SM(c, 0, status, N, S, 3, section, fibres, v, 9, number, d);
+    READ_SECTION_STRESS_SM(c, 0, status, N, S, 3, section, fibres, v, 9, number, d, held);
     EXPECT_EQ(status, -1);
 }
 
@@ -93,23 +97,27 @@ TEST_F(SectionReaders, TheStressesOfOneSectionOverTheSteps)
 // past the section's count is refused.
 TEST_F(SectionReaders, OneFibresHistory)
 {
-    int status = 1, N = 0, S = 0, section = 1, fibres = 0, number = 0;
+    int status = 1, N = 0, S = 0, section = 1, fibres = 0, number = 0, held = -1;
     float big1 = -1.0f, big2 = -1.0f;
     std::vector<float> first(5, 9.0f), second(5, 9.0f);
-    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, 2, section, 1, fibres, first, second, 5, number, big1, big2);
+    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, 2, section, 1, fibres, first, second, 5, number, big1, big2,
+                          held);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(fibres, 1);
     EXPECT_EQ(number, 33);
-    READ_FIBRE_HISTORY_SM(c, 1, status, N, S, 2, section, 1, fibres, first, second, 5, number, big1, big2);
+    READ_FIBRE_HISTORY_SM(c, 1, status, N, S, 2, section, 1, fibres, first, second, 5, number, big1, big2,
+                          held);
     EXPECT_EQ(status, 0);
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(first[std::size_t(s)], stress(s, 3, 1));
         EXPECT_EQ(second[std::size_t(s)], -stress(s, 3, 1));
     }
     EXPECT_EQ(first[3], 9.0f);
+    EXPECT_EQ(held, 3);
     EXPECT_EQ(big1, 231.0f);
     EXPECT_EQ(big2, 231.0f);
-    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, 2, section, 2, fibres, first, second, 5, number, big1, big2);
+    READ_FIBRE_HISTORY_SM(c, 0, status, N, S, 2, section, 2, fibres, first, second, 5, number, big1, big2,
+                          held);
     EXPECT_EQ(status, -1);
 }
 
@@ -117,9 +125,9 @@ TEST_F(SectionReaders, OneFibresHistory)
 TEST_F(SectionReaders, AHeaderWithoutSectionsReadsNothing)
 {
     write_stbm(dir / "stbm_d.dat", 0, true);
-    int status = 0, N = 0, S = 0, section = 1, fibres = 0, number = 0;
+    int status = 0, N = 0, S = 0, section = 1, fibres = 0, number = 0, held = 0;
     std::vector<float> v(9), d(9);
-    READ_SECTION_STRESS_SM(c, 0, status, N, S, 1, section, fibres, v, 9, number, d);
+    READ_SECTION_STRESS_SM(c, 0, status, N, S, 1, section, fibres, v, 9, number, d, held);
     EXPECT_EQ(status, -1);
     EXPECT_FALSE(recio::opened(dyn::SECTION_READ_UNIT));
 }

@@ -106,6 +106,7 @@ TEST_F(Loads, ASectionsStressesAndItsFibres)
     for (int s = 0; s < 3; ++s)
         for (int q = 1; q <= 3; ++q) EXPECT_EQ(w.history[std::size_t(3 * s + q - 1)], smfix::stress(s, 2, q));
     EXPECT_EQ(w.displacements[3], 2001.0f);
+    EXPECT_EQ(w.steps, 3);   // the run stopped after three of its five states
     EXPECT_FLOAT_EQ(w.inverseDt, 100.0f);
     EXPECT_TRUE(w.drawable);
     // Member 2's one section is fibre section 33, which the file does not
@@ -138,6 +139,34 @@ TEST(SectionTiming, TheOutputIntervalOfTheResults)
     }
 }
 
+// A run that stopped after three states of five: the colour map at a time
+// past them colours no cell (the zeros of the buffer are not results), at
+// the last state held it does; a run that wrote every planned state holds
+// them all.
+TEST_F(Loads, OnlyTheStepsTheResultsHoldAreDrawn)
+{
+    const ResultTiming t = result_timing(session);
+    SectionWindowData w;
+    ASSERT_EQ(LoadSectionStress(session, w, 1, 2, 0, 1, t, nullptr), 0);
+    ASSERT_EQ(w.steps, 3);
+    const auto fills = [&](float time) {
+        RecordingCanvas c;
+        DrawFibreStressMapAtTime(c, w, 0, 0, 300, 240, time);
+        return c.of(Drawn::polygon).size();
+    };
+    EXPECT_GT(fills(0.02f), 0u);
+    EXPECT_EQ(fills(0.03f), 0u);
+    EXPECT_EQ(fills(0.04f), 0u);
+
+    smfix::write_stbm(std::filesystem::path(session.folder) / "stbm_d.dat", 5);
+    ASSERT_EQ(LoadSectionStress(session, w, 1, 2, 0, 1, t, nullptr), 0);
+    EXPECT_EQ(w.steps, 5);
+    EXPECT_GT(fills(0.04f), 0u);
+    ASSERT_EQ(LoadFibreStress(session, w, 1, 1, 1, 2, t, nullptr), 0);
+    EXPECT_EQ(w.steps, 5);
+    EXPECT_EQ(w.first[4], smfix::stress(4, 1, 2));
+}
+
 TEST_F(Loads, OneFibresHistory)
 {
     const ResultTiming t = result_timing(session);
@@ -149,7 +178,8 @@ TEST_F(Loads, OneFibresHistory)
         EXPECT_EQ(w.second[std::size_t(s)], -smfix::stress(s, 1, 2));
     }
     EXPECT_EQ(w.firstLargest, 212.0f);
-    EXPECT_FLOAT_EQ(w.duration, 0.05f);
+    EXPECT_EQ(w.steps, 3);                 // the curves end where the results do
+    EXPECT_FLOAT_EQ(w.duration, 0.05f);    // the axis keeps the planned run
     EXPECT_EQ(LoadFibreStress(session, w, 1, 1, 1, 3, t, nullptr), -1);   // section 1 has two fibres
 }
 

@@ -57,6 +57,19 @@ TEST(ElementValues, AddingStoresTheStartValues)
     }
 }
 
+// A change writes only an element the model counts: the slot past the
+// count (room for additions) is refused and stays as it was.
+TEST(ElementValues, AChangePastTheCountIsRefused)
+{
+    pm::PlaneModel p = two_elements();
+    const ElementValues v = element_values(p, ElementForm::isolator, 2, false);
+    const P before = p.m.elemParams[2];
+    EXPECT_FALSE(store_element(p, ElementForm::isolator, 2, false, v));
+    EXPECT_EQ(p.m.nElements, 2);
+    EXPECT_EQ(p.m.elemParams[2], before);
+    EXPECT_EQ(p.m.elemModelType[2], 0);
+}
+
 TEST(ElementValues, ChangingAnIsolatorClearsItsHiddenValuesAndEnds)
 {
     pm::PlaneModel p = two_elements();

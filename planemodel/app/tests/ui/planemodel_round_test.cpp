@@ -49,17 +49,9 @@ struct PlanemodelRound : testing::Test {
         casehub::Session s = smfix::load_case(handoff);
         smfix::Building b = smfix::golden_building();
         ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
-        ui::FrameSpec spec;
-        spec.title = APP_TITLE;
-        spec.menu = planemodel_menu();
-        spec.toolbar = planemodel_toolbar();
-        spec.accelerators = planemodel_keys();
-        spec.icons = planemodel_icons();
-        spec.prompts = planemodel_prompts();
-        frame = std::make_unique<ui::MainFrame>(spec);
+        frame = std::make_unique<ui::MainFrame>(planemodel_frame_spec());
         frame->resize(800, 700);
-        view = new PlanemodelView(program);
-        frame->set_view(view);
+        view = open_planemodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(handoff);
         EXPECT_TRUE(startup.empty());
     }
@@ -122,12 +114,12 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
     view->on_mouse(click(mx, my, ui::MK_SHIFT));
     EXPECT_EQ(program.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);   // one box per file
+    asker.answer(ui::IDOK);   // one box for the Save, a line per file
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    const std::vector<std::string> expected = {"節点を変更しました。",        "部材を変更しました。",
-                                               "インフォメーション 書き込み完了", "形状データ 書き込み完了",
-                                               "R-O,修正Bi 書き込み完了",      "質量データ 書き込み完了",
-                                               "静的荷重No.1 書き込み完了",    "静的荷重No.2 書き込み完了",
+    const std::vector<std::string> expected = {"節点を変更しました。", "部材を変更しました。",
+                                               "インフォメーション 書き込み完了\n形状データ 書き込み完了\n"
+                                               "R-O,修正Bi 書き込み完了\n質量データ 書き込み完了\n"
+                                               "静的荷重No.1 書き込み完了\n静的荷重No.2 書き込み完了\n"
                                                "動的荷重No.1 書き込み完了"};
     EXPECT_EQ(asker.messages(), expected);
 
@@ -173,7 +165,7 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
     view->on_mouse(click(static_cast<int>(p.x[top - 1]), static_cast<int>(p.y[top - 1]), ui::MK_CONTROL));
     EXPECT_TRUE(asker.messages().empty());   // no message box on the way
     EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -224,7 +216,7 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
     EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", "部材を追加しました。"}));
     EXPECT_EQ(program.model.m.nElements, elements);
     ASSERT_EQ(program.model.m.nMembers, 6);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -299,7 +291,7 @@ TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
     EXPECT_FLOAT_EQ(l[5][1], 12.5f);
     EXPECT_FLOAT_EQ(l[5][0], x6);
     EXPECT_FLOAT_EQ(l[4][1], 0.0f);
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -374,7 +366,7 @@ TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
     EXPECT_FLOAT_EQ(in.storyHeights[1], 350.0f);
     EXPECT_EQ(asker.messages().size(), 1u);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -480,7 +472,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     EXPECT_EQ(asker.messages().back(), "要素を変更しました。");
     EXPECT_FLOAT_EQ(m.elemParams[std::size_t(e1 - 1)][10], 77.0f);
 
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
@@ -959,4 +951,73 @@ TEST_F(PlanemodelRound, StressOfSectionsMakesTheWindowASectionWindow)
     ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
     EXPECT_FALSE(view->is_section_window());
     EXPECT_EQ(painted(*view).pixel(2, 2), qRgb(200, 200, 200));
+}
+
+// The elevation tells how its nodes and members are opened: the hint stands
+// in the status bar at the start and again after a section window.
+TEST_F(PlanemodelRound, TheStatusBarTellsHowToPick)
+{
+    view->on_activate(true);
+    EXPECT_EQ(frame->status_text(0), pick_hint());
+    EXPECT_NE(pick_hint().find("Shift"), std::string::npos);
+    EXPECT_NE(pick_hint().find("Ctrl"), std::string::npos);
+    frame->set_status_text(0, "");
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_EQ(frame->status_text(0), pick_hint());
+}
+
+// A changed member naming an element past the count is refused with a
+// message and keeps its element; its "要素情報" refuses the same way rather
+// than changing a slot Save never writes.
+TEST_F(PlanemodelRound, AChangedMemberMustNameAnElementOfTheModel)
+{
+    const int elements = program.model.m.nElements;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        d.set_text(1313, std::to_string(elements + 1));
+        d.press(1446);       // the element dialog: refused, none opens
+        d.press(ui::IDOK);   // refused, the dialog stays
+        EXPECT_FALSE(d.ended());
+        d.set_text(1312, "8");
+        d.set_text(1313, std::to_string(elements));
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 3; ++k) asker.answer(ui::IDOK);
+    MemberDialog dialog(program.model, 1);
+    EXPECT_EQ(dialog.do_modal(), ui::IDOK);
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{MSG_NO_ELEMENT, MSG_NO_ELEMENT, "部材を変更しました。"}));
+    EXPECT_EQ(program.model.m.nElements, elements);
+    EXPECT_EQ(program.model.m.memberElement[0], elements);
+    EXPECT_EQ(program.model.m.memberGroup[0], 8);
+}
+
+// New Window opens a further elevation of the same model, Cascade and Tile
+// arrange the windows, and an edit in one is drawn in every one.
+TEST_F(PlanemodelRound, NewWindowCascadeAndTile)
+{
+    for (int id : std::initializer_list<int>{CMD_NEW_WINDOW, ui::ID_WINDOW_CASCADE, ui::ID_WINDOW_TILE_HORZ}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(frame->action(id), nullptr);
+        EXPECT_TRUE(frame->command_state(id).enabled);
+    }
+    ASSERT_TRUE(frame->run_command(CMD_NEW_WINDOW));
+    ASSERT_EQ(frame->views().size(), 2u);
+    auto* second = dynamic_cast<PlanemodelView*>(frame->active_view());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, view);
+    EXPECT_EQ(&second->program(), &program);
+    EXPECT_EQ(second->title(), "   Option Window");
+    EXPECT_TRUE(frame->run_command(ui::ID_WINDOW_CASCADE));
+    EXPECT_TRUE(frame->run_command(ui::ID_WINDOW_TILE_HORZ));
+    // The second window shows the model's nodes where its own projection
+    // puts them: not the empty picture.
+    const QImage image = painted(*second);
+    const Projected p = project(program.model, second->client_size().cx, second->client_size().cy);
+    ASSERT_FALSE(p.x.empty());
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
 }

@@ -31,8 +31,7 @@ struct BuildLinkCommand : testing::Test {
         fs::copy_file(EXAMPLE, dir / "steel2.inp");
         frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
-        view = new ShearmodelView(program);
-        frame->set_view(view);
+        view = open_shearmodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(smfix::write_case(dir));
         EXPECT_TRUE(startup.empty()) << startup.front();
     }
@@ -84,9 +83,10 @@ TEST_F(BuildLinkCommand, PickConvertAndSave)
     EXPECT_GT(at[1].x - at[0].x, 100.0f);
     asker.clear();
 
-    for (int k = 0; k < 6; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    EXPECT_EQ(asker.messages().size(), 6u);
+    ASSERT_EQ(asker.messages().size(), 1u);   // one box, a line per file
+    EXPECT_EQ(testkit::lines_of(asker.messages()[0]).size(), 6u);
     const std::vector<std::string> structure = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
     ASSERT_GE(structure.size(), 8u);
     EXPECT_EQ(structure[7], "      10      10      10      10       0       4");

@@ -40,8 +40,7 @@ struct ShearmodelRound : testing::Test {
         handoff = smfix::write_case(dir);
         frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
-        view = new ShearmodelView(program);
-        frame->set_view(view);
+        view = open_shearmodel_windows(*frame, program);
         const std::vector<std::string> startup = program.start(handoff);
         EXPECT_TRUE(startup.empty()) << startup.front();
     }
@@ -164,12 +163,12 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD));
     EXPECT_EQ(m.nodeLoads[0][5][0], 50.0f);
 
-    // Save: one message per file; no rule-11/12 spring, no romodl.
-    for (int k = 0; k < 6; ++k) asker.answer(ui::IDOK);
+    // Save: one message, a line per file; no rule-11/12 spring, no romodl.
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    const std::vector<std::string> saved = {"インフォメーション 書き込み完了", "形状データ 書き込み完了",
-                                            "質量データ 書き込み完了", "静的荷重No.1 書き込み完了",
-                                            "静的荷重No.2 書き込み完了", "動的荷重No.1 書き込み完了"};
+    const std::vector<std::string> saved = {"インフォメーション 書き込み完了\n形状データ 書き込み完了\n"
+                                            "質量データ 書き込み完了\n静的荷重No.1 書き込み完了\n"
+                                            "静的荷重No.2 書き込み完了\n動的荷重No.1 書き込み完了"};
     EXPECT_EQ(asker.messages(), saved);
     const std::vector<std::string> sload = testkit::lines_of(testkit::read_file(dir / "sload1.dat"));
     ASSERT_EQ(sload.size(), 2u);
@@ -314,10 +313,11 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
         d.press(ui::IDOK);
         return 0;
     });
-    for (int k = 0; k < 8; ++k) asker.answer(ui::IDOK);
+    for (int k = 0; k < 2; ++k) asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    EXPECT_EQ(asker.messages()[3], " Error!!. file name is blank.");
-    EXPECT_EQ(asker.messages()[4], "質量データ 書き込み禁止");
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], " Error!!. file name is blank.");
+    EXPECT_EQ(testkit::lines_of(asker.messages()[1])[3], "質量データ 書き込み禁止");
     EXPECT_FALSE(fs::exists(dir / "mass.dat"));
     EXPECT_TRUE(fs::exists(dir / "romodl.dat"));
     asker.clear();
@@ -326,9 +326,10 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
         d.press(ui::IDOK);
         return 0;
     });
-    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
-    EXPECT_EQ(asker.messages()[3], "質量データ 書き込み完了");
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(testkit::lines_of(asker.messages()[0])[3], "質量データ 書き込み完了");
     EXPECT_EQ(testkit::read_file(dir / "mass2.dat"), "       1    0.000000\n       2     100.000     100.000\n");
     asker.clear();
 

@@ -1,0 +1,308 @@
+// Shearmodel started again on a case it saved, and run again over a model
+// it holds: the program's frame with its command table and view, every
+// question answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include <QImage>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/shearmodel_view.h"
+#include "builderkit/tests/shear_fixture.h"
+
+using namespace sm::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the program on the case: its frame, view and state.
+struct ProgramRun {
+    explicit ProgramRun(const std::string& handoff, std::vector<std::string>* startup = nullptr)
+    {
+        frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
+        frame->resize(800, 700);
+        view = open_shearmodel_windows(*frame, program);
+        std::vector<std::string> messages = view->start(handoff);
+        if (startup) *startup = messages;
+        else EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    ShearProgram program;
+    std::unique_ptr<ui::MainFrame> frame;
+    ShearmodelView* view = nullptr;
+};
+
+struct ShearmodelSecondRun : testing::Test {
+    void SetUp() override
+    {
+        dir = testkit::scratch();
+        handoff = smfix::write_case(dir);
+    }
+    fs::path dir;
+    std::string handoff;
+};
+
+// Dialogs 234 and 167 and the sheets of a building of `stories` storeys in
+// one frame, every storey 300 cm, 100 kN and the modified bilinear rule
+// with its initial terms (a spring model record per storey).
+void answer_building(ui::ScriptedAsker& asker, int stories)
+{
+    asker.answer_dialog([stories](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        d.set_text(1106, std::to_string(stories));
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 167);
+        d.set_text(1252, "300");
+        d.press(1420);   // every height as the first
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([stories](ui::Dialog& d) {
+        for (int r = 1; r <= stories; ++r) {
+            const auto ids = FrameSheet::spring_row(r);
+            d.set_text(ids[1], "100");
+            d.set_combo_index(ids[3], 4);   // "5:修正BiLinear"
+        }
+        d.press(ui::IDOK);
+        return 0;
+    });
+}
+
+void save(ProgramRun& run)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // one message for the whole Save
+    ASSERT_TRUE(run.frame->run_command(ui::ID_FILE_SAVE));
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(testkit::lines_of(asker.messages()[0]).size(), 7u) << asker.messages()[0];
+}
+
+QImage painted(ShearmodelView& view)
+{
+    QImage image(view.client_size().cx, view.client_size().cy, QImage::Format_RGB32);
+    ui::DC dc(&image);
+    view.on_draw(dc);
+    return image;
+}
+
+int white_pixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// A saved building comes back at the next start: the structure window shows
+// it with its names, springs and masses, and saving it again writes the
+// same files byte for byte.
+TEST_F(ShearmodelSecondRun, ASavedModelIsShownAgainAtTheNextStart)
+{
+    std::map<std::string, std::string> first;
+    {
+        ProgramRun run(handoff);
+        ui::ScriptedAsker asker;
+        answer_building(asker, 3);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+        ASSERT_EQ(run.program.model.nNodes, 4);
+        save(run);
+        for (const char* f : {"info.dat", "struct.dat", "romodl.dat", "mass.dat"}) {
+            ASSERT_TRUE(fs::exists(dir / f)) << f;
+            first[f] = testkit::read_file(dir / f);
+        }
+    }
+    ProgramRun again(handoff);
+    const sm::BuilderModel& m = again.program.model;
+    EXPECT_EQ(m.nNodes, 4);
+    EXPECT_EQ(m.nElements, 3);
+    EXPECT_EQ(m.nMembers, 3);
+    EXPECT_EQ(m.nodeMass[3][0], 100.0f);
+    EXPECT_EQ(m.elemRule[2], 11);
+    EXPECT_EQ(m.springModels[2][0], 0.4429f);
+    EXPECT_EQ(again.program.input.nStories, 3);
+    EXPECT_EQ(again.program.input.modelKind, 1);
+    EXPECT_EQ(sm::slot_name(again.program.input.levelNames, 3), " RFL");
+    EXPECT_EQ(again.program.input.titleLines[3], "Lumped mass VARDO Ver4.10");
+    EXPECT_EQ(again.view->title(), "   Option Window");
+    // Not the white window of an empty start: the grey background and the
+    // frame drawn on it.
+    EXPECT_LT(white_pixels(painted(*again.view)), again.view->client_size().cx * again.view->client_size().cy / 2);
+    save(again);
+    for (const auto& [name, text] : first) EXPECT_EQ(testkit::read_file(dir / name), text) << name;
+}
+
+// A saved structure file cut short is named at the start, and nothing of
+// the saved model is taken: the window stays empty, Save finds no data.
+TEST_F(ShearmodelSecondRun, ADamagedSavedModelIsNamedAndNotTaken)
+{
+    {
+        ProgramRun run(handoff);
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+        save(run);
+    }
+    const std::string text = testkit::read_file(dir / "struct.dat");
+    testkit::write_file(dir / "struct.dat", text.substr(0, text.size() / 2));
+    std::vector<std::string> startup;
+    ProgramRun again(handoff, &startup);
+    ASSERT_EQ(startup.size(), 1u);
+    EXPECT_NE(startup[0].find((dir / "struct.dat").string()), std::string::npos) << startup[0];
+    EXPECT_EQ(again.program.model.nNodes, 0);
+    EXPECT_EQ(again.program.input.nStories, 0);
+    EXPECT_EQ(again.view->title(), NEW_WINDOW_TITLE);
+}
+
+// A second Lumped Mass run over a model on the screen: Cancel on its first
+// dialog, and Cancel back through dialogs 167 and 234 after new counts, both
+// leave the model as it was, shown and saved as before.
+TEST_F(ShearmodelSecondRun, CancelOfASecondRunKeepsTheModel)
+{
+    ProgramRun run(handoff);
+    {
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    const sm::BuilderModel before = run.program.model;
+    ASSERT_EQ(before.nNodes, 3);
+    auto same_model = [&] {
+        const sm::BuilderModel& m = run.program.model;
+        EXPECT_EQ(m.nNodes, before.nNodes);
+        EXPECT_EQ(m.nMembers, before.nMembers);
+        EXPECT_EQ(m.nodeXyz, before.nodeXyz);
+        EXPECT_EQ(m.springModels, before.springModels);
+        EXPECT_EQ(run.program.input.nStories, 2);
+        EXPECT_EQ(sm::slot_name(run.program.input.levelNames, 2), " RFL");
+        EXPECT_EQ(run.view->title(), "   Option Window");
+    };
+    {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1106), "2");
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    same_model();
+    {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.set_text(1106, "5");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 167);
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1106), "5");
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+    }
+    same_model();
+    save(run);
+    const std::vector<std::string> structure = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
+    ASSERT_GE(structure.size(), 8u);
+    EXPECT_EQ(structure[7], "       3       2       2       3       0       0");
+}
+
+// Going back from dialog 167 to dialog 234 and on with more storeys: the
+// roof is named once, at the new top, and the old top has its own name back.
+TEST_F(ShearmodelSecondRun, GoingBackLeavesOneRoofLevel)
+{
+    ProgramRun run(handoff);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "1");
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1142), " RFL");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1141), " 1FL");
+        EXPECT_EQ(d.text(1142), " 2FL");
+        EXPECT_EQ(d.text(1143), " 3FL");
+        EXPECT_EQ(d.text(1144), " RFL");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+}
+
+// The windows of the program: New Window opens a further view of the same
+// model, without a window kind until Structure Window gives it one;
+// Cascade and Tile arrange them; the View menu switches the bars.
+TEST_F(ShearmodelSecondRun, NewWindowCascadeTileAndTheViewMenu)
+{
+    ProgramRun run(handoff);
+    ui::MainFrame& f = *run.frame;
+    EXPECT_EQ(f.menu_titles(), (std::vector<std::string>{ui::pick("ファイル", "&File"), ui::pick("モデル作成", "&Make"),
+                                                          ui::pick("表示", "&View"), ui::pick("ウィンドウ", "&Window"),
+                                                          ui::pick("ヘルプ", "&Help")}));
+    for (int id : std::initializer_list<int>{CMD_NEW_WINDOW, ui::ID_WINDOW_CASCADE, ui::ID_WINDOW_TILE_HORZ, ui::ID_VIEW_TOOLBAR,
+                   ui::ID_VIEW_STATUS_BAR}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(f.action(id), nullptr);
+        EXPECT_TRUE(f.command_state(id).enabled);
+    }
+    {
+        ui::ScriptedAsker asker;
+        answer_building(asker, 2);
+        ASSERT_TRUE(f.run_command(CMD_LUMPED_MASS));
+    }
+    ASSERT_TRUE(f.run_command(CMD_NEW_WINDOW));
+    ASSERT_EQ(f.views().size(), 2u);
+    auto* second = dynamic_cast<ShearmodelView*>(f.active_view());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, run.view);
+    EXPECT_EQ(second->title(), NEW_WINDOW_TITLE);
+    const QImage empty = painted(*second);
+    EXPECT_EQ(white_pixels(empty), empty.width() * empty.height());
+    ASSERT_TRUE(f.run_command(CMD_STRUCTURE_WINDOW));   // the active window
+    EXPECT_EQ(second->title(), "   Option Window");
+    EXPECT_LT(white_pixels(painted(*second)), empty.width() * empty.height() / 2);
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_TILE_HORZ));
+    EXPECT_EQ(f.views().size(), 2u);
+    EXPECT_EQ(&second->program(), &run.program);
+    f.show();
+    ASSERT_TRUE(f.toolbar_visible());
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(f.toolbar_visible());
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(f.status_bar_visible());
+}
