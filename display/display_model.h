@@ -33,7 +33,7 @@ using FibreSectionDisplay = std::array<float, 22>;
 
 // FL_member_danmen: one member section of the information file.
 struct MemberSection {
-    std::int32_t shape = 0;                  // word 0, SECTION_SHAPE_CODE (1..5, else 0 after parsing)
+    std::int32_t shape = 0;                  // word 0, SECTION_SHAPE_CODE (1..6, else 0 after parsing)
     std::int32_t unit = 0;                   // word 1: 1 = millimetres
     std::string name = std::string(26, ' '); // words 2..8
     std::array<float, 8> dims{};             // words 9..16

@@ -52,7 +52,7 @@ void PARSE_SECTION_SIZES(const int& count, std::vector<MemberSection>& sections)
         s.dims.fill(0.0f);
         const std::int32_t code = s.shape;
         s.shape = 0;
-        if (code < 1 || code > 5) continue;
+        if (code < 1 || code > 6) continue;
         s.shape = code;
         float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         numbers_of(s.name, 4, v);
@@ -84,6 +84,14 @@ void PARSE_SECTION_SIZES(const int& count, std::vector<MemberSection>& sections)
             break;
         case 5:
             word(12) = mm ? v[0] * TENTH : v[0];
+            break;
+        case 6:
+            // The T outline's words: web width, depth, the slab's reach
+            // beyond the web on either side, slab thickness.
+            word(12) = v[2] * TENTH;
+            word(13) = v[0] * TENTH;
+            if (v[1] > v[2]) word(14) = word(15) = 0.5f * (v[1] - v[2]) * TENTH;
+            word(16) = v[3] * TENTH;
             break;
         }
     }

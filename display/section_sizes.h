@@ -12,7 +12,7 @@
 namespace dyn::disp {
 
 // PARSE_SECTION_SIZES  For member sections 1..count: clears words 9..16,
-// keeps the shape code 1..5 (any other becomes 0) and reads the numbers of
+// keeps the shape code 1..6 (any other becomes 0) and reads the numbers of
 // the name, separated by commas or blanks (an empty item between two commas
 // is a number not given), into the words of its shape (a, b, c, d the first
 // four numbers; x 0.1 when the numbers are millimetres, unit flag 1):
@@ -24,6 +24,13 @@ namespace dyn::disp {
 //                        each number to its own word (any unit)
 //   4 rectangle          word 12 = a, word 13 = b (x 0.1 for unit 1)
 //   5 solid circle       word 12 = a (x 0.1 for unit 1)
+//   6 T section          (a name beginning "W", NORMALISE_SECTION_NAMES),
+//                        its numbers read as an H section's: a depth,
+//                        b slab width, c web, d slab thickness; word 12 =
+//                        0.1 c, word 13 = 0.1 a, words 14 and 15 = the
+//                        slab's reach beyond the web on either side,
+//                        0.05 (b - c) (0 when b is not above c), word 16 =
+//                        0.1 d (any unit), as the T outline reads them
 // A number the name does not give, or a text that is no number, leaves 0 in
 // its word; nothing in a name stops the load. A count beyond the table reads
 // only the records it holds.

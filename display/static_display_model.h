@@ -73,6 +73,11 @@ struct StaticDisplayModel : DisplayModel {
     Array1<float> member_length;           // M, from the end-node coordinates
     std::int32_t arb_list_length = 0;      // total length of the arbitrary models' lists
     std::vector<std::int32_t> arb_list;    // those lists concatenated in element order
+    // The section count of arbitrary model M (M_TYPE 51..80) at M - 51: the
+    // largest display position of its internal elements, as its model file
+    // gives it; 0 for a model the file does not define. The member-force
+    // file holds that many records of each of the model's members.
+    std::array<std::int32_t, 30> arbitrary_sections{};
 
     std::int32_t element_all_count() const { return element_count + section_entry_count; }
 

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "display/section_names.h"
 #include "display/section_sizes.h"
+#include "display/solid_points.h"
 
 using namespace dyn::disp;
 
@@ -29,7 +31,12 @@ TEST(ParseSectionSizes, Table)
         {5, 1, "250,,", 5, {{12, 25.0f}}},
         {5, 0, ",250,", 5, {}},                         // an empty first item
         {4, 0, "abc,def,,", 4, {}},                     // no readable number
-        {6, 1, "1,2,3", 0, {}},
+        // A T section ("W" names): depth, slab width, web, slab thickness,
+        // always tenths; the slab reaches (200 - 8) / 2 mm beyond the web.
+        {6, 1, "400,200,8,13,,", 6, {{12, 0.8f}, {13, 40.0f}, {14, 9.6f}, {15, 9.6f}, {16, 1.3f}}},
+        {6, 0, "400,200,,,", 6, {{13, 40.0f}, {14, 10.0f}, {15, 10.0f}}},   // no web, no slab thickness
+        {6, 1, "300,,,", 6, {{13, 30.0f}}},
+        {7, 1, "1,2,3", 0, {}},
         {100, 1, "1,2,3", 0, {}},
         {0, 1, "1,2,3", 0, {}},
     };
@@ -57,4 +64,40 @@ TEST(ParseSectionSizes, CountBeyondTheTable)
     EXPECT_EQ(sections[1].dims[3], 10.0f);
     PARSE_SECTION_SIZES(-1, sections);
     EXPECT_EQ(sections[1].dims[3], 10.0f);
+}
+
+// A "W" name keeps its T shape through the start-up's two passes, and the
+// T outline drawn from its words is the section the name gives: 400 deep,
+// a 200 x 13 slab on an 8 web (cm, outline scale 1).
+TEST(ParseSectionSizes, WNameDrawsAsItsT)
+{
+    std::vector<MemberSection> s(1);
+    s[0].shape = 3;
+    s[0].unit = 1;
+    s[0].name = "W-400x200x8x13";
+    s[0].name.resize(26, ' ');
+    NORMALISE_SECTION_NAMES(1, s);
+    PARSE_SECTION_SIZES(1, s);
+    ASSERT_EQ(s[0].shape, 6);
+    // The outline record holds the section words 9..16 from its place 3 on.
+    std::array<float, 12> record{};
+    record[0] = float(s[0].shape);
+    for (int k = 3; k <= 10; ++k) record[std::size_t(k)] = s[0].word(k + 6);
+    std::array<float, 48> out{};   // the outline routines ask room for twice their points
+    int n = 0;
+    OUTLINE_T(n, out, 1.0f, record, DRAW_CENTROID);
+    ASSERT_EQ(n, 8);
+    float ymin = 1e9f, ymax = -1e9f, zmin = 1e9f, zmax = -1e9f;
+    for (int k = 0; k < n; ++k) {
+        ymin = std::min(ymin, out[std::size_t(3 * k + 1)]);
+        ymax = std::max(ymax, out[std::size_t(3 * k + 1)]);
+        zmin = std::min(zmin, out[std::size_t(3 * k + 2)]);
+        zmax = std::max(zmax, out[std::size_t(3 * k + 2)]);
+    }
+    EXPECT_FLOAT_EQ(ymax - ymin, 20.0f);   // slab width
+    EXPECT_FLOAT_EQ(zmax - zmin, 40.0f);   // depth
+    // The web: points 5 to 8, 0.8 wide, from the slab's underside 1.3 below
+    // the top down to the bottom.
+    EXPECT_FLOAT_EQ(out[3 * 4 + 1] - out[3 * 6 + 1], 0.8f);
+    EXPECT_NEAR(zmax - out[3 * 4 + 2], 1.3f, 1e-5f);
 }

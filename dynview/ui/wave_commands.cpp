@@ -223,6 +223,7 @@ void open_story_shear(Program& p, CDynviewView& v)
     if (rc == 0) ui::message_box("Error! Input data error. ");
     if (rc == -1) ui::message_box("Error! The required members did not find in the structure. ");
     if (rc <= 0) return;
+    if (const std::string note = picture->graph.drift_note(); !note.empty()) ui::message_box(note);
     v.display_mode = 2;
     if (!v.take_slot(KIND_GRAPH)) return;
     const StoryResultData data = story_result_data(p.store.model, p.store.node_count, p.store.member_count,

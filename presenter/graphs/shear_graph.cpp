@@ -52,10 +52,14 @@ int CDynviewshear::SelectStoryMembers(const StorySelection& s, std::span<const s
     }
     int q = 0, r = 0;
     std::fill(std::begin(shown_story), std::end(shown_story), 0);
+    stories_without_drift.clear();
     for (int k = 0; k < l.listed; ++k) {
         int c = 1;
         SELECT_STORY_MEMBERS(c, member_count, codes, std::span<std::int32_t>(members_).subspan(static_cast<std::size_t>(q)),
                              s.member_class, s.direction, s.grid_line, stories[k]);
+        const auto first = members_.begin() + q;
+        if (c > 0 && std::none_of(first, first + c, [](std::int32_t e) { return e > 0; }))
+            stories_without_drift.push_back(stories[k]);
         if (c > 0) {
             q += c;
             shown_story[r] = stories[k];
@@ -68,6 +72,17 @@ int CDynviewshear::SelectStoryMembers(const StorySelection& s, std::span<const s
     story_count = r;
     member_total = q;
     return q;
+}
+
+std::string CDynviewshear::drift_note() const
+{
+    if (stories_without_drift.empty()) return {};
+    std::string list;
+    for (const int story : stories_without_drift) list += (list.empty() ? "" : ", ") + std::to_string(story);
+    const bool one = stories_without_drift.size() == 1;
+    return std::string(one ? " No member of story " : " No member of stories ") + list +
+           " has a code ending in 1 (the part that carries the story's shear): " +
+           (one ? "its shear and drift are" : "their shears and drifts are") + " not computed and stay 0. ";
 }
 
 bool CDynviewshear::PrepareStoryData(int n, float dt, const StoryResultData& data)

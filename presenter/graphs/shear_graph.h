@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/canvas.h"
@@ -54,6 +55,13 @@ public:
     float marker_drift = 0.0f, marker_shear = 0.0f;
     int extent_x = 0, extent_y = 0, origin_x = 0, origin_y = 0;
     float scale_x = 0.0f, scale_y = 0.0f;
+    // The selected stories none of whose members has a code ending in 1:
+    // no member of theirs carries the story's shear, so no drift is taken
+    // over them and their curve stays at the origin.
+    std::vector<int> stories_without_drift;
+    // The words that say so, for the window's command to show; empty when
+    // every selected story has such a member.
+    std::string drift_note() const;
     const std::vector<std::int32_t>& members() const { return members_; }
     const std::vector<float>& history() const { return history_; }
 

@@ -58,6 +58,7 @@ int ARBITRARY_LAYOUT(std::span<const std::int32_t> kinds, std::span<const std::i
 void READ_ARBITRARY_MODELS(const DynCase& c, DynResultStore& store, int& status)
 {
     store.arbitrary_model_point_kind.fill(1);
+    store.model.arbitrary_sections.fill(0);
     status = 1;
     if (c.files.input_flag(KIND_SCOM_M) != 1 || !load_solver_case_table(c)) return;
     int max_index = 0, error = 0;
@@ -94,6 +95,7 @@ void READ_ARBITRARY_MODELS(const DynCase& c, DynResultStore& store, int& status)
         const int largest = ARBITRARY_LAYOUT(std::span<const std::int32_t>(t.arbitrary_model_kinds[row].data(), n),
                                              positions, t.arbitrary_model_layout[row]);
         store.arbitrary_model_point_kind[row] = n >= 1 ? dyn::STATION_KIND_OF_LARGEST_POSITION(largest) : 1;
+        if (row < store.model.arbitrary_sections.size()) store.model.arbitrary_sections[row] = n >= 1 ? largest : 0;
         const std::int32_t outputs = std::clamp(m.model_code, 0, 5);
         t.arbitrary_model_output_count[row] = outputs;
         for (std::size_t k = 1; k <= 5; ++k) t.arbitrary_model_outputs[row][k - 1] = m.model_param(k);

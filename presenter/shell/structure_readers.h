@@ -20,7 +20,9 @@ inline constexpr int KIND_SCOM_M = 65;
 // internal element kinds (7 stored as 1, 8 as 6) and length fractions, the
 // layout by position along the member (the kind at each position, the
 // second position moved behind the last when there are three or more), the
-// point kind by the largest position (3 -> kind 3, 4 -> 2, 5 -> 4, else 1),
+// point kind by the largest position (3 -> kind 3, 4 -> 2, 5 -> 4, else 1)
+// and that position as the model's section count (model.arbitrary_sections,
+// every count starting at 0),
 // the output items and the first of them; arbitrary_fibre_max raised to the
 // largest count of fibre (kind 2) items of one model. Every point kind
 // starts at 1. The file is read through the structure model's reader of

@@ -100,6 +100,16 @@ MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResul
     return m;
 }
 
+void SHOW_Z_MOMENTS_WITH_THEIR_SIGN(MemberInfo& m)
+{
+    if (!(m.code == 1 || m.code > 10)) return;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k == 1 && (m.code == 13 || m.code == 33)) continue;
+        float& z = m.values.current[2][k];
+        if (z != 0.0f) z = -z;
+    }
+}
+
 MemberCsvValues MemberCsv(const MemberInfo& m)
 {
     MemberCsvValues v;

@@ -51,6 +51,13 @@ MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& valu
 // as `time`.
 MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
                          int step, float time);
+// The static member-force file holds the moment about the member z axis
+// with its sign reversed (item 4 of "stsp_s"); the static presenter's
+// dialog names the value Mz and shows the moment itself: the current z
+// values of a member that carries moments (code 1 and above 10) negated,
+// but the centre of codes 13 and 33, whose record there holds state
+// values. The maxima are magnitudes and stay.
+void SHOW_Z_MOMENTS_WITH_THEIR_SIGN(MemberInfo& m);
 MemberCsvValues MemberCsv(const MemberInfo& m);
 
 // Dialog 152's values.

@@ -120,10 +120,12 @@ dyn::disp::DisplayCase display_case_of(const casehub::Session& s)
 }
 
 void READ_SCOM_M(const casehub::Session& s, std::array<std::int32_t, SCOM_MODEL_ENTRIES>& station_kind,
-                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status)
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status,
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>* sections)
 {
     station_kind.fill(1);
     value.fill(0);
+    if (sections) sections->fill(0);
     status = 1;
     if (s.flag_a(dyn::KIND_SCOM_M) != 1 || !dyn::LOAD_CASE_FILE_TABLE(s.control_path)) return;
     int max_index = 0, error = 0;
@@ -139,6 +141,7 @@ void READ_SCOM_M(const casehub::Session& s, std::array<std::int32_t, SCOM_MODEL_
                 const dyn::SCompModel& m = models[row];
                 station_kind[row] = m.n_internal >= 1 ? dyn::STATION_KIND_OF_LARGEST_POSITION(m.max_internal_number) : 1;
                 value[row] = m.model_param(1);
+                if (sections && m.n_internal >= 1) (*sections)[row] = m.max_internal_number;
             }
         }
     }
@@ -153,7 +156,7 @@ void READ_INITIAL_DATA(const casehub::Session& s, const dyn::ResultCase& c, cons
     // The solvers' reader of the model file takes unit 5, which the
     // structure file holds from its counts on.
     int scom_status = 0;
-    READ_SCOM_M(s, model.scom_station_kind, model.scom_value, scom_status);
+    READ_SCOM_M(s, model.scom_station_kind, model.scom_value, scom_status, &model.display.arbitrary_sections);
     int n = 0, e = 0, m = 0, b = 0, l = 0, r = 0;
     READ_STRUCT_SIZES(c, n, e, m, b, l, r, status);
     if (status != 0) return;

@@ -89,12 +89,16 @@ dyn::disp::DisplayCase display_case_of(const casehub::Session& s);
 // first; then for each model the file defines, its station kind from the
 // largest result position of its internal elements
 // (dyn::STATION_KIND_OF_LARGEST_POSITION; no internal element: 1) and its
-// first output item. A case that does not list the file for input, a file
-// that does not open or one the reader refuses leaves the defaults.
+// first output item; with `sections`, that largest position as the
+// model's section count there (0 first; the static member-force file holds
+// that many records of each of the model's members). A case that does not
+// list the file for input, a file that does not open or one the reader
+// refuses leaves the defaults.
 // status  out  0 read; 1 not listed, no case control file, or no open;
 //              2 refused (the reader's log says why).
 void READ_SCOM_M(const casehub::Session& s, std::array<std::int32_t, SCOM_MODEL_ENTRIES>& station_kind,
-                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status);
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>& value, int& status,
+                 std::array<std::int32_t, SCOM_MODEL_ENTRIES>* sections = nullptr);
 
 // READ_INITIAL_DATA  The counts of the structure file (READ_STRUCT_SIZES),
 // the arbitrary models' tables (READ_SCOM_M, into the model), then the

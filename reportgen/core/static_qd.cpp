@@ -76,8 +76,12 @@ void STSP_S_RECORD_SHAPES(const ReportModel& m, std::vector<int32_t>& element_ty
     for (std::size_t i = 0; i < members && i < member_element.size(); ++i) {
         const int32_t e = member_element[i];
         if (e < 1 || std::size_t(e) > m_type.size() || std::size_t(e) > layout.size()) continue;
-        element_type[i] = dyn::element_type_of_model(m_type[std::size_t(e - 1)]);
-        sections[i] = std::max(2, dyn::disp::section_points_of(layout[std::size_t(e - 1)]));
+        const std::int32_t t = m_type[std::size_t(e - 1)];
+        element_type[i] = dyn::element_type_of_model(t);
+        // An arbitrary member has the records of its model's sections, which
+        // may be more than the points of its pattern.
+        sections[i] = t >= 51 && t <= 70 ? m.display.arbitrary_sections[std::size_t(t - 51)]
+                                         : std::max(2, dyn::disp::section_points_of(layout[std::size_t(e - 1)]));
     }
 }
 

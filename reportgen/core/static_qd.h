@@ -41,7 +41,8 @@ void READ_STSP_S(const dyn::ResultCase& c, int& mode, const int& slot, const int
 // STSP_S_RECORD_SHAPES  Per member (from index 0) the element type code
 // and the section count that fix its records per step in stsp_s, as the
 // static solver writes them: the type of its element's M_TYPE and its
-// section points (at least 2); a member whose element the model lacks
+// section points (at least 2), for an arbitrary model its section count
+// (display.arbitrary_sections); a member whose element the model lacks
 // gets type 0 and 2 sections.
 void STSP_S_RECORD_SHAPES(const ReportModel& m, std::vector<int32_t>& element_type, std::vector<int32_t>& sections);
 

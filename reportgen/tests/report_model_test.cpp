@@ -5,6 +5,8 @@
 // 0, 300 and 600 cm centred by 300, the levels moving with them) and the
 // running sums of the heights.
 #include "reportgen/core/report_model.h"
+#include "reportgen/core/static_qd.h"
+#include "structure/output/result_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +244,31 @@ TEST_F(ReportModelRead, ArbitraryElementsTakeTheirModelsStationKinds)
     EXPECT_EQ(std::vector<int32_t>(m.point_kind().begin(), m.point_kind().end()),
               (std::vector<int32_t>{1, 2, 3, 4, 1, 3}));
     EXPECT_EQ(std::vector<int32_t>(m.m_type().begin(), m.m_type().end()), (std::vector<int32_t>{1, 52, 53, 55, 54, 12}));
+    // The static member-force file holds as many records of an arbitrary
+    // member as its model's largest position, of the others as their
+    // stations; the undefined model 54 none of its own (the file's two).
+    std::vector<int32_t> types, sections;
+    rg::STSP_S_RECORD_SHAPES(m, types, sections);
+    EXPECT_EQ(sections, (std::vector<int32_t>{2, 4, 3, 5, 0, 3}));
+    EXPECT_EQ(statsolve::STSP_RECORD_COUNT(types[4], sections[4]), 2);
+}
+
+// A model of seven result positions shows the member's two ends, while the
+// member-force file holds its seven records.
+TEST_F(ReportModelRead, ArbitraryModelOfMoreThanFiveSectionsKeepsItsRecordCount)
+{
+    const std::string file = "1\none model\n1 52\n" + scom_model(52, {1, 7}, 1);
+    load(PORTAL_ARBITRARY, INFO, true, file.c_str());
+    std::vector<float> levels = {0.0f, 300.0f, 600.0f};
+    rg::ReportModel m;
+    int status = -9;
+    rg::READ_INITIAL_DATA(session, results, {1, 1, 1}, 0, 0.0f, levels, m, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(m.point_kind()[1], 1);
+    std::vector<int32_t> types, sections;
+    rg::STSP_S_RECORD_SHAPES(m, types, sections);
+    EXPECT_EQ(sections[1], 7);
+    EXPECT_EQ(statsolve::STSP_RECORD_COUNT(types[1], sections[1]), 7);
 }
 
 TEST_F(ReportModelRead, ArbitraryModelFileMissingOrRefusedLeavesTwoStations)

@@ -169,10 +169,14 @@ void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int&
     for (std::size_t i = 1; i <= at(n_member); ++i) {
         const std::int32_t e = md.member_element(i);
         const bool known = e >= 1 && at(e) <= md.element_model_type.size();
-        types[i - 1] = known ? md.element_model_type(at(e)) : 0;
+        const int t = known ? md.element_model_type(at(e)) : 0;
+        types[i - 1] = t;
         points[i - 1] = known ? std::max(2, dyn::disp::section_points_of(md.element_layout_kind(at(e)))) : 2;
-        members[i - 1].element_type = element_type_of(types[i - 1]);
-        members[i - 1].sections = points[i - 1];
+        members[i - 1].element_type = element_type_of(t);
+        // An arbitrary member has the records of its model's sections, which
+        // may be more than the positions its pattern shows.
+        const bool arbitrary = t >= 51 && t <= 70;
+        members[i - 1].sections = arbitrary ? md.arbitrary_sections[at(t - 51)] : points[i - 1];
     }
     const int o = statsolve::READ_SECTION_FORCES_STATIC(STEP_UNIT, members);
     // The reader sizes a member's records before it reads them, and stops
@@ -186,12 +190,15 @@ void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int&
     }
     for (std::size_t i = 0; i < whole; ++i) {
         const auto& recs = members[i].records;
-        const std::size_t n = std::min<std::size_t>(recs.size(), SECTION_POINTS_PER_MEMBER);
+        // The slots the member's pattern shows; records of inner sections
+        // beyond them are read past.
+        const std::size_t n = std::min({recs.size(), SECTION_POINTS_PER_MEMBER, at(points[i])});
         if (n == 0) continue;
         const std::size_t base = start + i * SECTION_POINTS_PER_MEMBER;
         // The file goes i-end, j-end, then the inner sections from the i-end.
         const auto slot_of = [&](std::size_t r) { return r == 0 ? 0 : r == 1 ? n - 1 : r - 1; };
-        for (std::size_t r = 0; r < n; ++r) {
+        for (std::size_t r = 0; r < recs.size(); ++r) {
+            if (r >= 2 && r - 1 >= n - 1) break;
             const std::size_t slot = base + slot_of(r);
             arrays.code[slot] = recs[r].code;
             for (std::size_t k = 0; k < 7; ++k) arrays.values[k][slot] = recs[r].v[k];

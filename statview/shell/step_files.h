@@ -81,7 +81,10 @@ struct SpringArrays {
 // every member as the solver wrote them for its element type, with the
 // state values the solver scaled down restored. Slots along the member:
 // the i-end in slot 0, the j-end in the last slot of the member's section
-// points, the inner sections between in file order. A spring (types 3 to 6)
+// points, the inner sections between in file order. An arbitrary member
+// has as many records as its model has sections (model.arbitrary_sections,
+// as the solver writes them); those of inner sections beyond the slots of
+// its pattern are read past. A spring (types 3 to 6)
 // shows its first record's item 2 in slots 0 and 1 and its state value in
 // slot 2; a buckling member (types 13, 33) its restored state value in slot
 // 2 of item 2 and the item 5 of its ends in slots 1 and 2 of item 5.

@@ -291,6 +291,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     if (rc == -1) ui::message_box("Error! The required members did not find in the structure. ");
     if (rc == -2) ui::message_box("Sorry! Memory allocation failure.");
     if (rc <= 0) return false;
+    if (const std::string note = picture->graph.drift_note(); !note.empty()) ui::message_box(note);
     if (!v.take_slot(KIND_GRAPH)) return false;
     // The steps both stores hold; the history's pair 0 is the unloaded
     // structure at the origin, pair s the state after load step s.

@@ -104,8 +104,9 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
         return false;
     }
     const int step = current_load_step(v);
-    const dynview::MemberInfo info =
+    dynview::MemberInfo info =
         dynview::SetMemberInfo(p.model.model, member_results(p.store), member, v.loaded_steps, step, float(step));
+    dynview::SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
     CDIGmempik dlg(info, [info](const std::string& path) {
         MemberTable t;
         t.member = info.member;

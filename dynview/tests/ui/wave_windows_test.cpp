@@ -760,6 +760,23 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
         for (int x = 0; x < 1190; x += 3) black += dark(page.pixel(x, y));
     EXPECT_GT(black, 500);
     EXPECT_EQ(page.pixel(1185, 842), ui::rgb(255, 255, 255));
+
+    // Story 3's columns made parts ending in 2: the window still opens for
+    // stories 1 and 3, and says that story 3 has no shear and drift.
+    for (int k = 0; k < 6; ++k) codes(std::size_t(columns[2][k])) -= 1;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_STORY_2, "3");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
+    EXPECT_EQ(script.messages().back(), " No member of story 3 has a code ending in 1 (the part that carries the "
+                                        "story's shear): its shear and drift are not computed and stay 0. ");
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    auto& third = dynamic_cast<ShearPicture&>(static_cast<GraphWindow*>(v->content())->graph()).graph;
+    ASSERT_EQ(third.story_count, 2);
+    for (int t = 0; t < n; ++t) EXPECT_EQ(third.history()[2 * std::size_t(n + t) + 1], 0.0f) << t;
 }
 
 }  // namespace

@@ -202,6 +202,79 @@ TEST(InfoFile, TheDisplayReadsWhatTheBuilderWrote)
     EXPECT_FLOAT_EQ(m.floors[0].thickness, 15.0f);
 }
 
+// Three X lines and 25 Y lines (their lists run over two lines of twenty):
+// every zone index and further integer of the lines comes back to its own
+// line, and the display, which reads the lists past, finds the node records
+// behind them.
+TEST(InfoFile, ZoneListsOfUnequalLineCountsComeBackInTheirOrder)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = info_case(dir);
+    mw::ModelStore s;
+    grid_model(s);
+    s.counts.n_x_line = 3;
+    s.counts.n_y_line = 25;
+    s.counts.n_x_span = 2;
+    s.counts.n_y_span = 24;
+    ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);   // the tables anew, cleared
+    s.storey_table[2].extra[1] = 7;
+    for (int j = 1; j <= 3; ++j) {
+        s.grid_zone_table.words[std::size_t(190 + j)] = 10 + j;
+        s.grid_x_lines[std::size_t(j - 1)].extra[0] = 20 + j;
+        s.grid_x_lines[std::size_t(j - 1)].extra[1] = 30 + j;
+    }
+    for (int j = 1; j <= 25; ++j) {
+        s.grid_zone_table.words[std::size_t(690 + j)] = 100 + j;
+        s.grid_y_lines[std::size_t(j - 1)].extra[0] = 200 + j;
+        s.grid_y_lines[std::size_t(j - 1)].extra[1] = 300 + j;
+    }
+    for (int j = 1; j <= 3; ++j) s.grid_zone_table.words[std::size_t(1190 + j)] = 50 + j;
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    ASSERT_EQ(report.result, 0) << report.message;
+
+    mw::ModelStore t;
+    mw::ReadReport read;
+    mw::load_structure(c, t, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    mw::load_info_file(c, t, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    ASSERT_EQ(t.counts.n_x_line, 3);
+    ASSERT_EQ(t.counts.n_y_line, 25);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(t.grid_zone_table.words[std::size_t(190 + j)], 10 + j) << j;
+        EXPECT_EQ(t.grid_x_lines[std::size_t(j - 1)].extra[0], 20 + j) << j;
+        EXPECT_EQ(t.grid_x_lines[std::size_t(j - 1)].extra[1], 30 + j) << j;
+        EXPECT_EQ(t.grid_zone_table.words[std::size_t(1190 + j)], 50 + j) << j;
+    }
+    for (int j = 1; j <= 25; ++j) {
+        EXPECT_EQ(t.grid_zone_table.words[std::size_t(690 + j)], 100 + j) << j;
+        EXPECT_EQ(t.grid_y_lines[std::size_t(j - 1)].extra[0], 200 + j) << j;
+        EXPECT_EQ(t.grid_y_lines[std::size_t(j - 1)].extra[1], 300 + j) << j;
+    }
+    EXPECT_EQ(t.storey_table[2].extra[1], 7);
+
+    const fs::path view = scratch();
+    for (const char* f : {"struct.dat", "info.dat"}) fs::copy_file(dir / f, view / f);
+    const dyn::disp::DisplayCase d =
+        dfix::load_case(dfix::write_case(view, "S", {{"struct", "struct.dat"}, {"info", "info.dat"}}));
+    dyn::disp::OPEN_DISPLAY_LOG(d);
+    dyn::disp::DisplayModel m;
+    m.node_count = 4;
+    m.element_count = 3;
+    m.member_count = 4;
+    m.allocate();
+    int pass = 0, records = 0;
+    dyn::disp::READ_INFO_FILE(d, pass, m, records);
+    if (pass == 1) dyn::disp::READ_INFO_FILE(d, pass, m, records);
+    recio::close(dyn::disp::DISPLAY_LOG_UNIT);
+    EXPECT_EQ(m.node_display_flag(3), 1);
+    EXPECT_EQ(m.node_display_flag(2), 0);
+    ASSERT_GE(m.member_sections.size(), 1u);
+    EXPECT_EQ(m.member_sections[0].shape, 3);
+    EXPECT_EQ(m.counts.floor_count, 2);
+}
+
 TEST(InfoFile, DefaultsAndFilesThatStopEarly)
 {
     const fs::path dir = scratch();

@@ -35,6 +35,38 @@ TEST(ShearGraph, SelectionListsTheStoriesThatHaveMembers)
     EXPECT_EQ(g.members(), (std::vector<std::int32_t>{2, 1}));
 }
 
+// Storey 4's only member is a column part ending in 2: nothing of the
+// storey carries its shear, so its drift is not taken, and the graph says
+// so while storey 1 keeps its curve.
+TEST(ShearGraph, StoryWithoutAShearCarryingPartIsNamed)
+{
+    const TwoStoreys m;
+    dynview::CDynviewshear g;
+    dynview::StorySelection s;
+    s.story[0] = 1;
+    s.story[1] = 4;
+    ASSERT_EQ(g.SelectStoryMembers(s, m.codes), 2);
+    EXPECT_EQ(g.stories_without_drift, (std::vector<int>{4}));
+    EXPECT_EQ(g.drift_note(), " No member of story 4 has a code ending in 1 (the part that carries the story's "
+                              "shear): its shear and drift are not computed and stay 0. ");
+    ASSERT_TRUE(g.PrepareStoryData(2, 1.0f, m.data()));
+    ASSERT_EQ(g.history().size(), 8u);
+    EXPECT_FLOAT_EQ(g.history()[2], 50.0f);   // storey 1 after the step: shear 50, drift 1 cm
+    EXPECT_FLOAT_EQ(g.history()[3], 1.0f);
+    EXPECT_EQ(g.history()[6], 0.0f);          // storey 4
+    EXPECT_EQ(g.history()[7], 0.0f);
+
+    // Every storey with a part ending in 1: no note.
+    s.story[1] = 2;
+    ASSERT_EQ(g.SelectStoryMembers(s, m.codes), 2);
+    EXPECT_TRUE(g.stories_without_drift.empty());
+    EXPECT_EQ(g.drift_note(), "");
+    // Two such storeys are named together.
+    g.stories_without_drift = {3, 4};
+    EXPECT_EQ(g.drift_note(), " No member of stories 3, 4 has a code ending in 1 (the part that carries the "
+                              "story's shear): their shears and drifts are not computed and stay 0. ");
+}
+
 TEST(ShearGraph, DriftAngleLabelsInThousandthsAndMarkerHeldAtTheEnd)
 {
     const TwoStoreys m;

@@ -160,6 +160,9 @@ TEST_F(ControlCase, ArbitraryModelsByNumber)
     EXPECT_EQ(t.arbitrary_model_layout[0][1], 2);
     EXPECT_EQ(s.arbitrary_model_point_kind[0], 1);
     EXPECT_EQ(s.arbitrary_model_point_kind[1], 1);
+    // Its largest position is its section count; model 52 is not defined.
+    EXPECT_EQ(s.model.arbitrary_sections[0], 2);
+    EXPECT_EQ(s.model.arbitrary_sections[1], 0);
     EXPECT_EQ(s.arbitrary_fibre_max, 3);   // two fibre items: the floor of 3 holds
     EXPECT_EQ(t.arbitrary_model_output_count[0], 0);
 }

@@ -421,7 +421,12 @@ std::int32_t build_model(StaticRunState& r)
     dyn::CLEAR_MEMBER_STATE(r.members, Parameter.memb);
     r.section_state.assign(5 * memb, 0);
     r.damper_display.assign(2 * memb, 0.0);
+    // The section count of each arbitrary model is its record's largest
+    // display position: the member-force file writes that many records of
+    // the model's members, and the live display shows as many positions.
     r.model_sections.assign(20, 0);
+    for (std::size_t k = 1; k <= r.scom.size() && k <= r.model_sections.size(); ++k)
+        r.model_sections[k - 1] = std::max<std::int32_t>(r.scom(k).max_internal_number, 0);
     r.link_state.assign(memb);
 
     dyn::SELECT_MEMBER_AXIS(Control.IT_ANALYS, Parameter, r.members, Vec1<const double>(r.end_axes));

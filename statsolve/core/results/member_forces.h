@@ -24,8 +24,10 @@ namespace statsolve {
 // type one record per section, end i (w1), end j (w2), inner sections
 // (w3..): N, My, -Mz, ratio, Qy, Qz, Mx. Ratios by PLASTICITY_VALUE with
 // the element's ANP, AMPY, AMPZ. sections: the member model's section
-// count (arbitrary models); the record holds three sections of forces, so
-// records of a fourth and fifth section are zeros.
+// count (arbitrary models: the largest display position of the model, one
+// record per section however many); the member record holds three
+// sections of forces, so the records of a fourth and further section are
+// zeros.
 MemberSectionForces member_section_records(const dyn::MemberData& member, const dyn::ElementData& element,
                                            Vec1<const std::int32_t> w, const int& sections);
 

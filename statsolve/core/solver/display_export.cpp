@@ -79,7 +79,12 @@ void EXPORT_MEMBER_DISPLAY_STATIC(const Array1<dyn::MemberData>& members, const 
         }
         int n = display_sections(t);
         if (t >= 51 && t <= 70) {
-            n = model_sections(static_cast<std::size_t>(md.n_model - 50));
+            const std::int32_t slot = md.n_model - 50;
+            n = slot >= 1 && static_cast<std::size_t>(slot) <= model_sections.size()
+                    ? model_sections(static_cast<std::size_t>(slot)) : 0;
+            // A member has five display positions: a model of six or more
+            // sections shows its two ends, as the presenters draw it.
+            if (n > 5) n = 2;
             v.kind(static_cast<std::size_t>(m)) = n == 3 ? 3 : (n == 4 ? 2 : n - 1);
             if (n <= 0) continue;
         }

@@ -37,8 +37,9 @@ struct MemberView {
 //   2-5, 9, 10  positions 1, 2 = section forces 1, 2, 3, ratio 0, state =
 //           its third section-state word;
 //   18, 19  three positions, state 0 at 1 and 3, section_state(1) at 2;
-//   51-70   n = its model's section count; kind 3 for n = 3, 2 for 4, else
-//           n - 1; nothing more for n <= 0;
+//   51-70   n = its model's section count (a count above 5 shows the two
+//           ends, n = 2); kind 3 for n = 3, 2 for 4, else n - 1; nothing
+//           more for n <= 0;
 //   others  2 positions (3 for 12, 14, 17; none for 0).
 // Section s of n goes to position 1 (s = 1), n (s = 2) or s - 1: N, My, -Mz,
 // its state word, and the ratio (N/n_ref)² + √((My/my_ref)² + (Mz/mz_ref)²)

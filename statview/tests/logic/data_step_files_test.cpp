@@ -256,6 +256,66 @@ TEST_F(StepFiles, EmptySectionFileHasNothingToShow)
     EXPECT_EQ(status, -1);   // member 1 is not in the list
 }
 
+// A column of one arbitrary member (model 51, one elastic internal element
+// over its length) under an axial load P raised in four steps; the model
+// gives the element display position `position`, so the solver writes that
+// many section records of the member per load step. Every step reads back
+// in step, whatever the count: the ends hold the axial force the step
+// reached (tension positive) and the slots past the pattern are not
+// written.
+TEST_F(StepFiles, ArbitraryMemberRecordsOfEverySectionCountReadInStep)
+{
+    constexpr double P = 80.0;
+    struct Row {
+        int position;
+        std::size_t slots;   // slots the pattern shows
+    };
+    for (const Row r : {Row{2, 2}, Row{3, 3}, Row{5, 5}, Row{6, 2}, Row{8, 2}}) {
+        SCOPED_TRACE(testing::Message() << "position " << r.position);
+        statfix::reset_all();
+        dir = scratch();
+        std::ostringstream model;
+        model << "1\none elastic element\n1 51\ncolumn\n51 1\n1\n1.0\n-1 -2 -3 -4 -5 -6\n-7 -8 -9 -10 -11 -12\n"
+              << r.position << "\n0 0 0 0 0 0\n";
+        write_file(dir / "scom.dat", model.str());
+        c = StaticCase{};
+        c.structure = "1\narbitrary column\n2 1 1 1 0 0\n1 0 0 0 0\n2 0 0 300 0\n1 -1 -1 -1 -1 -1 -1\n"
+                      "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n1 0\n"
+                      "1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+        c.sload1 = point_load(2, 3, P);
+        c.loads = {{4, 0.25}};
+        c.outputs = {"stsp_s"};
+        c.extra = {{"Scom_M", "scom.dat"}};
+        write();
+        ASSERT_EQ(run_statrun(dir).code, 0) << read_file(dir / "SOUTPUT");
+        let_results_be_read(dir / "case.ctl", {"stsp_s"});
+        recio::close_all();
+        // Four load steps of `position` records, 40 bytes each.
+        EXPECT_EQ(fs::file_size(dir / "stsp_s.dat"), static_cast<std::uintmax_t>(4 * r.position * 40));
+
+        statview::StatStartup s = load();
+        ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+        std::vector<std::int32_t> code(statview::step_array_size(4, 1, 5), -9);
+        std::array<std::vector<float>, 7> values;
+        for (auto& v : values) v.assign(code.size(), -9.0f);
+        int state = 0;
+        statview::READ_SPRING_STRESS_STATIC(s.c, state, 0, 1, s.m.model, {code, values});
+        ASSERT_EQ(state, 0);
+        for (int k = 0; k < 4; ++k) {
+            state = 1;
+            statview::READ_SPRING_STRESS_STATIC(s.c, state, k, 1, s.m.model, {code, values});
+            ASSERT_EQ(state, 1) << k;
+            const std::size_t base = static_cast<std::size_t>(5 * k);
+            EXPECT_NEAR(values[0][base], P * (k + 1) / 4.0, 1e-3) << k;                 // i end
+            EXPECT_NEAR(values[0][base + r.slots - 1], P * (k + 1) / 4.0, 1e-3) << k;   // j end
+            for (std::size_t q = r.slots; q < 5; ++q) EXPECT_EQ(code[base + q], -9) << k;
+        }
+        state = -1;
+        statview::READ_SPRING_STRESS_STATIC(s.c, state, 0, 1, s.m.model, {code, values});
+        recio::close_all();
+    }
+}
+
 // The shipped pushover example as the static console runner leaves it:
 // eight load steps (80 analysis steps written every 10th), every one read
 // back, the load factors peaking where the run ended.

@@ -1,6 +1,7 @@
 // The node and member information dialogs: the values they show of a
 // picked node or member, worked out by hand from small result arrays, the
 // labels by member type, and their CSV button through the scripted asker.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,32 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
         {1156, "0.9"}, {1157, "0.1"}, {1158, "0.3"},
     };
     for (const Box& b : boxes) EXPECT_EQ(d.text(b.id), b.text) << b.id;
+}
+
+// The file's z moments (item 4, sign reversed) shown as they act: negated
+// where the member carries moments, the centre of codes 13 and 33 (a
+// state value there) and the shears of codes 2 to 10 as stored; the
+// largest magnitudes unchanged.
+TEST(InfoDialogs, StaticZMomentsShowTheirOwnSign)
+{
+    struct Case { int m_type; std::array<float, 3> z; };
+    const Case cases[] = {
+        {1, {-7, 9, -2}},
+        {60, {-7, 9, -2}},
+        {13, {-7, -9, -2}},
+        {33, {-7, -9, -2}},
+        {7, {7, -9, 2}},
+        {2, {7, -9, 2}},
+    };
+    const std::vector<float> none(5, 0.0f), Mz = {7, -9, 2, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_type);
+        dynview::MemberInfo info =
+            dynview::SetMemberInfo(one_member(3, c.m_type), dynview::MemberResultArrays{none, none, Mz, none}, 1, 1, 1, 1.0f);
+        dynview::SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(info.values.current[2][k], c.z[k]) << k;
+        EXPECT_EQ(info.values.maximum[2], (dynview::Triple{7, 9, 2}));
+    }
 }
 
 }  // namespace

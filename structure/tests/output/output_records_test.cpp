@@ -427,6 +427,54 @@ TEST_F(OutputRecords, DibmStepHoldsTheRecordsItsHeaderAnnounces)
     EXPECT_FALSE(recio::try_read_record(14, r).ok());
 }
 
+// The dibm_d header factors as the reporter reads them back: for a shear
+// spring 1/Uyp and 1/Uzp, Uyp = AQPV / AK_1 (the elastic displacement at
+// the display shear force), for a section member 1/εy = A E / ANP and
+// 1/Φyp = RIY E / AMPY; a capacity of 0 gives 0, a member without step
+// records all zeros. Values worked by hand.
+TEST_F(OutputRecords, DibmHeaderHoldsTheReciprocalYieldValues)
+{
+    struct Row {
+        int type;
+        std::array<double, 13> places;   // places 1..13 of the element entry
+        std::array<float, 4> header;
+    };
+    const Row rows[] = {
+        // AK_1 4 kN/cm, AQPV 1 kN, AQPW 2 kN: Uyp 0.25 cm, Uzp 0.5 cm.
+        {2, {4, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}, {1.1f, 0.0f, 4.0f, 2.0f}},
+        {2, {4, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {1.1f, 0.0f, 4.0f, 0.0f}},
+        // E 20500, A 100, RIY 1000, RIZ 4000; ANP 2050 (εy 0.001), AMPY
+        // 41000 (Φyp 0.002), AMPZ 0.
+        {11, {20500, 7880, 100, 0, 1000, 4000, 0, 0, 0, 0, 2050, 41000, 0}, {2.1f, 1000.0f, 500.0f, 0.0f}},
+        {12, {20500, 7880, 100, 0, 1000, 4000, 0, 0, 0, 0, 2050, 41000, 82000}, {3.1f, 1000.0f, 500.0f, 1000.0f}},
+        {1, {20500, 7880, 100, 0, 1000, 4000, 0, 0, 0, 0, 2050, 41000, 0}, {0.0f, 0.0f, 0.0f, 0.0f}},
+    };
+    const int n = int(std::size(rows));
+    Array1<MemberData> members(static_cast<std::size_t>(n));
+    Array1<ElementData> elements(static_cast<std::size_t>(n));
+    const Array1<NodeData> nodes(1);
+    const Array1<SCompModel> models(1);
+    for (int m = 1; m <= n; ++m) {
+        const Row& r = rows[m - 1];
+        members(m).element_type = r.type;
+        members(m).nm_element = m;
+        for (int k = 1; k <= 13; ++k) elements(m).place(k) = r.places[std::size_t(k - 1)];
+    }
+    Slots s;
+    s.set(SLOT_DIBM, 14);
+    open_write(14, "dibm_d", recio::Form::Unformatted);
+    WRITE_DIBM_D(0, members, elements, nodes, n, s.f(), s.u(), 0, models, Vec1<const double>(), Vec1<const double>());
+    recio::close(14);
+    open_read(14, "dibm_d");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type);
+        std::array<float, 4> h{-1, -1, -1, -1};
+        ASSERT_EQ(READ_DIBM_D_HEADER(14, h), 0);
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(h[k], r.header[k], 1e-6 * (1.0 + r.header[k])) << k;
+    }
+    recio::close(14);
+}
+
 TEST_F(OutputRecords, StbmHeaderOfAnEmptyListIsOneRecord)
 {
     Array1<MemberData> members(1);

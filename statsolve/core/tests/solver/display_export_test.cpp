@@ -2,6 +2,7 @@
 // signs and interaction ratios by element type.
 #include "statsolve/core/solver/display_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -87,4 +88,16 @@ TEST_F(DisplayExport, MemberPositionsSignsAndRatios)
     EXPECT_EQ(kind[4], 3);
     EXPECT_EQ(at(n, 5, 3), 57.f);
     EXPECT_EQ(kind[0], -7);   // set for arbitrary models only
+
+    // The same arbitrary member of a model of seven sections shows its two
+    // ends, as its pattern of two positions, and nothing past its own five.
+    model_sections[4] = 7;
+    std::fill(n.begin(), n.end(), -1.f);
+    statsolve::EXPORT_MEMBER_DISPLAY_STATIC(members, elements, Vec1<const double>(damper), 5, view,
+                                            Vec1<const std::int32_t>(section_state),
+                                            Vec1<const std::int32_t>(model_sections));
+    EXPECT_EQ(kind[4], 1);
+    EXPECT_EQ(at(n, 5, 1), 51.f);
+    EXPECT_EQ(at(n, 5, 2), 57.f);
+    for (int p = 3; p <= 5; ++p) EXPECT_EQ(at(n, 5, p), -1.f) << p;
 }
