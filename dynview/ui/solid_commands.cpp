@@ -50,8 +50,8 @@ const char* const COLOUR_FILTER = "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||";
 const char* const COLOUR_FILE = "openglcolor.rgb";
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", nullptr},
-    {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", nullptr},
+    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", "Divisions of Precise Solid Drawing"},
+    {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", "Bars in Fibre Sections"},
 };
 
 SolidDisplay& solid_of(CDynviewView& v) { return *v.solid; }
