@@ -71,11 +71,11 @@ TEST(DynviewResources, EnglishMenusHoldEveryCommandOfTheJapaneseOnes)
                 << l.id << " " << caption;
         }
     }
-    // The energy, ground-displacement, section, frequency-response and
-    // spreadsheet commands are among them.
+    // The energy, ground-displacement, section, frequency-response,
+    // spreadsheet and colour-file commands are among them.
     ui::set_language(ui::Language::english);
     const std::vector<int> english = commands_shown(spec.child_menu);
-    for (int id : {32864, 32865, 32866, 32867, 32873, 32875, 32877, 32879, 32880, 32882, 32886})
+    for (int id : {32864, 32865, 32866, 32867, 32873, 32875, 32877, 32879, 32880, 32882, 32886, 32918, 32920})
         EXPECT_NE(std::find(english.begin(), english.end(), id), english.end()) << id;
     ui::set_language(before);
 }
