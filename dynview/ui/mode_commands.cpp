@@ -18,7 +18,8 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_MODE_FREQUENCIES, "Frequency of modes", "Frequency of modes"},
     {MenuKind::item, ID_PARTICIPATION_FACTORS, "Participation factor ", "Participation factor "},
     {MenuKind::item, ID_RESPONSE_ESTIMATION, "ﾚｽﾎﾟﾝｽの評価", "Estimation of Response"},
-    {MenuKind::item, ID_FREQUENCY_RESPONSE, "周波数応答関数計算（複素固有値使用)", nullptr},
+    {MenuKind::item, ID_FREQUENCY_RESPONSE, "周波数応答関数計算（複素固有値使用)",
+     "Frequency Response Function (Complex Modes)"},
 };
 
 }  // namespace
@@ -96,14 +97,16 @@ void add_mode_screenshots(Program& p, CMainFrame& frame)
         }
         return ui::screenshot::printed_page(*v);
     });
-    // The frequency response where the case holds complex modes.
-    ui::screenshot::add("frequency-response", [&p] {
-        CDynviewView* v = open_new_window(p);
-        FrequencySettings f;
-        f.output_node = std::min(2, std::max(1, p.store.node_count));
-        if (p.startup.c.files.input_flag(dyn::RESULT_C_EIGN) == 1) compute_frequency_response(p, *v, f);
-        return static_cast<QWidget*>(v);
-    });
+    // The frequency response only of a case that holds complex modes:
+    // without them the window would stay empty.
+    if (p.startup.c.files.input_flag(dyn::RESULT_C_EIGN) == 1)
+        ui::screenshot::add("frequency-response", [&p] {
+            CDynviewView* v = open_new_window(p);
+            FrequencySettings f;
+            f.output_node = std::min(2, std::max(1, p.store.node_count));
+            compute_frequency_response(p, *v, f);
+            return static_cast<QWidget*>(v);
+        });
     static dyn::ResultCase files;
     files = result_case_of(p.startup.c.files);
     ui::screenshot::add("dialog-mode", [&frame] { return ui::screenshot::shown(new CCprop(files), frame); });

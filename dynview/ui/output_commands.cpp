@@ -29,7 +29,7 @@ using ui::MenuKind;
 const ui::MenuLine LINES[] = {
     {MenuKind::separator},
     {MenuKind::item, ID_OUTPUT_WAVE_DATA, "Output of wave data", "Output of wave data"},
-    {MenuKind::item, ID_OUTPUT_TO_SPREADSHEET, "EXCEL起動：波形データ出力", nullptr},
+    {MenuKind::item, ID_OUTPUT_TO_SPREADSHEET, "EXCEL起動：波形データ出力", "Output of wave data to EXCEL"},
     {MenuKind::item, ID_GRAPH_COMMENTS, "コメントと色指定", "Comments of Graph"},
 };
 

@@ -29,9 +29,9 @@ namespace {
 using ui::MenuKind;
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
-    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
-    {MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", nullptr},
+    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", "Section Window"},
+    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", "Stress-Strain Window"},
+    {MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", "Assignment of Stress Window"},
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
     {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
@@ -378,6 +378,9 @@ CDynviewView* shown_section(Program& p, bool strain, int picture)
 void add_section_screenshots(Program& p, CMainFrame& frame)
 {
     (void)frame;
+    // Only a case with members that have sections shows them: the others'
+    // section windows would be empty.
+    if (first_section_member(p) == 0) return;
     ui::screenshot::add("section-colour-map", [&p] { return static_cast<QWidget*>(shown_section(p, false, SECTION_COLOUR_MAP)); });
     ui::screenshot::add("section-arrows", [&p] { return static_cast<QWidget*>(shown_section(p, false, SECTION_ARROWS)); });
     ui::screenshot::add("section-stress-strain",

@@ -50,8 +50,11 @@ const char* const COLOUR_FILTER = "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||";
 const char* const COLOUR_FILE = "openglcolor.rgb";
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", nullptr},
-    {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", nullptr},
+    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", "Divisions of Precise Solid Drawing"},
+    {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", "Bars in Fibre Sections"},
+    // The colour file of the solid drawing, read and written by hand.
+    {MenuKind::item, ID_LOAD_GL_COLOURS, "OpenGL用描画データ入力", "Read OpenGL Drawing Data..."},
+    {MenuKind::item, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", "Write OpenGL Drawing Data..."},
 };
 
 SolidDisplay& solid_of(CDynviewView& v) { return *v.solid; }

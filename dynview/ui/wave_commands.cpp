@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "display/display_case.h"
 #include "display/wave_input.h"
 #include "dynview/ui/commands.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
+#include "presenter/graphs/history_curves.h"
 #include "presenter/ui/wave_windows.h"
 #include "dynview/ui/main_frame.h"
 #include "platform/num/convert.h"
@@ -29,12 +32,12 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_INPUT_WAVE_X, "X方向入力地震波", "Earthquake Wave of X Direction"},
     {MenuKind::item, ID_INPUT_WAVE_Y, "Y方向入力地震波", "Earthquake Wave of Y Direction"},
     {MenuKind::item, ID_INPUT_WAVE_UD, "UD方向入力地震波", "Earthquake Wave of UD Direction"},
-    {MenuKind::item, ID_GROUND_DISPLACEMENT_X, "X方向入力入力地震波による地盤変位", nullptr},
-    {MenuKind::item, ID_GROUND_DISPLACEMENT_Y, "Y方向入力入力地震波による地盤変位", nullptr},
-    {MenuKind::item, ID_GROUND_DISPLACEMENT_UD, "UD方向入力入力地震波による地盤変位", nullptr},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_X, "X方向入力入力地震波による地盤変位", "Ground Displacement of X Direction"},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_Y, "Y方向入力入力地震波による地盤変位", "Ground Displacement of Y Direction"},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_UD, "UD方向入力入力地震波による地盤変位", "Ground Displacement of UD Direction"},
     {MenuKind::item, ID_NODE_WAVE, "節点における波形", "Displacement wave of node"},
     {MenuKind::item, ID_STATIC_LOAD, "静的荷重", "Static Load"},
-    {MenuKind::item, ID_ENERGY_WINDOW, "エネルギー表示", nullptr},
+    {MenuKind::item, ID_ENERGY_WINDOW, "エネルギー表示", "Time History of Energy"},
     {MenuKind::item, ID_STORY_SHEAR_DRIFT, "各層の層せん断力と層間変位の関係",
      "Relationships of Shear force and displacements"},
 };
@@ -185,7 +188,20 @@ void open_static_load(Program& p, CDynviewView& v)
     v.set_status(11, {.member = 11, .a = 11, .b = 11});
 }
 
-// Without its file the energy window says so unless `quiet`.
+// Why the energy file did not open, naming it: its kind when the case does
+// not give it to read or names no file, else its path.
+std::string energy_file_fault(const dyn::disp::DisplayCase& c)
+{
+    std::string kind = dyn::disp::kind_text(ENERGY_KIND);
+    kind.erase(kind.find_last_not_of(' ') + 1);
+    if (c.input_flag(ENERGY_KIND) != 1) return "\"" + kind + "\" is not given to read in this case";
+    const std::string path = c.path(ENERGY_KIND);
+    if (path.empty()) return "\"" + kind + "\" has no file name in this case";
+    return path + ": the file does not open";
+}
+
+// Without its file the energy window says so, naming the file, unless
+// `quiet`.
 void open_energy(Program& p, CDynviewView& v, bool quiet = false)
 {
     v.display_mode = 3;
@@ -198,8 +214,9 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
     v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     if (rc != PREPARED) {
         if (!quiet)
-            ui::message_box(rc == PREPARE_NO_MEMORY ? appkit::graph_memory_text()
-                                                    : " Sorry! System did not open this file.");
+            ui::message_box(rc == PREPARE_NO_MEMORY
+                                ? std::string(appkit::graph_memory_text())
+                                : " Sorry! System did not open this file.\n" + energy_file_fault(p.startup.c.files));
         return;
     }
     v.set_caption(39);
@@ -296,11 +313,14 @@ void add_wave_screenshots(Program& p, CMainFrame& frame)
         steps(v, 12);
         return static_cast<QWidget*>(v);
     });
-    shot::add("wave-energy", [&p] {
-        CDynviewView* v = open_new_window(p);
-        open_energy(p, *v, true);
-        return static_cast<QWidget*>(v);
-    });
+    // The energy graph only of a case that gives its energy file to read:
+    // without it the window would show its caption alone.
+    if (p.startup.c.files.input_flag(ENERGY_KIND) == 1)
+        shot::add("wave-energy", [&p] {
+            CDynviewView* v = open_new_window(p);
+            open_energy(p, *v, true);
+            return static_cast<QWidget*>(v);
+        });
     shot::add("dialog-node", [&frame] { return shot::shown(new CNodedis, frame); });
     shot::add("dialog-filter", [&frame, &p] {
         auto* d = new Cdig_filt;

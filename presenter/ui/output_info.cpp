@@ -57,6 +57,11 @@ MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& valu
     return SetMemberInfo(s.model, values, member, steps, step, time);
 }
 
+bool member_carries_moments(int code)
+{
+    return code == 1 || code > 10;
+}
+
 MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
                          int step, float time)
 {
@@ -88,9 +93,7 @@ MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResul
     else if (m.code == 31) m.type_text = "アナロジー部材 2型";
     else if (m.code == 32) m.type_text = "アナロジー部材 3型";
     else if (m.code >= 51 && m.code <= 70) m.type_text = "特殊部材";
-    // Members of code 1 and above 10 carry moments, the others shears.
-    const bool moments = m.code == 1 || m.code > 10;
-    if (moments) {
+    if (member_carries_moments(m.code)) {
         m.labels = {"曲げモーメント My", "曲げモーメント Mz", "曲げモーメント Myp", "曲げモーメント Mzp"};
         m.unit = "kNcm";
     } else {

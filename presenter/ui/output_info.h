@@ -44,6 +44,9 @@ struct MemberInfo {
     std::string unit;                    // beside every y and z value
     MemberStressSummary values;
 };
+// Whether the y and z rows of a member of this code are moments (code 1
+// and above 10) rather than shears.
+bool member_carries_moments(int code);
 // The member's values (CDIG_MEMPIK::SetMemberInfo).
 MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& values, int member, int steps, int step,
                          float time);

@@ -796,7 +796,7 @@ TEST_F(ModeWindows, PrintedFrequencyResponsePage)
 
 // The mode group's dialogs in both languages, opened by their commands: the
 // English forms the dialogs have (130, 150, 155, 159) under the English UI,
-// the Japanese under the Japanese; 172 has its Japanese form only.
+// the Japanese under the Japanese; 172's English texts are the program's own.
 TEST_F(ModeWindows, ModeDialogsShowTheirEnglishFormsUnderEnglish)
 {
     struct Restore {
@@ -827,7 +827,8 @@ TEST_F(ModeWindows, ModeDialogsShowTheirEnglishFormsUnderEnglish)
          "Estimation of Maximum Values by using Response Spectrum ",
          {{IDC_CALCULATION, "計算", "Calculation"}, {ui::IDCANCEL, "戻る", "RETURN"}, {1198, "Y方向", "YDirection"}}},
         {{}, ID_FREQUENCY_RESPONSE, 172, "周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）",
-         "周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）", {}},
+         "Frequency Response Function by Complex Modes",
+         {{ui::IDOK, "計算・描画", "Calculate and draw"}, {IDC_NODAL_INPUT, "節点入力", "Nodal input"}}},
     };
     for (ui::Language language : {ui::Language::english, ui::Language::japanese}) {
         ui::set_language(language);

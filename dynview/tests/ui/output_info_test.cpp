@@ -4,6 +4,8 @@
 // program on the example's results with its "EXCEL出力" button.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,53 @@ TEST(InfoTables, NodeAndMemberCsvLines)
         EXPECT_EQ(ml[5].substr(0, ml[5].find(',')), code == 2 ? " y軸せん断力:" : " y軸曲げモーメント:");
         EXPECT_EQ(ml[9], "最大応力,左端,中央,右端");
     }
+}
+
+// Information of Member in both languages: the type and the row names in
+// the user interface's language, the axial forces in the results' kN.
+TEST(MemberInfoDialog, TypeRowsAndUnitsInEitherLanguage)
+{
+    const ui::Language before = ui::language();
+    struct Case {
+        int code;
+        const char* japanese_type;
+        const char* japanese_row;
+        const char* english_type;
+        const char* english_row;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {2, "3D せん断部材", "せん断力 Qy", "3D shear member", "Shear force Qy", "kN"},
+        {11, "ファイバー部材 2型", "曲げモーメント My", "Fibre member type 2", "Bending moment My", "kNcm"},
+    };
+    for (const Case& c : cases) {
+        MemberInfo info;
+        info.member = 1;
+        info.code = c.code;
+        info.type_text = c.japanese_type;
+        info.unit = c.unit;
+        info.labels = {c.japanese_row, "z", "yp", "zp"};
+        for (ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+            const bool english = language == ui::Language::english;
+            SCOPED_TRACE(testing::Message() << c.code << (english ? " English" : " Japanese"));
+            ui::set_language(language);
+            CDIG_MEMPIK d(info);
+            EXPECT_EQ(d.caption(), english ? "Information of Member" : "部材情報");
+            EXPECT_EQ(d.text(1109), english ? c.english_type : c.japanese_type);
+            EXPECT_EQ(d.text(1168), english ? c.english_row : c.japanese_row);
+            EXPECT_EQ(d.text(1151), english ? c.english_row : c.japanese_row);
+            int kn = 0, tf = 0;
+            for (const QLabel* l : d.findChildren<QLabel*>()) {
+                kn += l->text() == "kN";
+                tf += l->text() == "tf";
+            }
+            // One beside each group's axial force, and for shears one
+            // beside each of the groups' y and z rows.
+            EXPECT_EQ(kn, std::string(c.unit) == "kN" ? 3 + 6 : 3);
+            EXPECT_EQ(tf, 0);
+        }
+    }
+    ui::set_language(before);
 }
 
 struct InfoRound : dynview_test::ExampleProgram {

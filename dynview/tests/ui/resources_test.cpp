@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dynview/ui/resources.h"
+#include "platform/ui/frame.h"
 #include "presenter/tests/ui/presenter_menus.h"
 
 namespace {
@@ -35,6 +36,48 @@ TEST(DynviewResources, Menus128And129HoldEveryLineInItsPlace)
     EXPECT_TRUE(std::equal(WINDOW_POPUP_HEAD_TEXT.begin(), WINDOW_POPUP_HEAD_TEXT.end(), popup.begin()));
     EXPECT_EQ(popup[2], "32776 Structure Window | Structure Window");
     EXPECT_EQ(popup.back(), "end");
+}
+
+// The command numbers of a menu as the current language shows it, in order.
+std::vector<int> commands_shown(std::span<const ui::MenuLine> lines)
+{
+    std::vector<int> ids;
+    for (const ui::MenuLine& l : ui::menu_for_language(lines))
+        if (l.kind == ui::MenuKind::item) ids.push_back(l.id);
+    return ids;
+}
+
+TEST(DynviewResources, EnglishMenusHoldEveryCommandOfTheJapaneseOnes)
+{
+    const ui::Language before = ui::language();
+    const ui::FrameSpec spec = frame_spec();
+    const struct {
+        const char* name;
+        std::span<const ui::MenuLine> lines;
+    } menus[] = {{"frame menu", spec.menu}, {"window menu", spec.child_menu}, {"window popup", menu_133()}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        ui::set_language(ui::Language::japanese);
+        const std::vector<int> japanese = commands_shown(m.lines);
+        ui::set_language(ui::Language::english);
+        const std::vector<int> english = commands_shown(m.lines);
+        EXPECT_EQ(english, japanese);
+        // and each in English words: no caption falls back on the Japanese
+        // one.
+        for (const ui::MenuLine& l : ui::menu_for_language(m.lines)) {
+            if (l.kind != ui::MenuKind::item && l.kind != ui::MenuKind::popup) continue;
+            const std::string caption = l.english ? l.english : "";
+            EXPECT_TRUE(std::all_of(caption.begin(), caption.end(), [](char c) { return (c & 0x80) == 0; }))
+                << l.id << " " << caption;
+        }
+    }
+    // The energy, ground-displacement, section, frequency-response,
+    // spreadsheet and colour-file commands are among them.
+    ui::set_language(ui::Language::english);
+    const std::vector<int> english = commands_shown(spec.child_menu);
+    for (int id : {32864, 32865, 32866, 32867, 32873, 32875, 32877, 32879, 32880, 32882, 32886, 32918, 32920})
+        EXPECT_NE(std::find(english.begin(), english.end(), id), english.end()) << id;
+    ui::set_language(before);
 }
 
 TEST(DynviewResources, ToolbarAndPromptsOfEveryCommand)

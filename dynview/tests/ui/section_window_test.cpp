@@ -71,7 +71,9 @@ TEST_F(SectionWindows, PopupCommandsNumberTheWindowsOfEachTable)
 {
     ui::ScriptedAsker script;
     bool listed = false;
-    for (const ui::MenuLine& l : menu_133()) listed |= l.id == ID_NEW_STRESS_STRAIN_WINDOW && l.english == nullptr;
+    // In both languages' popups.
+    for (const ui::MenuLine& l : menu_133())
+        listed |= l.id == ID_NEW_STRESS_STRAIN_WINDOW && l.japanese != nullptr && l.english != nullptr;
     EXPECT_TRUE(listed);
     for (int k = 0; k < 3; ++k) {
         CDynviewView* v = new_view();

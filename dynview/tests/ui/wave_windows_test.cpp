@@ -30,6 +30,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/frame/print_frame.h"
+#include "presenter/graphs/history_curves.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/section/axis_range.h"
 #include "presenter/shell/case_step_files.h"
@@ -563,6 +564,88 @@ TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
 // A printed wave page: white paper, the head's load conditions from the
 // case (the static load file and the X wave with its maximum), and the
 // curve where the print frame puts the file's values.
+// The filter, energy and story dialogs in both languages as their commands
+// show them; the static presenter's story dialog stays Japanese.
+TEST_F(WaveWindows, WaveDialogsSpeakTheLanguageOfTheUserInterface)
+{
+    struct Restore {
+        ui::Language language = ui::language();
+        ~Restore() { ui::set_language(language); }
+    } restore;
+    struct Text { int id; const char* japanese; const char* english; };
+    struct Case {
+        std::vector<int> before;   // commands that give the window its kind
+        int command, resource;
+        const char* japanese;
+        const char* english;
+        std::vector<Text> texts;
+    };
+    const Case cases[] = {
+        {{}, ID_GROUND_DISPLACEMENT_X, 232, "地震波形の変位に変換する際のフィルター",
+         "Filter for the Ground Displacement", {}},
+        {{ID_ENERGY_WINDOW}, ID_PROPERTIES_OF_WINDOW, 169, "エネルギーの表示選択", "Selection of Energies",
+         {{IDC_ENERGY_FIRST, "運動エネルギー", "Kinetic energy"},
+          {IDC_ENERGY_NEGATIVE, "負の領域を表示する", "Show the negative range"}}},
+    };
+    for (ui::Language language : {ui::Language::english, ui::Language::japanese}) {
+        ui::set_language(language);
+        const bool english = language == ui::Language::english;
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.resource << (english ? " English" : " Japanese"));
+            ui::ScriptedAsker script;
+            window();
+            for (int id : k.before) ASSERT_TRUE(frame->run_command(id));
+            bool shown = false;
+            script.answer_dialog([&](ui::Dialog& d) {
+                shown = true;
+                EXPECT_EQ(d.resource(), k.resource);
+                EXPECT_EQ(d.caption(), english ? k.english : k.japanese);
+                for (const Text& t : k.texts) EXPECT_EQ(d.text(t.id), english ? t.english : t.japanese) << t.id;
+                return ui::IDCANCEL;
+            });
+            frame->run_command(k.command);
+            EXPECT_TRUE(shown);
+        }
+        const CDIG_floor dynamic_form;
+        EXPECT_EQ(dynamic_form.caption(),
+                  english ? "Relationships of Shear force and displacements" : "層せん断力と層間と変位(変形角)の関係");
+        EXPECT_EQ(dynamic_form.text(IDC_SHEAR_DIRECTION), english ? "x direction" : "x方向");
+        const CDIG_floor static_form(static_floor_form());
+        EXPECT_EQ(static_form.caption(), "層せん断力と層間変位(変形角)の関係");
+        EXPECT_EQ(static_form.text(IDC_SHEAR_DIRECTION), "x方向");
+    }
+}
+
+// Without its energy file the energy window says which file it is: the
+// case's kind when the case does not give it or names no file, the path
+// when the file does not open.
+TEST_F(WaveWindows, MissingEnergyFileIsNamedInItsMessage)
+{
+    const std::size_t k = std::size_t(ENERGY_KIND - 1);
+    const std::string folder = program.startup.c.files.folder;
+    const struct {
+        const char* what;
+        int flag;
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {"not given", 0, "engy_d.dat", "\"engy_d\" is not given to read in this case"},
+        {"no name", 1, std::string(50, ' '), "\"engy_d\" has no file name in this case"},
+        {"absent", 1, "gone_engy.dat", folder + "gone_engy.dat: the file does not open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.startup.c.files.input_flags[k] = c.flag;
+        program.startup.c.files.names[k] = c.name;
+        ui::ScriptedAsker script;
+        window();
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+        EXPECT_EQ(script.messages(),
+                  std::vector<std::string>{" Sorry! System did not open this file.\n" + c.reason});
+    }
+}
+
 TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
 {
     ui::ScriptedAsker script;

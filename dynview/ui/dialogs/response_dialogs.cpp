@@ -18,53 +18,58 @@ namespace dynview {
 namespace {
 
 const char* const FREEDOMS[6] = {"X方向", "Y方向", "上下方向", "X方向回転", "Y方向回転", "Z方向回転"};
+const char* const ENGLISH_FREEDOMS[6] = {"X direction", "Y direction", "UD direction",
+                                         "X rotation",  "Y rotation",  "Z rotation"};
 
 void fill(ui::Dialog& d, int id, int count)
 {
     auto* box = static_cast<QComboBox*>(d.control(id));
     box->blockSignals(true);
     box->clear();
-    for (int k = 0; k < count; ++k) box->addItem(ui::to_q(FREEDOMS[k]));
+    for (int k = 0; k < count; ++k) box->addItem(ui::to_q(ui::pick(FREEDOMS[k], ENGLISH_FREEDOMS[k])));
     box->setCurrentIndex(0);
     box->blockSignals(false);
 }
 
 }  // namespace
 
-CDig_Hw::CDig_Hw() : ui::Dialog(172, "周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）")
+CDig_Hw::CDig_Hw()
+    : ui::Dialog(172, ui::pick("周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）",
+                               "Frequency Response Function by Complex Modes"))
 {
-    begin_group("出力情報");
-    edit(IDC_OUTPUT_NODE, "節点番号", 8);
-    combo(IDC_OUTPUT_DIRECTION, "自由度方向", {});
+    using ui::pick;
+    begin_group(pick("出力情報", "Output"));
+    edit(IDC_OUTPUT_NODE, pick("節点番号", "Node number"), 8);
+    combo(IDC_OUTPUT_DIRECTION, pick("自由度方向", "Degree of freedom"), {});
     end_group();
     next_row();
-    begin_group("入力情報");
-    radio(IDC_INPUT_KIND, "地震型", true);
-    radio(IDC_NODAL_INPUT, "節点入力");
+    begin_group(pick("入力情報", "Input"));
+    radio(IDC_INPUT_KIND, pick("地震型", "Earthquake"), true);
+    radio(IDC_NODAL_INPUT, pick("節点入力", "Nodal input"));
     next_row();
-    edit(IDC_INPUT_NODE, "節点番号", 8);
+    edit(IDC_INPUT_NODE, pick("節点番号", "Node number"), 8);
     next_row();
-    label("地震方向", IDC_QUAKE_LABEL);
-    label("自由度番号", IDC_NODAL_LABEL);
+    label(pick("地震方向", "Earthquake direction"), IDC_QUAKE_LABEL);
+    label(pick("自由度番号", "Degree of freedom"), IDC_NODAL_LABEL);
     combo(IDC_INPUT_DIRECTION, {}, {});
     next_row();
-    edit(IDC_LOAD_FACTOR, "入力荷重係数", 8);
+    edit(IDC_LOAD_FACTOR, pick("入力荷重係数", "Load factor"), 8);
     end_group();
     next_row();
-    begin_group("周波数応答計算情報");
-    edit(IDC_DIVISIONS, "分割数", 8);
+    begin_group(pick("周波数応答計算情報", "Calculation"));
+    edit(IDC_DIVISIONS, pick("分割数", "Divisions"), 8);
     next_row();
-    edit(IDC_START_PERIOD, "開始周期", 8);
-    label("秒");
-    edit(IDC_END_PERIOD, "終了周期", 8);
-    label("秒");
+    edit(IDC_START_PERIOD, pick("開始周期", "Start period"), 8);
+    label(pick("秒", "sec."));
+    edit(IDC_END_PERIOD, pick("終了周期", "End period"), 8);
+    label(pick("秒", "sec."));
     next_row();
-    edit(IDC_MODES_USED, "計算使用モード数", 8);
+    edit(IDC_MODES_USED, pick("計算使用モード数", "Modes used"), 8);
     end_group();
     next_row();
     ok_cancel();
-    set_text(ui::IDOK, "計算・描画");
-    set_text(ui::IDCANCEL, "キャンセル");
+    set_text(ui::IDOK, pick("計算・描画", "Calculate and draw"));
+    set_text(ui::IDCANCEL, pick("キャンセル", "Cancel"));
     on_button(IDC_INPUT_KIND, [this] { directions(false); });
     on_button(IDC_NODAL_INPUT, [this] { directions(true); });
     on_change(IDC_INPUT_DIRECTION, [this] {

@@ -43,20 +43,27 @@ float cut_omega_of(float period)
     return 6.283185f / period;
 }
 
-Cdig_filt::Cdig_filt() : ui::Dialog(232, "地震波形の変位に変換する際のフィルター")
+Cdig_filt::Cdig_filt()
+    : ui::Dialog(232, ui::pick("地震波形の変位に変換する際のフィルター", "Filter for the Ground Displacement"))
 {
-    begin_group("注意");
-    label("地震波による地盤変位は、加速度波形をFFTにより周波数領域に変換した後、\n積分を実行して求めています。\n"
-          "その際、フィルターによって周期10秒以上の変位はカットしています。\n"
-          "このフイルターの値で結果が変化することをご承知おきください。\n"
-          "次のボックスでこのフィルターの値を変更できます。",
+    using ui::pick;
+    begin_group(pick("注意", "Note"));
+    label(pick("地震波による地盤変位は、加速度波形をFFTにより周波数領域に変換した後、\n積分を実行して求めています。\n"
+               "その際、フィルターによって周期10秒以上の変位はカットしています。\n"
+               "このフイルターの値で結果が変化することをご承知おきください。\n"
+               "次のボックスでこのフィルターの値を変更できます。",
+               "The ground displacement of an earthquake wave is found by an FFT of the\n"
+               "acceleration into the frequency domain and an integration there.\n"
+               "A filter cuts the displacements of periods of 10 seconds and longer.\n"
+               "The result depends on the value of this filter.\n"
+               "The box below changes it."),
           IDC_FILTER_NOTE);
     end_group();
     next_row();
-    begin_group("カット周波数の設定");
-    label("周期：");
+    begin_group(pick("カット周波数の設定", "Cut frequency"));
+    label(pick("周期：", "Period:"));
     edit(IDC_CUT_PERIOD, {}, 10);
-    label("秒以上をカットする");
+    label(pick("秒以上をカットする", "sec. and longer are cut"));
     end_group();
     next_row();
     ok_cancel();
@@ -67,15 +74,18 @@ Cdig_filt::Cdig_filt() : ui::Dialog(232, "地震波形の変位に変換する�
     });
 }
 
-Cdig_check_energy::Cdig_check_energy() : ui::Dialog(169, "エネルギーの表示選択")
+Cdig_check_energy::Cdig_check_energy() : ui::Dialog(169, ui::pick("エネルギーの表示選択", "Selection of Energies"))
 {
     static const char* const names[6] = {"運動エネルギー", "減衰力の為す仕事", "ひずみエネルギー",
                                          "地震力の為す仕事", "静的外力の為す仕事", "全エネルギー"};
+    static const char* const english_names[6] = {"Kinetic energy", "Work of damping force", "Strain energy",
+                                                 "Work of earthquake force", "Work of static external force",
+                                                 "Total energy"};
     for (int i = 0; i < 6; ++i) {
-        check(IDC_ENERGY_FIRST + i, names[i]);
+        check(IDC_ENERGY_FIRST + i, ui::pick(names[i], english_names[i]));
         next_row();
     }
-    check(IDC_ENERGY_NEGATIVE, "負の領域を表示する");
+    check(IDC_ENERGY_NEGATIVE, ui::pick("負の領域を表示する", "Show the negative range"));
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
@@ -96,39 +106,54 @@ FloorForm static_floor_form()
     f.drift[0] = 1203;
     f.drift[1] = 1204;
     f.grid_line_range = true;
+    f.english = false;
     return f;
 }
 
-CDIG_floor::CDIG_floor(const FloorForm& form) : ui::Dialog(form.resource, form.caption), form_(form)
+namespace {
+
+// The form's text in the user interface's language, where the form has
+// English texts.
+const char* text_of(const FloorForm& form, const char* japanese, const char* english)
+{
+    return form.english ? ui::pick(japanese, english) : japanese;
+}
+
+}  // namespace
+
+CDIG_floor::CDIG_floor(const FloorForm& form)
+    : ui::Dialog(form.resource, text_of(form, form.caption, form.english_caption)), form_(form)
 {
     static const int stories[5] = {IDC_STORY_1, IDC_STORY_2, IDC_STORY_2 + 1, IDC_STORY_2 + 2, IDC_STORY_2 + 3};
     static const char* const story_labels[5] = {"層番号 1：", "層番号 2：", "層番号 3：", "層番号 4：", "層番号 5："};
+    static const char* const english_story_labels[5] = {"Story 1:", "Story 2:", "Story 3:", "Story 4:", "Story 5:"};
+    const auto t = [&form](const char* japanese, const char* english) { return text_of(form, japanese, english); };
     for (int k = 0; k < 5; ++k) {
-        label(story_labels[k]);
+        label(t(story_labels[k], english_story_labels[k]));
         edit(stories[k], {}, 6);
-        label("層高(cm)");
+        label(t("層高(cm)", "Height (cm)"));
         edit(IDC_HEIGHT_1 + k, {}, 8);
         next_row();
     }
-    label("通り芯番号：");
+    label(t("通り芯番号：", "Grid line:"));
     edit(IDC_GRID_LINE, {}, 6);
     span_next(2);
-    label("全ての通り芯を指定する場合は０とする");
+    label(t("全ての通り芯を指定する場合は０とする", "0 for every grid line"));
     next_row();
-    begin_group("せん断力の方向：");
-    radio(IDC_SHEAR_DIRECTION, "x方向", true);
-    radio(form.y_direction, "ｙ方向");
+    begin_group(t("せん断力の方向：", "Direction of shear:"));
+    radio(IDC_SHEAR_DIRECTION, t("x方向", "x direction"), true);
+    radio(form.y_direction, t("ｙ方向", "y direction"));
     end_group();
-    begin_group("縦軸選択");
-    radio(form.drift[0], "層間変位", true);
-    radio(form.drift[1], "層間変形角");
+    begin_group(t("縦軸選択", "Vertical axis"));
+    radio(form.drift[0], t("層間変位", "Story drift"), true);
+    radio(form.drift[1], t("層間変形角", "Drift angle"));
     end_group();
     next_row();
     span_next(0);
-    begin_group("せん断力を計算する部材の種類");
-    radio(form.member_classes[0], "柱", true);
-    radio(form.member_classes[1], "ブレース＋耐震壁");
-    radio(form.member_classes[2], form.all_members);
+    begin_group(t("せん断力を計算する部材の種類", "Members that carry the shear"));
+    radio(form.member_classes[0], t("柱", "Columns"), true);
+    radio(form.member_classes[1], t("ブレース＋耐震壁", "Braces + walls"));
+    radio(form.member_classes[2], t(form.all_members, "Columns + braces + walls + isolators"));
     end_group();
     next_row();
     ok_cancel();

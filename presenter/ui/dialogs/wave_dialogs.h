@@ -70,6 +70,10 @@ struct FloorForm {
     const char* all_members = "柱＋ブレース＋耐震壁+免震";
     int drift[2] = {IDC_STORY_DRIFT, IDC_DRIFT_ANGLE};
     bool grid_line_range = false;
+    // Dynview's form reads in English under the English user interface;
+    // the static presenter's is Japanese only.
+    bool english = true;
+    const char* english_caption = "Relationships of Shear force and displacements";
 };
 
 // The static presenter's form.
