@@ -430,7 +430,7 @@ TEST_F(SolidDisplayTest, FibreCommandsSayWhenTheStressFileCannotBeRead)
     const std::string unreadable = "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
     EXPECT_EQ(script.messages(), (std::vector<std::string>{unreadable, unreadable}));
     EXPECT_EQ(v->solid->fibre_in_solid, 0);
-    EXPECT_EQ(v->solid->fibre_setting, 0);
+    EXPECT_EQ(v->section.fibre_setting_mode, 0);
     EXPECT_FALSE(program.solid.fibre_stresses_loaded);
     // A window that is not a structure or section window refuses the
     // setting mode before anything is read.
