@@ -2,7 +2,7 @@
 // through Dynview's own frame, views, command tables and dialogs: the time
 // response at a step with its member pens, a memorised member's mark, the
 // maximum-displacement and maximum-stress pictures with their loaders and
-// messages, and the printed pages.
+// messages, and the printed pages with their group lists and legend marks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -394,8 +394,9 @@ std::vector<Word> pdf_words(const fs::path& pdf)
 // A time response of plastic-function circles over the groups "1, -2" of
 // dialog 135, printed: the page names the list in box order under the
 // settings, and the graph caption's two labels have their circles before
-// them (the larger before "Pf=1.0", the half one before "Pf=0.5").
-TEST_F(StructurePictures, PrintedTimeResponseNamesItsGroupListAndDrawsTheLegendCircles)
+// them (the larger before "Pf=1.0", the half one before "Pf=0.5"); a
+// maximum-response page names the list of its own dialog 149.
+TEST_F(StructurePictures, PrintedPagesNameTheirGroupListsAndTheResponseDrawsItsLegendCircles)
 {
     if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
     CaseProgram c(example_results());
@@ -462,6 +463,30 @@ TEST_F(StructurePictures, PrintedTimeResponseNamesItsGroupListAndDrawsTheLegendC
             if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) ++ink;
         }
     EXPECT_EQ(ink, 0);
+
+    // Made a maximum-response window, the page names dialog 149's list once
+    // that dialog chose one, never dialog 135's.
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    ASSERT_EQ(c.program.registry.subkind(v->slot()), SUB_MAXIMUM_RESPONSE);
+    const auto page_text = [&] {
+        EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+        std::string text;
+        for (const Word& w : pdf_words(pdf)) text += w.text + " ";
+        return text;
+    };
+    EXPECT_EQ(page_text().find("Member displacements as follows are shown"), std::string::npos);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 149);
+        d.press(IDC_GROUP_CHECK);
+        d.set_text(GROUP_BOXES[0], "2");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    const std::string maximum = page_text();
+    EXPECT_NE(maximum.find("Member displacements as follows are shown"), std::string::npos) << maximum;
+    EXPECT_TRUE(std::regex_search(maximum, std::regex(R"(\[ 2 0 0 0 0 0 0 0 0 0 \])"))) << maximum;
+    EXPECT_EQ(script.unscripted(), 0);
 }
 
 // Dialog 157 answered with `modes`, then dialog 156 with the practical
