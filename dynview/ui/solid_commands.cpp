@@ -246,10 +246,12 @@ void fibre_setting(Program& p, CDynviewView& v)
         return;
     }
     if (!load_fibre_results(p)) return;
-    SolidDisplay& d = solid_of(v);
-    ui::message_box(d.fibre_setting == 1 ? SETTING_ENDS : SETTING_STARTS);
-    d.fibre_setting = d.fibre_setting == 1 ? 0 : 1;
-    if (v.kind() == KIND_STRUCTURE && d.solid_mode == 1) repaint_solid(v);
+    // One switch of the window: the picks of its wire and solid pictures
+    // and its wheel follow it.
+    int& setting = v.section.fibre_setting_mode;
+    ui::message_box(setting == 1 ? SETTING_ENDS : SETTING_STARTS);
+    setting = setting == 1 ? 0 : 1;
+    if (v.kind() == KIND_STRUCTURE && solid_of(v).solid_mode == 1) repaint_solid(v);
 }
 
 ui::FileRequest colour_request(const Program& p, bool save)
@@ -290,6 +292,30 @@ void save_colours(Program& p, CDynviewView& v)
     if (result != 0) ui::message_box(" Sorry! System did not open this file.");
 }
 
+// Dynview's form of dialog 230: the eighteen member kinds with the
+// reinforcing bars and the wall openings, the joint check 1254, and the
+// group "断面描画倍率" with the section and bar-section magnifications.
+appkit::MemberDrawForm dynamic_member_draw_form()
+{
+    appkit::MemberDrawForm f;
+    f.kinds = {1039, 1146, 1147, 1148, 1181, 1182, 1183, 1184, 1185,
+               1149, 1178, 1179, 1180, 1191, 1192, 1193, 1194, 1195};
+    f.kind_texts = {"鋼管", "角型鋼管", "H型鋼", "矩形", "丸柱", "T型はり", "床", "壁", "任意型特殊断面", "その他",
+                    "接合部", "部材塑性化", "塑性ヒンヂ部分", "鉄筋", "鉄筋降伏", "コンクリート圧壊",
+                    "鉄筋降伏＋コンクリート圧壊経験", "壁開口部"};
+    f.stress_colour = 1294;
+    f.drawing_label = 1282;
+    f.section_scale = {1145, 1186, 1187};
+    f.rebar_scale = {1188, 1189, 1190};
+    f.joint_check = 1254;
+    return f;
+}
+
+// The joint spheres' radius of the drawing-section table (row 10): a
+// radius left at 0 is the spheres' own 20.
+constexpr std::size_t JOINT_ROW = 10;
+constexpr float JOINT_RADIUS_START = 20.0f;
+
 // Dialog 230 on a working set that the window draws from while the dialog
 // draws live; OK keeps it, Cancel restores the stress colour reversal.
 void solid_properties(Program& p, CDynviewView& v)
@@ -299,17 +325,25 @@ void solid_properties(Program& p, CDynviewView& v)
     const ui::Handle target = v.handle();
     appkit::MemberDrawDialog dlg(
         d.stored.table, d.draw_type, d.show_joints,
-        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, {}, &p.solid.stress_colour_reversed);
+        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, {}, &p.solid.stress_colour_reversed,
+        dynamic_member_draw_form());
+    dlg.set_scales(d.stored.section_scale, d.stored.rebar_scale);
     d.live = &dlg.work();
+    d.live_scales = &dlg.scales();
     p.solid.direct_drawing = 1;
     const int answer = ui::asker().dialog(dlg);
     d.live = nullptr;
+    d.live_scales = nullptr;
     p.solid.direct_drawing = 0;
     if (answer == ui::IDOK) {
         d.show_joints = dlg.joints() == 1 ? 1 : 0;
         d.draw_type = dlg.draw_type();
         appkit::copy_draw_colours(dlg.work(), d.stored.table);
         d.stored.table.section_draw_settings = dlg.work().section_draw_settings;
+        float& radius = d.stored.table.section_draw_settings[JOINT_ROW][1];
+        if (radius == 0.0f) radius = JOINT_RADIUS_START;
+        d.stored.section_scale = dlg.scales()[0];
+        d.stored.rebar_scale = dlg.scales()[1];
     } else {
         p.solid.stress_colour_reversed = reversed;
     }
@@ -354,7 +388,7 @@ void wire_solid_commands(Program& p, CDynviewView& v)
     c.on(ID_FIBRE_STRESSES, [&p, &v] { fibre_in_solid(p, v); });
     c.on_update(ID_FIBRE_STRESSES, [&v](ui::CommandUI& u) { u.check = v.solid->fibre_in_solid == 1 ? 1 : 0; });
     c.on(ID_FIBRE_SETTING, [&p, &v] { fibre_setting(p, v); });
-    c.on_update(ID_FIBRE_SETTING, [&v](ui::CommandUI& u) { u.check = v.solid->fibre_setting == 1 ? 1 : 0; });
+    c.on_update(ID_FIBRE_SETTING, [&v](ui::CommandUI& u) { u.check = v.section.fibre_setting_mode == 1 ? 1 : 0; });
     c.on(ID_LOAD_GL_COLOURS, [&p, &v] { load_colours(p, v); });
     c.on(ID_SAVE_GL_COLOURS, [&p, &v] { save_colours(p, v); });
 }
@@ -391,7 +425,9 @@ void add_solid_screenshots(Program& p, CMainFrame& frame)
     ui::screenshot::add("solid-member-drawing", [&frame] {
         static const SolidDrawSettings settings = default_draw_settings();
         static std::int32_t reversed = 0;
-        return ui::screenshot::shown(new appkit::MemberDrawDialog(settings.table, 0, 0, {}, {}, &reversed), frame);
+        return ui::screenshot::shown(new appkit::MemberDrawDialog(settings.table, 0, 0, {}, {}, &reversed,
+                                                                    dynamic_member_draw_form()),
+                                       frame);
     });
     ui::screenshot::add("solid-drawing-sections", [&frame] {
         auto* d = new appkit::SectionDrawDialog();

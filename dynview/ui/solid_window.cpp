@@ -7,6 +7,8 @@
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/program.h"
+#include "dynview/ui/section_window.h"
+#include "presenter/shell/section_picking.h"
 #include "dynview/ui/structure_scene.h"
 #include "platform/ui/asker.h"
 
@@ -49,6 +51,12 @@ void SolidWindow::gl_paint()
     r.target = r.view->origin;
     r.fit_scale = fit_scale();
     r.settings = &d.stored;
+    SolidDrawSettings live_scales;
+    if (d.live && d.live_scales) {
+        live_scales.section_scale = (*d.live_scales)[0];
+        live_scales.rebar_scale = (*d.live_scales)[1];
+        r.settings = &live_scales;
+    }
     r.sections = &d.stored.table.section_draw_settings;
     r.draw_type = d.draw_type;
     r.transparent = d.transparent != 0;
@@ -98,6 +106,28 @@ void SolidWindow::gl_paint()
 }
 
 void repaint_solid(CDynviewView& v) { v.invalidate(); }
+
+void step_solid_section_member(Program& p, CDynviewView& v, int direction)
+{
+    if (v.section.fibre_setting_mode != 1 || !v.solid) return;
+    const SolidDisplay& d = *v.solid;
+    const appkit::PresentationSettings& shown = v.structure().settings();
+    SectionMemberFilter filter;
+    filter.group_filter = shown.group_display == 1 ? 1 : 0;
+    filter.group_shown = shown.group_visible;
+    filter.shown_only = d.cut_on == 1 ? 1 : 0;
+    filter.member_shown = d.cut;
+    int member = v.section.member, count = 0;
+    const DynResultStore& store = p.store;
+    if (!step_section_member(direction, filter, member, count, store.model,
+                             [&store](int m, int& n) { COUNT_SECTION_POINTS(m, n, store); })) {
+        ui::message_box(NO_SHOWN_SECTION_MEMBER_TEXT);
+        return;
+    }
+    if (p.section.stress.count > 0) send_section_member(p, v, member);
+    else v.section.member = member;
+    v.invalidate();
+}
 
 void toggle_solid(Program& p, CDynviewView& v)
 {

@@ -34,12 +34,13 @@ struct SolidDisplay : PerspectiveCut {
     int transparent = 0;
     int fibre_in_solid = 0;
     int fibre_state = 0;          // 1 ... 3 while fibre_in_solid, else 0
-    int fibre_setting = 0;
     SolidDrawSettings stored = default_draw_settings();
     int draw_type = 0;
     int show_joints = 0;
     // The member drawing dialog's working table while it draws live.
     const dyn::disp::SolidColourTable* live = nullptr;
+    // Its section and bar-section magnifications then.
+    const std::array<float, 2>* live_scales = nullptr;
     SolidWindow* surface = nullptr;
 };
 
@@ -62,5 +63,16 @@ private:
 void toggle_solid(Program& p, CDynviewView& v);
 // Repaints the window: its surface while solids are shown.
 void repaint_solid(CDynviewView& v);
+
+// Shift (direction 1) or Ctrl (-1) right click on a window showing solids:
+// in the fibre-stress setting mode the window's section member steps to the
+// next or previous member with section positions that the picture shows
+// (its groups, the cut when on), goes to the bound section-stress window
+// when there is one, and the window is drawn again; none such is said.
+// Outside the setting mode nothing happens.
+void step_solid_section_member(Program& p, CDynviewView& v, int direction);
+
+inline constexpr const char* NO_SHOWN_SECTION_MEMBER_TEXT =
+    "エラー：この画面では表示用部材が存在しません。\n他の通りまたは層に移動してください。";
 
 }  // namespace dynview

@@ -9,6 +9,7 @@
 #include "display/display_case.h"
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/properties_window.h"
 #include "dynview/ui/structure_window.h"
 #include "presenter/frame/load_cases.h"
 #include "presenter/frame/print_pictures.h"
@@ -63,6 +64,25 @@ LoadCaseSummary load_cases(const Program& p)
     return s;
 }
 
+// The group list a printed page names: dialog 149's on a maximum-response
+// window, dialog 135's on the others; named only while the list is the
+// one the picture is filtered by.
+void take_member_list(PrintContext& in, CDynviewView& v, const appkit::PresentationSettings& s, int sub)
+{
+    in.memberListShown = 0;
+    in.memberList.fill(0);
+    if (s.group_display != 1) return;
+    const WindowSettings& w = WindowSettingsOf(v);
+    if (sub == SUB_MAXIMUM_RESPONSE) {
+        if (w.max_response.group_check == 0) return;
+        in.memberList = w.max_response.groups;
+    } else {
+        if (!w.presentation || w.presentation->group_display == 0) return;
+        in.memberList = w.presentation->groups;
+    }
+    in.memberListShown = 1;
+}
+
 }  // namespace
 
 void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
@@ -87,6 +107,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, in_colour);
     take_print_settings(layout, p_.print);
     in.graphCircleMagnification = s.view.circle;
+    take_member_list(in, view_window_, settings_, sub);
     const bool stepped = step >= 1 && view_window_.display_mode != 0;
     switch (sub) {
     case SUB_TIME_RESPONSE:

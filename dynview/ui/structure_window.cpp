@@ -19,6 +19,7 @@
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
+#include "dynview/ui/solid_window.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
@@ -434,6 +435,10 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
     switch (mode) {
     case 0:
     case 1: {
+        if (view_window_.solid && view_window_.solid->solid_mode == 1) {
+            step_solid_section_member(p_, view_window_, mode == 1 ? -1 : 1);
+            return false;
+        }
         pick(x, y, member, node);
         if (mode == 0 && view_window_.section.fibre_setting_mode == 1) return send_section_member(p_, view_window_, member), false;
         draw_marks(member, node, mode == 1 ? 1 : 0);

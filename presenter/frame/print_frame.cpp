@@ -112,4 +112,31 @@ void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int gra
     }
 }
 
+void DrawGraphCircleLegend(appkit::Canvas& c, const PrintPageLayout& layout, int graphKind,
+                           const LegendAnchor& anchor, float size)
+{
+    if (graphKind == 0) return;
+    const LegendAnchor& a = anchor;
+    const int member_pen = layout.membersLineWidth + 1;
+    if (a.style == 0) {
+        c.pen(ui::BLACK, member_pen);
+        const int r = static_cast<int>(size), half = static_cast<int>(r * 0.5);
+        c.ellipse(a.x1 - r, a.y - r, a.x1 + r, a.y + r);
+        c.ellipse(a.x2 - half, a.y - half, a.x2 + half, a.y + half);
+        return;
+    }
+    const int length = 2 * layout.lineHeight;
+    const bool colour = layout.printInColour == 1;
+    if (colour)
+        c.pen(ui::rgb(0, 220, 0), layout.otherLineWidth);
+    else
+        c.pen(ui::BLACK, layout.otherLineWidth + 3);
+    c.line(a.x1, a.y, a.x1 + length, a.y);
+    if (colour)
+        c.pen(ui::rgb(0, 0, 255), layout.otherLineWidth);
+    else
+        c.pen(ui::BLACK, member_pen);
+    c.line(a.x2, a.y, a.x2 + length, a.y);
+}
+
 }  // namespace dynview

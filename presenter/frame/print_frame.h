@@ -46,5 +46,15 @@ struct LegendAnchor {
 // plastic-domain samples; in every mode the graph caption of graphKind and
 // its two labels, and the anchor of its marks.
 void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int graphKind, LegendAnchor& anchor);
+// DrawGraphCircleLegend  The marks beside the two labels of the graph
+// caption, drawn from the anchor DrawPlasticLegend left: style 0 two
+// circles of radius trunc(size) and trunc(size) / 2 with the black pen of
+// member width + 1; style 1 two lines 2 u long to the right, the first with
+// the black pen of other width + 3 (green in colour), the second with the
+// black pen of member width + 1 (blue in colour), as the diagrams draw
+// them. Nothing when graphKind is 0. size = print scale x the window's
+// graph-circle magnification.
+void DrawGraphCircleLegend(appkit::Canvas& c, const PrintPageLayout& layout, int graphKind,
+                           const LegendAnchor& anchor, float size);
 
 }  // namespace dynview

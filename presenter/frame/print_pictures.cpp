@@ -172,8 +172,10 @@ float PrintResponseFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLa
                                    load_case_lines(in.loads, true, in.time), settings_lines(scene, in),
                                    in.client_width, in.client_height, frame);
     DrawPrintFrame(c, layout, frame);
-    if (scene.settings.graphKind != 0 || scene.settings.memberColouring != 0)
+    if (scene.settings.graphKind != 0 || scene.settings.memberColouring != 0) {
         DrawPlasticLegend(c, layout, scene.settings.graphKind, anchor);
+        DrawGraphCircleLegend(c, layout, scene.settings.graphKind, anchor, s * in.graphCircleMagnification);
+    }
     clip_to(c, frame);
     DrawResponseLayers(c, print_scene(scene, layout, frame, s), step, xy, tables);
     c.clip_none();

@@ -52,8 +52,9 @@ float write_captions(appkit::Canvas& c, PrintPageLayout& layout, const std::stri
 
 // CDynviewView::PrintResponseFrame  Title by responseKind, the captions,
 // the frame outline, the plastic legend when graphKind or memberColouring
-// is not 0 (its anchor for the circle legend, of radius s x
-// graphCircleMagnification), then the displaced frame with its layers.
+// is not 0 with the marks of its graph caption (circles of radius s x
+// graphCircleMagnification, or lines), then the displaced frame with its
+// layers.
 // `scene` gives the model, results, settings and view; its frame and print
 // fields are set here. Returns the print scale.
 float PrintResponseFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,

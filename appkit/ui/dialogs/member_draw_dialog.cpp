@@ -85,8 +85,8 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     radio(1137, "区別描画");
     radio(1171, "図芯描画");
     end_group();
-    check(1178, "接合部描画");
-    if (!form_.joint_box) show_control(1178, false);
+    check(form_.joint_check, "接合部描画");
+    if (!form_.joint_box) show_control(form_.joint_check, false);
     if (reversed_) {
         check(form_.stress_colour, "応力色変更");
         on_button(form_.stress_colour, [this] {
@@ -110,7 +110,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
         }
         for (int k = 0; k < 13; ++k) ui::ddx_real(dx, GRID[k], grid_[std::size_t(k)], ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, 1136, draw_type_);
-        ui::ddx_check(dx, 1178, joints_);
+        ui::ddx_check(dx, form_.joint_check, joints_);
         for (int k = 0; k < 2; ++k) {
             const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
             if (row[0] == 0) continue;

@@ -23,9 +23,9 @@ namespace appkit {
 // stress colours, the label that says whether the drawing follows the
 // sliders, the slider rows of the section and reinforcing-bar
 // magnifications (slider, edit, label; 0: the form has none), the initial
-// values of "初期値", whether check 1178 "接合部描画" shows (hidden, it
-// still hands back the state it was given), and whether the section scale
-// slider stands at the whole part of the scale.
+// values of "初期値", the number of the check box "接合部描画" and whether it
+// shows (hidden, it still hands back the state it was given), and whether
+// the section scale slider stands at the whole part of the scale.
 struct MemberDrawForm {
     std::vector<int> kinds{1145, 1146, 1147, 1148, 1180, 1181, 1184, 1185, 1186, 1149, 1179, 1182, 1183};
     std::vector<const char*> kind_texts{"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "床",
@@ -38,6 +38,7 @@ struct MemberDrawForm {
     std::array<int, 3> section_scale{};
     std::array<int, 3> rebar_scale{};
     void (*initial_values)(dyn::disp::SolidColourTable&) = member_draw_initial_values;
+    int joint_check = 1178;
     bool joint_box = true;
     bool scale_by_whole_part = false;
 };
@@ -64,7 +65,7 @@ public:
     // The section and reinforcing-bar magnifications of a form with their
     // rows (1 to 11 in steps of 0.1, 1 to 6 in steps of 0.05).
     void set_scales(float section, float rebar);
-    std::array<float, 2> scales() const { return scales_; }
+    const std::array<float, 2>& scales() const { return scales_; }
 
     bool on_init() override;
 

@@ -3,7 +3,9 @@
 // dialogs (the scripted asker): the example frame as solids over the
 // window, moved at the clock's step, cut by grid lines and levels, curved
 // by its member end values, see-through, in the colours of a colour file or
-// of dialog 230 while it draws live, and printed on white.
+// of dialog 230 while it draws live, with dialog 230's section scales and
+// joint radius, its section member stepped by Shift/Ctrl right clicks, and
+// printed on white.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -430,7 +432,7 @@ TEST_F(SolidDisplayTest, FibreCommandsSayWhenTheStressFileCannotBeRead)
     const std::string unreadable = "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
     EXPECT_EQ(script.messages(), (std::vector<std::string>{unreadable, unreadable}));
     EXPECT_EQ(v->solid->fibre_in_solid, 0);
-    EXPECT_EQ(v->solid->fibre_setting, 0);
+    EXPECT_EQ(v->section.fibre_setting_mode, 0);
     EXPECT_FALSE(program.solid.fibre_stresses_loaded);
     // A window that is not a structure or section window refuses the
     // setting mode before anything is read.
@@ -548,6 +550,72 @@ TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
     EXPECT_EQ(picture(v).pixelColor(1, 1).red(), 0);
 }
 
+// Dialog 230's group "断面描画倍率": its sliders stand at the window's
+// section and bar-section magnifications and give them back on OK (1 + p /
+// 10 and 1 + p / 20), Cancel keeps them; the joints' check is 1254 beside
+// the member kind "接合部"; a joint sphere radius of 0 set in dialog 231
+// comes back as 20.
+TEST_F(SolidDisplayTest, MemberDrawingDialogSetsTheSectionScalesAndTheJointRadius)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    v->solid->stored.section_scale = 2.0f;
+    v->solid->stored.rebar_scale = 1.5f;
+    int section_position = -1, rebar_position = -1, paints_live = 0;
+    const auto answer = [&](int button) {
+        script.answer_dialog([&, button](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 230);
+            EXPECT_EQ(d.text(1187), "倍率");
+            EXPECT_EQ(d.text(1190), "鉄筋断面");
+            EXPECT_EQ(d.text(1254), "接合部描画");
+            EXPECT_EQ(d.text(1178), "接合部");
+            EXPECT_EQ(d.text(1195), "壁開口部");
+            section_position = d.slider(1145);
+            rebar_position = d.slider(1188);
+            EXPECT_EQ(d.text(1186), "2");
+            EXPECT_EQ(d.text(1189), "1.5");
+            const int before = paints(v);
+            d.set_slider(1145, 45);
+            d.set_slider(1188, 90);
+            ui_test::pump_for(100);
+            paints_live = paints(v) - before;
+            EXPECT_EQ(d.text(1186), "5.5");
+            EXPECT_EQ(d.text(1189), "5.5");
+            if (d.checked(1254) != 1) d.press(1254);
+            d.press(1170);
+            d.press(button);
+            return d.result_code();
+        });
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 231);
+            d.press(1256);   // "球"
+            d.set_text(1131, "0");
+            d.press(1281);   // "データ設定"
+            d.press(ui::IDOK);
+            return d.result_code();
+        });
+    };
+    answer(ui::IDCANCEL);
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(section_position, 10);
+    EXPECT_EQ(rebar_position, 10);
+    EXPECT_GT(paints_live, 0);   // the scales draw live
+    EXPECT_EQ(v->solid->stored.section_scale, 2.0f);
+    EXPECT_EQ(v->solid->stored.rebar_scale, 1.5f);
+    EXPECT_EQ(v->solid->show_joints, 0);
+    EXPECT_EQ(v->solid->stored.table.section_draw_settings[10][1], 30.0f);
+
+    answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_FLOAT_EQ(v->solid->stored.section_scale, 5.5f);
+    EXPECT_FLOAT_EQ(v->solid->stored.rebar_scale, 5.5f);
+    EXPECT_EQ(v->solid->show_joints, 1);
+    EXPECT_EQ(v->solid->stored.table.section_draw_settings[10][0], 7.0f);
+    EXPECT_EQ(v->solid->stored.table.section_draw_settings[10][1], 20.0f);
+    EXPECT_EQ(script.unscripted(), 0);
+}
+
 TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
 {
     ui::ScriptedAsker script;
@@ -590,6 +658,65 @@ TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
     });
     EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(edit_after);
+}
+
+// Shift and Ctrl right clicks on the solids in the fibre-stress setting
+// mode step the window's section member forward and back through the
+// members with section positions that the picture shows, wrapping round;
+// outside the mode they do nothing, and with none to show they say so.
+TEST_F(SolidDisplayTest, ShiftAndCtrlRightClickStepTheSectionMember)
+{
+    ui::ScriptedAsker script;
+    auto& m = program.store.model;
+    // Fibre sections (type 11, two positions) on every element, and
+    // stresses output only for members 2, 4 and 6: the members offered.
+    ASSERT_GE(m.member_count, 6);
+    for (std::size_t e = 1; e <= m.element_model_type.size(); ++e) m.element_model_type(e) = 11;
+    const std::vector<int> offered{2, 4, 6};
+    for (std::size_t k = 1; k <= m.member_output.size(); ++k) m.member_output(k) = k == 2 || k == 4 || k == 6 ? 0 : 1;
+
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const auto click = [&](unsigned keys) { v->on_mouse({ui::MouseEvent::right_down, 200, 150, keys | ui::MK_RBUTTON, 0}); };
+    // Outside the setting mode: nothing, not even the window menu.
+    click(ui::MK_SHIFT);
+    EXPECT_EQ(v->section.member, 0);
+    EXPECT_TRUE(script.shown().empty());
+
+    // The mode as command 32876 leaves it (its fibre files are another
+    // test's): forward through every member offered and round to the first,
+    // back from the first to the last.
+    v->section.fibre_setting_mode = 1;
+    for (std::size_t k = 0; k <= offered.size(); ++k) {
+        click(ui::MK_SHIFT);
+        EXPECT_EQ(v->section.member, offered[k % offered.size()]) << k;
+    }
+    click(ui::MK_CONTROL);
+    EXPECT_EQ(v->section.member, offered.back());
+    click(ui::MK_CONTROL);
+    EXPECT_EQ(v->section.member, offered[offered.size() - 2]);
+    EXPECT_TRUE(script.shown().empty());   // no section window bound: nothing to tell
+
+    // A cut that shows member 4 alone offers member 4 alone.
+    v->solid->cut_on = 1;
+    v->solid->cut.assign(std::size_t(m.member_count), 0);
+    v->solid->cut[3] = 1;
+    for (unsigned keys : {ui::MK_SHIFT, ui::MK_CONTROL, ui::MK_SHIFT}) {
+        click(keys);
+        EXPECT_EQ(v->section.member, 4);
+    }
+    v->solid->cut_on = 0;
+    v->solid->cut.clear();
+
+    // No member with sections: said, and the member stays.
+    for (std::size_t e = 1; e <= m.element_model_type.size(); ++e) m.element_model_type(e) = 0;
+    const int before = v->section.member;
+    script.answer(ui::IDOK);
+    click(ui::MK_CONTROL);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "エラー：この画面では表示用部材が存在しません。\n他の通りまたは層に移動してください。");
+    EXPECT_EQ(v->section.member, before);
+    EXPECT_EQ(script.unscripted(), 0);
 }
 
 TEST_F(SolidDisplayTest, PrintsTheSolidsOnWhite)

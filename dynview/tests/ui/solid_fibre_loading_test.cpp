@@ -141,7 +141,7 @@ TEST_F(FibreLoading, SettingModeLoadsTheStrainsToo)
     EXPECT_TRUE(c.program.solid.fibre_stresses_loaded);
     EXPECT_TRUE(c.program.solid.fibre_strains_loaded);
     EXPECT_TRUE(c.program.store.fibre_strain_allocated);
-    EXPECT_EQ(v->solid->fibre_setting, 1);
+    EXPECT_EQ(v->section.fibre_setting_mode, 1);
     const auto& e = c.program.store.fibre_strain;
     EXPECT_EQ(e[std::size_t(2 * PER_STEP + 4)], value_at(2, 4, -1.0f));
     EXPECT_EQ(e[std::size_t((steps - 1) * PER_STEP + 5)], value_at(steps - 1, 5, -1.0f));
@@ -166,7 +166,7 @@ TEST_F(FibreLoading, SettingModeGoesOnWithoutAStrainFile)
     EXPECT_TRUE(c.program.solid.fibre_stresses_loaded);
     EXPECT_FALSE(c.program.solid.fibre_strains_loaded);
     EXPECT_FALSE(c.program.store.fibre_strain_allocated);
-    EXPECT_EQ(v->solid->fibre_setting, 1);
+    EXPECT_EQ(v->section.fibre_setting_mode, 1);
 }
 
 TEST_F(FibreLoading, WrongFilesSayWhyAndLoadNothing)
@@ -199,7 +199,7 @@ TEST_F(FibreLoading, WrongFilesSayWhyAndLoadNothing)
         EXPECT_FALSE(c.program.solid.fibre_stresses_loaded);
         EXPECT_FALSE(c.program.store.fibre_stress_allocated);
         EXPECT_EQ(v->solid->fibre_in_solid, 0);
-        EXPECT_EQ(v->solid->fibre_setting, 0);
+        EXPECT_EQ(v->section.fibre_setting_mode, 0);
         // The file was closed on the way out: a right file loads at the next try.
         write_fibre_file(dir / "strf_d.dat", dyn::SLOT_AVE, 1, steps);
         script.clear();

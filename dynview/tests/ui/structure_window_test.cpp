@@ -2,11 +2,12 @@
 // through Dynview's own frame, views, command tables and dialogs: the time
 // response at a step with its member pens, a memorised member's mark, the
 // maximum-displacement and maximum-stress pictures with their loaders and
-// messages, and the printed pages.
+// messages, and the printed pages with their group lists and legend marks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/frame/pictures.h"
 #include "presenter/shell/window_texts.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 namespace {
 
@@ -369,6 +371,122 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     ASSERT_TRUE(c.frame->run_command(ID_OPTION_WINDOW));
     EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// The words of a PDF page with their boxes (points from the top left), as
+// pdftotext -bbox gives them.
+struct Word {
+    std::string text;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+std::vector<Word> pdf_words(const fs::path& pdf)
+{
+    const fs::path html = pdf.parent_path() / (pdf.stem().string() + ".html");
+    std::vector<Word> words;
+    if (std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()) != 0) return words;
+    const std::string page = testkit::read_file(html);
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return words;
+}
+
+// A time response of plastic-function circles over the groups "1, -2" of
+// dialog 135, printed: the page names the list in box order under the
+// settings, and the graph caption's two labels have their circles before
+// them (the larger before "Pf=1.0", the half one before "Pf=0.5"); a
+// maximum-response page names the list of its own dialog 149.
+TEST_F(StructurePictures, PrintedPagesNameTheirGroupListsAndTheResponseDrawsItsLegendCircles)
+{
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1056);   // "Plastic function" circles
+        d.press(IDC_GROUP_CHECK);
+        d.set_text(GROUP_BOXES[0], "1");
+        d.set_text(GROUP_BOXES[1], "-2");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);   // member-end results
+    ASSERT_TRUE(c.frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_EQ(v->structure().settings().group_display, 1);
+    for (int k = 0; k < 10; ++k) c.frame->run_command(ID_STEP_FORWARD);
+    ASSERT_GE(c.program.clock.current_step, 1);
+
+    ui::PrintableView doc(*v);
+    const fs::path pdf = testkit::scratch() / "groups.pdf";
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    const std::vector<Word> words = pdf_words(pdf);
+    ASSERT_FALSE(words.empty());
+    std::string all;
+    for (const Word& w : words) all += w.text + " ";
+    EXPECT_NE(all.find("Member displacements as follows are shown"), std::string::npos) << all;
+    EXPECT_TRUE(std::regex_search(all, std::regex(R"(\[ 1 -2 0 0 0 0 0 0 0 0 \])"))) << all;
+    EXPECT_NE(all.find("Plastic function (Circle)"), std::string::npos);
+    const auto find = [&](const std::string& t) {
+        for (const Word& w : words)
+            if (w.text == t) return w;
+        ADD_FAILURE() << "no " << t << " in " << all;
+        return Word{};
+    };
+    const Word first = find("Pf=1.0"), second = find("Pf=0.5");
+
+    // On paper of the page's size in points, each circle crosses the row
+    // of its label in the band just before the label's colon.
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
+    const auto ink_in = [&](double x0, double x1, double y0, double y1) {
+        int n = 0;
+        for (int y = int(y0); y <= int(y1); ++y)
+            for (int x = int(x0); x <= int(x1); ++x) {
+                if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) continue;
+                const ui::Colour p = page.pixel(x, y);
+                if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) ++n;
+            }
+        return n;
+    };
+    for (const Word& w : {first, second}) {
+        const double u = (w.y1 - w.y0) / 0.8;   // the text is 0.8 of the line height
+        SCOPED_TRACE(w.text);
+        EXPECT_GT(ink_in(w.x0 - 3.5 * u, w.x0 - 0.6 * u, w.y0 - u, w.y1 + u), 0);
+    }
+    // Without a member graph there is neither caption nor circle.
+    v->structure().choices().graph_kind = 0;
+    const ui::Bitmap plain = ui::print_to_bitmap(doc, 595, 842);
+    const double u = (first.y1 - first.y0) / 0.8;
+    int ink = 0;
+    for (int y = int(first.y0 - u); y <= int(first.y1 + u); ++y)
+        for (int x = int(first.x0 - 3.5 * u); x <= int(first.x0 - 0.6 * u); ++x) {
+            const ui::Colour p = plain.pixel(x, y);
+            if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) ++ink;
+        }
+    EXPECT_EQ(ink, 0);
+
+    // Made a maximum-response window, the page names dialog 149's list once
+    // that dialog chose one, never dialog 135's.
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    ASSERT_EQ(c.program.registry.subkind(v->slot()), SUB_MAXIMUM_RESPONSE);
+    const auto page_text = [&] {
+        EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+        std::string text;
+        for (const Word& w : pdf_words(pdf)) text += w.text + " ";
+        return text;
+    };
+    EXPECT_EQ(page_text().find("Member displacements as follows are shown"), std::string::npos);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 149);
+        d.press(IDC_GROUP_CHECK);
+        d.set_text(GROUP_BOXES[0], "2");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    const std::string maximum = page_text();
+    EXPECT_NE(maximum.find("Member displacements as follows are shown"), std::string::npos) << maximum;
+    EXPECT_TRUE(std::regex_search(maximum, std::regex(R"(\[ 2 0 0 0 0 0 0 0 0 0 \])"))) << maximum;
+    EXPECT_EQ(script.unscripted(), 0);
 }
 
 // Dialog 157 answered with `modes`, then dialog 156 with the practical

@@ -1,7 +1,10 @@
 // The printed page's arithmetic worked by hand (an A4 drawing rectangle,
 // the fit of a picture under its captions), the print frame's border in
-// both print modes, the legend cells and the plastic legend's anchor.
+// both print modes, the legend cells, the plastic legend's anchor and the
+// marks drawn from it.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "presenter/frame/print_frame.h"
@@ -135,6 +138,54 @@ TEST(FramePrintFrame, LegendCellsAndThePlasticLegend)
     DrawPlasticLegend(none, layout, 8, anchor);
     EXPECT_EQ(anchor.style, 7);   // a disabled choice keeps the style
     EXPECT_EQ(anchor.y, 5696 + 111);
+}
+
+// The marks beside the graph caption's two labels, from the anchor the
+// plastic legend leaves: two circles of radius trunc(size) and half of it
+// for the magnitudes, two lines 2u long for the components, each in the
+// pens the diagrams draw with on paper.
+TEST(FramePrintFrame, GraphLegendMarksAreCirclesOrLinesAtTheAnchor)
+{
+    PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;   // u 74
+    layout.membersLineWidth = 6;
+    layout.otherLineWidth = 4;
+    const LegendAnchor circles{1000, 3000, 5800, 0}, lines{1000, 3000, 5800, 1};
+    {
+        RecordingCanvas c;
+        DrawGraphCircleLegend(c, layout, 2, circles, 41.7f);
+        const auto e = c.of(Drawn::ellipse);
+        ASSERT_EQ(e.size(), 2u);
+        EXPECT_EQ((std::array<int, 4>{e[0].x1, e[0].y1, e[0].x2, e[0].y2}), (std::array<int, 4>{959, 5759, 1041, 5841}));
+        EXPECT_EQ((std::array<int, 4>{e[1].x1, e[1].y1, e[1].x2, e[1].y2}), (std::array<int, 4>{2980, 5780, 3020, 5820}));
+        for (const auto& k : e) {
+            EXPECT_EQ(k.colour, ui::BLACK);
+            EXPECT_EQ(k.width, 7);
+        }
+        EXPECT_TRUE(c.of(Drawn::line).empty());
+    }
+    struct Case { int colour; ui::Colour first, second; int first_width, second_width; };
+    const Case cases[] = {
+        {0, ui::BLACK, ui::BLACK, 4 + 3, 6 + 1},
+        {1, ui::rgb(0, 220, 0), ui::rgb(0, 0, 255), 4, 4},
+    };
+    for (const Case& k : cases) {
+        layout.printInColour = k.colour;
+        RecordingCanvas c;
+        DrawGraphCircleLegend(c, layout, 11, lines, 41.7f);
+        EXPECT_TRUE(c.of(Drawn::ellipse).empty());
+        const auto l = c.of(Drawn::line);
+        ASSERT_EQ(l.size(), 2u) << k.colour;
+        EXPECT_EQ((std::array<int, 4>{l[0].x1, l[0].y1, l[0].x2, l[0].y2}), (std::array<int, 4>{1000, 5800, 1148, 5800}));
+        EXPECT_EQ((std::array<int, 4>{l[1].x1, l[1].y1, l[1].x2, l[1].y2}), (std::array<int, 4>{3000, 5800, 3148, 5800}));
+        EXPECT_EQ(l[0].colour, k.first);
+        EXPECT_EQ(l[1].colour, k.second);
+        EXPECT_EQ(l[0].width, k.first_width);
+        EXPECT_EQ(l[1].width, k.second_width);
+    }
+    // No member graph: no marks, whatever the anchor says.
+    RecordingCanvas none;
+    DrawGraphCircleLegend(none, layout, 0, circles, 41.7f);
+    EXPECT_TRUE(none.items.empty());
 }
 
 }  // namespace
