@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -348,14 +349,11 @@ VARDO_AVX void avx_first_stages(const std::complex<double>* x, std::complex<doub
 constexpr std::size_t BLOCK_BYTES = 16384;
 
 template <class S>
-VARDO_AVX void avx_transform(typename S::C* x, const Plan<typename S::C::value_type>& plan)
+VARDO_AVX void avx_transform(typename S::C* x, typename S::C* y, const Plan<typename S::C::value_type>& plan)
 {
     using C = typename S::C;
     const int n = plan.n;
     const C* tw = plan.twiddles.data();
-    static thread_local std::vector<C> work;
-    if (work.size() < std::size_t(n)) work.resize(std::size_t(n));
-    C* y = work.data();
     avx_first_stages(x, y, plan);
     // The stages of half-length below the block's touch one block at a time:
     // all of them are done block by block while the block is in the cache.
@@ -381,6 +379,15 @@ bool have_avx()
 
 #endif
 
+// The work array of the transforms of this thread: kept up to the longest
+// spectrum's length, for longer transforms only while they run.
+template <class T>
+std::vector<std::complex<T>>& kept_work()
+{
+    static thread_local std::vector<std::complex<T>> work;
+    return work;
+}
+
 template <class T>
 void transform(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
 {
@@ -390,13 +397,31 @@ void transform(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
         plain_radix2<T>(N, data, sign, pi);
         return;
     }
-    const std::shared_ptr<const Plan<T>> plan = plan_for<T>(N, sign, pi);
+    // Tables and work array are a help, not a need: where the memory for
+    // them cannot be had, the plain transform gives the same values.
+    std::shared_ptr<const Plan<T>> plan;
+    try {
+        plan = plan_for<T>(N, sign, pi);
+    } catch (const std::bad_alloc&) {
+        plain_radix2<T>(N, data, sign, pi);
+        return;
+    }
 #ifdef VARDO_FFT_AVX
     // The first stages read four (single) or two (double) spans at once.
     constexpr int shortest = sizeof(T) == 4 ? 32 : 8;
     if (N >= shortest && have_avx()) {
-        if constexpr (sizeof(T) == 4) avx_transform<AvxFloat>(data, *plan);
-        else avx_transform<AvxDouble>(data, *plan);
+        std::vector<std::complex<T>>& kept = kept_work<T>();
+        std::vector<std::complex<T>> once;
+        try {
+            if (N <= FFT_LONGEST && kept.size() < std::size_t(N)) kept.resize(std::size_t(N));
+            if (N > FFT_LONGEST) once.resize(std::size_t(N));
+        } catch (const std::bad_alloc&) {
+            plain_radix2<T>(N, data, sign, pi);
+            return;
+        }
+        std::complex<T>* work = N <= FFT_LONGEST ? kept.data() : once.data();
+        if constexpr (sizeof(T) == 4) avx_transform<AvxFloat>(data, work, *plan);
+        else avx_transform<AvxDouble>(data, work, *plan);
         return;
     }
 #endif

@@ -92,6 +92,19 @@ TEST(FftKernel, SameBitsAsTheDefinedTransform)
         }
 }
 
+TEST(FftKernel, LengthsBeyondTheLongestSpectrumToo)
+{
+    // Reportgen's lengths have no upper bound; past the longest spectrum the
+    // work array is not kept, and the bits are the same.
+    const int N = 2 * num::FFT_LONGEST;
+    for (int sign : {-1, 1}) {
+        std::vector<std::complex<double>> y = signal<double>(N, 5), ref = y;
+        defined_radix2<double>(N, ref, sign, std::numbers::pi);
+        num::FFT_RADIX2(N, Vec1<std::complex<double>>(y), sign);
+        EXPECT_TRUE(same_bits(y, ref)) << sign;
+    }
+}
+
 TEST(FftKernel, ShortLengthsAndShortViewsChangeNothing)
 {
     // N below 2 and a view that holds fewer than N values are left alone.
