@@ -11,8 +11,9 @@
 // reordering is folded into the first stages: they gather their inputs from
 // the bit-reversed places of the data into a work array, so no value is
 // exchanged in place; the stages that stay within a block of the cache's
-// size are then done block by block, the longer ones two per sweep, and the
-// result is copied back. Elsewhere a scalar loop over the same tables.
+// size are then done block by block, the longer ones two per sweep, the
+// last sweep writing back into the caller's array. Elsewhere a scalar loop
+// over the same tables, after the reordering in place.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -223,39 +224,41 @@ VARDO_AVX inline void avx_butterfly(typename S::V& a, typename S::V& b, typename
     a = S::add(a, t);
 }
 
-// Stages h and 2h in one sweep: four values at distance h, h ≥ LANES.
+// Stages h and 2h in one sweep: four values at distance h, h ≥ LANES, read
+// from x and written to the same places of y (which may be x).
 template <class S>
-VARDO_AVX void avx_two_stages(typename S::C* x, const int n, const int h, const typename S::C* wh,
-                              const typename S::C* w2h)
+VARDO_AVX void avx_two_stages(const typename S::C* x, typename S::C* y, const int n, const int h,
+                              const typename S::C* wh, const typename S::C* w2h)
 {
     using V = typename S::V;
     for (int s = 0; s < n; s += 4 * h)
         for (int p = 0; p < h; p += S::LANES) {
-            typename S::C* q = x + s + p;
-            V a0 = S::load(q), a1 = S::load(q + h), a2 = S::load(q + 2 * h), a3 = S::load(q + 3 * h);
+            const std::ptrdiff_t q = s + p;
+            V a0 = S::load(x + q), a1 = S::load(x + q + h), a2 = S::load(x + q + 2 * h), a3 = S::load(x + q + 3 * h);
             const V w = S::load(wh + p);
             avx_butterfly<S>(a0, a1, w);
             avx_butterfly<S>(a2, a3, w);
             avx_butterfly<S>(a0, a2, S::load(w2h + p));
             avx_butterfly<S>(a1, a3, S::load(w2h + p + h));
-            S::store(q, a0);
-            S::store(q + h, a1);
-            S::store(q + 2 * h, a2);
-            S::store(q + 3 * h, a3);
+            S::store(y + q, a0);
+            S::store(y + q + h, a1);
+            S::store(y + q + 2 * h, a2);
+            S::store(y + q + 3 * h, a3);
         }
 }
 
 template <class S>
-VARDO_AVX void avx_one_stage(typename S::C* x, const int n, const int h, const typename S::C* wh)
+VARDO_AVX void avx_one_stage(const typename S::C* x, typename S::C* y, const int n, const int h,
+                             const typename S::C* wh)
 {
     using V = typename S::V;
     for (int s = 0; s < n; s += 2 * h)
         for (int p = 0; p < h; p += S::LANES) {
-            typename S::C* q = x + s + p;
-            V a0 = S::load(q), a1 = S::load(q + h);
+            const std::ptrdiff_t q = s + p;
+            V a0 = S::load(x + q), a1 = S::load(x + q + h);
             avx_butterfly<S>(a0, a1, S::load(wh + p));
-            S::store(q, a0);
-            S::store(q + h, a1);
+            S::store(y + q, a0);
+            S::store(y + q + h, a1);
         }
 }
 
@@ -359,16 +362,28 @@ VARDO_AVX void avx_transform(typename S::C* x, typename S::C* y, const Plan<type
     // all of them are done block by block while the block is in the cache.
     const int block = std::min(n, int(BLOCK_BYTES / sizeof(C)));
     const int after_first = plan.span;
-    int h = after_first;
     for (int s = 0; s < n; s += block) {
-        h = after_first;
-        for (; 2 * h < block; h *= 4) avx_two_stages<S>(y + s, block, h, tw + (h - 1), tw + (2 * h - 1));
-        if (h < block) avx_one_stage<S>(y + s, block, h, tw + (h - 1));
+        C* b = y + s;
+        int h = after_first;
+        for (; 2 * h < block; h *= 4) avx_two_stages<S>(b, b, block, h, tw + (h - 1), tw + (2 * h - 1));
+        if (h < block) avx_one_stage<S>(b, b, block, h, tw + (h - 1));
     }
-    h = std::max(block, after_first);
-    for (; 2 * h < n; h *= 4) avx_two_stages<S>(y, n, h, tw + (h - 1), tw + (2 * h - 1));
-    if (h < n) avx_one_stage<S>(y, n, h, tw + (h - 1));
-    std::copy(y, y + n, x);
+    // The longer stages sweep the whole work array, the last one back into x.
+    int h = std::max(block, after_first);
+    if (h >= n) {
+        std::copy(y, y + n, x);
+        return;
+    }
+    for (;; h *= 4) {
+        if (2 * h < n) {
+            const bool last = 4 * h >= n;
+            avx_two_stages<S>(y, last ? x : y, n, h, tw + (h - 1), tw + (2 * h - 1));
+            if (last) return;
+        } else {
+            avx_one_stage<S>(y, x, n, h, tw + (h - 1));
+            return;
+        }
+    }
 }
 
 bool have_avx()

@@ -1,13 +1,15 @@
 // The response spectrum of the fitting pass, RESPONSE_SPECTRUM at 5 %
 // damping over 150 periods of 0.02 .. 10 s on an 8192-point wave at 0.01 s,
 // beside the exact-step loop of numeric's benchmarks over the same periods
-// and wave; one thread.
+// and wave in the same iterations; one thread. Counters spectrum_ms,
+// exact_step_ms and ratio_to_exact_step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "numeric/bench/bench_clock.h"
 #include "numeric/bench/sdof_peer.h"
 #include "quakegen/core/response.h"
 
@@ -39,25 +41,25 @@ std::vector<float> periods()
 void BM_ResponseSpectrum(benchmark::State& state)
 {
     const std::vector<float> a = wave(), P = periods();
-    std::vector<float> S(PERIODS);
+    std::vector<float> S(PERIODS), peer(PERIODS);
+    double spectrum = 0.0, loop = 0.0;
     for (auto _ : state) {
-        qg::RESPONSE_SPECTRUM(H, Vec1<const float>(P), PERIODS, DT, N, Vec1<const float>(a), 1, Vec1<float>(S));
-        benchmark::DoNotOptimize(S.data());
+        spectrum += num::bench::seconds_of([&] {
+            qg::RESPONSE_SPECTRUM(H, Vec1<const float>(P), PERIODS, DT, N, Vec1<const float>(a), 1, Vec1<float>(S));
+            benchmark::DoNotOptimize(S.data());
+        });
+        loop += num::bench::seconds_of([&] {
+            for (int i = 0; i < PERIODS; ++i)
+                peer[std::size_t(i)] = num::bench::exact_step_peaks(a.data(), N, DT, P[std::size_t(i)], H).acc;
+            benchmark::DoNotOptimize(peer.data());
+        });
     }
+    const double iterations = double(state.iterations());
+    state.counters["spectrum_ms"] = 1e3 * spectrum / iterations;
+    state.counters["exact_step_ms"] = 1e3 * loop / iterations;
+    state.counters["ratio_to_exact_step"] = loop > 0.0 ? spectrum / loop : 0.0;
 }
 BENCHMARK(BM_ResponseSpectrum)->Unit(benchmark::kMillisecond);
-
-void BM_ExactStepPeer(benchmark::State& state)
-{
-    const std::vector<float> a = wave(), P = periods();
-    std::vector<float> S(PERIODS);
-    for (auto _ : state) {
-        for (int i = 0; i < PERIODS; ++i)
-            S[std::size_t(i)] = num::bench::exact_step_peaks(a.data(), N, DT, P[std::size_t(i)], H).acc;
-        benchmark::DoNotOptimize(S.data());
-    }
-}
-BENCHMARK(BM_ExactStepPeer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
