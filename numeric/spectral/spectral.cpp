@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "platform/num/convert.h"
@@ -16,38 +15,6 @@ void FFT_LENGTH(const int& n, int& N)
 }
 
 namespace {
-
-// The transform in either precision: the angle of each twiddle is formed in
-// the precision of the data, with the π of that precision.
-template <class T>
-void radix2(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
-{
-    if (N < 2) return;
-    // Bit-reversed reordering.
-    int j = 1;
-    for (int i = 1; i <= N; ++i) {
-        if (i < j) std::swap(x(i), x(j));
-        int m = N / 2;
-        while (m >= 2 && j > m) {
-            j -= m;
-            m /= 2;
-        }
-        j += m;
-    }
-    // Butterflies, stage half-length h.
-    for (int h = 1; h < N; h *= 2) {
-        const int step = 2 * h;
-        for (int p = 0; p < h; ++p) {
-            const T theta = T(sign) * T(p) * pi / T(h);
-            const std::complex<T> w(std::cos(theta), std::sin(theta));
-            for (int q = p + 1; q <= N - h; q += step) {
-                const std::complex<T> t = w * x(q + h);
-                x(q + h) = x(q) - t;
-                x(q) = x(q) + t;
-            }
-        }
-    }
-}
 
 // Convolution with the symmetric weights W[0..L] and folding at both ends,
 // in either precision: work1 takes the zero-extended copy, work2 the
@@ -71,21 +38,6 @@ void parzen_convolve(const int n, const int L, const T* W, Vec1<T> A, Vec1<T> wo
 }
 
 }  // namespace
-
-void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign)
-{
-    radix2<float>(N, x, sign, PI_SINGLE);
-}
-
-void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign)
-{
-    radix2<double>(N, x, sign, std::numbers::pi);
-}
-
-void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, const float& pi)
-{
-    radix2<float>(N, x, sign, pi);
-}
 
 void PARZEN_WEIGHTS(const float& band, const float& T, const int& max_lags, float& u, int& L, Vec1<float> W,
                     int& status)

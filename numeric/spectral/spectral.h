@@ -42,8 +42,13 @@ void FFT_LENGTH(const int& n, int& N);
 // N     in      a power of two; nothing is done for N < 2.
 // x     in/out  N complex values.
 // sign  in      −1 forward, +1 backward.
-// Twiddle factors are evaluated afresh for each one, not by recurrence, so
-// that long transforms keep their accuracy in single precision.
+// Nothing is done either when x holds fewer than N values. Each twiddle
+// factor is evaluated directly, not by recurrence, so that long transforms
+// keep their accuracy in single precision; the factors of a length, sign and
+// π are evaluated once and kept for the next transform of the same kind,
+// and each thread keeps a work array as long as the longest spectrum. Where
+// the memory for those cannot be had, the transform goes on without them:
+// it has no failure, and the values are the same.
 void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign);
 // The same in double precision (twiddle angles with the double π), for the
 // report's spectra.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/spectral/oscillator_lanes.h"
 #include "numeric/spectral/sdof.h"
 #include "quakegen/core/transform.h"
 
@@ -63,37 +64,90 @@ void GROUND_MOTION_MAXIMA(const float& dt, const int& N, Vec1<const float> a, Ve
     }
 }
 
+namespace {
+
+// Periods stepped side by side: groups of four lanes.
+constexpr int GROUPS = 2;
+constexpr int BLOCK = GROUPS * num::FLOAT_LANES;
+
+// The spectral values of count <= BLOCK positive periods P[0 .. count − 1]
+// at once into S[0 .. count − 1]: each lane does the one-period loop's
+// operations in its order (the lanes past count repeat the last period and
+// are dropped).
+void spectrum_block(const float h, const float* P, const int count, const float dt, const int N,
+                    Vec1<const float> a, const int code, float* S)
+{
+    using num::FloatLanes;
+    FloatLanes a11[GROUPS], a12[GROUPS], a21[GROUPS], a22[GROUPS], b11[GROUPS], b12[GROUPS], b21[GROUPS],
+        b22[GROUPS], damp[GROUPS], stiff[GROUPS];
+    FloatLanes x[GROUPS], y[GROUPS], sd[GROUPS], sv[GROUPS], sa[GROUPS];
+    for (int g = 0; g < GROUPS; ++g) {
+        for (int j = 0; j < num::FLOAT_LANES; ++j) {
+            const float omega = QG_TWO_PI / P[std::min(g * num::FLOAT_LANES + j, count - 1)];
+            double c[8];
+            num::NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5],
+                                      c[6], c[7]);
+            a11[g][j] = float(c[0]);
+            a12[g][j] = float(c[1]);
+            a21[g][j] = float(c[2]);
+            a22[g][j] = float(c[3]);
+            b11[g][j] = float(c[4]);
+            b12[g][j] = float(c[5]);
+            b21[g][j] = float(c[6]);
+            b22[g][j] = float(c[7]);
+            damp[g][j] = 2.0f * h * omega;
+            stiff[g][j] = omega * omega;
+        }
+        // From rest: the first sample acts only through the first step.
+        x[g] = y[g] = sd[g] = sv[g] = sa[g] = FloatLanes{};
+    }
+    for (int i = 1; i < N; ++i) {
+        const float ai = a(i), an = a(i + 1);
+        for (int g = 0; g < GROUPS; ++g) {
+            const FloatLanes xn = a11[g] * x[g] + a12[g] * y[g] + b11[g] * ai + b12[g] * an;
+            const FloatLanes yn = a21[g] * x[g] + a22[g] * y[g] + b21[g] * ai + b22[g] * an;
+            x[g] = xn;
+            y[g] = yn;
+            sd[g] = num::lanes_max(sd[g], num::lanes_abs(x[g]));
+            sv[g] = num::lanes_max(sv[g], num::lanes_abs(y[g]));
+            sa[g] = num::lanes_max(sa[g], num::lanes_abs(damp[g] * y[g] + stiff[g] * x[g]));
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const int g = k / num::FLOAT_LANES, j = k % num::FLOAT_LANES;
+        S[k] = code == RESPONSE_ACCELERATION ? sa[g][j] : code == RESPONSE_VELOCITY ? sv[g][j] : sd[g][j];
+    }
+}
+
+}  // namespace
+
 void RESPONSE_SPECTRUM(const float& h, Vec1<const float> periods, const int& count, const float& dt,
                        const int& N, Vec1<const float> a, const int& code, Vec1<float> S)
 {
     if (!(dt > 0.0f) || !(h >= 0.0f && h < 1.0f)) return;
     float peak_a = 0.0f;
     for (int i = 1; i <= N; ++i) peak_a = std::max(peak_a, std::fabs(a(i)));
+    // The positive periods in blocks, each block's values to their places.
+    float P[BLOCK], values[BLOCK];
+    int where[BLOCK];
+    int held = 0;
     for (int k = 1; k <= count; ++k) {
-        const float P = periods(k);
-        if (!(P > 0.0f)) {
+        const float period = periods(k);
+        if (!(period > 0.0f)) {
             S(k) = code == RESPONSE_ACCELERATION ? peak_a : 0.0f;
             continue;
         }
-        const float omega = QG_TWO_PI / P;
-        double c[8];
-        num::NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5], c[6],
-                                  c[7]);
-        const float a11 = float(c[0]), a12 = float(c[1]), a21 = float(c[2]), a22 = float(c[3]);
-        const float b11 = float(c[4]), b12 = float(c[5]), b21 = float(c[6]), b22 = float(c[7]);
-        const float damp = 2.0f * h * omega, stiff = omega * omega;
-        // From rest: the first sample acts only through the first step.
-        float x = 0.0f, y = 0.0f, sd = 0.0f, sv = 0.0f, sa = 0.0f;
-        for (int i = 1; i < N; ++i) {
-            const float xn = a11 * x + a12 * y + b11 * a(i) + b12 * a(i + 1);
-            const float yn = a21 * x + a22 * y + b21 * a(i) + b22 * a(i + 1);
-            x = xn;
-            y = yn;
-            sd = std::max(sd, std::fabs(x));
-            sv = std::max(sv, std::fabs(y));
-            sa = std::max(sa, std::fabs(damp * y + stiff * x));
+        P[held] = period;
+        where[held++] = k;
+        if (held == BLOCK || k == count) {
+            spectrum_block(h, P, held, dt, N, a, code, values);
+            for (int j = 0; j < held; ++j) S(where[j]) = values[j];
+            held = 0;
         }
-        S(k) = code == RESPONSE_ACCELERATION ? sa : code == RESPONSE_VELOCITY ? sv : sd;
+    }
+    if (held > 0) {
+        spectrum_block(h, P, held, dt, N, a, code, values);
+        for (int j = 0; j < held; ++j) S(where[j]) = values[j];
     }
 }
 

@@ -5,10 +5,12 @@
 // integration of the oscillator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
 
+#include "numeric/spectral/sdof.h"
 #include "quakegen/core/phases.h"
 #include "quakegen/core/random.h"
 #include "quakegen/core/response.h"
@@ -242,6 +244,54 @@ TEST(ResponseSpectrum, AgreesWithFineStepNewmark)
     qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), int(periods.size()), 0.0f, N, Vec1<const float>(a), 1,
                           Vec1<float>(kept));
     for (float v : kept) EXPECT_EQ(v, 7.0f);
+}
+
+TEST(ResponseSpectrum, PeriodsSteppedSideBySideGiveTheOnePeriodBits)
+{
+    // Several periods are stepped at once; each value must be the one-period
+    // exact-step loop's to the bit, with periods of 0 or less mixed in at
+    // any place and a count that is no multiple of the periods stepped
+    // together.
+    const float dt = 0.01f;
+    const int N = 1200;
+    const std::vector<float> a = test_wave(N, dt);
+    std::vector<float> periods;
+    for (int i = 0; i < 21; ++i) periods.push_back(i % 7 == 3 ? (i % 2 ? 0.0f : -1.0f) : 0.04f * std::pow(1.35f, float(i)));
+    float peak = 0.0f;
+    for (float v : a) peak = std::max(peak, std::fabs(v));
+    for (float h : {0.0f, 0.05f})
+        for (int code : {1, 2, 3}) {
+            std::vector<float> S(periods.size(), -1.0f);
+            qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), int(periods.size()), dt, N, Vec1<const float>(a), code,
+                                  Vec1<float>(S));
+            for (std::size_t k = 0; k < periods.size(); ++k) {
+                SCOPED_TRACE(testing::Message() << "h " << h << " code " << code << " period " << periods[k]);
+                if (!(periods[k] > 0.0f)) {
+                    EXPECT_EQ(S[k], code == 1 ? peak : 0.0f);
+                    continue;
+                }
+                // The loop of one period, from rest, in single precision.
+                const float omega = qg::QG_TWO_PI / periods[k];
+                double c[8];
+                num::NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5],
+                                          c[6], c[7]);
+                float m[8];
+                for (int j = 0; j < 8; ++j) m[j] = float(c[j]);
+                const float damp = 2.0f * h * omega, stiff = omega * omega;
+                float x = 0.0f, y = 0.0f, sd = 0.0f, sv = 0.0f, sa = 0.0f;
+                for (int i = 0; i + 1 < N; ++i) {
+                    const float ai = a[std::size_t(i)], an = a[std::size_t(i + 1)];
+                    const float xn = m[0] * x + m[1] * y + m[4] * ai + m[5] * an;
+                    const float yn = m[2] * x + m[3] * y + m[6] * ai + m[7] * an;
+                    x = xn;
+                    y = yn;
+                    sd = std::max(sd, std::fabs(x));
+                    sv = std::max(sv, std::fabs(y));
+                    sa = std::max(sa, std::fabs(damp * y + stiff * x));
+                }
+                EXPECT_EQ(S[k], code == 1 ? sa : code == 2 ? sv : sd);
+            }
+        }
 }
 
 TEST(GroundMotionMaxima, TrapezoidVelocityAndLinearDisplacement)

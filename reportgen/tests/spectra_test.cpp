@@ -2,6 +2,7 @@
 // transforms, the Parzen smoothing against the continuous window's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -39,6 +40,23 @@ TEST(FftRadix2, AgreesWithTheDirectSumBothWays)
             const std::vector<cd> ref = direct_dft(x, sign);
             rg::fft_radix2(n, x.data(), sign);
             for (int k = 0; k < n; ++k) EXPECT_LT(std::abs(x[std::size_t(k)] - ref[std::size_t(k)]), 1e-10) << n;
+        }
+    }
+}
+
+TEST(FftRadix2, LongTransformsAgreeWithTheDirectSumToRounding)
+{
+    // Lengths past the kernel's cache blocks, where its long stages and its
+    // last sweep into the caller's array come in.
+    for (int n : {2048, 4096}) {
+        for (int sign : {-1, 1}) {
+            std::vector<cd> x = sample_signal(n);
+            const std::vector<cd> ref = direct_dft(x, sign);
+            rg::fft_radix2(n, x.data(), sign);
+            double scale = 0.0;
+            for (const cd& v : ref) scale = std::max(scale, std::abs(v));
+            for (int k = 0; k < n; ++k)
+                EXPECT_LT(std::abs(x[std::size_t(k)] - ref[std::size_t(k)]), 1e-13 * scale * std::log2(n)) << n << " " << k;
         }
     }
 }

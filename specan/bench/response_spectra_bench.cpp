@@ -2,7 +2,11 @@
 // 152 periods of the settings' default table and 5 dampings, by RESPON on
 // 1 and 4 threads, beside a plain Newmark average-acceleration SDOF loop
 // over the same periods and dampings on one thread, the usual way to
-// compute a response spectrum.
+// compute a response spectrum. Then the analysis of the settings' defaults
+// (152 periods, the 4 dampings 0, 2, 5 and 10 %) on an 8192-point record by
+// RESPON on one thread, beside the exact-step loop of numeric's benchmarks
+// over the same periods, dampings and record, in the same iterations:
+// counters respon_ms, exact_step_ms and ratio_to_exact_step.
 #include <benchmark/benchmark.h>
 
 #include <omp.h>
@@ -11,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/bench/bench_clock.h"
+#include "numeric/bench/sdof_peer.h"
 #include "specan/core/response.h"
 
 namespace {
@@ -19,10 +25,10 @@ constexpr int N = 12000;
 constexpr float DT = 0.005f;
 const float DAMPINGS[] = {0.0f, 0.02f, 0.05f, 0.10f, 0.20f};
 
-std::vector<float> record()
+std::vector<float> record(int n = N)
 {
-    std::vector<float> a(N);
-    for (int j = 0; j < N; ++j) {
+    std::vector<float> a(std::size_t(n), 0.0f);
+    for (int j = 0; j < n; ++j) {
         const double t = j * double(DT);
         a[std::size_t(j)] = float(std::min(1.0, t / 5.0) * std::exp(-0.05 * t) *
                                   (200.0 * std::sin(6.1 * t) + 120.0 * std::sin(17.3 * t + 0.4) + 60.0 * std::sin(41.0 * t)));
@@ -98,6 +104,49 @@ void BM_NewmarkPeer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NewmarkPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int N_DEFAULTS = 8192;
+const float DEFAULT_DAMPINGS[] = {0.0f, 0.02f, 0.05f, 0.10f};
+
+// The analysis command's calls for the default settings, one per damping,
+// and the exact-step loop over the same periods and dampings.
+void BM_ResponDefaults(benchmark::State& state)
+{
+    const std::vector<float> a = record(N_DEFAULTS), periods = default_periods();
+    const int NP = int(periods.size()), D = 4;
+    std::vector<float> disp(std::size_t(NP * D)), vel(std::size_t(NP * (D + 1))), acc(std::size_t(NP * D)),
+        axis(std::size_t(NP + 1)), pos(27), values(27), wmax(3), wd(N_DEFAULTS), wv(N_DEFAULTS);
+    std::vector<int> labels(27);
+    std::vector<num::bench::SdofPeaks> peaks(periods.size() * D);
+    const int before = omp_get_max_threads();
+    omp_set_num_threads(1);
+    double respon = 0.0, peer = 0.0;
+    for (auto _ : state) {
+        respon += num::bench::seconds_of([&] {
+            for (int f = 1; f <= D; ++f) {
+                float axis_max = 0.0f;
+                int status = 0;
+                sa::RESPON(DEFAULT_DAMPINGS[f - 1], Vec1<const float>(periods), NP, Vec1<const float>(a), DT,
+                           N_DEFAULTS, Vec1<float>(disp), Vec1<float>(vel), Vec1<float>(acc), f, Vec1<float>(axis),
+                           Vec1<float>(pos), Vec1<int>(labels), Vec1<float>(values), Vec1<float>(wmax),
+                           Vec1<float>(wd), Vec1<float>(wv), 0, axis_max, D, status);
+            }
+            benchmark::DoNotOptimize(disp.data());
+        });
+        peer += num::bench::seconds_of([&] {
+            std::size_t at = 0;
+            for (float h : DEFAULT_DAMPINGS)
+                for (float T : periods) peaks[at++] = num::bench::exact_step_peaks(a.data(), N_DEFAULTS, DT, T, h);
+            benchmark::DoNotOptimize(peaks.data());
+        });
+    }
+    omp_set_num_threads(before);
+    const double iterations = double(state.iterations());
+    state.counters["respon_ms"] = 1e3 * respon / iterations;
+    state.counters["exact_step_ms"] = 1e3 * peer / iterations;
+    state.counters["ratio_to_exact_step"] = peer > 0.0 ? respon / peer : 0.0;
+}
+BENCHMARK(BM_ResponDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

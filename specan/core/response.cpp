@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/spectral/oscillator_lanes.h"
+
 namespace sa {
 
 namespace {
@@ -62,6 +64,85 @@ OscillatorPeaks OSCILLATOR_PEAKS(const float& T, const float& h, Vec1<const floa
     p.energy_velocity = std::sqrt(2.0f * std::fabs(s.E));
     return p;
 }
+
+namespace {
+
+// Periods stepped side by side: groups of four lanes.
+constexpr int GROUPS = 2;
+constexpr int BLOCK = GROUPS * num::FLOAT_LANES;
+
+// OSCILLATOR_PEAKS of count <= BLOCK periods T[0 .. count − 1] at once into
+// out[0 .. count − 1]: each lane does that routine's operations in its order
+// (the lanes past count repeat the last period and are dropped).
+void oscillator_peaks_block(const float* T, const int count, const float h, Vec1<const float> a, const float dt,
+                            const int N, OscillatorPeaks* out)
+{
+    for (int k = 0; k < count; ++k) out[k] = OscillatorPeaks{};
+    if (N < 1 || count < 1) return;
+    using num::FloatLanes;
+    FloatLanes w2[GROUPS], I[GROUPS], K[GROUPS], J[GROUPS];
+    FloatLanes x[GROUPS], v[GROUPS], acc[GROUPS], E[GROUPS], pd[GROUPS], pv[GROUPS], pa[GROUPS];
+    for (int g = 0; g < GROUPS; ++g) {
+        for (int j = 0; j < num::FLOAT_LANES; ++j) {
+            const int k = std::min(g * num::FLOAT_LANES + j, count - 1);
+            const OscillatorCoefficients c = OSCILLATOR_COEFFICIENTS(T[k], h, dt);
+            w2[g][j] = c.w2;
+            I[g][j] = c.I;
+            K[g][j] = c.K;
+            J[g][j] = c.J;
+        }
+        x[g] = v[g] = E[g] = pd[g] = pv[g] = pa[g] = FloatLanes{};
+        acc[g] = FloatLanes{} - a(1);
+    }
+    const float third = dt * dt / 3.0f, sixth = dt * dt / 6.0f, half = dt / 2.0f;
+    float a_old = 0.0f;
+    const int end = std::min(int(float(N) * dt / dt) - 1, N - 1);
+    for (int n = 0; n < end; ++n) {
+        const float a_new = a(n + 2);
+        const float e_old = a_old / 6.0f + a_new / 3.0f, e_new = a_old / 3.0f + a_new / 6.0f;
+        for (int g = 0; g < GROUPS; ++g) {
+            // OSCILLATOR_STEP, then the peaks.
+            const FloatLanes acc_new = (-a_new - w2[g] * x[g] - I[g] * v[g] - K[g] * acc[g]) / J[g];
+            const FloatLanes x_new = x[g] + dt * v[g] + third * acc[g] + sixth * acc_new;
+            const FloatLanes v_new = v[g] + half * (acc[g] + acc_new);
+            const FloatLanes dE = dt * (v[g] * e_old + v_new * e_new);
+            x[g] = x_new;
+            v[g] = v_new;
+            acc[g] = acc_new;
+            E[g] += dE;
+            pd[g] = num::lanes_max(pd[g], num::lanes_abs(x[g]));
+            pv[g] = num::lanes_max(pv[g], num::lanes_abs(v[g]));
+            pa[g] = num::lanes_max(pa[g], num::lanes_abs(a_new + acc[g]));
+        }
+        a_old = a_new;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int g = k / num::FLOAT_LANES, j = k % num::FLOAT_LANES;
+        out[k].disp = pd[g][j];
+        out[k].vel = pv[g][j];
+        out[k].acc = pa[g][j];
+        out[k].energy_velocity = std::sqrt(2.0f * std::fabs(E[g][j]));
+    }
+}
+
+// The periods of the list in blocks, the blocks in parallel (static
+// schedule); store(i, peaks) for every period i = 1..NP, each from the
+// thread of its block.
+template <class Store>
+void peaks_of_periods(Vec1<const float> PeriodList, const int NP, const float h, Vec1<const float> WaveAcc,
+                      const float dt, const int N, Store store)
+{
+    const int blocks = (NP + BLOCK - 1) / BLOCK;
+#pragma omp parallel for schedule(static)
+    for (int b = 0; b < blocks; ++b) {
+        const int first = b * BLOCK + 1, count = std::min(BLOCK, NP - first + 1);
+        OscillatorPeaks p[BLOCK];
+        oscillator_peaks_block(&PeriodList(first), count, h, WaveAcc, dt, N, p);
+        for (int k = 0; k < count; ++k) store(first + k, p[k]);
+    }
+}
+
+}  // namespace
 
 void PERIOD_AXIS_SA(Vec1<const float> PeriodList, const int& NP, Vec1<float> PeriodAxis, Vec1<float> positions,
                     Vec1<int> labels, Vec1<float> values, const int& axis_kind, float& axis_max)
@@ -134,15 +215,13 @@ void RESPON(const float& h, Vec1<const float> PeriodList, const int& NP, Vec1<co
     const int base = (f - 1) * NP;
     const int energy = damping_count * NP;
     const bool energy_here = f >= 2 && h > 0.09f && h <= 0.11f;
-#pragma omp parallel for schedule(static)
-    for (int i = 1; i <= NP; ++i) {
-        const OscillatorPeaks p = OSCILLATOR_PEAKS(PeriodList(i), h, WaveAcc, dt, N);
+    peaks_of_periods(PeriodList, NP, h, WaveAcc, dt, N, [&](int i, const OscillatorPeaks& p) {
         RespDisp(base + i) = p.disp;
         RespVel(base + i) = p.vel;
         RespAcc(base + i) = p.acc;
         if (f == 1) RespVel(energy + i) = 0.0f;
         else if (energy_here) RespVel(energy + i) = p.energy_velocity;
-    }
+    });
 }
 
 namespace {
@@ -179,14 +258,12 @@ void RESPON_ANIM(const float& h, Vec1<const float> PeriodList, const int& NP, Ve
         float unused = 0.0f;
         PERIOD_AXIS_SA(PeriodList, NP, PeriodAxis, positions, labels, values, axis_kind, unused);
         WAVE_INTEGRATION_TD(WaveAcc, dt, N, WaveDispTd, WaveVelTd, WaveMax);
-#pragma omp parallel for schedule(static)
-        for (int i = 1; i <= NP; ++i) {
-            const OscillatorPeaks p = OSCILLATOR_PEAKS(PeriodList(i), h, WaveAcc, dt, N);
+        peaks_of_periods(PeriodList, NP, h, WaveAcc, dt, N, [&](int i, const OscillatorPeaks& p) {
             AnimDisp(2 * NP + i) = p.disp;
             AnimVel(2 * NP + i) = p.vel;
             AnimAcc(2 * NP + i) = p.acc;
             AnimEnergy(2 * NP + i) = p.energy_velocity;
-        }
+        });
         animation_dt = dt;
         return;
     }

@@ -5,8 +5,9 @@
 // per sample), its largest relative displacement, relative velocity and
 // absolute acceleration, and the input energy as the energy equivalent
 // velocity V_E = sqrt(2|E|). The period loop runs in parallel (OpenMP,
-// static schedule); each iteration writes only its own entries. Arrays are
-// 1-based views.
+// static schedule) over blocks of eight periods stepped side by side, each
+// period's values those of OSCILLATOR_PEAKS to the bit; each iteration
+// writes only its own entries. Arrays are 1-based views.
 #pragma once
 
 #include "platform/num/array.h"

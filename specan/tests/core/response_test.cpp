@@ -113,6 +113,59 @@ TEST(ResponseSpectra, OneAndFourThreadsGiveTheSameSpectra)
     EXPECT_EQ(one.acc, four.acc);
 }
 
+TEST(ResponseSpectra, PeriodsSteppedSideBySideGiveTheOnePeriodBits)
+{
+    // RESPON and the initialising call of RESPON_ANIM step several periods
+    // at once; each must be OSCILLATOR_PEAKS's to the bit, whatever the
+    // period count (here not a multiple of the periods stepped together)
+    // and the thread count.
+    const float dt = 0.005f;
+    const int N = 1500;
+    const std::vector<float> a = test_record(N, dt);
+    std::vector<float> periods;
+    for (int i = 0; i < 13; ++i) periods.push_back(0.03f * std::pow(1.4f, float(i)));
+    const int NP = int(periods.size());
+    const float dampings[] = {0.0f, 0.1f};
+    const int before = omp_get_max_threads();
+    for (int threads : {1, 3}) {
+        omp_set_num_threads(threads);
+        Spectra s(NP, 2, N);
+        ASSERT_EQ(s.run(dampings[0], periods, a, dt, 1), 0);
+        ASSERT_EQ(s.run(dampings[1], periods, a, dt, 2), 0);
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < NP; ++i) {
+                SCOPED_TRACE(testing::Message() << "threads " << threads << " h " << dampings[f] << " T " << periods[std::size_t(i)]);
+                const sa::OscillatorPeaks p =
+                    sa::OSCILLATOR_PEAKS(periods[std::size_t(i)], dampings[f], Vec1<const float>(a), dt, N);
+                const std::size_t at = std::size_t(f * NP + i);
+                EXPECT_EQ(s.disp[at], p.disp);
+                EXPECT_EQ(s.vel[at], p.vel);
+                EXPECT_EQ(s.acc[at], p.acc);
+                if (f == 1) {
+                    EXPECT_EQ(s.vel[std::size_t(2 * NP + i)], p.energy_velocity);
+                }
+            }
+
+        std::vector<float> disp(std::size_t(3 * NP)), vel(disp.size()), acc(disp.size()), energy(disp.size());
+        std::vector<std::vector<float>> work(8, std::vector<float>(std::size_t(NP)));
+        const sa::AnimationWork w{work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7]};
+        int status = -1;
+        sa::RESPON_ANIM(dampings[1], Vec1<const float>(periods), NP, Vec1<const float>(a), dt, N, Vec1<float>(disp),
+                        Vec1<float>(vel), Vec1<float>(acc), Vec1<float>(energy), Vec1<float>(s.axis),
+                        Vec1<float>(s.positions), Vec1<int>(s.labels), Vec1<float>(s.values), Vec1<float>(s.wmax),
+                        Vec1<float>(s.wd), Vec1<float>(s.wv), 0, w, 0, status);
+        ASSERT_EQ(status, 0);
+        for (int i = 0; i < NP; ++i) {
+            const std::size_t at = std::size_t(2 * NP + i), own = std::size_t(NP + i);
+            EXPECT_EQ(disp[at], s.disp[own]) << i;
+            EXPECT_EQ(vel[at], s.vel[own]) << i;
+            EXPECT_EQ(acc[at], s.acc[own]) << i;
+            EXPECT_EQ(energy[at], s.vel[std::size_t(2 * NP + i)]) << i;
+        }
+    }
+    omp_set_num_threads(before);
+}
+
 TEST(ResponseSpectra, EnergyBlockRules)
 {
     const float dt = 0.01f;
