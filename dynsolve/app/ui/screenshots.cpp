@@ -38,8 +38,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("wave", [&p, &frame] {
-        // A wave graph half way through the analysis: the drivers run
-        // chunk after chunk here, as the worker would.
+        // The wave graph of the whole analysis: the drivers run chunk after
+        // chunk here, as the worker would, to the run's end, so that the
+        // programs shot after this one find the results of every step.
         auto* v = new_view(p, frame);
         v->wave().show_node_wave(dyn::disp::top_corner_node(p.startup.model), 1);
         SolverDriver& d = *p.driver;
@@ -49,7 +50,8 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         d.start_eigen(0);
         d.wait();
         if (d.result().error == 0 && d.setup() == 0) {
-            for (int k = 0; k < 20 && d.analysis_finished() == 0; ++k) {
+            // A bound on the chunks, should a run never say it finished.
+            for (int k = 0; k < 100000 && d.analysis_finished() == 0; ++k) {
                 d.start_chunk(p.control->chunk_steps, 0);
                 d.wait();
                 p.host->broadcast_redraw();

@@ -48,6 +48,7 @@ TEST_F(MemberMoments, BothMomentsOfASkewTipLoadShowOneSign)
     ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
     program.store.spring_loaded = true;
     program.clock.current_step = STEPS;
+    v->shown.step = STEPS;   // the window shows the last load step
     double my = 0.0, mz = 0.0, largest_z = 0.0;
     script.answer_dialog([&](ui::Dialog& d) {
         my = std::stod(d.text(1148));          // My at the left end, last step
