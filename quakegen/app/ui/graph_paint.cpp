@@ -266,7 +266,8 @@ void GraphPainter::DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, co
     }
 }
 
-void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const
+void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f,
+                                 const std::vector<ui::Rect>& taken) const
 {
     const SoilRecords& r = s_.soil;
     const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
@@ -279,10 +280,18 @@ void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& 
     else if (D > 30) B = 10, C = 2.5f;
     else if (D > 20) B = 6, C = 2;
     else if (D > 10) B = 5, C = 1;
-    for (int k = 0; k < 100 && z0 + float(k) * B <= last; ++k)
-        // Inside the plot, right of the axis: the panel leaves no room left of it.
-        dc.text_out(f.x0 + 3, int(b * float(k) * B + float(ytop)) + 1,
-                    format("%4.1f", z0 + float(k) * B));
+    for (int k = 0; k < 100 && z0 + float(k) * B <= last; ++k) {
+        // Inside the plot, right of the axis: the panel leaves no room left
+        // of it. A depth that would run into a layer's label is left out:
+        // the layer's value is read nowhere else, the depth at the next tick.
+        const std::string t = format("%4.1f", z0 + float(k) * B);
+        const int x = f.x0 + 3, y = int(b * float(k) * B + float(ytop)) + 1;
+        const ui::Size e = dc.text_extent(t);
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& o) {
+            return x < o.right && o.left < x + e.cx && y < o.bottom && o.top < y + e.cy;
+        });
+        if (clear) dc.text_out(x, y, t);
+    }
     line(dc, f.x0, f.y0, f.x0, ytop);
     for (int k = 0; k < 100 && z0 + float(k) * C <= last; ++k) {
         const int y = int(b * float(k) * C + float(ytop));
@@ -315,6 +324,7 @@ void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
     };
     dc.text_out(f.x0 + f.W - 40, f.y0 - 16, "m/sec");
     const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    std::vector<ui::Rect> taken;
     struct Series {
         const std::array<float, SOIL_MAX_LAYERS>* v;
         ui::Colour colour;
@@ -330,7 +340,10 @@ void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
         const ui::Pen p = dc.select(pen(c.colour));
         for (int k = 0; k < n; ++k) {
             const int x = int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), y = Yf(k, c.at);
-            dc.text_out(x - c.dx, y - 20, format(c.fmt, (*c.v)[std::size_t(k)]));
+            const std::string t = format(c.fmt, (*c.v)[std::size_t(k)]);
+            const ui::Size e = dc.text_extent(t);
+            dc.text_out(x - c.dx, y - 20, t);
+            taken.push_back({x - c.dx, y - 20, x - c.dx + e.cx, y - 20 + e.cy});
             dc.ellipse(x - 3, y - 3, x + 3, y + 3);
         }
         dc.select(p);
@@ -341,7 +354,7 @@ void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
     VALUE_AXIS_TICKS(Mv, d, Mv);
     const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
     DrawLinearAxis(dc, d, T, f, f.y0 + 5);
-    DrawDepthAxis(dc, D, b, f);
+    DrawDepthAxis(dc, D, b, f, taken);
     const ui::Pen before = dc.select(pen(ui::WHITE));
     for (int k = 0; k < n; ++k) {
         const int x = int(r.Vs[std::size_t(k)] / T * f.W + f.x0);

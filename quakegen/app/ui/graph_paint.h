@@ -49,7 +49,9 @@ private:
     void DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const;
     // Graph 7: the maximum strain of each layer over depth.
     void DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const;
-    void DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const;
+    // Depth labels, each left out that would overlap a box of `taken`.
+    void DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f,
+                       const std::vector<ui::Rect>& taken = {}) const;
     void DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y) const;
     // The method whose equivalent-linear results are shown (0: none).
     int shown_method() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,23 @@ PanelPainter::ValueAxis PanelPainter::value_axis(float data_max, float user_max,
     return a;
 }
 
-void PanelPainter::value_labels(int panel, const ValueAxis& a, int xL, int yB, int H)
+void PanelPainter::value_labels(int panel, const ValueAxis& a, int xL, int yB, int H, int room_left,
+                                const std::vector<ui::Rect>& taken)
 {
+    // 16 left of the axis is one pixel past the screen panel's edge, which
+    // would cut the first digit: the label starts at the edge instead.
+    const int x = std::max(xL - 16, room_left);
     for (int i = 0; i < a.count; ++i) {
         const std::string t = value_label(panel, a.range, a.exponent, a.ticks[i]);
         if (t.empty()) return;
-        dc_.text_out(xL - 16, int(float(yB) - a.ticks[i] / a.top * float(H)) - 10, t);
+        const int y = int(float(yB) - a.ticks[i] / a.top * float(H)) - 10;
+        const ui::Size e = dc_.text_extent(t);
+        // A value that would run into the legend is left out; its grid
+        // line stays.
+        const bool clear = std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& o) {
+            return x < o.right && o.left < x + e.cx && y < o.bottom && o.top < y + e.cy;
+        });
+        if (clear) dc_.text_out(x, y, t);
     }
 }
 
@@ -252,10 +264,11 @@ void PanelPainter::fourier_curves(const Plot& p, float scale, bool paper)
     }
 }
 
-void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper)
+void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper,
+                                  std::vector<ui::Rect>* boxes)
 {
     const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(14));
-    if (!paper) {
+    if (!paper && !boxes) {
         dc_.set_text_colour(YELLOW);
         dc_.set_bk_colour(LEGEND_GROUND);
     }
@@ -272,19 +285,24 @@ void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energ
             dc_.line_to(x1 + 3 * c_, y);
             dc_.text_out(left ? p.xL + 6 * c_ : p.xL + p.W - 6 * c_, ty, t);
         } else {
+            const int y = (p.yB - p.H) + 20 + 20 * i;
+            const int x1 = left ? p.xL + 30 : p.xL + p.W - 100, tx = left ? p.xL + 55 : p.xL + p.W - 75;
+            if (boxes) {
+                const ui::Size e = dc_.text_extent(t);
+                boxes->push_back({tx, y - 10, tx + e.cx, y - 10 + e.cy});
+                continue;
+            }
             pen(50);
             if (i >= 1) pen(screen_curve_pen(i));
-            const int y = (p.yB - p.H) + 20 + 20 * i;
-            const int x1 = left ? p.xL + 30 : p.xL + p.W - 100;
             dc_.move_to(x1, y);
             dc_.line_to(x1 + 20, y);
-            dc_.text_out(left ? p.xL + 55 : p.xL + p.W - 75, y - 10, t);
+            dc_.text_out(tx, y - 10, t);
         }
     }
     dc_.select(before);
 }
 
-void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper)
+void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes)
 {
     static const char* const energy[3] = {"Current Energy Spectrum", "Instantaneous Energy Spectrum",
                                           "Mximum Energy Spectrum"};
@@ -292,7 +310,7 @@ void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper)
                                             "Mximum Response Spectrum"};
     static const int screen_pens[3] = {105, 101, 107};
     const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(14));
-    if (!paper) {
+    if (!paper && !boxes) {
         dc_.set_text_colour(YELLOW);
         dc_.set_bk_colour(LEGEND_GROUND);
     }
@@ -317,9 +335,15 @@ void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper)
                 dc_.text_out(tx, ty, t);
             }
         } else {
+            const int y = (p.yB - p.H) + 20 + 20 * i, xa = L - 35;
+            if (boxes) {
+                const int tx = panel == 4 ? xa + 55 : xa + p.W - 175;
+                const ui::Size e = dc_.text_extent(t);
+                boxes->push_back({tx, y - 10, tx + e.cx, y - 10 + e.cy});
+                continue;
+            }
             pen(50);
             pen(screen_pens[i]);
-            const int y = (p.yB - p.H) + 20 + 20 * i, xa = L - 35;
             if (panel == 4) {
                 dc_.move_to(xa + 30, y);
                 dc_.line_to(xa + 50, y);
@@ -386,8 +410,15 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
     const ValueAxis a = value_axis(data_max, user, panel == 1 && !animation && frequency && d_.linearPeriodAxis == 0);
     const float scale = norm ? a.top * normaliser(panel) : a.top;
 
-    // Axes, labels and grid.
-    value_labels(panel, a, paper ? p.xL - 2 * c_ : p.xL, p.yB, p.H);
+    // Axes, labels and grid. On the screen the value labels keep clear of
+    // the legend drawn later over the plot.
+    std::vector<ui::Rect> legend;
+    if (!paper) {
+        if (panel >= 2 && !animation) damping_legend(p, panel, panel == 3 ? d_.dampingCount + 1 : d_.dampingCount, panel == 3, false, &legend);
+        else if (animation && d_.animation_current()) animation_legend(p, panel, r.left, false, &legend);
+    }
+    const int room_left = paper ? std::numeric_limits<int>::min() : r.left;
+    value_labels(panel, a, paper ? p.xL - 2 * c_ : p.xL, p.yB, p.H, room_left, legend);
     const int label_y = paper ? p.yB + c_ : p.yB;
     if (frequency) {
         frequency_labels(p, label_y, paper);
@@ -435,7 +466,7 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         // written again over them, so that no curve hides a number.
         dc_.set_text_colour(YELLOW);
         const int mode = dc_.set_bk_mode(ui::TRANSPARENT);
-        value_labels(panel, a, p.xL, p.yB, p.H);
+        value_labels(panel, a, p.xL, p.yB, p.H, room_left, legend);
         dc_.set_bk_mode(mode);
     }
     dc_.select(before);

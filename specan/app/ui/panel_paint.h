@@ -58,7 +58,10 @@ private:
     ui::Font screen_font(int height) const;
     ui::Font page_font(int height, int escapement = 0) const;
     ValueAxis value_axis(float data_max, float user_max, bool twin) const;
-    void value_labels(int panel, const ValueAxis& a, int xL, int yB, int H);
+    // The value labels, starting no further left than room_left, each left
+    // out that would overlap a box of `taken`.
+    void value_labels(int panel, const ValueAxis& a, int xL, int yB, int H, int room_left,
+                      const std::vector<ui::Rect>& taken);
     void grid_lines(const ValueAxis& a, const Plot& p, int pen_index);
     void frequency_ticks(const Plot& p, bool paper);
     void frequency_labels(const Plot& p, int label_y, bool paper);
@@ -70,8 +73,11 @@ private:
     float period_axis_end() const;
     void curve(const Plot& p, const float* row, float scale);
     void fourier_curves(const Plot& p, float scale, bool paper);
-    void damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper);
-    void animation_legend(const Plot& p, int panel, int L, bool paper);
+    // The legends; with `boxes`, nothing is drawn and the boxes of the
+    // screen legend's texts are added there.
+    void damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper,
+                        std::vector<ui::Rect>* boxes = nullptr);
+    void animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes = nullptr);
     // The panel's response array, or the animation's table.
     const std::vector<float>& spectra(int panel, bool animation) const;
     float normaliser(int panel) const;

@@ -86,7 +86,9 @@ SpecanView::SpecanView(bool startup)
         } else {
             auto* e = new QLineEdit(strip);
             e->setReadOnly(true);
-            e->setGeometry(x, y, w, 24);
+            // As wide as the group below: the name of the example record
+            // fits whole in either language's font.
+            e->setGeometry(x - 2, y, w + 4, 24);
             fields_[item.id] = e;
             y += 30;
         }

@@ -6,6 +6,8 @@
 // commands' guards.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -16,10 +18,13 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/text_log.h"
+#include "platform/text/text.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/quakegen_view.h"
+#include "quakegen/app/ui/screenshots.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/soil_response.h"
 #include "waves/wave_file.h"
@@ -259,4 +264,43 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     EXPECT_EQ(asker.messages()[1], "Error! Please check the format, 'soil structure' file ");
     EXPECT_EQ(view.state().WorkflowStage, STAGE_SOIL_DONE);
     EXPECT_EQ(view.soil_values().method, SOIL_SHAKE);
+}
+
+namespace {
+
+// The site response drawn at `width` x `height`: the texts on its picture
+// that overlap or leave their place, one line each.
+std::vector<std::string> site_response_text_faults(QuakegenView& view, int width, int height)
+{
+    ui::text_log::start();
+    QImage image(width, height, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&image);
+    std::vector<std::string> out;
+    for (const ui::text_log::Fault& f : ui::text_log::faults(texts)) out.push_back(text::to_utf8(f.what()));
+    ui::text_log::stop();
+    EXPECT_GT(texts.size(), 40u);
+    return out;
+}
+
+}  // namespace
+
+// The soil column's depths, its layers' values and the axes' labels of the
+// site response stand apart: a depth that would run into a layer's label
+// (the damping of the fourth layer at 10 m) is left out.
+TEST(QuakegenSoil, SiteResponseLabelsStandApart)
+{
+    const fs::path dir = testkit::scratch();
+    BackHome back_home;
+    QuakegenView view;
+    site_response_example(view.state());
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_SOIL_DONE);
+    for (const ui::Size size : {ui::Size{1200, 760}, ui::Size{1000, 700}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        view.resize(size.cx, size.cy);
+        for (const std::string& f : site_response_text_faults(view, size.cx, size.cy)) ADD_FAILURE() << f;
+    }
 }

@@ -27,6 +27,8 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/text_log.h"
+#include "platform/text/text.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "specan/app/logic/layout.h"
 #include "specan/app/ui/resources.h"
@@ -491,4 +493,43 @@ TEST(SpecanView, ResponseHeadingsStandOverTheirColumns)
         return ui::IDCANCEL;
     });
     view.commands().run(CMD_RESPONSE_SETTINGS);
+}
+
+// The texts of the analysed panels and of an animation frame stand apart
+// and inside their panels: the value labels start at the panel's edge and
+// leave out a value the legend of the animation covers.
+TEST(SpecanView, LabelsStandApartAndInsideTheirPanels)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    view.resize(1200, 800);
+    ASSERT_TRUE(analyse_example(view));
+    struct Case { const char* name; bool animation; };
+    for (const Case c : {Case{"analysed", false}, Case{"animation", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.animation) {
+            ui::ScriptedAsker asker;
+            asker.answer_dialog([](ui::Dialog& dlg) {
+                dlg.press(ui::IDOK);
+                return ui::IDCANCEL;
+            });
+            view.commands().run(CMD_ANIMATION_START);
+            SpecanDoc& d = view.doc();
+            ASSERT_EQ(d.animState, 1);
+            for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
+            d.animState = 0;   // a still frame where the animation stands
+            ASSERT_TRUE(d.animationView);
+        }
+        ui::text_log::start();
+        QImage image(1200, 800, QImage::Format_RGB32);
+        {
+            ui::DC dc(&image);
+            view.on_draw(dc);
+        }
+        const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&image);
+        const std::vector<ui::text_log::Fault> faults = ui::text_log::faults(texts);
+        ui::text_log::stop();
+        EXPECT_GT(texts.size(), 40u);
+        for (const ui::text_log::Fault& f : faults) ADD_FAILURE() << text::to_utf8(f.what());
+    }
 }
