@@ -37,6 +37,12 @@ namespace statsolve::app {
 using StructureDisplaySettings = appkit::PresentationSettings;
 
 // Pens of the static picture's own.
+// The deformed frame in one colour: white, the pen of the undeformed
+// picture the window shows before the first step, so that the frame keeps
+// its colour when the first chunk lands and stands out on the window's
+// dark ground (20, 20, 22). A dark blue pen there (0, 0, 200) is all but
+// invisible.
+inline constexpr ui::Colour FRAME_PEN = ui::rgb(255, 255, 255);
 inline constexpr ui::Colour DIAGRAM_GREEN = ui::rgb(0, 220, 0);
 inline constexpr ui::Colour SHEAR_BLUE = ui::rgb(0, 0, 255);
 

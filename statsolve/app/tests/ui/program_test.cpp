@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <QImage>
+#include <QWindow>
 
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
@@ -170,6 +174,55 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
         EXPECT_NE(std::find(compared.begin(), compared.end(), name), compared.end()) << name;
 }
 
+// The relative luminance of a pixel (sRGB), and the contrast of two.
+double luminance(QRgb c)
+{
+    const auto lin = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// After the run the structure window shows the deformed frame of the last
+// step with the presentation the window opens with: measured on the
+// picture the user sees, its member lines stand out from the ground.
+TEST_F(StatsolveProgram, DeformedFrameStandsOutFromTheGround)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* structure = new_view();
+    structure->resize(600, 400);
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    answer_start(script, "2");
+    script.answer(ui::IDOK);
+    structure->commands().run(ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
+    ASSERT_GT(program->run.DRAWN_STEP, 0);
+
+    const QImage picture = structure->grab().toImage();
+    ASSERT_GT(picture.width(), 100);
+    ASSERT_GT(picture.height(), 100);
+    const QRgb ground = picture.pixel(picture.width() - 2, picture.height() - 2);
+    // The frame's pixels: all that differ from the ground below the
+    // caption's line.
+    int frame_pixels = 0, readable = 0;
+    for (int y = 40; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if ((c & 0xffffff) == (ground & 0xffffff)) continue;
+            ++frame_pixels;
+            if (contrast(c, ground) >= 4.5) ++readable;
+        }
+    EXPECT_GT(frame_pixels, 100);
+    EXPECT_GT(readable, frame_pixels * 9 / 10) << readable << " of " << frame_pixels;
+}
+
 // Commands 32789 and 32793 work only between the structure window's first
 // opening and the first chunk, and only on a node of the model's six.
 TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
@@ -276,6 +329,13 @@ TEST_F(StatsolveProgram, OneControlPanelOverTheRun)
     EXPECT_EQ(program->run.PANEL_OPEN, 1);
     EXPECT_EQ(panel->text(1008), "80");
     EXPECT_EQ(panel->text(1014), "10");
+    // A tool window over the frame: clicking the frame leaves it above.
+    // The program owns it, so the frame's end does not delete it.
+    EXPECT_EQ(panel->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    ASSERT_NE(panel->windowHandle(), nullptr);
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    EXPECT_EQ(panel->windowHandle()->transientParent(), frame->windowHandle());
+    EXPECT_EQ(panel->parentWidget(), nullptr);
     panel->press(ui::IDCANCEL);
     EXPECT_FALSE(panel->isVisible());
     v->commands().run(ID_CONTROL_PANEL);
