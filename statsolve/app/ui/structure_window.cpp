@@ -21,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "statsolve/app/logic/analysis_texts.h"
 #include "statsolve/app/logic/solid_scene.h"
+#include "statsolve/app/logic/structure_page.h"
 #include "statsolve/app/logic/structure_picture.h"
 #include "statsolve/app/ui/statsolve_view.h"
 
@@ -272,6 +273,27 @@ ui::Bitmap StructureWindow::printed_picture(int width, int height)
 {
     if (s_->solid && s_->solid_mode != 0) return printed_solid_picture(*s_->solid);
     return printed_picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });
+}
+
+void StructureWindow::print(ui::DC& dc, const ui::Rect& page)
+{
+    const ui::Size sz = view_.client_size();
+    const int width = sz.cx > 0 ? sz.cx : 600, height = sz.cy > 0 ? sz.cy : 400;
+    DcCanvas c(dc);
+    const PageTexts texts = structure_page_texts(p_.case_title(), print_date());
+    if (!(s_->solid && s_->solid_mode != 0)) {
+        PrintStructurePage(c, page, texts, width, height, [&](Canvas& paper) { draw_on(paper, width, height); });
+        return;
+    }
+    // The solids are a picture of the surface: stretched into the same
+    // place, under the same furniture.
+    const PrintPageLayout layout = DrawPageFurniture(c, page.left, page.top, page.right, page.bottom, texts, false);
+    ui::Bitmap picture = printed_solid_picture(*s_->solid);
+    if (picture.width() <= 0 || picture.height() <= 0) return;
+    const ui::Rect r = fitted_picture(layout.print_area, picture.width(), picture.height());
+    if (r.width() <= 0 || r.height() <= 0) return;
+    ui::DC source(picture);
+    dc.stretch_blt(r.left, r.top, r.width(), r.height(), source, 0, 0, picture.width(), picture.height());
 }
 
 }  // namespace statsolve::app
