@@ -185,11 +185,14 @@ void StructureWindow::magnification()
 {
     std::array<float, 4>& pm = p_.magnifications();
     const WindowMagnifications& m = s_->magnifications;
-    MagnificationValues v{m.arrow, m.moment, pm[0], pm[1], pm[2], pm[3], m.circle, m.shear, m.strain, m.stress, 0};
+    int& interval = p_.startup.redraw_interval_ms;
+    MagnificationValues v{m.arrow, m.moment, pm[0], pm[1], pm[2], pm[3], m.circle, m.shear, m.strain, m.stress,
+                          interval};
     MagnificationDialog d(v);
     if (ui::asker().dialog(d) != ui::IDOK) return;
     v = d.values();
     pm = {v.acceleration, v.velocity, v.displacement, v.mode};
+    interval = v.redraw_interval_ms;
     s_->magnifications = {v.arrow, v.moment, v.circle, v.shear, v.stress, v.strain};
     view_.invalidate();
     if (s_->solid) s_->solid->update();

@@ -225,6 +225,43 @@ TEST_F(StatsolveProgram, DeformedFrameStandsOutFromTheGround)
     EXPECT_GT(readable, frame_pixels * 9 / 10) << readable << " of " << frame_pixels;
 }
 
+// Dialog 145's redraw interval starts at 4 milliseconds; the Japanese form
+// shows it disabled, the English one lets it change, and what is typed
+// there is shown again the next time.
+TEST_F(StatsolveProgram, MagnificationKeepsTheRedrawInterval)
+{
+    const ui::Language before = ui::language();
+    ui::ScriptedAsker script;
+    StatsolveView* v = new_view();
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    struct Case { ui::Language language; bool enabled; };
+    for (const Case c : {Case{ui::Language::japanese, false}, Case{ui::Language::english, true}}) {
+        ui::set_language(c.language);
+        std::string shown;
+        bool enabled = !c.enabled;
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 145);
+            shown = d.text(1048);
+            enabled = d.enabled(1048);
+            if (d.enabled(1048)) d.set_text(1048, "25");
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        v->commands().run(ID_MAGNIFICATION);
+        EXPECT_EQ(shown, "4");
+        EXPECT_EQ(enabled, c.enabled);
+    }
+    std::string again;
+    script.answer_dialog([&](ui::Dialog& d) {
+        again = d.text(1048);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    v->commands().run(ID_MAGNIFICATION);
+    EXPECT_EQ(again, "25");
+    ui::set_language(before);
+}
+
 // The structure page of the run's end, as the print command prints it to
 // a PDF file: the page head with the case and the program, and the frame
 // drawn whole (on paper the white pen is a grey of 110) across the middle
