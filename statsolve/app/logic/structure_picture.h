@@ -4,12 +4,12 @@
 // through a memory bitmap.
 //
 // The picture is the kit's structure drawing (background, the nodes moved
-// by the displacement magnification, plain or coloured members, plastic
-// state marks, the circles of the member ratios) with what the static
-// program draws its own way: the moment and shear diagrams in its own
-// green, the nodal-force arrows ten times as long per unit of the arrow
-// size, no circles of graph modes 8 and 9 (its dialog offers them
-// disabled), and the load step as the caption.
+// by the displacement magnification, coloured members, plastic state
+// marks, the circles of the member ratios) with what the static program
+// draws its own way: the plain members in FRAME_PEN, the moment and shear
+// diagrams in its own green, the nodal-force arrows ten times as long per
+// unit of the arrow size, no circles of graph modes 8 and 9 (its dialog
+// offers them disabled), and the load step as the caption.
 //
 // Graph modes (StructureDisplaySettings::graph_kind): 0 nothing; 1 plastic
 // function circles; 2 the N/Np circle at the middle; 3, 4 My/Mpy, Mz/Mpz
