@@ -40,6 +40,10 @@ struct StartupCase {
     std::array<float, 3> eye{}, target{};
     float view_parameter = 60.0f, view_parameter_copy = 60.0f;   // the drawing scale, and the mouse's copy
     std::array<float, 4> magnifications{};                      // of the structure window (dialog 145)
+    // The redraw interval of dialog 145 ("millisec."): the program redraws
+    // after each chunk and times nothing by it, but what the English form
+    // lets the user type is kept and shown again.
+    int redraw_interval_ms = 4;
     std::array<float, 6> view_settings{};                        // taken over by the view
 
     std::array<int, 5> section_points = {0, 2, 4, 3, 5};        // SECTION_POINTS, patterns 1..4

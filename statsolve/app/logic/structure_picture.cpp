@@ -142,6 +142,31 @@ StructureScene scene_of(const StructurePicture& p, const appkit::DisplaySnapshot
                           p.magnifications, {1.0f, 1.0f, p.displacement_magnification}, {}};
 }
 
+// The line of member m between its projected end nodes, truncated.
+void member_line(Canvas& c, const disp::DisplayModel& model, std::span<const float> xy, int m)
+{
+    const int i = model.member_nodes(1, std::size_t(m)), j = model.member_nodes(2, std::size_t(m));
+    if (i < 1 || j < 1 || 2 * std::size_t(std::max(i, j)) > xy.size()) return;
+    const std::size_t a = 2 * std::size_t(i - 1), b = 2 * std::size_t(j - 1);
+    c.line(int(xy[a]), int(xy[a + 1]), int(xy[b]), int(xy[b + 1]));
+}
+
+// CStatsolveView::DrawMembersPlain: the members that pass the member
+// filter in the frame pen, the control devices after them in red as the
+// undeformed picture draws them.
+void draw_members_plain(Canvas& c, const StructureScene& s, std::span<const float> xy)
+{
+    const disp::DisplayModel& model = s.model;
+    const int members = std::min<int>(model.member_count, int(model.member_nodes.cols()));
+    const int last = std::min<int>(model.display_member_count, int(model.member_nodes.cols()));
+    if (model.member_nodes.rows() < 2) return;
+    c.pen(FRAME_PEN, 1);
+    for (int m = 1; m <= members; ++m)
+        if (appkit::member_considered(model, s.settings, m)) member_line(c, model, xy, m);
+    c.pen(RED, 1);
+    for (int m = model.member_count + 1; m <= last; ++m) member_line(c, model, xy, m);
+}
+
 void draw_result_graphics(Canvas& c, const StructureScene& s, std::span<const float> node_screen)
 {
     if (s.step.drawn_step < 1) return;
@@ -188,7 +213,7 @@ void DrawStructureWireframe(Canvas& c, const StructurePicture& p)
     const StructureScene s = scene_of(p, step);
     appkit::FillStructureBackground(c, s);
     const std::vector<float> node_screen = appkit::project_step_nodes(s);
-    if (s.settings.colouring == 0) appkit::DrawFrameMembers(c, s, node_screen);
+    if (s.settings.colouring == 0) draw_members_plain(c, s, node_screen);
     else appkit::DrawColouredMembers(c, s, node_screen);
     if (s.settings.plastic_hinges == 1) appkit::DrawHingeMarks(c, s, node_screen);
     if (s.settings.graph_kind != 0 || s.settings.arrows != 0) draw_result_graphics(c, s, node_screen);

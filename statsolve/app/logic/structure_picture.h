@@ -4,12 +4,12 @@
 // through a memory bitmap.
 //
 // The picture is the kit's structure drawing (background, the nodes moved
-// by the displacement magnification, plain or coloured members, plastic
-// state marks, the circles of the member ratios) with what the static
-// program draws its own way: the moment and shear diagrams in its own
-// green, the nodal-force arrows ten times as long per unit of the arrow
-// size, no circles of graph modes 8 and 9 (its dialog offers them
-// disabled), and the load step as the caption.
+// by the displacement magnification, coloured members, plastic state
+// marks, the circles of the member ratios) with what the static program
+// draws its own way: the plain members in FRAME_PEN, the moment and shear
+// diagrams in its own green, the nodal-force arrows ten times as long per
+// unit of the arrow size, no circles of graph modes 8 and 9 (its dialog
+// offers them disabled), and the load step as the caption.
 //
 // Graph modes (StructureDisplaySettings::graph_kind): 0 nothing; 1 plastic
 // function circles; 2 the N/Np circle at the middle; 3, 4 My/Mpy, Mz/Mpz
@@ -37,6 +37,12 @@ namespace statsolve::app {
 using StructureDisplaySettings = appkit::PresentationSettings;
 
 // Pens of the static picture's own.
+// The deformed frame in one colour: white, the pen of the undeformed
+// picture the window shows before the first step, so that the frame keeps
+// its colour when the first chunk lands and stands out on the window's
+// dark ground (20, 20, 22). A dark blue pen there (0, 0, 200) is all but
+// invisible.
+inline constexpr ui::Colour FRAME_PEN = ui::rgb(255, 255, 255);
 inline constexpr ui::Colour DIAGRAM_GREEN = ui::rgb(0, 220, 0);
 inline constexpr ui::Colour SHEAR_BLUE = ui::rgb(0, 0, 255);
 

@@ -40,7 +40,7 @@ void open_control_panel(Program& p)
         });
         p.run.PANEL_OPEN = 1;
     }
-    p.panel->reveal();
+    p.panel->reveal(p.frame);
 }
 
 void show_about()

@@ -66,9 +66,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         return static_cast<QWidget*>(v);
     });
     // Both graphs of the roof node and a structure window with its member
-    // results (stress-level colours, hinges, plastic-function circles, the
-    // displacements drawn twenty times) follow four chunks of the run,
-    // which is then stopped.
+    // results (hinges and plastic-function circles on the frame as the
+    // window draws it from its opening, the displacements drawn twenty
+    // times) follow four chunks of the run, which is then stopped.
     auto node_graph = std::make_shared<StatsolveView*>(nullptr);
     auto results = std::make_shared<StatsolveView*>(nullptr);
     ui::screenshot::add("graph-load-displacement", [&p, &frame, node_graph, results] {
@@ -79,7 +79,6 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         *results = new_view(p, frame);
         (*results)->structure().open();
         appkit::PresentationSettings s;
-        s.colouring = 2;
         s.plastic_hinges = 1;
         s.graph_kind = 1;
         (*results)->structure().set_presentation(s);
@@ -112,7 +111,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("magnification-dialog", [&p, &frame] {
         const auto& m = p.magnifications();
-        return shown(new appkit::MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0}), frame);
+        return shown(
+            new appkit::MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, p.startup.redraw_interval_ms}),
+            frame);
     });
     ui::screenshot::add("member-draw-dialog", [&frame] {
         return shown(new appkit::MemberDrawDialog(appkit::default_solid_settings().table, 0, 0, {}, section_form()),

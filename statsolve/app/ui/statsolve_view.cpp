@@ -98,6 +98,10 @@ void StatsolveView::on_mouse(const ui::MouseEvent& e)
 
 void StatsolveView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
+    if (p_.registry.kind(slot()) == appkit::KIND_STRUCTURE) {
+        structure_.print(dc, info.draw_rect);
+        return;
+    }
     ui::Bitmap picture = printed_picture();
     appkit::print_picture(dc, info.draw_rect, picture);
 }

@@ -42,7 +42,8 @@ public:
     void on_activate(bool active) override;
     void on_mouse(const ui::MouseEvent& e) override;
     // The print and print preview commands: the window's picture drawn for
-    // paper (dark on white), fitted on the page.
+    // paper (dark on white), fitted on the page; a structure window prints
+    // its page with the page head (logic/structure_page.h).
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
 
 private:

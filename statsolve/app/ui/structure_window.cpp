@@ -21,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "statsolve/app/logic/analysis_texts.h"
 #include "statsolve/app/logic/solid_scene.h"
+#include "statsolve/app/logic/structure_page.h"
 #include "statsolve/app/logic/structure_picture.h"
 #include "statsolve/app/ui/statsolve_view.h"
 
@@ -184,11 +185,14 @@ void StructureWindow::magnification()
 {
     std::array<float, 4>& pm = p_.magnifications();
     const WindowMagnifications& m = s_->magnifications;
-    MagnificationValues v{m.arrow, m.moment, pm[0], pm[1], pm[2], pm[3], m.circle, m.shear, m.strain, m.stress, 0};
+    int& interval = p_.startup.redraw_interval_ms;
+    MagnificationValues v{m.arrow, m.moment, pm[0], pm[1], pm[2], pm[3], m.circle, m.shear, m.strain, m.stress,
+                          interval};
     MagnificationDialog d(v);
     if (ui::asker().dialog(d) != ui::IDOK) return;
     v = d.values();
     pm = {v.acceleration, v.velocity, v.displacement, v.mode};
+    interval = v.redraw_interval_ms;
     s_->magnifications = {v.arrow, v.moment, v.circle, v.shear, v.stress, v.strain};
     view_.invalidate();
     if (s_->solid) s_->solid->update();
@@ -272,6 +276,27 @@ ui::Bitmap StructureWindow::printed_picture(int width, int height)
 {
     if (s_->solid && s_->solid_mode != 0) return printed_solid_picture(*s_->solid);
     return printed_picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });
+}
+
+void StructureWindow::print(ui::DC& dc, const ui::Rect& page)
+{
+    const ui::Size sz = view_.client_size();
+    const int width = sz.cx > 0 ? sz.cx : 600, height = sz.cy > 0 ? sz.cy : 400;
+    DcCanvas c(dc);
+    const PageTexts texts = structure_page_texts(p_.case_title(), print_date());
+    if (!(s_->solid && s_->solid_mode != 0)) {
+        PrintStructurePage(c, page, texts, width, height, [&](Canvas& paper) { draw_on(paper, width, height); });
+        return;
+    }
+    // The solids are a picture of the surface: stretched into the same
+    // place, under the same furniture.
+    const PrintPageLayout layout = DrawPageFurniture(c, page.left, page.top, page.right, page.bottom, texts, false);
+    ui::Bitmap picture = printed_solid_picture(*s_->solid);
+    if (picture.width() <= 0 || picture.height() <= 0) return;
+    const ui::Rect r = fitted_picture(layout.print_area, picture.width(), picture.height());
+    if (r.width() <= 0 || r.height() <= 0) return;
+    ui::DC source(picture);
+    dc.stretch_blt(r.left, r.top, r.width(), r.height(), source, 0, 0, picture.width(), picture.height());
 }
 
 }  // namespace statsolve::app

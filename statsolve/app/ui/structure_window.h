@@ -43,6 +43,9 @@ public:
     // At once, after a drag or a change of the solid settings.
     void repaint();
     ui::Bitmap printed_picture(int width, int height);
+    // The print command: the structure page of the picture the window
+    // shows at its client size, into the drawing rectangle `page`.
+    void print(ui::DC& dc, const ui::Rect& page);
     // Left drags turn, move and scale the view; a right click with Shift or
     // Ctrl on a wireframe names the node or member under the mouse. True
     // when a right click asks for the window menu.

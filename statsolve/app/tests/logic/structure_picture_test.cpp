@@ -130,7 +130,7 @@ TEST(StructurePicture, DeformedFrameOfTheStepWithTheMagnification)
         const RecordingCanvas canvas = f.draw();
         EXPECT_EQ(canvas.items.front().kind, Drawn::fill);
         EXPECT_EQ(canvas.items.front().colour, ui::rgb(20, 20, 22));
-        const auto members = canvas.lines_in(ui::rgb(0, 0, 200));
+        const auto members = canvas.lines_in(FRAME_PEN);
         EXPECT_EQ(lines(members), (std::vector<Line>{c.column, c.beam}));
         const auto labels = canvas.of(Drawn::label);
         ASSERT_EQ(labels.size(), 1u);
@@ -331,7 +331,7 @@ TEST(StructurePicture, MemberFilterLeavesOutTheGroupsNotListed)
     const auto drawn = circles(f.graphics());
     ASSERT_EQ(drawn.size(), 3u);   // the beam's three stations alone
     for (const Circle& c : drawn) EXPECT_EQ(c.y, 45);
-    EXPECT_EQ(f.draw().lines_in(ui::rgb(0, 0, 200)).size(), 1u);
+    EXPECT_EQ(f.draw().lines_in(FRAME_PEN).size(), 1u);
 }
 
 TEST(StructurePicture, ShearIsTheMomentDifferenceOverTheFlexibleLength)

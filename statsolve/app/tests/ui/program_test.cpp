@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,10 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QRect>
+#include <QWindow>
+
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/program.h"
@@ -170,6 +176,195 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
         EXPECT_NE(std::find(compared.begin(), compared.end(), name), compared.end()) << name;
 }
 
+// The relative luminance of a pixel (sRGB), and the contrast of two.
+double luminance(QRgb c)
+{
+    const auto lin = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// After the run the structure window shows the deformed frame of the last
+// step with the presentation the window opens with: measured on the
+// picture the user sees, its member lines stand out from the ground.
+TEST_F(StatsolveProgram, DeformedFrameStandsOutFromTheGround)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* structure = new_view();
+    structure->resize(600, 400);
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    answer_start(script, "2");
+    script.answer(ui::IDOK);
+    structure->commands().run(ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
+    ASSERT_GT(program->run.DRAWN_STEP, 0);
+
+    const QImage picture = structure->grab().toImage();
+    ASSERT_GT(picture.width(), 100);
+    ASSERT_GT(picture.height(), 100);
+    const QRgb ground = picture.pixel(picture.width() - 2, picture.height() - 2);
+    // The frame's pixels: all that differ from the ground below the
+    // caption's line.
+    int frame_pixels = 0, readable = 0;
+    for (int y = 40; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if ((c & 0xffffff) == (ground & 0xffffff)) continue;
+            ++frame_pixels;
+            if (contrast(c, ground) >= 4.5) ++readable;
+        }
+    EXPECT_GT(frame_pixels, 100);
+    EXPECT_GT(readable, frame_pixels * 9 / 10) << readable << " of " << frame_pixels;
+}
+
+// Dialog 145's redraw interval starts at 4 milliseconds; the Japanese form
+// shows it disabled, the English one lets it change, and what is typed
+// there is shown again the next time.
+TEST_F(StatsolveProgram, MagnificationKeepsTheRedrawInterval)
+{
+    const ui::Language before = ui::language();
+    ui::ScriptedAsker script;
+    StatsolveView* v = new_view();
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    struct Case { ui::Language language; bool enabled; };
+    for (const Case c : {Case{ui::Language::japanese, false}, Case{ui::Language::english, true}}) {
+        ui::set_language(c.language);
+        std::string shown;
+        bool enabled = !c.enabled;
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 145);
+            shown = d.text(1048);
+            enabled = d.enabled(1048);
+            if (d.enabled(1048)) d.set_text(1048, "25");
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        v->commands().run(ID_MAGNIFICATION);
+        EXPECT_EQ(shown, "4");
+        EXPECT_EQ(enabled, c.enabled);
+    }
+    std::string again;
+    script.answer_dialog([&](ui::Dialog& d) {
+        again = d.text(1048);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    v->commands().run(ID_MAGNIFICATION);
+    EXPECT_EQ(again, "25");
+    ui::set_language(before);
+}
+
+// The structure page of the run's end, as the print command prints it to
+// a PDF file: the page head with the case and the program, and the frame
+// drawn whole (on paper the white pen is a grey of 110) across the middle
+// of the page.
+TEST_F(StatsolveProgram, PrintedStructurePageHasItsHeadAndTheFrameFillsItsBox)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* structure = new_view();
+    structure->resize(600, 400);
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    answer_start(script, "2");
+    script.answer(ui::IDOK);
+    structure->commands().run(ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
+
+    // Where the frame stands in the window's picture.
+    const QImage shown = structure->grab().toImage();
+    ASSERT_EQ(shown.width(), 600);
+    ASSERT_EQ(shown.height(), 400);
+    const QRgb ground = shown.pixel(599, 399);
+    QRect screen;
+    for (int y = 40; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) screen |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(screen.isEmpty());
+
+    ui::PrintableView doc(*structure);
+    const std::string pdf = (dir / "page.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf), 1);
+    if (std::system("command -v pdftotext > /dev/null && command -v pdftoppm > /dev/null") != 0)
+        GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    const std::string txt = (dir / "page.txt").string();
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+    const std::string text = testkit::read_file(txt);
+    EXPECT_NE(text.find("Static Analysis of 3-D Frame Structures"), std::string::npos) << text;
+    std::string title = program->case_title();
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(text.find(title), std::string::npos) << text;
+    EXPECT_NE(text.find("Load No. :"), std::string::npos) << text;
+
+    const std::string png = (dir / "page").string();
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -aa no -aaVector no -png -singlefile '" + pdf + "' '" + png + "'").c_str()),
+              0);
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    // The frame's pixels, their extent and how many pieces they make.
+    const auto is_frame = [&page](int x, int y) {
+        const QRgb c = page.pixel(x, y);
+        return std::abs(qRed(c) - 110) < 20 && std::abs(qGreen(c) - 110) < 20 && std::abs(qBlue(c) - 110) < 20;
+    };
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    std::vector<char> seen(std::size_t(page.width() * page.height()), 0);
+    int pieces = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (!is_frame(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            if (seen[std::size_t(y * page.width() + x)]) continue;
+            ++pieces;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            seen[std::size_t(y * page.width() + x)] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int qx = px + dx, qy = py + dy;
+                        if (qx < 0 || qy < 0 || qx >= page.width() || qy >= page.height()) continue;
+                        char& s = seen[std::size_t(qy * page.width() + qx)];
+                        if (s || !is_frame(qx, qy)) continue;
+                        s = 1;
+                        stack.push_back({qx, qy});
+                    }
+            }
+        }
+    ASSERT_GE(right, 0) << "no frame on the page";
+    EXPECT_EQ(pieces, 1) << "the frame is drawn in pieces";
+    // The picture's box: the black outline nearest the frame on each side.
+    const auto black = [&page](int x, int y) {
+        const QRgb c = page.pixel(x, y);
+        return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+    };
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    int box_left = left, box_right = right, box_top = top, box_bottom = bottom;
+    while (box_left > 0 && !black(box_left, cy)) --box_left;
+    while (box_right < page.width() - 1 && !black(box_right, cy)) ++box_right;
+    while (box_top > 0 && !black(cx, box_top)) --box_top;
+    while (box_bottom < page.height() - 1 && !black(cx, box_bottom)) ++box_bottom;
+    const double w = page.width(), h = page.height();
+    // The box spans the page's body and stands in its middle.
+    EXPECT_GT(box_right - box_left, 0.75 * w) << box_left << " " << box_right << " on " << w;
+    EXPECT_NEAR(0.5 * (box_top + box_bottom) / h, 0.5, 0.05) << box_top << " " << box_bottom << " on " << h;
+    // In it the frame stands where it stands in the window: the picture is
+    // the window's, fitted to the box with one scale.
+    const double bw = box_right - box_left, bh = box_bottom - box_top;
+    EXPECT_NEAR(bw / bh, 600.0 / 400.0, 0.03);
+    EXPECT_NEAR((left - box_left) / bw, screen.left() / 600.0, 0.02);
+    EXPECT_NEAR((right - box_left) / bw, (screen.right() + 1) / 600.0, 0.02);
+    EXPECT_NEAR((top - box_top) / bh, screen.top() / 400.0, 0.02);
+    EXPECT_NEAR((bottom - box_top) / bh, (screen.bottom() + 1) / 400.0, 0.02);
+}
+
 // Commands 32789 and 32793 work only between the structure window's first
 // opening and the first chunk, and only on a node of the model's six.
 TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
@@ -276,6 +471,13 @@ TEST_F(StatsolveProgram, OneControlPanelOverTheRun)
     EXPECT_EQ(program->run.PANEL_OPEN, 1);
     EXPECT_EQ(panel->text(1008), "80");
     EXPECT_EQ(panel->text(1014), "10");
+    // A tool window over the frame: clicking the frame leaves it above.
+    // The program owns it, so the frame's end does not delete it.
+    EXPECT_EQ(panel->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    ASSERT_NE(panel->windowHandle(), nullptr);
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    EXPECT_EQ(panel->windowHandle()->transientParent(), frame->windowHandle());
+    EXPECT_EQ(panel->parentWidget(), nullptr);
     panel->press(ui::IDCANCEL);
     EXPECT_FALSE(panel->isVisible());
     v->commands().run(ID_CONTROL_PANEL);

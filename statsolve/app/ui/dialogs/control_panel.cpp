@@ -1,6 +1,8 @@
 // statsolve/app/ui/dialogs/control_panel.cpp, namespace statsolve::app
 #include "statsolve/app/ui/dialogs/control_panel.h"
 
+#include <QWindow>
+
 #include "platform/ui/commands.h"
 
 namespace statsolve::app {
@@ -93,9 +95,18 @@ void ControlPanel::show_load_number(std::int32_t drawn_step)
     update_data(false);
 }
 
-void ControlPanel::reveal()
+void ControlPanel::reveal(QWidget* over)
 {
-    if (!is_open()) create(nullptr);
+    if (!is_open()) {
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+        create(nullptr);
+    }
+    // Above its frame through the window system's transient relation, not
+    // through Qt's parent, which would delete the panel with the frame.
+    QWidget* frame = over ? over->window() : nullptr;
+    if (frame && !frame->windowHandle()) frame->winId();
+    if (frame && !windowHandle()) winId();
+    if (frame && windowHandle() && frame->windowHandle()) windowHandle()->setTransientParent(frame->windowHandle());
     show();
     raise();
 }

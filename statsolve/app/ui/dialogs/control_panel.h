@@ -24,8 +24,10 @@ public:
     // After a redraw: the load step the result windows show.
     void show_load_number(std::int32_t drawn_step);
     // The control-panel command: the panel made once, shown again after OK
-    // or Cancel hid it.
-    void reveal();
+    // or Cancel hid it. A tool window of `over`'s window: it stays above
+    // that frame when the frame is clicked, and the program keeps owning
+    // it (the frame never deletes it).
+    void reveal(QWidget* over = nullptr);
 
     void on_ok() override;
     void on_cancel() override;
