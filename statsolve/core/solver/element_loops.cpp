@@ -39,10 +39,6 @@ bool family(std::int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70
 bool centre_section(std::int32_t t) { return t == 12 || t == 14 || t == 17 || (t >= 51 && t <= 70); }
 bool excluded(const MemberData& md) { return md.member_code(5) == -1; }
 
-// The switch of a type-6 damper: 0 a Maxwell form without stiffness, any
-// other value the Voigt form whose spring follows the member matrix.
-int damper_switch(const dyn::ElementData& e) { return static_cast<int>(e.AMPZ + 0.5); }
-
 // x at the member's equation numbers, 0 where a number is below 1.
 Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
 {
@@ -224,7 +220,7 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
         ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
     } else if (t == 3) {
         ELEMENT_FORCE_T03_STATIC(member_matrix(m), c12(d), v12(out));
-    } else if (t == 2 || t == 4 || t == 5 || t == 8 || (t == 6 && damper_switch(elements(md.nm_element)) != 0)) {
+    } else if (t == 2 || t == 4 || t == 5 || t == 8 || (t == 6 && !dyn::maxwell_form(elements(md.nm_element)))) {
         ELEMENT_FORCE_T06_STATIC(member_matrix(m), c12(d), v12(out));
     } else if (t == 7 || t == 9) {
         // Their matrix is in the assembled tangent: their forces leave the
@@ -304,7 +300,9 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
             if (centre_section(t))
                 for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) * 0.5;
         } else if (t == 6) {
-            if (damper_switch(e) == 0) return;
+            // A Maxwell damper has no stiffness a static step could load:
+            // only the Voigt form's spring carries a force here.
+            if (dyn::maxwell_form(e)) return;
             dyn::ELEM_FORCE_T6(md, e, member_matrix(m), c12(d), Li, Lj, nodes, v12(dF));
             // Its forces act on the translations only.
             for (int k : {4, 5, 6, 10, 11, 12}) { F0[k - 1] = 0.0; dF[k - 1] = 0.0; }
