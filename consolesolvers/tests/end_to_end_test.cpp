@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <numbers>
 #include <sstream>
 
@@ -171,6 +172,50 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     EXPECT_NE(log.rfind(" Step No,:   500", at), std::string::npos);
     EXPECT_NEAR(std::stod(log.substr(at + head.size(), 12)), largest, 5e-5 + 1e-6 * largest);
     EXPECT_EQ(std::stoi(log.substr(at + head.size() + 12 + tail.size(), 4)), node);
+}
+
+// A run's stamp replaces the first 18 of a description's 20 characters
+// (columns 67-84) of the kinds it wrote and keeps the last two; a kind it
+// wrote but does not stamp (Modesolve's mode_d), and every other column of
+// the file, stay as they were.
+TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)
+{
+    CaseFolder c(EXAMPLE, "stamp_width", "frame3.ctl");
+    const std::string comment = "ABCDEFGHIJKLMNOPQRST";   // 20 characters, none blank
+    std::vector<std::string> before = testkit::lines_of(read_file(c / "frame3.ctl"));
+    const auto kind_of = [](const std::string& line) { return line.size() >= 11 ? line.substr(5, 6) : std::string(); };
+    for (std::string& line : before)
+        if (kind_of(line) == "mode_d" || kind_of(line) == "omeg_d" || kind_of(line) == "disp_d") {
+            ASSERT_GE(line.size(), 86u);
+            line.replace(66, 20, comment);
+        }
+    std::string text;
+    for (const std::string& line : before) text += line + "\n";
+    write_file(c / "frame3.ctl", text);
+
+    const std::regex stamp(R"(\d\d-[A-Z]{3}-\d\d/\d\d:\d\d:\d\d)");
+    struct Run { int code; const char* program; const char* stamped; };
+    for (const Run& run : {Run{6, "Modesolve", "omeg_d"}, Run{7, "Stepsolve", "disp_d"}}) {
+        SCOPED_TRACE(run.program);
+        c.handoff(run.code);
+        ASSERT_EQ(c.run(run.program).status, 0);
+        const std::vector<std::string> after = testkit::lines_of(read_file(c / "frame3.ctl"));
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            // Other result kinds of the run take stamps too; nothing but
+            // columns 67-84 may change anywhere.
+            std::string want = before[i];
+            if (want.size() >= 84) want.replace(66, 18, after[i].substr(66, 18));
+            EXPECT_EQ(after[i], want) << i;
+            if (kind_of(before[i]) == "mode_d") {
+                EXPECT_EQ(after[i], before[i]);
+            }
+            if (kind_of(before[i]) != run.stamped) continue;
+            EXPECT_TRUE(std::regex_match(after[i].substr(66, 18), stamp)) << after[i];
+            EXPECT_EQ(after[i].substr(84, 2), "ST") << after[i];
+        }
+        before = after;   // the next run starts from these stamps
+    }
 }
 
 // The displacement limit passed before the first output step (every 10th):
