@@ -1,8 +1,11 @@
 #include "waves/wave_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <span>
 #include <vector>
 
@@ -21,7 +24,112 @@ std::string used_name(const std::string& name, int length)
     return s;
 }
 
+// An entry as the message shows it: the file's own bytes (CP932) in the
+// message's text, cut where a garbled line would run on.
+std::string shown_entry(const std::string& token)
+{
+    const std::string t = token.size() > 20 ? token.substr(0, 20) + "…" : token;
+    return "「" + t + "」";
+}
+
+bool whole_integer(const std::string& t, long long& v)
+{
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtoll(t.c_str(), &end, 10);
+    return !t.empty() && end == t.c_str() + t.size() && errno == 0;
+}
+
+// A real as the list-directed reader takes it, the Fortran D exponent too.
+bool whole_real(std::string t, double& v)
+{
+    for (char& c : t)
+        if (c == 'd' || c == 'D') c = 'E';
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return !t.empty() && end == t.c_str() + t.size();
+}
+
+// The entries of one line, separated by blanks, tabs or commas.
+std::vector<std::string> entries(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : line) {
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
 }  // namespace
+
+std::string WAVE_FILE_FAULT(const std::string& name, const int& length)
+{
+    const std::string path = used_name(name, length);
+    std::ifstream in(text::os_path(path), std::ios::binary);
+    if (!in) return "";
+    std::string line;
+    int number = 0;
+    if (!std::getline(in, line)) return "ファイルが空です";
+    ++number;
+    // N and dt: the first two entries after the title, on as many lines as
+    // they take; the values begin on the line after dt.
+    std::string header[2];
+    int headerLine[2] = {0, 0};
+    int got = 0;
+    while (got < 2 && std::getline(in, line)) {
+        ++number;
+        for (const std::string& e : entries(line)) {
+            if (got == 2) break;
+            headerLine[got] = number;
+            header[got++] = e;
+        }
+    }
+    if (got == 0) return "ファイルが短すぎます：" + std::to_string(number) + "行目で終わり、データ数と時間刻みがありません";
+    long long n = 0;
+    if (!whole_integer(header[0], n))
+        return std::to_string(headerLine[0]) + "行目：データ数" + shown_entry(header[0]) + "が整数ではありません";
+    if (n < 1 || n > WAVE_LONGEST)
+        return std::to_string(headerLine[0]) + "行目：データ数 " + std::to_string(n) + " は 1～" +
+               std::to_string(WAVE_LONGEST) + " の外です";
+    if (got == 1) return "ファイルが短すぎます：" + std::to_string(number) + "行目で終わり、時間刻みがありません";
+    double step = 0.0;
+    if (!whole_real(header[1], step))
+        return std::to_string(headerLine[1]) + "行目：時間刻み" + shown_entry(header[1]) + "が数値ではありません";
+    if (!(step > 0.0) || !std::isfinite(float(step)))
+        return std::to_string(headerLine[1]) + "行目：時間刻み " + header[1] + " は正の数ではありません";
+    long long count = 0;
+    while (count < n && std::getline(in, line)) {
+        ++number;
+        for (const std::string& e : entries(line)) {
+            if (count == n) break;
+            double v = 0.0;
+            if (!whole_real(e, v) || !std::isfinite(float(v)))
+                return std::to_string(number) + "行目：" + std::to_string(count + 1) + "番目の加速度" + shown_entry(e) +
+                       "が数値ではありません";
+            ++count;
+        }
+    }
+    if (count < n)
+        return "ファイルが短すぎます：" + std::to_string(number) + "行目で終わり、加速度は " + std::to_string(n) +
+               " 個のうち " + std::to_string(count) + " 個です";
+    return "";
+}
+
+std::string WAVE_FILE_MESSAGE(const std::string& head, const std::string& name, const int& length)
+{
+    const std::string reason = WAVE_FILE_FAULT(name, length);
+    if (reason.empty()) return head;
+    const std::string path = used_name(name, length);
+    const std::size_t slash = path.rfind('/');
+    return head + "\n" + (slash == std::string::npos ? path : path.substr(slash + 1)) + "　" + reason;
+}
 
 void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, const float& dt,
                      Vec1<const float> values, const std::string& title)

@@ -46,4 +46,17 @@ void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, c
 void READ_WAVE_FILE(int& mode, const std::string& name, const int& length, int& N, float& dt,
                     Vec1<float> values, float& maximum);
 
+// WAVE_FILE_FAULT  Why the file name(1..length) is no wave file the reader
+// takes, as a line to show under the reader's message: the file is empty,
+// short (the line where it ends and how many values it holds) or malformed
+// (the line, the entry and what it should be); "" when nothing is found.
+// N = 0 and dt not positive are named as faults, since no caller takes
+// them. Reads the file as text, on no record unit.
+std::string WAVE_FILE_FAULT(const std::string& name, const int& length);
+
+// The reader's message for a refused file: head, then on a second line the
+// file's name (without folder) and WAVE_FILE_FAULT's reason where it finds
+// one; head alone where it does not.
+std::string WAVE_FILE_MESSAGE(const std::string& head, const std::string& name, const int& length);
+
 }  // namespace qg

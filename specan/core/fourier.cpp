@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "numeric/spectral/spectral.h"
@@ -115,6 +116,35 @@ std::complex<double> KURATA_FILTER(const double& f)
     return std::sqrt(1.0 + (0.1 / f) * (0.1 / f)) * std::complex<double>(1.0 - r * r, -2.0 * 0.552 * r);
 }
 
+bool PARZEN_BAND_FITS(const float& b, const float& dt, const int& NFFT, int& L)
+{
+    const float T = float(NFFT) * dt;
+    float u = 0.0f;
+    int s = 0;
+    std::vector<float> W(PARZEN_LAGS + 1);
+    num::PARZEN_WEIGHTS(b, T, PARZEN_LAGS, u, L, Vec1<float>(W), s);
+    return s == 0 && L >= 0 && std::int64_t(NFFT / 2) + 1 + 4 * std::int64_t(L) <= std::int64_t(NFFT);
+}
+
+float PARZEN_WIDEST_BAND(const float& dt, const int& NFFT, int& lags)
+{
+    lags = std::max(0, std::min(PARZEN_LAGS, (NFFT / 2 - 1) / 4));
+    // floor(2/u) ≤ lags holds for b below (lags + 1)·1.854305 / (2T); the
+    // value is then rounded down to three digits and checked as the
+    // transform checks it, a step lower while single precision disagrees.
+    const double T = double(NFFT) * double(dt);
+    const double edge = (double(lags) + 1.0) * 1.854305 / (2.0 * T);
+    if (!(edge > 0.0) || !std::isfinite(edge)) return 0.0f;
+    const double unit = std::pow(10.0, std::floor(std::log10(edge)) - 2.0);
+    double steps = std::floor(edge / unit);
+    for (int tries = 0; tries < 20 && steps > 0.0; ++tries, steps -= 1.0) {
+        const float b = float(steps * unit);
+        int L = 0;
+        if (PARZEN_BAND_FITS(b, dt, NFFT, L)) return b;
+    }
+    return 0.0f;
+}
+
 void PARZEN_SMOOTH(const int& n, const float& b, Vec1<float> spectrum, const float& T, Vec1<float> work1,
                    Vec1<float> work2, int& status)
 {
@@ -157,11 +187,8 @@ void FOURIER_SPECTRUM(const float& dt, const int& npoints, Vec1<float> FourierMa
     const float T = float(NFFT) * dt;
     // The Parzen width is checked before anything is written.
     if (window % 10 == 1 && band != 0.0f) {
-        float u = 0.0f;
-        int L = 0, s = 0;
-        std::vector<float> W(PARZEN_LAGS + 1);
-        num::PARZEN_WEIGHTS(band, T, PARZEN_LAGS, u, L, Vec1<float>(W), s);
-        if (s != 0 || NFFT / 2 + 1 + 4 * L > NFFT) {
+        int L = 0;
+        if (!PARZEN_BAND_FITS(band, dt, NFFT, L)) {
             status = FOURIER_BAD_WIDTH;
             return;
         }

@@ -51,6 +51,16 @@ void FOURIER_SPECTRUM(const float& dt, const int& npoints, Vec1<float> FourierMa
                       const float& band, Vec1<float> WaveDispFd, Vec1<float> WaveVelFd, const int& kurata,
                       Vec1<float> WaveMax, int& status);
 
+// PARZEN_BAND_FITS  Whether the Parzen window of band b [Hz] over a
+// transform of NFFT values at dt [s] (T = NFFT·dt) keeps within the weight
+// table (L ≤ 1200) and the work arrays (NFFT/2 + 1 + 4L ≤ NFFT); L out: the
+// lags it asks for (saturated), also when it does not fit.
+bool PARZEN_BAND_FITS(const float& b, const float& dt, const int& NFFT, int& L);
+// PARZEN_WIDEST_BAND  The widest band, at three significant digits rounded
+// down, that PARZEN_BAND_FITS takes for this dt and NFFT; lags out: the
+// largest lag count the bounds allow (1200 or the work arrays' limit).
+float PARZEN_WIDEST_BAND(const float& dt, const int& NFFT, int& lags);
+
 // PARZEN_SMOOTH  The Parzen window of band b [Hz] over n entries of a
 // spectrum of a record T seconds long, the convolution of the numeric
 // kernel with up to 1200 lags. work1, work2 at least n + 4L each. b = 0

@@ -530,12 +530,19 @@ const char* dialog_file_name_refusal(const std::string& name)
     return nullptr;
 }
 
-const char* ReadBaseWave(QuakegenState& s, const std::string& path)
+std::string ReadBaseWave(QuakegenState& s, const std::string& path)
 {
     int mode = 0, N = 0;
     float dt = 0.0f, maximum = 0.0f;
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(), maximum);
-    if (mode != 0) return MSG_OPEN_FAILED;
+    if (mode != 0) return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+    // A record of no samples is no base wave: refused as a file that holds
+    // none, before any array is sized on it.
+    if (N < 1) {
+        int close = 1;
+        READ_WAVE_FILE(close, path, int(path.size()), N, dt, Vec1<float>(), maximum);
+        return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+    }
     int NN = N;
     WAVE_ARRAY_SIZE(NN);
     const int NF = NN / 2 + 1;
@@ -547,7 +554,7 @@ const char* ReadBaseWave(QuakegenState& s, const std::string& path)
     }
     mode = 1;
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(w.base.data(), std::size_t(N)), maximum);
-    if (mode != 0) return MSG_READ_FAILED;
+    if (mode != 0) return WAVE_FILE_MESSAGE(MSG_READ_FAILED, path, int(path.size()));
     INPUT_WAVE_SPECTRUM(Vec1<const float>(w.base), NN, Vec1<float>(w.fourier));
     take(s, w);
     s.params.NN = NN;
@@ -560,7 +567,7 @@ const char* ReadBaseWave(QuakegenState& s, const std::string& path)
     s.waveReady = true;
     s.graphValid[0] = 1;
     s.WorkflowStage = STAGE_WAVE_EXISTS;
-    return nullptr;
+    return {};
 }
 
 }  // namespace qg::app

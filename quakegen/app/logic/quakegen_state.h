@@ -309,7 +309,8 @@ const char* dialog_file_name_refusal(const std::string& name);
 
 // Wave input: reads an earthquake wave file (full path) as the base wave,
 // its count rounded up to the array size, its Fourier amplitudes computed;
-// stage 2, the wave ready. Returns 0 or a message with nothing changed.
-const char* ReadBaseWave(QuakegenState& s, const std::string& path);
+// stage 2, the wave ready. Returns "" or a message with nothing changed; a
+// file that opens but is no wave file says why and at which line.
+std::string ReadBaseWave(QuakegenState& s, const std::string& path);
 
 }  // namespace qg::app

@@ -250,7 +250,7 @@ void QuakegenView::OnWaveInput()
 {
     const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
     if (!path) return;
-    if (const char* m = ReadBaseWave(s_, *path)) {
+    if (const std::string m = ReadBaseWave(s_, *path); !m.empty()) {
         ui::message_box(m);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -11,6 +12,7 @@
 
 #include "specan/core/fourier.h"
 #include "specan/core/wave_input.h"
+#include "waves/wave_file.h"
 
 namespace sa::app {
 
@@ -199,14 +201,21 @@ std::string load_wave(SpecanDoc& d, const std::string& chosen, const std::string
     float dt = 0.0f;
     std::vector<float> none;
     READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(none));
-    if (status != 0 || n < 1 || dt <= 0.0f) return "エラー：　ファイルが開けません";
+    if (status != 0 || n < 1 || dt <= 0.0f) {
+        // The open step leaves the file open on N = 0: the values step closes it.
+        if (status == 0) {
+            status = 1;
+            READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(none));
+        }
+        return qg::WAVE_FILE_MESSAGE("エラー：　ファイルが開けません", path, int(path.size()));
+    }
     // Read into arrays of their own first: a failed read leaves the record
     // that was loaded, with the arrays it was read into.
     WaveArrays next;
     if (!allocate_wave(next, n)) return MSG_NO_MEMORY;
     status = 1;
     READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(next.acc));
-    if (status != 0) return " エラー：ファイルが開けません";
+    if (status != 0) return qg::WAVE_FILE_MESSAGE(" エラー：ファイルが開けません", path, int(path.size()));
     d.wave = std::move(next);
     d.waveFileName = name;
     d.pointCount = n;
@@ -297,6 +306,27 @@ std::string apply_response(SpecanDoc& d, const ResponseInput& in)
     return {};
 }
 
+namespace {
+
+// The Parzen window of a long record asks for more lags than the weight
+// table or the work arrays hold: the message names the band, the lags it
+// asks for, their limit and the widest band this record takes.
+std::string fourier_width_refusal(const SpecanDoc& d)
+{
+    int lags = 0, limit = 0;
+    PARZEN_BAND_FITS(d.bandWidth, d.timeStep, d.fftLength, lags);
+    const float widest = PARZEN_WIDEST_BAND(d.timeStep, d.fftLength, limit);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "スペクトルウインドウのバンド幅 %g Hz は、変換長 %d × %g 秒 = %g 秒にラグ %d 個を要し、上限 %d 個を"
+                  "超えます。バンド幅を %g Hz 以下として下さい",
+                  double(d.bandWidth), d.fftLength, double(d.timeStep), double(float(d.fftLength) * d.timeStep), lags,
+                  limit, double(widest));
+    return std::string("エラー：　フーリエスペクトルを計算できません\n") + line;
+}
+
+}  // namespace
+
 std::string run_analysis(SpecanDoc& d)
 {
     int status = 0;
@@ -315,6 +345,7 @@ std::string run_analysis(SpecanDoc& d)
                      Vec1<const float>(d.wave.acc), Vec1<float>(d.fourier.raw), Vec1<float>(d.fourier.smooth),
                      d.parzenWindow, d.bandWidth, Vec1<float>(d.fourier.dispFd), Vec1<float>(d.fourier.velFd),
                      d.kurataFilter, Vec1<float>(d.WaveMax.data(), 3), status);
+    if (status == FOURIER_BAD_WIDTH) return fourier_width_refusal(d);
     if (status != 0) return "エラー：　フーリエスペクトルを計算できません";
     // A record whose spectra leave the reals (values of 1e30 gal) gives no
     // result to show or write.

@@ -2,6 +2,8 @@
 #include "specan/app/ui/specan_view.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -15,8 +17,10 @@
 #include <QTimer>
 
 #include "platform/proc/proc.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
 #include "specan/app/ui/resources.h"
 #include "specan/core/csv_output.h"
@@ -191,11 +195,25 @@ void SpecanView::update_fields()
     fields_[1046]->setText(ui::to_q(real6(d_.drawIntervalSeconds)));
 }
 
-void SpecanView::read_fields()
+bool SpecanView::read_fields(bool typing)
 {
-    // A field that does not read keeps its value, as the dialogs' fields do.
-    if (const auto v = ui::parse_real(field_text(1044))) d_.animDampingPercent = float(*v);
-    if (const auto v = ui::parse_integer(field_text(1045))) d_.drawIntervalSteps = int(*v);
+    // A field that does not read keeps its value and is refused with the
+    // dialogs' own message, so that a typed letter is never dropped unseen.
+    // While typing, an edit emptied to take a new number waits for it.
+    if (typing && (text::trim(field_text(1044)).empty() || text::trim(field_text(1045)).empty())) return false;
+    const auto damping = ui::parse_real(field_text(1044));
+    if (!damping || !std::isfinite(float(*damping))) {
+        show(ui::message_not_number());
+        return false;
+    }
+    const auto steps = ui::parse_integer(field_text(1045));
+    if (!steps || *steps < INT_MIN || *steps > INT_MAX) {
+        show(ui::message_not_integer());
+        return false;
+    }
+    d_.animDampingPercent = float(*damping);
+    d_.drawIntervalSteps = int(*steps);
+    return true;
 }
 
 void SpecanView::show(const std::string& message)
@@ -370,7 +388,10 @@ void SpecanView::OnAnimationStart()
     if (!allowed(CMD_ANIMATION_START, &display_only)) return;
     if (!display_only) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        read_fields();
+        if (!read_fields()) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
         const std::string m = animation_start(d_);
         QApplication::restoreOverrideCursor();
         if (!m.empty()) {
@@ -410,14 +431,14 @@ void SpecanView::OnAnimationRestart()
 
 void SpecanView::OnDampingChange()
 {
-    read_fields();
+    if (!read_fields(true)) return;
     d_.animDamping = d_.animDampingPercent * 0.01f;
     show(MSG_DAMPING_CHANGE);
 }
 
 void SpecanView::OnIntervalChange()
 {
-    read_fields();
+    if (!read_fields(true)) return;
     d_.drawInterval = d_.drawIntervalSteps;
     d_.drawIntervalSeconds = float(d_.drawIntervalSteps) * d_.timeStep;
     fields_[1046]->setText(ui::to_q(real6(d_.drawIntervalSeconds)));

@@ -73,7 +73,10 @@ private:
     // The command's checks; false (the message shown) when it is refused.
     bool allowed(int command, bool* display_only = nullptr);
     void show(const std::string& message);
-    void read_fields();
+    // The edits 1044 and 1045 into the record; false (the message shown,
+    // nothing changed) when one is no number of its kind; typing: an empty
+    // edit is no refusal yet (false, no message).
+    bool read_fields(bool typing = false);
     void draw_panel(ui::DC& dc, const ui::Size& size, int panel);
     void draw_animation_frame(ui::DC& dc, const ui::Size& size);
     // A file from the file dialog: the full path and the name without its

@@ -261,6 +261,58 @@ TEST(QuakegenView, TargetSpectrumStandsWhereTheLayoutPutsIt)
     EXPECT_EQ(bitmap.pixel(300, 200), PANEL_NAVY);
 }
 
+// A file that opens but is no wave file is refused with the reader's
+// message and, on its second line, the file, the line and what is wrong
+// there; no base wave comes of it.
+TEST(QuakegenView, DamagedWaveFilesSayWhatIsWrongAndWhere)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    const std::string open = "エラー：　ファイルが開けません\n";
+    const std::string values = " エラー：ファイルが開けません\n";
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty.dat", "", open + "empty.dat　ファイルが空です"},
+        {"title.dat", "title\r\n", open + "title.dat　ファイルが短すぎます：1行目で終わり、データ数と時間刻みがありません"},
+        {"count.dat", "title\r\n       8\r\n", open + "count.dat　ファイルが短すぎます：2行目で終わり、時間刻みがありません"},
+        {"header.dat", "title\r\n    8.5x    0.0100\r\n 1.0\r\n",
+         open + "header.dat　2行目：データ数「8.5x」が整数ではありません"},
+        {"zero.dat", "title\r\n       0    0.0100\r\n", open + "zero.dat　2行目：データ数 0 は 1～131072 の外です"},
+        {"step.dat", "title\r\n       3   -0.0100\r\n 1.0 2.0 3.0\r\n",
+         open + "step.dat　2行目：時間刻み -0.0100 は正の数ではありません"},
+        {"dt.dat", "title\r\n       3      abc\r\n 1.0 2.0 3.0\r\n",
+         open + "dt.dat　2行目：時間刻み「abc」が数値ではありません"},
+        {"text.dat", "title\r\n       7    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 1.2.3\r\n",
+         values + "text.dat　4行目：7番目の加速度「1.2.3」が数値ではありません"},
+        {"short.dat", "title\r\n       8    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 7.0\r\n",
+         values + "short.dat　ファイルが短すぎます：4行目で終わり、加速度は 8 個のうち 7 個です"},
+    };
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = (dir / c.file).string();
+        {
+            std::ofstream f(path, std::ios::binary);
+            f << c.bytes;
+        }
+        asker.answer_file(path);
+        asker.answer(ui::IDOK);
+        view.commands().run(ID_WAVE_INPUT);
+        ASSERT_FALSE(asker.messages().empty());
+        EXPECT_EQ(asker.messages().back(), c.message);
+        EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+        EXPECT_FALSE(view.state().waveReady);
+    }
+}
+
 TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
 {
     const fs::path dir = testkit::scratch();
@@ -287,7 +339,7 @@ TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
     asker.answer_file(broken);
     asker.answer(ui::IDOK);
     view.commands().run(ID_WAVE_INPUT);
-    EXPECT_EQ(asker.messages().back(), " エラー：ファイルが開けません");
+    EXPECT_EQ(asker.messages().back(), " エラー：ファイルが開けません\nbroken.dat　3行目：3番目の加速度「x」が数値ではありません");
     EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
     EXPECT_FALSE(view.state().waveReady);
     EXPECT_EQ(view.field_text(1008), "0");

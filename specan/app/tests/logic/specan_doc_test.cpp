@@ -198,7 +198,9 @@ TEST(SpecanRecord, FailedReadKeepsTheLoadedRecord)
     EXPECT_EQ(d.drawIntervalSteps, 10);
     EXPECT_EQ(d.panelReady[0], 1);
     const float first = d.wave.acc[100];
-    EXPECT_EQ(load_wave(d, write_wave("bad.dat", 800, 0.02f, "x.5"), "bad.dat"), " エラー：ファイルが開けません");
+    // One value a line after the title and the header: the 401st on line 403.
+    EXPECT_EQ(load_wave(d, write_wave("bad.dat", 800, 0.02f, "x.5"), "bad.dat"),
+              " エラー：ファイルが開けません\nbad.dat　403行目：401番目の加速度「x.5」が数値ではありません");
     EXPECT_EQ(d.pointCount, 500);
     EXPECT_EQ(d.waveFileName, "good.dat");
     ASSERT_EQ(d.wave.acc.size(), 500u);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
@@ -34,6 +36,7 @@
 #include "specan/app/ui/resources.h"
 #include "specan/app/ui/screenshots.h"
 #include "specan/core/command_guards.h"
+#include "waves/wave_file.h"
 
 using namespace sa;
 using namespace sa::app;
@@ -532,4 +535,134 @@ TEST(SpecanView, LabelsStandApartAndInsideTheirPanels)
         EXPECT_GT(texts.size(), 40u);
         for (const ui::text_log::Fault& f : faults) ADD_FAILURE() << text::to_utf8(f.what());
     }
+}
+
+namespace {
+
+void write_bytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+}  // namespace
+
+// A file that opens but is no wave file is refused with the reader's
+// message and, on its second line, the file, the line and what is wrong
+// there; the window keeps the record it had (none here).
+TEST(SpecanView, DamagedWaveFilesSayWhatIsWrongAndWhere)
+{
+    BackHome back_home;
+    const std::string dir = testkit::scratch().string();
+    const std::string open = "エラー：　ファイルが開けません\n";
+    const std::string values = " エラー：ファイルが開けません\n";
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty.dat", "", open + "empty.dat　ファイルが空です"},
+        {"title.dat", "title\r\n", open + "title.dat　ファイルが短すぎます：1行目で終わり、データ数と時間刻みがありません"},
+        {"count.dat", "title\r\n       8\r\n", open + "count.dat　ファイルが短すぎます：2行目で終わり、時間刻みがありません"},
+        {"header.dat", "title\r\n     abc    0.0100\r\n 1.0\r\n",
+         open + "header.dat　2行目：データ数「abc」が整数ではありません"},
+        {"zero.dat", "title\r\n       0    0.0100\r\n", open + "zero.dat　2行目：データ数 0 は 1～131072 の外です"},
+        {"step.dat", "title\r\n       3   -0.0100\r\n 1.0 2.0 3.0\r\n",
+         open + "step.dat　2行目：時間刻み -0.0100 は正の数ではありません"},
+        {"text.dat", "title\r\n       5    0.0100\r\n 1.0 2.0 x.5\r\n 4.0 5.0\r\n",
+         values + "text.dat　3行目：3番目の加速度「x.5」が数値ではありません"},
+        {"short.dat", "title\r\n       8    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 7.0\r\n",
+         values + "short.dat　ファイルが短すぎます：4行目で終わり、加速度は 8 個のうち 7 個です"},
+    };
+    SpecanView view(false);
+    ui::ScriptedAsker asker;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir + "/" + c.file;
+        write_bytes(path, c.bytes);
+        asker.answer_file(path);
+        asker.answer(ui::IDOK);
+        view.commands().run(CMD_FILE_INPUT);
+        ASSERT_FALSE(asker.messages().empty());
+        EXPECT_EQ(asker.messages().back(), c.message);
+        EXPECT_FALSE(view.doc().waveLoaded);
+        EXPECT_EQ(view.field_text(1000), "");
+    }
+}
+
+// Letters typed into the damping or the interval are refused with the
+// dialogs' own messages and change nothing; an emptied edit waits.
+TEST(SpecanView, LettersTypedIntoTheStripAreRefused)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    analyse_example(view);
+    const float damping = view.doc().animDamping;
+    const int interval = view.doc().drawInterval;
+    ui::ScriptedAsker asker;
+    view.type_into(1045, "");
+    EXPECT_TRUE(asker.messages().empty());
+    struct Case {
+        int id;
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1045, "2x", ui::message_not_integer()},
+        {1045, "abc", ui::message_not_integer()},
+        {1044, "3%", ui::message_not_number()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        asker.answer(ui::IDOK);
+        view.type_into(c.id, c.text);
+        EXPECT_EQ(asker.messages().back(), c.message);
+        EXPECT_EQ(view.doc().drawInterval, interval);
+        EXPECT_FLOAT_EQ(view.doc().animDamping, damping);
+    }
+}
+
+// A 1000 s record at 0.01 s takes the longest transform (131072 values,
+// 1310.72 s): the default 1 Hz Parzen window asks for int(2·1·1310.72 /
+// 1.854305) = 1413 lags beyond the table's 1200, and the message names them
+// and the widest band that fits, 1201·1.854305 / (2·1310.72) = 0.84955 Hz
+// taken down to 0.849 Hz, with which the analysis runs.
+TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
+{
+    BackHome back_home;
+    const std::string path = (testkit::scratch() / "long.dat").string();
+    std::vector<float> wave(100000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(100.0 * std::sin(0.3 * double(k)));
+    qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "long");
+    SpecanView view(false);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(CMD_FILE_INPUT);
+    ASSERT_EQ(view.doc().pointCount, 100000);
+    const auto fourier = [&](const char* band) {
+        asker.answer_dialog([band](ui::Dialog& dlg) {
+            dlg.set_text(1006, "100000");
+            dlg.set_text(1007, band);
+            dlg.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(CMD_FOURIER_SETTINGS);
+    };
+    fourier("1");
+    ASSERT_EQ(view.doc().fftLength, 131072);
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    asker.answer(ui::IDOK);
+    view.commands().run(CMD_ANALYSIS);
+    EXPECT_EQ(asker.messages().back(),
+              "エラー：　フーリエスペクトルを計算できません\nスペクトルウインドウのバンド幅 1 Hz は、変換長 131072 × 0.01 秒 = "
+              "1310.72 秒にラグ 1413 個を要し、上限 1200 個を超えます。バンド幅を 0.849 Hz 以下として下さい");
+    EXPECT_FALSE(view.doc().AnalysisDone);
+    fourier("0.849");
+    view.commands().run(CMD_ANALYSIS);
+    EXPECT_TRUE(view.doc().AnalysisDone);
 }
