@@ -775,6 +775,30 @@ TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
 // mode step the window's section member forward and back through the
 // members with section positions that the picture shows, wrapping round;
 // outside the mode they do nothing, and with none to show they say so.
+TEST_F(SolidDisplayTest, FibreSettingModeKeepsOnlyTheSectionMembersSolid)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const int all = drawn(picture(v)).count;
+    // The mode as command 32876 leaves it, with member 2 picked (its fibre
+    // files and the picking are other tests').
+    v->section.fibre_setting_mode = 1;
+    v->section.member = 2;
+    settle(v);
+    const std::vector<SolidMemberInput>& members = v->solid->surface->frame().members();
+    ASSERT_EQ(members.size(), std::size_t(program.store.member_count));
+    for (std::size_t k = 0; k < members.size(); ++k) EXPECT_EQ(members[k].shape_code != 0, k == 1) << k + 1;
+    // One pipe and lines: fewer pixels than every pipe.
+    EXPECT_LT(drawn(picture(v)).count, all);
+    // The mode off: every member a solid again.
+    v->section.fibre_setting_mode = 0;
+    settle(v);
+    for (const SolidMemberInput& m : v->solid->surface->frame().members()) EXPECT_NE(m.shape_code, 0);
+    EXPECT_EQ(drawn(picture(v)).count, all);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(SolidDisplayTest, ShiftAndCtrlRightClickStepTheSectionMember)
 {
     ui::ScriptedAsker script;
