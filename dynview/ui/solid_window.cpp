@@ -172,6 +172,10 @@ void toggle_solid(Program& p, CDynviewView& v)
         d.solid_mode = 0;
         if (d.surface) d.surface->hide();
     } else {
+        if (v.structure().pictures().mode_kind == 2) {
+            ui::message_box(COMPLEX_MODE_NO_SOLID_TEXT);
+            return;
+        }
         if (!d.surface && !solids_available()) {
             ui::message_box(solids_unavailable_text());
             return;

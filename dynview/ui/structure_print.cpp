@@ -113,7 +113,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     case SUB_TIME_RESPONSE:
         if (stepped) {
             LegendAnchor anchor;
-            PrintResponseFrame(c, s, layout, in, step, xy_, tables_, anchor);
+            PrintResponseFrame(c, s, layout, in, step, xy_, p_.solid.tables, anchor);
             return;
         }
         break;
@@ -134,7 +134,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
             std::copy(p_.structure.decomposition.modes.begin(), p_.structure.decomposition.modes.end(),
                       numbers.begin());
             PrintModeDecompositionFrame(c, s, layout, in, step, scene_.decomposition(p_.structure.decomposition),
-                                        numbers, xy_, tables_);
+                                        numbers, xy_, p_.solid.tables);
             return;
         }
         break;

@@ -39,7 +39,6 @@ constexpr int NOT_OPEN = -2;
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {
     reset_perspective();
-    HERMITE_TABLE(std::clamp(p_.store.member_divisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX), tables_);
 }
 
 void StructureWindow::reset_perspective()
@@ -178,7 +177,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_);
     const FrameScene s = scene_.scene({0, width, 0, height});
     switch (sub) {
-    case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, tables_); break;
+    case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, p_.solid.tables); break;
     case SUB_MODE_SHAPE:
         DrawModeFrame(c, s, mode_shape_at(pictures_, p_.clock.current_time, s.view.magnifications[3]), xy_);
         break;
@@ -192,7 +191,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         break;
     case SUB_MAXIMUM_RESPONSE: DrawMaxDisplacementFrame(c, s, step, xy_); break;
     default:
-        DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, tables_);
+        DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, p_.solid.tables);
         break;
     }
     // Every structure window of the time animation says which time it

@@ -125,7 +125,6 @@ private:
     StructurePictureState pictures_;
     StoreScene scene_;
     std::vector<float> xy_;
-    StationTables tables_;
 };
 
 }  // namespace dynview

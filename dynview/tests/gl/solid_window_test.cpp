@@ -462,9 +462,43 @@ TEST_F(SolidDisplayTest, MemberDivisionsTakeFourToThirty)
     ui::ScriptedAsker script;
     CDynviewView* v = solid_window(1);
     ASSERT_NE(v, nullptr);
+    const std::int32_t curved_room = program.store.solid_buffer_sizes[3];
+    ASSERT_EQ(program.store.member_divisions, 10);
     test::expect_divisions_four_to_thirty(
         script, 170, [&] { return frame->run_command(ID_MEMBER_DIVISIONS); }, program.solid.member_divisions,
         program.solid.tables);
+    // The program's count: the wire windows' curved members take it too,
+    // and the room of a curved member's rings follows it (the largest
+    // outline at 4 + 1 stations where it was at 10 + 1).
+    EXPECT_EQ(program.store.member_divisions, 4);
+    EXPECT_EQ(program.store.solid_buffer_sizes[3], curved_room / 11 * 5);
+}
+
+TEST_F(SolidDisplayTest, ComplexModesHaveNoSolidsAndSayItForCurvedMembers)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    std::vector<float> shape(program.store.node_step_size(), 1.0f);
+    v->structure().show_mode(1, 2, 0, shape, shape, float(M_PI), 0.05f);
+    ASSERT_EQ(program.registry.subkind(v->slot()), SUB_MODE_SHAPE);
+    const std::string refused = "複素固有値問題から求めたの振動モードはソリッド表示できません. ";
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], refused);
+    EXPECT_EQ(v->solid->solid_mode, 0);
+    EXPECT_FALSE(v->surface_shown());
+    EXPECT_EQ(state(ID_WIRE_TO_SOLID).check, 0);
+    // The curved members say the same and are switched all the same (their
+    // end values load as ever).
+    script.answer(ui::IDOK);
+    script.answer_dialog(let_it_load);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[1], refused);
+    EXPECT_EQ(v->solid->curved, 1);
 }
 
 TEST_F(SolidDisplayTest, CurvedMembersBendByTheirEndValues)
