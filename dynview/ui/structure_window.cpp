@@ -113,6 +113,12 @@ void StructureWindow::open_option()
     view_window_.invalidate();
 }
 
+std::span<const std::int32_t> StructureWindow::shown_cut() const
+{
+    const SolidDisplay* d = view_window_.solid.get();
+    return d && d->cut_on == 1 ? std::span<const std::int32_t>(d->cut) : std::span<const std::int32_t>{};
+}
+
 appkit::DisplaySnapshot StructureWindow::snapshot() const
 {
     appkit::DisplaySnapshot s;
@@ -174,7 +180,8 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         paint_wireframe(c, v, width, height);
         return;
     }
-    fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_);
+    fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_,
+                     settings_, shown_cut());
     const FrameScene s = scene_.scene({0, width, 0, height});
     switch (sub) {
     case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, p_.solid.tables); break;
@@ -247,7 +254,8 @@ void StructureWindow::draw_marks(int member, int node, int node_flag)
     const ui::Size sz = view_window_.client_size();
     auto dc = view_window_.get_dc();
     if (!dc) return;
-    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
+    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
+                     settings_, shown_cut());
     const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
         FillWindowBackground(c, s);

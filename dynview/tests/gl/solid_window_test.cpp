@@ -27,6 +27,7 @@
 #include "dynview/ui/solid_window.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/print.h"
@@ -227,6 +228,20 @@ void present(CMainFrame& frame, Program& program, CDynviewView* v, ui::ScriptedA
     ASSERT_EQ(v->solid->solid_mode, 1);
 }
 
+// The pixels of the window's wire picture that are not its ground.
+int wire_ink(CDynviewView* v)
+{
+    const ui::Size size = v->client_size();
+    ui::Bitmap b(size.cx, size.cy);
+    ui::DC dc(b);
+    v->on_draw(dc);
+    const ui::Colour ground = b.pixel(1, size.cy - 2);
+    int n = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) n += b.pixel(x, y) != ground ? 1 : 0;
+    return n;
+}
+
 TEST_F(SolidDisplayTest, GroupFilterShowsOnlyTheChosenGroupsMembers)
 {
     ui::ScriptedAsker script;
@@ -253,6 +268,10 @@ TEST_F(SolidDisplayTest, GroupFilterShowsOnlyTheChosenGroupsMembers)
     const int one = drawn(picture(v)).count;
     EXPECT_GT(one, 0);
     EXPECT_LT(one, all);
+    // The wire picture of the window shows the same few members.
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    const int wire_one = wire_ink(v);
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
 
     // The filter off again: every member.
     present(*frame, program, v, script, IDC_RESPONSE, IDC_DIRECTION, 1, true, "1");
@@ -260,6 +279,8 @@ TEST_F(SolidDisplayTest, GroupFilterShowsOnlyTheChosenGroupsMembers)
     settle(v);
     EXPECT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
     EXPECT_EQ(drawn(picture(v)).count, all);
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    EXPECT_LT(3 * wire_one, 2 * wire_ink(v));
     EXPECT_EQ(script.unscripted(), 0);
 }
 
