@@ -20,6 +20,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screenshot.h"
+#include "presenter/shell/startup_load.h"
 #include "presenter/solid/gl_settings.h"
 #include "presenter/ui/dialogs/member_divisions_dialog.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
@@ -94,6 +95,9 @@ int read_steps(Program& p, int kind, int n)
 void curved_members(Program& p, CDynviewView& v)
 {
     SolidDisplay& d = solid_of(v);
+    // Said, and the command goes on: the wire picture still bends the
+    // members of the window.
+    if (v.structure().pictures().mode_kind == 2) ui::message_box(COMPLEX_MODE_NO_SOLID_TEXT);
     d.curved = d.curved != 0 ? 0 : 1;
     DynResultStore& s = p.store;
     if (p.solid.member_end_displacement_steps <= 0) {
@@ -119,7 +123,14 @@ void curved_members(Program& p, CDynviewView& v)
 }
 
 // Dialog 170; nothing is redrawn: the next paint draws with the new count.
-void member_divisions(Program& p) { ask_member_divisions(170, p.solid.member_divisions, p.solid.tables); }
+// The count is the program's: the wire windows' curved members take it and
+// its station tables as the solids do, and the solid work sizes follow it.
+void member_divisions(Program& p)
+{
+    if (!ask_member_divisions(170, p.solid.member_divisions, p.solid.tables)) return;
+    p.store.member_divisions = p.solid.member_divisions;
+    COMPUTE_SOLID_BUFFER_SIZES(p.store);
+}
 
 // Which command loads the fibre results: the texts of a missing stress
 // record differ.

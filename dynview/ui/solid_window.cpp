@@ -24,6 +24,27 @@ appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
     return in;
 }
 
+// The step array of a result kind and its magnification: displacements
+// and absolute displacements by the displacement factor, velocities by the
+// velocity factor, both accelerations by the acceleration factor; a kind
+// outside 0 to 4 shows the displacements.
+struct NodeResult {
+    const std::vector<float>* steps;
+    float magnification;
+};
+
+NodeResult node_result_of(const DynResultStore& s, int kind)
+{
+    const auto factor = [&s](std::size_t k) { return s.display_factors_1[k] > 0 ? s.display_factors_1[k] : 1.0f; };
+    switch (kind) {
+    case 1: return {&s.node_velocity, factor(1)};
+    case 2: return {&s.node_relative_acceleration, factor(0)};
+    case 3: return {&s.node_absolute_acceleration, factor(0)};
+    case 4: return {&s.node_absolute_displacement, factor(2)};
+    default: return {&s.node_displacement, factor(2)};
+    }
+}
+
 }  // namespace
 
 SolidWindow::SolidWindow(Program& p, CDynviewView& v) : appkit::SolidView(inputs_of(p, v)), p_(p), v_(v) {}
@@ -62,13 +83,24 @@ void SolidWindow::gl_paint()
     r.transparent = d.transparent != 0;
     r.joints = d.show_joints != 0;
     if (d.cut_on) r.cut = d.cut;
+    // The window's result kind moves the straight members and the walls by
+    // its own values and magnification, as the window's settings name them
+    // for the wire picture; the curved members keep the displacements.
+    const appkit::PresentationSettings& shown = v_.structure().settings();
+    const ResultChoices& choices = v_.structure().choices();
     const float f = s.display_factors_1[2];
-    r.magnification = f > 0 ? f : 1.0f;
+    const float disp_magnification = f > 0 ? f : 1.0f;
+    const NodeResult kind = node_result_of(s, choices.response_kind);
+    r.magnification = kind.magnification;
+    r.end_magnification = disp_magnification;
+    r.direction = shown.displacement_direction;
+    r.groups = &shown;
+    if (v_.section.fibre_setting_mode == 1) r.only_member = v_.section.member;
     if (at_step) {
         r.step = step;
         const std::size_t size = s.node_step_size(), first = std::size_t(step - 1) * size;
-        if (first + size <= s.node_displacement.size())
-            r.node_values = std::span<const float>(s.node_displacement).subspan(first, size);
+        if (first + size <= kind.steps->size())
+            r.node_values = std::span<const float>(*kind.steps).subspan(first, size);
         const std::size_t ends = 12 * std::size_t(std::max(0, s.member_count)), at = std::size_t(step - 1) * ends;
         if (d.curved && p_.loaded.member_end_steps >= step && at + ends <= s.member_end_displacement.size())
             r.end_values = std::span<const float>(s.member_end_displacement).subspan(at, ends);
@@ -95,6 +127,7 @@ void SolidWindow::gl_paint()
         r.step = step;
         r.node_values = std::span<const float>(mode.mode_first).first(s.node_step_size());
         r.magnification = mode_shape_at(mode, p_.clock.current_time, a > 0 ? a : 1.0f).f1;
+        r.end_magnification.reset();
         r.interiors = false;
     }
     r.curved = d.curved != 0;
@@ -139,6 +172,10 @@ void toggle_solid(Program& p, CDynviewView& v)
         d.solid_mode = 0;
         if (d.surface) d.surface->hide();
     } else {
+        if (v.structure().pictures().mode_kind == 2) {
+            ui::message_box(COMPLEX_MODE_NO_SOLID_TEXT);
+            return;
+        }
         if (!d.surface && !solids_available()) {
             ui::message_box(solids_unavailable_text());
             return;

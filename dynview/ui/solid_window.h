@@ -72,6 +72,10 @@ void repaint_solid(CDynviewView& v);
 // Outside the setting mode nothing happens.
 void step_solid_section_member(Program& p, CDynviewView& v, int direction);
 
+// The damped shape of a complex mode has no solid picture: the solids and
+// the curved members say so.
+inline constexpr const char* COMPLEX_MODE_NO_SOLID_TEXT =
+    "複素固有値問題から求めたの振動モードはソリッド表示できません. ";
 inline constexpr const char* NO_SHOWN_SECTION_MEMBER_TEXT =
     "エラー：この画面では表示用部材が存在しません。\n他の通りまたは層に移動してください。";
 

@@ -98,7 +98,8 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     in.loads = load_cases(p_);
     in.client_width = client.cx > 0 ? client.cx : 600;
     in.client_height = client.cy > 0 ? client.cy : 400;
-    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
+    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
+                     settings_, shown_cut());
     const FrameScene s = scene_.scene({0, in.client_width, 0, in.client_height});
     // The page is in colour when the user chose colour printing and the
     // window colours its members; the print forms of the maxima and modes
@@ -113,7 +114,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     case SUB_TIME_RESPONSE:
         if (stepped) {
             LegendAnchor anchor;
-            PrintResponseFrame(c, s, layout, in, step, xy_, tables_, anchor);
+            PrintResponseFrame(c, s, layout, in, step, xy_, p_.solid.tables, anchor);
             return;
         }
         break;
@@ -134,7 +135,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
             std::copy(p_.structure.decomposition.modes.begin(), p_.structure.decomposition.modes.end(),
                       numbers.begin());
             PrintModeDecompositionFrame(c, s, layout, in, step, scene_.decomposition(p_.structure.decomposition),
-                                        numbers, xy_, tables_);
+                                        numbers, xy_, p_.solid.tables);
             return;
         }
         break;

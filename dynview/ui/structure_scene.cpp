@@ -34,7 +34,8 @@ DecompositionSet StoreScene::decomposition(const DecompositionData& d) const
 
 void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& choices,
                       const StructurePictureState& state, const dyn::disp::ViewParameters& view, int display_mode,
-                      int grey_background)
+                      int grey_background, const appkit::PresentationSettings& shown,
+                      std::span<const std::int32_t> cut)
 {
     const DynResultStore& s = p.store;
     const dyn::disp::StaticDisplayModel& m = s.model;
@@ -98,6 +99,12 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
     st.stressLimitLow = state.stress_limit_low;
     st.stressLimitHigh = state.stress_limit_high;
     st.memberDivisions = std::clamp(s.member_divisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX);
+    out.group_filter.assign(shown.group_visible.size() + 1, 0);
+    out.group_filter[0] = shown.group_display == 1 ? 1 : 0;
+    std::copy(shown.group_visible.begin(), shown.group_visible.end(), out.group_filter.begin() + 1);
+    st.groupFilter = all(out.group_filter);
+    st.cuttingOn = cut.empty() ? 0 : 1;
+    st.cuttingFilter = cut;
 
     // Reals 12 to 15 of the presentation control data: arrow, moment,
     // graph-circle and shear magnifications.

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "appkit/logic/option_settings.h"
+#include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
 #include "presenter/frame/frame_scene.h"
 #include "presenter/frame/pictures.h"
@@ -75,6 +77,7 @@ struct StoreScene {
     std::vector<float> plastic_maxima;      // 4 per member from the store's 5
     std::vector<std::int32_t> selection;    // practical flag, then the signs
     std::vector<std::int32_t> mass_rows;
+    std::vector<std::int32_t> group_filter;  // on/off, then 1 per group shown
     FrameScene scene(FrameRect frame) const { return FrameScene{model, results, settings, view, frame}; }
     DecompositionSet decomposition(const DecompositionData& d) const;
 };
@@ -85,10 +88,13 @@ struct StoreScene {
 MemberResultArrays store_member_values(const DynResultStore& s);
 
 // Fills `out` for a window showing `display_mode` with its choices, view
-// and picture state.
+// and picture state; its members filtered by the window's groups and, while
+// the perspective cut is on, by the cut (1 per member, empty: off), as its
+// solids are.
 void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& choices,
                       const StructurePictureState& state, const dyn::disp::ViewParameters& view, int display_mode,
-                      int grey_background);
+                      int grey_background, const appkit::PresentationSettings& shown,
+                      std::span<const std::int32_t> cut);
 
 // The data set of the decomposition: the mode list stored, its modes up to
 // the first 0 counted (`count` out), their shapes read as unit shapes and

@@ -39,7 +39,6 @@ constexpr int NOT_OPEN = -2;
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {
     reset_perspective();
-    HERMITE_TABLE(std::clamp(p_.store.member_divisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX), tables_);
 }
 
 void StructureWindow::reset_perspective()
@@ -114,6 +113,12 @@ void StructureWindow::open_option()
     view_window_.invalidate();
 }
 
+std::span<const std::int32_t> StructureWindow::shown_cut() const
+{
+    const SolidDisplay* d = view_window_.solid.get();
+    return d && d->cut_on == 1 ? std::span<const std::int32_t>(d->cut) : std::span<const std::int32_t>{};
+}
+
 appkit::DisplaySnapshot StructureWindow::snapshot() const
 {
     appkit::DisplaySnapshot s;
@@ -175,10 +180,11 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         paint_wireframe(c, v, width, height);
         return;
     }
-    fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_);
+    fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_,
+                     settings_, shown_cut());
     const FrameScene s = scene_.scene({0, width, 0, height});
     switch (sub) {
-    case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, tables_); break;
+    case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, p_.solid.tables); break;
     case SUB_MODE_SHAPE:
         DrawModeFrame(c, s, mode_shape_at(pictures_, p_.clock.current_time, s.view.magnifications[3]), xy_);
         break;
@@ -192,7 +198,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         break;
     case SUB_MAXIMUM_RESPONSE: DrawMaxDisplacementFrame(c, s, step, xy_); break;
     default:
-        DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, tables_);
+        DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, p_.solid.tables);
         break;
     }
     // Every structure window of the time animation says which time it
@@ -248,7 +254,8 @@ void StructureWindow::draw_marks(int member, int node, int node_flag)
     const ui::Size sz = view_window_.client_size();
     auto dc = view_window_.get_dc();
     if (!dc) return;
-    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
+    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
+                     settings_, shown_cut());
     const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
         FillWindowBackground(c, s);

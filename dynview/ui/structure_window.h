@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "appkit/logic/display_buffers.h"
@@ -106,6 +107,9 @@ private:
     // or the member or node memory (member 0, node 0, node_flag -1 / -2).
     void draw_marks(int member, int node, int node_flag);
     appkit::DisplaySnapshot snapshot() const;
+    // The perspective cut of the window while it is on (1 per member),
+    // empty while off.
+    std::span<const std::int32_t> shown_cut() const;
     // The member or node under (x, y) of the undeformed picture.
     void pick(int x, int y, int& member, int& node);
 
@@ -125,7 +129,6 @@ private:
     StructurePictureState pictures_;
     StoreScene scene_;
     std::vector<float> xy_;
-    StationTables tables_;
 };
 
 }  // namespace dynview

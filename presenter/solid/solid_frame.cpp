@@ -72,6 +72,9 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
     members_.reserve(std::size_t(std::max(0, last)));
     for (int i = 1; i <= last; ++i) {
         if (!on_cut(r.cut, i)) continue;
+        // The wire picture's group rule, so that both pictures of a window
+        // show the same members.
+        if (r.groups && r.groups->group_display != 0 && !appkit::member_considered(model, *r.groups, i)) continue;
         const int a = model.member_nodes(1, std::size_t(i)), b = model.member_nodes(2, std::size_t(i));
         if (display_word(model, 1, i) == 1) {
             WallInput w;
@@ -168,8 +171,9 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
     scene_.curved = r.curved && moved && r.tables && !r.end_values.empty();
     scene_.divisions = r.divisions;
     scene_.tables = r.tables;
-    scene_.magnification = r.magnification;
+    scene_.magnification = r.end_magnification.value_or(r.magnification);
     scene_.result_magnification = r.magnification;
+    scene_.direction = r.direction;
     scene_.draw_type = r.draw_type;
     scene_.section_scale = section_scale;
     scene_.rebar_scale = rebar_scale;
@@ -221,6 +225,7 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
     panels_.node_shown = std::span<const std::int32_t>(model.node_display_flag.data(), model.node_display_flag.size());
     if (moved) panels_.node_values = r.node_values;
     panels_.magnification = r.magnification;
+    panels_.direction = r.direction;
     panels_.show_plastic = moved && !r.hinge_states.empty();
     panels_.centre = centre;
     panels_.scale = scale;

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "appkit/logic/solid_scene.h"
+#include "appkit/logic/structure_drawing.h"
 #include "presenter/shell/result_store.h"
 #include "presenter/solid/panels.h"
 #include "presenter/solid/response_members.h"
@@ -54,7 +56,16 @@ struct SolidFrameRequest {
     bool curved = false;
     std::int32_t divisions = MEMBER_DIVISIONS_START;
     const StationTables* tables = nullptr;    // filled for `divisions`
-    float magnification = 1.0f;               // of the node and end values
+    float magnification = 1.0f;               // of the node values
+    // Of the end values: the curved members always follow the displacements,
+    // whatever result the node values are; none: `magnification`.
+    std::optional<float> end_magnification;
+    // The components of the node values kept (0 all, 1 x, 2 y, 3 z, 4
+    // none), for the members and the walls alike.
+    int direction = 0;
+    // The window's member-group filter (group_display 1: only the groups
+    // flagged visible); none or 0: every member.
+    const appkit::PresentationSettings* groups = nullptr;
     int draw_type = 0;
     bool transparent = false;
     bool joints = false;

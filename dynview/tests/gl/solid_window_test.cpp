@@ -1,8 +1,9 @@
 // The solid display of Dynview's structure window under an X display
 // (xvfb-run), through the program's own frame, views, command tables and
 // dialogs (the scripted asker): the example frame as solids over the
-// window, moved at the clock's step, cut by grid lines and levels, curved
-// by its member end values, see-through, in the colours of a colour file or
+// window, moved at the clock's step by the window's result kind and
+// direction, filtered by its member groups, cut by grid lines and levels,
+// curved by its member end values, see-through, in the colours of a colour file or
 // of dialog 230 while it draws live, with dialog 230's section scales and
 // joint radius, its section member stepped by Shift/Ctrl right clicks, and
 // printed on white.
@@ -26,11 +27,13 @@
 #include "dynview/ui/solid_window.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/tests/ui/member_divisions_script.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 
 namespace {
 
@@ -198,6 +201,135 @@ TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// Dialog 135 of the window, which its wire picture opens (the solids open
+// dialog 230), answered with a response radio and a direction radio; with
+// `groups` set, the group check is pressed (the dialog keeps its last
+// entries, so a second press switches the list off again) and `first` goes
+// into the first group box. Then the solids again at `step`.
+void present(CMainFrame& frame, Program& program, CDynviewView* v, ui::ScriptedAsker& script, int response,
+             int direction, int step, bool groups = false, const std::string& first = "")
+{
+    ASSERT_TRUE(frame.run_command(ID_WIRE_TO_SOLID));
+    ASSERT_EQ(v->solid->solid_mode, 0);
+    script.answer_dialog([=](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 135);
+        d.press(response);
+        d.press(direction);
+        if (groups) {
+            d.press(IDC_GROUP_CHECK);
+            d.set_text(GROUP_BOXES[0], first);
+        }
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame.run_command(ID_PROPERTIES_OF_WINDOW));
+    program.clock.current_step = step;
+    ASSERT_TRUE(frame.run_command(ID_WIRE_TO_SOLID));
+    ASSERT_EQ(v->solid->solid_mode, 1);
+}
+
+// The pixels of the window's wire picture that are not its ground.
+int wire_ink(CDynviewView* v)
+{
+    const ui::Size size = v->client_size();
+    ui::Bitmap b(size.cx, size.cy);
+    ui::DC dc(b);
+    v->on_draw(dc);
+    const ui::Colour ground = b.pixel(1, size.cy - 2);
+    int n = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) n += b.pixel(x, y) != ground ? 1 : 0;
+    return n;
+}
+
+TEST_F(SolidDisplayTest, GroupFilterShowsOnlyTheChosenGroupsMembers)
+{
+    ui::ScriptedAsker script;
+    // Members 1 to 3 in group 1, every other member in group 2.
+    dyn::disp::StaticDisplayModel& model = program.store.model;
+    auto& groups = model.member_group;
+    ASSERT_GE(groups.size(), 4u);
+    for (std::size_t m = 1; m <= groups.size(); ++m) groups(m) = m <= 3 ? 1 : 2;
+    model.member_group_max = 2;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const int all = drawn(picture(v)).count;
+    ASSERT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
+
+    present(*frame, program, v, script, IDC_RESPONSE, IDC_DIRECTION, 1, true, "1");
+    ASSERT_EQ(v->structure().settings().group_display, 1);
+    settle(v);
+    // The wire picture's rule and the solid scene name the same members.
+    std::size_t considered = 0;
+    for (int m = 1; m <= program.store.member_count; ++m)
+        considered += appkit::member_considered(model, v->structure().settings(), m) ? 1 : 0;
+    EXPECT_EQ(considered, 3u);
+    EXPECT_EQ(v->solid->surface->frame().members().size(), 3u);
+    const int one = drawn(picture(v)).count;
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, all);
+    // The wire picture of the window shows the same few members.
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    const int wire_one = wire_ink(v);
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+
+    // The filter off again: every member.
+    present(*frame, program, v, script, IDC_RESPONSE, IDC_DIRECTION, 1, true, "1");
+    ASSERT_EQ(v->structure().settings().group_display, 0);
+    settle(v);
+    EXPECT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
+    EXPECT_EQ(drawn(picture(v)).count, all);
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    EXPECT_LT(3 * wire_one, 2 * wire_ink(v));
+    EXPECT_EQ(script.unscripted(), 0);
+}
+
+TEST_F(SolidDisplayTest, ResultKindAndDirectionMoveTheSolidsAsTheWindowSays)
+{
+    ui::ScriptedAsker script;
+    // Velocities of half the displacements (75 along x at step 3) drawn with
+    // a velocity magnification of 2 stand where the displacements stand.
+    DynResultStore& s = program.store;
+    s.node_velocity.assign(3 * s.node_step_size(), 0.0f);
+    for (int n = 0; n < s.node_count; ++n) s.node_velocity[2 * s.node_step_size() + 3 * std::size_t(n)] = 75.0f;
+    s.display_factors_1[1] = 2.0f;
+    program.loaded.loaded[std::size_t(OnDemand::velocity)] = true;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const double rest = drawn(picture(v)).mean_x;
+    program.clock.current_step = 3;
+    settle(v);
+    const double moved = drawn(picture(v)).mean_x;
+    ASSERT_GT(std::abs(moved - rest), 10.0);
+
+    struct Case {
+        int response, direction;
+        float value, magnification;   // of node 1 along x at step 3
+        bool shifted;
+    };
+    const Case cases[] = {
+        {IDC_RESPONSE, 1201, 150.0f, 1.0f, true},        // displacements, x kept
+        {IDC_RESPONSE, 1202, 150.0f, 1.0f, false},       // y only: x dropped
+        {IDC_RESPONSE, 1204, 150.0f, 1.0f, false},       // none
+        {IDC_RESPONSE + 1, IDC_DIRECTION, 75.0f, 2.0f, true},   // velocities
+        {IDC_RESPONSE + 1, 1203, 75.0f, 2.0f, false},           // velocities, z only
+        {IDC_RESPONSE, IDC_DIRECTION, 150.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.response << " " << c.direction);
+        present(*frame, program, v, script, c.response, c.direction, 3);
+        settle(v);
+        const SolidFrame& f = v->solid->surface->frame();
+        ASSERT_FALSE(f.members().empty());
+        EXPECT_EQ(f.members()[0].values_i[0], c.value);
+        EXPECT_EQ(f.scene().result_magnification, c.magnification);
+        // The curved members keep following the displacements.
+        EXPECT_EQ(f.scene().magnification, s.display_factors_1[2]);
+        EXPECT_NEAR(drawn(picture(v)).mean_x, c.shifted ? moved : rest, 1.0);
+    }
+    EXPECT_EQ(script.unscripted(), 0);
+}
+
 TEST_F(SolidDisplayTest, ModeWindowSwingsTheSolidsByTheModesTimeFactor)
 {
     ui::ScriptedAsker script;
@@ -351,9 +483,43 @@ TEST_F(SolidDisplayTest, MemberDivisionsTakeFourToThirty)
     ui::ScriptedAsker script;
     CDynviewView* v = solid_window(1);
     ASSERT_NE(v, nullptr);
+    const std::int32_t curved_room = program.store.solid_buffer_sizes[3];
+    ASSERT_EQ(program.store.member_divisions, 10);
     test::expect_divisions_four_to_thirty(
         script, 170, [&] { return frame->run_command(ID_MEMBER_DIVISIONS); }, program.solid.member_divisions,
         program.solid.tables);
+    // The program's count: the wire windows' curved members take it too,
+    // and the room of a curved member's rings follows it (the largest
+    // outline at 4 + 1 stations where it was at 10 + 1).
+    EXPECT_EQ(program.store.member_divisions, 4);
+    EXPECT_EQ(program.store.solid_buffer_sizes[3], curved_room / 11 * 5);
+}
+
+TEST_F(SolidDisplayTest, ComplexModesHaveNoSolidsAndSayItForCurvedMembers)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    std::vector<float> shape(program.store.node_step_size(), 1.0f);
+    v->structure().show_mode(1, 2, 0, shape, shape, float(M_PI), 0.05f);
+    ASSERT_EQ(program.registry.subkind(v->slot()), SUB_MODE_SHAPE);
+    const std::string refused = "複素固有値問題から求めたの振動モードはソリッド表示できません. ";
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], refused);
+    EXPECT_EQ(v->solid->solid_mode, 0);
+    EXPECT_FALSE(v->surface_shown());
+    EXPECT_EQ(state(ID_WIRE_TO_SOLID).check, 0);
+    // The curved members say the same and are switched all the same (their
+    // end values load as ever).
+    script.answer(ui::IDOK);
+    script.answer_dialog(let_it_load);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[1], refused);
+    EXPECT_EQ(v->solid->curved, 1);
 }
 
 TEST_F(SolidDisplayTest, CurvedMembersBendByTheirEndValues)
@@ -664,6 +830,30 @@ TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
 // mode step the window's section member forward and back through the
 // members with section positions that the picture shows, wrapping round;
 // outside the mode they do nothing, and with none to show they say so.
+TEST_F(SolidDisplayTest, FibreSettingModeKeepsOnlyTheSectionMembersSolid)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const int all = drawn(picture(v)).count;
+    // The mode as command 32876 leaves it, with member 2 picked (its fibre
+    // files and the picking are other tests').
+    v->section.fibre_setting_mode = 1;
+    v->section.member = 2;
+    settle(v);
+    const std::vector<SolidMemberInput>& members = v->solid->surface->frame().members();
+    ASSERT_EQ(members.size(), std::size_t(program.store.member_count));
+    for (std::size_t k = 0; k < members.size(); ++k) EXPECT_EQ(members[k].shape_code != 0, k == 1) << k + 1;
+    // One pipe and lines: fewer pixels than every pipe.
+    EXPECT_LT(drawn(picture(v)).count, all);
+    // The mode off: every member a solid again.
+    v->section.fibre_setting_mode = 0;
+    settle(v);
+    for (const SolidMemberInput& m : v->solid->surface->frame().members()) EXPECT_NE(m.shape_code, 0);
+    EXPECT_EQ(drawn(picture(v)).count, all);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(SolidDisplayTest, ShiftAndCtrlRightClickStepTheSectionMember)
 {
     ui::ScriptedAsker script;
