@@ -115,7 +115,10 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         g.scale_y2 = static_cast<float>(H) / a2;
         const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
         each_value_tick(g.second_max, a2, s2, g.scale_y2, y0, 1, true, [&](float v, int y) {
-            label(xl, y + dy, graph_text(axis_bracket_format(s2), double(v)));
+            // A step below 0.01 takes the decimals it needs, as the Nx axis
+            // does, where two would write every moment (0.00).
+            label(xl, y + dy, s2 < 0.01f ? "(" + value_tick_label(v, s2, "%6.0f") + ")"
+                                         : graph_text(axis_bracket_format(s2), double(v)));
             c.line(x0, y, x0 + 10, y);
         });
         scales[1] = g.scale_y;
