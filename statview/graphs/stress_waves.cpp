@@ -30,6 +30,7 @@ struct WaveForm {
     int u = 0;
     const dynview::PrintPageLayout* page = nullptr;
     ui::Font font;
+    int height = 0;   // the window's, on screen: its foot row holds the load-step caption
 };
 
 int black(const WaveForm& f, int k) { return dynview::black_print_pen_width(*f.page, k - 1); }
@@ -105,7 +106,7 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         label(xl, y0 - half, graph_text("%2.1f", 0.5 * E));
         label(xl, y0, graph_text("%2.1f", 0.0));
         label(xn, y0 + half, graph_text("%2.1f", -0.5 * E));
-        label(xn, y0 + H, graph_text("%2.1f", -double(E)));
+        if (f.print || !in_caption_row(y0 + H, f.height)) label(xn, y0 + H, graph_text("%2.1f", -double(E)));
         for (float& s : scales) s = g.scale_y;
     } else {
         static const char* const legend[3] = {":  Nx", ": (My)", ": (Mz)"};
@@ -131,7 +132,8 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
                                x0 - trunc_i(0.25 * u) - (u / 2) * static_cast<int>(text.size())),
                       y + trunc_i(0.2 * u), text);
             // A label longer than the room left of the axis ends before it.
-            else label(std::min(x0 - (b == 2 ? 50 : 30), x0 - 2 - 8 * static_cast<int>(text.size())), y, text);
+            else if (!in_caption_row(y, f.height))
+                label(std::min(x0 - (b == 2 ? 50 : 30), x0 - 2 - 8 * static_cast<int>(text.size())), y, text);
             c.line(x0, y, x0 + W, y);
         });
         float a2 = 0.0f, s2 = 0.0f;
@@ -139,11 +141,12 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         g.scale_y2 = static_cast<float>(H) / a2;
         const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
         each_value_tick(g.second_max, a2, s2, g.scale_y2, y0, 1, true, [&](float v, int y) {
+            c.line(x0, y, x0 + 10, y);
+            if (!f.print && in_caption_row(y + dy, f.height)) return;
             // A step below 0.01 takes the decimals it needs, as the Nx axis
             // does, where two would write every moment (0.00).
             label(xl, y + dy, s2 < 0.01f ? "(" + value_tick_label(v, s2, "%6.0f") + ")"
                                          : graph_text(axis_bracket_format(s2), double(v)));
-            c.line(x0, y, x0 + 10, y);
         });
         scales[1] = g.scale_y;
         scales[2] = scales[3] = g.scale_y2;
@@ -288,6 +291,7 @@ int DrawStaticStressWaves(appkit::Canvas& c, dynview::CDynviewwave& g, int width
     if (points_of(g) == 0 || W < 1 || H < 1) return g.marker_on = 0;
     WaveForm f;
     f.font = appkit::graph_label_font();
+    f.height = height;
     // The force labels end before the axis: when the widest of them is
     // longer than the 40 pixels left of it, the axis moves right by what it
     // needs and the plot keeps its right end.

@@ -297,7 +297,7 @@ int CDynviewwave::draw_node_wave(appkit::Canvas& c, int width, int height)
     dynview::AXIS_RANGE(maxY, top, step);
     const float per = static_cast<float>(H) / top;
     each_value_tick(maxY, top, step, per, y0, 1, true, [&](float v, int y) {
-        label(x0 - 35, y, value_tick_label(v, step, "%5.0f"));
+        if (!in_caption_row(y, height)) label(x0 - 35, y, value_tick_label(v, step, "%5.0f"));
         c.line(x0, y, x0 + W, y);
     });
     scaleY = per * maxY;
@@ -337,7 +337,7 @@ int CDynviewwave::draw_load_displacement(appkit::Canvas& c, int width, int heigh
     scaleY = static_cast<float>(H) / b;
     label(x0 - 35, y0, value_tick_label(0.0f, u, "%5.0f"));
     each_value_tick(maxLoad, b, u, scaleY, y0, 1, true, [&](float v, int y) {
-        label(x0 - 35, y, value_tick_label(v, u, "%5.0f"));
+        if (!in_caption_row(y, height)) label(x0 - 35, y, value_tick_label(v, u, "%5.0f"));
         c.line(x0 - P, y, x0 + P, y);
     });
     label(x0 + P - 48, y0 - 16, "Disp.");

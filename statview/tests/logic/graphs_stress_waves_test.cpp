@@ -2,6 +2,8 @@
 // the graph of a dialog code, and the stress waves against the load step
 // (ticks one load step apart up to ten steps, each point at its own load
 // step from the origin, the marker of load step s on point s - 1).
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,11 +180,16 @@ TEST(StressWaves, SmallForcesShowTheirDigits)
             if (t.front() == '(') t = t.substr(1, t.size() - 2);
             return std::stod(t);
         };
-        ASSERT_EQ(nx.size(), 10u);   // an axis of 0.0005
-        for (std::size_t i = 0; i < nx.size(); i += 2) {
-            EXPECT_NEAR(value(nx[i]), 0.0001 * double(i / 2 + 1), 1e-9) << nx[i];
-            EXPECT_NEAR(value(nx[i + 1]), -0.0001 * double(i / 2 + 1), 1e-9) << nx[i + 1];
-        }
+        // An axis of 0.0005: each tick ±0.0001 i its own label; on screen
+        // the lowest, -0.0005, stands in the load-step caption's row and is
+        // left out.
+        std::vector<int> ticks;
+        for (const std::string& t : nx) ticks.push_back(int(std::lround(value(t) * 1e4)));
+        std::sort(ticks.begin(), ticks.end());
+        std::vector<int> expected = {-5, -4, -3, -2, -1, 1, 2, 3, 4, 5};
+        if (!form.print) expected.erase(expected.begin());
+        EXPECT_EQ(ticks, expected);
+        for (const std::string& t : nx) EXPECT_NEAR(value(t) * 1e4, std::lround(value(t) * 1e4), 1e-6) << t;
         ASSERT_FALSE(moments.empty());
         for (std::size_t i = 0; i < moments.size(); ++i) EXPECT_NE(value(moments[i]), 0.0) << moments[i];
     }
