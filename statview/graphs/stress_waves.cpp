@@ -30,6 +30,7 @@ struct WaveForm {
     int u = 0;
     const dynview::PrintPageLayout* page = nullptr;
     ui::Font font;
+    int height = 0;   // the window's, on screen: its foot row holds the load-step caption
 };
 
 int black(const WaveForm& f, int k) { return dynview::black_print_pen_width(*f.page, k - 1); }
@@ -43,6 +44,25 @@ const float* row_of(const dynview::CDynviewwave& g, int r, int n)
 int points_of(const dynview::CDynviewwave& g)
 {
     return std::min<int>(g.point_count, static_cast<int>(g.curve().size() / 4));
+}
+
+// The pixels the force labels of the dimensional waves take left of the
+// axis on screen, placed as `draw_waves` places them (their leading blanks
+// take no room); 0 for the non-dimensional form.
+int force_label_room(const dynview::CDynviewwave& g)
+{
+    if (g.nondimensional == 1) return 0;
+    float a = 0.0f, s = 0.0f;
+    dynview::AXIS_RANGE(g.curve_max[0], a, s);
+    const int b = s >= 100.0f ? 2 : 1;
+    int room = 0;
+    each_value_tick(g.curve_max[0], a, s, 1.0f, 0, 1, true, [&](float v, int) {
+        const std::string text = value_tick_label(v, s, "%6.0f");
+        const int size = static_cast<int>(text.size());
+        const int blanks = static_cast<int>(std::min(text.find_first_not_of(' '), text.size()));
+        room = std::max(room, std::max(b == 2 ? 50 : 30, 2 + 8 * size) - 8 * blanks);
+    });
+    return room;
 }
 
 // Everything of the stress waves between the axes and the curves, on
@@ -86,7 +106,7 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         label(xl, y0 - half, graph_text("%2.1f", 0.5 * E));
         label(xl, y0, graph_text("%2.1f", 0.0));
         label(xn, y0 + half, graph_text("%2.1f", -0.5 * E));
-        label(xn, y0 + H, graph_text("%2.1f", -double(E)));
+        if (f.print || !in_caption_row(y0 + H, f.height)) label(xn, y0 + H, graph_text("%2.1f", -double(E)));
         for (float& s : scales) s = g.scale_y;
     } else {
         static const char* const legend[3] = {":  Nx", ": (My)", ": (Mz)"};
@@ -105,9 +125,15 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         const int b = s >= 100.0f ? 2 : 1;
         each_value_tick(g.curve_max[0], a, s, g.scale_y, y0, 1, true, [&](float v, int y) {
             const std::string text = value_tick_label(v, s, "%6.0f");
-            if (f.print) label(x0 - trunc_i(b * 1.5 * u + (v > 0.0f ? 10 : 20)), y + trunc_i(0.2 * u), text);
+            // On paper as on screen a label longer than the room left of the
+            // axis ends before it (the page font is u / 2 wide a byte).
+            if (f.print)
+                label(std::min(x0 - trunc_i(b * 1.5 * u + (v > 0.0f ? 10 : 20)),
+                               x0 - trunc_i(0.25 * u) - (u / 2) * static_cast<int>(text.size())),
+                      y + trunc_i(0.2 * u), text);
             // A label longer than the room left of the axis ends before it.
-            else label(std::min(x0 - (b == 2 ? 50 : 30), x0 - 2 - 8 * static_cast<int>(text.size())), y, text);
+            else if (!in_caption_row(y, f.height))
+                label(std::min(x0 - (b == 2 ? 50 : 30), x0 - 2 - 8 * static_cast<int>(text.size())), y, text);
             c.line(x0, y, x0 + W, y);
         });
         float a2 = 0.0f, s2 = 0.0f;
@@ -115,8 +141,12 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         g.scale_y2 = static_cast<float>(H) / a2;
         const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
         each_value_tick(g.second_max, a2, s2, g.scale_y2, y0, 1, true, [&](float v, int y) {
-            label(xl, y + dy, graph_text(axis_bracket_format(s2), double(v)));
             c.line(x0, y, x0 + 10, y);
+            if (!f.print && in_caption_row(y + dy, f.height)) return;
+            // A step below 0.01 takes the decimals it needs, as the Nx axis
+            // does, where two would write every moment (0.00).
+            label(xl, y + dy, s2 < 0.01f ? "(" + value_tick_label(v, s2, "%6.0f") + ")"
+                                         : graph_text(axis_bracket_format(s2), double(v)));
         });
         scales[1] = g.scale_y;
         scales[2] = scales[3] = g.scale_y2;
@@ -256,13 +286,21 @@ const char* StaticStressPrintTitle(const dynview::CDynviewwave& g)
 int DrawStaticStressWaves(appkit::Canvas& c, dynview::CDynviewwave& g, int width, int height)
 {
     g.marker_on = 1;
-    const int W = width - 50, H = (height - 50) / 2;
+    int W = width - 50;
+    const int H = (height - 50) / 2;
     if (points_of(g) == 0 || W < 1 || H < 1) return g.marker_on = 0;
     WaveForm f;
     f.font = appkit::graph_label_font();
+    f.height = height;
+    // The force labels end before the axis: when the widest of them is
+    // longer than the 40 pixels left of it, the axis moves right by what it
+    // needs and the plot keeps its right end.
+    const int left = std::max(40, force_label_room(g));
+    W -= left - 40;
+    if (W < 1) return g.marker_on = 0;
     g.extent_x = W;
     g.extent_y = H;
-    g.origin_x = 40;
+    g.origin_x = left;
     g.origin_y = H + 20;
     return draw_waves(c, g, f, g.origin_x, g.origin_y, W, H);
 }

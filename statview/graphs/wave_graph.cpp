@@ -6,6 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/recio/recio.h"
 #include "presenter/graphs/history_curves.h"
@@ -294,7 +297,7 @@ int CDynviewwave::draw_node_wave(appkit::Canvas& c, int width, int height)
     dynview::AXIS_RANGE(maxY, top, step);
     const float per = static_cast<float>(H) / top;
     each_value_tick(maxY, top, step, per, y0, 1, true, [&](float v, int y) {
-        label(x0 - 35, y, value_tick_label(v, step, "%5.0f"));
+        if (!in_caption_row(y, height)) label(x0 - 35, y, value_tick_label(v, step, "%5.0f"));
         c.line(x0, y, x0 + W, y);
     });
     scaleY = per * maxY;
@@ -334,7 +337,7 @@ int CDynviewwave::draw_load_displacement(appkit::Canvas& c, int width, int heigh
     scaleY = static_cast<float>(H) / b;
     label(x0 - 35, y0, value_tick_label(0.0f, u, "%5.0f"));
     each_value_tick(maxLoad, b, u, scaleY, y0, 1, true, [&](float v, int y) {
-        label(x0 - 35, y, value_tick_label(v, u, "%5.0f"));
+        if (!in_caption_row(y, height)) label(x0 - 35, y, value_tick_label(v, u, "%5.0f"));
         c.line(x0 - P, y, x0 + P, y);
     });
     label(x0 + P - 48, y0 - 16, "Disp.");
@@ -459,7 +462,15 @@ int CDynviewwave::PrintLoadDisplacementCurves(appkit::Canvas& c, const dynview::
     const int hx = trunc_i(0.45 * (f.right - f.left)), hy = trunc_i(0.45 * (f.bottom - f.top));
     const int n = std::min<int>(pointCount, static_cast<int>(curves_.size()));
     if (hx < 1 || hy < 1 || n == 0 || ratios_.size() < 2 * curves_.size()) return graphDrawn = 0;
-    auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, body, ui::BLACK, ui::WHITE, false); };
+    // The labels stand where the grid runs: they are written on white after
+    // the grid and the axes, so that no line strikes them through.
+    struct PageText {
+        int x, y;
+        std::string text;
+    };
+    std::vector<PageText> labels;
+    auto label = [&](int x, int y, std::string s) { labels.push_back({x, y, std::move(s)}); };
+    auto write = [&](const PageText& l) { c.text(l.x, l.y, l.text, body, ui::BLACK, ui::WHITE, true); };
     const int cx = f.left + trunc_i(0.5 * (f.right - f.left)), cy = f.top + trunc_i(0.46 * (f.bottom - f.top));
     float a = 0.0f, s = 0.0f;
     dynview::AXIS_RANGE(maxY, a, s);
@@ -478,23 +489,35 @@ int CDynviewwave::PrintLoadDisplacementCurves(appkit::Canvas& c, const dynview::
     });
     label(cx - 4 * U, cy + hy + trunc_i(1.5 * U), "Displacement(cm)");
     label(cx - 10 * U, cy + hy + 3 * U, "Load and Displacement Relationships of Node");
-    c.text(cx - hx - 3 * U, cy + 2 * U, "Load ratio", dynview::print_vertical_font(U), ui::BLACK, ui::WHITE, false);
     scaleX = static_cast<float>(hx) / a * maxY;
     scaleY = static_cast<float>(hy) / a2 * maxLoad;
-    label(cx - hx + 3 * U, cy + hy - 4 * U, ": S1 - Disp.");
-    label(cx - hx + 3 * U, cy + hy - 2 * U, ": S2 - Disp.");
     c.pen(ui::BLACK, black_width(page, 3));
     c.line(cx - hx, cy, cx + hx, cy);
     c.line(cx, cy + hy, cx, cy - hy);
+    for (const PageText& l : labels) write(l);
+    c.text(cx - hx - 3 * U, cy + 2 * U, "Load ratio", dynview::print_vertical_font(U), ui::BLACK, ui::WHITE, false);
+    // The curves keep the widths of their black pens in colour printing as
+    // well: a curve is drawn wider than the grid (B2) it lies on.
     const bool colour = page.printInColour != 0;
     const std::size_t m = curves_.size();
     for (int r = 0; r < 2; ++r) {
-        if (r == 0) c.pen(colour ? ui::RED : ui::BLACK, colour ? 1 : black_width(page, 6));
-        else c.pen(colour ? CURVE_BLUE : ui::BLACK, colour ? 1 : black_width(page, 4));
-        const int ly = cy + hy - trunc_i(U * (3.5 - 2 * r));
-        c.line(cx - hx + U, ly, cx - hx + 2 * U, ly);
+        if (r == 0) c.pen(colour ? ui::RED : ui::BLACK, black_width(page, 6));
+        else c.pen(colour ? CURVE_BLUE : ui::BLACK, black_width(page, 4));
         pair_polyline(c, cx, cy, {curves_.data(), static_cast<std::size_t>(n)},
                       {ratios_.data() + static_cast<std::size_t>(r) * m, static_cast<std::size_t>(n)}, scaleX, scaleY);
+    }
+    // The legend last, on white over the grid and the curves, each stroke
+    // in its curve's pen.
+    const PageText legend[2] = {{cx - hx + 3 * U, cy + hy - 4 * U, ": S1 - Disp."},
+                             {cx - hx + 3 * U, cy + hy - 2 * U, ": S2 - Disp."}};
+    c.fill(cx - hx + trunc_i(0.5 * U), cy + hy - trunc_i(4.5 * U), cx - hx + 10 * U, cy + hy - trunc_i(0.5 * U),
+           ui::WHITE);
+    for (int r = 0; r < 2; ++r) {
+        if (r == 0) c.pen(colour ? ui::RED : ui::BLACK, black_width(page, 6));
+        else c.pen(colour ? CURVE_BLUE : ui::BLACK, black_width(page, 4));
+        const int ly = cy + hy - trunc_i(U * (3.5 - 2 * r));
+        c.line(cx - hx + U, ly, cx - hx + 2 * U, ly);
+        write(legend[r]);
     }
     lastMarkedStep = -1.0f;
     return graphDrawn;

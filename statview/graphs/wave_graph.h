@@ -73,6 +73,11 @@ void each_value_tick(float maximum, float top, float step, float per, int origin
         if (both) at(-v, static_cast<int>(static_cast<float>(origin) + d));
     }
 }
+// True when a value label of the graph label font written from y reaches
+// into the foot row of a window `height` tall, where the load-step caption
+// stands (from height - 20): such a label is left out, its tick and grid
+// line stay.
+inline bool in_caption_row(int y, int height) { return y + 16 > height - 20; }
 // The label of step tick value v: "%3d" below 1000, "%4d" below 10000,
 // "%6d" above.
 std::string step_tick_label(int v);

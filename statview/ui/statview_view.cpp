@@ -146,8 +146,9 @@ void CDynviewView::on_draw(ui::DC& dc)
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     const Picture picture = ChoosePicture(state(), true);
-    // A solid picture prints its surface's frame for paper.
-    if (picture == Picture::solid_print && surface_shown()) ui::View::on_print(dc, info);
+    // A solid picture prints its surface's frame for paper under the page
+    // head, as the wireframe pages do.
+    if (picture == Picture::solid_print && surface_shown()) print_solid_page(p_, *this, dc, info.draw_rect);
     else if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
     else if (picture != Picture::nothing && content_) content_->print(dc, info);
     else if (picture != Picture::nothing && painter_) painter_(dc);

@@ -5,6 +5,8 @@
 
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/solid_view.h"
+#include "presenter/frame/print_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "presenter/frame/pictures.h"
@@ -167,6 +169,34 @@ void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& 
     } else {
         PrintUndeformedStructure(c, scene, layout, in, sp.xy);
     }
+}
+
+void print_solid_page(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area)
+{
+    ui::GlView* surface = v.surface();
+    if (!surface) return;
+    appkit::DcCanvas c(page);
+    // The solids are in colour on paper whatever the pens are.
+    dynview::PrintPageLayout layout = draw_page(p, c, area, p.print.colour_printing == 1);
+    std::string title;
+    if (v.subkind() == SUB_LOAD_STEP) title = "Displacements of Structure";
+    else if (v.subkind() == SUB_BUCKLING_MODE) title = BucklingModeTitle(p.store.mode_number, p.store.mode_load_factor);
+    // The picture of the surface, fitted as the wireframe pages fit the
+    // window into the frame below the head and title.
+    ui::Bitmap picture = appkit::printed_solid_picture(*surface);
+    const int w = picture.width(), h = picture.height();
+    if (w <= 0 || h <= 0) return;
+    dynview::FrameRect frame{};
+    write_text_block(c, layout, title, {}, {}, w, h, frame);
+    if (frame.right <= frame.left || frame.bottom <= frame.top) return;
+    // In colour the frame's ground and border lie under and around the
+    // picture; in black and white its outline is drawn over the picture's
+    // edge.
+    const bool colour = layout.printInColour != 0;
+    if (colour) dynview::DrawPrintFrame(c, layout, frame);
+    ui::DC source(picture);
+    page.stretch_blt(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, source, 0, 0, w, h);
+    if (!colour) dynview::DrawPrintFrame(c, layout, frame);
 }
 
 namespace {

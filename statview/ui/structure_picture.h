@@ -46,6 +46,10 @@ WindowChoice window_choice(const Program& p, const CDynviewView& v);
 // on the printable area `area`; returns the layout the print forms write
 // into, with the print settings' colours and line widths. `colour` marks
 // the logo square red.
+// The page of a window showing solids: the page head and the title of its
+// scene, then the surface's picture for paper in the print frame.
+void print_solid_page(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area);
+
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour);
 
 // Paints `picture` and keeps what it shows as the window's shown picture.

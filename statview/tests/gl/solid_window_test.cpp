@@ -12,6 +12,7 @@
 // section windows' member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,14 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/glview.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/main_frame.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/section_window.h"
 #include "statview/ui/solid_window.h"
 
@@ -116,6 +119,42 @@ TEST_F(SolidWindow, SolidsFollowTheLoadStep)
     ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
     EXPECT_FALSE(v->solid);
     EXPECT_FALSE(v->surface_shown());
+}
+
+// The printed solids stand under the page head and the title of the load
+// step's page, as the wireframe pages do, not as a bare picture.
+TEST_F(SolidWindow, PrintedSolidsStandUnderThePageHead)
+{
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_TRUE(v->solid);
+    at_step(STEPS);
+    ui::PrintableView doc(*v);
+    const std::string pdf = (dir / "solids.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf), 1);
+    if (std::system("command -v pdftotext > /dev/null && command -v pdftoppm > /dev/null") != 0)
+        GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    const std::string txt = (dir / "solids.txt").string();
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+    const std::string text = testkit::read_file(txt);
+    EXPECT_NE(text.find(STATIC_PRINT_TITLE), std::string::npos) << text;
+    EXPECT_NE(text.find("Displacements of Structure"), std::string::npos) << text;
+    const std::string png = (dir / "solids").string();
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    // The solids below the head: coloured pixels, none of them in the band
+    // at the top tenth of the page.
+    int coloured = 0, in_band = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor px = page.pixelColor(x, y);
+            const int hi = std::max({px.red(), px.green(), px.blue()}), lo = std::min({px.red(), px.green(), px.blue()});
+            if (hi - lo < 60) continue;
+            ++coloured;
+            if (y < page.height() / 10) ++in_band;
+        }
+    EXPECT_GT(coloured, 100);
+    EXPECT_EQ(in_band, 0);
 }
 
 TEST_F(SolidWindow, ColourFileIsWrittenAs997AndAFailureIsSaid)

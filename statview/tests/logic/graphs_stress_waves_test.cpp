@@ -2,11 +2,15 @@
 // the graph of a dialog code, and the stress waves against the load step
 // (ticks one load step apart up to ten steps, each point at its own load
 // step from the origin, the marker of load step s on point s - 1).
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "appkit/logic/label_row.h"
+#include "appkit/logic/print_page.h"
 #include "appkit/tests/logic/recording_canvas.h"
 #include "statview/graphs/stress_waves.h"
 
@@ -51,14 +55,14 @@ TEST(StressGraphs, GraphOfADialogCode)
 struct OneMember {
     int n;
     std::vector<float> f[7];
-    explicit OneMember(int steps) : n(steps)
+    explicit OneMember(int steps, float unit = 1.0f) : n(steps)
     {
         for (auto& v : f) v.assign(std::size_t(n) * 5, 0.0f);
         for (int k = 1; k <= n; ++k) {
             const std::size_t at = std::size_t(k - 1) * 5;
-            f[0][at] = 10.0f * float(k);
-            f[1][at] = -20.0f * float(k);
-            f[2][at] = 5.0f * float(k);
+            f[0][at] = 10.0f * unit * float(k);
+            f[1][at] = -20.0f * unit * float(k);
+            f[2][at] = 5.0f * unit * float(k);
             f[3][at] = 0.1f * float(k);
         }
     }
@@ -133,6 +137,62 @@ TEST(StressWaves, CaptionAndMaximumOfTheForces)
     RecordingCanvas small;
     EXPECT_EQ(statview::DrawStaticStressHistory(small, g, 50, 150), 0);   // W = 0: the caption only
     EXPECT_TRUE(small.of(Drawn::line).empty());
+}
+
+// Forces of 1e-5 a load step: Nx up to 0.0004 and moments up to 0.0008 on
+// axes of steps 0.0001 and 0.0002. Every label shows its own value, on
+// screen and on paper, and ends before the axis inside the window.
+TEST(StressWaves, SmallForcesShowTheirDigits)
+{
+    const OneMember m(4, 1e-5f);
+    struct Form {
+        bool print;
+        int width, height;
+    };
+    for (const Form form : {Form{false, 632, 452}, Form{true, 0, 0}}) {
+        SCOPED_TRACE(form.print);
+        dynview::CDynviewwave g = m.graph();
+        RecordingCanvas c;
+        dynview::PrintPageLayout page;
+        page.lineHeight = 80;
+        const int U = page.lineHeight;
+        const int drawn = form.print ? statview::PrintStaticStressGraph(c, g, page, {400, 4400, 1500, 4500})
+                                     : statview::DrawStaticStressHistory(c, g, form.width, form.height);
+        ASSERT_EQ(drawn, 1);
+        std::vector<std::string> nx, moments;
+        for (const Drawn& d : c.of(Drawn::label)) {
+            if (d.text.find_first_not_of(" -0123456789.") == std::string::npos && d.x1 < g.origin_x &&
+                d.text.find('.') != std::string::npos) {
+                nx.push_back(d.text);
+                // The label ends before the axis (screen: 8 pixels a
+                // character at most; paper: U / 2) and starts inside.
+                const int cw = form.print ? U / 2 : 8;
+                const appkit::LabelBox b = appkit::label_box(d.x1, d.y1, d.text, cw, 1);
+                EXPECT_LE(b.right, g.origin_x) << d.text;
+                if (!form.print) {
+                    EXPECT_GE(b.left, 0) << d.text;
+                }
+            }
+            if (d.text.size() > 2 && d.text.front() == '(' && d.text.find('.') != std::string::npos)
+                moments.push_back(d.text);
+        }
+        auto value = [](std::string t) {
+            if (t.front() == '(') t = t.substr(1, t.size() - 2);
+            return std::stod(t);
+        };
+        // An axis of 0.0005: each tick ±0.0001 i its own label; on screen
+        // the lowest, -0.0005, stands in the load-step caption's row and is
+        // left out.
+        std::vector<int> ticks;
+        for (const std::string& t : nx) ticks.push_back(int(std::lround(value(t) * 1e4)));
+        std::sort(ticks.begin(), ticks.end());
+        std::vector<int> expected = {-5, -4, -3, -2, -1, 1, 2, 3, 4, 5};
+        if (!form.print) expected.erase(expected.begin());
+        EXPECT_EQ(ticks, expected);
+        for (const std::string& t : nx) EXPECT_NEAR(value(t) * 1e4, std::lround(value(t) * 1e4), 1e-6) << t;
+        ASSERT_FALSE(moments.empty());
+        for (std::size_t i = 0; i < moments.size(); ++i) EXPECT_NE(value(moments[i]), 0.0) << moments[i];
+    }
 }
 
 }  // namespace

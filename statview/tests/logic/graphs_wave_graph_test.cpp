@@ -2,6 +2,7 @@
 // ticks, the node wave and the load-displacement curves with each value at
 // its own load step (the last one included) and the marker of load step s
 // on it, the energy rows of "engy_s", and the printed node wave.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/tests/logic/recording_canvas.h"
 #include "data_fixture.h"
 #include "statview/graphs/wave_graph.h"
@@ -147,6 +149,77 @@ TEST(LoadDisplacement, CurvesFromTheOriginMarkerOnS1)
     EXPECT_EQ(boxes[0].x1 + 2, last.x2);
     EXPECT_EQ(boxes[0].y1 + 2, last.y2);
     EXPECT_EQ(c.of(Drawn::label).back().text, "Load step:[     3] S1:[ 2.000] S2:[ 0.000] ");
+}
+
+// A line crosses the box of a label when it enters the box's inside.
+bool crosses(const Drawn& l, const appkit::LabelBox& b)
+{
+    const int x1 = std::min(l.x1, l.x2), x2 = std::max(l.x1, l.x2), y1 = std::min(l.y1, l.y2),
+              y2 = std::max(l.y1, l.y2);
+    return x1 < b.right && x2 > b.left && y1 < b.bottom && y2 > b.top;
+}
+
+TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
+{
+    const std::vector<float> ratios = {0.25f, 0.5f, 1.0f, 0.1f, 0.2f, 0.3f};
+    for (int colour : {0, 1}) {
+        SCOPED_TRACE(colour);
+        CDynviewwave g;
+        ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
+        dynview::PrintPageLayout page;
+        page.lineHeight = 80;
+        page.printInColour = colour;
+        page.membersLineWidth = 3;
+        page.otherLineWidth = 2;
+        const appkit::PrintFrame frame{400, 4400, 1500, 5000};
+        RecordingCanvas c;
+        ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
+        const std::vector<Drawn> lines = c.of(Drawn::line);
+        ASSERT_FALSE(lines.empty());
+        const int grid = lines.front().width;   // the first grid line
+        // The vertical axis, drawn upwards, is the last line before the
+        // curves and their legend strokes.
+        std::size_t first_curve = 0;
+        for (std::size_t i = 0; i < c.items.size() && first_curve == 0; ++i) {
+            const Drawn& l = c.items[i];
+            if (l.kind == Drawn::line && l.x1 == l.x2 && l.y1 > l.y2) first_curve = i + 1;
+        }
+        ASSERT_GT(first_curve, 0u);
+        int curves = 0;
+        for (std::size_t i = first_curve; i < c.items.size(); ++i) {
+            const Drawn& l = c.items[i];
+            if (l.kind != Drawn::line) continue;
+            ++curves;
+            EXPECT_GT(l.width, grid) << i;
+            if (colour) {
+                EXPECT_TRUE(l.colour == ui::RED || l.colour == CURVE) << i;
+            }
+        }
+        EXPECT_GE(curves, 8);   // two legend strokes and three segments of each curve
+        // No grid or axis line drawn after a label strikes it through, nor
+        // anything over the legend; the curves may pass over a tick label.
+        const int U = page.lineHeight;
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const Drawn& t = c.items[i];
+            if (t.kind != Drawn::label || t.text == "Load ratio") continue;
+            const appkit::LabelBox b = appkit::label_box(t.x1, t.y1, t.text, U / 2, U);
+            const bool legend = t.text.find("Disp.") != std::string::npos;
+            for (std::size_t j = i + 1; j < c.items.size(); ++j) {
+                const Drawn& l = c.items[j];
+                if (l.kind != Drawn::line || (j >= first_curve && !legend)) continue;
+                EXPECT_FALSE(crosses(l, b)) << t.text << " crossed by " << l.x1 << "," << l.y1 << " - " << l.x2
+                                            << "," << l.y2;
+            }
+        }
+        // The legend stands on white: a fill under both texts comes first.
+        const std::vector<Drawn> fills = c.of(Drawn::fill);
+        ASSERT_FALSE(fills.empty());
+        for (const Drawn& t : c.of(Drawn::label)) {
+            if (t.text.find("Disp.") == std::string::npos) continue;
+            const appkit::LabelBox b = appkit::label_box(t.x1, t.y1, t.text, U / 2, U);
+            EXPECT_TRUE(b.inside(fills.back().x1, fills.back().y1, fills.back().x2, fills.back().y2)) << t.text;
+        }
+    }
 }
 
 struct EnergyFile : DataCase {
