@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appkit/logic/label_row.h"
+#include "appkit/logic/plot.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
@@ -113,15 +114,25 @@ const float* curve_of(const CDynviewwave& w, int r)
     return w.curve().data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(points_of(w));
 }
 
-// The polyline of a loop: x from curve a, y from curve b.
+// The polyline of a loop: x from curve a, y from curve b, cut at the plot's
+// frame (the extents either side of the origin), so that a loop whose
+// values pass the axis's top leaves no line over the labels and legend.
 void loop(appkit::Canvas& c, const CDynviewwave& w, int a, int b, float sx, float sy)
 {
     const int n = points_of(w);
     const float* x = curve_of(w, a);
     const float* y = curve_of(w, b);
-    auto px = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_x) + x[j] * sx); };
-    auto py = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_y) - y[j] * sy); };
-    for (int j = 1; j < n; ++j) c.line(px(j - 1), py(j - 1), px(j), py(j));
+    auto px = [&](int j) { return double(w.origin_x) + double(x[j]) * double(sx); };
+    auto py = [&](int j) { return double(w.origin_y) - double(y[j]) * double(sy); };
+    const double left = w.origin_x - w.extent_x, right = w.origin_x + w.extent_x;
+    const double top = w.origin_y - w.extent_y, bottom = w.origin_y + w.extent_y;
+    for (int j = 1; j < n; ++j) {
+        double x1 = px(j - 1), y1 = py(j - 1), x2 = px(j), y2 = py(j);
+        // Pixel rows grow downwards: the frame's "bottom" edge in the
+        // clip's terms is its upper pixel row.
+        if (!appkit::clip_segment(x1, y1, x2, y2, left, top, right, bottom)) continue;
+        c.line(num::pixel_int32(x1), num::pixel_int32(y1), num::pixel_int32(x2), num::pixel_int32(y2));
+    }
 }
 
 int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
@@ -158,6 +169,10 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     w.scale_y = ay.scale;
     const char* vf = axis_label_format(ay.step, f.print || !nd ? "%6.0f" : "%5.0f");
     const int wide = ay.step >= 100.0f ? 1 : 0;
+    // Below the origin the screen's labels end above the axis title the
+    // relation of two forces puts at the foot of the vertical axis.
+    const int foot = kind == 3 ? oy + ey - (nd ? 16 : 20) : oy + ey + f.font.height;
+    appkit::LabelRow below(oy, foot);
     for (int k = 1; k <= ay.ticks; ++k) {
         const int yu = ay.at(oy, k, -1), yl = ay.at(oy, k, 1);
         const std::string plus = text_of(vf, double(static_cast<float>(k) * ay.step));
@@ -171,10 +186,10 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             put(c, f, ox - num::pixel_int32(2.0f * cw * static_cast<float>(u) + 10.0f), yl + fifth, minus);
         } else if (nd) {
             put(c, f, ox - 35, yu, plus);
-            put(c, f, ox - 45, yl, minus);
+            if (below.take(yl, yl + f.font.height)) put(c, f, ox - 45, yl, minus);
         } else {
             put(c, f, ox - 35 - 30 * wide, yu, plus);
-            put(c, f, ox - 45 - 3 * wide, yl, minus);
+            if (below.take(yl, yl + f.font.height)) put(c, f, ox - 45 - 3 * wide, yl, minus);
         }
         c.line(ox - ex, yu, ox + ex, yu);
         c.line(ox - ex, yl, ox + ex, yl);
