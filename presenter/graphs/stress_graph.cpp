@@ -122,8 +122,10 @@ void loop(appkit::Canvas& c, const CDynviewwave& w, int a, int b, float sx, floa
     const int n = points_of(w);
     const float* x = curve_of(w, a);
     const float* y = curve_of(w, b);
-    auto px = [&](int j) { return double(w.origin_x) + double(x[j]) * double(sx); };
-    auto py = [&](int j) { return double(w.origin_y) - double(y[j]) * double(sy); };
+    // The points as the window has always placed them (in single
+    // precision), then cut.
+    auto px = [&](int j) { return double(static_cast<float>(w.origin_x) + x[j] * sx); };
+    auto py = [&](int j) { return double(static_cast<float>(w.origin_y) - y[j] * sy); };
     const double left = w.origin_x - w.extent_x, right = w.origin_x + w.extent_x;
     const double top = w.origin_y - w.extent_y, bottom = w.origin_y + w.extent_y;
     for (int j = 1; j < n; ++j) {
