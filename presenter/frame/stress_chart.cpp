@@ -41,10 +41,14 @@ ChartGeometry chart_geometry(const FrameScene& s, int n)
     ChartGeometry g;
     const FrameRect& f = s.frame;
     if (s.print) {
-        g.W = f.right - f.left;
+        // The frame holds the chart with its labels: the vertical title
+        // 5 units and the scale 3 units left of the chart, the last end
+        // node reaching a unit past its right end.
+        const int u = s.line_height;
+        g.x0 = f.left + 6 * u;
+        g.W = f.right - g.x0 - u;
         g.H = static_cast<int>((f.bottom - f.top) * 0.5);
         g.y0 = f.top + g.H;
-        g.x0 = f.left + 2 * s.line_height;
     } else {
         g.W = f.right - 60;
         g.H = static_cast<int>((f.bottom - 70) * 0.5);

@@ -450,6 +450,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
     float scales[4] = {};
     int first = 0;
+    int title_x = x0 - 5 * u;
     if (nd) {
         static const char* const legend[4] = {": Plastic function", ": Nx/Np", ": My/Myp", ": Mz/Mzp"};
         for (int i = 0; i < 4; ++i)
@@ -473,6 +474,9 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         w.scale_y = a1.scale;
         const char* f1 = axis_label_format(a1.step, "%6.0f");
         const float b = a1.step >= 100.0f ? 2.0f : 1.0f;
+        // Wide labels below the axis start further left than the vertical
+        // title's place: the title steps left of them by a unit.
+        title_x = std::min(title_x, x0 - num::pixel_int32(1.5f * b * static_cast<float>(u) + 20.0f) - u);
         const int fifth = num::pixel_int32(0.2f * static_cast<float>(u));
         for (int j = 1; j <= a1.ticks; ++j) {
             const int ym = a1.at(y0, j, -1), yp = a1.at(y0, j, 1);
@@ -501,7 +505,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     put(c, f, x0 - 2 * u + mid, y0 + H + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
     if (nd) put(c, f, x0 - 10 * u + mid, y0 + H + 3 * u, "Nondimensional Stress Waves of Member");
     else put(c, f, x0 - num::pixel_int32(3.5f * static_cast<float>(u)) + mid, y0 + H + 3 * u, "断面力の時刻歴");
-    put_vertical(c, f, x0 - 5 * u, y0 + 5 * u, nd ? "Nondimensional coefficient" : "断面力 Nx My Mz");
+    put_vertical(c, f, title_x, y0 + 5 * u, nd ? "Nondimensional coefficient" : "断面力 Nx My Mz");
 
     black_pen(c, f, 2);
     c.line(x0, y0, x0 + W, y0);
