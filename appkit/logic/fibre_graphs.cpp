@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appkit/logic/axis_range.h"
+#include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
 #include "platform/text/text.h"
 
@@ -106,12 +107,24 @@ FibreGraphLayout draw_fibre_curve(Canvas& c, const FibreGraphData& d, const Curv
         const int w = int(label.size()) * (font.height / 2);
         return std::max(l + 1, std::min(x, r - 1 - w));
     };
+    // Strain labels are long beside their grid step: on screen one that
+    // would run into the label before it on its side (a character's blank
+    // between them) is left out; the grid line stays.
+    const int cw = font.height / 2;
+    LabelRow right_row(l, r, cw), left_row(l, r, cw);
+    const auto put = [&](LabelRow& row, int x, const std::string& label) {
+        if (!print) {
+            const LabelBox box = label_box(x, ya, label, cw, font.height);
+            if (!row.take(box.left, box.right)) return;
+        }
+        c.text(x, ya, label, font, ink, SECTION_LIGHT, false);
+    };
     for (int i = 1; i <= k; ++i) {
         const float v = float(i) * s;
         const int dx = trunc_int(v * out.x_scale);
         const std::string plus = format(strain_format(s), v), minus = format(strain_format(s), -v);
-        c.text(inside(x0 + dx - 15, plus), ya, plus, font, ink, SECTION_LIGHT, false);
-        c.text(inside(x0 - dx - 25, minus), ya, minus, font, ink, SECTION_LIGHT, false);
+        put(right_row, inside(x0 + dx - 15, plus), plus);
+        put(left_row, inside(x0 - dx - 25, minus), minus);
         c.line(x0 + dx, y0 - hh, x0 + dx, y0 + hh);
         c.line(x0 - dx, y0 - hh, x0 - dx, y0 + hh);
     }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "appkit/logic/plot.h"
+#include "platform/num/convert.h"
 #include "presenter/frame/member_values.h"
 #include "presenter/frame/pictures.h"
 
@@ -39,10 +41,14 @@ ChartGeometry chart_geometry(const FrameScene& s, int n)
     ChartGeometry g;
     const FrameRect& f = s.frame;
     if (s.print) {
-        g.W = f.right - f.left;
+        // The frame holds the chart with its labels: the vertical title
+        // 5 units and the scale 3 units left of the chart, the last end
+        // node reaching a unit past its right end.
+        const int u = s.line_height;
+        g.x0 = f.left + 6 * u;
+        g.W = f.right - g.x0 - u;
         g.H = static_cast<int>((f.bottom - f.top) * 0.5);
         g.y0 = f.top + g.H;
-        g.x0 = f.left + 2 * s.line_height;
     } else {
         g.W = f.right - 60;
         g.H = static_cast<int>((f.bottom - 70) * 0.5);
@@ -90,7 +96,7 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSp
     }
     auto write = [&](int x, int y, const std::string& t) { c.text(x, y, t, font, text_colour, DARK_BACKGROUND, !s.print); };
     auto cell_x = [&](float f) { return g.x0 + static_cast<int>(f * g.e); };
-    auto height = [&](float v) { return g.y0 - static_cast<int>(v * static_cast<float>(g.H)); };
+    auto height = [&](float v) { return g.y0 - num::pixel_int32(double(v) * g.H); };
 
     // 1. Scale labels.
     const int half = static_cast<int>(0.5 * g.H);
@@ -110,9 +116,13 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSp
         if (!s.print) member_number(j);
         write(cell_x(static_cast<float>(j)), s.print ? g.y0 + g.H + static_cast<int>(0.5 * u) : 2 * g.H + 32,
               format_int("(%5d) -", ni));
-        write(s.print ? cell_x(static_cast<float>(j + 1)) - 2 * u
-                      : cell_x(static_cast<float>(j + 1)) - s.settings.chartEndNodeInset,
-              s.print ? g.y0 + g.H + 2 * u : 2 * g.H + 50, format_int("(%5d)", nj));
+        // On the screen the last member's end node stays inside the window
+        // (the label font is of fixed pitch, half its height a byte wide).
+        const std::string end_node = format_int("(%5d)", nj);
+        const int end_x = s.print ? cell_x(static_cast<float>(j + 1)) - 2 * u
+                                  : std::min(cell_x(static_cast<float>(j + 1)) - s.settings.chartEndNodeInset,
+                                             s.frame.right - static_cast<int>(end_node.size()) * font.height / 2);
+        write(end_x, s.print ? g.y0 + g.H + 2 * u : 2 * g.H + 50, end_node);
         c.line(cell_x(static_cast<float>(j + 1)), g.y0 + 10, cell_x(static_cast<float>(j + 1)), g.y0 - 10);
     }
     // 3. Axes.
@@ -150,6 +160,13 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSp
             write(60 + 100 * i, 10, captions[i]);
     }
     const MemberResultArrays& v = s.results.member_values;
+    // A ratio above 1 (a member past its capacity) would run its line over
+    // the captions and the printed head: each is cut at the chart's frame.
+    auto chart_line = [&](int xa, int ya, int xb, int yb) {
+        double x1 = xa, y1 = ya, x2 = xb, y2 = yb;
+        if (appkit::clip_segment(x1, y1, x2, y2, g.x0, g.y0 - g.H, g.x0 + g.W, g.y0 + g.H))
+            c.line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+    };
     for (int i = 0; i < 4; ++i) {
         c.pen(comp[i].colour, comp[i].width);
         if (s.print) {
@@ -170,12 +187,12 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSp
             if (L == 1 || L == 2) {
                 NONDIM_STRESS_PAIR(i, L, a, b, d, step, m, s.model.members, v, cap(s.model.np), cap(s.model.myp),
                                    cap(s.model.mzp));
-                c.line(cell_x(jf), height(a), cell_x(jf + 1.0f), height(b));
+                chart_line(cell_x(jf), height(a), cell_x(jf + 1.0f), height(b));
             } else {
                 NONDIM_STRESS_TRIPLE(i, L, a, b, e3, d, step, m, s.model.members, v, cap(s.model.np),
                                      cap(s.model.myp), cap(s.model.mzp));
-                c.line(cell_x(jf), height(a), cell_x(jf + 0.5f), height(b));
-                c.line(cell_x(jf + 0.5f), height(b), cell_x(jf + 1.0f), height(e3));
+                chart_line(cell_x(jf), height(a), cell_x(jf + 0.5f), height(b));
+                chart_line(cell_x(jf + 0.5f), height(b), cell_x(jf + 1.0f), height(e3));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
 #include "presenter/graphs/mode_numbers.h"
 #include "presenter/graphs/print_page.h"
@@ -136,6 +137,10 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     const ModeAxis axis = mode_value_axis(t.max_period);
     if (t.max_period != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     c.pen(f.axis, 1);
+    // On the screen the damping labels stand inside the plot's right end,
+    // where the legend's three rows end too: a label beside them would
+    // read as part of a legend text and is left out.
+    appkit::LabelRow damping_row(y0 - H + 16 * 3, y0 + H);
     for (int k = 1, K = mode_value_ticks(axis, f.print); k <= K; ++k) {
         const int y = num::pixel_int32(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
@@ -143,7 +148,8 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         const std::string damping =
             format("%3.0f", double(static_cast<float>(k) * (axis.step / axis.top) * 0.2f * 100.0f));
         f.label(c, f.print ? x0 - 3 * u : x0 - 25, y, value);
-        f.label(c, f.print ? x0 + W + num::pixel_int32(0.5f * static_cast<float>(u)) : x0 + W - 20, y, damping);
+        if (f.print) f.label(c, x0 + W + num::pixel_int32(0.5f * static_cast<float>(u)), y, damping);
+        else if (damping_row.take(y, y + f.font.height)) f.label(c, x0 + W - 20, y, damping);
     }
     f.label(c, x0 + W - f.px(90), y0 - f.px(16), "Mode number");
     f.label(c, x0 - f.px(30), y0 - f.px(16), "Sec.");

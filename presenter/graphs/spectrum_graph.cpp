@@ -66,7 +66,9 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
         for (int k = 0; k < count; ++k) {
             const float v = ticks[static_cast<std::size_t>(k)];
             if (f.print) f.label(c, x0 - 4 * u, y_of(v), text_of(fmt, v));
-            else f.label(c, x0 - 16, y_of(v) - 10, text_of(fmt, v));
+            // On the screen the label starts at the window's edge at the
+            // least, so that none is cut by it.
+            else f.label(c, std::max(0, x0 - 16), std::max(0, y_of(v) - 10), text_of(fmt, v));
         }
     c.pen(f.axis, f.axis_width);
     c.line(x0, y0, x0 + W, y0);

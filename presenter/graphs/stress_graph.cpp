@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appkit/logic/label_row.h"
+#include "appkit/logic/plot.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
@@ -113,15 +114,27 @@ const float* curve_of(const CDynviewwave& w, int r)
     return w.curve().data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(points_of(w));
 }
 
-// The polyline of a loop: x from curve a, y from curve b.
+// The polyline of a loop: x from curve a, y from curve b, cut at the plot's
+// frame (the extents either side of the origin), so that a loop whose
+// values pass the axis's top leaves no line over the labels and legend.
 void loop(appkit::Canvas& c, const CDynviewwave& w, int a, int b, float sx, float sy)
 {
     const int n = points_of(w);
     const float* x = curve_of(w, a);
     const float* y = curve_of(w, b);
-    auto px = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_x) + x[j] * sx); };
-    auto py = [&](int j) { return num::pixel_int32(static_cast<float>(w.origin_y) - y[j] * sy); };
-    for (int j = 1; j < n; ++j) c.line(px(j - 1), py(j - 1), px(j), py(j));
+    // The points as the window has always placed them (in single
+    // precision), then cut.
+    auto px = [&](int j) { return double(static_cast<float>(w.origin_x) + x[j] * sx); };
+    auto py = [&](int j) { return double(static_cast<float>(w.origin_y) - y[j] * sy); };
+    const double left = w.origin_x - w.extent_x, right = w.origin_x + w.extent_x;
+    const double top = w.origin_y - w.extent_y, bottom = w.origin_y + w.extent_y;
+    for (int j = 1; j < n; ++j) {
+        double x1 = px(j - 1), y1 = py(j - 1), x2 = px(j), y2 = py(j);
+        // Pixel rows grow downwards: the frame's "bottom" edge in the
+        // clip's terms is its upper pixel row.
+        if (!appkit::clip_segment(x1, y1, x2, y2, left, top, right, bottom)) continue;
+        c.line(num::pixel_int32(x1), num::pixel_int32(y1), num::pixel_int32(x2), num::pixel_int32(y2));
+    }
 }
 
 int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
@@ -158,6 +171,10 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     w.scale_y = ay.scale;
     const char* vf = axis_label_format(ay.step, f.print || !nd ? "%6.0f" : "%5.0f");
     const int wide = ay.step >= 100.0f ? 1 : 0;
+    // Below the origin the screen's labels end above the axis title the
+    // relation of two forces puts at the foot of the vertical axis.
+    const int foot = kind == 3 ? oy + ey - (nd ? 16 : 20) : oy + ey + f.font.height;
+    appkit::LabelRow below(oy, foot);
     for (int k = 1; k <= ay.ticks; ++k) {
         const int yu = ay.at(oy, k, -1), yl = ay.at(oy, k, 1);
         const std::string plus = text_of(vf, double(static_cast<float>(k) * ay.step));
@@ -171,10 +188,10 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             put(c, f, ox - num::pixel_int32(2.0f * cw * static_cast<float>(u) + 10.0f), yl + fifth, minus);
         } else if (nd) {
             put(c, f, ox - 35, yu, plus);
-            put(c, f, ox - 45, yl, minus);
+            if (below.take(yl, yl + f.font.height)) put(c, f, ox - 45, yl, minus);
         } else {
             put(c, f, ox - 35 - 30 * wide, yu, plus);
-            put(c, f, ox - 45 - 3 * wide, yl, minus);
+            if (below.take(yl, yl + f.font.height)) put(c, f, ox - 45 - 3 * wide, yl, minus);
         }
         c.line(ox - ex, yu, ox + ex, yu);
         c.line(ox - ex, yl, ox + ex, yl);
@@ -433,6 +450,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
     float scales[4] = {};
     int first = 0;
+    int title_x = x0 - 5 * u;
     if (nd) {
         static const char* const legend[4] = {": Plastic function", ": Nx/Np", ": My/Myp", ": Mz/Mzp"};
         for (int i = 0; i < 4; ++i)
@@ -456,6 +474,9 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         w.scale_y = a1.scale;
         const char* f1 = axis_label_format(a1.step, "%6.0f");
         const float b = a1.step >= 100.0f ? 2.0f : 1.0f;
+        // Wide labels below the axis start further left than the vertical
+        // title's place: the title steps left of them by a unit.
+        title_x = std::min(title_x, x0 - num::pixel_int32(1.5f * b * static_cast<float>(u) + 20.0f) - u);
         const int fifth = num::pixel_int32(0.2f * static_cast<float>(u));
         for (int j = 1; j <= a1.ticks; ++j) {
             const int ym = a1.at(y0, j, -1), yp = a1.at(y0, j, 1);
@@ -484,7 +505,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     put(c, f, x0 - 2 * u + mid, y0 + H + num::pixel_int32(1.5f * static_cast<float>(u)), "Time(sec.)");
     if (nd) put(c, f, x0 - 10 * u + mid, y0 + H + 3 * u, "Nondimensional Stress Waves of Member");
     else put(c, f, x0 - num::pixel_int32(3.5f * static_cast<float>(u)) + mid, y0 + H + 3 * u, "断面力の時刻歴");
-    put_vertical(c, f, x0 - 5 * u, y0 + 5 * u, nd ? "Nondimensional coefficient" : "断面力 Nx My Mz");
+    put_vertical(c, f, title_x, y0 + 5 * u, nd ? "Nondimensional coefficient" : "断面力 Nx My Mz");
 
     black_pen(c, f, 2);
     c.line(x0, y0, x0 + W, y0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "appkit/logic/label_row.h"
 #include "display/display_case.h"
 #include "presenter/graphs/step_marker.h"
 #include "presenter/shell/ground_motion.h"
@@ -259,10 +260,16 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     const int K = axis_tick_count(top, step);
     scale_y = static_cast<float>(H) / top;
     const char* f = axis_label_format(step, "%5.0f");
+    // The step's time caption takes the row at the window's foot, from 20
+    // pixels in: a value label below the axis that would reach into it is
+    // left out.
+    appkit::LabelRow below(y0, height - 20);
     for (int k = 1; k <= K; ++k) {
         const int o = graph_pixel(step * scale_y * static_cast<float>(k));
         c.text(x0 - 35, y0 - o, format(f, double(static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
-        c.text(x0 - 35, y0 + o, format(f, double(-static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
+        if (below.take(y0 + o, y0 + o + font.height))
+            c.text(x0 - 35, y0 + o, format(f, double(-static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND,
+                   true);
         c.line(x0, y0 - o, x0 + W, y0 - o);
         c.line(x0, y0 + o, x0 + W, y0 + o);
     }

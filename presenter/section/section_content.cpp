@@ -922,6 +922,20 @@ std::string SectionContent::step_caption(bool print, int step, float time) const
     return format_int(print ? "Load step:[%5d]" : "Load step:[%4d]", step + 1);
 }
 
+namespace {
+
+// The step's caption in the frame's lower left corner: it ends a line unit
+// above the frame's foot (the font is taller than two units), so that the
+// frame's clip does not cut it.
+void print_step_caption(appkit::Canvas& c, const FrameRect& frame, const SectionPrintStyle& style,
+                        const std::string& caption)
+{
+    c.text(frame.left + 2 * style.line_unit, frame.bottom - style.line_unit - style.font.height, caption, style.font,
+           ui::BLACK, ui::WHITE, false);
+}
+
+}  // namespace
+
 void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int step, float time,
                                const SectionPrintStyle& style)
 {
@@ -956,8 +970,7 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
             }
         }
     }
-    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, step_caption(true, step, time),
-           style.font, ui::BLACK, ui::WHITE, false);
+    print_step_caption(c, frame, style, step_caption(true, step, time));
 }
 
 void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,
@@ -1003,8 +1016,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, step_caption(true, step, time),
-           style.font, ui::BLACK, ui::WHITE, false);
+    print_step_caption(c, frame, style, step_caption(true, step, time));
 }
 
 void SectionContent::PrintSection(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,

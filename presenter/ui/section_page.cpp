@@ -56,7 +56,8 @@ void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent&
     const int right = page.left + int(0.5 * (page.right - page.left));
     c.text(right, top + d, "The number of member", style.font, ink, paper, false);
     std::snprintf(text, sizeof text, ": %5d", content.member);
-    c.text(right + 10 * u, top + d, text, style.font, ink, paper, false);
+    // The caption's twenty characters of the page font take some 28 units.
+    c.text(right + 32 * u, top + d, text, style.font, ink, paper, false);
     static const char* const POSITIONS[] = {"The position of section  is  i end of member",
                                             "The position of section  is  j end of member",
                                             "The position of section  is  center of member "};

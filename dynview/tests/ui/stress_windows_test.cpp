@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
+
 #include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
@@ -19,6 +21,9 @@
 #include "dynview/ui/stress_windows.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/text_log.h"
+#include "platform/text/text.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/frame/pictures.h"
 #include "presenter/graphs/wave_graph.h"
@@ -403,6 +408,47 @@ TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
     EXPECT_EQ(script.messages(),
               std::vector<std::string>{"Sorry! this option is not available. you should input the members in memory."});
     EXPECT_EQ(w->slot(), 0);
+}
+
+// A member past its capacity (Nx five times Np) keeps its line inside the
+// chart's frame, clear of the captions above it, and the chart's texts
+// stand apart and inside the window, the last end node included.
+TEST_F(StressWindows, ChartKeepsItsLinesAndLabelsInside)
+{
+    load_member_results();
+    for (std::size_t i = 0; i < STEPS; ++i) program.store.spring_values[0][(i * 4 + 0) * 5] = 500.0f;
+    ui::ScriptedAsker script;
+    program.member_memory.count = 2;
+    program.member_memory.items[0] = 1;
+    program.member_memory.items[1] = 2;
+    CDynviewView* v = window();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    ASSERT_TRUE(frame->run_command(ID_MEMBER_STRESS_IN_MEMORY));
+    ASSERT_EQ(v->kind(), KIND_MEMBER_STRESS_CHART);
+    // The screenshots' size, where the four captions fit.
+    v->resize(632, 452);
+    program.clock.current_step = 2;
+    ui::text_log::start();
+    QImage image(632, 452, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        v->on_draw(dc);
+    }
+    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&image);
+    const std::vector<ui::text_log::Fault> faults = ui::text_log::faults(texts);
+    ui::text_log::stop();
+    EXPECT_GT(texts.size(), 8u);
+    for (const ui::text_log::Fault& f : faults) ADD_FAILURE() << text::to_utf8(f.what());
+    // Above the frame (its top row is 30) only the caption samples are
+    // white: Nx's line of 5 would run to the window's top.
+    int white = 0;
+    for (int y = 0; y < 29; ++y)
+        for (int x = 0; x < 632; ++x)
+            if ((x < 38 || x > 52) && image.pixel(x, y) == qRgb(255, 255, 255)) ++white;
+    EXPECT_EQ(white, 0);
 }
 
 // Dialog 138: its numbers in label order; a count beyond the ten listed

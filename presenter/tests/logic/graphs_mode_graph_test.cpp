@@ -66,8 +66,9 @@ TEST(ModeGraph, PeriodAxisOneTickPastItsTopAndDampingOnTheRight)
         if (d.x1 == g.origin_x + g.extent_x - 20) right.push_back(d.text);
     }
     EXPECT_EQ(left, (std::vector<std::string>{"0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}));
-    // k * 0.05 / 0.3 * 20 per cent.
-    EXPECT_EQ(right, (std::vector<std::string>{"  3", "  7", " 10", " 13", " 17", " 20", " 23"}));
+    // k * 0.05 / 0.3 * 20 per cent; 20 would stand beside the legend's
+    // first row at the plot's top and 23 above the plot: both left out.
+    EXPECT_EQ(right, (std::vector<std::string>{"  3", "  7", " 10", " 13", " 17"}));
     // The period curve starts at mode 1, the longest period, at the axis top
     // less a sixth (0.25 of 0.3).
     const auto yellow = c.lines_in(ui::rgb(255, 255, 0));

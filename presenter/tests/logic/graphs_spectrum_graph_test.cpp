@@ -44,7 +44,8 @@ TEST(SpectrumGraph, FrequencyAxisAndAmplitudeLabels)
     RecordingCanvas c;
     dynview::DrawSpectrumGraph(c, 630, 430, s.view(1, 0));
     // Amplitude 2.5: top 3 in four steps of 0.75, two decimals above 1.
-    EXPECT_EQ(texts_at_x(c, 15 - 16), (std::vector<std::string>{"0.75", "1.50", "2.25", "3.00"}));
+    // At the window's edge: the axis 15 from it leaves 16 no room.
+    EXPECT_EQ(texts_at_x(c, 0), (std::vector<std::string>{"0.75", "1.50", "2.25", "3.00"}));
     std::vector<std::string> freq;
     for (const Drawn& d : c.of(Drawn::label))
         if (d.y1 == 410 && d.x1 > 0) freq.push_back(d.text);
@@ -85,7 +86,7 @@ TEST(SpectrumGraph, ZeroSpectrumUsesOneAndAShortArrayDrawsNoCurve)
     v.max_amplitude = 0.0f;
     RecordingCanvas c;
     dynview::DrawSpectrumGraph(c, 630, 430, v);
-    EXPECT_EQ(texts_at_x(c, -1), (std::vector<std::string>{" 0.2", " 0.4", " 0.6", " 0.8", " 1.0", " 1.2"}));
+    EXPECT_EQ(texts_at_x(c, 0), (std::vector<std::string>{" 0.2", " 0.4", " 0.6", " 0.8", " 1.0", " 1.2"}));
     std::vector<float> shorter(100, 1.0f);
     v.spectrum = shorter;
     RecordingCanvas d;

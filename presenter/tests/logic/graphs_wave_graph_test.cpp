@@ -139,8 +139,9 @@ TEST(WaveGraph, ValueLabelsFromTheAxisTable)
     std::vector<std::string> left;
     for (const Drawn& d : c.of(Drawn::label))
         if (d.x1 == g.origin_x - 35) left.push_back(d.text);
-    // 120 gal: axis 200 with steps of 50, each level above and below.
-    const std::vector<std::string> expected{" 50", "-50", "100", "-100", "150", "-150", "200", "-200"};
+    // 120 gal: axis 200 with steps of 50, each level above and below, but
+    // -200 at the plot's foot, where the step's time caption stands.
+    const std::vector<std::string> expected{" 50", "-50", "100", "-100", "150", "-150", "200"};
     EXPECT_EQ(left, expected);
     EXPECT_FLOAT_EQ(g.scale_y, 180.0f / 200.0f * 120.0f);   // a sample of 1 reaches 120 gal
     EXPECT_EQ(g.WaveCaption(), " Maximum Relative Acceleration:[ 120.0]gal ");

@@ -5,6 +5,7 @@
 // cursor, the print offset, and the tables of section windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "appkit/tests/logic/recording_canvas.h"
@@ -256,6 +257,21 @@ TEST_F(SectionContentTest, CurvesAndTheirCursor)
         EXPECT_GE(d.x1, 0);
         EXPECT_LE(d.x1 + 8 * int(d.text.size()), 440);
     }
+    // The strain labels on the axis's row keep a character's blank between
+    // them, whatever is left out to keep it.
+    // The row is the strain axis's, 20 pixels below its caption.
+    int axis_y = 0;
+    for (const Drawn& d : curve.of(Drawn::label))
+        if (d.text == "Epsilon_x") axis_y = d.y1 + 20;
+    std::vector<std::pair<int, int>> row;
+    for (const Drawn& d : curve.of(Drawn::label)) {
+        const std::size_t first = d.text.find_first_not_of(' ');
+        if (d.y1 != axis_y || first == std::string::npos) continue;
+        row.emplace_back(d.x1 + 8 * int(first), d.x1 + 8 * int(d.text.find_last_not_of(' ') + 1));
+    }
+    EXPECT_GE(row.size(), 4u);
+    std::sort(row.begin(), row.end());
+    for (std::size_t i = 1; i < row.size(); ++i) EXPECT_GE(row[i].first, row[i - 1].second + 8) << i;
 }
 
 TEST_F(SectionContentTest, HistoryTimeLabelsByLength)

@@ -345,10 +345,13 @@ TEST(SectionHistory, TheStressStrainLoopOfAFibre)
     EXPECT_TRUE(has_text(c, "   -30", 87, 120));
     EXPECT_TRUE(has_text(c, "0.002", 120 + 20 - 15, 70));
     EXPECT_TRUE(has_text(c, "-0.002", 120 - 20 - 25, 70));
-    // The outermost strain labels are kept inside the window: "0.010" of 5
-    // characters 8 wide ends at 239.
-    EXPECT_TRUE(has_text(c, "0.010", 239 - 40, 70));
-    EXPECT_EQ(c.of(Drawn::label).size(), 2u + 3u * 2u + 5u * 2u);
+    // Strain labels 20 pixels apart are wider than their step: each side
+    // keeps every label clear of the one before it by a character, 0.002
+    // and 0.008 on the right, -0.002 and -0.008 on the left; "0.010" moved
+    // inside the window would touch 0.008 and is left out.
+    EXPECT_TRUE(has_text(c, "0.008", 120 + 80 - 15, 70));
+    EXPECT_FALSE(has_text(c, "0.004", 120 + 40 - 15, 70));
+    EXPECT_EQ(c.of(Drawn::label).size(), 2u + 3u * 2u + 2u * 2u);
 }
 
 // What draws no graph, only the light background.
