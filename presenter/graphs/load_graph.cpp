@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
 #include "presenter/graphs/step_marker.h"
 #include "platform/num/convert.h"
@@ -94,11 +95,16 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
     }
     if (max_factor != 0.0f) {
         label(x0 - 27, y0, format("%3.1f", 0.0));
+        // The time caption takes the row at the window's foot, from 20
+        // pixels in: a value label below the axis that would reach into it
+        // is left out, its grid line kept.
+        appkit::LabelRow below(y0, height - 20);
         for (int k = 1; k <= static_cast<int>(axis.top / axis.step); ++k) {
             const float d = static_cast<float>(k) * axis.step * scale_y;
             const int y = num::pixel_int32(static_cast<float>(y0) - d), yd = num::pixel_int32(static_cast<float>(y0) + d);
             label(x0 - 27, y, format("%3.1f", double(static_cast<float>(k) * axis.step)));
-            label(x0 - 35, yd, format("%3.1f", double(-static_cast<float>(k) * axis.step)));
+            if (below.take(yd, yd + font.height))
+                label(x0 - 35, yd, format("%3.1f", double(-static_cast<float>(k) * axis.step)));
             c.line(x0, y, x0 + W, y);
             c.line(x0, yd, x0 + W, yd);
         }

@@ -47,6 +47,29 @@ TEST(LoadGraph, CurvesRunToTheEndTimeAndHoldTheirFactor)
     EXPECT_EQ(ticks, (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", " 6"}));
 }
 
+TEST(LoadGraph, TheFootLabelGivesWayToTheTimeCaption)
+{
+    // At 460 pixels the factor axis runs from y0 = 230 down to 430: the
+    // label of -1.0 there would reach into the time caption's row at 440.
+    dynview::CDynviewload g;
+    const float dt = 0.5f;
+    ASSERT_EQ(g.PrepareLoadCurves(dynview::load_sample_total(2.0f, dt), 2.0f, 3.0f, dt, ramp()), 0);
+    RecordingCanvas c;
+    ASSERT_EQ(g.Draw(c, 560, 460), 1);
+    bool minus_one = false, minus_half = false;
+    for (const Drawn& t : c.of(Drawn::label)) {
+        if (t.text == "-1.0") minus_one = true;
+        if (t.text == "-0.5") minus_half = true;
+    }
+    EXPECT_FALSE(minus_one);
+    EXPECT_TRUE(minus_half);
+    // Its grid line stays.
+    bool foot_grid = false;
+    for (const Drawn& l : c.of(Drawn::line))
+        if (l.y1 == 430 && l.y2 == 430 && l.x1 == 40) foot_grid = true;
+    EXPECT_TRUE(foot_grid);
+}
+
 TEST(LoadGraph, EndTimeZeroOrNoStepIsRefused)
 {
     dynview::CDynviewload g;
