@@ -8,6 +8,7 @@
 
 #include "display/force_diagrams.h"
 #include "display/projection.h"
+#include "statsolve/app/logic/view_geometry.h"
 
 namespace statsolve::app {
 namespace {
@@ -93,9 +94,9 @@ void draw_member_diagrams(Canvas& c, const StructureScene& s, int m, const Diagr
 
     std::array<float, 24> projected{};
     const float scale = want.moments ? 0.01f * s.magnifications.moment : 0.1f * s.magnifications.shear;
-    disp::PROJECT_STRESS_DIAGRAM(int(points), std::span<const float>(base.data(), 3 * points),
-                                 std::span<const float>(offsets.data(), 3 * points), scale, s.view.transform,
-                                 s.view.origin, {0, s.width, 0, s.height}, 0.0f, 0.0f, projected);
+    PROJECT_OFFSET_POINTS_STATIC(std::span<const float>(offsets.data(), 3 * points),
+                                 std::span<const float>(base.data(), 3 * points), int(points), s.view.transform,
+                                 projected, {0, s.width, 0, s.height}, 0.0f, 0.0f, scale, s.view.origin);
     const std::size_t half = points / 2;
     // A shear diagram whose first value is not positive is green, else blue.
     const auto pen = [&](int not_positive) {
