@@ -54,8 +54,10 @@ SectionShape shape_of(const DynResultStore& store, std::int32_t s)
 
 }  // namespace
 
-std::array<float, 2> FIBRE_PART_LIMITS(std::int32_t code, const std::array<float, 9>& q, std::span<const float> x)
+std::array<float, 2> FIBRE_PART_LIMITS(std::int32_t code, const std::array<float, 9>& q, std::span<const float> x,
+                                       bool isolator_by_q4)
 {
+    if (isolator_by_q4 && code >= 41 && code <= 50) return {std::fabs(q[3]), std::fabs(q[3])};
     const float q6 = std::fabs(q[5]);
     const auto xv = [&](std::size_t k) { return k <= x.size() ? std::fabs(x[k - 1]) : 0.0f; };
     switch (code) {
@@ -138,7 +140,7 @@ void READ_FIBRE_SECTIONS(const DynCase& c, DynResultStore& store, int& status)
                 if (!read_part(s[7], p).ok()) return;
                 if (part >= parts) return;
                 f.fibre_part_values[part] = {p.q[0], p.q[1], p.q[2]};
-                f.fibre_part_limits[part] = FIBRE_PART_LIMITS(p.code, p.q, p.extra);
+                f.fibre_part_limits[part] = FIBRE_PART_LIMITS(p.code, p.q, p.extra, f.isolator_limits_by_q4);
                 ++part;
             }
         }

@@ -36,9 +36,10 @@ void COUNT_FIBRE_SECTIONS(const DynCase& c, DynResultStore& store, int& status);
 void READ_FIBRE_SECTIONS(const DynCase& c, DynResultStore& store, int& status);
 
 // The tension and compression limits of a part of code c from q6 (and q4,
-// q5) and its extra record x (1-based x1.. in extra[0..]).
+// q5) and its extra record x (1-based x1.. in extra[0..]). With
+// `isolator_by_q4` the isolator springs (codes 41..50) take |q4| for both.
 std::array<float, 2> FIBRE_PART_LIMITS(std::int32_t code, const std::array<float, 9>& q,
-                                       std::span<const float> extra);
+                                       std::span<const float> extra, bool isolator_by_q4 = false);
 
 // MEMBER_FIBRE_OFFSETS  Each member's first, second and third offset into
 // a fibre result row and its split flag (member_fibre_offset, (4, M)), and

@@ -60,6 +60,9 @@ struct FibreModelTables {
     std::array<std::int32_t, 2> fibre_group_max{};          // F1, F2: largest first and second group
     std::vector<std::array<float, 3>> fibre_part_values;    // [Q] q1, q2 (y), q3 (z)
     std::vector<std::array<float, 2>> fibre_part_limits;    // [Q] tension, compression limit
+    // Set by the static presenter before the read: its isolator springs
+    // (codes 41..50) are coloured against q4, not q6.
+    bool isolator_limits_by_q4 = false;
 };
 
 // The arbitrary member models of the description file, row = model number

@@ -145,6 +145,7 @@ void read_model(StatStartup& s, const char*& pending)
     }
 
     int fibre = 0;
+    st.fibre.isolator_limits_by_q4 = true;
     dynview::COUNT_FIBRE_SECTIONS(s.c, st, fibre);
     if (fibre == 0) dynview::READ_FIBRE_SECTIONS(s.c, st, fibre);
     pending = STEEL_ST_MEMORY;

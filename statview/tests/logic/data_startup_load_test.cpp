@@ -126,6 +126,36 @@ TEST_F(DataCase, CompositeSectionsTakeSteelOrEveryFibre)
     }
 }
 
+// The section window colours a fibre by its stress over the fibre's
+// references: an isolator spring (codes 41 to 50) is measured against its
+// q4, every code without a rule of its own against q6.
+TEST_F(DataCase, IsolatorSpringsAreColouredAgainstTheirFourthValue)
+{
+    struct Row { int code; float tension, compression; };
+    const Row rows[] = {
+        {41, 3.5f, 3.5f}, {45, 3.5f, 3.5f}, {50, 3.5f, 3.5f},   // |q4|
+        {40, 2.4f, 2.4f}, {1, 2.4f, 2.4f},                      // |q6|
+        {11, 3.5f, 3.5f},                                       // |q4|, as before
+    };
+    std::ostringstream f;
+    f << "1\n1 " << std::size(rows) << " 1 0 0 0 0";
+    for (int k = 6; k <= 20; ++k) f << " 0";
+    f << "\n";
+    int n = 0;
+    for (const Row& r : rows) f << ++n << " " << r.code << " 1.0 0.5 -0.5 -3.5 205 -2.4 7880 0 0\n";
+    write_file(dir / "fiberm.dat", f.str());
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.m.n_fiber, int(std::size(rows)));
+    for (std::size_t k = 1; k <= std::size(rows); ++k) {
+        SCOPED_TRACE(testing::Message() << "code " << rows[k - 1].code);
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_ref(1, k), rows[k - 1].tension);
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_ref(2, k), rows[k - 1].compression);
+    }
+}
+
 TEST_F(DataCase, MemberWithoutOutputTakesNoRoomButKeepsItsCompositeFlag)
 {
     write_file(dir / "fiberm.dat", section_file(5, 40, 8));
