@@ -215,7 +215,10 @@ void memorise(Program& p, CDynviewView& v, int mode, int x, int y)
         break;
     }
     }
-    v.invalidate();
+    // The node memory shows as circles on the wireframe's nodes.
+    const bool nodes = mode == PICK_ADD_NODE || mode == PICK_REMOVE_NODE;
+    if (nodes && !v.solid) paint_node_marks(p, v);
+    else v.invalidate();
 }
 
 // A section window whose picture shows the whole section (its colour map

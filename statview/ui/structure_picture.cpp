@@ -123,6 +123,20 @@ void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node
     DrawPickedItem(c, scene.scene({0, size.cx, 0, size.cy}), v.shown.xy, member, node, node_flag);
 }
 
+void paint_node_marks(Program& p, CDynviewView& v)
+{
+    auto dc = v.get_dc();
+    if (!dc) return;
+    v.on_draw(*dc);
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, window_choice(p, v));
+    const ui::Size size = dc->size();
+    appkit::DcCanvas c(*dc);
+    const dynview::PickMemory& m = p.node_memory;
+    const std::size_t count = std::size_t(std::clamp(m.count, 0, int(m.items.size())));
+    DrawNodeMarks(c, scene, {0, size.cx, 0, size.cy}, v.shown.xy, std::span<const std::int32_t>(m.items.data(), count));
+}
+
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour)
 {
     const dynview::PrintSettings& ps = p.print;

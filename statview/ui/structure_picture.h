@@ -58,6 +58,11 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
 // picked member (or, `node_flag` set, the picked node) where the picture
 // drew it. The picture itself, its step and its label stay as they are.
 void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node_flag);
+// The window's picture painted again at once, with the members as lines
+// and a circle on every node of the node memory where the picture drew it
+// (CDynviewView::DrawNodeMarks), so that a right click of the node memory
+// input shows what the memory holds.
+void paint_node_marks(Program& p, CDynviewView& v);
 // The printed page of a structure window on `page`, whose printable area
 // is `area`.
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture);

@@ -296,6 +296,54 @@ TEST_F(Commands, RightClicksFillTheMemoriesUntilAPlainClick)
     EXPECT_EQ(program.member_memory.count, 0);
 }
 
+// A right click of the node memory input circles every node the memory
+// holds, where the picture of the step on screen drew it.
+TEST_F(Commands, NodeMemoryShowsAsCirclesOnThePictureOnScreen)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    v->resize(640, 480);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    ASSERT_EQ(v->shown.step, 3);
+    ASSERT_TRUE(frame->run_command(ID_MEMORY_NODES));
+    ASSERT_EQ(v->memory_input, dynview::MEMORY_NODES);
+
+    const auto& model = program.model.model;
+    const std::vector<float>& xy = v->shown.xy;
+    ASSERT_EQ(xy.size(), 2 * std::size_t(model.node_count));
+    const int member = member_apart(model, xy);
+    ASSERT_GT(member, 0);
+    const int i = model.member_nodes(1, member), j = model.member_nodes(2, member);
+    const int mx = int(std::lround(0.5f * (xy[2 * std::size_t(i - 1)] + xy[2 * std::size_t(j - 1)])));
+    const int my = int(std::lround(0.5f * (xy[2 * std::size_t(i - 1) + 1] + xy[2 * std::size_t(j - 1) + 1])));
+    const auto red_near = [&](int node) {
+        const QImage& img = v->backing();
+        const int cx = int(xy[2 * std::size_t(node - 1)]), cy = int(xy[2 * std::size_t(node - 1) + 1]);
+        int red = 0;
+        for (int y = cy - 7; y <= cy + 7; ++y)
+            for (int x = cx - 7; x <= cx + 7; ++x) {
+                if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+                const QRgb c = img.pixel(x, y);
+                red += qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 0;
+            }
+        return red;
+    };
+    v->on_mouse(mouse(ui::MouseEvent::right_down, mx, my, ui::MK_SHIFT));
+    ASSERT_EQ(program.node_memory.count, 1);
+    const int node = program.node_memory.items[0];
+    ASSERT_TRUE(node == i || node == j);
+    EXPECT_GT(red_near(node), 10);
+    EXPECT_EQ(v->shown.step, 3);   // the picture of the step on screen, not another
+    // Ctrl takes the node out again: its circle goes with it.
+    v->on_mouse(mouse(ui::MouseEvent::right_down, mx, my, ui::MK_CONTROL));
+    EXPECT_EQ(program.node_memory.count, 0);
+    EXPECT_EQ(red_near(node), 0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(Commands, SolidPropertiesTakeDialog230InStatviewsNumbers)
 {
     ui::ScriptedAsker script;
