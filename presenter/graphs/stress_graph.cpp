@@ -270,11 +270,19 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             {"Nx/Np", "Nx", "vel.", "Velocity (cm/sec.)", "Relationships Stress and Damper Velocity", 11,
              "Stress N(tf)", 5},
         };
-        const Titles& t = titles[std::clamp(kind, 4, 8) - 4];
+        // The static presenter's kind 6 is a truss member's axial force
+        // against its axial deformation, not a device's.
+        static const Titles static_axial = {"Nx", "Nx", "Disp.", "Displacement du(cm)", "Relationship Nx and du", 5,
+                                            "Stress N(tf)", 5};
+        const bool axial = w.load_steps && kind == 6;
+        const Titles& t = axial ? static_axial : titles[std::clamp(kind, 4, 8) - 4];
         if (f.print) {
             put(c, f, ox - 4 * u, oy + ey + num::pixel_int32(1.5f * static_cast<float>(u)), t.print_x);
             put(c, f, ox - t.f * u, oy + ey + 3 * u, t.print_title);
             put_vertical(c, f, ox - ex - 3 * u, oy + t.g * u, t.print_y);
+        } else if (axial) {
+            put(c, f, ox - 5, oy - ey - 20, t.force_y);
+            put(c, f, ox + ex - 40, oy - 20, t.x);
         } else {
             put(c, f, ox - 30, oy - ey - 20, nd ? t.nd_y : t.force_y);
             put(c, f, ox + ex - 20, oy - 20, t.x);
@@ -286,7 +294,11 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     c.line(ox - ex, oy, ox + ex, oy);
     c.line(ox, oy + ey, ox, oy - ey);
     if (kind == 3) {
-        const ui::Colour screen[3] = {ui::WHITE, SCREEN_BLUE, ui::YELLOW};
+        // On the static presenter's screen the three loops are red, navy
+        // and yellow.
+        const ui::Colour dynamic_screen[3] = {ui::WHITE, SCREEN_BLUE, ui::YELLOW};
+        const ui::Colour static_screen[3] = {ui::RED, ui::rgb(0, 0, 100), ui::YELLOW};
+        const ui::Colour* screen = w.load_steps ? static_screen : dynamic_screen;
         const ui::Colour colour[3] = {ui::RED, PRINT_BLUE, ui::YELLOW};
         const int black[3] = {5, 3, 1};
         const int xs[3] = {2, 3, 3}, ys[3] = {1, 1, 2};

@@ -195,4 +195,70 @@ TEST(StressWaves, SmallForcesShowTheirDigits)
     }
 }
 
+// Statview's relationship graphs in its own words and pens: the axial force
+// of a truss member against its deformation (dialog code 2) is titled "Nx"
+// and "Disp." on screen and "Relationship Nx and du" on paper, never as a
+// device's; the three loops of the interaction (code 1) are red, navy and
+// yellow on screen.
+TEST(StressRelationships, StatviewsTitlesAndLoopColours)
+{
+    const int n = 4;
+    dynview::MemberHistoryData d;
+    d.loaded = n;
+    d.member_count = 1;
+    d.member = 1;
+    d.slot = 1;
+    d.m_type = 11;
+    std::vector<float> f[7];
+    for (int v = 0; v < 7; ++v) {
+        f[v].assign(std::size_t(n) * 5, 0.0f);
+        for (int k = 1; k <= n; ++k)
+            for (int slot = 0; slot < 5; ++slot)
+                f[v][std::size_t(k - 1) * 5 + std::size_t(slot)] = float((v + 1) * k) * (v % 2 == 0 ? 1.0f : -1.0f);
+        d.f[v] = f[v];
+    }
+    const auto graph = [&](int code) {
+        dynview::CDynviewwave g;
+        g.load_steps = true;
+        g.PrepareStressHistoryOfKind(n, d, statview::static_history_kind(code), 0, 1.0f);
+        return g;
+    };
+    const auto texts = [](const RecordingCanvas& c) {
+        std::vector<std::string> out;
+        for (const Drawn& t : c.of(Drawn::label)) out.push_back(t.text);
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    {
+        dynview::CDynviewwave g = graph(2);
+        ASSERT_EQ(g.graph_kind, 6);
+        RecordingCanvas screen;
+        ASSERT_EQ(statview::DrawStaticStressHistory(screen, g, 632, 452), 1);
+        const std::vector<std::string> on_screen = texts(screen);
+        EXPECT_TRUE(has(on_screen, "Nx"));
+        EXPECT_TRUE(has(on_screen, "Disp."));
+        EXPECT_FALSE(has(on_screen, "du"));
+        dynview::PrintPageLayout page;
+        page.lineHeight = 80;
+        RecordingCanvas paper;
+        ASSERT_EQ(statview::PrintStaticStressGraph(paper, g, page, {400, 4400, 1500, 4500}), 1);
+        const std::vector<std::string> printed = texts(paper);
+        EXPECT_TRUE(has(printed, "Relationship Nx and du"));
+        EXPECT_TRUE(has(printed, "Stress N(tf)"));
+        EXPECT_TRUE(has(printed, "Displacement du(cm)"));
+        for (const std::string& t : printed) EXPECT_EQ(t.find("Maxwell"), std::string::npos) << t;
+    }
+    {
+        dynview::CDynviewwave g = graph(1);
+        ASSERT_EQ(g.graph_kind, 3);
+        RecordingCanvas screen;
+        ASSERT_EQ(statview::DrawStaticStressHistory(screen, g, 632, 452), 1);
+        for (const ui::Colour colour : {ui::rgb(255, 0, 0), ui::rgb(0, 0, 100), ui::rgb(255, 255, 0)})
+            EXPECT_GE(screen.lines_in(colour).size(), std::size_t(n)) << std::hex << colour;
+        EXPECT_TRUE(screen.lines_in(ui::rgb(255, 255, 255)).empty());
+    }
+}
+
 }  // namespace
