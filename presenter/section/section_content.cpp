@@ -820,7 +820,11 @@ void SectionContent::take_layout(const appkit::FibreGraphLayout& g)
 void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style)
 {
     appkit::CurveCaptions captions;
-    if (subkind == SECTION_FORCE_CURVE) {
+    if (subkind == SECTION_FORCE_CURVE && load_steps && !print) {
+        // The static presenter's screen spaces the two units apart.
+        captions.vertical = "kN (kN*cm)", captions.horizontal = "cm (theta)";
+        captions.horizontal_inset = 55;
+    } else if (subkind == SECTION_FORCE_CURVE) {
         captions.vertical = "kN(kN*cm)", captions.horizontal = "cm(theta)";
         captions.horizontal_inset = 60, captions.print_horizontal_inset = 240;
     } else if (is_spring != 0) {

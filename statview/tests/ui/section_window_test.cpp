@@ -16,6 +16,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appkit/tests/logic/recording_canvas.h"
 #include "presenter/section/section_picture.h"
 #include "appkit/ui/dc_canvas.h"
@@ -197,6 +199,15 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     const Drawn mark = history.of(Drawn::invert).back();
     EXPECT_EQ((mark.x1 + mark.x2) / 2, curve[1].x2);
     EXPECT_TRUE(has_label_starting(history, "Load step:[   2]"));
+
+    // The same curve as a force against a displacement: Statview's screen
+    // names the two units with a blank between them.
+    sc.subkind = dynview::SECTION_FORCE_CURVE;
+    RecordingCanvas force;
+    sc.Draw(force, 500, 400);
+    const std::vector<std::string> texts = labels(force);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "kN (kN*cm)"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "cm (theta)"), texts.end());
 }
 
 // Member 1's clamped section, a rectangle of four cells, shown as a colour
