@@ -588,7 +588,7 @@ void SectionContent::draw_map_step(appkit::Canvas& c, int step, float time)
             c.line(a.x, a.y, b.x, b.y);
         }
     }
-    c.text(left + 20, bottom - 20, step_caption(false, step, time), screen_font(), ui::WHITE, LIGHT, false);
+    c.text(left + 20, bottom - 20, step_caption(false, step, time, false), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- arrows
@@ -779,7 +779,9 @@ void SectionContent::draw_arrows(appkit::Canvas& c, int step, float time, bool s
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    c.text(left + 20, bottom - 20, step_caption(false, step, time), screen_font(), ui::WHITE, LIGHT, false);
+    // The solid circle's arrows name the load step in five places.
+    const bool circle = section_shape(is_spring, shape) == SectionShape::circular;
+    c.text(left + 20, bottom - 20, step_caption(false, step, time, circle), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- curves
@@ -920,10 +922,10 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
     if (load_steps ? time > end_time : time >= end_time) cursor_on = 0;
 }
 
-std::string SectionContent::step_caption(bool print, int step, float time) const
+std::string SectionContent::step_caption(bool print, int step, float time, bool wide) const
 {
     if (!load_steps) return format(print ? PRINT_LABEL_FORMAT : STEP_LABEL_FORMAT, time);
-    return format_int(print ? "Load step:[%5d]" : "Load step:[%4d]", step + 1);
+    return format_int(wide ? "Load step:[%5d]" : "Load step:[%4d]", step + 1);
 }
 
 namespace {
@@ -974,7 +976,12 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
             }
         }
     }
-    print_step_caption(c, frame, style, step_caption(true, step, time));
+    // The printed maps of the pipes and the solid circle name the load
+    // step in four places, the others in five.
+    const SectionShape printed = section_shape(is_spring, shape);
+    const bool four = printed == SectionShape::pipe || printed == SectionShape::box_tube ||
+                      printed == SectionShape::circular;
+    print_step_caption(c, frame, style, step_caption(true, step, time, !four));
 }
 
 void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,
@@ -1020,7 +1027,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    print_step_caption(c, frame, style, step_caption(true, step, time));
+    print_step_caption(c, frame, style, step_caption(true, step, time, true));
 }
 
 void SectionContent::PrintSection(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,

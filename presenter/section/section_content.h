@@ -239,8 +239,10 @@ private:
     void print_arrows(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,
                       const SectionPrintStyle& style);
 
-    // The caption of 0-based `step` at `time` on the screen or on paper.
-    std::string step_caption(bool print, int step, float time) const;
+    // The caption of 0-based `step` at `time` on the screen or on paper;
+    // the static presenter's load step takes five places where `wide`,
+    // four elsewhere.
+    std::string step_caption(bool print, int step, float time, bool wide) const;
 
     const dyn::disp::DisplayModel* model_ = nullptr;   // the model of the last load (special sections)
     float table_depth_ = 0;

@@ -327,6 +327,41 @@ TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
     EXPECT_TRUE(nothing.items.empty());
 }
 
+// The static presenter names the load step of a printed map in four places
+// for the pipes and the solid circle and in five for the other shapes; its
+// printed arrows in five and its screen map in four.
+TEST_F(SectionContentTest, StaticCaptionsNameTheLoadStepInTheirWidths)
+{
+    int shapes_seen = 0;
+    for (int member = 1; member <= 4; ++member) {
+        SCOPED_TRACE(member);
+        SectionContent c;
+        ASSERT_EQ(c.LoadSectionStress(store, member, 0, SECTION_COLOUR_MAP, 0), 0);
+        c.load_steps = true;
+        const SectionShape shape = section_shape(c.is_spring, c.shape);
+        const bool four = shape == SectionShape::pipe || shape == SectionShape::box_tube ||
+                          shape == SectionShape::circular;
+        shapes_seen += four ? 1 : 0;
+        const auto has = [](const RecordingCanvas& r, const std::string& t) {
+            for (const Drawn& d : r.of(Drawn::label))
+                if (d.text == t) return true;
+            return false;
+        };
+        SectionPrintStyle style;
+        RecordingCanvas map;
+        c.PrintSection(map, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
+        EXPECT_TRUE(has(map, four ? "Load step:[   2]" : "Load step:[    2]"));
+        RecordingCanvas screen;
+        c.DrawStepFrame(screen, 400, 300, 2, 2.0f);
+        EXPECT_TRUE(has(screen, "Load step:[   2]"));
+        c.subkind = SECTION_ARROWS;
+        RecordingCanvas arrows;
+        c.PrintSection(arrows, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
+        EXPECT_TRUE(has(arrows, "Load step:[    2]"));
+    }
+    EXPECT_GT(shapes_seen, 0);   // a pipe among the members
+}
+
 TEST(SectionWindowTables, EntriesCountUpAndAreNeverReused)
 {
     SectionWindowTable t;
