@@ -5,8 +5,6 @@
 
 namespace dynview {
 
-namespace {
-
 using ui::pick;
 
 // The group list of dialogs 135 and 149: its switch, then "1:" to "10:".
@@ -30,7 +28,28 @@ void exchange_groups(ui::DataExchange& dx, int& check, std::array<int, 10>& grou
     for (std::size_t k = 0; k < GROUP_BOXES.size(); ++k) ui::ddx_int(dx, GROUP_BOXES[k], groups[k]);
 }
 
-}  // namespace
+void origin_group(ui::Dialog& d)
+{
+    d.begin_group(pick("図形原点の移動設定", "The origin of a graph"));
+    const char* const axes[3] = {"X", "Y", "Z"};
+    for (std::size_t a = 0; a < 3; ++a) {
+        d.label(axes[a]);
+        d.radio(ORIGIN_RADIOS[a], pick("移動しない", "No option"), true);
+        d.radio(ORIGIN_RADIOS[a] + 1000, pick("画面中央", "Center"));
+        d.radio(ORIGIN_RADIOS[a] + 1001, pick("任意データ入力", "Value"));
+        d.edit(ORIGIN_VALUES[a], {}, 8);
+        d.next_row();
+    }
+    d.end_group();
+}
+
+void exchange_origin(ui::DataExchange& dx, std::array<int, 3>& options, std::array<float, 3>& values)
+{
+    for (std::size_t a = 0; a < 3; ++a) {
+        ui::ddx_real(dx, ORIGIN_VALUES[a], values[a], ui::FLOAT_DIGITS);
+        ui::ddx_radio(dx, ORIGIN_RADIOS[a], options[a]);
+    }
+}
 
 CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛﾊﾟﾃｨ", "Properties of structure presentation"))
 {
@@ -117,17 +136,7 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
     label("kN*cm: kN");
     end_group();
     next_row();
-    begin_group(pick("図形原点の移動設定", "The origin of a graph"));
-    const char* const axes[3] = {"X", "Y", "Z"};
-    for (std::size_t a = 0; a < 3; ++a) {
-        label(axes[a]);
-        radio(ORIGIN_RADIOS[a], pick("移動しない", "No option"), true);
-        radio(ORIGIN_RADIOS[a] + 1000, pick("画面中央", "Center"));
-        radio(ORIGIN_RADIOS[a] + 1001, pick("任意データ入力", "Value"));
-        edit(ORIGIN_VALUES[a], {}, 8);
-        next_row();
-    }
-    end_group();
+    origin_group(*this);
     next_row();
     group_list(*this, "ｸﾞﾙｰﾌﾟ表示を使用");
     next_row();
@@ -139,10 +148,7 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
         ui::ddx_radio(dx, IDC_COLOURING, fields.colouring);
         ui::ddx_radio(dx, IDC_DIRECTION, fields.displacement_direction);
         ui::ddx_radio(dx, IDC_HINGES, fields.plastic_hinges);
-        for (std::size_t a = 0; a < 3; ++a) {
-            ui::ddx_real(dx, ORIGIN_VALUES[a], fields.origin_values[a], ui::FLOAT_DIGITS);
-            ui::ddx_radio(dx, ORIGIN_RADIOS[a], fields.origin_options[a]);
-        }
+        exchange_origin(dx, fields.origin_options, fields.origin_values);
         ui::ddx_radio(dx, IDC_GRAPH, fields.graph_kind);
         ui::ddx_radio(dx, IDC_RESPONSE, fields.displacement);
         exchange_groups(dx, fields.group_display, fields.groups);

@@ -35,6 +35,16 @@ inline constexpr std::array<int, 3> ORIGIN_VALUES{1062, 1065, 1068};
 // The group boxes "1:" to "10:" in label order.
 inline constexpr std::array<int, 10> GROUP_BOXES{1096, 1097, 1098, 1085, 1086, 1087, 1088, 1089, 1090, 1092};
 
+// The parts of dialog 135 that both presenters' forms share.
+// group_list  The group box: its switch 1095 (Japanese text given, English
+//             "Check of using the options"), then "1:" to "10:".
+// origin_group  "The origin of a graph": per axis X, Y, Z the radios "No
+//             option", "Center", "Value" and the value's box.
+void group_list(ui::Dialog& d, const char* japanese_switch);
+void exchange_groups(ui::DataExchange& dx, int& check, std::array<int, 10>& groups);
+void origin_group(ui::Dialog& d);
+void exchange_origin(ui::DataExchange& dx, std::array<int, 3>& options, std::array<float, 3>& values);
+
 // Dialog 135's fields: the kit's presentation record, whose `displacement`
 // is the response kind (0 to 3, and 4 the absolute displacements of the
 // Japanese form), `arrows` 0 none, 1 nodal, 2 unbalanced forces and

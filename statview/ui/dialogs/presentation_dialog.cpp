@@ -5,14 +5,7 @@
 
 namespace statview {
 
-namespace {
-
 using ui::pick;
-
-// The second and third buttons of each origin group.
-constexpr std::array<std::array<int, 2>, 3> ORIGIN_OTHERS{{{2060, 2061}, {2063, 2064}, {2066, 2067}}};
-
-}  // namespace
 
 CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛﾊﾟﾃｨ", "Properties of structure presentation"))
 {
@@ -88,28 +81,10 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
     label("kN*cm: kN");
     end_group();
     next_row();
-    begin_group(pick("図形原点の移動設定", "The origin of a graph"));
-    const char* const axes[3] = {"X", "Y", "Z"};
-    for (std::size_t a = 0; a < 3; ++a) {
-        label(axes[a]);
-        radio(SHOWN_ORIGIN_RADIOS[a], pick("移動しない", "No option"), true);
-        radio(ORIGIN_OTHERS[a][0], pick("画面中央", "Center"));
-        radio(ORIGIN_OTHERS[a][1], pick("任意データ入力", "Value"));
-        edit(SHOWN_ORIGIN_VALUES[a], {}, 8);
-        next_row();
-    }
-    end_group();
+    // The origin and the member groups as the presenters share them.
+    dynview::origin_group(*this);
     next_row();
-    begin_group(pick("グループ表示", "Group"));
-    span_next(0);
-    check(IDC_SHOWN_LIST_CHECK, pick("ｸﾞﾙｰﾌﾟ表示を使用", "Check of using the options"));
-    next_row();
-    static const char* const labels[10] = {"1:", "2:", "3:", "4:", "5:", "6:", "7:", "8:", "9:", "10:"};
-    for (std::size_t k = 0; k < SHOWN_LIST_BOXES.size(); ++k) {
-        if (k == 5) next_row();
-        edit(SHOWN_LIST_BOXES[k], labels[k], 4);
-    }
-    end_group();
+    dynview::group_list(*this, "ｸﾞﾙｰﾌﾟ表示を使用");
     next_row();
     ok_cancel();
     // Buttons 8 and 9, the shears of one direction, have no picture.
@@ -119,15 +94,10 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
         ui::ddx_radio(dx, IDC_SHOWN_COLOURING, fields.colouring);
         ui::ddx_radio(dx, IDC_SHOWN_DIRECTION, fields.displacement_direction);
         ui::ddx_radio(dx, IDC_SHOWN_HINGES, fields.plastic_hinges);
-        for (std::size_t a = 0; a < 3; ++a) {
-            ui::ddx_real(dx, SHOWN_ORIGIN_VALUES[a], fields.origin_values[a], ui::FLOAT_DIGITS);
-            ui::ddx_radio(dx, SHOWN_ORIGIN_RADIOS[a], fields.origin_options[a]);
-        }
+        dynview::exchange_origin(dx, fields.origin_options, fields.origin_values);
         ui::ddx_radio(dx, IDC_SHOWN_GRAPH, fields.graph_kind);
         ui::ddx_radio(dx, IDC_SHOWN_QUANTITY, fields.displacement);
-        ui::ddx_check(dx, IDC_SHOWN_LIST_CHECK, fields.group_display);
-        for (std::size_t k = 0; k < SHOWN_LIST_BOXES.size(); ++k)
-            ui::ddx_int(dx, SHOWN_LIST_BOXES[k], fields.groups[k]);
+        dynview::exchange_groups(dx, fields.group_display, fields.groups);
         ui::ddx_real(dx, IDC_SHOWN_GRADE_UPPER, fields.level_high, ui::FLOAT_DIGITS);
         ui::ddx_real(dx, IDC_SHOWN_GRADE_LOWER, fields.level_low, ui::FLOAT_DIGITS);
         ui::ddx_radio(dx, IDC_SHOWN_ARROWS, fields.arrows);

@@ -25,17 +25,15 @@ enum StaticPresentationControl : int {
     IDC_SHOWN_COLOURING = 1014,
     IDC_SHOWN_GRAPH = 1023,
     IDC_SHOWN_ARROWS = 1073,
-    IDC_SHOWN_LIST_CHECK = 1095,
     IDC_SHOWN_GRADE_UPPER = 1099,
     IDC_SHOWN_GRADE_LOWER = 1100,
     IDC_SHOWN_STRESS_LIMIT = 1105,
 };
 
-// The origin radios and value boxes of X, Y and Z; the boxes "1:" to "10:"
-// of the member list in label order.
-inline constexpr std::array<int, 3> SHOWN_ORIGIN_RADIOS{1060, 1063, 1066};
-inline constexpr std::array<int, 3> SHOWN_ORIGIN_VALUES{1062, 1065, 1068};
-inline constexpr std::array<int, 10> SHOWN_LIST_BOXES{1096, 1097, 1098, 1085, 1086, 1087, 1088, 1089, 1090, 1092};
+// The origin of a graph and the member groups are the presenters' shared
+// parts of the dialog (dynview::origin_group, dynview::group_list, with
+// their controls dynview::ORIGIN_RADIOS, ORIGIN_VALUES, IDC_GROUP_CHECK and
+// GROUP_BOXES).
 
 // The fields: the kit's presentation record, whose `displacement` is the
 // quantity (always 0), `arrows` 0 none, 1 nodal, 2 unbalanced forces and
