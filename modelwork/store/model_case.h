@@ -34,8 +34,9 @@ struct ModelCase {
 };
 
 // Loads the case control file into `c`: folder, title, every listed kind's
-// name, flags and note; output flags from flag B. Kinds not listed keep
-// flags -1 and an empty name. The result names the file when it cannot be
+// name, flags and note; output flags from flag B. Kinds not listed, or
+// listed without a name, keep flags -1 and an empty name; a kind listed
+// twice takes its later record. The result names the file when it cannot be
 // read; `c` is then the case it was before, names and notes included.
 recio::Result load_model_case(const std::string& ctl_path, ModelCase& c);
 
