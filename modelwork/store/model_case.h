@@ -74,7 +74,7 @@ void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count);
 
 // UPDATE_CTL_FILE: with count 0 nothing. Otherwise rewrites the case
 // control file: every record but the title record whose kind is one of the
-// 100 gets the first 18 bytes of its kind's note in columns 67-84, and a
+// 100 and that names a file gets the first 18 bytes of its kind's note in columns 67-84, and a
 // kind written this run the name it was written under, so that the case
 // names the file that holds the data; no record is added, dropped or moved,
 // and the file is replaced atomically.
