@@ -156,6 +156,22 @@ PageLayout print_page_frame(appkit::Canvas& canvas, const ui::Rect& print_rect, 
     return page;
 }
 
+dyn::disp::DrawRect print_solid_page(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,
+                                     std::string_view date, int client_width, int client_height,
+                                     const std::function<void(const dyn::disp::DrawRect&)>& picture)
+{
+    const PageLayout page = print_page_frame(canvas, print_rect, case_title, date);
+    const bool wide = page.area.width() > page.area.height();
+    canvas.text(page.title_x, page.title_y, "      骨組の立体ソリッド図",
+                wide ? page_small_title_font(page.unit) : page_title_font(page.unit), BLACK, WHITE, false);
+    dyn::disp::DrawRect frame;
+    FitDrawingScale(page.area.width(), page.area.height(), client_width, client_height, page.area, frame);
+    if (picture) picture(frame);
+    canvas.pen(BLACK, 1);
+    rectangle(canvas, frame.left, frame.top, frame.right, frame.bottom);
+    return frame;
+}
+
 void print_model_page(appkit::Canvas& canvas, const WindowScene& scene, const ui::Rect& print_rect,
                       std::string_view date)
 {

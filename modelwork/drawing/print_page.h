@@ -9,6 +9,7 @@
 // afterwards, as after any drawing, until the window paints again.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,16 @@ std::string print_drawing_title(int view_kind);
 // picture then fills (the solid window prints its picture there).
 PageLayout print_page_frame(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,
                             std::string_view date);
+
+// print_solid_page  The page of a perspective window in solid display: the
+// page without a drawing, the title "      骨組の立体ソリッド図" (in the small
+// title font when the drawing area is wider than high), and the frame the
+// window's client size fits into on the page, which `picture` fills with
+// the window's solid picture before the frame's black line is drawn round
+// it. Returns that frame.
+dyn::disp::DrawRect print_solid_page(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,
+                                     std::string_view date, int client_width, int client_height,
+                                     const std::function<void(const dyn::disp::DrawRect&)>& picture);
 
 // print_model_page  The whole page of the window of `scene` (its width and
 // height are the window's client size) on a canvas whose device rectangle

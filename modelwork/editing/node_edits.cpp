@@ -161,20 +161,6 @@ void GRID_NODE_TO_NODE(const int& grid_node, const ModelCounts& counts, std::vec
     for (int k = 0; k < 3; ++k) point[k] = g.base[k] + g.offset[k];
 }
 
-int BOUNDARY_TYPE(const std::int32_t (&f)[6])
-{
-    int restrained = 0;
-    for (std::int32_t v : f) restrained += v != 0;
-    if (restrained == 0) return 0;
-    if (restrained == 6) return 1;
-    if (f[3] != 0 || f[4] != 0 || f[5] != 0 || f[2] == 0) return -1;
-    const bool u = f[0] != 0, v = f[1] != 0;
-    if (u && v) return 2;
-    if (!u && v) return 3;
-    if (u && !v) return 4;
-    return 5;
-}
-
 const char* boundary_type_name(int type)
 {
     static const char* const names[] = {"任意", "自由", "固定", "ピン", "Xﾛｰﾗｰ", "Yﾛｰﾗｰ", "XYﾛｰﾗｰ"};

@@ -53,10 +53,8 @@ void SET_RIGID_ZONE_LENGTH(const int& member, const int& end, std::vector<Member
 void GRID_NODE_TO_NODE(const int& grid_node, const ModelCounts& counts, std::vector<GridNodeRecord>& grid,
                        int entry[2], int reference[2], float point[3], int& error);
 
-// BOUNDARY_TYPE  The code of six fixities (any value but 0 restrains):
-// 0 free, 1 fixed, 2 pin, 3 roller free in X, 4 in Y, 5 in X and Y, -1
-// anything else.
-int BOUNDARY_TYPE(const std::int32_t (&fixity)[6]);
+// BOUNDARY_TYPE (the code of six fixities) lives with the store, whose
+// structure reader sets it too.
 // The names of the codes -1..5 ("%d:%s" lists them, index = code + 1).
 const char* boundary_type_name(int type);
 // BOUNDARY_PRESET  The fixities of a named code 0..5 (-1 restrained, 0

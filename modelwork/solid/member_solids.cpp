@@ -305,7 +305,6 @@ void ARB_SPRING_PLATE_POINTS(const int& total, std::vector<float>& points, const
     for (std::size_t k = 0; k < pieces.counts.size() && p < total; ++k) {
         float tk = a + pieces.fractions[k] * g;
         if (tk == 0.0f) tk = 0.05f * g;
-        else if (tk == 1.0f) tk = 1.0f - 0.05f * g;
         for (int e = 0; e < pieces.counts[k] && spring < int(pieces.directions.size()); ++e, ++spring) {
             const int axis = (pieces.directions[std::size_t(spring)] - 1) % 3;
             for (int q = 0; q < 4 && p < total; ++q, ++p) {

@@ -176,19 +176,21 @@ void WRITE_INFORMATION_DATA(const int& unit, ModelStore& s)
             recio::write(unit, "(10I8)", std::span<const std::int32_t>(s.floor_node_list.data(), std::size_t(c.n_floor_node)));
     }
     if (walls == 0) return;
+    // Every model the member lines name gets its model line under the same
+    // number, one without entries too: the reader takes as many model lines
+    // as the counts line says, and the numbers of the member lines.
     int number = 0;
-    std::vector<int> with_entries;
+    std::vector<int> with_models;
     for (int m = 1; m <= c.n_member; ++m) {
         const MemberRecord& r = s.member(m);
         if (!wall_line(m)) continue;
         const bool has = r.member_model >= 1 && r.member_model <= c.n_member_model;
         if (has) ++number;
         recio::write(unit, "(6I8)", file_number[std::size_t(m - 1)], std::span<const std::int32_t>(r.wall_corner), has ? number : 0);
-        if (has && s.member_model_array[std::size_t(r.member_model - 1)].words[1] != 0)
-            with_entries.push_back(r.member_model);
+        if (has) with_models.push_back(r.member_model);
     }
     int running = 0;
-    for (int k : with_entries) {
+    for (int k : with_models) {
         const MemberModelRecord& mm = s.member_model_array[std::size_t(k - 1)];
         ++running;
         std::vector<float> v;
@@ -196,7 +198,7 @@ void WRITE_INFORMATION_DATA(const int& unit, ModelStore& s)
         recio::write(unit, "(4I8,6E16.8)", running, mm.words[0], mm.words[1], mm.words[2], v);
     }
     running = 0;
-    for (int k : with_entries) {
+    for (int k : with_models) {
         const MemberModelRecord& mm = s.member_model_array[std::size_t(k - 1)];
         ++running;
         for (int n = 1; n <= std::min(mm.words[1], 4); ++n) {

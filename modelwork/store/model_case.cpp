@@ -28,9 +28,10 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
             continue;
         }
         const int k = casehub::FileKindTable.find(casehub::record_kind(r));
-        if (k == 0) continue;
+        // A record without a name lists no file; of two records of one kind
+        // the later counts, as the case manager reads them.
+        if (k == 0 || casehub::record_name_blank(r)) continue;
         const std::size_t i = std::size_t(k - 1);
-        if (c.flag_a[i] != -1) continue;   // the first record of a kind counts
         c.names[i] = std::string(text::trim(casehub::record_name(r)));
         c.flag_a[i] = casehub::record_flag_a(r);
         c.flag_b[i] = casehub::record_flag_b(r);
@@ -126,7 +127,8 @@ recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
     for (std::string& r : records) {
         if (casehub::is_title_record(r)) continue;
         const int k = casehub::FileKindTable.find(casehub::record_kind(r));
-        if (k == 0) continue;
+        // A record without a name lists no file: it keeps what it holds.
+        if (k == 0 || casehub::record_name_blank(r)) continue;
         const std::string& note = c.notes[std::size_t(k - 1)];
         std::string stamped = text::fixed(note, casehub::STAMPED_WIDTH);
         if (r.size() < casehub::RECORD_WIDTH) r.resize(casehub::RECORD_WIDTH, ' ');

@@ -34,8 +34,9 @@ struct ModelCase {
 };
 
 // Loads the case control file into `c`: folder, title, every listed kind's
-// name, flags and note; output flags from flag B. Kinds not listed keep
-// flags -1 and an empty name. The result names the file when it cannot be
+// name, flags and note; output flags from flag B. Kinds not listed, or
+// listed without a name, keep flags -1 and an empty name; a kind listed
+// twice takes its later record. The result names the file when it cannot be
 // read; `c` is then the case it was before, names and notes included.
 recio::Result load_model_case(const std::string& ctl_path, ModelCase& c);
 
@@ -73,7 +74,7 @@ void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count);
 
 // UPDATE_CTL_FILE: with count 0 nothing. Otherwise rewrites the case
 // control file: every record but the title record whose kind is one of the
-// 100 gets the first 18 bytes of its kind's note in columns 67-84, and a
+// 100 and that names a file gets the first 18 bytes of its kind's note in columns 67-84, and a
 // kind written this run the name it was written under, so that the case
 // names the file that holds the data; no record is added, dropped or moved,
 // and the file is replaced atomically.

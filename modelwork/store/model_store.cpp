@@ -337,6 +337,20 @@ int section_type_class(int code)
     return 0;
 }
 
+int BOUNDARY_TYPE(const std::int32_t (&f)[6])
+{
+    int restrained = 0;
+    for (std::int32_t v : f) restrained += v != 0;
+    if (restrained == 0) return 0;
+    if (restrained == 6) return 1;
+    if (f[3] != 0 || f[4] != 0 || f[5] != 0 || f[2] == 0) return -1;
+    const bool u = f[0] != 0, v = f[1] != 0;
+    if (u && v) return 2;
+    if (!u && v) return 3;
+    if (u && !v) return 4;
+    return 5;
+}
+
 void SET_MEMBER_KINDS(const int& n_member, std::vector<MemberRecord>& member_array)
 {
     const int n = std::min<int>(n_member, static_cast<int>(member_array.size()));

@@ -317,6 +317,11 @@ int grow_model_array(ModelStore& s, int kind, int n);
 // 51..70; 0 else.
 int section_type_class(int code);
 
+// BOUNDARY_TYPE  The code of six fixities (any value but 0 restrains):
+// 0 free, 1 fixed, 2 pin, 3 roller free in X, 4 in Y, 5 in X and Y, -1
+// anything else.
+int BOUNDARY_TYPE(const std::int32_t (&fixity)[6]);
+
 // SET_MEMBER_KINDS: members 1..n_member take the kind of their code.
 void SET_MEMBER_KINDS(const int& n_member, std::vector<MemberRecord>& member_array);
 

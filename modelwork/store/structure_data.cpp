@@ -280,7 +280,7 @@ void READ_STRUCT_DATA(const ModelCase& mc, ModelStore& s, ReadReport& report)
             check_number(STRUCT_UNIT, number, c.n_node, "a node number");
             NodeRecord& n = s.node(number);
             std::copy(std::begin(f), std::end(f), n.fixity);
-            n.boundary_flag = std::any_of(std::begin(f), std::end(f), [](int x) { return x != 0; }) ? 1 : 0;
+            n.boundary_flag = BOUNDARY_TYPE(n.fixity);
         }
         read_sensors(mc, s);
         read_elements(s);

@@ -31,6 +31,14 @@ void clear_zone_table(ModelStore& s)
 
 int zone_count(const ModelStore& s) { return std::clamp(s.grid_zone_table.words[0] + 1, 0, MAX_ZONES); }
 
+bool zones_hold_a_roof(const ModelStore& s)
+{
+    if (s.counts.zone_table_flag == 0) return false;
+    for (int i = 1; i <= zone_count(s); ++i)
+        if (s.grid_zone_table.words[std::size_t(i)] > 0) return true;
+    return false;
+}
+
 bool register_zone(ModelStore& s, int kind)
 {
     GridZoneTable& z = s.grid_zone_table;

@@ -21,6 +21,10 @@ void clear_zone_table(ModelStore& s);
 // The number of zones held (0..10).
 int zone_count(const ModelStore& s);
 
+// True when the table holds a zone of a roof or dome (a kind above 0): the
+// whole-model displays then fit the model rather than the grid nodes.
+bool zones_hold_a_roof(const ModelStore& s);
+
 // Opens the next zone with its kind. False when ten zones are held.
 bool register_zone(ModelStore& s, int kind);
 

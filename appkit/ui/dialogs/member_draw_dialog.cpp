@@ -25,19 +25,19 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
       sections_(std::move(section_form)), draw_type_(draw_type),
       joints_(joints), status_(DIRECT), reversed_(reversed), form_(std::move(form))
 {
-    begin_group({});
+    begin_group("選択項目");
     radio(form_.items[0], "光源位置", true);
     radio(form_.items[1], "光源");
     radio(form_.items[2], "材質");
     radio(form_.items[3], "背景");
     end_group();
-    begin_group({});
+    begin_group("色項目選択");
     radio(1150, "環境", true);
     radio(1151, "鏡面");
     radio(1152, "放射（拡散）");
     end_group();
     next_row();
-    begin_group({});
+    begin_group("部材選択");
     const std::size_t kinds = std::min(form_.kinds.size(), form_.kind_texts.size());
     for (std::size_t k = 0; k < kinds; ++k) {
         if (k > 0 && k % 7 == 0) next_row();
@@ -45,19 +45,29 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     }
     end_group();
     next_row();
+    begin_group("データ設定");
     for (int k = 0; k < 5; ++k) {
+        if (k > 0) next_row();
         label({}, SLIDER_LABELS[k]);
         slider(SLIDERS[k], 0, k == 4 ? 100 : 255);
         edit(EDITS[k], {}, 8);
-        next_row();
     }
+    end_group();
+    next_row();
     // The magnifications of the section drawing, where the form has them.
-    for (int k = 0; k < 2; ++k) {
-        const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
-        if (row[0] == 0) continue;
-        label(k == 0 ? "倍率" : "鉄筋断面", row[2]);
-        slider(row[0], 0, 100);
-        edit(row[1], {}, 8);
+    if (form_.section_scale[0] != 0 || form_.rebar_scale[0] != 0) {
+        begin_group("断面描画倍率");
+        bool first = true;
+        for (int k = 0; k < 2; ++k) {
+            const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
+            if (row[0] == 0) continue;
+            if (!first) next_row();
+            first = false;
+            label(k == 0 ? "倍率" : "鉄筋断面", row[2]);
+            slider(row[0], 0, 100);
+            edit(row[1], {}, 8);
+        }
+        end_group();
         next_row();
     }
     // The grid: its title, the column heads over the four columns, the row
@@ -73,14 +83,15 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     label("位置", 1176);
     for (int r = 0; r < 3; ++r) {
         next_row();
+        // Rows 2 and 3 hold the specular and the diffuse (emission) values.
         if (r == 0) label("位置", 1172);
-        else label({});
+        else label(r == 1 ? "鏡面" : "放射拡散");
         for (int c = 0; c < 4; ++c) edit(GRID[4 * r + c], {}, 7, true);
     }
     next_row();
     edit(1168, "光沢", 7, true);
     end_group();
-    begin_group({});
+    begin_group("部材描画タイプ");
     radio(1136, "普通描画", true);
     radio(1137, "区別描画");
     radio(1171, "図芯描画");

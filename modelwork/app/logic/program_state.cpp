@@ -6,6 +6,7 @@
 #include "modelwork/drawing/plane.h"
 #include "modelwork/store/model_fingerprint.h"
 #include "modelwork/store/model_tables.h"
+#include "modelwork/store/zone_table.h"
 
 namespace mw::app {
 
@@ -92,6 +93,9 @@ void load_model(ProgramState& p)
 
     MODEL_CENTRE_FROM_NODES(s, p.perspective.centre_modes, p.rotation_centre);
     if (s.counts.n_element > 0) p.panel.element = 1;
+    // A roof or dome stands above its grid nodes: a model holding one is
+    // fitted whole, as when it was generated.
+    if (zones_hold_a_roof(s)) p.display.FitToGridNodes = 0;
     // Grid nodes the information file brought are the user's; otherwise
     // they follow from the grid lines it gave.
     if (s.counts.grid_node_state > 0)

@@ -16,6 +16,7 @@
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/solid/gl_draw_data.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/solid_view.h"
 #include "appkit/ui/dialogs/section_draw_dialog.h"
 #include "modelwork/store/structure_data.h"
 #include "platform/ui/asker.h"
@@ -182,6 +183,11 @@ void ModelworkView::on_print(ui::DC& dc, ui::PrintInfo& info)
     const int type = window_type();
     if (type < WINDOW_PERSPECTIVE || type > WINDOW_X_ELEVATION) return;
     v_.ViewKind = type - 1;
+    if (type == WINDOW_PERSPECTIVE && solid_.solid_display_on && solid_window_) {
+        ModelWindowPrint page(scene(width(), height(), false), appkit::printed_solid_picture(*solid_window_));
+        page.print_page(dc, info);
+        return;
+    }
     ModelWindowPrint page(scene(width(), height(), false));
     page.print_page(dc, info);
 }

@@ -10,7 +10,19 @@ namespace mw {
 void ModelWindowPrint::print_page(ui::DC& dc, ui::PrintInfo& info)
 {
     appkit::DcCanvas canvas(dc);
-    print_model_page(canvas, scene_, info.draw_rect, print_date_today());
+    if (!solid_) {
+        print_model_page(canvas, scene_, info.draw_rect, print_date_today());
+        return;
+    }
+    print_solid_page(canvas, info.draw_rect, scene_.display.CaseTitle, print_date_today(), scene_.width, scene_.height,
+                     [&](const dyn::disp::DrawRect& f) {
+                         ui::Bitmap& picture = *solid_;
+                         if (picture.width() <= 0 || picture.height() <= 0 || f.right <= f.left || f.bottom <= f.top)
+                             return;
+                         ui::DC source(picture);
+                         dc.stretch_blt(f.left, f.top, f.right - f.left, f.bottom - f.top, source, 0, 0,
+                                        picture.width(), picture.height());
+                     });
 }
 
 std::string print_date_today()

@@ -5,7 +5,11 @@
 // with today's date in the title block.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "modelwork/drawing/window_drawing.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 
 namespace mw {
@@ -16,10 +20,13 @@ public:
     // client size, which the page scales into its drawing area. The store
     // and settings it names must outlive the print.
     explicit ModelWindowPrint(const WindowScene& scene) : scene_(scene) {}
+    // A perspective window in solid display prints its solid picture.
+    ModelWindowPrint(const WindowScene& scene, ui::Bitmap solid) : scene_(scene), solid_(std::move(solid)) {}
     void print_page(ui::DC& dc, ui::PrintInfo& info) override;
 
 private:
     WindowScene scene_;
+    std::optional<ui::Bitmap> solid_;
 };
 
 // Today's date as the title block writes it, "%Y/%m/%d" in local time

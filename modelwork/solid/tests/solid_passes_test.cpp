@@ -455,6 +455,36 @@ TEST(SolidMemberPass, SeeThroughArbitraryModelBarsAndSpringPlates)
     EXPECT_EQ(none.faces.size(), 6u);
 }
 
+// A spring of length 0 at the end of the model stands at the j end: only a
+// spring at the i end (t = 0) moves 0.05 g into the member.
+TEST(SolidMemberPass, ASpringAtTheJEndStaysThere)
+{
+    Model m;
+    const int fibre = m.section(4, {{0, 1.0f}, {5, 1.0f}, {6, 10.0f}, {7, 10.0f}, {19, 0.0f}});
+    const int spring = m.section(0, {{0, 1.0f}});
+    mw::FiberPartRecord& bar = m.s.fiber_part_array[0];
+    bar.values[1] = 3.1415925f, bar.values[2] = 2.0f, bar.values[3] = 3.0f;
+    m.s.counts.n_fiber_part = 1;
+    const int refs[3] = {fibre, fibre, spring};
+    for (int k = 0; k < 3; ++k) m.s.element_ref_array[std::size_t(k)] = refs[k];
+    m.s.counts.n_element_ref = 3;
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& model = models.models[55 - 51];
+    model.number = 55, model.n = 3;
+    model.kind[0] = 2, model.kind[1] = 2, model.kind[2] = 4;
+    model.length[0] = 0.5f, model.length[1] = 0.5f, model.length[2] = 0.0f;
+    m.member(m.node(0, 0, 0), m.node(100, 0, 0), m.element(55, 1, 3), IDENTITY);
+    mw::SolidFrame f = frame(m.s);
+    f.transparent = true;
+    f.arb_models = &models;
+    RecordingEmitter e;
+    mw::DrawMemberSolids(e, f);
+    ASSERT_EQ(e.faces.size(), 16u + 4u + 6u);
+    const auto part = bounds(std::vector<appkit::test::Face>(e.faces.begin() + 16, e.faces.begin() + 20));
+    // Direction 1: a prism along x from -30 to 30 about the j end.
+    expect_box(part, {70, -2, -2}, {130, 2, 2}, "spring at the j end");
+}
+
 TEST(SolidWallPass, WallSlabAndOpening)
 {
     Model m;

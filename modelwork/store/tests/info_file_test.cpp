@@ -171,6 +171,48 @@ TEST(InfoFile, WrittenAndLoadedBack)
     EXPECT_FLOAT_EQ(w40, -3.5f);
 }
 
+// A wall whose member model has no entries yet comes back with its model,
+// and the wall after it keeps its own model and entries.
+TEST(InfoFile, AMemberModelWithoutEntriesKeepsTheModelsAfterItInPlace)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = info_case(dir);
+    mw::ModelStore s;
+    grid_model(s);
+    s.counts.n_member_model = 2;
+    s.member_model_array[1] = s.member_model_array[0];   // two entries
+    s.member_model_array[0] = mw::MemberModelRecord{};
+    s.member_model_array[0].words[2] = 5;                // no entries
+    mw::MemberRecord& first = s.member(1);
+    first.wall_corner[0] = 1;
+    first.wall_corner[1] = 2;
+    first.member_model = 1;
+    s.member(5).member_model = 2;
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    ASSERT_EQ(report.result, 0) << report.message;
+
+    mw::ModelStore t;
+    mw::ReadReport read;
+    mw::load_structure(c, t, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    mw::load_info_file(c, t, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    ASSERT_EQ(t.counts.n_member_model, 2);
+    ASSERT_EQ(t.member(1).member_model, 1);
+    EXPECT_EQ(t.member_model_array[0].words[1], 0);
+    EXPECT_EQ(t.member_model_array[0].words[2], 5);
+    const mw::MemberRecord& wall = t.member(4);           // member 5 less the actuator
+    ASSERT_EQ(wall.member_model, 2);
+    const mw::MemberModelRecord& mm = t.member_model_array[1];
+    EXPECT_EQ(mm.words[1], 2);
+    float w5 = 0, w40 = 0;
+    std::memcpy(&w5, &mm.words[5], 4);
+    std::memcpy(&w40, &mm.words[40], 4);
+    EXPECT_FLOAT_EQ(w5, 0.25f);
+    EXPECT_FLOAT_EQ(w40, -3.5f);
+}
+
 TEST(InfoFile, TheDisplayReadsWhatTheBuilderWrote)
 {
     const fs::path dir = scratch();

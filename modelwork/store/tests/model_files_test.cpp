@@ -213,6 +213,25 @@ TEST(ModelCase, AFailedReloadKeepsTheCaseAndTheHandOffNamesTheCase)
     EXPECT_EQ(loaded.folder, dir.string() + "/");
 }
 
+TEST(ModelCase, ARecordWithoutANameListsNoFileAndTheLaterRecordOfAKindCounts)
+{
+    const fs::path dir = scratch();
+    write_file(dir / "mass2.dat", "2\n");
+    mw::ModelCase c = storefix::write_case(dir, {{"struct", "", 1, 1}, {"mass", "mass1.dat", 0, 0},
+                                                 {"mass", "mass2.dat", 1, 1}});
+    EXPECT_EQ(c.readable(mw::KIND_STRUCT), -1);
+    EXPECT_EQ(c.flag_b[std::size_t(mw::KIND_STRUCT - 1)], -1);
+    EXPECT_NE(c.output_flag(mw::KIND_STRUCT), 1);
+    int status = -1;
+    mw::OPEN_PROJECT_FILE(c, mw::KIND_STRUCT, 5, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(c.name(mw::KIND_MASS), "mass2.dat");
+    EXPECT_EQ(c.readable(mw::KIND_MASS), 1);
+    mw::OPEN_PROJECT_FILE(c, mw::KIND_MASS, 5, status);
+    EXPECT_EQ(status, 0);
+    recio::try_close(5);
+}
+
 TEST(ModelCase, ReadAndWriteAccess)
 {
     const fs::path dir = scratch();

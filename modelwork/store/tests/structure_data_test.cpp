@@ -393,6 +393,24 @@ TEST(StructureReader, RefusesWhatItCannotPlaceAndReadsWhatItCan)
     }
 }
 
+// The support a node gets from the file is the kind its fixities make, so
+// that the windows draw a pin as a pin and not as a fixed support.
+TEST(StructureReader, ASupportReadTakesTheKindItsFixitiesMake)
+{
+    const fs::path dir = scratch();
+    testkit::write_file(dir / "struct.dat",
+                        "1\nt\n6 0 0 6 0 0\n1 0 0 0 0\n2 1 0 0 0\n3 2 0 0 0\n4 3 0 0 0\n5 4 0 0 0\n6 5 0 0 0\n"
+                        "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 0 0 0\n3 0 -1 -1 0 0 0\n4 -1 0 -1 0 0 0\n"
+                        "5 0 0 -1 0 0 0\n6 -1 0 0 0 0 -1\n");
+    const mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat"}});
+    mw::ModelStore s;
+    mw::ReadReport read;
+    mw::load_structure(c, s, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    const int kinds[6] = {1, 2, 3, 4, 5, -1};   // fixed, pin, X roller, Y roller, XY roller, other
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(s.node(n).boundary_flag, kinds[n - 1]) << "node " << n;
+}
+
 TEST(StructureReader, SensorsMatchByCoordinatesAndActuatorsFollowTheMembers)
 {
     const fs::path dir = scratch();

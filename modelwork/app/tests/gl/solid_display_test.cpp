@@ -12,6 +12,9 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/drawing/print_page.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -86,6 +89,45 @@ TEST_F(SolidDisplay, TheExamplesSolidPictureTouchesNoEdge)
     EXPECT_LT(bottom, shot.height() - 1);
     EXPECT_GE(right - left, shot.width() / 5);
     EXPECT_GE(bottom - top, shot.height() / 5);
+}
+
+// Printed with the solid display on, the page carries the solid picture:
+// far more of the drawing frame is covered than by the line drawing the
+// same window prints with the solid display off.
+TEST_F(SolidDisplay, APrintOfTheSolidDisplayCarriesTheSolidPicture)
+{
+    if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    frame->resize(800, 600);
+    frame->show();
+    ModelworkView* v = program.new_view();
+    frame->activate(v);
+    frame->run_command(ID_PERSPECTIVE);
+    auto covered = [&] {
+        ui::Bitmap page(1400, 1000);
+        {
+            ui::DC dc(page);
+            dc.fill_rect({0, 0, 1400, 1000}, ui::Brush{});
+            ui::PrintInfo info;
+            info.draw_rect = {0, 0, 1400, 1000};
+            v->on_print(dc, info);
+        }
+        const QImage shot = page.image();
+        const mw::PageLayout p = mw::page_layout({0, 0, 1400, 1000});
+        dyn::disp::DrawRect f;
+        mw::FitDrawingScale(p.area.width(), p.area.height(), v->width(), v->height(), p.area, f);
+        int dark = 0;
+        for (int y = f.top + 3; y < f.bottom - 3; ++y)
+            for (int x = f.left + 3; x < f.right - 3; ++x)
+                if (!background(shot.pixelColor(x, y), QColor(255, 255, 255))) ++dark;
+        return dark;
+    };
+    const int lines = covered();
+    frame->run_command(ID_SOLID_OR_OBLIQUE);
+    ASSERT_NE(v->solid_window(), nullptr);
+    ASSERT_TRUE(ui_test::pump_until([&] { return v->solid_window()->frames() > 0; }));
+    ui_test::pump_for(100);
+    const int solids = covered();
+    EXPECT_GT(solids, 2 * lines) << "lines " << lines << ", solids " << solids;
 }
 
 // In a plane window the same command turns the oblique display instead.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "modelwork/app/logic/program_state.h"
+#include "casehub/case_records.h"
 #include "modelwork/app/tests/example_case.h"
+#include "modelwork/store/info_file.h"
+#include "modelwork/store/model_files.h"
+#include "modelwork/store/zone_table.h"
 #include "platform/recio/recio.h"
 
 namespace {
@@ -46,6 +50,37 @@ TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
     EXPECT_EQ(store.counts.n_scom_model, -1);     // no "Scom_M" file
     EXPECT_EQ(p.catalogues.tables.size(), catalogue_names().size());
     EXPECT_EQ(p.catalogue_message, "");
+}
+
+// A model whose grid holds a dome zone is fitted whole after a restart, as
+// it was when it was generated; a plain frame fits its grid nodes.
+TEST_F(StartUp, AModelWithARoofZoneIsFittedWholeAgain)
+{
+    const auto ctl = mw::app::test::example_case(testkit::scratch()).string();
+    std::vector<std::string> records;
+    ASSERT_TRUE(casehub::read_case_control_file(ctl, records).result.ok());
+    for (std::string& r : records)
+        if (casehub::record_kind(r) == "info  ") casehub::set_record_entry(r, "info.dat", 1, 1, "");
+    ASSERT_TRUE(casehub::write_case_control_file(ctl, records).ok());
+    start_up(p);
+    ASSERT_EQ(p.status, 0) << p.message;
+    EXPECT_EQ(p.display.FitToGridNodes, 1);
+
+    ASSERT_TRUE(mw::register_zone(store, 3));
+    p.model_case.output_flags.fill(0);
+    p.model_case.output_flag(mw::KIND_STRUCT) = 1;
+    p.model_case.output_flag(mw::KIND_INFO) = 1;
+    mw::WriteReport written;
+    mw::WRITE_MODEL_FILES(p.model_case, store, written);
+    ASSERT_EQ(written.result, 0) << written.message;
+
+    mw::ModelStore again;
+    ProgramState q;
+    q.store = &again;
+    q.reference_db = p.reference_db;
+    start_up(q);
+    ASSERT_EQ(q.status, 0) << q.message;
+    EXPECT_EQ(q.display.FitToGridNodes, 0);
 }
 
 TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)

@@ -177,4 +177,47 @@ TEST(PrintModelPage, ThePerspectiveOnPaperScalesItsSymbolsAndAddsTheZArrows)
     EXPECT_NEAR(store.node(1).window_x, 408 + 10.56f * 259.9988f, 2.0f);
 }
 
+// A perspective window in solid display: its title names the solid
+// drawing, the picture goes into the fitted frame, and the frame's line is
+// drawn after it, round it.
+TEST(PrintSolidPage, TheSolidTitleAndThePictureInTheFittedFrame)
+{
+    for (const ui::Rect page : {ui::Rect{0, 0, 4800, 6800}, ui::Rect{0, 0, 6800, 4800}}) {
+        SCOPED_TRACE(page.right);
+        RecordingCanvas c;
+        dyn::disp::DrawRect given{};
+        std::size_t drawn_before = 0;
+        const dyn::disp::DrawRect f = print_solid_page(c, page, "frame3", "2026/12/19", 400, 300,
+                                                       [&](const dyn::disp::DrawRect& r) {
+                                                           given = r;
+                                                           drawn_before = c.items.size();
+                                                       });
+        const PageLayout p = page_layout(page);
+        dyn::disp::DrawRect fitted;
+        FitDrawingScale(p.area.width(), p.area.height(), 400, 300, p.area, fitted);
+        EXPECT_EQ(f.left, fitted.left);
+        EXPECT_EQ(f.top, fitted.top);
+        EXPECT_EQ(given.right, fitted.right);
+        EXPECT_EQ(given.bottom, fitted.bottom);
+        int titles = 0;
+        for (const Drawn& d : c.of(Drawn::label))
+            if (d.text == "      骨組の立体ソリッド図") {
+                ++titles;
+                EXPECT_EQ(d.x1, p.title_x);
+                EXPECT_EQ(d.y1, p.title_y);
+            }
+        EXPECT_EQ(titles, 1);
+        // The four sides of the frame come after the picture.
+        int sides = 0;
+        for (std::size_t k = drawn_before; k < c.items.size(); ++k) {
+            const Drawn& d = c.items[k];
+            if (d.kind != Drawn::line) continue;
+            const bool vertical = d.x1 == d.x2 && (d.x1 == f.left || d.x1 == f.right);
+            const bool horizontal = d.y1 == d.y2 && (d.y1 == f.top || d.y1 == f.bottom);
+            sides += vertical || horizontal;
+        }
+        EXPECT_EQ(sides, 4);
+    }
+}
+
 }  // namespace
