@@ -192,6 +192,37 @@ RcSectionValues tee_section_values(const RcPageInput& in, const RcPageTables& t,
     return v;
 }
 
+// A beam's spandrel wall (above) and hanging wall (below) stiffen its
+// section: their concrete joins the area, both second moments (about the
+// beam's own centroid, which the walls do not move), the torsion constant,
+// the shear areas and the axial capacity.
+void add_attached_walls(const RcPageInput& in, float fc, RcSectionValues& v)
+{
+    const SpandrelWalls& w = in.walls.walls;
+    if (w.kind < 1 || w.kind > 3) return;
+    const bool tee = in.shape == kRcTee;
+    const double b = in.b, d = in.d, ts = in.ts, sw = in.slab_width;
+    const double c = tee ? ((d + 0.5 * ts) * ts * sw + 0.5 * d * d * b) / (d * b + ts * sw) : 0.5 * d;
+    double area = 0, iy = 0, iz = 0, torsion = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (!(w.kind & (k + 1))) continue;
+        const double tw = w.wall[std::size_t(k)].thickness, hw = w.wall[std::size_t(k)].height;
+        if (!(tw > 0) || !(hw > 0)) continue;
+        const double e = !tee ? 0.5 * (hw + d) : k == 0 ? 0.5 * hw + (d - c) : 0.5 * hw + c;
+        area += hw * tw;
+        iz += hw * tw * tw * tw / 12;
+        iy += e * e * tw * hw + tw * hw * hw * hw / 12;
+        torsion += RectTorsionConstant(tw, hw);
+    }
+    v.e03 = float(v.e03 + area);
+    v.e04 = float(v.e04 + torsion);
+    v.e05 = float(v.e05 + iy);
+    v.e06 = float(v.e06 + iz);
+    v.e07 = float(v.e07 + area / 1.2);
+    v.e08 = float(v.e08 + area / 1.2);
+    v.e11 = float(v.e11 + area * fc);
+}
+
 }  // namespace
 
 std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageResult& out)
@@ -250,6 +281,7 @@ std::string rc_page_apply(const RcPageInput& in, const RcPageTables& t, RcPageRe
     s.secondary_yield = sigma_s;
     RcSectionValues v = rc_section_values(s);
     if (tee) v = tee_section_values(in, t, s);
+    if (!circle) add_attached_walls(in, fc, v);
 
     RcPageResult r;
     r.table = rc_table_set(t);

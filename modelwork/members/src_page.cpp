@@ -67,6 +67,26 @@ std::string src_page_apply(const SrcPageInput& in, const RcPageTables& t, const 
         st.tw = at(in.x_row, 23);
         st.tf = at(in.x_row, 24);
     }
+    if (in.value_source == 0) {
+        // The catalogue's row: 9 A, 10 J, 11 Ix, 12 Iy, 13, 14 the plastic
+        // moduli, 15, 16 the shear areas.
+        const auto tabled = [&st](const std::vector<std::string>& row) {
+            SteelSectionValues v;
+            v.area = at(row, 9);
+            v.torsion = at(row, 10);
+            v.iy = at(row, 11);
+            v.iz = at(row, 12);
+            v.shear_y = at(row, 15);
+            v.shear_z = at(row, 16);
+            v.axial_strength = float(st.sigma_y * v.area);
+            v.mp_y = float(st.sigma_y * at(row, 13));
+            v.mp_z = float(st.sigma_y * at(row, 14));
+            return v;
+        };
+        st.tabled = true;
+        st.table1 = tabled(in.x_row);
+        if (pair) st.table2 = tabled(in.y_row);
+    }
     if (pair) {
         st.b2 = at(in.y_row, 21);
         st.h2 = at(in.y_row, 22);
@@ -180,6 +200,10 @@ std::string src_page_apply(const SrcPageInput& in, const RcPageTables& t, const 
         }
         for (int k = 1; k <= 10; ++k) p4[10 + k] = m.steel[std::size_t(k)];
         p4[21] = m.steel[0];
+        if (in.value_source == 0) {   // computed values carry no shear areas
+            p4[22] = at(in.x_row, 15);
+            p4[23] = at(in.x_row, 16);
+        }
 
         float* p5 = r.parts[5].values;   // steel position
         if (in.shape == kSrcPipe) {

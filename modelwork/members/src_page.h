@@ -32,6 +32,7 @@ struct SrcPageInput {
     int shear_type = 0;                         // 0..3
     float pitch = 10;
     int concrete_mode = 2;                      // as the RC page's
+    int value_source = 0;                       // steel values: 0 the catalogue's (columns 9..16), 1 from the dimensions
     int fibre_part_count = 0;
 };
 

@@ -129,12 +129,14 @@ RcSectionValues src_section_values(const RcSectionInput& in, const SrcSteel& st)
     RcSectionValues v = rc_section_values(in);
     static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
     const SteelShape shape = shapes[std::clamp(st.shape, 0, 2)];
-    const SteelSectionValues s1 = steel_section_values(shape, st.h, st.b, st.tw, st.tf, st.sigma_y);
     const bool pair = st.shape == 2 && st.pattern >= 3 && st.pattern <= 7;
-    const SteelSectionValues s2 = pair ? steel_section_values(SteelShape::h_shape, st.h2, st.b2, st.tw2, st.tf2, st.sigma_y)
-                                       : SteelSectionValues{};
-    // An encased pipe twists as a closed ring: twice its polar moment's half.
-    const double js = st.shape == 0 ? 2.0 * s1.iy : s1.torsion;
+    const SteelSectionValues s1 = st.tabled ? st.table1 : steel_section_values(shape, st.h, st.b, st.tw, st.tf, st.sigma_y);
+    const SteelSectionValues s2 = !pair     ? SteelSectionValues{}
+                                  : st.tabled ? st.table2
+                                              : steel_section_values(SteelShape::h_shape, st.h2, st.b2, st.tw2, st.tf2, st.sigma_y);
+    // An encased pipe twists as a closed ring: twice its polar moment's half
+    // (the catalogue gives its own torsion constant).
+    const double js = st.shape == 0 && !st.tabled ? 2.0 * s1.iy : s1.torsion;
     const double b = in.b, d = in.d, f = in.modular_ratio - 1;
     const double icx = b * d * d * d / 12, icy = d * b * b * b / 12, jc = RectTorsionConstant(b, d);
     double ix = f * s1.iy + icx, iy = f * s1.iz + icy, j = f * js + jc;

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "modelwork/sections/steel_sections.h"
+
 namespace mw {
 
 // A multilinear concrete: stiffnesses AK1..AK4, stresses Q1..Q5, the peak
@@ -89,6 +91,11 @@ struct SrcSteel {
     double h = 0, b = 0, tw = 0, tf = 0;          // the (first) steel
     double h2 = 0, b2 = 0, tw2 = 0, tf2 = 0;      // the second H of patterns 3..7
     double sigma_y = 0;
+    // The catalogue's values instead of the dimensions' (area, torsion
+    // constant, second moments, and the plastic moments as sigma_y times the
+    // catalogue's plastic moduli), for the first and the second steel.
+    bool tabled = false;
+    SteelSectionValues table1, table2;
 };
 
 // src_section_values: the concrete and bars of rc_section_values (the

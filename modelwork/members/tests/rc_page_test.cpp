@@ -89,6 +89,38 @@ TEST(RcPage, ColumnValuesByHand)
     EXPECT_FALSE(r.has_records);
 }
 
+// A beam with a spandrel wall 15 x 100 above it and a hanging wall 12 x 50
+// below: the walls' concrete joins the area (and so the shear areas and the
+// axial capacity) and the second moments about the beam's mid-depth.
+TEST(RcPage, AttachedWallsStiffenTheBeam)
+{
+    mw::RcPageResult bare, walled;
+    mw::RcPageInput in = column_40x60();
+    ASSERT_EQ(mw::rc_page_apply(in, tables(), bare), "");
+    in.walls.walls.kind = 3;
+    in.walls.walls.position = 2;
+    in.walls.walls.wall[0].thickness = 15;
+    in.walls.walls.wall[0].height = 100;
+    in.walls.walls.wall[1].thickness = 12;
+    in.walls.walls.wall[1].height = 50;
+    ASSERT_EQ(mw::rc_page_apply(in, tables(), walled), "");
+    const double area = 1500 + 600;
+    const double iy = 80.0 * 80 * 1500 + 15 * 1e6 / 12 + 55.0 * 55 * 600 + 12 * 125000 / 12.0;
+    const double iz = 100 * 3375 / 12.0 + 50 * 1728 / 12.0;
+    // Thin strips: J ~ u^3 v / 3 (1 - 0.63 u / v), within a per cent.
+    const double j = 3375 * 100 / 3.0 * (1 - 0.63 * 0.15) + 1728 * 50 / 3.0 * (1 - 0.63 * 0.24);
+    EXPECT_NEAR(walled.values[2] - bare.values[2], area, 1e-2);
+    EXPECT_NEAR(walled.values[4] - bare.values[4], iy, 1.0);
+    EXPECT_NEAR(walled.values[5] - bare.values[5], iz, 1e-1);
+    EXPECT_NEAR(walled.values[3] - bare.values[3], j, 0.01 * j);
+    EXPECT_NEAR(walled.values[6] - bare.values[6], area / 1.2, 1e-2);
+    EXPECT_NEAR(walled.values[10] - bare.values[10], area * 2.4, 1e-1);
+    // Walls of kind 0 are not there, whatever sizes they keep.
+    in.walls.walls.kind = 0;
+    ASSERT_EQ(mw::rc_page_apply(in, tables(), walled), "");
+    EXPECT_EQ(walled.values[2], bare.values[2]);
+}
+
 TEST(RcPage, ConfinedWithoutHoopsIsTheUnconfinedStrength)
 {
     mw::RcPageInput in = column_40x60();

@@ -69,6 +69,7 @@ mw::SrcPageInput box_column()
     in.main1 = {2, 2, 2, 2};
     in.main_choice = 1;
     in.shear_choice = 0;
+    in.value_source = 1;   // the steel's values from its dimensions
     return in;
 }
 
@@ -100,6 +101,32 @@ TEST(SrcPage, BoxColumnByHand)
     EXPECT_EQ(r.parts[5].values[0], 2);
     EXPECT_EQ(r.parts[5].values[5], 0);         // ey, 0 by default
     EXPECT_EQ(r.parts[3].values[11], -200);     // the core takes the table set in mode 2
+}
+
+// By default the steel's values are the catalogue's: a box row that gives
+// A 70, J 9000, Ix 4200, Iy 4100, Zp 480 and 470 and shear areas 30, 31
+// changes the element's values by exactly those numbers' share against the
+// same box computed from its dimensions (A 68.76).
+TEST(SrcPage, CatalogueValuesByDefault)
+{
+    mw::SrcPageInput in = box_column();
+    const char* const cells[8] = {"70", "9000", "4200", "4100", "480", "470", "30", "31"};
+    for (int k = 0; k < 8; ++k) in.x_row[std::size_t(9 + k)] = cells[k];
+    mw::SrcPageResult computed, catalogue;
+    ASSERT_EQ(mw::src_page_apply(in, tables(), material(), computed), "");
+    EXPECT_EQ(mw::SrcPageInput{}.value_source, 0);
+    in.value_source = 0;
+    ASSERT_EQ(mw::src_page_apply(in, tables(), material(), catalogue), "");
+    const double steel = 400 - 18.2 * 18.2, f = 14;
+    const double zp = 0.9 * 18.2 * 18.2 / 2 + 20 * 0.9 * 19.1;
+    const double ix = (20.0 * 20 * 20 * 20 - 18.2 * 18.2 * 18.2 * 18.2) / 12;
+    EXPECT_NEAR(catalogue.values[2] - computed.values[2], f * (70 - steel), 1e-2);
+    EXPECT_NEAR(catalogue.values[4] - computed.values[4], f * (4200 - ix), 0.5);
+    EXPECT_NEAR(catalogue.values[10] - computed.values[10], 23.5 * (70 - steel), 1e-2);
+    EXPECT_NEAR(catalogue.values[11] - computed.values[11], 23.5 * (480 - zp), 0.5);
+    EXPECT_FLOAT_EQ(catalogue.parts[4].values[22], 30);
+    EXPECT_FLOAT_EQ(catalogue.parts[4].values[23], 31);
+    EXPECT_EQ(computed.parts[4].values[22], 0);
 }
 
 TEST(SrcPage, CrossedHSectionsAndRefusals)

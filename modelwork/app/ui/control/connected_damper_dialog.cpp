@@ -46,9 +46,12 @@ Dig_RENKETU::Dig_RENKETU(ui::Asker& asker, const ModelCase& c, int element_numbe
     edit(ID_CODE, "符号 R", 10);
     label("符号は必ず入力してください");
     next_row();
+    span_next(0);
+    begin_group("連結装置の基本情報");
     edit(ID_AXIAL, "連結部材の軸方向剛性", 12, true);
     edit(ID_DAMPING, "連結部材の減衰項", 12, true);
     button(ID_SET_RESULTS, "解析結果のセット");
+    end_group();
     next_row();
     begin_group("単純モデル");
     label("");

@@ -93,6 +93,9 @@ CDIG_MAKACT::CDIG_MAKACT(ui::Asker& asker, ModelCase& c, ModelStore& s)
     radio(ID_REDUCTION, "LQR制御系低次元化モデル", true);
     radio(2316, "仮想質点系低次元化モデル");
     radio(2324, "H∞制御系低次元化モデル");
+    next_row();
+    span_next(0);
+    label("注意：集中質量系ではセンサーの数sがモデル自由度cとなります");
     end_group();
     next_row();
 

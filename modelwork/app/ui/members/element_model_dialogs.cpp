@@ -469,7 +469,11 @@ void CQuake_Model::OnApplyResult()
     }
     ui::Grid g = grid_view(IDC_QUAKE_GRID);
     const float cells[8] = {r_.ecb, m_ * s.k1, m_ * r_.a, m_ * s.k2, m_ * s.qy, 1.0f, m_ * s.k2, m_ * s.k2};
-    for (int c = 0; c < 8; ++c) g.set_text(1, c + 1, ui::real_text(cells[c]));
+    for (int c = 0; c < 8; ++c) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.4f", double(cells[c]));
+        g.set_text(1, c + 1, text);
+    }
     update_data(false);
 }
 

@@ -71,6 +71,8 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     combo(IDC_R_SLAB_BAR, "径", {});
     edit(IDC_R_SLAB_PITCH, "ピッチ", 8);
     label("cm");
+    end_group();
+    begin_group("スラブ位置");
     radio(IDC_R_RIGHT, "右側", true);
     radio(IDC_R_LEFT, "左側");
     radio(IDC_R_BOTH_SIDES, "両側");
@@ -82,8 +84,10 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     edit(IDC_R_SPAN, "スパン", 8);
     edit(IDC_R_CLEAR, "梁内のり長さ", 8);
     label("cm");
+    begin_group("構造種類");
     radio(IDC_R_FRAME, "ラーメン材", true);
     radio(IDC_R_SIMPLE, "単純はり");
+    end_group();
     end_group();
     next_row();
     begin_group("径");
@@ -146,7 +150,8 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     end_group();
     next_row();
     span_next(0);
-    label("注)”鉄筋重心まで ”は断面の表面から鉄筋の重心までの距離を表し、この値及び幅、せいはcmで入力してください。");
+    label("注)”鉄筋重心まで ”は断面の表面から鉄筋の重心までの距離を表し、この値及び幅、せいはcmで入力してください。"
+          "右図ではばは、水平方向の長さ、せいは鉛直方向の長さを表します。特に、柱の場合は誤解しないように設定してください");
     next_row();
     check(IDC_R_ZERO_SHEAR, "せん断変形用断面積を0にする");
     button(IDC_R_APPLY, "適用");

@@ -51,13 +51,21 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
         edit(kIds[k][6], sizes[k][1], 8);
         edit(kIds[k][7], sizes[k][2], 8);
         next_row();
+        span_next(0);
+        begin_group("鉄筋種類");
         combo(kIds[k][0], "材種", {});
+        end_group();
+        span_next(0);
+        begin_group("径");
         combo(kIds[k][1], "縦筋", {});
         combo(kIds[k][2], "横筋", {});
-        next_row();
+        end_group();
+        span_next(0);
+        begin_group("配筋");
         combo(kIds[k][3], "配筋種別", {"シングル", "千鳥", "ダブル"});
         edit(kIds[k][4], "ピッチ", 8);
         label("cm");
+        end_group();
         end_group();
         on_change(kIds[k][0], [this, k] { OnMaterialChange(k); });
     }

@@ -56,6 +56,10 @@ CO_SRC::CO_SRC(ElementSheetShared& shared, const ElementPageInputs& inputs)
     combo(IDC_SRC_X_SIZE, "タイプ１，２断面\nx方向強軸断面", {});
     combo(IDC_SRC_Y_SIZE, "y方向強軸断面", {});
     end_group();
+    begin_group("断面性能");
+    radio(IDC_SRC_FROM_TABLE, "DB値を採用", true);
+    radio(IDC_SRC_FROM_DIMENSIONS, "内部計算値を採用");
+    end_group();
     next_row();
     span_next(0);
     begin_group("鉄骨パターン選択");
@@ -140,6 +144,7 @@ CO_SRC::CO_SRC(ElementSheetShared& shared, const ElementPageInputs& inputs)
 
 void CO_SRC::exchange(ui::DataExchange& dx)
 {
+    ui::ddx_radio(dx, IDC_SRC_FROM_TABLE, in_.value_source);
     ui::ddx_real(dx, IDC_SRC_B, in_.b);
     ui::ddx_real(dx, IDC_SRC_D, in_.d);
     ui::ddx_real(dx, IDC_SRC_PITCH, in_.pitch);

@@ -100,6 +100,9 @@ CO_R_SW::CO_R_SW(ElementSheetShared& shared, const ElementPageInputs& inputs)
     span_next(0);
     label("壁に付帯柱がない場合は、「付帯柱なし」をチェックしてくだい。");
     next_row();
+    span_next(0);
+    label("耐震壁の設定は、部材座標系で行い、右手系を用いています。");
+    next_row();
     button(IDC_SW_APPLY, "適用");
     label("", IDC_PAGE_STATUS);
     on_button(IDC_SW_APPLY, [this] { OnApply(); });

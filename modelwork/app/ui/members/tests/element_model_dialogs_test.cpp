@@ -5,6 +5,8 @@
 // element values OK writes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QStyleOptionViewItem>
@@ -244,10 +246,13 @@ TEST(RubberBearingDialog, WorkedBearingAndNaturalRubber)
         d.press(IDC_QUAKE_APPLY);
         ui::Grid g = d.grid_view(IDC_QUAKE_GRID);
         const double kh = number(d, IDC_Q_KH);
-        EXPECT_EQ(static_cast<float>(ui::parse_real(g.text(1, 2)).value_or(0)), 2.0f * static_cast<float>(kh));
+        // The cells are written with four decimals.
+        char want_k1[32];
+        std::snprintf(want_k1, sizeof want_k1, "%.4f", double(2.0f * static_cast<float>(kh)));
+        EXPECT_EQ(g.text(1, 2), want_k1);
         EXPECT_EQ(g.text(1, 2), g.text(1, 4));
-        EXPECT_EQ(g.text(1, 5), "0");
-        EXPECT_EQ(g.text(1, 6), "1");
+        EXPECT_EQ(g.text(1, 5), "0.0000");
+        EXPECT_EQ(g.text(1, 6), "1.0000");
         EXPECT_NEAR(ui::parse_real(g.text(1, 1)).value_or(0), b.ecb, 2e-5 * b.ecb);
         g.set_text(1, 0, "バイリニア");
         d.set_text(IDC_QUAKE_CODE, "B1");

@@ -389,6 +389,7 @@ TEST(OptionalSectionDialog, SrcColumnAroundABoxRegistered)
     box[19] = box[20] = "4";
     box[21] = box[22] = "20";
     box[23] = box[24] = "0.9";
+    box[9] = "68.76";   // the catalogue's area, which the page takes by default
     inputs.steel_catalogues[1] = {std::vector<std::string>(25, ""), box, box};
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& dlg) {
