@@ -133,7 +133,8 @@ bool load_report_case(ReportCase& c)
         c.info = rg::ReportInfo{};
         c.model_kind = c.n_story = 0;
         c.model = rg::ReportModel{};
-        ui::message_box("Sorry! Memory allocation failure.\n" + std::string(text::rtrim(c.case_ctl_path)));
+        ui::message_box("Sorry! Memory allocation failure. You should stop this application.\n" +
+                        std::string(text::rtrim(c.case_ctl_path)));
     }
     return true;
 }
