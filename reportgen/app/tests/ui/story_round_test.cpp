@@ -1070,6 +1070,42 @@ TEST_F(StoryRound, NodeHistoriesAndTheirFourierSpectra)
     EXPECT_TRUE(program.finish());
 }
 
+// The horizontal incidence angle of dcalcl (its twelfth real) reaches the
+// page headers, which print it beside the X wave's largest acceleration.
+TEST_F(StoryRound, PageHeadersCarryTheIncidenceAngleOfTheCalculationData)
+{
+    const testkit::TempDir tmp(testkit::reachable_base(), "angle");
+    const fs::path d = tmp.path();
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+        fs::copy_file(e.path(), d / e.path().filename());
+    std::string calc = testkit::read_file(d / "dcalcl.dat");
+    const std::size_t last = calc.rfind("0.000000E+00");
+    ASSERT_NE(last, std::string::npos);
+    calc.replace(last, 12, "0.300000E+02");
+    testkit::write_file(d / "dcalcl.dat", calc);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "frame3-story.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    setenv("TMP", d.string().c_str(), 1);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the unsolved case has no modes
+    ReportgenProgram program;
+    EXPECT_FLOAT_EQ(program.report_case().incidence_angle, 30.0f);
+    // The damper table's header (one direction's wave, its angle below).
+    DamperTablePage t;
+    t.n_story = 1;
+    t.floor_names = {"1FL", "RFL"};
+    std::vector<std::vector<PageText>> pages;
+    ReportJob job(DrawDamperTable(program.report_case(), t));
+    job.record(&pages);
+    const testkit::TempDir out;
+    EXPECT_EQ(ui::print_to_pdf(job, out.file("page.pdf")), job.sheets());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text_at(pages[0], 9240, -(1780 + 420)), " 30.00 度");
+    program.finish();
+    testing_story::hand_to_reporter(dir);
+}
+
 // A wave file that opens but that the response spectrum cannot take is
 // named with what it holds, not as a file that does not open.
 TEST_F(StoryRound, InputWaveTheSpectrumCannotTakeSaysWhy)
