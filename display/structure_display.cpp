@@ -290,8 +290,10 @@ bool read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
 }
 
 void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
-                    const int& imperfection_switch, const float& imperfection_amplitude, StaticDisplayModel* st)
+                    const int& imperfection_switch, const float& imperfection_amplitude, StaticDisplayModel* st,
+                    std::array<float, 3>* centres = nullptr)
 {
+    if (centres) centres->fill(0.0f);
     const std::int32_t n = md.node_count, mc = md.member_count;
     // A group that fails leaves the file's position inside it: the groups
     // after it are not read (their records would be read out of step), so
@@ -317,6 +319,7 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
                 hi = std::max(hi, md.node_xyz(k, j));
             }
             const float centre = (lo + hi) * 0.5f;
+            if (centres) (*centres)[k - 1] = centre;
             for (std::size_t j = 1; j <= at(n); ++j) md.node_xyz(k, j) -= centre;
         }
         for (std::int32_t i = 1; i <= md.local_count; ++i) {
@@ -515,7 +518,8 @@ void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& md, int
 }
 
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, const std::array<int, 3>& axis_keep,
-                               const int& init_imperfection, const float& amp_imperfection, std::string* fault)
+                               const int& init_imperfection, const float& amp_imperfection, std::string* fault,
+                               std::array<float, 3>* centres)
 {
     const FaultScope scope(fault);
     const auto fits = [](std::size_t size, std::int32_t count) {
@@ -525,7 +529,7 @@ void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, con
         !fits(md.member_nodes.cols(), md.member_count) || !fits(md.member_code.size(), md.member_count) ||
         !fits(md.element_model_type.size(), md.element_count) || !fits(md.elem_model_no.size(), md.element_count))
         md.allocate();
-    read_structure(c, md, axis_keep, init_imperfection, amp_imperfection, &md);
+    read_structure(c, md, axis_keep, init_imperfection, amp_imperfection, &md, centres);
 }
 
 }  // namespace dyn::disp

@@ -95,6 +95,9 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
 // axis_keep  in  per axis x, y, z: 1 the axis is not centred.
 // Elements 1..element_count are read; the section-file entries behind
 // them stay cleared.
+// centres  out  per axis, the offset the centring took off the coordinates
+//               as read, before the initial imperfection (0 where the axis
+//               is kept), for levels that must move with the nodes.
 inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
 // READ_ARBITRARY_ITEM_LISTS  A second pass over the structure file: the
 // item lists of the arbitrary-model elements (types 51..70), whole and in
@@ -108,6 +111,6 @@ inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
 void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& model, int& status);
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& model, const std::array<int, 3>& axis_keep,
                                const int& init_imperfection, const float& amp_imperfection,
-                               std::string* fault = nullptr);
+                               std::string* fault = nullptr, std::array<float, 3>* centres = nullptr);
 
 }  // namespace dyn::disp

@@ -31,9 +31,13 @@ void parzen_convolve(const int n, const int L, const T* W, Vec1<T> A, Vec1<T> wo
         work2(i) = sum;
     }
     // Fold what spread below zero frequency back about the first point, and
-    // what spread beyond the last point (the Nyquist frequency) back about it.
-    for (int k = 1; k <= L; ++k) work2(2 * L + 1 + k) += work2(2 * L + 1 - k);
-    for (int k = 1; k <= L; ++k) work2(n + 2 * L - k) += work2(n + 2 * L + k);
+    // what spread beyond the last point (the Nyquist frequency) back about
+    // it, both ends of one lag before the next: on a spectrum no longer than
+    // the window the two folds reach into each other.
+    for (int k = 1; k <= L; ++k) {
+        work2(2 * L + 1 + k) += work2(2 * L + 1 - k);
+        work2(n + 2 * L - k) += work2(n + 2 * L + k);
+    }
     for (int k = 1; k <= n; ++k) A(k) = work2(2 * L + k);
 }
 

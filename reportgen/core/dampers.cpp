@@ -70,7 +70,7 @@ void CAL_DAMPER_MAX(Vec1<float> vmax_vd, Vec1<float> dmax_vd, const int& S_d, co
 void CAL_DAMPER_REPORT(const dyn::ResultCase& c, const int& L, const int& S_d, const int& member_count,
                        std::span<const int32_t> codes, Vec1<const int32_t> point_kind,
                        Vec1<const int32_t> member_element, Vec1<const int32_t> m_type, DamperMaxima& out,
-                       int& status)
+                       int& status, const char** failed_array)
 {
     if (L < 1 || L > STORY_ROOM + 1 || member_count < 0 || codes.size() < std::size_t(member_count)) {
         status = 4;
@@ -91,7 +91,8 @@ void CAL_DAMPER_REPORT(const dyn::ResultCase& c, const int& L, const int& S_d, c
     int read = 0, missing = 0;
     read_spring_steps(c, S_d, member_count, point_kind, member_element, m_type, steps, read, missing);
     if (read != 0) {
-        status = read == 1 ? 2 : 3;
+        status = read == 1 ? 2 : read == 2 ? 3 : 5;
+        if (read == 3 && failed_array) *failed_array = steps.failed_array;
         return;
     }
     r.m_shear_mem.assign(std::size_t(total) + 10, 0);

@@ -45,11 +45,13 @@ struct DamperMaxima {
 // status  out  0 computed into `out`; otherwise `out` keeps the earlier
 //              results: 1 no damper member ("選択された制振装置に関する部材は
 //              存在しません"); 2 stsp_d not available; 3 it ended before step
-//              S_d; 4 L outside 1..101 or the model arrays do not cover it.
+//              S_d; 4 L outside 1..101 or the model arrays do not cover it;
+//              5 a step array could not be had (`failed_array`, when
+//              given, names it).
 void CAL_DAMPER_REPORT(const dyn::ResultCase& c, const int& L, const int& S_d, const int& member_count,
                        std::span<const int32_t> codes, Vec1<const int32_t> point_kind,
                        Vec1<const int32_t> member_element, Vec1<const int32_t> m_type, DamperMaxima& out,
-                       int& status);
+                       int& status, const char** failed_array = nullptr);
 
 // WRITE_VD_OUT, WRITE_VD_CSV  The damper table from the roof (level
 // n_story + 1) down to level 1; a level without dampers shows dashes (zeros

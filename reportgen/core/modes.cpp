@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/recio/recio.h"
+#include "reportgen/core/response_steps.h"
 #include "reportgen/core/table_file.h"
 #include "structure/eigen/mode_tables.h"
 
@@ -28,7 +29,7 @@ void READ_OMEG_D(const dyn::ResultCase& c, std::vector<int32_t>& mode_no, std::v
 {
     status = 1;
     int n = 0;
-    dyn::READ_MODE_COUNT(c, n);
+    READ_MODE_COUNT_REPORT(c, n);
     if (n < 1) return;
     std::vector<float> table(5 * std::size_t(n));
     std::array<float, 6> extremes{};

@@ -348,7 +348,10 @@ bool fill_members(bool shear, const int& table_kind, const int& N, std::span<con
         int position_of_max = 0;
         for (int p = 1; p <= std::min<int>(count, SOSEI_POSITIONS); ++p) {
             const std::size_t at = std::size_t(m - 1) * SOSEI_POSITIONS + std::size_t(p - 1);
-            fold_member(position_of_max, p, x_line, y_line, records[at], counters[at][0], mi, mr);
+            if (shear)
+                UPDATE_MEMBER_SOSEI_S(position_of_max, p, x_line, y_line, records[at], counters[at][0], mi, mr);
+            else
+                UPDATE_MEMBER_SOSEI(position_of_max, p, x_line, y_line, records[at], counters[at][0], mi, mr);
         }
         if (limit > mr[0]) count = 0;
     }

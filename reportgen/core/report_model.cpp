@@ -2,10 +2,11 @@
 #include "reportgen/core/report_model.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "casehub/info_head.h"
 #include "casehub/session.h"
-#include "display/mass_flags.h"
 #include "display/structure_display.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
@@ -32,6 +33,15 @@ std::vector<std::string> trimmed(const std::vector<std::string>& labels)
 template <class A> auto first(const A& a, std::size_t n)
 {
     return std::span(a.data(), std::min(n, a.size()));
+}
+
+// Whether the case's initial-displacement file (kind 16) is listed for input
+// and opens.
+bool inidis_opens(const casehub::Session& s)
+{
+    if (s.flag_a(dyn::disp::KIND_INIDIS) != 1) return false;
+    std::ifstream f(s.path(dyn::disp::KIND_INIDIS));
+    return bool(f);
 }
 
 }  // namespace
@@ -175,20 +185,18 @@ void READ_INITIAL_DATA(const casehub::Session& s, const dyn::ResultCase& c, cons
     d.local_count = l;
     d.rotation_count = r;
     d.allocate();
-    // The vertical centring is done here, on the coordinates the reader
-    // leaves, so that the floor levels move by the very offset the nodes do.
-    const std::array<int, 3> keep_z = {origin_options[0], origin_options[1], 1};
-    dyn::disp::READ_SOLVER_DISPLAY_MODEL(display_case_of(s), d, keep_z, init_imperfection, amp_imperfection);
+    // The floor levels move by the very offset the nodes' vertical centring
+    // took, reckoned on the heights as read (before the imperfection).
+    if (init_imperfection != 0 && !inidis_opens(s))
+        std::fputs(" Initial data file is unreadable state. \n", stdout);
+    std::array<float, 3> centres{};
+    dyn::disp::READ_SOLVER_DISPLAY_MODEL(display_case_of(s), d, origin_options, init_imperfection, amp_imperfection,
+                                         nullptr, &centres);
     for (std::size_t k = 1; k <= std::size_t(std::max(e, 0)); ++k) {
         const std::int32_t type = d.element_model_type(k);
         if (type >= 51 && type <= 70) d.element_layout_kind(k) = model.scom_station_kind[std::size_t(type - 51)];
     }
-    if (origin_options[2] != 1 && n > 0) {
-        float centre = 0.0f;
-        dyn::disp::NODE_COORD_CENTRE(3, centre, n, d.node_xyz);
-        for (std::size_t j = 1; j <= std::size_t(n); ++j) d.node_xyz(3, j) -= centre;
-        for (float& level : floor_level) level -= centre;
-    }
+    for (float& level : floor_level) level -= centres[2];
     model.memb_kind.assign(std::size_t(m), 0);
     model.memb_story.assign(std::size_t(m), 0);
     for (int i = 0; i < m; ++i) {

@@ -2,6 +2,7 @@
 #include "reportgen/core/static_qd.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/recio/recio.h"
 #include "reportgen/core/response_steps.h"
@@ -87,7 +88,7 @@ void STSP_S_RECORD_SHAPES(const ReportModel& m, std::vector<int32_t>& element_ty
 
 void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32_t> stories, const StoryModel& model,
                    const int& columns, const int& braces, const int& dampers, const int& direction,
-                   const int& per_line, const int& line, StaticQd& out, int& status)
+                   const int& per_line, const int& line, StaticQd& out, int& status, const char** failed_array)
 {
     if (stories.empty()) {
         status = 1;
@@ -101,10 +102,11 @@ void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32
     StaticQd qd;
     StorySteps& s = qd.steps;
     const std::size_t forces = std::size_t(steps) * std::size_t(memb) * 5;
-    s.F_stat_spring.assign(forces, 0);
-    for (auto* a : {&s.F_fay, &s.F_n_spring, &s.F_my_spring, &s.F_mz_spring, &s.F_mt_spring, &s.F_qy_spring,
-                    &s.F_qz_spring})
-        a->assign(forces, 0.0f);
+    if (!allocate_spring_steps(s, forces)) {
+        status = 9;
+        if (failed_array) *failed_array = s.failed_array;
+        return;
+    }
     int mode = 0;
     auto read = [&](int slot) {
         READ_STSP_S(c, mode, slot, memb, steps, model.element_type, model.sections, s.F_stat_spring, s.F_fay,
@@ -134,7 +136,13 @@ void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32
         return;
     }
 
-    s.F_disp.assign(std::size_t(steps) * std::size_t(node) * 3, 0.0f);
+    try {
+        s.F_disp.assign(std::size_t(steps) * std::size_t(node) * 3, 0.0f);
+    } catch (const std::exception&) {   // bad_alloc, length_error
+        status = 9;
+        if (failed_array) *failed_array = "F_disp";
+        return;
+    }
     int disp = 0, count = steps;
     READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, 0, node, count);
     if (disp != 0) {
@@ -153,7 +161,13 @@ void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32
     READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, 0, node, count);
 
     const int n = int(stories.size());
-    qd.m_shear.assign(std::size_t(steps) * 2 * std::size_t(n), 0.0f);
+    try {
+        qd.m_shear.assign(std::size_t(steps) * 2 * std::size_t(n), 0.0f);
+    } catch (const std::exception&) {   // bad_alloc, length_error
+        status = 9;
+        if (failed_array) *failed_array = "m_shear";
+        return;
+    }
     int computed = 0;
     CAL_STORY_SHEAR_DRIFT(qd.m_shear, steps, memb, node, n, model.coords, model.ends, s.F_n_spring, s.F_my_spring,
                           s.F_mz_spring, s.F_disp, model.rotations, qd.table.m_shear_story, qd.table.m_shear_mem, n,

@@ -72,9 +72,11 @@ struct StoryModel {
 //              selected ("選択された部材は存在しません"); 5 disp_s not
 //              available; 6 stsp_s ended before load step N; 7 the model
 //              arrays do not cover the members and nodes they name; 8
-//              disp_s ended before load step N.
+//              disp_s ended before load step N; 9 an array could not be
+//              had (`failed_array`, when given, names it).
 void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32_t> stories, const StoryModel& model,
                    const int& columns, const int& braces, const int& dampers, const int& direction,
-                   const int& per_line, const int& line, StaticQd& out, int& status);
+                   const int& per_line, const int& line, StaticQd& out, int& status,
+                   const char** failed_array = nullptr);
 
 }  // namespace rg

@@ -45,7 +45,20 @@ struct StorySteps {
     std::vector<float> F_disp, F_vel, F_accab;   // [step][node][3]
     std::vector<int32_t> F_stat_spring;           // [step][member][5]
     std::vector<float> F_fay, F_n_spring, F_my_spring, F_mz_spring, F_mt_spring, F_qy_spring, F_qz_spring;
+    // The array that could not be had, after a status 3 of the readers.
+    const char* failed_array = nullptr;
 };
+
+// allocate_spring_steps  The eight force arrays of `steps`, `forces` entries
+// each and cleared, in the order F_fay, F_n_spring, F_my_spring,
+// F_mz_spring, F_mt_spring, F_qy_spring, F_qz_spring, F_stat_spring; false
+// when one cannot be had (all eight released, failed_array naming it).
+bool allocate_spring_steps(StorySteps& steps, std::size_t forces);
+
+// allocation_failure_message  "Sorry! Memory allocation failure.[name]" for
+// the arrays of the story reports (F_fay … F_stat_spring, F_disp, F_vel,
+// F_accab, m_shear, m_shear_mem, FF_mass); the bare text for another name.
+const char* allocation_failure_message(const char* name);
 
 // read_spring_steps  Loads S steps of stsp_d alone into the eight force
 // arrays of `steps` (sized and cleared first); status and missing_kind as
@@ -64,7 +77,8 @@ void read_node_steps(const dyn::ResultCase& c, const int& S, const int& node_cou
 // read_story_steps  Loads S steps of stsp_d and disp_d and, with floors set,
 // of vel_d and absa_d, every array sized and cleared first.
 // status     out  0 all read; 1 a file is not available; 2 a file ended
-//                 before step S (its later steps read as 0). missing_kind
+//                 before step S (its later steps read as 0); 3 an array
+//                 could not be had (steps.failed_array names it). missing_kind
 //                 names the file of a status 1 or 2 (RESULT_STSP_D, ...).
 void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_count, const int& member_count,
                       Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,

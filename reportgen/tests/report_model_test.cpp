@@ -59,9 +59,10 @@ struct ReportModelRead : testing::Test {
     dyn::ResultCase results;
     void SetUp() override { recio::close_all(); }
     void TearDown() override { recio::close_all(); }
-    void load(const char* structure, const char* info, bool info_in_use = true, const char* scom = nullptr)
+    void load(const char* structure, const char* info, bool info_in_use = true, const char* scom = nullptr,
+              const char* inidis = nullptr)
     {
-        std::string ctl = scom ? "       3\n" : "       2\n";
+        std::string ctl = "       " + std::to_string(2 + (scom ? 1 : 0) + (inidis ? 1 : 0)) + "\n";
         testkit::write_file(dir.file("struct.dat"), structure);
         ctl += ctl_record("struct", "struct.dat");
         testkit::write_file(dir.file("info.dat"), info);
@@ -69,6 +70,10 @@ struct ReportModelRead : testing::Test {
         if (scom) {
             testkit::write_file(dir.file("Scom_M.dat"), scom);
             ctl += ctl_record("Scom_M", "Scom_M.dat");
+        }
+        if (inidis) {
+            testkit::write_file(dir.file("inidis.dat"), inidis);
+            ctl += ctl_record("inidis", "inidis.dat");
         }
         testkit::write_file(dir.file("case.ctl"), ctl);
         ASSERT_TRUE(session.load(dir.file("case.ctl")).result.ok());
@@ -155,6 +160,34 @@ TEST_F(ReportModelRead, ModelCarriesCodesKindsStoriesAndCentredLevels)
         EXPECT_EQ(std::vector<int32_t>(m.element_class().begin(), m.element_class().end()), std::vector<int32_t>{1});
         EXPECT_EQ(std::vector<int32_t>(m.point_kind().begin(), m.point_kind().end()), std::vector<int32_t>{1});
     }
+}
+
+// The levels move by the offset of the heights as read: node 6 lifted by
+// 0.5 x 200 cm does not move the centre off (0 + 600) / 2 = 300.
+TEST_F(ReportModelRead, ImperfectionIsAddedAfterTheCentringThatMovesTheLevels)
+{
+    load(PORTAL, INFO, true, nullptr, "1\n6 0. 0. 200.\n");
+    std::vector<float> levels = {0.0f, 300.0f, 600.0f};
+    rg::ReportModel m;
+    int status = -9;
+    rg::READ_INITIAL_DATA(session, results, {1, 1, 0}, 1, 0.5f, levels, m, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(levels, (std::vector<float>{-300.0f, 0.0f, 300.0f}));
+    EXPECT_FLOAT_EQ(m.coords()[3 * 5 + 2], 400.0f);
+    EXPECT_FLOAT_EQ(m.coords()[3 * 4 + 2], 300.0f);
+}
+
+TEST_F(ReportModelRead, ImperfectionAskedWithoutItsFileSaysSoOnTheOutputAndGoesOn)
+{
+    load(PORTAL, INFO);
+    std::vector<float> levels = {0.0f, 300.0f, 600.0f};
+    rg::ReportModel m;
+    int status = -9;
+    testing::internal::CaptureStdout();
+    rg::READ_INITIAL_DATA(session, results, {1, 1, 1}, 1, 0.5f, levels, m, status);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " Initial data file is unreadable state. \n");
+    ASSERT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(m.coords()[3 * 5 + 2], 600.0f);
 }
 
 TEST_F(ReportModelRead, StructureFileNotInUseOrDamaged)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -341,6 +342,38 @@ TEST(StoryReports, ShortAndMissingResultFilesAreReported)
     EXPECT_EQ(status, 3);
     EXPECT_EQ(ff[0], -1.0f);
     EXPECT_EQ(w, -1.0f);
+}
+
+// Step arrays beyond what can be had (here beyond what a vector can hold,
+// so that nothing is allocated at all) are refused with the array's name,
+// not thrown out of the report.
+TEST(StoryReports, StepArraysThatCannotBeHadAreNamed)
+{
+    const Portal whole;
+    rg::StorySteps steps;
+    int status = -1, missing = -1;
+    rg::read_story_steps(whole.c, INT32_MAX, whole.node, 1'000'000'000, Vec1<const int32_t>(whole.point_kind),
+                         Vec1<const int32_t>(whole.member_element), Vec1<const int32_t>(whole.m_type), true, steps,
+                         status, missing);
+    EXPECT_EQ(status, 3);
+    ASSERT_NE(steps.failed_array, nullptr);
+    EXPECT_STREQ(steps.failed_array, "F_fay");
+    EXPECT_TRUE(steps.F_fay.empty());
+    EXPECT_TRUE(steps.F_stat_spring.empty());
+    EXPECT_FALSE(recio::opened(dyn::STEP_READ_UNIT));
+    EXPECT_STREQ(rg::allocation_failure_message(steps.failed_array), "Sorry! Memory allocation failure.[F_fay]");
+    EXPECT_STREQ(rg::allocation_failure_message("m_shear_mem"), "Sorry! Memory allocation failure.[m_shear_mem]");
+    EXPECT_STREQ(rg::allocation_failure_message(nullptr), "Sorry! Memory allocation failure.");
+
+    rg::StaticQd qd;
+    const char* failed = nullptr;
+    rg::StoryModel model;
+    model.member_count = 1'000'000'000;
+    const std::array<int32_t, 1> stories{1};
+    rg::CAL_STATIC_QD(whole.c, INT32_MAX, stories, model, 1, 1, 1, 0, 0, 0, qd, status, &failed);
+    EXPECT_EQ(status, 9);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_STREQ(failed, "F_fay");
 }
 
 int32_t code(int kind, int story, int x_frame, int y_frame, int end_digit)

@@ -200,6 +200,36 @@ TEST(ParzenSpectralWindow, MatchesTheMirroredContinuousWindow)
     EXPECT_NEAR(sum, 0.997, 0.001);
 }
 
+// A spectrum no longer than the window: the folds at the two ends reach
+// into each other, and each lag folds both ends before the next lag does.
+// The reference is that rule written out on 0-based arrays; the fold of one
+// end over all lags before the other would give 66.7, 113.2, 66.6.
+TEST(ParzenConvolve, BothEndsFoldLagByLag)
+{
+    const int n = 3, L = 4;
+    const std::array<double, 5> W{0.5, 0.4, 0.3, 0.2, 0.1};
+    const std::array<double, 3> input{1.0, 10.0, 100.0};
+    std::vector<double> q(std::size_t(n + 4 * L), 0.0), r(q.size(), 0.0);
+    for (int k = 0; k < n; ++k) q[std::size_t(2 * L + k)] = input[std::size_t(k)];
+    for (int i = L; i < n + 3 * L; ++i) {
+        double s = W[0] * q[std::size_t(i)];
+        for (int j = 1; j <= L; ++j) s += W[std::size_t(j)] * (q[std::size_t(i - j)] + q[std::size_t(i + j)]);
+        r[std::size_t(i)] = s;
+    }
+    for (int j = 1; j <= L; ++j) {
+        r[std::size_t(2 * L + j)] += r[std::size_t(2 * L - j)];
+        r[std::size_t(2 * L + n - 1 - j)] += r[std::size_t(2 * L + n - 1 + j)];
+    }
+    std::vector<double> A(input.begin(), input.end()), w1(q.size()), w2(q.size());
+    num::PARZEN_CONVOLVE(n, L, Vec1<const double>(W.data(), W.size()), Vec1<double>(A), Vec1<double>(w1),
+                         Vec1<double>(w2));
+    const std::array<double, 3> expected{66.6, 112.0, 66.6};
+    for (int k = 0; k < n; ++k) {
+        EXPECT_DOUBLE_EQ(A[std::size_t(k)], r[std::size_t(2 * L + k)]) << k;
+        EXPECT_NEAR(A[std::size_t(k)], expected[std::size_t(k)], 1e-9) << k;
+    }
+}
+
 // A record so long (or a step so large) that the band spans more lags than
 // an int holds: refused as any band too wide, the spectrum left as it was.
 TEST(ParzenWeights, LagCountsBeyondTheIntegersAreRefused)

@@ -7,6 +7,7 @@
 #include "platform/num/array.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/static_qd.h"
+#include "reportgen/core/story_steps.h"
 
 namespace rg::app {
 
@@ -65,8 +66,9 @@ const char* compute_static_qd(const dyn::ResultCase& c, const rg::ReportModel& m
 
     rg::StaticQd qd;
     int status = 0;
+    const char* failed_array = nullptr;
     rg::CAL_STATIC_QD(c, steps, ch.stories, model, ch.columns, ch.braces, ch.dampers, ch.direction, ch.per_line,
-                      ch.line, qd, status);
+                      ch.line, qd, status, &failed_array);
     switch (status) {
     case 0: break;
     case 1: return QDELTA_NO_STORY;
@@ -75,6 +77,7 @@ const char* compute_static_qd(const dyn::ResultCase& c, const rg::ReportModel& m
     case 5: return " Sorry! System did not open this file.[disp_s]";
     case 6: return "Sorry! The file ends before the stored steps.[stsp_s]";
     case 8: return "Sorry! The file ends before the stored steps.[disp_s]";
+    case 9: return rg::allocation_failure_message(failed_array);
     default: return "入力パラメータに矛盾がある";
     }
     QDeltaTable r;

@@ -1,6 +1,8 @@
 // reportgen/app/logic/story_maxima.cpp
 #include "reportgen/app/logic/story_maxima.h"
 
+#include <exception>
+
 #include "platform/num/array.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
@@ -16,8 +18,9 @@ bool choice_consistent(const rg::ReportInfo& info, const StoryChoice& ch)
     return ch.line >= 1 && ch.line <= lines;
 }
 
-const char* not_read(int missing_kind, int status)
+const char* not_read(int missing_kind, int status, const rg::StorySteps& steps)
 {
+    if (status == 3) return rg::allocation_failure_message(steps.failed_array);
     switch (missing_kind) {
     case dyn::RESULT_STSP_D:
         return status == 1 ? " Sorry! System did not open this file.[stsp_d]"
@@ -53,15 +56,20 @@ const char* story_sums(const dyn::ResultCase& c, const rg::ReportInfo& info, con
                              missing);
         return status == 0;
     };
-    if (!check_first && !read()) return not_read(missing, status);
+    if (!check_first && !read()) return not_read(missing, status, st);
     if (!choice_consistent(info, ch)) return STORY_CHOICE_INCONSISTENT;
     rg::StoryMemberTable table;
     rg::BUILD_STORY_MEMBER_TABLE(table, N, m.member_count(), m.codes(), ch.columns, ch.braces, ch.dampers,
                                  ch.direction, ch.per_line, ch.line, status);
     if (status != 0) return status == 1 || N < 1 ? STORY_NO_MEMBERS : STORY_CHOICE_INCONSISTENT;
-    if (check_first && !read()) return not_read(missing, status);
+    if (check_first && !read()) return not_read(missing, status, st);
 
-    std::vector<float> m_shear(std::size_t(2) * std::size_t(S) * std::size_t(table.n_story_q), 0.0f);
+    std::vector<float> m_shear;
+    try {
+        m_shear.assign(std::size_t(2) * std::size_t(S) * std::size_t(table.n_story_q), 0.0f);
+    } catch (const std::exception&) {   // bad_alloc, length_error
+        return rg::allocation_failure_message("m_shear");
+    }
     std::vector<float> q(std::size_t(N), 0.0f), qs(q), d(q), ds(q), ratio(q);
     float d_all = 0.0f, q_all = 0.0f;
     rg::CAL_STORY_SHEAR_DRIFT(m_shear, S, m.member_count(), m.node_count(), table.n_story_q, m.coords(), m.ends(),
@@ -130,7 +138,7 @@ const char* compute_floor_maxima(const dyn::ResultCase& c, const rg::ReportInfo&
     rg::StorySteps st;
     int status = 0, missing = 0;
     rg::read_node_steps(c, S, m.node_count(), st, status, missing);
-    if (status != 0) return not_read(missing, status);
+    if (status != 0) return not_read(missing, status, st);
     const int floors = info.n_story + 1;
     FloorMaxima r;
     r.acc.assign(std::size_t(floors), 0.0f);

@@ -58,12 +58,14 @@ void read_clock(ReportCase& c, int static_steps)
 {
     int s = 0, d = 0, o = 0;
     dyn::disp::READ_DCONTL_DISPLAY(c.files, s, c.init_disp_use, c.init_disp_max, c.first_step_time);
-    int steps = 0, method = 0, iterations = 0;
-    float dt = 0.0f, beta = 0.0f, gamma = 0.0f, bound = 0.0f;
-    std::array<int, 3> waves{};
+    // The dynamic stage: its steps and step, the waves in use with their
+    // largest accelerations, and the horizontal incidence angle the page
+    // headers print.
+    int steps = 0;
+    float dt = 0.0f;
+    std::array<int32_t, 3> waves{};
     std::array<float, 3> accelerations{};
-    dyn::disp::READ_DCALCL_DISPLAY(c.files, d, steps, dt, waves, method, beta, gamma, accelerations, iterations,
-                                   bound);
+    rg::LOCATE_DCALCL(d, steps, dt, waves, accelerations, c.incidence_angle);
     int interval = 1, drawing = 0;
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
@@ -133,7 +135,8 @@ bool load_report_case(ReportCase& c)
         c.info = rg::ReportInfo{};
         c.model_kind = c.n_story = 0;
         c.model = rg::ReportModel{};
-        ui::message_box("Sorry! Memory allocation failure.\n" + std::string(text::rtrim(c.case_ctl_path)));
+        ui::message_box("Sorry! Memory allocation failure. You should stop this application.\n" +
+                        std::string(text::rtrim(c.case_ctl_path)));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "reportgen/app/ui/name_list.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/table_output.h"
+#include "reportgen/core/story_steps.h"
 #include "reportgen/core/story_tables.h"
 
 namespace rg::app {
@@ -417,13 +418,15 @@ int DamperTableDialog::run(bool quiet)
     rg::DamperMaxima r;
     int status = 0;
     const rg::ReportModel& m = case_.model;
+    const char* failed_array = nullptr;
     rg::CAL_DAMPER_REPORT(case_.results, case_.info.n_floor, case_.clock.n_out_step, m.member_count(), m.codes(),
                           m.display.element_layout_kind.view(), m.display.member_element.view(),
-                          m.display.element_model_type.view(), r, status);
+                          m.display.element_model_type.view(), r, status, &failed_array);
     if (status != 0) {
         const char* why = status == 1   ? NO_DAMPER
                           : status == 2 ? " Sorry! System did not open this file.[stsp_d]"
                           : status == 3 ? "Sorry! The file ends before the stored steps.[stsp_d]"
+                          : status == 5 ? rg::allocation_failure_message(failed_array)
                                         : "入力パラメータに矛盾がある";
         if (!quiet) ui::message_box(why);
         return status;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "platform/ui/asker.h"
 #include "reportgen/app/ui/report_case.h"
@@ -29,6 +30,22 @@ const char* wave_open_message(int direction)
                             : "Sorry! System cannot open this UD direction earthquake file.";
 }
 
+// The message of a wave header the report refuses: the file opened, so the
+// second line names the file and what it holds that the spectrum cannot
+// take (status 2 of the header reader); the open message alone otherwise.
+std::string wave_refusal(int direction, int status, const std::string& name, int N, float dt)
+{
+    std::string m = wave_open_message(direction);
+    if (status != 2) return m;
+    char why[160];
+    if (!(dt > 0.0f))
+        std::snprintf(why, sizeof why, "%s: the time step %g s is not positive", name.c_str(), double(dt));
+    else
+        std::snprintf(why, sizeof why, "%s: %d values, more than the %d the response spectrum takes", name.c_str(),
+                      N, rg::MAX_WAVE_POINTS);
+    return m + "\n" + why;
+}
+
 // The controls each mode uses; the other mode's are disabled.
 constexpr int SPECTRUM_GROUP[] = {1081, 1083, 1084, 1085, 1087, 1088, 1089};
 constexpr int FFT_GROUP[] = {1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1071, 1072};
@@ -46,7 +63,7 @@ WaveSpectrumDialog::WaveSpectrumDialog(const ReportCase& c, int& report_page)
         std::string name;
         rg::READ_INPUT_WAVE_HEADER_REPORT(c.files, d, N, dt, c.wave_use, status, name);
         if (status != 0) {
-            ui::message_box(wave_open_message(d));
+            ui::message_box(wave_refusal(d, status, name, N, dt));
             continue;
         }
         wave_direction_ = d;
@@ -211,7 +228,7 @@ bool WaveSpectrumDialog::compute_spectrum(WaveSpectrumReport& r)
     std::string name;
     rg::READ_INPUT_WAVE_HEADER_REPORT(case_.files, d, r.N, r.dt, case_.wave_use, status, name);
     if (status != 0) {
-        say(wave_open_message(d));
+        say(wave_refusal(d, status, name, r.N, r.dt));
         return false;
     }
     r.wave_direction = d;

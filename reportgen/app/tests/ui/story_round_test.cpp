@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1066,6 +1068,79 @@ TEST_F(StoryRound, NodeHistoriesAndTheirFourierSpectra)
     std::getline(table, line);
     EXPECT_NE(line.find(",,節点:  12,,節点:   7"), std::string::npos) << line;
     EXPECT_TRUE(program.finish());
+}
+
+// The horizontal incidence angle of dcalcl (its twelfth real) reaches the
+// page headers, which print it beside the X wave's largest acceleration.
+TEST_F(StoryRound, PageHeadersCarryTheIncidenceAngleOfTheCalculationData)
+{
+    const testkit::TempDir tmp(testkit::reachable_base(), "angle");
+    const fs::path d = tmp.path();
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+        fs::copy_file(e.path(), d / e.path().filename());
+    std::string calc = testkit::read_file(d / "dcalcl.dat");
+    const std::size_t last = calc.rfind("0.000000E+00");
+    ASSERT_NE(last, std::string::npos);
+    calc.replace(last, 12, "0.300000E+02");
+    testkit::write_file(d / "dcalcl.dat", calc);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "frame3-story.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    setenv("TMP", d.string().c_str(), 1);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the unsolved case has no modes
+    ReportgenProgram program;
+    EXPECT_FLOAT_EQ(program.report_case().incidence_angle, 30.0f);
+    // The damper table's header (one direction's wave, its angle below).
+    DamperTablePage t;
+    t.n_story = 1;
+    t.floor_names = {"1FL", "RFL"};
+    std::vector<std::vector<PageText>> pages;
+    ReportJob job(DrawDamperTable(program.report_case(), t));
+    job.record(&pages);
+    const testkit::TempDir out;
+    EXPECT_EQ(ui::print_to_pdf(job, out.file("page.pdf")), job.sheets());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text_at(pages[0], 9240, -(1780 + 420)), " 30.00 度");
+    program.finish();
+    testing_story::hand_to_reporter(dir);
+}
+
+// A wave file that opens but that the response spectrum cannot take is
+// named with what it holds, not as a file that does not open.
+TEST_F(StoryRound, InputWaveTheSpectrumCannotTakeSaysWhy)
+{
+    struct Case { const char* header; const char* why; };
+    const Case cases[] = {
+        {"30001 0.010", "groundx.wav: 30001 values, more than the 30000 the response spectrum takes"},
+        {"400 0.0", "groundx.wav: the time step 0 s is not positive"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.header);
+        const testkit::TempDir tmp(testkit::reachable_base(), "longwave");
+        const fs::path d = tmp.path();
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-story"))
+            fs::copy_file(e.path(), d / e.path().filename());
+        testkit::write_file(d / "groundx.wav", std::string("Refused record\n") + k.header + "\n1.0 2.0 3.0\n");
+        char handoff[600];
+        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "frame3-story.ctl").string().c_str());
+        testkit::write_file(d / "vardosys.xxx", handoff);
+        setenv("TMP", d.string().c_str(), 1);
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);   // the unsolved case has no modes
+        asker.answer(ui::IDOK);   // the wave
+        ReportgenProgram program;
+        const std::string expected = std::string("Sorry! System cannot open this X direction earthquake file.\n") + k.why;
+        const std::vector<std::string> said = asker.messages();
+        EXPECT_EQ(std::count(said.begin(), said.end(), expected), 1);
+        asker.answer_dialog([](ui::Dialog& dialog) {
+            EXPECT_FALSE(dialog.enabled(1080));
+            return ui::IDCANCEL;
+        });
+        EXPECT_EQ(program.view().menu().wave_spectra().do_modal(), ui::IDCANCEL);
+        program.finish();
+    }
+    testing_story::hand_to_reporter(dir);
 }
 
 TEST_F(StoryRound, CaseWithoutAnInputWaveHasTheFourierModeOnly)
