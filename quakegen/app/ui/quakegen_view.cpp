@@ -296,7 +296,9 @@ void QuakegenView::OnParameterSetting()
         record = *path;
     }
     if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
-        ui::message_box(m);
+        // A record that opened but would not read says what is wrong with it.
+        const bool unread = m == MSG_OPEN_FAILED && !record.empty();
+        ui::message_box(unread ? WAVE_FILE_MESSAGE(m, record, int(record.size())) : std::string(m));
         return;
     }
     update_form();
