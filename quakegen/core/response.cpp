@@ -78,6 +78,7 @@ void spectrum_block(const float h, const float* P, const int count, const float 
                     Vec1<const float> a, const int code, float* S)
 {
     using num::FloatLanes;
+    const float start_y = N >= 1 ? -a(1) * dt : 0.0f;
     FloatLanes a11[GROUPS], a12[GROUPS], a21[GROUPS], a22[GROUPS], b11[GROUPS], b12[GROUPS], b21[GROUPS],
         b22[GROUPS], damp[GROUPS], stiff[GROUPS];
     FloatLanes x[GROUPS], y[GROUPS], sd[GROUPS], sv[GROUPS], sa[GROUPS];
@@ -98,8 +99,12 @@ void spectrum_block(const float h, const float* P, const int count, const float 
             damp[g][j] = 2.0f * h * omega;
             stiff[g][j] = omega * omega;
         }
-        // From rest: the first sample acts only through the first step.
-        x[g] = y[g] = sd[g] = sv[g] = sa[g] = FloatLanes{};
+        // The oscillator has taken one step of the first acceleration before
+        // the record's first step: x = 0, y = −a(1)·dt, the peaks from there.
+        x[g] = sd[g] = FloatLanes{};
+        y[g] = FloatLanes{} + start_y;
+        sv[g] = num::lanes_abs(y[g]);
+        sa[g] = num::lanes_abs(damp[g] * y[g] + stiff[g] * x[g]);
     }
     for (int i = 1; i < N; ++i) {
         const float ai = a(i), an = a(i + 1);

@@ -29,8 +29,9 @@ void GROUND_MOTION_MAXIMA(const float& dt, const int& N, Vec1<const float> a, Ve
 
 // RESPONSE_SPECTRUM  S(k), k = 1..count: the peak absolute acceleration
 // (code 1), relative velocity (2) or relative displacement (3) of the
-// oscillator x'' + 2hωx' + ω²x = −a(t), ω = 2π/periods(k), starting from
-// rest. A period of 0 or less gives the peak |a| for code 1 and 0 otherwise.
+// oscillator x'' + 2hωx' + ω²x = −a(t), ω = 2π/periods(k), starting at
+// x = 0, x' = −a(1)·dt (one step of the first acceleration taken) with the
+// peaks counted from that state; N < 2 gives the start's values. A period of 0 or less gives the peak |a| for code 1 and 0 otherwise.
 // A damping outside 0 <= h < 1 or a dt that is not positive leaves S as it
 // was.
 void RESPONSE_SPECTRUM(const float& h, Vec1<const float> periods, const int& count, const float& dt,

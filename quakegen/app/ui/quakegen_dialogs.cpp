@@ -344,7 +344,7 @@ void OutputDialog::choose_superpose_file()
     if (!path) return;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
-        ui::message_box(MSG_SUPERPOSE_UNREADABLE);
+        ui::message_box("エラー：重ね合わせ用の地震波ファイルが開けません");
         return;
     }
     if (!update_data(true)) return;

@@ -296,7 +296,9 @@ void QuakegenView::OnParameterSetting()
         record = *path;
     }
     if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
-        ui::message_box(m);
+        // A record that opened but would not read says what is wrong with it.
+        const bool unread = m == MSG_OPEN_FAILED && !record.empty();
+        ui::message_box(unread ? WAVE_FILE_MESSAGE(m, record, int(record.size())) : std::string(m));
         return;
     }
     update_form();
@@ -414,7 +416,9 @@ void QuakegenView::OnWaveOutput()
     }
     std::vector<float> wave;
     if (const char* m = PrepareOutput(s_, output_.in, wave, superpose_name)) {
-        ui::message_box(m);
+        // A file to add that opened but would not read says what is wrong with it.
+        const bool added = m == MSG_SUPERPOSE_UNREADABLE && !superpose_name.empty();
+        ui::message_box(added ? WAVE_FILE_MESSAGE(m, superpose_name, int(superpose_name.size())) : std::string(m));
         return;
     }
     const std::optional<std::string> path = checked_path(true, WAVE_FILTER);

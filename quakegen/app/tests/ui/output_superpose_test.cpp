@@ -93,3 +93,72 @@ TEST(QuakegenOutput, SuperposedRampIsWrittenOverTheBaseWave)
     EXPECT_EQ(view.output_values().in.superpose, 1);
     EXPECT_EQ(view.output_values().in.superposePeak, 50.0f);
 }
+
+TEST(QuakegenOutput, ADamagedFileToAddSaysWhatIsWrongAndNothingIsWritten)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    std::vector<float> base(1024, 0.0f);
+    for (int k = 0; k < 1024; ++k) base[std::size_t(k)] = float(k % 50);
+    const std::string base_path = (dir / "base.dat").string(), out_path = (dir / "out.dat").string();
+    WRITE_WAVE_FILE(base_path, int(base_path.size()), 1024, 0.01f, Vec1<const float>(base), "base");
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* reason;   // the head's second line, after the file name
+    };
+    const Case cases[] = {
+        {"short.dat", "title\n       5    0.0100\n 1.0 2.0 3.0\n",
+         "short.dat　ファイルが短すぎます：3行目で終わり、加速度は 5 個のうち 3 個です"},
+        {"letters.dat", "title\n       3    0.0100\n 1.0 x2 3.0\n", "letters.dat　3行目：2番目の加速度「x2」が数値ではありません"},
+        {"step.dat", "title\n       3   -0.0100\n 1.0 2.0 3.0\n", "step.dat　2行目：時間刻み -0.0100 は正の数ではありません"},
+    };
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_file(base_path);
+    view.commands().run(ID_WAVE_INPUT);
+    ASSERT_TRUE(view.state().waveReady);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path added = dir / c.name;
+        testkit::write_file(added, c.text);
+        asker.answer_dialog([](ui::Dialog& d) {
+            if (!d.enabled(1319)) d.press(1318);
+            d.set_text(1320, "50");
+            d.set_text(1319, "1.0");
+            d.press(1321);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        asker.answer_file(added.string());
+        asker.answer(ui::IDOK);
+        const std::size_t before = asker.messages().size();
+        view.commands().run(ID_WAVE_OUTPUT);
+        ASSERT_EQ(asker.messages().size(), before + 1);
+        EXPECT_EQ(asker.messages().back(), std::string("エラー：重ね合わせよう地震波ファイルが開けません\n") + c.reason);
+        EXPECT_FALSE(fs::exists(out_path));
+    }
+
+    // "ファイル参照" refuses a path with a blank in it, and says it cannot open the file to add.
+    const fs::path blank = dir / "with blank";
+    fs::create_directories(blank);
+    WRITE_WAVE_FILE((blank / "a.dat").string(), int((blank / "a.dat").string().size()), 1024, 0.01f,
+                    Vec1<const float>(base), "a");
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1321);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file((blank / "a.dat").string());
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    const std::size_t before = asker.messages().size();
+    view.commands().run(ID_WAVE_OUTPUT);
+    const std::vector<std::string> all = asker.messages();
+    ASSERT_GE(all.size(), before);
+    const std::vector<std::string> got(all.begin() + std::ptrdiff_t(before), all.end());
+    const std::vector<std::string> want = {" エラー!!. ", "エラー：重ね合わせ用の地震波ファイルが開けません"};
+    EXPECT_EQ(got, want);
+}

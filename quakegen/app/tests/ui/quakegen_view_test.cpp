@@ -386,6 +386,18 @@ TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
     EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
     EXPECT_TRUE(view.state().RecordPhases.empty());
 
+    // A record that ends early is refused, saying where it ends.
+    const std::string short_path = (dir / "short.dat").string();
+    testkit::write_file(short_path, "record\r\n    2000    0.0100\r\n 1.0 2.0 3.0\r\n");
+    asker.answer_dialog(with_record_phases);
+    asker.answer_file(short_path);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_FALSE(asker.messages().empty());
+    EXPECT_EQ(asker.messages().back(),
+              "エラー：　ファイルが開けません\nshort.dat　ファイルが短すぎます：3行目で終わり、加速度は 2000 個のうち 3 個です");
+    EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+
     asker.answer_dialog(with_record_phases);
     asker.answer_file(path);
     view.commands().run(ID_PARAMETER_SETTING);
