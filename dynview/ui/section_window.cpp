@@ -2,13 +2,16 @@
 #include "dynview/ui/section_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/commands.h"
 #include "presenter/shell/result_files.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
+#include "structure/model/fibre_sections.h"
 #include "structure/output/member_records.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/section_messages.h"
@@ -26,6 +29,33 @@ constexpr const char* NO_STRAIN_WINDOW_PICK_TEXT =
 constexpr const char* NO_SECTION_WINDOW_TEXT = " エラー：断面表示画面が存在しません";
 
 bool is_map_or_arrows(int subkind) { return subkind == SECTION_COLOUR_MAP || subkind == SECTION_ARROWS; }
+
+// The section's own fibre model, read again from the model file by its
+// number: the fibres' places as the file gives them and their stress limits
+// by the section window's material table. A model the file does not hold
+// (or holds with more fibres than the section has) keeps what the start-up
+// tables gave.
+void take_section_model(const dyn::ResultCase& rc, int model, int fibres, SectionContent& c)
+{
+    if (fibres < 1 || c.limits.size() < std::size_t(fibres) || c.fibre_pos.size() < std::size_t(fibres) + 1) return;
+    const std::size_t n = std::size_t(fibres);
+    std::vector<float> positions(2 * n), limits(2 * n);
+    for (std::size_t k = 0; k < n; ++k) {
+        positions[2 * k] = c.fibre_pos[k + 1].h;
+        positions[2 * k + 1] = c.fibre_pos[k + 1].v;
+        limits[2 * k] = c.limits[k][0];
+        limits[2 * k + 1] = c.limits[k][1];
+    }
+    std::vector<std::int32_t> indices(n, 0);
+    std::array<float, 20> header{};
+    int status = 0;
+    dyn::READ_FIBRE_SECTION_MODEL(rc, status, model, header, positions, limits, indices, 0);
+    if (status != 0) return;
+    for (std::size_t k = 0; k < n; ++k) {
+        c.fibre_pos[k + 1] = {positions[2 * k], positions[2 * k + 1]};
+        c.limits[k] = {limits[2 * k], limits[2 * k + 1]};
+    }
+}
 
 }  // namespace
 
@@ -137,6 +167,7 @@ int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
     if (c.TakeSectionHistory(p_.store.model, p_.store.fibre.fibre_part_values, p_.store.fibre.fibre_part_limits, model,
                              per_step, steps, p_.store.stored_step_interval) != 0)
         return -1;
+    take_section_model(rc, model, per_step, c);
     content = std::move(c);
     return 0;
 }
