@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <vector>
 
@@ -23,7 +24,9 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "numeric/spectral/spectral.h"
 #include "presenter/frame/pictures.h"
+#include "presenter/shell/ground_motion.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
 
@@ -698,3 +701,79 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
 }
 
 }  // namespace
+
+// The absolute displacements (dialog 135's "絶対変位") add the ground's
+// displacement to the relative ones at each stored step's own time: the
+// stored steps of the example lie an output interval (10 analysis steps of
+// 0.01 s) apart, and the ground moves from the first stored step of the
+// second stage on. The ground displacement of the normalised X wave is its
+// own routine's (tested against closed forms); what is checked here is the
+// time each stored step takes it at.
+TEST_F(StructurePictures, AbsoluteDisplacementsAddTheGroundAtEachStoredStepsTime)
+{
+    const ui::Language before = ui::language();
+    struct Restore {
+        ui::Language l;
+        ~Restore() { ui::set_language(l); }
+    } restore{before};
+    ui::set_language(ui::Language::japanese);
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    (void)v;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_RESPONSE + 4);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    const DynResultStore& s = c.program.store;
+    ASSERT_TRUE(s.absolute_displacement_allocated);
+    const float interval = s.stored_step_interval;
+    ASSERT_GT(interval, 1.5f * s.time_step) << "the example stores every step: no interval to tell apart";
+    const int first = s.first_step_stored_steps, steps = s.loaded_step_count, nodes = s.node_count;
+    ASSERT_GT(steps, first + 5);
+
+    // The X wave as the file gives it, scaled to a peak of 1.
+    std::ifstream in(example_results() / "groundx.wav");
+    std::string title;
+    std::getline(in, title);
+    int n = 0;
+    float dt = 0.0f;
+    in >> n >> dt;
+    std::vector<float> wave(static_cast<std::size_t>(n));
+    float peak = 0.0f;
+    for (float& a : wave) {
+        in >> a;
+        peak = std::max(peak, std::fabs(a));
+    }
+    ASSERT_GT(peak, 0.0f);
+    for (float& a : wave) a /= peak;
+    int L = 0;
+    num::FFT_LENGTH(n, L);
+    std::vector<float> ground(static_cast<std::size_t>(L), 0.0f);
+    GROUND_DISPLACEMENT(dt, n, L, wave, ground, s.low_cut);
+    const auto ground_at = [&](double t) {
+        const int m = int(t / dt);
+        if (m < 1) return double(ground[0]) * t / dt;
+        if (m >= L) return double(ground[std::size_t(L - 1)]);
+        const double u0 = ground[std::size_t(m - 1)], u1 = ground[std::size_t(m)];
+        return u0 + (u1 - u0) * (t - m * double(dt)) / dt;
+    };
+    const float acceleration = s.wave_max_acceleration[0];
+    double largest = 0.0;
+    for (int k = 0; k < steps; ++k) {
+        SCOPED_TRACE(testing::Message() << "stored step " << k);
+        const double t = double(k - first + 1) * interval;
+        const double g = k < first ? 0.0 : ground_at(t) * acceleration;
+        largest = std::max(largest, std::fabs(g));
+        for (int node : {1, nodes}) {
+            const std::size_t i = (std::size_t(k) * std::size_t(nodes) + std::size_t(node - 1)) * 3;
+            const double scale = 1e-4 * (std::fabs(g) + std::fabs(s.node_displacement[i])) + 1e-5;
+            EXPECT_NEAR(s.node_absolute_displacement[i] - s.node_displacement[i], g, scale);
+            EXPECT_EQ(s.node_absolute_displacement[i + 1], s.node_displacement[i + 1]);   // no Y wave
+            EXPECT_EQ(s.node_absolute_displacement[i + 2], s.node_displacement[i + 2]);   // no up-down wave
+        }
+    }
+    EXPECT_GT(largest, 0.1);   // the ground does move in the stored steps
+}
