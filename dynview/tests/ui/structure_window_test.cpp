@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include "display/projection.h"
 #include "dynview/tests/ui/example_results.h"
@@ -23,6 +25,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "numeric/spectral/spectral.h"
 #include "presenter/frame/pictures.h"
@@ -170,6 +173,11 @@ TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
     const QImage before = v->backing().copy();
     const float old_scale = p.store.display_factors_1[2] > 0 ? p.store.display_factors_1[2] : 1.0f;
     script.answer_dialog([old_scale](ui::Dialog& d) {
+        // The dialog names its magnifications as the program's other texts do.
+        std::vector<std::string> labels;
+        for (const QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        for (const char* t : {"Graph Circle", "Bending Moment", "Shear Force", "Displacements", "Arrow"})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), t), labels.end()) << t;
         d.set_text(1046, std::to_string(old_scale * 50.0f));
         d.press(ui::IDOK);
         return ui::IDOK;
