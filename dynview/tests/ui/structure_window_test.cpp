@@ -23,6 +23,7 @@
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/solid_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
@@ -195,6 +196,67 @@ TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
     EXPECT_TRUE(near(after, a.x, a.y, PLAIN_MEMBER_BLUE)) << a.x << ", " << a.y;
     EXPECT_TRUE(near(screen(v).image(), a.x, a.y, PLAIN_MEMBER_BLUE)) << "repainted";
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A Shift pick names the member whose middle lies nearest to the click
+// among those the window shows: with the perspective cut on, a member
+// outside the cut is passed over for the nearest one inside it.
+TEST_F(StructurePictures, APickFindsOnlyTheMembersTheWindowShows)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    const Program& p = c.program;
+    const std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
+    const int lonely = lonely_member(p, xy);
+    const Mid a = middle(p, xy, lonely);
+    const auto pick_at = [&](Mid at) {
+        script.answer(ui::IDOK);
+        v->on_mouse({ui::MouseEvent::right_down, at.x, at.y, ui::MK_SHIFT, 0});
+        const std::string text = script.messages().back();
+        const std::string head = " Number of Member : ";
+        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+        return std::atoi(text.c_str() + head.size());
+    };
+    EXPECT_EQ(pick_at(a), lonely);
+
+    // The example's members carry no frame-line codes: odd members stand on
+    // line 1 of the first cut direction, even ones on line 2.
+    auto& codes = c.program.store.model.member_code;
+    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = 1 * 100000 + 1 * 1000 + (m % 2 == 1 ? 1 : 2) * 10 + 5;
+    ASSERT_TRUE(c.frame->run_command(ID_PERSPECTIVE_CUT));
+    ASSERT_TRUE(v->solid);
+    ASSERT_EQ(v->solid->cut_on, 1);
+    const std::vector<std::int32_t> cut = v->solid->cut;
+    ASSERT_EQ(cut.size(), std::size_t(p.store.member_count));
+    // A member outside the cut whose middle is on the picture, and the
+    // member inside the cut whose middle (of the projected ends) lies
+    // nearest to that point, clearly nearer than any other.
+    const auto float_middle = [&](int m, float& x, float& y) {
+        const int i = p.store.model.member_nodes.data()[2 * (m - 1)];
+        const int j = p.store.model.member_nodes.data()[2 * (m - 1) + 1];
+        x = 0.5f * (xy[2 * std::size_t(i - 1)] + xy[2 * std::size_t(j - 1)]);
+        y = 0.5f * (xy[2 * std::size_t(i - 1) + 1] + xy[2 * std::size_t(j - 1) + 1]);
+    };
+    int outside = 0, nearest = 0;
+    Mid o;
+    for (int m = 1; m <= p.store.member_count && nearest == 0; ++m) {
+        o = middle(p, xy, m);
+        if (cut[std::size_t(m - 1)] != 0 || o.x < 5 || o.y < 5 || o.x > W - 5 || o.y > H - 5) continue;
+        float best = 1e30f, second = 1e30f;
+        int found = 0;
+        for (int q = 1; q <= p.store.member_count; ++q) {
+            if (cut[std::size_t(q - 1)] == 0) continue;
+            float x = 0, y = 0;
+            float_middle(q, x, y);
+            const float d = std::hypot(x - float(o.x), y - float(o.y));
+            if (d < best) second = best, best = d, found = q;
+            else second = std::min(second, d);
+        }
+        if (found != 0 && best > 2.0f && second - best > 1.0f) outside = m, nearest = found;
+    }
+    ASSERT_NE(nearest, 0) << "no member outside the cut with one clearly nearest inside it";
+    EXPECT_EQ(pick_at(o), nearest) << "probe at the middle of member " << outside;
 }
 
 TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
