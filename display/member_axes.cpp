@@ -60,6 +60,11 @@ void MEMBER_AXIS_ANGLES(const int& m, float& roll, float& elevation, float& azim
     azimuth = a.azimuth;
 }
 
+void MEMBER_ROTATION_MATRIX(const float& a, const float& b, const float& c, float (&matrix)[9])
+{
+    numeric::axes_from_angles(a, b, c, MEMBER_DEGREE, matrix);
+}
+
 void MEMBER_AXIS_ARROWS(const int& i_node, const int& j_node, Mat1<const float> xyz,
                         std::span<float, 30> arrows, const int& member, Mat1<const float> axes,
                         const float& g)

@@ -41,6 +41,17 @@ void MEMBER_AXIS_ANGLES(const int& m, float& roll, float& elevation, float& azim
                         Mat1<const std::int32_t> member_nodes, const int& unused,
                         Mat1<const float> xyz, Vec1<float> lengths);
 
+// The presenters' degree factor, slightly below pi / 180.
+inline constexpr float MEMBER_DEGREE = 0.0174532f;
+
+// MEMBER_ROTATION_MATRIX  The nine values, row by row, of Rz(c) Ry(b) Rx(a):
+// a the roll about the member axis (its principal-axis rotation), b the
+// pitch (minus the elevation of the member axis), c the plan angle from
+// the x axis towards y; degrees, each times MEMBER_DEGREE. Column 1 is the
+// member's local x axis, columns 2 and 3 its local y and z. The solver
+// display model builds every member's axes with MEMBER_AXIS_ANGLES and this.
+void MEMBER_ROTATION_MATRIX(const float& a, const float& b, const float& c, float (&matrix)[9]);
+
 // MEMBER_AXIS_ARROWS  The ten points of the local-axis arrows at the member's
 // midpoint M, with a = 0.7 g and b = 0.3 g: M; M + g x, M + a x +- b z;
 // M + g y, M + a y +- b x; M + g z, M + a z +- b x.

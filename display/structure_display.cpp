@@ -396,8 +396,23 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
     close_struct();
 
     std::vector<float> lengths(roll.size(), 0.0f);
-    MEMBER_AXIS_MATRICES(mc, 0, md.member_axis_matrix, md.node_xyz, md.member_nodes,
-                         Vec1<float>(lengths.data(), lengths.size()), Vec1<const float>(roll.data(), roll.size()));
+    if (st) {
+        // The presenters and the reporter turn each member's angles into its
+        // matrix with their own degree factor, the member's roll in place of
+        // the angle routine's 0.
+        Vec1<float> len(lengths.data(), lengths.size());
+        for (std::int32_t i = 1; i <= mc; ++i) {
+            float roll_angle = 0.0f, pitch = 0.0f, plan = 0.0f;
+            MEMBER_AXIS_ANGLES(i, roll_angle, pitch, plan, md.member_nodes, 0, md.node_xyz, len);
+            roll_angle = roll[at(i) - 1];
+            float T[9];
+            MEMBER_ROTATION_MATRIX(roll_angle, pitch, plan, T);
+            for (std::size_t e = 0; e < 9; ++e) md.member_axis_matrix(e + 1, at(i)) = T[e];
+        }
+    } else {
+        MEMBER_AXIS_MATRICES(mc, 0, md.member_axis_matrix, md.node_xyz, md.member_nodes,
+                             Vec1<float>(lengths.data(), lengths.size()), Vec1<const float>(roll.data(), roll.size()));
+    }
 
     for (std::int32_t i = 1; i <= mc; ++i) {
         const std::size_t k = at(i);

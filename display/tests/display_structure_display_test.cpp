@@ -3,6 +3,7 @@
 // of damaged file does.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -428,6 +429,47 @@ TEST(StaticStructureDisplay, FlexibleLengthsRigidZonesAndCentring)
     EXPECT_EQ(m.node_xyz(3, 1), 50.0f);
     EXPECT_EQ(m.node_support_kind(1), SUPPORT_FIXED);
     EXPECT_EQ(m.node_support_kind(2), SUPPORT_NONE);
+}
+
+// The presenters' and the reporter's member axes: the angles of each member
+// with its own roll, turned into radians by 0.0174532 (slightly below
+// pi / 180, so a quarter turn leaves a cosine of about 8.3e-6 where pi / 180
+// would leave none). The reference is the closed form in double precision.
+TEST(StaticStructureDisplay, MemberAxesTakeTheRollAndThePresentersDegreeFactor)
+{
+    const std::string file = "0\n4 1 4 0 0 2\n1 0 0 0 0\n2 100 0 0 0\n3 0 0 300 0\n4 0 -50 0 0\n"
+                             "1 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n"
+                             "1 1 2 1 0 1 0 0 0 0 0 0 0\n"     // along +x, roll 90
+                             "2 1 3 1 0 1 0 0 0 0 0 0 0\n"     // rising along +z
+                             "3 1 4 1 0 1 0 0 0 0 0 0 0\n"     // along -y, roll 30
+                             "4 1 1 1 0 1 0 0 0 0 0 0 0\n"     // coincident ends
+                             "1 90\n3 30\n";
+    const StaticDisplayModel m = read_static(file, {1, 1, 1});
+    const double deg = double(0.0174532f);
+    const double q = 90.0 * deg, c90 = std::cos(q), s90 = std::sin(q);
+    // Rz(c) Ry(b) Rx(a) row by row for (roll a, pitch b, plan c).
+    auto matrix = [](double a, double b, double c) {
+        const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+        const double cc = std::cos(c), sc = std::sin(c);
+        return std::array<double, 9>{cc * cb, cc * sb * sa - sc * ca, sc * sa + cc * sb * ca,
+                                     sc * cb, sc * sb * sa + cc * ca, sc * sb * ca - cc * sa,
+                                     -sb,     cb * sa,                cb * ca};
+    };
+    struct Row { int member; float length; std::array<double, 9> axes; };
+    const Row rows[] = {
+        {1, 100.0f, {1, 0, 0, 0, c90, -s90, 0, s90, c90}},
+        {2, 300.0f, matrix(0.0, -q, 0.0)},
+        {3, 50.0f, matrix(30.0 * deg, 0.0, -q)},
+        {4, 0.0f, matrix(0.0, q, 0.0)},      // local x (0, 0, -1)
+    };
+    EXPECT_NEAR(rows[1].axes[6], 1.0, 1e-9);   // column 1 of the rising member
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.member);
+        const auto k = static_cast<std::size_t>(r.member);
+        EXPECT_FLOAT_EQ(m.member_length(k), r.length);
+        for (std::size_t e = 0; e < 9; ++e)
+            EXPECT_NEAR(m.member_axis_matrix(e + 1, k), r.axes[e], 3e-7) << "value " << e + 1;
+    }
 }
 
 TEST(StaticStructureDisplay, UnnamedNodesTakePartInTheCentring)

@@ -2,18 +2,25 @@
 #include "dynview/ui/section_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/commands.h"
 #include "presenter/shell/result_files.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
+#include "structure/model/fibre_sections.h"
 #include "structure/output/member_records.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/section_messages.h"
 #include "presenter/shell/section_picking.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/stress_windows.h"
+#include "presenter/frame/print_frame.h"
+#include "presenter/graphs/print_page.h"
+#include "presenter/ui/print_page_frame.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -26,6 +33,33 @@ constexpr const char* NO_STRAIN_WINDOW_PICK_TEXT =
 constexpr const char* NO_SECTION_WINDOW_TEXT = " エラー：断面表示画面が存在しません";
 
 bool is_map_or_arrows(int subkind) { return subkind == SECTION_COLOUR_MAP || subkind == SECTION_ARROWS; }
+
+// The section's own fibre model, read again from the model file by its
+// number: the fibres' places as the file gives them and their stress limits
+// by the section window's material table. A model the file does not hold
+// (or holds with more fibres than the section has) keeps what the start-up
+// tables gave.
+void take_section_model(const dyn::ResultCase& rc, int model, int fibres, SectionContent& c)
+{
+    if (fibres < 1 || c.limits.size() < std::size_t(fibres) || c.fibre_pos.size() < std::size_t(fibres) + 1) return;
+    const std::size_t n = std::size_t(fibres);
+    std::vector<float> positions(2 * n), limits(2 * n);
+    for (std::size_t k = 0; k < n; ++k) {
+        positions[2 * k] = c.fibre_pos[k + 1].h;
+        positions[2 * k + 1] = c.fibre_pos[k + 1].v;
+        limits[2 * k] = c.limits[k][0];
+        limits[2 * k + 1] = c.limits[k][1];
+    }
+    std::vector<std::int32_t> indices(n, 0);
+    std::array<float, 20> header{};
+    int status = 0;
+    dyn::READ_FIBRE_SECTION_MODEL(rc, status, model, header, positions, limits, indices, 0);
+    if (status != 0) return;
+    for (std::size_t k = 0; k < n; ++k) {
+        c.fibre_pos[k + 1] = {positions[2 * k], positions[2 * k + 1]};
+        c.limits[k] = {limits[2 * k], limits[2 * k + 1]};
+    }
+}
 
 }  // namespace
 
@@ -95,12 +129,72 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     print_page(c, info.draw_rect);
 }
 
-void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
+void CSection::print_page(appkit::Canvas& c, const ui::Rect& r)
 {
-    char time[40];
-    std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
-    print_section_page(c, page, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
-                       time, p_.print.colour_printing == 1);
+    if (content.subkind == SECTION_NOTHING) return;
+    const bool colour = p_.print.colour_printing == 1;
+    PrintPageLayout page =
+        DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, {p_.startup.c.title, print_date(), p_.print.comment}, colour);
+    take_print_settings(page, p_.print);
+    const int u = page.lineHeight, d = print_line_step(u);
+    PrintPageTitle(c, page, "Stress and Strain of Member's Section");
+    // Left: the time and the load conditions; right: member, position and
+    // (for a fibre's pictures) the fibre, the values 10 u right of labels.
+    const float time = p_.clock.current_time;
+    const int left = PrintLoadConditions(c, page, print_load_cases(p_), &time);
+    const ui::Font font = print_value_font(u);
+    const int x = page.print_area[0] + int(0.5 * (page.print_area[2] - page.print_area[0]));
+    const int top = page.print_area[1];
+    char text[64];
+    std::snprintf(text, sizeof text, ": %5d", content.member);
+    c.text(x, top + d, "The number of member", font, ui::BLACK, ui::WHITE, false);
+    c.text(x + 10 * u, top + d, text, font, ui::BLACK, ui::WHITE, false);
+    static const char* const POSITIONS[] = {"The position of section  is  i end of member",
+                                            "The position of section  is  j end of member",
+                                            "The position of section  is  center of member "};
+    if (content.position >= 0 && content.position <= 2)
+        c.text(x, top + 2 * d, POSITIONS[content.position], font, ui::BLACK, ui::WHITE, false);
+    int right = 2;
+    if (content.subkind == SECTION_STRESS_HISTORY || content.subkind == SECTION_STRESS_STRAIN) {
+        std::snprintf(text, sizeof text, "The number of fiber  is  %5d", content.fibre);
+        c.text(x, top + 3 * d, text, font, ui::BLACK, ui::WHITE, false);
+        right = 3;
+    }
+    page.print_area[1] += std::max(left, right) * d;
+    const ui::Size client = view_.client_size();
+    FrameRect frame;
+    const float scale = SetPrintFrame(page, page.print_area[2] - page.print_area[0],
+                                      page.print_area[3] - page.print_area[1], client.cx, client.cy, frame);
+    if (is_map_or_arrows(content.subkind) && page.printInColour == 1) {
+        LegendAnchor anchor;
+        DrawPlasticLegend(c, page, 0, anchor);
+    }
+    // The graph frame: the page's background and a thin red outline in
+    // colour, a 5-pixel black outline otherwise.
+    if (page.printInColour == 1) {
+        c.fill(frame.left, frame.top, frame.right, frame.bottom, page.printBackgroundColour);
+        c.pen(ui::RED, 1);
+    } else {
+        c.pen(ui::BLACK, 5);
+    }
+    c.line(frame.left, frame.top, frame.right, frame.top);
+    c.line(frame.right, frame.top, frame.right, frame.bottom);
+    c.line(frame.right, frame.bottom, frame.left, frame.bottom);
+    c.line(frame.left, frame.bottom, frame.left, frame.top);
+    // The picture keeps its own sizes of the page: a 120th of its width.
+    const int unit = std::max(1, (r.right - r.left) / 120);
+    SectionPrintStyle style;
+    style.font.height = 3 * unit;
+    style.font.face = "Times New Roman";
+    style.line_unit = unit;
+    style.graph_line_width = std::max(1, unit / 2);
+    style.member_line_width = std::max(1, unit);
+    style.colour_printing = colour ? 1 : 0;
+    const int step = std::max(0, p_.clock.current_step - 1);
+    // A picture larger than its frame stops at the frame.
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+    content.PrintSection(c, frame, step, time, scale, style);
+    c.clip_none();
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
@@ -137,6 +231,7 @@ int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
     if (c.TakeSectionHistory(p_.store.model, p_.store.fibre.fibre_part_values, p_.store.fibre.fibre_part_limits, model,
                              per_step, steps, p_.store.stored_step_interval) != 0)
         return -1;
+    take_section_model(rc, model, per_step, c);
     content = std::move(c);
     return 0;
 }

@@ -14,11 +14,8 @@
 #include "presenter/shell/structure_readers.h"
 
 namespace dynview {
-namespace {
 
-// The load conditions through the solver's case table, as the graph pages
-// read them; none when the table cannot be had.
-LoadCaseSummary load_cases(const Program& p)
+LoadCaseSummary print_load_cases(const Program& p)
 {
     LoadCaseSummary loads;
     int status = 0;
@@ -26,6 +23,8 @@ LoadCaseSummary load_cases(const Program& p)
     if (load_solver_case_table(p.startup.c)) GET_LOAD_CASES(loads, status, message);
     return loads;
 }
+
+namespace {
 
 StressChartDrawing drawing_of(const MemberChain& chain, int loaded_steps, int step)
 {
@@ -85,7 +84,7 @@ void StressChartContent::print_page(appkit::Canvas& c, const ui::Rect& r)
     c.text(page.titlePosition[0], page.titlePosition[1], "Nondimensional Stress and plastic function of Member",
            print_text_font(u), ui::BLACK, ui::WHITE, false);
     const float time = p_.clock.current_time;
-    const int left = PrintLoadConditions(c, page, load_cases(p_), &time);
+    const int left = PrintLoadConditions(c, page, print_load_cases(p_), &time);
     // The page counts the members of the chart it prints: the memory the
     // chain came from may have been emptied by taking it.
     const int x = page.print_area[0] + static_cast<int>(0.5f * static_cast<float>(page.print_area[2] - page.print_area[0]));

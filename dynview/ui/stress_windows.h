@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dynview/ui/program.h"
+#include "presenter/frame/load_cases.h"
 #include "presenter/frame/print_frame.h"
 #include "presenter/graphs/wave_graph.h"
 #include "presenter/shell/pick_memory.h"
@@ -18,6 +19,10 @@
 namespace dynview {
 
 class CDynviewView;
+
+// The load conditions of the printed pages through the solver's case
+// table, as the graph pages read them; none when the table cannot be had.
+LoadCaseSummary print_load_cases(const Program& p);
 
 // The stress history of one member position in a graph window: the blue
 // picture with its caption, the marker of the clock's time, the paper form.

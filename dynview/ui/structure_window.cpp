@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <span>
+#include <vector>
 
 #include "appkit/logic/structure_mouse.h"
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/commands.h"
+#include "presenter/frame/projection.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/result_files.h"
 #include "presenter/shell/startup_load.h"
@@ -240,13 +243,34 @@ void StructureWindow::step_frame(int subkind)
 void StructureWindow::pick(int x, int y, int& member, int& node)
 {
     const ui::Size sz = view_window_.client_size();
-    const appkit::DisplaySnapshot none;
-    const appkit::WindowMagnifications magnifications;
-    const appkit::StructureScene scene{p_.store.model, view_, sz.cx, sz.cy, none, settings_, magnifications,
-                                       {1.0f, 1.0f, 1.0f}, {}};
-    const appkit::StructurePick picked = appkit::pick_structure(scene, x, y);
-    member = picked.member;
-    node = picked.node;
+    const auto& model = p_.store.model;
+    const int n = std::min<int>(model.node_count, int(model.node_xyz.cols()));
+    const int members = std::min<int>(model.member_count, int(model.member_nodes.cols()));
+    member = 1;
+    node = 0;
+    if (n < 1 || members < 1 || model.node_xyz.rows() != 3) return;
+    std::vector<float> work(2 * std::size_t(n));
+    const std::span<const float> X(model.node_xyz.data(), 3 * std::size_t(n));
+    const std::span<const std::int32_t> ends(model.member_nodes.data(), 2 * std::size_t(members));
+    std::vector<std::int32_t> groups(std::size_t(members), 0);
+    for (int m = 1; m <= members && std::size_t(m) <= model.member_group.size(); ++m)
+        groups[std::size_t(m - 1)] = model.member_group(std::size_t(m));
+    // Only what the window draws can be picked: the groups its filter
+    // shows and the members inside its perspective cut.
+    const std::span<const std::int32_t> cut = shown_cut();
+    PICK_NEAREST_MEMBER(X, n, view_.transform, work, FrameRect{0, sz.cx, 0, sz.cy}, ends, members,
+                        {float(x), float(y)}, member, node, view_.origin, settings_.group_visible, groups,
+                        settings_.group_display != 0 ? 1 : 0, cut.empty() ? 0 : 1, cut);
+    if (member != 0) return;
+    // Nothing near enough: member 1 and its end nearer to the click, as
+    // the window has always answered.
+    member = 1;
+    const auto dist = [&](std::int32_t k) {
+        if (k < 1 || k > n) return 1e30f;
+        const float dx = float(x) - work[2 * std::size_t(k - 1)], dy = float(y) - work[2 * std::size_t(k - 1) + 1];
+        return dx * dx + dy * dy;
+    };
+    node = dist(ends[0]) <= dist(ends[1]) ? ends[0] : ends[1];
 }
 
 void StructureWindow::draw_marks(int member, int node, int node_flag)

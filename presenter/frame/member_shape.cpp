@@ -2,6 +2,7 @@
 #include "presenter/frame/member_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "display/member_axes.h"
@@ -84,11 +85,11 @@ void deflected(int s, const MemberCurveInput& in, const ViewTransform& T, std::s
     float cx = 0, cy = 0;
     frame_centre(frame, cx, cy);
     const std::size_t count = std::min(static_cast<std::size_t>(n - 1), out.size() / 2);
-    for (std::size_t k = 0; k < count; ++k) {
-        float x = 0, d[3];
-        deflection_at(tables, static_cast<int>(k + 1), E, L, x, d);
-        project_station(T, Xi, R, x, d, m, origin, direction, cx, cy, p, &out[2 * k]);
-    }
+    std::array<float, 97> positions{};
+    std::array<float, 3 * 97> points{};
+    MEMBER_DEFLECTED_SHAPE(positions, points, n, tables, E, L);
+    for (std::size_t k = 0; k < count; ++k)
+        project_station(T, Xi, R, positions[k], &points[3 * k], m, origin, direction, cx, cy, p, &out[2 * k]);
 }
 
 void segment(int layout, int section, int s, const MemberCurveInput& in, const ViewTransform& T, float& xa,
@@ -102,11 +103,12 @@ void segment(int layout, int section, int s, const MemberCurveInput& in, const V
     SEGMENT_STATION_SHAPES(section, layout, n, 0, tables);
     float cx = 0, cy = 0;
     frame_centre(frame, cx, cy);
-    float x = 0, d[3], a[2], b[2];
-    deflection_at(tables, n + 1, E, L, x, d);
-    project_station(T, Xi, R, x, d, m, origin, direction, cx, cy, p, a);
-    deflection_at(tables, n + 2, E, L, x, d);
-    project_station(T, Xi, R, x, d, m, origin, direction, cx, cy, p, b);
+    std::array<float, 2> x{};
+    std::array<float, 6> d{};
+    MEMBER_SEGMENT_DEFLECTION(x, d, n, tables, E, L);
+    float a[2], b[2];
+    project_station(T, Xi, R, x[0], &d[0], m, origin, direction, cx, cy, p, a);
+    project_station(T, Xi, R, x[1], &d[3], m, origin, direction, cx, cy, p, b);
     xa = a[0], ya = a[1], xb = b[0], yb = b[1];
 }
 

@@ -1064,8 +1064,25 @@ std::vector<WindowPoint> SectionContent::fibre_window_points() const
 
 int SectionContent::PickFibre(int x, int y) const
 {
-    const std::vector<WindowPoint> points = fibre_window_points();
-    return nearest_fibre(points, float(x), float(y));
+    const int n = is_spring != 0 ? spring_count : fibre_count;
+    std::vector<float> points;
+    for (int i = 1; i <= n && std::size_t(i) < fibre_pos.size(); ++i) {
+        points.push_back(fibre_pos[std::size_t(i)].h);
+        points.push_back(fibre_pos[std::size_t(i)].v);
+    }
+    const int count = int(points.size() / 2);
+    int index = 1;
+    std::array<int, 2> at{};
+    if (subkind == SECTION_COLOUR_MAP) {
+        PICK_NEAREST_POINT_2D(points, count, origin_x, origin_y, picture_scale, {float(x), float(y)}, index, at);
+    } else {
+        // The 3-D picture stands moved by its drag offset: the click is
+        // taken back by it into the projection's own window.
+        const FrameRect frame{left, right, top, bottom};
+        PICK_NEAREST_SECTION_POINT(points, count, view_transform, frame,
+                                   {float(x - offset.x), float(y - offset.y)}, slice_depth, index, at);
+    }
+    return index;
 }
 
 }  // namespace dynview

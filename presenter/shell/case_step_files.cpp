@@ -62,7 +62,9 @@ public:
         LOAD_GROUND_WAVES(s_.c.files, st.wave_use, values, waves, status);
         if (status != 0) return 1;
         const int n = st.node_count;
-        ABSOLUTE_DISPLACEMENT_HISTORY(st.node_displacement, st.node_absolute_displacement, st.time_step, n,
+        // The displacement steps are the stored ones, an output interval
+        // of analysis steps apart: the ground moves that far between two.
+        ABSOLUTE_DISPLACEMENT_HISTORY(st.node_displacement, st.node_absolute_displacement, st.stored_step_interval, n,
                                       st.loaded_step_count, st.first_step_stored_steps, st.wave_max_acceleration,
                                       waves, st.low_cut, st.incidence_angle);
         return 0;

@@ -58,7 +58,8 @@ void LOAD_GROUND_WAVES(const dyn::disp::DisplayCase& c, const std::array<int, 3>
 
 // ABSOLUTE_DISPLACEMENT_HISTORY  absolute = relative plus the ground
 // displacement, both [steps][nodes][3] from index 0.
-// time_step        in  analysis time step [s].
+// time_step        in  time between two of the steps [s] (the stored steps'
+//                      interval for the result files' steps).
 // first_step       in  the first step the ground moves in; steps before it
 //                      are copied unchanged.
 // max_acc          in  per direction, the factor of its normalised wave.

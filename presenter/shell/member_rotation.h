@@ -1,19 +1,15 @@
 // presenter/shell/member_rotation.h, namespace dynview
 // One member's rotation matrix from its three angles, for the drawings that
-// turn a member-local quantity into the model (the display model's member
-// axes hold the same nine values for every member, display/member_axes.h).
+// turn a member-local quantity into the model. The display model's reader
+// builds every member's axes with the same routine (display/member_axes.h),
+// which owns it.
 #pragma once
+
+#include "display/member_axes.h"
 
 namespace dynview {
 
-// The presenter's degree factor, slightly below pi / 180.
-inline constexpr float MEMBER_DEGREE = 0.0174532f;
-
-// MEMBER_ROTATION_MATRIX  The nine values, row by row, of Rz(c) Ry(b) Rx(a):
-// a the roll about the member axis (its principal-axis rotation), b the
-// pitch (minus the elevation of the member axis), c the plan angle from
-// the x axis towards y; degrees, each times MEMBER_DEGREE. Column 1 is the
-// member's local x axis, columns 2 and 3 its local y and z.
-void MEMBER_ROTATION_MATRIX(const float& a, const float& b, const float& c, float (&matrix)[9]);
+using dyn::disp::MEMBER_DEGREE;
+using dyn::disp::MEMBER_ROTATION_MATRIX;
 
 }  // namespace dynview

@@ -90,16 +90,16 @@ void MagnificationDialog::build(bool animation_speed)
 void MagnificationDialog::build_values(const char* mode_label)
 {
     edit(ids_.arrow, ui::pick("矢印", "Arrow"), 8);
-    edit(ids_.moment, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
-    edit(ids_.shear, ui::pick("せん断力", "Shear force"), 8);
+    edit(ids_.moment, ui::pick("ﾓｰﾒﾝﾄ", "Bending Moment"), 8);
+    edit(ids_.shear, ui::pick("せん断力", "Shear Force"), 8);
     next_row();
     edit(1049, ui::pick("加速度", "Acceleration"), 8);
     edit(1045, ui::pick("速度", "Velocity"), 8);
-    edit(1046, ui::pick("変位", "Displacement"), 8);
+    edit(1046, ui::pick("変位", "Displacements"), 8);
     next_row();
     label(mode_label, IDC_MODE_LABEL);
     edit(1047, {}, 8);
-    edit(1050, ui::pick("ｸﾞﾗﾌの円", "Circle of graph"), 8);
+    edit(1050, ui::pick("ｸﾞﾗﾌの円", "Graph Circle"), 8);
     next_row();
     edit(ids_.strain, ui::pick("歪", "Strain"), 8);
     edit(ids_.stress, ui::pick("応力", "Stress"), 8);

@@ -20,7 +20,7 @@ Cprop_win::Cprop_win() : ui::Dialog(144, pick("形状ﾌﾟﾛﾊﾟﾃｨ", "Pr
     radio(IDC_OPTION_BOUNDARIES, none, true);
     radio(2041, pick("表示", "Boundary positions"));
     end_group();
-    begin_group(pick("部材の主軸", "Member axes"));
+    begin_group(pick("部材の主軸", "Coordinate directions of members"));
     radio(IDC_OPTION_MEMBER_AXES, none, true);
     radio(2058, pick("表示", "Member directions"));
     next_row();

@@ -36,6 +36,8 @@ TEST(DynviewResources, Menus128And129HoldEveryLineInItsPlace)
     EXPECT_TRUE(std::equal(WINDOW_POPUP_HEAD_TEXT.begin(), WINDOW_POPUP_HEAD_TEXT.end(), popup.begin()));
     EXPECT_EQ(popup[2], "32776 Structure Window | Structure Window");
     EXPECT_EQ(popup.back(), "end");
+    // Output of Graph is the print preview of the window.
+    EXPECT_NE(std::find(popup.begin(), popup.end(), "57609 Output of Graph | Output of Graph"), popup.end());
 }
 
 // The command numbers of a menu as the current language shows it, in order.

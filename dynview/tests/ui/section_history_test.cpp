@@ -191,3 +191,73 @@ TEST_F(SectionHistory, RefusedSectionStressesLeaveTheFibreHistoryTheWindowShows)
     EXPECT_EQ(s.fibre, fibre);
     EXPECT_EQ(s.position, position);
 }
+
+namespace {
+
+// A fibre model file of models 1 ... 13 in file order, model k of one code-1
+// fibre below 11, of k - 9 fibres from 11 on; the four fibres of model 13
+// carry the material codes whose stress limits the section window takes
+// from their own parameters.
+void write_fibre_models(const fs::path& file)
+{
+    std::string text = "13\n";
+    const std::string head = " 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    for (int k = 1; k <= 12; ++k) {
+        const int fibres = k < 11 ? 1 : k - 9;
+        text += std::to_string(k) + " " + std::to_string(fibres) + head;
+        for (int j = 1; j <= fibres; ++j) text += std::to_string(j) + " 1 1.0 0.0 0.0 20500 205 23.5 7900 0 0\n";
+    }
+    text += "13 4" + head;
+    text += "1 22 1.0 1.0 2.0 11 12 -13 14 -15 16\n";      // x10
+    text += "2 35 1.0 3.0 4.0 11 12 -13 14 -15 16\n";      // x8 and x11
+    text += "3 25 1.0 5.0 6.0 11 12 -13 14 -15 16\n";      // x9
+    text += "4 3 1.0 7.0 8.0 11 12 0 14 -15 16\n"          // x8 of 0 gives 1; extra 4
+            "0.1 0.2 0.3 -0.4 0.5\n";
+    testkit::write_file(file, text);
+}
+
+}  // namespace
+
+// The section stresses colour each fibre between the limits its material
+// gives, read from the section's own model in the model file when the
+// window loads: code 22 by its tenth parameter, 35 by its eighth and
+// eleventh, 25 by its ninth, 3 with no eighth by 1 and its extra line.
+TEST(SectionHistoryModel, SectionStressesTakeTheirFibresLimitsFromTheSectionsModel)
+{
+    const fs::path dir = case_copy("section-model");
+    let_results_be_read(dir / "frame3.ctl", {"||stbm_d||", "||fiberm||"});
+    write_fibre_models(dir / "fiberm.dat");
+    CaseProgram cp(dir);
+    const int steps = cp.program.store.stored_step_count;
+    ASSERT_GT(steps, 1);
+    ASSERT_EQ(write_member_stresses(dir / "stbm_d.dat", steps)[1], 5);
+    CDynviewView* v = open_new_window(cp.program);
+    v->resize(400, 300);
+    cp.frame->activate(v);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1239);   // member 3
+        d.press(1238);   // its centre: model 13
+        d.press(1248);   // the section's stresses
+        d.set_text(1251, "1");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(cp.frame->run_command(ID_STRESS_OF_SECTIONS));
+    ASSERT_EQ(v->kind(), KIND_SECTION);
+    ASSERT_NE(section_of(*v), nullptr);
+    const SectionContent& s = section_of(*v)->content;
+    ASSERT_EQ(s.fibre_count, 4);
+    ASSERT_GE(s.limits.size(), 4u);
+    ASSERT_GE(s.fibre_pos.size(), 5u);
+    struct Row { float positive, negative, y, z; };
+    const Row rows[] = {{15, 15, 1, 2}, {13, 16, 3, 4}, {14, 14, 5, 6}, {1, 0.4f, 7, 8}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_FLOAT_EQ(s.limits[k][0], rows[k].positive);
+        EXPECT_FLOAT_EQ(s.limits[k][1], rows[k].negative);
+        EXPECT_FLOAT_EQ(s.fibre_pos[k + 1].h, rows[k].y);
+        EXPECT_FLOAT_EQ(s.fibre_pos[k + 1].v, rows[k].z);
+    }
+}

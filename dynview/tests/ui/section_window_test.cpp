@@ -389,6 +389,29 @@ TEST_F(SectionWindows, PrintedColourMapIsColouredAndEmptyWindowsPrintNothing)
     EXPECT_GT(cells, 0);   // the cells of the fixture's section
     EXPECT_EQ(cells_outside, 0);
     EXPECT_EQ(c.items.back().kind, appkit::test::Drawn::unclip);
+
+    // The page's head: the title, the time on the left, the member and its
+    // section's position on the right with the value 10 line units to the
+    // right of its label; the picture's frame a 5-pixel black outline.
+    const auto text_at = [&](const std::string& t) -> const appkit::test::Drawn* {
+        for (const auto& d : c.items)
+            if (d.kind == appkit::test::Drawn::label && d.text == t) return &d;
+        return nullptr;
+    };
+    ASSERT_NE(text_at("Stress and Strain of Member's Section"), nullptr);
+    ASSERT_NE(text_at("Time"), nullptr);
+    EXPECT_NE(text_at(":    1.000 sec."), nullptr);
+    const auto* member = text_at("The number of member");
+    const auto* number = text_at(":     4");
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->y1, member->y1);
+    const int W = (4680 - 360), u = W / 58;   // the page's line unit on a 4800 x 6800 page
+    EXPECT_EQ(number->x1 - member->x1, 10 * u);
+    EXPECT_NE(text_at("The position of section  is  i end of member"), nullptr);
+    EXPECT_EQ(sides[span.first - 5].width, 5);
+    EXPECT_EQ(sides[span.first - 5].colour, ui::BLACK);
+    EXPECT_GT(frame_rect.y1, member->y1);   // the picture below the head
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
@@ -51,6 +52,30 @@ TEST(ModeDecompositionDialogs, SlotsPairModeNumbersWithTheirOptions)
     EXPECT_EQ(choose.options[0], 1);
     EXPECT_EQ(choose.options[1], 2);
     EXPECT_EQ(choose.options[2], 0);
+}
+
+// The English dialog 156 names each slot's first choice "Unused"; the
+// Japanese one keeps its own words.
+TEST(ModeDecompositionDialogs, EachSlotsFirstChoiceReadsUnusedInEnglish)
+{
+    const ui::Language before = ui::language();
+    for (const auto& [language, unused] : {std::pair{ui::Language::english, "Unused"},
+                                           std::pair{ui::Language::japanese, "不使用"}}) {
+        ui::set_language(language);
+        CDIG_demode choose;
+        ui::ScriptedAsker script;
+        script.answer_dialog([unused = std::string(unused)](ui::Dialog& d) {
+            for (int k : {1, 2, 20}) {
+                EXPECT_EQ(d.text(decomposition_option_control(k)), unused) << k;
+                EXPECT_EQ(d.text(decomposition_option_control(k) + 1), "+");
+                EXPECT_EQ(d.text(decomposition_option_control(k) + 2), "-");
+            }
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        EXPECT_EQ(choose.do_modal(), ui::IDCANCEL);
+    }
+    ui::set_language(before);
 }
 
 TEST(ModeDecompositionDialogs, AShownModeAboveTenThousandKeepsTheDialogOpen)

@@ -6,12 +6,15 @@
 // Cancel leave.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "presenter/frame/pictures.h"
@@ -21,6 +24,7 @@
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -138,6 +142,31 @@ TEST_F(OptionWindow, StaticLoadIsReadOnceFromTheCasesFileAndDrawnAsArrows)
     EXPECT_EQ(v->structure().pictures().option.static_load, 1);
     EXPECT_EQ(v->structure().pictures().option.boundaries, 1);
     for (const auto& s : script.shown()) EXPECT_NE(s.kind, ui::ScriptedAsker::Kind::message) << s.text;
+}
+
+// Dialog 144's member axes choice stands in its group "Coordinate
+// directions of members"; choosing "Member directions" draws each member's
+// axis symbol, its x arrow in the red pen.
+TEST_F(OptionWindow, MemberDirectionsStandInTheirGroupAndDrawTheAxisSymbols)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = option_window();
+    EXPECT_EQ(count_of(screen(v), ui::RED), 0);
+    script.answer_dialog([](ui::Dialog& d) {
+        std::string group;
+        for (QWidget* w = d.control(2058); w; w = w->parentWidget())
+            if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                group = ui::from_q(g->title()).value_or("");
+                break;
+            }
+        EXPECT_EQ(group, "Coordinate directions of members");
+        EXPECT_EQ(d.text(2058), "Member directions");
+        d.press(2058);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_GT(count_of(screen(v), ui::RED), 10);
 }
 
 TEST_F(OptionWindow, MissingLoadFileIsToldAndNothingIsKept)

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include "display/projection.h"
 #include "dynview/tests/ui/example_results.h"
@@ -20,10 +23,14 @@
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/solid_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "numeric/spectral/spectral.h"
 #include "presenter/frame/pictures.h"
+#include "presenter/shell/ground_motion.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
 
@@ -167,6 +174,11 @@ TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
     const QImage before = v->backing().copy();
     const float old_scale = p.store.display_factors_1[2] > 0 ? p.store.display_factors_1[2] : 1.0f;
     script.answer_dialog([old_scale](ui::Dialog& d) {
+        // The dialog names its magnifications as the program's other texts do.
+        std::vector<std::string> labels;
+        for (const QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        for (const char* t : {"Graph Circle", "Bending Moment", "Shear Force", "Displacements", "Arrow"})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), t), labels.end()) << t;
         d.set_text(1046, std::to_string(old_scale * 50.0f));
         d.press(ui::IDOK);
         return ui::IDOK;
@@ -184,6 +196,67 @@ TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
     EXPECT_TRUE(near(after, a.x, a.y, PLAIN_MEMBER_BLUE)) << a.x << ", " << a.y;
     EXPECT_TRUE(near(screen(v).image(), a.x, a.y, PLAIN_MEMBER_BLUE)) << "repainted";
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A Shift pick names the member whose middle lies nearest to the click
+// among those the window shows: with the perspective cut on, a member
+// outside the cut is passed over for the nearest one inside it.
+TEST_F(StructurePictures, APickFindsOnlyTheMembersTheWindowShows)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    const Program& p = c.program;
+    const std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
+    const int lonely = lonely_member(p, xy);
+    const Mid a = middle(p, xy, lonely);
+    const auto pick_at = [&](Mid at) {
+        script.answer(ui::IDOK);
+        v->on_mouse({ui::MouseEvent::right_down, at.x, at.y, ui::MK_SHIFT, 0});
+        const std::string text = script.messages().back();
+        const std::string head = " Number of Member : ";
+        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+        return std::atoi(text.c_str() + head.size());
+    };
+    EXPECT_EQ(pick_at(a), lonely);
+
+    // The example's members carry no frame-line codes: odd members stand on
+    // line 1 of the first cut direction, even ones on line 2.
+    auto& codes = c.program.store.model.member_code;
+    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = 1 * 100000 + 1 * 1000 + (m % 2 == 1 ? 1 : 2) * 10 + 5;
+    ASSERT_TRUE(c.frame->run_command(ID_PERSPECTIVE_CUT));
+    ASSERT_TRUE(v->solid);
+    ASSERT_EQ(v->solid->cut_on, 1);
+    const std::vector<std::int32_t> cut = v->solid->cut;
+    ASSERT_EQ(cut.size(), std::size_t(p.store.member_count));
+    // A member outside the cut whose middle is on the picture, and the
+    // member inside the cut whose middle (of the projected ends) lies
+    // nearest to that point, clearly nearer than any other.
+    const auto float_middle = [&](int m, float& x, float& y) {
+        const int i = p.store.model.member_nodes.data()[2 * (m - 1)];
+        const int j = p.store.model.member_nodes.data()[2 * (m - 1) + 1];
+        x = 0.5f * (xy[2 * std::size_t(i - 1)] + xy[2 * std::size_t(j - 1)]);
+        y = 0.5f * (xy[2 * std::size_t(i - 1) + 1] + xy[2 * std::size_t(j - 1) + 1]);
+    };
+    int outside = 0, nearest = 0;
+    Mid o;
+    for (int m = 1; m <= p.store.member_count && nearest == 0; ++m) {
+        o = middle(p, xy, m);
+        if (cut[std::size_t(m - 1)] != 0 || o.x < 5 || o.y < 5 || o.x > W - 5 || o.y > H - 5) continue;
+        float best = 1e30f, second = 1e30f;
+        int found = 0;
+        for (int q = 1; q <= p.store.member_count; ++q) {
+            if (cut[std::size_t(q - 1)] == 0) continue;
+            float x = 0, y = 0;
+            float_middle(q, x, y);
+            const float d = std::hypot(x - float(o.x), y - float(o.y));
+            if (d < best) second = best, best = d, found = q;
+            else second = std::min(second, d);
+        }
+        if (found != 0 && best > 2.0f && second - best > 1.0f) outside = m, nearest = found;
+    }
+    ASSERT_NE(nearest, 0) << "no member outside the cut with one clearly nearest inside it";
+    EXPECT_EQ(pick_at(o), nearest) << "probe at the middle of member " << outside;
 }
 
 TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
@@ -698,3 +771,79 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
 }
 
 }  // namespace
+
+// The absolute displacements (dialog 135's "絶対変位") add the ground's
+// displacement to the relative ones at each stored step's own time: the
+// stored steps of the example lie an output interval (10 analysis steps of
+// 0.01 s) apart, and the ground moves from the first stored step of the
+// second stage on. The ground displacement of the normalised X wave is its
+// own routine's (tested against closed forms); what is checked here is the
+// time each stored step takes it at.
+TEST_F(StructurePictures, AbsoluteDisplacementsAddTheGroundAtEachStoredStepsTime)
+{
+    const ui::Language before = ui::language();
+    struct Restore {
+        ui::Language l;
+        ~Restore() { ui::set_language(l); }
+    } restore{before};
+    ui::set_language(ui::Language::japanese);
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    (void)v;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_RESPONSE + 4);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    const DynResultStore& s = c.program.store;
+    ASSERT_TRUE(s.absolute_displacement_allocated);
+    const float interval = s.stored_step_interval;
+    ASSERT_GT(interval, 1.5f * s.time_step) << "the example stores every step: no interval to tell apart";
+    const int first = s.first_step_stored_steps, steps = s.loaded_step_count, nodes = s.node_count;
+    ASSERT_GT(steps, first + 5);
+
+    // The X wave as the file gives it, scaled to a peak of 1.
+    std::ifstream in(example_results() / "groundx.wav");
+    std::string title;
+    std::getline(in, title);
+    int n = 0;
+    float dt = 0.0f;
+    in >> n >> dt;
+    std::vector<float> wave(static_cast<std::size_t>(n));
+    float peak = 0.0f;
+    for (float& a : wave) {
+        in >> a;
+        peak = std::max(peak, std::fabs(a));
+    }
+    ASSERT_GT(peak, 0.0f);
+    for (float& a : wave) a /= peak;
+    int L = 0;
+    num::FFT_LENGTH(n, L);
+    std::vector<float> ground(static_cast<std::size_t>(L), 0.0f);
+    GROUND_DISPLACEMENT(dt, n, L, wave, ground, s.low_cut);
+    const auto ground_at = [&](double t) {
+        const int m = int(t / dt);
+        if (m < 1) return double(ground[0]) * t / dt;
+        if (m >= L) return double(ground[std::size_t(L - 1)]);
+        const double u0 = ground[std::size_t(m - 1)], u1 = ground[std::size_t(m)];
+        return u0 + (u1 - u0) * (t - m * double(dt)) / dt;
+    };
+    const float acceleration = s.wave_max_acceleration[0];
+    double largest = 0.0;
+    for (int k = 0; k < steps; ++k) {
+        SCOPED_TRACE(testing::Message() << "stored step " << k);
+        const double t = double(k - first + 1) * interval;
+        const double g = k < first ? 0.0 : ground_at(t) * acceleration;
+        largest = std::max(largest, std::fabs(g));
+        for (int node : {1, nodes}) {
+            const std::size_t i = (std::size_t(k) * std::size_t(nodes) + std::size_t(node - 1)) * 3;
+            const double scale = 1e-4 * (std::fabs(g) + std::fabs(s.node_displacement[i])) + 1e-5;
+            EXPECT_NEAR(s.node_absolute_displacement[i] - s.node_displacement[i], g, scale);
+            EXPECT_EQ(s.node_absolute_displacement[i + 1], s.node_displacement[i + 1]);   // no Y wave
+            EXPECT_EQ(s.node_absolute_displacement[i + 2], s.node_displacement[i + 2]);   // no up-down wave
+        }
+    }
+    EXPECT_GT(largest, 0.1);   // the ground does move in the stored steps
+}

@@ -42,13 +42,13 @@ CDIG_demodx::CDIG_demodx() : ui::Dialog(157, japanese() ? "ﾓｰﾄﾞ分解ﾃ
 
 CDIG_demode::CDIG_demode() : ui::Dialog(156, japanese() ? "ﾓｰﾄﾞ分解" : "Mode Decomposition of Deformations")
 {
-    check(IDC_PRACTICAL_DISPLACEMENT, "ｽﾍﾟｰｽﾌﾚｰﾑの変形を使用");
+    check(IDC_PRACTICAL_DISPLACEMENT, japanese() ? "ｽﾍﾟｰｽﾌﾚｰﾑの変形を使用" : "Add the actual displacement");
     next_row();
-    begin_group("モード選択");
+    begin_group(japanese() ? "モード選択" : "Modes");
     for (int k = 1; k <= DECOMPOSITION_DIALOG_SLOTS; ++k) {
         edit(decomposition_mode_control(k), slot_label(k), 6, true);
         const int first = decomposition_option_control(k);
-        radio(first, "不使用", true);
+        radio(first, japanese() ? "不使用" : "Unused", true);
         radio(first + 1, "+");
         radio(first + 2, "-");
         if (k % 2 == 0) next_row();

@@ -111,3 +111,50 @@ TEST(FrameMemberValues, AxisSymbolOfAnIdentityMember)
 }
 
 }  // namespace
+
+// The solid display's hinge zones: stretch k of the layout's table laid on
+// the clear span between the rigid zones, on the displaced chord
+// (straight) or as the two stations of the deflected curve (curved).
+TEST(FrameMemberValues, SegmentEndsAndStationShapesLieOnTheClearSpan)
+{
+    struct Row { int k, L; float ri, rj; double t0, t1; };
+    const Row rows[] = {
+        {0, 1, 0.1f, 0.2f, 0.10, 0.15},     // straight: (0.1, 0.15)
+        {1, 3, 0.0f, 0.0f, 0.475, 0.525},
+        {3, 2, 0.05f, 0.05f, 0.95, 1.0},
+        {4, 4, 0.0f, 0.1f, 0.92, 1.0},
+    };
+    const dynview::Point3 Xi{0, 0, 0}, Xj{100, 0, 50}, ui{0, 0, 0}, uj{0, 10, 0};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "layout " << r.L << " stretch " << r.k);
+        dynview::Point3 start{}, end{};
+        dynview::MEMBER_SEGMENT_ENDS(r.k, r.L, ui, uj, 2.0f, Xi, Xj, start, end, r.ri, r.rj);
+        const double clear = 1.0 - r.ri - r.rj;
+        const double x0 = r.ri + r.t0 * clear, x1 = r.ri + r.t1 * clear;
+        // A = (0, 0, 0), B = (100, 20, 50) with the j end moved 2 x 10 in y.
+        EXPECT_NEAR(start[0], 100.0 * x0, 1e-4);
+        EXPECT_NEAR(start[1], 20.0 * x0, 1e-4);
+        EXPECT_NEAR(start[2], 50.0 * x0, 1e-4);
+        EXPECT_NEAR(end[0], 100.0 * x1, 1e-4);
+        EXPECT_NEAR(end[1], 20.0 * x1, 1e-4);
+    }
+    // Curved: the stations nearer the ends, (0.9, 0.95) of layout 1 and
+    // (0.05, 0.1) of layout 3, written after the table's ten places.
+    struct Curve { int k, L; float ri, rj; double t0, t1; };
+    const Curve curves[] = {{1, 1, 0.1f, 0.2f, 0.9, 0.95}, {0, 3, 0.0f, 0.0f, 0.05, 0.1}, {2, 4, 0.0f, 0.0f, 0.45, 0.55}};
+    for (const Curve& c : curves) {
+        SCOPED_TRACE(testing::Message() << "curved layout " << c.L << " stretch " << c.k);
+        dynview::StationTables t;
+        dynview::MEMBER_STATION_SHAPE(c.k, c.L, 10, 0, c.ri, c.rj, t);
+        const double clear = 1.0 - c.ri - c.rj;
+        const double xi[2] = {c.ri + c.t0 * clear, c.ri + c.t1 * clear};
+        for (int p = 0; p < 2; ++p) {
+            const double x = xi[p];
+            EXPECT_NEAR(t.at(1, 11 + p), 1.0 - x, 1e-6);
+            EXPECT_NEAR(t.at(2, 11 + p), x, 1e-6);
+            EXPECT_NEAR(t.at(3, 11 + p), 1.0 - 3.0 * x * x + 2.0 * x * x * x, 1e-6);
+            EXPECT_NEAR(t.at(6, 11 + p), x * x * x - x * x, 1e-6);
+        }
+        EXPECT_EQ(t.at(2, 10), 0.0f);   // the table's own places stay
+    }
+}

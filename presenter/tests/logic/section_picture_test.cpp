@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "presenter/section/section_content.h"
 #include "presenter/section/section_picture.h"
 
 using namespace dynview;
@@ -47,10 +48,35 @@ TEST(FibrePicking, NearestAndMarkers)
     for (const SectionPoint& p : fibres) at.push_back(section_window_point(p, 10.0f, 100.0f, 200.0f));
     EXPECT_EQ(at[1].x, 110);
     EXPECT_EQ(at[1].y, 190);
-    EXPECT_EQ(nearest_fibre(at, 108.0f, 191.0f), 2);
-    EXPECT_EQ(nearest_fibre(at, 95.0f, 190.0f), 1);   // fibres 1 and 3 tie at 125: the first wins
-    EXPECT_EQ(nearest_fibre(at, 2000.0f, 2000.0f), 1);
-    EXPECT_EQ(nearest_fibre({}, 0.0f, 0.0f), 1);
+    // The window's pick, on the colour map drawn at scale 10 from (100, 200).
+    SectionContent flat;
+    flat.subkind = SECTION_COLOUR_MAP;
+    flat.fibre_count = 3;
+    flat.fibre_pos = {{}, fibres[0], fibres[1], fibres[2]};
+    flat.picture_scale = 10.0f;
+    flat.origin_x = 100;
+    flat.origin_y = 200;
+    EXPECT_EQ(flat.PickFibre(108, 191), 2);
+    EXPECT_EQ(flat.PickFibre(95, 190), 1);   // fibres 1 and 3 tie at 125: the first wins
+    EXPECT_EQ(flat.PickFibre(92, 182), 3);
+    EXPECT_EQ(flat.PickFibre(2000, 2000), 1);
+    flat.fibre_count = 0;
+    EXPECT_EQ(flat.PickFibre(108, 191), 1);
+    // In perspective (the frame's centre at (50, 40))
+    // after a drag of (30, -20): a click on a fibre where it is drawn picks it.
+    SectionContent prism = flat;
+    prism.subkind = SECTION_ARROWS;
+    prism.fibre_count = 3;
+    prism.view_transform = {{{0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}}};
+    prism.left = 0;
+    prism.right = 100;
+    prism.top = 0;
+    prism.bottom = 80;
+    prism.slice_depth = 2.0f;
+    prism.offset = {30, -20};
+    const std::vector<WindowPoint> drawn = prism.fibre_window_points();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(prism.PickFibre(drawn[std::size_t(k)].x, drawn[std::size_t(k)].y), k + 1);
     // A fibre of a damaged section file lies anywhere: far off the window,
     // within the integers, so that its marker's pixels still make ints.
     for (const SectionPoint& p : {SectionPoint{1e30f, -1e30f}, SectionPoint{INFINITY, NAN}}) {

@@ -295,3 +295,23 @@ TEST(ShellSolidBuffers, SizesFromTheLargestCounts)
 }
 
 }  // namespace
+
+// The middle of a coordinate's range, as the "Center" origin takes it.
+TEST(ShellCoordinateMidrange, MiddleOfTheSmallestAndLargest)
+{
+    const std::vector<float> xyz = {0, -4, 7, 10, -2, 7, 30, -9, 7};   // three nodes, x y z each
+    const Mat1<const float> coords(xyz.data(), 3, 3);
+    struct Row { int component, nodes; float centre; };
+    const Row rows[] = {
+        {1, 3, 15.0f},    // x 0, 10, 30
+        {2, 3, -5.5f},    // y -4, -2, -9
+        {3, 3, 7.0f},     // all at one height
+        {1, 2, 5.0f},     // the first two nodes only
+        {1, 0, 0.0f},     // no nodes
+    };
+    for (const Row& r : rows) {
+        float centre = -1.0f;
+        dynview::COORDINATE_MIDRANGE(r.component, centre, r.nodes, coords);
+        EXPECT_FLOAT_EQ(centre, r.centre) << r.component << " over " << r.nodes;
+    }
+}

@@ -147,13 +147,9 @@ TEST(Panels, HingeStatesAndZones)
     struct Case { std::int32_t state; int kind; };
     const Case cases[] = {{0, -1}, {-3, -1}, {1, 8}, {2, 9}, {3, 15}, {11, 13}, {12, 14}, {13, 15}, {5, 8}};
     for (const Case& c : cases) EXPECT_EQ(hinge_state_kind(c.state), c.kind) << c.state;
-    std::array<float, 2> z{};
-    ASSERT_TRUE(hinge_zone(4, 4, false, z));
-    EXPECT_FLOAT_EQ(z[0], 0.92f);
-    ASSERT_TRUE(hinge_zone(3, 2, true, z));
-    EXPECT_FLOAT_EQ(z[1], 0.95f);
-    EXPECT_FALSE(hinge_zone(1, 2, false, z));
-    EXPECT_FALSE(hinge_zone(5, 0, false, z));
+    EXPECT_EQ(hinge_position_count(1), 2);
+    EXPECT_EQ(hinge_position_count(4), 5);
+    EXPECT_EQ(hinge_position_count(5), 0);
     EXPECT_EQ(material_kind(17), DRAW_KIND_OTHER);
     EXPECT_EQ(material_kind(-1), DRAW_KIND_OTHER);
     EXPECT_EQ(material_kind(100), DRAW_KIND_SPECIAL);
