@@ -105,7 +105,7 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
             m.record = shape.record;
         }
         m.shape_code = shape.m == DRAW_KIND_SPECIAL && !m.record.empty() ? int(m.record[0]) : shape.m;
-        if (r.only_member > 0 && i != r.only_member) {
+        if (r.one_member_solid && i != r.only_member) {
             m.shape_code = 0;
             m.record = {};
         }

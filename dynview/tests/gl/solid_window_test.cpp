@@ -365,6 +365,16 @@ TEST_F(SolidDisplayTest, ModeWindowSwingsTheSolidsByTheModesTimeFactor)
     }
     EXPECT_GT(std::abs(shift[1]), 10.0);
     EXPECT_NEAR(shift[0], shift[1] / 2.0, 4.0);
+    // The fibre set-up mode leaves a mode shape's sections alone.
+    std::vector<int> codes;
+    for (const SolidMemberInput& m : f.members()) codes.push_back(m.shape_code);
+    ASSERT_NE(std::count(codes.begin(), codes.end(), 0), std::ptrdiff_t(codes.size()));
+    v->section.fibre_setting_mode = 1;
+    v->section.member = 2;
+    settle(v);
+    for (std::size_t k = 0; k < codes.size(); ++k) EXPECT_EQ(f.members()[k].shape_code, codes[k]) << k + 1;
+    v->section.fibre_setting_mode = 0;
+    v->section.member = 0;
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -845,7 +855,13 @@ TEST_F(SolidDisplayTest, FibreSettingModeKeepsOnlyTheSectionMembersSolid)
     ASSERT_EQ(members.size(), std::size_t(program.store.member_count));
     for (std::size_t k = 0; k < members.size(); ++k) EXPECT_EQ(members[k].shape_code != 0, k == 1) << k + 1;
     // One pipe and lines: fewer pixels than every pipe.
-    EXPECT_LT(drawn(picture(v)).count, all);
+    const int one = drawn(picture(v)).count;
+    EXPECT_LT(one, all);
+    // No member picked yet: every member is a line.
+    v->section.member = 0;
+    settle(v);
+    for (const SolidMemberInput& m : v->solid->surface->frame().members()) EXPECT_EQ(m.shape_code, 0);
+    EXPECT_LT(drawn(picture(v)).count, one);
     // The mode off: every member a solid again.
     v->section.fibre_setting_mode = 0;
     settle(v);
