@@ -31,6 +31,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/print.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/tests/ui/member_divisions_script.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
@@ -925,22 +926,45 @@ TEST_F(SolidDisplayTest, ShiftAndCtrlRightClickStepTheSectionMember)
     EXPECT_EQ(script.unscripted(), 0);
 }
 
+// The page of a window in solid mode holds the solid picture under its
+// own title, not the wire frame of the same window: lit, coloured solids
+// on white, where the wire page has black lines only.
 TEST_F(SolidDisplayTest, PrintsTheSolidsOnWhite)
 {
     ui::ScriptedAsker script;
     CDynviewView* v = solid_window(3);
     ASSERT_NE(v, nullptr);
     ui::PrintableView doc(*v);
+    ui::text_log::start();
     const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
-    int white = 0, dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour p = page.pixel(x, y);
-            white += p == ui::rgb(255, 255, 255);
-            dark += (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p)) < 600;
-        }
-    EXPECT_GT(white, page.width() * page.height() * 8 / 10);
-    EXPECT_GT(dark, 500);
+    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+    ui::text_log::stop();
+    const auto shading = [](const ui::Bitmap& b) {
+        int white = 0, dark = 0, coloured = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const ui::Colour p = b.pixel(x, y);
+                const int r = ui::red_of(p), g = ui::green_of(p), bl = ui::blue_of(p);
+                white += p == ui::rgb(255, 255, 255);
+                dark += (r + g + bl) < 600;
+                coloured += std::max({r, g, bl}) - std::min({r, g, bl}) > 40;
+            }
+        return std::array<int, 3>{white, dark, coloured};
+    };
+    const std::array<int, 3> solid = shading(page);
+    EXPECT_GT(solid[0], page.width() * page.height() * 6 / 10);
+    EXPECT_GT(solid[1], 500);
+    EXPECT_GT(solid[2], 200);
+    bool titled = false;
+    const std::string title =
+        ui::pick("立体骨組構造の３次元ソリッド図", "Three-dimensional solid figure of the frame structure");
+    for (const ui::text_log::Entry& e : texts) titled = titled || e.text == title;
+    EXPECT_TRUE(titled);
+    // The same window in wire mode prints lines, no shaded solid.
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_FALSE(v->surface_shown());
+    EXPECT_LT(shading(ui::print_to_bitmap(doc, 595, 842))[2], solid[2] / 4);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace
