@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/solid_points.h"
+#include "presenter/frame/member_values.h"
 #include "presenter/solid/curved_emitters.h"
 #include "presenter/solid/panels.h"
 #include "presenter/solid/solid_settings.h"
@@ -47,36 +48,30 @@ void draw_plastic_zones(appkit::SolidEmitter& e, const ResponseSceneInput& in, c
                         bool curved, ResponseWork& work)
 {
     const int positions = hinge_position_count(m.hinge_class);
-    const float ri = m.rigid_zones[0], flexible = 1.0f - m.rigid_zones[0] - m.rigid_zones[1];
+    const float ri = m.rigid_zones[0], rj = m.rigid_zones[1];
     const float zone_scale = in.section_scale * 1.2f;
     for (int k = 0; k < positions && static_cast<std::size_t>(k) < m.hinge_states.size(); ++k) {
         const std::int32_t state = m.hinge_states[static_cast<std::size_t>(k)];
         const int kind = hinge_state_kind(state);
-        std::array<float, 2> zone{};
-        if (kind < 0 || !hinge_zone(m.hinge_class, k, curved, zone)) continue;
+        if (kind < 0) continue;
         if (!in.mark_unnamed_states && !hinge_state_named(state)) continue;
         e.material(kind);
-        const float s0 = ri + zone[0] * flexible, s1 = ri + zone[1] * flexible;
         int n = 0;
         MEMBER_OUTLINE(n, work.points, m.shape_code, m.record, zone_scale, dyn::disp::DRAW_CENTROID, in.rebar_scale,
                        in.specials);
         if (n < 1) continue;
         if (curved) {
+            // The zone's two stations behind the member's own.
             work.zone_tables = *in.tables;
-            HERMITE_SHAPE(s0, in.divisions + 1, work.zone_tables);
-            HERMITE_SHAPE(s1, in.divisions + 2, work.zone_tables);
+            MEMBER_STATION_SHAPE(k, m.hinge_class, in.divisions, 0, ri, rj, work.zone_tables);
             const MemberFrame frame{m.axes, m.end_i, in.centre, in.scale, in.view};
             const DeflectedMember member{m.end_values, m.length, in.magnification, in.divisions, &work.zone_tables};
             if (!DEFLECTED_SEGMENT_RINGS(member, n, work.points, frame, work.world)) continue;
         } else {
-            Point3 a{}, b{}, start{}, end{};
             const Point3 vi = filter_direction(m.values_i, in.direction), vj = filter_direction(m.values_j, in.direction);
-            for (std::size_t c = 0; c < 3; ++c) {
-                a[c] = m.end_i[c] + in.result_magnification * vi[c];
-                b[c] = m.end_j[c] + in.result_magnification * vj[c];
-                start[c] = a[c] + s0 * (b[c] - a[c]);
-                end[c] = a[c] + s1 * (b[c] - a[c]);
-            }
+            Point3 start{}, end{};
+            MEMBER_SEGMENT_ENDS(k, m.hinge_class, vi, vj, in.result_magnification, m.end_i, m.end_j, start, end, ri,
+                                rj);
             dyn::disp::MEMBER_SOLID_POINTS(n, work.points, m.axes, in.centre, start, end, in.scale, in.view,
                                            dyn::disp::DRAW_CENTROID);
         }

@@ -47,23 +47,4 @@ int hinge_position_count(int hinge_class)
     return hinge_class >= 1 && hinge_class <= 4 ? COUNTS[hinge_class - 1] : 0;
 }
 
-bool hinge_zone(int hinge_class, int k, bool curved, std::array<float, 2>& zone)
-{
-    if (k < 0 || k >= hinge_position_count(hinge_class)) return false;
-    static constexpr float CLASS1[2][2][2] = {{{0.10f, 0.15f}, {0.85f, 0.90f}}, {{0.05f, 0.10f}, {0.90f, 0.95f}}};
-    static constexpr float CLASS2[4][2] = {{0.0f, 0.08f}, {0.10f, 0.20f}, {0.80f, 0.90f}, {0.95f, 1.0f}};
-    static constexpr float CLASS3[2][3][2] = {{{0.10f, 0.15f}, {0.475f, 0.525f}, {0.85f, 0.90f}},
-                                              {{0.05f, 0.10f}, {0.475f, 0.525f}, {0.90f, 0.95f}}};
-    static constexpr float CLASS4[5][2] = {{0.0f, 0.08f}, {0.10f, 0.20f}, {0.45f, 0.55f}, {0.80f, 0.90f}, {0.92f, 1.0f}};
-    const float* z = nullptr;
-    switch (hinge_class) {
-    case 1: z = CLASS1[curved ? 1 : 0][k]; break;
-    case 2: z = CLASS2[k]; break;
-    case 3: z = CLASS3[curved ? 1 : 0][k]; break;
-    default: z = CLASS4[k]; break;
-    }
-    zone = {z[0], z[1]};
-    return true;
-}
-
 }  // namespace dynview

@@ -62,11 +62,6 @@ const SolidDrawSettings& settings_in_use(const SolidDrawSettings& stored, const 
 // inherits the colour of whatever was drawn before it.
 int hinge_state_kind(std::int32_t state);
 
-// The zone of hinge position k (0-based) of hinge class 1 ... 4 as a pair
-// of fractions of the flexible length; the curved drawing moves the end
-// zones of classes 1 and 3 nearer to the ends. False for a class or
-// position the tables do not have.
-bool hinge_zone(int hinge_class, int k, bool curved, std::array<float, 2>& zone);
 
 // Whether the material table names plastic state `state` (1 ... 3,
 // 11 ... 13).
