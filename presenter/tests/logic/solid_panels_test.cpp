@@ -177,6 +177,16 @@ TEST(Panels, HingeStatesAndZones)
     EXPECT_EQ(member_draw_material(stored, working, 1, DRAW_KIND_WALL).shininess, 5.0f);
     EXPECT_EQ(member_draw_material(stored, working, 0, DRAW_KIND_WALL).shininess, 70.0f);
     EXPECT_EQ(member_draw_material(stored, working, 2, 101).ambient_diffuse, (dyn::disp::Rgba{0, 0, 0.1f, 1}));
+    // Drawing live, every kind takes the working table's material: the
+    // plastic states and the wall openings as much as the sections.
+    for (int kind : {1, DRAW_KIND_REBAR_YIELD, DRAW_KIND_CONCRETE_CRUSH, DRAW_KIND_YIELD_AND_CRUSH,
+                     DRAW_KIND_WALL_OPENING, 100, 0, 55}) {
+        SolidDrawSettings edited = stored;
+        edited.table.material(material_kind(kind)).shininess = 7.0f;
+        EXPECT_EQ(member_draw_material(stored.table, &edited.table, kind).shininess, 7.0f) << kind;
+        EXPECT_EQ(&member_draw_material(stored.table, nullptr, kind), &stored.table.material(material_kind(kind)))
+            << kind;
+    }
     EXPECT_EQ(stored.table.section_draw_settings[8],
               (dyn::disp::SectionDrawSetting{1, 0, 0, 0, 0, 10, 20, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stored.section_scale, 1.0f);
