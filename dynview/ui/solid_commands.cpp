@@ -288,7 +288,10 @@ void load_colours(Program& p, CDynviewView& v)
     READ_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, table, p.solid.stress_colour_reversed);
     if (result == 1) ui::message_box(" Sorry! System did not open this file.");
     if (result == 2) ui::message_box(appkit::colour_file_old_text(true));
-    if (result == 0) d.stored.table.section_draw_settings = table;
+    // A file not read to its end leaves the drawing sections at their
+    // defaults, as a window starts without one.
+    if (result != 0) appkit::ResetSectionDrawSettings(table);
+    d.stored.table.section_draw_settings = table;
 }
 
 void save_colours(Program& p, CDynviewView& v)
@@ -299,8 +302,9 @@ void save_colours(Program& p, CDynviewView& v)
     if (!path || path->empty()) return;
     int result = 0;
     WRITE_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, p.solid.stress_colour_reversed);
-    // A file left as it was is said, so that nothing is lost unnoticed.
-    if (result != 0) ui::message_box(" Sorry! System did not open this file.");
+    // A file left as it was is said, naming it, so that nothing is lost
+    // unnoticed.
+    if (result != 0) ui::message_box(appkit::colour_file_not_written_text(*path));
 }
 
 // Dynview's form of dialog 230: the eighteen member kinds with the
@@ -380,6 +384,8 @@ void wire_solid_commands(Program& p, CDynviewView& v)
         LOAD_GL_SETTINGS(result, p.startup.c.files.folder, v.solid->stored.table, table,
                          p.solid.stress_colour_reversed);
         if (result == 0) v.solid->stored.table.section_draw_settings = table;
+        // An old file is said; what it did not reach keeps its default.
+        if (result == 2) ui::message_box(appkit::colour_file_old_text(true));
     }
     auto& c = v.commands();
     c.on(ID_WIRE_TO_SOLID, [&p, &v] { toggle_solid(p, v); });

@@ -663,14 +663,35 @@ TEST_F(SolidDisplayTest, ColoursSavedAndLoadedThroughTheFileDialogs)
     std::string text, line;
     for (int k = 0; k < 20 && std::getline(in, line); ++k) text += line + "\n";
     testkit::write_file(dir / "old.rgb", text);
+    // The drawing sections are back at their defaults then, whatever the
+    // window had (a joint radius of 55 here).
+    v->solid->stored.table.section_draw_settings[10][1] = 55.0f;
     script.answer_file((dir / "old.rgb").string());
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_LOAD_GL_COLOURS));
     EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(v->solid->stored.table.section_draw_settings[10][1], 30.0f);
     // Cancelled dialogs read and write nothing.
     script.answer_file(std::nullopt);
     EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
     EXPECT_EQ(script.messages().size(), 1u);
+    // A file that cannot be written is said, with its path.
+    const fs::path nowhere = dir / "no-such-folder" / "mine.rgb";
+    script.answer_file(nowhere.string());
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_NE(script.messages()[1].find(nowhere.string()), std::string::npos);
+    // The case's own colour file, cut short: a new window says so as it
+    // starts, and keeps the defaults it did not reach.
+    testkit::write_file(fs::path(program.startup.c.files.folder) / "openglcolor.rgb", text);
+    script.answer(ui::IDOK);
+    CDynviewView* w = open_new_window(program);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(script.messages().size(), 3u);
+    EXPECT_NE(script.messages()[2].find("openglcolor.rgb"), std::string::npos);
+    EXPECT_EQ(w->solid->stored.table.section_draw_settings[10][1], 30.0f);
+    fs::remove(fs::path(program.startup.c.files.folder) / "openglcolor.rgb");
 }
 
 TEST_F(SolidDisplayTest, ColourCommandsNeedSolids)
