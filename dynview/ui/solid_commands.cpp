@@ -310,6 +310,15 @@ void save_colours(Program& p, CDynviewView& v)
 // Dynview's form of dialog 230: the eighteen member kinds with the
 // reinforcing bars and the wall openings, the joint check 1254, and the
 // group "断面描画倍率" with the section and bar-section magnifications.
+// The values of "初期値": the kit's, and the two kinds Dynview's dialog
+// adds, the rebar yield with crushed concrete and the wall openings.
+void dynamic_initial_values(dyn::disp::SolidColourTable& t)
+{
+    appkit::member_draw_initial_values(t);
+    t.material(15) = {70, {1, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 1}};
+    t.material(16) = {50, {0.8f, 0.8f, 0.8f, 0.5f}, {0, 0, 0, 0.3f}, {0, 0, 0, 0.3f}};
+}
+
 appkit::MemberDrawForm dynamic_member_draw_form()
 {
     appkit::MemberDrawForm f;
@@ -323,6 +332,7 @@ appkit::MemberDrawForm dynamic_member_draw_form()
     f.section_scale = {1145, 1186, 1187};
     f.rebar_scale = {1188, 1189, 1190};
     f.joint_check = 1254;
+    f.initial_values = dynamic_initial_values;
     return f;
 }
 
@@ -354,6 +364,10 @@ void solid_properties(Program& p, CDynviewView& v)
         d.show_joints = dlg.joints() == 1 ? 1 : 0;
         d.draw_type = dlg.draw_type();
         appkit::copy_draw_colours(dlg.work(), d.stored.table);
+        // Dynview's form edits five kinds more than the kit's: the bars,
+        // their yield, the crushed concrete, both together and the wall
+        // openings. OK keeps them too.
+        for (int kind : {12, 13, 14, 15, 16}) d.stored.table.material(kind) = dlg.work().material(kind);
         d.stored.table.section_draw_settings = dlg.work().section_draw_settings;
         float& radius = d.stored.table.section_draw_settings[JOINT_ROW][1];
         if (radius == 0.0f) radius = JOINT_RADIUS_START;

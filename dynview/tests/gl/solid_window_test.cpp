@@ -748,6 +748,37 @@ TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
     EXPECT_EQ(picture(v).pixelColor(1, 1).red(), 0);
 }
 
+// Dialog 230's "初期値" gives every one of its eighteen member kinds the
+// dialog's defaults, the two kinds of Dynview's form included; OK keeps
+// them, the drawing sections stay.
+TEST_F(SolidDisplayTest, MemberDrawingDialogDefaultsCoverEveryKind)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    dyn::disp::SolidColourTable& t = v->solid->stored.table;
+    for (int kind : {1, 15, 16}) t.material(kind).shininess = 3.0f;
+    const dyn::disp::SectionDrawSettings sections = t.section_draw_settings;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 230);
+        d.press(1128);
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    struct Case {
+        int kind;
+        float shininess, red, alpha;
+    };
+    for (const Case& c : {Case{1, 70, 0, 1}, Case{15, 70, 1, 1}, Case{16, 50, 0.8f, 0.5f}, Case{11, 50, 0.8f, 0.3f}}) {
+        EXPECT_EQ(t.material(c.kind).shininess, c.shininess) << c.kind;
+        EXPECT_FLOAT_EQ(t.material(c.kind).ambient_diffuse[0], c.red) << c.kind;
+        EXPECT_FLOAT_EQ(t.material(c.kind).ambient_diffuse[3], c.alpha) << c.kind;
+    }
+    EXPECT_FLOAT_EQ(t.background_colour[0], 0.784f);
+    EXPECT_EQ(t.section_draw_settings, sections);
+}
+
 // Dialog 230's group "断面描画倍率": its sliders stand at the window's
 // section and bar-section magnifications and give them back on OK (1 + p /
 // 10 and 1 + p / 20), Cancel keeps them; the joints' check is 1254 beside
