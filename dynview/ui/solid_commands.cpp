@@ -336,6 +336,18 @@ appkit::MemberDrawForm dynamic_member_draw_form()
     return f;
 }
 
+// Dynview's form of dialog 231: its "丸柱" and its template's numbers of
+// the last three member models, the shapes and the dimension captions.
+appkit::SectionForm dynamic_section_form()
+{
+    appkit::SectionForm f;
+    f.shapes = {"鋼管", "角型鋼管", "H型鋼", "矩形", "丸柱", "T型はり", "その他"};
+    f.model_controls = {1265, 1266, 1267, 1268, 1269, 1270, 1271, 1284, 1285, 1286};
+    f.shape_controls = {1276, 1277, 1278, 1279, 1282, 1283, 1280};
+    f.label_controls = {1272, 1273, 1274, 1275};
+    return f;
+}
+
 // The joint spheres' radius of the drawing-section table (row 10): a
 // radius left at 0 is the spheres' own 20.
 constexpr std::size_t JOINT_ROW = 10;
@@ -350,7 +362,8 @@ void solid_properties(Program& p, CDynviewView& v)
     const ui::Handle target = v.handle();
     appkit::MemberDrawDialog dlg(
         d.stored.table, d.draw_type, d.show_joints,
-        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, {}, &p.solid.stress_colour_reversed,
+        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, dynamic_section_form(),
+        &p.solid.stress_colour_reversed,
         dynamic_member_draw_form());
     dlg.set_scales(d.stored.section_scale, d.stored.rebar_scale);
     d.live = &dlg.work();
@@ -461,7 +474,7 @@ void add_solid_screenshots(Program& p, CMainFrame& frame)
                                        frame);
     });
     ui::screenshot::add("solid-drawing-sections", [&frame] {
-        auto* d = new appkit::SectionDrawDialog();
+        auto* d = new appkit::SectionDrawDialog(dynamic_section_form());
         d->set_table(default_draw_settings().table.section_draw_settings);
         return ui::screenshot::shown(d, frame);
     });

@@ -887,6 +887,34 @@ TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
     });
     EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(edit_after);
+    // The last member model (1286) with a "丸柱" of radius 30 in its row:
+    // the shape radio 1282 and its one size, captioned "R:" (1272).
+    v->solid->stored.table.section_draw_settings[9][0] = 4.0f;
+    v->solid->stored.table.section_draw_settings[9][6] = 30.0f;
+    std::string caption, size, shape_text;
+    int round_checked = 0;
+    bool only_one = false;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1170);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1286);
+        caption = d.text(1272);
+        size = d.text(1135);
+        shape_text = d.text(1282);
+        round_checked = d.checked(1282);
+        only_one = d.enabled(1135) && !d.enabled(1136);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(caption, "R:");
+    EXPECT_EQ(size, "30");
+    EXPECT_EQ(shape_text, "丸柱");
+    EXPECT_EQ(round_checked, 1);
+    EXPECT_TRUE(only_one);
 }
 
 // Shift and Ctrl right clicks on the solids in the fibre-stress setting
