@@ -100,7 +100,7 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
     char time[40];
     std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
     print_section_page(c, page, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
-                       time, p_.print.colour_printing == 1);
+                       time, p_.print.colour_printing == 1, view_.structure().grey_background() != 0);
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)

@@ -43,21 +43,6 @@ WindowPoint section_window_point(const SectionPoint& p, float scale, float origi
     return {num::pixel_int32(p.h * scale + origin_x), num::pixel_int32(origin_y - p.v * scale)};
 }
 
-std::int32_t nearest_fibre(std::span<const WindowPoint> candidates, float x, float y)
-{
-    std::int32_t best = 1;
-    double least = 1000000.0;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const double dx = candidates[k].x - double(x), dy = candidates[k].y - double(y);
-        const double d = dx * dx + dy * dy;
-        if (d < least) {
-            least = d;
-            best = static_cast<std::int32_t>(k) + 1;
-        }
-    }
-    return best;
-}
-
 void mark_memorized_fibres(appkit::Canvas& c, const FibreMemory& memory, std::int32_t member,
                            std::span<const WindowPoint> fibres)
 {

@@ -44,10 +44,6 @@ using appkit::WindowPoint;
 // A section point in the 2-D picture: (trunc(y s + ox), trunc(oy - z s)).
 WindowPoint section_window_point(const SectionPoint& p, float scale, float origin_x, float origin_y);
 
-// The 1-based candidate nearest to the click (least squared distance, the
-// first of equals); 1 when there is none within a squared distance below
-// 1,000,000.
-std::int32_t nearest_fibre(std::span<const WindowPoint> candidates, float x, float y);
 
 // Circles of radius 5 in the yellow pen of width 2 at every remembered
 // fibre of `member`; window points of fibres 1, 2, ... in `fibres`.

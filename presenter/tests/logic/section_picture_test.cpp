@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "presenter/frame/projection.h"
 #include "presenter/section/section_picture.h"
 
 using namespace dynview;
@@ -47,10 +48,19 @@ TEST(FibrePicking, NearestAndMarkers)
     for (const SectionPoint& p : fibres) at.push_back(section_window_point(p, 10.0f, 100.0f, 200.0f));
     EXPECT_EQ(at[1].x, 110);
     EXPECT_EQ(at[1].y, 190);
-    EXPECT_EQ(nearest_fibre(at, 108.0f, 191.0f), 2);
-    EXPECT_EQ(nearest_fibre(at, 95.0f, 190.0f), 1);   // fibres 1 and 3 tie at 125: the first wins
-    EXPECT_EQ(nearest_fibre(at, 2000.0f, 2000.0f), 1);
-    EXPECT_EQ(nearest_fibre({}, 0.0f, 0.0f), 1);
+    // The pick of the colour map is the frame's plan kernel over the same
+    // fibres.
+    const std::vector<float> uv = {0, 0, 1, 1, -1, 2};
+    const auto pick = [&](float x, float y, int n) {
+        int index = -1;
+        std::array<int, 2> pos{};
+        PICK_NEAREST_POINT_2D(uv, n, 100, 200, 10.0f, {x, y}, index, pos);
+        return index;
+    };
+    EXPECT_EQ(pick(108.0f, 191.0f, 3), 2);
+    EXPECT_EQ(pick(95.0f, 190.0f, 3), 1);   // fibres 1 and 3 tie at 125: the first wins
+    EXPECT_EQ(pick(2000.0f, 2000.0f, 3), 1);
+    EXPECT_EQ(pick(0.0f, 0.0f, 0), 1);
     // A fibre of a damaged section file lies anywhere: far off the window,
     // within the integers, so that its marker's pixels still make ints.
     for (const SectionPoint& p : {SectionPoint{1e30f, -1e30f}, SectionPoint{INFINITY, NAN}}) {
