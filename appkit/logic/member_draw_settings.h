@@ -95,6 +95,12 @@ struct SectionForm {
                                     "セミアクティブ\n免震", "アクティブ\n制振・連結制振"};
     std::vector<const char*> shapes{"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "その他"};
     int other_shape = 6;   // the shape that stores its index only
+    // The controls of the model and shape radios (in the order above) and
+    // of the four dimension captions: a program's own template may number
+    // them otherwise.
+    std::array<int, 10> model_controls{1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274};
+    std::array<int, 7> shape_controls{1276, 1277, 1278, 1279, 1280, 1282, 1283};
+    std::array<int, 4> label_controls{1100, 1101, 1102, 1103};
     SectionShapes kinds() const { return {int(shapes.size()), other_shape}; }
 };
 

@@ -190,6 +190,9 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& r)
     style.graph_line_width = std::max(1, unit / 2);
     style.member_line_width = std::max(1, unit);
     style.colour_printing = colour ? 1 : 0;
+    // The colour key of the pictures: colour printing on a window whose
+    // colours were changed.
+    style.colour_active = colour && view_.structure().grey_background() != 0 ? 1 : 0;
     const int step = std::max(0, p_.clock.current_step - 1);
     // A picture larger than its frame stops at the frame.
     c.clip(frame.left, frame.top, frame.right, frame.bottom);

@@ -288,7 +288,10 @@ void load_colours(Program& p, CDynviewView& v)
     READ_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, table, p.solid.stress_colour_reversed);
     if (result == 1) ui::message_box(" Sorry! System did not open this file.");
     if (result == 2) ui::message_box(appkit::colour_file_old_text(true));
-    if (result == 0) d.stored.table.section_draw_settings = table;
+    // A file not read to its end leaves the drawing sections at their
+    // defaults, as a window starts without one.
+    if (result != 0) appkit::ResetSectionDrawSettings(table);
+    d.stored.table.section_draw_settings = table;
 }
 
 void save_colours(Program& p, CDynviewView& v)
@@ -299,13 +302,23 @@ void save_colours(Program& p, CDynviewView& v)
     if (!path || path->empty()) return;
     int result = 0;
     WRITE_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, p.solid.stress_colour_reversed);
-    // A file left as it was is said, so that nothing is lost unnoticed.
-    if (result != 0) ui::message_box(" Sorry! System did not open this file.");
+    // A file left as it was is said, naming it, so that nothing is lost
+    // unnoticed.
+    if (result != 0) ui::message_box(appkit::colour_file_not_written_text(*path));
 }
 
 // Dynview's form of dialog 230: the eighteen member kinds with the
 // reinforcing bars and the wall openings, the joint check 1254, and the
 // group "断面描画倍率" with the section and bar-section magnifications.
+// The values of "初期値": the kit's, and the two kinds Dynview's dialog
+// adds, the rebar yield with crushed concrete and the wall openings.
+void dynamic_initial_values(dyn::disp::SolidColourTable& t)
+{
+    appkit::member_draw_initial_values(t);
+    t.material(15) = {70, {1, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 1}};
+    t.material(16) = {50, {0.8f, 0.8f, 0.8f, 0.5f}, {0, 0, 0, 0.3f}, {0, 0, 0, 0.3f}};
+}
+
 appkit::MemberDrawForm dynamic_member_draw_form()
 {
     appkit::MemberDrawForm f;
@@ -319,6 +332,19 @@ appkit::MemberDrawForm dynamic_member_draw_form()
     f.section_scale = {1145, 1186, 1187};
     f.rebar_scale = {1188, 1189, 1190};
     f.joint_check = 1254;
+    f.initial_values = dynamic_initial_values;
+    return f;
+}
+
+// Dynview's form of dialog 231: its "丸柱" and its template's numbers of
+// the last three member models, the shapes and the dimension captions.
+appkit::SectionForm dynamic_section_form()
+{
+    appkit::SectionForm f;
+    f.shapes = {"鋼管", "角型鋼管", "H型鋼", "矩形", "丸柱", "T型はり", "その他"};
+    f.model_controls = {1265, 1266, 1267, 1268, 1269, 1270, 1271, 1284, 1285, 1286};
+    f.shape_controls = {1276, 1277, 1278, 1279, 1282, 1283, 1280};
+    f.label_controls = {1272, 1273, 1274, 1275};
     return f;
 }
 
@@ -336,7 +362,8 @@ void solid_properties(Program& p, CDynviewView& v)
     const ui::Handle target = v.handle();
     appkit::MemberDrawDialog dlg(
         d.stored.table, d.draw_type, d.show_joints,
-        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, {}, &p.solid.stress_colour_reversed,
+        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, dynamic_section_form(),
+        &p.solid.stress_colour_reversed,
         dynamic_member_draw_form());
     dlg.set_scales(d.stored.section_scale, d.stored.rebar_scale);
     d.live = &dlg.work();
@@ -350,6 +377,10 @@ void solid_properties(Program& p, CDynviewView& v)
         d.show_joints = dlg.joints() == 1 ? 1 : 0;
         d.draw_type = dlg.draw_type();
         appkit::copy_draw_colours(dlg.work(), d.stored.table);
+        // Dynview's form edits five kinds more than the kit's: the bars,
+        // their yield, the crushed concrete, both together and the wall
+        // openings. OK keeps them too.
+        for (int kind : {12, 13, 14, 15, 16}) d.stored.table.material(kind) = dlg.work().material(kind);
         d.stored.table.section_draw_settings = dlg.work().section_draw_settings;
         float& radius = d.stored.table.section_draw_settings[JOINT_ROW][1];
         if (radius == 0.0f) radius = JOINT_RADIUS_START;
@@ -380,6 +411,8 @@ void wire_solid_commands(Program& p, CDynviewView& v)
         LOAD_GL_SETTINGS(result, p.startup.c.files.folder, v.solid->stored.table, table,
                          p.solid.stress_colour_reversed);
         if (result == 0) v.solid->stored.table.section_draw_settings = table;
+        // An old file is said; what it did not reach keeps its default.
+        if (result == 2) ui::message_box(appkit::colour_file_old_text(true));
     }
     auto& c = v.commands();
     c.on(ID_WIRE_TO_SOLID, [&p, &v] { toggle_solid(p, v); });
@@ -441,7 +474,7 @@ void add_solid_screenshots(Program& p, CMainFrame& frame)
                                        frame);
     });
     ui::screenshot::add("solid-drawing-sections", [&frame] {
-        auto* d = new appkit::SectionDrawDialog();
+        auto* d = new appkit::SectionDrawDialog(dynamic_section_form());
         d->set_table(default_draw_settings().table.section_draw_settings);
         return ui::screenshot::shown(d, frame);
     });

@@ -11,6 +11,7 @@
 #include "presenter/shell/section_picking.h"
 #include "dynview/ui/structure_scene.h"
 #include "platform/ui/asker.h"
+#include "presenter/frame/frame_scene.h"
 
 namespace dynview {
 
@@ -24,10 +25,8 @@ appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
     return in;
 }
 
-// The step array of a result kind and its magnification: displacements
-// and absolute displacements by the displacement factor, velocities by the
-// velocity factor, both accelerations by the acceleration factor; a kind
-// outside 0 to 4 shows the displacements.
+// The step array of a result kind and its magnification, by the wire
+// picture's own rule (presenter/frame): a factor not above 0 counts as 1.
 struct NodeResult {
     const std::vector<float>* steps;
     float magnification;
@@ -35,14 +34,10 @@ struct NodeResult {
 
 NodeResult node_result_of(const DynResultStore& s, int kind)
 {
-    const auto factor = [&s](std::size_t k) { return s.display_factors_1[k] > 0 ? s.display_factors_1[k] : 1.0f; };
-    switch (kind) {
-    case 1: return {&s.node_velocity, factor(1)};
-    case 2: return {&s.node_relative_acceleration, factor(0)};
-    case 3: return {&s.node_absolute_acceleration, factor(0)};
-    case 4: return {&s.node_absolute_displacement, factor(2)};
-    default: return {&s.node_displacement, factor(2)};
-    }
+    const std::vector<float>* arrays[5] = {&s.node_displacement, &s.node_velocity, &s.node_relative_acceleration,
+                                           &s.node_absolute_acceleration, &s.node_absolute_displacement};
+    const float f = s.display_factors_1[std::size_t(response_magnification_index(kind))];
+    return {arrays[response_array_index(kind)], f > 0 ? f : 1.0f};
 }
 
 }  // namespace
@@ -95,7 +90,10 @@ void SolidWindow::gl_paint()
     r.end_magnification = disp_magnification;
     r.direction = shown.displacement_direction;
     r.groups = &shown;
-    if (v_.section.fibre_setting_mode == 1) r.only_member = v_.section.member;
+    if (v_.section.fibre_setting_mode == 1) {
+        r.one_member_solid = true;
+        r.only_member = v_.section.member;
+    }
     if (at_step) {
         r.step = step;
         const std::size_t size = s.node_step_size(), first = std::size_t(step - 1) * size;
@@ -129,6 +127,8 @@ void SolidWindow::gl_paint()
         r.magnification = mode_shape_at(mode, p_.clock.current_time, a > 0 ? a : 1.0f).f1;
         r.end_magnification.reset();
         r.interiors = false;
+        // A mode shape keeps every member's section, set-up mode or not.
+        r.one_member_solid = false;
     }
     r.curved = d.curved != 0;
     r.divisions = p_.solid.member_divisions;

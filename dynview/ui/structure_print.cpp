@@ -6,13 +6,16 @@
 #include <string>
 
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/solid_view.h"
 #include "display/display_case.h"
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/properties_window.h"
+#include "dynview/ui/solid_window.h"
 #include "dynview/ui/structure_window.h"
 #include "presenter/frame/load_cases.h"
 #include "presenter/frame/print_pictures.h"
+#include "presenter/graphs/print_page.h"
 #include "presenter/shell/control_readers.h"
 #include "presenter/ui/print_page_frame.h"
 
@@ -83,6 +86,31 @@ void take_member_list(PrintContext& in, CDynviewView& v, const appkit::Presentat
     in.memberListShown = 1;
 }
 
+// The solid picture of a window in solid mode: its scene drawn once more
+// for paper, under the picture's title line and inside the print frame
+// the window's size fits below it, with a thin outline round it.
+void print_solid_picture(appkit::Canvas& c, ui::DC& dc, PrintPageLayout& layout, ui::GlView& surface, int client_width,
+                         int client_height)
+{
+    const int W = layout.print_area[2] - layout.print_area[0], H = layout.print_area[3] - layout.print_area[1];
+    const int u = layout.lineHeight;
+    const ui::Font title = print_text_font(W > H ? static_cast<int>(0.6f * static_cast<float>(u)) : u);
+    c.text(layout.titlePosition[0], layout.titlePosition[1],
+           ui::pick("      立体骨組構造の３次元ソリッド図", "      Three-dimensional solid figure of the frame structure"),
+           title, ui::BLACK, ui::WHITE, false);
+    FrameRect frame{};
+    SetPrintFrame(layout, W, H, client_width, client_height, frame);
+    ui::Bitmap picture = appkit::printed_solid_picture(surface);
+    if (frame.right > frame.left && frame.bottom > frame.top && picture.width() > 0 && picture.height() > 0) {
+        ui::DC source(picture);
+        dc.stretch_blt(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, source, 0, 0,
+                       picture.width(), picture.height());
+    }
+    // Not filled: the border must not cover the picture.
+    layout.printInColour = 0;
+    DrawPrintFrame(c, layout, frame);
+}
+
 }  // namespace
 
 void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
@@ -107,6 +135,10 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     const bool in_colour = p_.print.colour_printing == 1 && s.settings.memberColouring != 0;
     PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, in_colour);
     take_print_settings(layout, p_.print);
+    if (view_window_.solid && view_window_.solid->surface && view_window_.surface_shown()) {
+        print_solid_picture(c, dc, layout, *view_window_.solid->surface, in.client_width, in.client_height);
+        return;
+    }
     in.graphCircleMagnification = s.view.circle;
     take_member_list(in, view_window_, settings_, sub);
     const bool stepped = step >= 1 && view_window_.display_mode != 0;

@@ -137,7 +137,14 @@ struct FrameScene {
 // outlive the scene.
 void fill_frame_model(FrameModel& md, const dyn::disp::StaticDisplayModel& m, std::vector<std::int32_t>& model_flags);
 
-// The response array and magnification of a responseKind.
+// The response array and magnification of a responseKind: displacements
+// (0), velocities (1), relative (2) and absolute (3) accelerations, absolute
+// displacements (4), any other kind the displacements; by the displacement
+// factor (magnification 2), the velocity factor (1) or, for both
+// accelerations, the acceleration factor (0). The indices are what every
+// picture of a window's result kind (the wire frame and the solids) reads.
+int response_array_index(int response_kind);
+int response_magnification_index(int response_kind);
 std::span<const float> response_array(const FrameScene& s, int response_kind);
 float response_magnification(const FrameScene& s, int response_kind);
 

@@ -345,19 +345,29 @@ void force_arrow(Canvas& c, const FrameScene& s, int i, int d, int step, std::sp
 
 }  // namespace
 
+int response_array_index(int response_kind)
+{
+    return response_kind >= 0 && response_kind <= 4 ? response_kind : 0;
+}
+
+int response_magnification_index(int response_kind)
+{
+    switch (response_kind) {
+    case 1: return 1;
+    case 2:
+    case 3: return 0;
+    default: return 2;
+    }
+}
+
 std::span<const float> response_array(const FrameScene& s, int response_kind)
 {
-    return response_kind >= 0 && response_kind <= 4 ? s.results.response[z(response_kind)] : s.results.response[0];
+    return s.results.response[std::size_t(response_array_index(response_kind))];
 }
 
 float response_magnification(const FrameScene& s, int response_kind)
 {
-    switch (response_kind) {
-    case 1: return s.view.magnifications[1];
-    case 2:
-    case 3: return s.view.magnifications[0];
-    default: return s.view.magnifications[2];
-    }
+    return s.view.magnifications[std::size_t(response_magnification_index(response_kind))];
 }
 
 bool member_selected(const FrameScene& s, int p)

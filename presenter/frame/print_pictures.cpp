@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "appkit/logic/wave_graph.h"
 #include "platform/num/convert.h"
 
 namespace dynview {
@@ -133,8 +134,15 @@ const char* direction_caption(int displacementDirection)
     }
 }
 
-std::vector<CaptionLine> load_case_lines(const LoadCaseSummary& loads, bool with_time, double time)
+std::vector<CaptionLine> load_case_lines(const LoadCaseSummary& loads, bool with_time, double time,
+                                         bool blank_after_name)
 {
+    // The graph pages write ": " and the name up to its first blank, the
+    // structure pages one blank more.
+    const auto file_name_value = [blank_after_name](const std::string& name) {
+        const int cut = appkit::CDynviewwave::BlankPosition(name, 60);
+        return ": " + name.substr(0, static_cast<std::size_t>(std::max(cut, 0))) + (blank_after_name ? " " : "");
+    };
     std::vector<CaptionLine> l;
     if (with_time) l.push_back({"Time", format(": %8.3f sec.", time)});
     const char* statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};

@@ -42,7 +42,8 @@ using appkit::CaptionLine;
 // The left column of the load cases: "Time" (when asked), the static loads,
 // the waves with their maximum accelerations, the initial displacement with
 // its coefficient; file names up to their first blank.
-std::vector<CaptionLine> load_case_lines(const LoadCaseSummary& loads, bool with_time, double time);
+std::vector<CaptionLine> load_case_lines(const LoadCaseSummary& loads, bool with_time, double time,
+                                         bool blank_after_name = true);
 
 // Writes a title and the two columns, lowers the area's top and fits the
 // picture (SetPrintFrame): returns the print scale and sets `frame`.

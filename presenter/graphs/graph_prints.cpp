@@ -169,7 +169,9 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     text(x0 - t.a * u + half(W), y0 + H + 3 * u, t.graph);
     if (t.unit) c.text(x0 - 5 * u, y0 + t.b * u, t.unit, print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     g.scale_y = per_unit * g.max_value;
-    c.pen(colour ? ui::RED : ui::BLACK, colour ? 1 : black_print_pen_width(page, 2));
+    // In colour the curve is the red curve pen, one wider than the other
+    // graphs' line width, so that it stands out from the thin blue grid.
+    c.pen(colour ? ui::RED : ui::BLACK, colour ? page.otherLineWidth + 1 : black_print_pen_width(page, 2));
     polyline(c, g.curve().data(), n, x0, y0, p, g.scale_y);
     g.marker_time = -1.0f;
     return g.marker_on;

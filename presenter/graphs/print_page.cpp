@@ -2,27 +2,10 @@
 #include "presenter/graphs/print_page.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "presenter/frame/print_pictures.h"
 
 namespace dynview {
-namespace {
-
-constexpr int NAME_FIELD = 60;
-
-std::string file_value(const std::string& name)
-{
-    const int cut = appkit::CDynviewwave::BlankPosition(name, NAME_FIELD);
-    return ": " + name.substr(0, static_cast<std::size_t>(std::max(cut, 0)));
-}
-
-std::string number(const char* f, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, f, v);
-    return text;
-}
-
-}  // namespace
 
 ui::Font print_text_font(int u)
 {
@@ -75,21 +58,9 @@ int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const Lo
         c.text(x, y, label, font, ui::BLACK, ui::WHITE, false);
         c.text(xv, y, value, font, ui::BLACK, ui::WHITE, false);
     };
-    if (time) put("Time", number(": %8.3f sec.", *time));
-    static const char* const statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
-    for (int k = 0; k < 3; ++k)
-        if (loads.flags[k] == 1) put(statics[k], file_value(loads.names[k]));
-    static const char* const waves[3] = {"Dynamic load for X direction  ", "Dynamic load for Y direction ",
-                                         "Dynamic load for Z direction "};
-    for (int k = 0; k < 3; ++k) {
-        if (loads.flags[3 + k] != 1) continue;
-        put(waves[k], file_value(loads.names[4 + k]));
-        put("Maximum acceleration ", number(": %10.2f gal ", loads.values[3 + k]));
-    }
-    if (loads.flags[6] == 1) {
-        put("Initial displacement(I.D.) ", file_value(loads.names[3]));
-        put("Coefficient of I.D. ", number(": %10.2f", loads.values[6]));
-    }
+    // The block's lines are the structure pages' own: one owner of the texts.
+    for (const auto& [label, value] : load_case_lines(loads, time != nullptr, time ? double(*time) : 0.0, false))
+        put(label, value);
     return lines;
 }
 

@@ -261,14 +261,14 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             int g;
         };
         static const Titles titles[5] = {
-            {"Qy/Qyp", "Qy", "dv", "Displacement dv(cm)", "Relationships Qy and dv", 5, "Stress Qy(tf)", 3},
-            {"Qz/Qzp", "Qz", "dw", "Displacement dw(cm)", "Relationships Qz and dw", 5, "Stress Qz(tf)", 5},
+            {"Qy/Qyp", "Qy", "dv", "Displacement dv(cm)", "Relationships Qy and dv", 5, "Stress Qy(kN)", 3},
+            {"Qz/Qzp", "Qz", "dw", "Displacement dw(cm)", "Relationships Qz and dw", 5, "Stress Qz(kN)", 5},
             {"Nx/Np", "Nx", "du", "Displacement du(cm)",
-             "Relationships of Stress and Maxwell Device  Displacement", 13, "Stress N(tf)", 5},
+             "Relationships of Stress and Maxwell Device  Displacement", 13, "Stress N(kN)", 5},
             {"Nx/Np", "Nx", "du", "Displacement du(cm)", "Relationships of Stress and Damper Displacement", 11,
-             "Stress N(tf)", 5},
+             "Stress N(kN)", 5},
             {"Nx/Np", "Nx", "vel.", "Velocity (cm/sec.)", "Relationships Stress and Damper Velocity", 11,
-             "Stress N(tf)", 5},
+             "Stress N(kN)", 5},
         };
         // The static presenter's kind 6 is a truss member's axial force
         // against its axial deformation, not a device's.

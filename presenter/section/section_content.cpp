@@ -1064,23 +1064,24 @@ std::vector<WindowPoint> SectionContent::fibre_window_points() const
 
 int SectionContent::PickFibre(int x, int y) const
 {
+    // The frame's pick kernels: in the plan of the colour map, or as the
+    // prism projects the section (the picture's drag offset taken off the
+    // mouse, as it was added to the picture).
     const int n = is_spring != 0 ? spring_count : fibre_count;
-    std::vector<float> points;
+    std::vector<float> uv;
     for (int i = 1; i <= n && std::size_t(i) < fibre_pos.size(); ++i) {
-        points.push_back(fibre_pos[std::size_t(i)].h);
-        points.push_back(fibre_pos[std::size_t(i)].v);
+        uv.push_back(fibre_pos[std::size_t(i)].h);
+        uv.push_back(fibre_pos[std::size_t(i)].v);
     }
-    const int count = int(points.size() / 2);
+    const int count = int(uv.size() / 2);
     int index = 1;
     std::array<int, 2> at{};
     if (subkind == SECTION_COLOUR_MAP) {
-        PICK_NEAREST_POINT_2D(points, count, origin_x, origin_y, picture_scale, {float(x), float(y)}, index, at);
+        PICK_NEAREST_POINT_2D(uv, count, origin_x, origin_y, picture_scale, {float(x), float(y)}, index, at);
     } else {
-        // The 3-D picture stands moved by its drag offset: the click is
-        // taken back by it into the projection's own window.
         const FrameRect frame{left, right, top, bottom};
-        PICK_NEAREST_SECTION_POINT(points, count, view_transform, frame,
-                                   {float(x - offset.x), float(y - offset.y)}, slice_depth, index, at);
+        PICK_NEAREST_SECTION_POINT(uv, count, view_transform, frame, {float(x - offset.x), float(y - offset.y)},
+                                   slice_depth, index, at);
     }
     return index;
 }

@@ -105,7 +105,7 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
             m.record = shape.record;
         }
         m.shape_code = shape.m == DRAW_KIND_SPECIAL && !m.record.empty() ? int(m.record[0]) : shape.m;
-        if (r.only_member > 0 && i != r.only_member) {
+        if (r.one_member_solid && i != r.only_member) {
             m.shape_code = 0;
             m.record = {};
         }
@@ -217,8 +217,14 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
         for (std::size_t k = 0; k < 4; ++k) o.corners[k] = {g[4 + 3 * k], g[5 + 3 * k], g[6 + 3 * k]};
         openings_.push_back(o);
     }
-    for (const dyn::disp::FloorRecord& f : model.floors)
-        slabs_.push_back({f.first, f.count, f.drawn, f.thickness, f.level});
+    // A slab shows with the member that carries it: on the cut and in a
+    // shown group, as the members themselves.
+    for (const dyn::disp::FloorRecord& f : model.floors) {
+        const bool shown = f.element < 1 || (on_cut(r.cut, f.element) &&
+                                             (!r.groups || r.groups->group_display == 0 ||
+                                              appkit::member_considered(model, *r.groups, f.element)));
+        slabs_.push_back({f.first, f.count, shown ? f.drawn : -1, f.thickness, f.level});
+    }
 
     panels_ = {};
     panels_.node_xyz = std::span<const float>(model.node_xyz.data(), model.node_xyz.size());

@@ -84,8 +84,10 @@ struct SolidFrameRequest {
     std::int32_t stress_colour_reversed = 0;
     // The program's rules for a member's solid beyond its fibre section.
     appkit::SolidShapeRules rules{};
-    // While a member's stress-strain history is followed (1-based; 0 none)
-    // only that member keeps its solid: every other one is a line.
+    // While a member's stress-strain history is set up (one_member_solid)
+    // only only_member (1-based) keeps its solid: every other one is a line,
+    // all of them while no member is picked (0).
+    bool one_member_solid = false;
     std::int32_t only_member = 0;
     // Plastic states the material table does not name: marked as member
     // plastic, or (false) not marked at all.

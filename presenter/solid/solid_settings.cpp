@@ -25,7 +25,13 @@ const SolidDrawSettings& settings_in_use(const SolidDrawSettings& stored, const 
 const dyn::disp::GlMaterial& member_draw_material(const SolidDrawSettings& stored, const SolidDrawSettings& working,
                                                   int direct_drawing, int draw_kind)
 {
-    return settings_in_use(stored, working, direct_drawing).table.material(material_kind(draw_kind));
+    return member_draw_material(stored.table, direct_drawing == 1 ? &working.table : nullptr, draw_kind);
+}
+
+const dyn::disp::GlMaterial& member_draw_material(const dyn::disp::SolidColourTable& stored,
+                                                  const dyn::disp::SolidColourTable* working, int draw_kind)
+{
+    return (working ? *working : stored).material(material_kind(draw_kind));
 }
 
 int hinge_state_kind(std::int32_t state)

@@ -50,6 +50,10 @@ int material_kind(int draw_kind);
 // working set while `direct_drawing` is 1, else from the stored set.
 const dyn::disp::GlMaterial& member_draw_material(const SolidDrawSettings& stored, const SolidDrawSettings& working,
                                                   int direct_drawing, int draw_kind);
+// The same over the two colour tables: the working table while the member
+// drawing dialog draws live (`working` not null), for every draw kind.
+const dyn::disp::GlMaterial& member_draw_material(const dyn::disp::SolidColourTable& stored,
+                                                  const dyn::disp::SolidColourTable* working, int draw_kind);
 
 // The settings set a scene draws from (light, scales, background).
 const SolidDrawSettings& settings_in_use(const SolidDrawSettings& stored, const SolidDrawSettings& working,

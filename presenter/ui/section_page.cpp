@@ -28,7 +28,7 @@ void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y
 
 void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
                         int current_step, float time, const char* step_name, const std::string& step_text,
-                        bool colour_printing)
+                        bool colour_printing, bool colour_key)
 {
     if (content.subkind == SECTION_NOTHING) return;
     // The print character unit: a 120th of the page width, whatever the
@@ -42,6 +42,9 @@ void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent&
     style.graph_line_width = std::max(1, u / 2);
     style.member_line_width = std::max(1, u);
     style.colour_printing = colour_printing ? 1 : 0;
+    // The colour key of the pictures: colour printing on a window whose
+    // colours were changed.
+    style.colour_active = colour_printing && colour_key ? 1 : 0;
     const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
     ui::Font title = style.font;
     title.height = 4 * u;

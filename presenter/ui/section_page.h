@@ -17,11 +17,12 @@ namespace dynview {
 // The section window's printed page: its heading, the step line
 // (`step_name` and `step_text`) beside the member's data, and the window's
 // picture at 1-based `current_step` in a frame that keeps the proportions
-// of the `window`, clipped to its frame, in colour when `colour_printing`;
-// nothing while the window shows nothing.
+// of the `window`, clipped to its frame, in colour when `colour_printing`
+// (the pens of the colour key too when `colour_key`: the window's colours
+// changed); nothing while the window shows nothing.
 void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
                         int current_step, float time, const char* step_name, const std::string& step_text,
-                        bool colour_printing);
+                        bool colour_printing, bool colour_key = false);
 
 // The fibre memory's marks on the fibres of the member of `content` in
 // its picture drawn last.

@@ -10,6 +10,7 @@
 
 #include "appkit/ui/solid_view.h"
 #include "platform/ui/glview.h"
+#include "presenter/solid/solid_settings.h"
 
 namespace dynview {
 
@@ -49,12 +50,35 @@ public:
     }
 };
 
+// The emitter of the presenter's solids: every draw kind's material by
+// SetMemberDrawMaterial's rule, from the dialog's working table while it
+// draws live (the plastic states and wall openings included).
+class PresenterSolidEmitter : public appkit::GlSolidEmitter {
+public:
+    PresenterSolidEmitter(const dyn::disp::SolidColourTable& stored, const dyn::disp::SolidColourTable* live)
+        : appkit::GlSolidEmitter(stored, live), stored_(stored), live_(live)
+    {
+    }
+    void material(int index) override
+    {
+        const dyn::disp::GlMaterial& m = member_draw_material(stored_, live_, index);
+        glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, m.ambient_diffuse.data());
+        glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular.data());
+        glMaterialfv(GL_FRONT, GL_EMISSION, m.emission.data());
+    }
+
+private:
+    const dyn::disp::SolidColourTable& stored_;
+    const dyn::disp::SolidColourTable* live_;
+};
+
 }  // namespace
 
 void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
                       const dyn::disp::SolidColourTable* live, bool transparent)
 {
-    appkit::GlSolidEmitter e(stored, live);
+    PresenterSolidEmitter e(stored, live);
     // See-through members are blended like the walls.
     if (transparent) appkit::gl_begin_translucent();
     GlCellColours cell_colours;

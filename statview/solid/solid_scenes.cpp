@@ -106,6 +106,7 @@ dynview::SolidFrameRequest static_solid_request(const StatModelStore& m, const S
             q.fibre_values = row_of(r.fibre_stress_all, k, std::size_t(std::max(0, m.n_fiber_values)));
         q.fibre_shown = s.fibre_shown;
         q.fibre_mode = s.fibre_shown ? s.fibre_mode : 0;
+        q.one_member_solid = s.only_member > 0;
         q.only_member = s.only_member;
     } else if (s.scene == SolidScene::mode && s.current_step >= 1 &&
                r.mode_shape.size() >= step_array_size(1, nodes, NODE_VALUES) && nodes > 0) {
@@ -115,6 +116,7 @@ dynview::SolidFrameRequest static_solid_request(const StatModelStore& m, const S
         q.interiors = false;
     } else if (s.scene != SolidScene::mode) {
         // The undeformed picture keeps the history member's rule.
+        q.one_member_solid = s.only_member > 0;
         q.only_member = s.only_member;
     }
     q.curved = s.curved && !q.end_values.empty();

@@ -6,10 +6,7 @@
 namespace appkit {
 namespace {
 
-constexpr int MODELS[10] = {1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274};
-constexpr int SHAPES[7] = {1276, 1277, 1278, 1279, 1280, 1282, 1283};
 constexpr int EDITS[4] = {1135, 1136, 1137, 1138};
-constexpr int LABELS[4] = {1100, 1101, 1102, 1103};
 
 }  // namespace
 
@@ -30,17 +27,17 @@ SectionDrawDialog::SectionDrawDialog(SectionForm form) : ui::Dialog(231, "図形
     form_.shapes.resize(std::min<std::size_t>(form_.shapes.size(), 7));
     for (std::size_t k = 0; k < form_.models.size(); ++k) {
         if (k == 5) next_row();
-        radio(MODELS[k], form_.models[k], k == 0);
+        radio(form_.model_controls[k], form_.models[k], k == 0);
     }
     end_group();
     next_row();
     begin_group("断面形状");
-    for (std::size_t k = 0; k < form_.shapes.size(); ++k) radio(SHAPES[k], form_.shapes[k], k == 0);
+    for (std::size_t k = 0; k < form_.shapes.size(); ++k) radio(form_.shape_controls[k], form_.shapes[k], k == 0);
     end_group();
     next_row();
     begin_group("パラメータ設定");
     for (int k = 0; k < 4; ++k) {
-        label(labels_[std::size_t(k)], LABELS[k]);
+        label(labels_[std::size_t(k)], form_.label_controls[std::size_t(k)]);
         edit(EDITS[k], {}, 8);
         if (k == 1) next_row();
     }
@@ -48,23 +45,23 @@ SectionDrawDialog::SectionDrawDialog(SectionForm form) : ui::Dialog(231, "図形
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_radio(dx, 1265, model_);
+        ui::ddx_radio(dx, form_.model_controls[0], model_);
         ui::ddx_radio(dx, 1255, joint_);
         ui::ddx_real(dx, 1131, radius_, ui::FLOAT_DIGITS);
         for (int k = 0; k < 4; ++k) {
             ui::ddx_real(dx, EDITS[k], values_[std::size_t(k)], ui::FLOAT_DIGITS);
-            ui::ddx_text(dx, LABELS[k], labels_[std::size_t(k)]);
+            ui::ddx_text(dx, form_.label_controls[std::size_t(k)], labels_[std::size_t(k)]);
         }
-        ui::ddx_radio(dx, 1276, shape_);
+        ui::ddx_radio(dx, form_.shape_controls[0], shape_);
     });
     for (std::size_t k = 0; k < form_.models.size(); ++k)
-        on_button(MODELS[k], [this] {
+        on_button(form_.model_controls[k], [this] {
             update_data(true);
             if (model_known()) shape_ = int(table_[std::size_t(model_)][0]);
             update_data(false);
             show_shape_fields();
         });
-    for (std::size_t k = 0; k < form_.shapes.size(); ++k) on_button(SHAPES[k], [this] { show_shape_fields(); });
+    for (std::size_t k = 0; k < form_.shapes.size(); ++k) on_button(form_.shape_controls[k], [this] { show_shape_fields(); });
     on_button(1281, [this] { data_set(); });
     on_button(1255, [this] {
         update_data(true);

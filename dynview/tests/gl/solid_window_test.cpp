@@ -31,6 +31,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/print.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/tests/ui/member_divisions_script.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
@@ -365,6 +366,16 @@ TEST_F(SolidDisplayTest, ModeWindowSwingsTheSolidsByTheModesTimeFactor)
     }
     EXPECT_GT(std::abs(shift[1]), 10.0);
     EXPECT_NEAR(shift[0], shift[1] / 2.0, 4.0);
+    // The fibre set-up mode leaves a mode shape's sections alone.
+    std::vector<int> codes;
+    for (const SolidMemberInput& m : f.members()) codes.push_back(m.shape_code);
+    ASSERT_NE(std::count(codes.begin(), codes.end(), 0), std::ptrdiff_t(codes.size()));
+    v->section.fibre_setting_mode = 1;
+    v->section.member = 2;
+    settle(v);
+    for (std::size_t k = 0; k < codes.size(); ++k) EXPECT_EQ(f.members()[k].shape_code, codes[k]) << k + 1;
+    v->section.fibre_setting_mode = 0;
+    v->section.member = 0;
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -652,14 +663,35 @@ TEST_F(SolidDisplayTest, ColoursSavedAndLoadedThroughTheFileDialogs)
     std::string text, line;
     for (int k = 0; k < 20 && std::getline(in, line); ++k) text += line + "\n";
     testkit::write_file(dir / "old.rgb", text);
+    // The drawing sections are back at their defaults then, whatever the
+    // window had (a joint radius of 55 here).
+    v->solid->stored.table.section_draw_settings[10][1] = 55.0f;
     script.answer_file((dir / "old.rgb").string());
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_LOAD_GL_COLOURS));
     EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(v->solid->stored.table.section_draw_settings[10][1], 30.0f);
     // Cancelled dialogs read and write nothing.
     script.answer_file(std::nullopt);
     EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
     EXPECT_EQ(script.messages().size(), 1u);
+    // A file that cannot be written is said, with its path.
+    const fs::path nowhere = dir / "no-such-folder" / "mine.rgb";
+    script.answer_file(nowhere.string());
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_NE(script.messages()[1].find(nowhere.string()), std::string::npos);
+    // The case's own colour file, cut short: a new window says so as it
+    // starts, and keeps the defaults it did not reach.
+    testkit::write_file(fs::path(program.startup.c.files.folder) / "openglcolor.rgb", text);
+    script.answer(ui::IDOK);
+    CDynviewView* w = open_new_window(program);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(script.messages().size(), 3u);
+    EXPECT_NE(script.messages()[2].find("openglcolor.rgb"), std::string::npos);
+    EXPECT_EQ(w->solid->stored.table.section_draw_settings[10][1], 30.0f);
+    fs::remove(fs::path(program.startup.c.files.folder) / "openglcolor.rgb");
 }
 
 TEST_F(SolidDisplayTest, ColourCommandsNeedSolids)
@@ -714,6 +746,37 @@ TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
     EXPECT_FLOAT_EQ(v->solid->stored.table.background_colour[0], 0.0f);
     settle(v);
     EXPECT_EQ(picture(v).pixelColor(1, 1).red(), 0);
+}
+
+// Dialog 230's "初期値" gives every one of its eighteen member kinds the
+// dialog's defaults, the two kinds of Dynview's form included; OK keeps
+// them, the drawing sections stay.
+TEST_F(SolidDisplayTest, MemberDrawingDialogDefaultsCoverEveryKind)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    dyn::disp::SolidColourTable& t = v->solid->stored.table;
+    for (int kind : {1, 15, 16}) t.material(kind).shininess = 3.0f;
+    const dyn::disp::SectionDrawSettings sections = t.section_draw_settings;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 230);
+        d.press(1128);
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    struct Case {
+        int kind;
+        float shininess, red, alpha;
+    };
+    for (const Case& c : {Case{1, 70, 0, 1}, Case{15, 70, 1, 1}, Case{16, 50, 0.8f, 0.5f}, Case{11, 50, 0.8f, 0.3f}}) {
+        EXPECT_EQ(t.material(c.kind).shininess, c.shininess) << c.kind;
+        EXPECT_FLOAT_EQ(t.material(c.kind).ambient_diffuse[0], c.red) << c.kind;
+        EXPECT_FLOAT_EQ(t.material(c.kind).ambient_diffuse[3], c.alpha) << c.kind;
+    }
+    EXPECT_FLOAT_EQ(t.background_colour[0], 0.784f);
+    EXPECT_EQ(t.section_draw_settings, sections);
 }
 
 // Dialog 230's group "断面描画倍率": its sliders stand at the window's
@@ -824,6 +887,34 @@ TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
     });
     EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(edit_after);
+    // The last member model (1286) with a "丸柱" of radius 30 in its row:
+    // the shape radio 1282 and its one size, captioned "R:" (1272).
+    v->solid->stored.table.section_draw_settings[9][0] = 4.0f;
+    v->solid->stored.table.section_draw_settings[9][6] = 30.0f;
+    std::string caption, size, shape_text;
+    int round_checked = 0;
+    bool only_one = false;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1170);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1286);
+        caption = d.text(1272);
+        size = d.text(1135);
+        shape_text = d.text(1282);
+        round_checked = d.checked(1282);
+        only_one = d.enabled(1135) && !d.enabled(1136);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(caption, "R:");
+    EXPECT_EQ(size, "30");
+    EXPECT_EQ(shape_text, "丸柱");
+    EXPECT_EQ(round_checked, 1);
+    EXPECT_TRUE(only_one);
 }
 
 // Shift and Ctrl right clicks on the solids in the fibre-stress setting
@@ -845,7 +936,13 @@ TEST_F(SolidDisplayTest, FibreSettingModeKeepsOnlyTheSectionMembersSolid)
     ASSERT_EQ(members.size(), std::size_t(program.store.member_count));
     for (std::size_t k = 0; k < members.size(); ++k) EXPECT_EQ(members[k].shape_code != 0, k == 1) << k + 1;
     // One pipe and lines: fewer pixels than every pipe.
-    EXPECT_LT(drawn(picture(v)).count, all);
+    const int one = drawn(picture(v)).count;
+    EXPECT_LT(one, all);
+    // No member picked yet: every member is a line.
+    v->section.member = 0;
+    settle(v);
+    for (const SolidMemberInput& m : v->solid->surface->frame().members()) EXPECT_EQ(m.shape_code, 0);
+    EXPECT_LT(drawn(picture(v)).count, one);
     // The mode off: every member a solid again.
     v->section.fibre_setting_mode = 0;
     settle(v);
@@ -909,22 +1006,45 @@ TEST_F(SolidDisplayTest, ShiftAndCtrlRightClickStepTheSectionMember)
     EXPECT_EQ(script.unscripted(), 0);
 }
 
+// The page of a window in solid mode holds the solid picture under its
+// own title, not the wire frame of the same window: lit, coloured solids
+// on white, where the wire page has black lines only.
 TEST_F(SolidDisplayTest, PrintsTheSolidsOnWhite)
 {
     ui::ScriptedAsker script;
     CDynviewView* v = solid_window(3);
     ASSERT_NE(v, nullptr);
     ui::PrintableView doc(*v);
+    ui::text_log::start();
     const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
-    int white = 0, dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour p = page.pixel(x, y);
-            white += p == ui::rgb(255, 255, 255);
-            dark += (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p)) < 600;
-        }
-    EXPECT_GT(white, page.width() * page.height() * 8 / 10);
-    EXPECT_GT(dark, 500);
+    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+    ui::text_log::stop();
+    const auto shading = [](const ui::Bitmap& b) {
+        int white = 0, dark = 0, coloured = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const ui::Colour p = b.pixel(x, y);
+                const int r = ui::red_of(p), g = ui::green_of(p), bl = ui::blue_of(p);
+                white += p == ui::rgb(255, 255, 255);
+                dark += (r + g + bl) < 600;
+                coloured += std::max({r, g, bl}) - std::min({r, g, bl}) > 40;
+            }
+        return std::array<int, 3>{white, dark, coloured};
+    };
+    const std::array<int, 3> solid = shading(page);
+    EXPECT_GT(solid[0], page.width() * page.height() * 6 / 10);
+    EXPECT_GT(solid[1], 500);
+    EXPECT_GT(solid[2], 200);
+    bool titled = false;
+    const std::string title =
+        ui::pick("立体骨組構造の３次元ソリッド図", "Three-dimensional solid figure of the frame structure");
+    for (const ui::text_log::Entry& e : texts) titled = titled || e.text == title;
+    EXPECT_TRUE(titled);
+    // The same window in wire mode prints lines, no shaded solid.
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_FALSE(v->surface_shown());
+    EXPECT_LT(shading(ui::print_to_bitmap(doc, 595, 842))[2], solid[2] / 4);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace

@@ -412,6 +412,21 @@ TEST_F(SectionWindows, PrintedColourMapIsColouredAndEmptyWindowsPrintNothing)
     EXPECT_EQ(sides[span.first - 5].width, 5);
     EXPECT_EQ(sides[span.first - 5].colour, ui::BLACK);
     EXPECT_GT(frame_rect.y1, member->y1);   // the picture below the head
+
+    // The colour key: colour printing on a window whose colours were
+    // changed draws the picture's lines in the yellow pen, one wider; either
+    // alone keeps them black.
+    struct Case {
+        int colour_printing;
+        bool changed, yellow;
+    };
+    for (const Case k : {Case{1, true, true}, Case{1, false, false}, Case{0, true, false}}) {
+        program.print.colour_printing = k.colour_printing;
+        if ((v->structure().grey_background() != 0) != k.changed) v->structure().change_colour();
+        appkit::test::RecordingCanvas keyed;
+        section->print_page(keyed, {0, 0, 4800, 6800});
+        EXPECT_EQ(!keyed.lines_in(ui::rgb(255, 255, 0)).empty(), k.yellow) << k.colour_printing << k.changed;
+    }
 }
 
 }  // namespace

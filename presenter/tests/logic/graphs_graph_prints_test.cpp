@@ -97,11 +97,15 @@ TEST(GraphPrints, WaveCurveFillsTheFrame)
     EXPECT_EQ(curve[0].y2, int(float(y0) - 4.0f / M * float(H)));
     EXPECT_EQ(curve[1].y2, int(float(y0) + 2.0f / M * float(H)));
     EXPECT_EQ(g.marker_time, -1.0f);
-    // In colour the curve is red.
+    // In colour the curve is red, one wider than the other graphs' line
+    // width, over the thin blue grid.
     p.printInColour = 1;
     RecordingCanvas coloured;
     ASSERT_EQ(dynview::PrintWaveGraph(coloured, g, p, FRAME), 1);
-    EXPECT_EQ(coloured.lines_in(ui::rgb(255, 0, 0)).size(), 3u);
+    const std::vector<Drawn> red = coloured.lines_in(ui::rgb(255, 0, 0));
+    ASSERT_EQ(red.size(), 3u);
+    for (const Drawn& d : red) EXPECT_EQ(d.width, p.otherLineWidth + 1);
+    for (const Drawn& d : coloured.lines_in(ui::rgb(0, 0, 220))) EXPECT_EQ(d.width, 1);
 }
 
 // A long record on paper: time labels every 10 s stand closer than they

@@ -132,6 +132,54 @@ TEST_F(SolidFrameScene, PlasticPositionsGetAPieceOfTheirMemberInTheStatesMateria
     EXPECT_EQ(items(draw(s, r)), items(plain));
 }
 
+// A floor slab belongs to its member: it shows while the member does and
+// goes with it when the cut or the group list leaves the member out.
+TEST_F(SolidFrameScene, FloorSlabsGoWithTheirMembers)
+{
+    DynResultStore& s = startup.store;
+    ASSERT_GE(s.model.node_count, 4);
+    s.model.floor_nodes = {1, 2, 3, 4};
+    dyn::disp::FloorRecord slab;
+    slab.first = 0;
+    slab.count = 4;
+    slab.element = 2;
+    slab.thickness = 15.0f;
+    s.model.floors = {slab};
+    const auto slab_faces = [&](const SolidFrameRequest& r) {
+        SolidFrame frame;
+        frame.gather(s, r);
+        RecordingEmitter e;
+        frame.draw_translucent(e);
+        return marks(e, DRAW_KIND_FLOOR);
+    };
+    SolidFrameRequest r = request();
+    const int all = slab_faces(r);
+    ASSERT_GT(all, 0);
+    const int members = s.member_count;
+    struct Case {
+        int shown_member;   // the one member the cut keeps
+        bool slab;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}}) {
+        std::vector<std::int32_t> only(std::size_t(members), 0);
+        only[std::size_t(c.shown_member - 1)] = 1;
+        r.cut = only;
+        EXPECT_EQ(slab_faces(r), c.slab ? all : 0) << c.shown_member;
+    }
+    r.cut = {};
+    // The group list: member 2's group hidden, then shown.
+    appkit::PresentationSettings groups;
+    groups.group_display = 1;
+    const int g = s.model.member_group(2);
+    ASSERT_GE(g, 1);
+    groups.group_visible.assign(std::size_t(std::max(g, 10)), 1);
+    groups.group_visible[std::size_t(g - 1)] = 0;
+    r.groups = &groups;
+    EXPECT_EQ(slab_faces(r), 0);
+    groups.group_visible[std::size_t(g - 1)] = 1;
+    EXPECT_EQ(slab_faces(r), all);
+}
+
 TEST_F(SolidFrameScene, ModeSolidsStandOnTheNodesMovedByTheModeTimesItsFactor)
 {
     const DynResultStore& s = startup.store;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
+#include "presenter/frame/member_shape.h"
+#include "presenter/frame/member_values.h"
 #include "presenter/solid/panels.h"
 #include "presenter/solid/solid_settings.h"
 
@@ -148,6 +150,23 @@ TEST(Panels, HingeStatesAndZones)
     const Case cases[] = {{0, -1}, {-3, -1}, {1, 8}, {2, 9}, {3, 15}, {11, 13}, {12, 14}, {13, 15}, {5, 8}};
     for (const Case& c : cases) EXPECT_EQ(hinge_state_kind(c.state), c.kind) << c.state;
     EXPECT_EQ(hinge_position_count(1), 2);
+    // The zones the solids mark: position 4 of class 4 from 0.92 of the
+    // straight member's flexible length; position 2 of class 3 on a curved
+    // member ends at 0.95 (nearer the end than the straight 0.90). Rigid
+    // zones of 0.1 at both ends put class 1's first zone (0.10, 0.15) at
+    // 0.18 to 0.22 of the member.
+    const dynview::Point3 none{}, i_end{0, 0, 0}, j_end{10, 0, 0};
+    dynview::Point3 start{}, end{};
+    dynview::MEMBER_SEGMENT_ENDS(4, 4, none, none, 1.0f, i_end, j_end, start, end, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(start[0], 9.2f);
+    EXPECT_FLOAT_EQ(end[0], 10.0f);
+    dynview::MEMBER_SEGMENT_ENDS(0, 1, none, none, 1.0f, i_end, j_end, start, end, 0.1f, 0.1f);
+    EXPECT_NEAR(start[0], 1.8f, 1e-5);
+    EXPECT_NEAR(end[0], 2.2f, 1e-5);
+    dynview::StationTables curved{}, at{};
+    dynview::MEMBER_STATION_SHAPE(2, 3, 10, 0, 0.0f, 0.0f, curved);
+    dynview::HERMITE_SHAPE(0.95f, 12, at);
+    for (int t = 1; t <= 10; ++t) EXPECT_FLOAT_EQ(curved.at(t, 12), at.at(t, 12)) << t;
     EXPECT_EQ(hinge_position_count(4), 5);
     EXPECT_EQ(hinge_position_count(5), 0);
     EXPECT_EQ(material_kind(17), DRAW_KIND_OTHER);
@@ -159,6 +178,16 @@ TEST(Panels, HingeStatesAndZones)
     EXPECT_EQ(member_draw_material(stored, working, 1, DRAW_KIND_WALL).shininess, 5.0f);
     EXPECT_EQ(member_draw_material(stored, working, 0, DRAW_KIND_WALL).shininess, 70.0f);
     EXPECT_EQ(member_draw_material(stored, working, 2, 101).ambient_diffuse, (dyn::disp::Rgba{0, 0, 0.1f, 1}));
+    // Drawing live, every kind takes the working table's material: the
+    // plastic states and the wall openings as much as the sections.
+    for (int kind : {1, DRAW_KIND_REBAR_YIELD, DRAW_KIND_CONCRETE_CRUSH, DRAW_KIND_YIELD_AND_CRUSH,
+                     DRAW_KIND_WALL_OPENING, 100, 0, 55}) {
+        SolidDrawSettings edited = stored;
+        edited.table.material(material_kind(kind)).shininess = 7.0f;
+        EXPECT_EQ(member_draw_material(stored.table, &edited.table, kind).shininess, 7.0f) << kind;
+        EXPECT_EQ(&member_draw_material(stored.table, nullptr, kind), &stored.table.material(material_kind(kind)))
+            << kind;
+    }
     EXPECT_EQ(stored.table.section_draw_settings[8],
               (dyn::disp::SectionDrawSetting{1, 0, 0, 0, 0, 10, 20, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stored.section_scale, 1.0f);

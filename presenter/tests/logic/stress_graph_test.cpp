@@ -296,6 +296,11 @@ TEST(StressGraph, PaperFormHeadAndPens)
             found = found || (d.colour == k.loop && d.width == k.width && d.x1 == w.origin_x &&
                               (k.history_type == 8 || d.y1 == w.origin_y));
         EXPECT_TRUE(found) << k.title << " colour " << k.colour;
+        // The forces of the result files are kN, and the loop's force axis
+        // says so.
+        if (k.history_type == 4) {
+            EXPECT_NE(text_at(c, "Stress N(kN)"), nullptr) << k.title;
+        }
     }
 }
 
