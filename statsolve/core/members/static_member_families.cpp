@@ -234,6 +234,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
     const dyn::ModelTypeTable& types = model_types_of(tables);
     const std::int32_t t = md.element_type;
     int shared = 0;
+    std::array<double, 12> defect{};
     try {
         if (chain_type(t)) {
             dyn::ChainSections sec;
@@ -267,7 +268,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
             const Vec1<double> states =
                 dyn::member_internal_states(md, ed.new_element_count(), tables.arbitrary->internal_states);
             dyn::UPDATE_STATE_T51_70(ianal, md, ed, *model, states, dU, F, flag, shared, &tables.arbitrary->sections,
-                                     state_words, dyn::axial_before_of(*tables.arbitrary, m));
+                                     state_words, dyn::axial_before_of(*tables.arbitrary, m), &defect);
             changed = flag;
             if (shared != 0) return refuse(tables, m, arbitrary_code(shared), shared, status);
         } else {
@@ -280,6 +281,14 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
         clear(F);
         changed = 0;
         return;
+    }
+    // The forces pass advanced the member's section forces by its matrix
+    // times the increment; the springs' rules bring them back to their own
+    // forces, as they do the committed end forces (F).
+    if (arbitrary_type(t)) {
+        for (int k = 1; k <= 6; ++k) md.state_block(k) -= defect[static_cast<std::size_t>(k - 1)];
+        for (int k = 7; k <= 12; ++k) md.state_block(k) += defect[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) * 0.5;
     }
     // The rules' reports reach the changed-members pass only when the run
     // asks for it (tangent_update 1); type 15 is marked whenever it does.
