@@ -2,7 +2,8 @@
 // passes (tangent, section forces, state update): through a cyclic
 // history past yield and through the slip its committed end forces and its
 // section forces are the forces of the same spring records driven by the
-// wood spring routine alone after every increment.
+// wood spring routine alone after every increment, and the work of the
+// increments is the trapezoid of the spring's forces over its deformation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ TEST(StaticArbitrarySpring, WoodSpringMemberCommitsItsSpringsForces)
     for (int i = 0; i < 9; ++i) history.push_back(0.13);
     for (int i = 0; i < 16; ++i) history.push_back(-0.17);
     for (int i = 0; i < 12; ++i) history.push_back(0.19);
-    double peak = 0.0;
+    double peak = 0.0, work = 0.0, work_ref = 0.0;
     int overshooting_steps = 0;
     for (std::size_t step = 0; step < history.size(); ++step) {
         SCOPED_TRACE(testing::Message() << "increment " << step + 1);
@@ -65,12 +66,14 @@ TEST(StaticArbitrarySpring, WoodSpringMemberCommitsItsSpringsForces)
                                          md.two_node, energy);
         statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
                                                 Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                                md.axes_view(), md.committed(), md.links, md.two_node);
+                                                md.axes_view(), md.committed(), md.links, md.two_node, &energy);
         ASSERT_EQ(statsolve::Member_families.step_error, 0);
+        work += energy;
         for (std::size_t k = 0; k < md.disp_total.size(); ++k) md.disp_total[k] += md.disp_step[k];
         const double before = ref.force();
         const double force = ref.step(9, s.a.member, 2, history[step]);
         if (std::abs(tangent - (force - before)) > 1e-3 * Q1) ++overshooting_steps;
+        work_ref += 0.5 * (before + force) * history[step];
         peak = std::max(peak, std::abs(force));
         const double tol = 1e-9 * std::max(peak, Q1);
         EXPECT_NEAR(md.committed()(8, 1), force, tol);
@@ -80,6 +83,7 @@ TEST(StaticArbitrarySpring, WoodSpringMemberCommitsItsSpringsForces)
     }
     EXPECT_GT(peak, Q1);
     EXPECT_GT(overshooting_steps, 0);
+    EXPECT_NEAR(work, work_ref, 1e-9 * peak * 10.0);
 }
 
 }  // namespace
