@@ -191,8 +191,8 @@ void isolator_force_defect(const MultiSpringDirections& directions, const Isolat
     g[4] += h * fz, g[10] += h * fz;
 }
 
-// A zero-length or constant-strain element's defect on its six relative
-// displacements (j end less i end) as forces at its two ends.
+// A zero-length spring element's defect on its six relative displacements
+// (j end less i end) as forces at its two ends.
 void relative_force_defect(const std::array<double, 6>& r, std::array<double, 12>& g)
 {
     for (std::size_t m = 0; m < 6; ++m) {
@@ -474,9 +474,9 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     }
     RIGID_ZONE_FORCE(Fe, member.rigid_i, member.rigid_j);
 
-    // Force defects of the springs that left their tangents: at
-    // the internal nodes they are balanced through the chain (F_e -= Cᵀ B⁻¹
-    // F_i, the condensation of the forces above), at the ends they add.
+    // Force defects of the springs that left their tangents: at the internal
+    // nodes they are balanced through the chain (F_e -= Cᵀ B⁻¹ F_i, the
+    // condensation of the forces above), at the ends they add.
     std::vector<quad> defect_i(N, quad(0));
     std::array<quad, 12> defect_e{};
     bool defects = false;
