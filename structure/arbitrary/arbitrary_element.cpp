@@ -191,9 +191,27 @@ void isolator_force_defect(const MultiSpringDirections& directions, const Isolat
     g[4] += h * fz, g[10] += h * fz;
 }
 
+// A zero-length spring element's defect on its six relative displacements
+// (j end less i end) as forces at its two ends.
+void relative_force_defect(const std::array<double, 6>& r, std::array<double, 12>& g)
+{
+    for (std::size_t m = 0; m < 6; ++m) {
+        g[m] -= r[m];
+        g[m + 6] += r[m];
+    }
+}
+
 // The state routine of a sectioned element k after the step, with its
-// twelve increments d; the chords are still those before the step. An
-// isolator element adds its force defect to `defect` and reports true.
+// twelve increments d; the chords are still those before the step. A
+// spring element (wood, RC, isolator) whose rules moved its springs off
+// the tangents the step's matrix was built from adds that force defect to
+// `defect` and reports true; springs that stay elastic or have no rule add
+// nothing. The section kinds report false: the fibre and multi-spring
+// elements keep the tangent times the increment, as the fibre and
+// multi-spring members of the same sections do (an arbitrary chain laid
+// out as such a member runs as it), and the analogy hinge's forces are the
+// force assembly's by its own rule (its state routine moves only its state
+// and gradient), as the plastic-hinge members' are.
 bool advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
@@ -206,6 +224,8 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     const ArbitrarySections& t = *sections;
     const InternalSection& r = sec.records;
     const int32_t position = model.internal_number(k);
+    std::array<double, 6> moved{};
+    const Vec1<double> moved_v(moved.data(), 6);
     switch (kind) {
     case INTERNAL_FIBRE:
         FIBRE_STATE_T51_70(*t.control, IANAL, c.lengths[static_cast<std::size_t>(k - 1)], member, element, r.range,
@@ -228,7 +248,7 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
         int32_t stiffness_switch = 0;
         RC_SPRING_STATE(t.control->segment_flag, IANAL, member, rc, d, position, state_words,
                         t.control->IRC_NANKA_CL, stiffness_switch, Vec1<double>(relative.data(), 6),
-                        axial_before);
+                        axial_before, moved_v);
         // A column spring that switched to its third stiffness changes the
         // member's matrix for the next iteration.
         if (stiffness_switch != 0) changed = 1;
@@ -254,11 +274,13 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     default: {
         std::array<double, 6> relative{};
         WOOD_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories.LONG, d,
-                          Vec1<double>(relative.data(), 6));
+                          Vec1<double>(relative.data(), 6), moved_v);
         break;
     }
     }
-    return false;
+    if (std::all_of(moved.begin(), moved.end(), [](double v) { return v == 0.0; })) return false;
+    relative_force_defect(moved, defect);
+    return true;
 }
 
 void refuse(int& status, int code, const int m, const char* what, const int value)
@@ -452,9 +474,9 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     }
     RIGID_ZONE_FORCE(Fe, member.rigid_i, member.rigid_j);
 
-    // Force defects of isolator springs that left their tangents: at the
-    // internal nodes they are balanced through the chain (F_e -= Cᵀ B⁻¹ F_i,
-    // the condensation of the forces above), at the ends they add.
+    // Force defects of the springs that left their tangents: at the internal
+    // nodes they are balanced through the chain (F_e -= Cᵀ B⁻¹ F_i, the
+    // condensation of the forces above), at the ends they add.
     std::vector<quad> defect_i(N, quad(0));
     std::array<quad, 12> defect_e{};
     bool defects = false;

@@ -142,10 +142,16 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // segment flag and IRC_NANKA_CL; a switch to the third stiffness raises
 // `changed`), ISOLATOR_SUBELEMENT_STATE_PLAIN (kind 8) and
 // ISOLATOR_SUBELEMENT_STATE (kind 9, with its length; the springs' law of
-// the run's ArbitraryIsolators). What an isolator element's springs carry
-// beyond their starting tangents is condensed through the chain and added
-// to Fe, and given alone in `defect` (member axes, zero when no isolator
-// spring left its tangent) when the caller asks for it.
+// the run's ArbitraryIsolators). What the springs of the wood, RC and
+// isolator elements carry after the step beyond their starting forces plus
+// the step's tangents times the increment is condensed through the chain
+// and added to Fe, so that the member's end forces are those of the
+// springs' rules; it is given alone in `defect` (member axes, zero when no
+// spring left its tangent) when the caller asks for it. Springs that stay
+// elastic (IANAL 8 or less, an elastic member) or have no rule add nothing.
+// The fibre and multi-spring elements keep the tangent times the increment,
+// as the members of types 11 to 14 on the same sections do; the analogy
+// hinge's forces are the force assembly's, as the plastic-hinge members'.
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:

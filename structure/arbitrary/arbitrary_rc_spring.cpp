@@ -2,6 +2,7 @@
 #include "structure/arbitrary/arbitrary_rc_spring.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "structure/hysteresis/fibre_records.h"
@@ -132,6 +133,26 @@ void add_spring(Mat1<double> K, const double* R, const double k)
         }
 }
 
+// What a spring its rule moved carries beyond the matrix's stiffness k
+// times the step, on the relative displacements the matrix gives it: its
+// direction, or v and w by the cosines of an inclined spring. A spring
+// whose rule and matrix act on different displacements (an inclined
+// number on a plain direction, or the reverse) adds nothing.
+void add_spring_defect(Vec1<double> defect, const double* R, const int32_t h, const int d, const double dF,
+                       const double k, const std::array<double, 7>& r)
+{
+    if (h == 32) {
+        if (d <= 6) return;
+        const double cz = R[12], cy = R[13];
+        const double f = dF - k * (cy * r[2] + cz * r[3]);
+        defect(2) += cy * f;
+        defect(3) += cz * f;
+        return;
+    }
+    if (d < 1 || d > 6) return;
+    defect(static_cast<std::size_t>(d)) += dF - k * r[static_cast<std::size_t>(d)];
+}
+
 }  // namespace
 
 RcSpringRecords rc_spring_records(const ArbitrarySections& t, const InternalSection& section)
@@ -244,9 +265,13 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const MemberData& member,
                     RcSpringRecords& r, Vec1<const double> u, const int& q, Vec1<int32_t> section_state,
                     const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out,
-                    const double* axial_before)
+                    const double* axial_before, Vec1<double> defect)
 {
     for (int d = 1; d <= 6; ++d) out(d) = u(d + 6) - u(d);
+    // The rules may cut a direction's increment back for its next spring;
+    // the matrix saw the step's own.
+    std::array<double, 7> r0{};
+    for (int d = 1; d <= 6; ++d) r0[static_cast<std::size_t>(d)] = out(d);
     r.block(10) += out(1);
     r.block(11) += out(5);
     r.block(12) += out(6);
@@ -275,6 +300,7 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
         }
         if (h <= 30) continue;
         if (SEGMENT2_START == 1 && (h <= 34 || h == 39 || h == 40)) reset(s, h, N, a, m);
+        const double force_before = S[4], matrix_stiffness = S[12];
         int32_t state = s.state();
         double& k = S[7];
         if (h == 31 || h == 32 || h == 34 || h >= 40) {
@@ -322,6 +348,7 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
         }
         set_word_int(H[0], state);
         S[1] += *g;
+        if (defect.size() >= 6) add_spring_defect(defect, R, h, d, (S[4] - force_before), matrix_stiffness, r0);
     }
     if (slot_recorded) {
         int32_t& word = section_state(static_cast<std::size_t>(q));

@@ -90,10 +90,16 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 //                an element holding one starts its word from 0 each step,
 //                and the marks of its other springs of the step are kept.
 // stiffness_switch  set to 1 when a column spring's matrix is to take K3.
+// defect  in/out  6 words (or empty: not wanted), by relative
+//                displacement: what the springs their rule moved carry
+//                beyond the matrix's stiffness of the step start (slot 12)
+//                times the step, added to; an inclined spring's on v and w
+//                by its cosines. Springs that stay elastic or have no rule
+//                add nothing.
 // Returns the element's mark of the step (0, 1 or 2).
 int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const MemberData& member,
                     RcSpringRecords& r, Vec1<const double> u, const int& q, Vec1<int32_t> section_state,
                     const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out,
-                    const double* axial_before = nullptr);
+                    const double* axial_before = nullptr, Vec1<double> defect = {});
 
 }  // namespace dyn

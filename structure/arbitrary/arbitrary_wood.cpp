@@ -118,7 +118,7 @@ void WOOD_SPRING_MATRIX(Mat1<double> K, Vec1<const int32_t> range, Vec1<const do
 
 void WOOD_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const ElementData&,
                        Vec1<const int32_t> range, Vec1<const double> springs, Vec1<double> block, Vec1<double> states,
-                       Vec1<double> history_long, Vec1<const double> d, Vec1<double> r)
+                       Vec1<double> history_long, Vec1<const double> d, Vec1<double> r, Vec1<double> defect)
 {
     for (std::size_t m = 1; m <= 6; ++m) r(m) = d(m + 6) - d(m);
     block(10) += r(1);
@@ -149,8 +149,10 @@ void WOOD_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const Ele
         }
         const Vec1<double> rec = history_of(history_long, states, s);
         if (rec.size() == 0) continue;
+        const double force_before = force, step = dx;
         slip_rule(h, springs, f, st, rec, dx);
         deformation += dx;
+        if (defect.size() >= 6) defect(static_cast<std::size_t>(dir)) += (force - force_before) - tangent * step;
     }
 }
 

@@ -67,8 +67,13 @@ void WOOD_SPRING_MATRIX(Mat1<double> K, Vec1<const int32_t> range, Vec1<const do
 //             the table above, deformation += r_d as the rule left it.
 // d      in   the element's 12 end increments.
 // r      out  6 relative increments r_m = d(m + 6) - d(m).
+// defect in/out  6 words (or empty: not wanted), by direction: what the
+//             springs their rule moved carry beyond their tangent at the
+//             step start times r, added to. Springs that stay elastic or
+//             keep their values add nothing.
 void WOOD_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                        Vec1<const int32_t> range, Vec1<const double> springs, Vec1<double> block,
-                       Vec1<double> states, Vec1<double> history_long, Vec1<const double> d, Vec1<double> r);
+                       Vec1<double> states, Vec1<double> history_long, Vec1<const double> d, Vec1<double> r,
+                       Vec1<double> defect = {});
 
 }  // namespace dyn

@@ -358,9 +358,9 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
             // The defect brings the forces of the step's tangent, which the
             // forces pass gave the member's own end forces, back to those of
-            // the springs' rules (isolator springs that left their tangent):
-            // they take it too, and its work over the step joins the element
-            // energy beside the tangent's.
+            // the springs' rules (wood, RC and isolator springs that left
+            // their tangent): they take it too, and its work over the step
+            // joins the element energy beside the tangent's.
             if (energy_sum) {
                 const Vec12 none{};
                 ADD_ELEMENT_ENERGY(*energy_sum, Vec1<const double>(none.data(), 12),

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "structure/elements/chain_member.h"
+#include "structure/elements/element_energy.h"
 #include "structure/members/elastic_beam.h"
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/hinge_dispatch.h"
@@ -223,10 +224,11 @@ void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_
 void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t& type_analysis, const int& m,
                                 dyn::MemberData& md, const dyn::ElementData& ed, Vec1<double> dU,
                                 Vec1<const double> U, Vec1<double> F, bool& replace, int& changed,
-                                MemberFamilyTables& tables, int& status)
+                                MemberFamilyTables& tables, int& status, double* defect_work)
 {
     status = 0;
     changed = 0;
+    if (defect_work) *defect_work = 0.0;
     replace = md.element_type == 15;
     clear(F);
     const dyn::ControlRecord dc = family_control_static(control);
@@ -234,6 +236,8 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
     const dyn::ModelTypeTable& types = model_types_of(tables);
     const std::int32_t t = md.element_type;
     int shared = 0;
+    std::array<double, 12> defect{}, du_ends{};
+    for (std::size_t k = 1; k <= 12; ++k) du_ends[k - 1] = dU(k);
     try {
         if (chain_type(t)) {
             dyn::ChainSections sec;
@@ -267,7 +271,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
             const Vec1<double> states =
                 dyn::member_internal_states(md, ed.new_element_count(), tables.arbitrary->internal_states);
             dyn::UPDATE_STATE_T51_70(ianal, md, ed, *model, states, dU, F, flag, shared, &tables.arbitrary->sections,
-                                     state_words, dyn::axial_before_of(*tables.arbitrary, m));
+                                     state_words, dyn::axial_before_of(*tables.arbitrary, m), &defect);
             changed = flag;
             if (shared != 0) return refuse(tables, m, arbitrary_code(shared), shared, status);
         } else {
@@ -280,6 +284,21 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
         clear(F);
         changed = 0;
         return;
+    }
+    // The forces pass advanced the member's section forces by its matrix
+    // times the increment; the springs' rules bring them back to their own
+    // forces, as they do the committed end forces (F).
+    if (arbitrary_type(t)) {
+        for (int k = 1; k <= 6; ++k) md.state_block(k) -= defect[static_cast<std::size_t>(k - 1)];
+        for (int k = 7; k <= 12; ++k) md.state_block(k) += defect[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) * 0.5;
+        if (defect_work) {
+            const std::array<double, 12> none{};
+            double work = 0.0;
+            dyn::ADD_ELEMENT_ENERGY(work, Vec1<const double>(none.data(), 12), Vec1<const double>(defect.data(), 12),
+                                    Vec1<const double>(du_ends.data(), 12));
+            *defect_work = work;
+        }
     }
     // The rules' reports reach the changed-members pass only when the run
     // asks for it (tangent_update 1); type 15 is marked whenever it does.

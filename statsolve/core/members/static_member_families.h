@@ -122,7 +122,14 @@ void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_
 // F        out     types other than 15: the end-force increment, which the
 //                  loop adds to the committed end forces (replace false);
 //                  15: the end forces from its section forces (-block 1,
-//                  block 2), which replace them (replace true).
+//                  block 2), which replace them (replace true). Types 51
+//                  to 70: F holds the force defect of their spring
+//                  elements (what the springs' rules carry beyond the
+//                  step's tangent times the increment), and the member's
+//                  section forces, which the forces pass advanced by its
+//                  matrix, take it too.
+// defect_work out  when given: the work of that defect over the step (½ of
+//                  it times the end increments), 0 for every other type.
 // changed  out     the change flag: with control.tangent_update 1, types
 //                  11, 12 and 51 to 70 report a fibre rule that left its
 //                  stiffness branch; type 15 is tangent_update itself;
@@ -130,7 +137,7 @@ void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_
 void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t& type_analysis, const int& m,
                                 dyn::MemberData& member, const dyn::ElementData& element, Vec1<double> dU,
                                 Vec1<const double> U, Vec1<double> F, bool& replace, int& changed,
-                                MemberFamilyTables& tables, int& status);
+                                MemberFamilyTables& tables, int& status, double* defect_work = nullptr);
 
 // FIBRE_PAIRING_CHECK_T15_STATIC  The set-up check of every active type-15
 // member: its state update pairs the fibres of its two sections by order,

@@ -368,7 +368,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                                   Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
-                                  dyn::SpringFamilyStates& two_node)
+                                  dyn::SpringFamilyStates& two_node, double* energy_sum)
 {
     MemberData& md = members(m);
     if (md.inactive != 0) return;
@@ -379,11 +379,13 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         Vec12 F{};
         bool replace = false;
         int changed = 0, status = 0;
+        double defect_work = 0.0;
         UPDATE_STATE_FAMILY_STATIC(control, type_analysis, m, md, elements(md.nm_element), v12(dU), c12(U), v12(F),
-                                   replace, changed, Member_families, status);
+                                   replace, changed, Member_families, status, &defect_work);
         // A member that could not be advanced keeps everything; the driver
         // stops the step on Member_families.step_error.
         if (status != 0) return;
+        if (energy_sum) *energy_sum += defect_work;
         if (t == 11 || t == 12 || t == 15 || t >= 51) md.stiffness_changed = changed;
         const Vec12 g = to_global(F, m, member_end_axes);
         for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = (replace ? 0.0 : end_force_committed(k, m)) + g[k - 1];

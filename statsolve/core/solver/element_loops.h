@@ -185,12 +185,15 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
 // forces), and codes 11, 12, 15, 51-70 store their change flag. A member
 // that cannot be advanced keeps everything and its code is kept in
 // Member_families.step_error, on which the driver ends the step.
+// energy_sum  in/out  when given: the work of the arbitrary members' spring
+//                     force defects (UPDATE_STATE_FAMILY_STATIC) is added,
+//                     beside the tangent's work of CAL_STRESS_ONE_STATIC.
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                                   Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
-                                  dyn::SpringFamilyStates& two_node);
+                                  dyn::SpringFamilyStates& two_node, double* energy_sum = nullptr);
 
 // CHECK_STRESS_PA, CHECK_STRESS_PAXXX  UPDATE_ELEMENT_STATES_STATIC for
 // members 1..count on two threads, one contiguous block each (each member

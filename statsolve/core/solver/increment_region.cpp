@@ -33,7 +33,7 @@ void COMMIT_INCREMENT_STATIC(const IncrementModel& md, Vec1<double> disp_total, 
         for (int m = 1; m <= md.count; ++m)
             UPDATE_ELEMENT_STATES_STATIC(m, *md.control, type_analysis, *md.nodes, *md.members, *md.elements,
                                          disp_total, disp_step, md.member_end_axes, md.end_force_committed,
-                                         *md.link_state, two_node);
+                                         *md.link_state, two_node, &energy_sum);
         // The tangent pass below gathers disp_total: the increment is in it
         // before any member is gathered.
 #pragma omp single

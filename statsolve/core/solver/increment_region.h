@@ -2,7 +2,9 @@
 // The member work of the region that commits a converged load increment,
 // in one parallel region of n_threads threads:
 //   1. one thread: CAL_STRESS_ONE_STATIC for members 1..count (energy_sum);
-//   2. one thread: UPDATE_ELEMENT_STATES_STATIC for members 1..count;
+//   2. one thread: UPDATE_ELEMENT_STATES_STATIC for members 1..count (the
+//      arbitrary members' spring force defects add their work to
+//      energy_sum);
 //   3. one thread: disp_total += disp_step, complete before step 4 starts,
 //      so that every member of the tangent pass sees the same totals
 //      whatever the thread count;

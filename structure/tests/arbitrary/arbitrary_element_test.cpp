@@ -353,7 +353,8 @@ TEST(AnalogyHingeMember, MonotonicBendingReachesTheFullPlasticMomentAndStaysTher
 // An RC spring element alone between the member ends (no internal
 // unknowns): a column spring on v and a compression slip spring on w,
 // driven together through a cyclic history, against the same records
-// driven by the RC spring routines alone.
+// driven by the RC spring routines alone: the same states, and end forces
+// that are the springs' own force changes.
 TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
 {
     arbitrary_fixture::SectionedMember a({dyn::INTERNAL_RC_SPRING}, {0.0},
@@ -384,6 +385,8 @@ TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
     const double w[] = {-0.2, -0.2, -0.2, 0.1, 0.3, -0.4, -0.1, 0.2, 0.2, -0.3};
     std::array<int32_t, 5> ref_words{};
     int32_t largest_mark = 0;
+    int overshooting_steps = 0;
+    auto force = [&](int c) { return states[std::size_t(14 * (c - 1) + 4)]; };
     for (std::size_t s = 0; s < std::size(v); ++s) {
         SCOPED_TRACE(testing::Message() << "step " << s);
         std::array<double, 12> du{};
@@ -392,15 +395,27 @@ TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
         members_fixture::Mat12 Kt{};
         dyn::RC_SPRING_MATRIX(members_fixture::m12(Kt), r, 1);
         const std::array<double, 12> F = a.step(9, du);
-        for (int i = 1; i <= 12; ++i) {
-            double f_ref = 0.0;
-            for (int j = 1; j <= 12; ++j) f_ref += members_fixture::at(Kt, i, j) * du[std::size_t(j - 1)];
-            EXPECT_NEAR(F[std::size_t(i - 1)], f_ref, 1e-12 * 100) << "row " << i;
-        }
+        const double v0 = force(f), w0 = force(f + 1);
         std::array<double, 6> out{};
         int32_t stiffness_switch = 0;
         dyn::RC_SPRING_STATE(0, 9, ref_member, r, Vec1<const double>(du.data(), 12), 1,
                              Vec1<int32_t>(ref_words.data(), 5), 0, stiffness_switch, Vec1<double>(out.data(), 6));
+        // The end forces of the step are the springs' own force changes,
+        // not the step's starting matrix times the step, which overshoots
+        // where a spring passes a break point or slips.
+        std::array<double, 12> f_ref{};
+        f_ref[7] = force(f) - v0;
+        f_ref[8] = force(f + 1) - w0;
+        f_ref[1] = -f_ref[7];
+        f_ref[2] = -f_ref[8];
+        bool overshoots = false;
+        for (int i = 1; i <= 12; ++i) {
+            EXPECT_NEAR(F[std::size_t(i - 1)], f_ref[std::size_t(i - 1)], 1e-12 * 100) << "row " << i;
+            double tangent = 0.0;
+            for (int j = 1; j <= 12; ++j) tangent += members_fixture::at(Kt, i, j) * du[std::size_t(j - 1)];
+            overshoots = overshoots || std::abs(tangent - f_ref[std::size_t(i - 1)]) > 1e-3;
+        }
+        if (overshoots) ++overshooting_steps;
         for (std::size_t q = 0; q < states.size(); ++q) EXPECT_DOUBLE_EQ(a.states[q], states[q]) << "state word " << q;
         for (std::size_t q = 0; q < longh.size(); ++q) EXPECT_DOUBLE_EQ(a.longh[q], longh[q]) << "history word " << q;
         EXPECT_EQ(a.words, ref_words);
@@ -410,8 +425,10 @@ TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
         dyn::RC_SPRING_MATRIX(members_fixture::m12(Kr), r, 0);
         for (std::size_t q = 0; q < 144; ++q) EXPECT_DOUBLE_EQ(K[q], Kr[q]);
     }
-    // The history took the column spring past its yield strength.
+    // The history took the column spring past its yield strength, and the
+    // tangent would have carried other forces on some of its steps.
     EXPECT_EQ(largest_mark, 2);
+    EXPECT_GT(overshooting_steps, 0);
 }
 
 // A column spring whose strengths depend on the axial force (Qy = 0.1 N +

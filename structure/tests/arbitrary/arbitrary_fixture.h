@@ -15,6 +15,7 @@
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/arbitrary/arbitrary_member.h"
+#include "structure/arbitrary/arbitrary_wood.h"
 #include "structure/model/fibre_sections.h"
 
 namespace arbitrary_fixture {
@@ -122,6 +123,45 @@ struct SectionedMember {
                                  Vec1<int32_t>(words.data(), 5));
         EXPECT_EQ(status, 0);
         return F;
+    }
+};
+
+// A member of one wood spring element between its ends: hysteresis number
+// h on the member's direction `direction` (1 to 6), the rule's values K1,
+// E2, E3, Q1, Q2 in slots 1 to 5.
+inline SectionedMember wood_spring_member(int32_t h, int direction, const std::array<double, 5>& values)
+{
+    SectionedMember a({dyn::INTERNAL_WOOD_SPRING}, {0.0}, {END_I, END_J}, 3.0);
+    const int c = a.section(1, 1);
+    a.code(c, h);
+    for (int q = 1; q <= 5; ++q) a.slot(c, q) = values[std::size_t(q - 1)];
+    a.slot(c, 11) = direction;
+    a.finish();
+    return a;
+}
+
+// A copy of a one-spring wood member's records as they stand, driven by
+// the wood spring routine alone: the spring run on its own.
+struct WoodSpringAlone {
+    std::vector<double> springs, states, longh, block;
+    std::array<int32_t, 2> range{};
+    explicit WoodSpringAlone(const SectionedMember& a)
+        : springs(a.fibres), states(a.states), longh(a.longh), block(a.blocks.begin(), a.blocks.begin() + 24),
+          range{a.ranges[0], a.ranges[1]}
+    {
+    }
+    double force() const { return states[4]; }
+    // One step of the relative increment dx in direction d; the force after it.
+    double step(int32_t IANAL, const dyn::MemberData& member, int d, double dx)
+    {
+        std::array<double, 12> u{};
+        u[static_cast<std::size_t>(d + 5)] = dx;
+        std::array<double, 6> r{};
+        dyn::WOOD_SPRING_STATE(IANAL, member, dyn::ElementData{}, Vec1<const int32_t>(range.data(), 2),
+                               Vec1<const double>(springs.data(), springs.size()), Vec1<double>(block),
+                               Vec1<double>(states), Vec1<double>(longh), Vec1<const double>(u.data(), 12),
+                               Vec1<double>(r.data(), 6));
+        return force();
     }
 };
 

@@ -180,8 +180,9 @@ TEST(Statrun, IsolatorElementBesideTheBearingRunsToItsEnd)
 // with the wall's top driven 0.004 cm a step: the load at the driven node
 // is the frame's two columns and the wall side by side, the wall with its
 // shear spring's initial stiffness K0 in the first step and the stiffness
-// the openings reduce, D K0, in the second (the hand values of the driver's
-// test of the same frame).
+// the openings reduce, D K0, in the second; after the first step the wall
+// carries its spring's reduced force (the hand values of the driver's test
+// of the same frame).
 TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
 {
     using namespace wall_frame;
@@ -195,7 +196,8 @@ TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
     ASSERT_EQ(F.size(), 2u);
     const double frame = 2.0 * 12.0 * E * Ic / (h * h * h);
     const double F1 = (frame + wall_stiffness(K0, kr)) * step;
-    const double F2 = F1 + (frame + wall_stiffness(opening_stiffness_factor() * K0, kr)) * step;
+    const double F2 = frame * 2.0 * step + wall_first_step_force(step, kr) +
+                      wall_stiffness(opening_stiffness_factor() * K0, kr) * step;
     EXPECT_NEAR(F[0], F1, 1e-4 * F1);
     EXPECT_NEAR(F[1], F2, 1e-4 * F2);
 }
