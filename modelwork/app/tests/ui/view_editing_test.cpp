@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QImage>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/editing_fixture.h"
@@ -22,6 +25,7 @@
 #include "modelwork/drawing/plane.h"
 #include "modelwork/editing/pick_handlers.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -423,6 +427,58 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
     EXPECT_EQ(program.store->member(m).group, 7);
     EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
+}
+
+// The panel's listed columns edit through their lists: the elements of the
+// armed mode's class (a beam mode: the "G" elements), the analysis kinds and
+// the stress output; the kind column is not edited.
+TEST_F(Editing, MemberPanelOffersItsChoiceLists)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int m = program.store->counts.n_member;
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_BEAM);
+    std::vector<std::vector<std::string>> lists;
+    bool kind_editable = true;
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        QTableWidget* w = g.widget();
+        int row = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) row = r;
+        EXPECT_GT(row, 0);
+        for (int col : {1, 5, 7}) {
+            QStyleOptionViewItem option;
+            QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+            std::vector<std::string> items;
+            if (auto* box = qobject_cast<QComboBox*>(editor))
+                for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+            lists.push_back(items);
+            delete editor;
+        }
+        kind_editable = (w->item(row, 2)->flags() & Qt::ItemIsEditable) != 0;
+        g.set_text(row, 7, "応力出力なし");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[0], (std::vector<std::string>{"    0", "    1:G1"}));
+    EXPECT_EQ(lists[1], (std::vector<std::string>{"弾性部材", "弾塑性部材"}));
+    EXPECT_EQ(lists[2], (std::vector<std::string>{"部材応力出力", "応力出力なし"}));
+    EXPECT_FALSE(kind_editable);
+    EXPECT_EQ(program.store->member(m).stress_output, 1);
 }
 
 TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
