@@ -429,6 +429,18 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
 }
 
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
+
 // The panel's listed columns edit through their lists: the elements of the
 // armed mode's class (a beam mode: the "G" elements), the analysis kinds and
 // the stress output; the kind column is not edited.
@@ -457,15 +469,7 @@ TEST_F(Editing, MemberPanelOffersItsChoiceLists)
         for (int r = 1; r < g.rows(); ++r)
             if (g.text(r, 0) == std::to_string(m)) row = r;
         EXPECT_GT(row, 0);
-        for (int col : {1, 5, 7}) {
-            QStyleOptionViewItem option;
-            QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
-            std::vector<std::string> items;
-            if (auto* box = qobject_cast<QComboBox*>(editor))
-                for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
-            lists.push_back(items);
-            delete editor;
-        }
+        for (int col : {1, 5, 7}) lists.push_back(cell_list(w, row, col));
         kind_editable = (w->item(row, 2)->flags() & Qt::ItemIsEditable) != 0;
         g.set_text(row, 7, "応力出力なし");
         d.press(ui::IDOK);
@@ -547,6 +551,7 @@ TEST_F(Editing, NodeBandsOpenTheNodeAndGridNodePanels)
         EXPECT_EQ(g.rows(), 7);
         EXPECT_EQ(g.text(0, 3), "x通");
         EXPECT_EQ(g.text(1, 1), "有効");
+        EXPECT_EQ(cell_list(g.widget(), 1, 1), (std::vector<std::string>{"有効", "削除"}));
         g.set_text(1, 1, "削除");
         g.set_text(2, 8, "12.5");
         d.press(ui::IDOK);
