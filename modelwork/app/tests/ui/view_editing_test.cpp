@@ -31,6 +31,19 @@
 namespace {
 
 using namespace mw::app;
+
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
+
 using mw::app::test::Editing;
 using mw::app::test::oks;
 using mw::app::test::red_near;
@@ -346,6 +359,7 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 286);
         ui::Grid g = d.grid_view(1524);
+        EXPECT_EQ(cell_list(g.widget(), 1, 1), (std::vector<std::string>{"有効", "変更", "削除"}));
         EXPECT_EQ(g.rows(), 2);
         EXPECT_EQ(g.text(1, 0), std::to_string(floors + 1));
         EXPECT_EQ(g.text(1, 4), std::to_string(members + 1));
@@ -427,18 +441,6 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
     EXPECT_EQ(program.store->member(m).group, 7);
     EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
-}
-
-// The entries a grid cell's editor offers (none for a typed cell).
-std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
-{
-    QStyleOptionViewItem option;
-    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
-    std::vector<std::string> items;
-    if (auto* box = qobject_cast<QComboBox*>(editor))
-        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
-    delete editor;
-    return items;
 }
 
 // The panel's listed columns edit through their lists: the elements of the
