@@ -41,6 +41,21 @@ namespace mw::secdlg {
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
+
+// The names the grid shows for an element's material code (1 steel, 2 RC,
+// 3 SRC, 4 aluminium, 5 wood) and shape code (1 pipe, 2 box, 3 H, 4
+// rectangle, 5 circle, 6 wall, 7 arbitrary-type special section); no name
+// for 0 or a code the tables do not hold.
+std::string material_name(int code)
+{
+    static const char* const NAMES[5] = {"鉄骨", "鉄筋ｺﾝｸﾘｰﾄ", "鉄骨鉄筋ｺﾝｸﾘｰﾄ", "アルミニウム", "木材"};
+    return code >= 1 && code <= 5 ? NAMES[code - 1] : "";
+}
+std::string shape_name(int code)
+{
+    static const char* const NAMES[7] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形", "円形", "壁", "任意型特殊"};
+    return code >= 1 && code <= 7 ? NAMES[code - 1] : "";
+}
 // The shapes the arbitrary-type steel page offers, in the order its
 // indices name: the circle and T shape of the RC sections (4, 5), which
 // the steel page refuses, sit before the special section (6).
@@ -920,7 +935,9 @@ void CDlgData::show_row(int row)
     g.set_text(row, 1, std::to_string(e.m_type));
     g.set_text(row, 2, e.name);
     g.set_text(row, 3, e.description);
+    g.set_text(row, 4, material_name(e.unit_flag));
     g.set_text(row, 5, e.label);
+    g.set_text(row, 6, shape_name(e.shape_form));
     for (int k = 0; k < 5; ++k) g.set_text(row, 7 + k, std::to_string(e.refs[k]));
     g.set_text(row, 12, std::to_string(e.codes[0]));
     g.set_text(row, 13, std::to_string(e.codes[1]));

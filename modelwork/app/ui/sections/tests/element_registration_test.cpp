@@ -199,8 +199,15 @@ TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
 TEST_F(ElementRegistration, OnlyTheLabelIsEditedInTheGrid)
 {
     const float area = s.element(1).section[2];
+    s.element(1).unit_flag = 1, s.element(1).shape_form = 3;   // a steel H
+    s.element(2).unit_flag = 99, s.element(2).shape_form = 0;  // a model element
     script.answer_dialog([](ui::Dialog& d) {
         ui::Grid g = d.grid_view(1033);
+        // The material and shape columns name the codes; none for a model.
+        EXPECT_EQ(g.text(1, 4), "鉄骨");
+        EXPECT_EQ(g.text(1, 6), "Ｈ形鋼");
+        EXPECT_EQ(g.text(2, 4), "");
+        EXPECT_EQ(g.text(2, 6), "");
         g.set_text(1, 2, "LONGLABEL");
         EXPECT_EQ(g.text(1, 2), "LONGLAB");
         g.set_text(1, 16, "999");   // e03: undone
