@@ -109,7 +109,8 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
         for (const auto& r : rows) out.push_back(r.name);
         return out;
     };
-    combo(1003, "鉄骨", names(catalogue_.steel));
+    label("鉄骨", 1080);
+    combo(1003, "", names(catalogue_.steel));
     next_row();
     combo(1075, "コンクリート", names(catalogue_.concrete));
     next_row();
@@ -173,7 +174,11 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
 void CDlgMate::material_rule()
 {
     const int kind = -(kind_index_ + 1);
-    enable(1003, kind == STEEL || kind == SRC);
+    for (int id : {1003, 1080}) {
+        enable(id, kind == STEEL || kind == SRC);
+        // An RC member has no steel: its grade list is not shown at all.
+        show_control(id, kind != RC);
+    }
     for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
     for (int id : {1078, 1343}) enable(id, kind == WOOD);
     // Walls are an RC member's use only.

@@ -78,6 +78,26 @@ struct Fixture : testing::Test {
 
 using ElementRegistration = Fixture;
 
+// The material dialog by kind: RC hides the steel grade and shows the
+// usage radios; SRC shows the steel grade again with the concrete and bars.
+TEST_F(ElementRegistration, MaterialDialogShowsTheListsOfItsKind)
+{
+    mw::secdlg::MaterialChoice m;
+    mw::secdlg::CDlgMate d(cat, m);
+    struct Case { int radio; bool steel_shown, steel_on, concrete_on, usage_shown; } cases[] = {
+        {1035, true, true, false, false}, {1036, false, false, true, true}, {1037, true, true, true, false},
+        {1039, true, false, false, false}};
+    for (const Case& c : cases) {
+        d.press(c.radio);
+        SCOPED_TRACE(c.radio);
+        EXPECT_EQ(!d.control(1003)->isHidden(), c.steel_shown);
+        EXPECT_EQ(!d.control(1080)->isHidden(), c.steel_shown);
+        EXPECT_EQ(d.enabled(1003), c.steel_on);
+        EXPECT_EQ(d.enabled(1075), c.concrete_on);
+        EXPECT_EQ(!d.control(1664)->isHidden(), c.usage_shown);
+    }
+}
+
 TEST_F(ElementRegistration, AFloorBraceTakesThePanelsDiagonalScaledByGOverE)
 {
     script.answer_dialog(registration(1));
