@@ -667,6 +667,9 @@ CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::
             for (int k = 0; k < count; ++k) mg.set_text(r, 5 + k, std::to_string(refs_[std::size_t(start + k)]));
         }
     }
+    const std::vector<std::string> statuses(std::begin(STATUS_TEXT), std::end(STATUS_TEXT));
+    element_lists_.attach(eg, {{1, statuses}}, {});
+    end_lists_.attach(mg, {{1, statuses}}, {});
     // A status typed in either grid shows in the other.
     for (int id : {ELEMENT_GRID, END_GRID})
         QObject::connect(grid_view(id).widget(), &QTableWidget::cellChanged, this, [this, id](int row, int col) {
@@ -684,22 +687,22 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
     span_next(0);
     label("断面の変更によって要素データの変更を行うか否かを選択する");
     next_row();
-    radio(1001, "変更する", true);
-    radio(1002, "変更しない（特殊断面のみ変更）");
+    radio(1447, "変更する", true);
+    radio(1448, "変更しない（特殊断面のみ変更）");
     next_row();
     span_next(0);
-    label("", 1003);
+    label("", 1450);
     next_row();
     span_next(0);
     label("変更断面番号を選択して下さい");
     next_row();
     span_next(0);
-    list(1004, 5).insert_column(0, "", 160);
+    combo(1449, "", {});
     next_row();
     // The choice is asked for: OK is the only way on.
     button(ui::IDOK, "OK");
     for (int k = 0; k < 2; ++k)
-        on_button(1001 + k, [this, k] {
+        on_button(1447 + k, [this, k] {
             choice_ = k;
             show_numbers();
         });
@@ -709,14 +712,15 @@ void Dig_data_chang_num::show_numbers()
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "選択した要素の断面数は[%d]です。", int(numbers_.size()));
-    set_text(1003, buf);
-    ui::ListView l = list_view(1004);
-    l.delete_all_items();
+    set_text(1450, buf);
+    auto* box = qobject_cast<QComboBox*>(control(1449));
+    if (!box) return;
+    box->clear();
     for (int n : numbers_) {
         std::snprintf(buf, sizeof buf, "断面番号:%5d", n);
-        l.insert_item(l.item_count(), buf);
+        box->addItem(ui::to_q(buf));
     }
-    if (!numbers_.empty()) l.select(0);
+    if (!numbers_.empty()) set_combo_index(1449, 0);
 }
 
 void Dig_data_chang_num::on_ok()
@@ -725,7 +729,7 @@ void Dig_data_chang_num::on_ok()
         asker_.message("データを入力してください", "警告", ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return;
     }
-    selected_ = std::max(list_view(1004).selected(), 0);
+    selected_ = std::max(combo_index(1449), 0);
     end(ui::IDOK);
 }
 

@@ -5,6 +5,9 @@
 // which leaves the store as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -15,9 +18,22 @@
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
+
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
 
 using mw::secdlg::MaterialCatalogue;
 
@@ -371,6 +387,9 @@ TEST_F(ElementChange, EditsReachTheStoreOnlyWithBothOks)
             // Only the first 10 references show.
             EXPECT_EQ(mg.text(3, 5), "100");
             EXPECT_EQ(mg.text(3, 14), "109");
+            // Both status columns offer the three statuses.
+            for (ui::Grid* g : {&eg, &mg})
+                EXPECT_EQ(cell_list(g->widget(), 1, 1), (std::vector<std::string>{"有効", "断面変更", "削除"}));
             eg.set_text(1, 2, "G9");
             eg.set_text(1, 6, "123.5");
             eg.set_text(2, 1, "削除");

@@ -222,7 +222,7 @@ TEST_F(WoodSections, TheSectionOfATimberBeamIsChangedToADeeperOne)
         return ui::IDOK;
     });
     script.answer_dialog([](ui::Dialog& d) {
-        d.press(1001);
+        d.press(1447);
         d.press(ui::IDOK);
         return ui::IDOK;
     });
