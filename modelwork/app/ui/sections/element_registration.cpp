@@ -327,7 +327,7 @@ std::string steel_section_name(const SteelDimensions& d)
 
 CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue,
                      const ModelStore* arb)
-    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
+    : ui::Dialog(191, "鉄骨の材料断面・設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
 {
     edit(1055, "NO.", 6, true);
     // The use's letter stands before the code typed: the label is the two.

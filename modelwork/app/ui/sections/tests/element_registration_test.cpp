@@ -170,6 +170,8 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     };
     for (int k = 0; k < 2; ++k)
         script.answer_dialog([&note_letters](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 191);
+            EXPECT_EQ(d.caption(), "鉄骨の材料断面・設定");
             note_letters(d);
             d.set_text(1077, "1");
             d.press(1225);   // column
