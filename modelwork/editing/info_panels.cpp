@@ -490,4 +490,61 @@ bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, cons
     return true;
 }
 
+bool element_label_fits_class(int element_class, const std::string& name)
+{
+    static const char LETTERS[] = " GCB MWSTVRR";
+    const char first = name.empty() ? '\0' : name[0];
+    if (element_class == 4) return first == 'A' || first == 'P';
+    if (element_class < 1 || element_class > 11) return true;
+    return first == LETTERS[element_class];
+}
+
+namespace {
+
+// A design-time list: its entries between the bars, empty ones kept.
+std::vector<std::string> split_choices(const std::string& joined)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t bar = joined.find('|', from);
+        out.push_back(joined.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) return out;
+        from = bar + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<int, std::vector<std::string>>> member_panel_choices(const ModelStore& s, int mode,
+                                                                           int element_class)
+{
+    const std::string sensor = std::string(SENSOR_KINDS[0]) + "|" + SENSOR_KINDS[1] + "||" + SENSOR_KINDS[2] + "||" +
+                               SENSOR_KINDS[3] + "|";
+    const std::string state = "有効|削除|";
+    if (mode == 2) return {{3, split_choices(sensor)}, {4, split_choices(sensor)}, {5, split_choices(sensor)},
+                           {6, split_choices(state)}};
+    if (mode == 3) {
+        const std::string directions = std::string(FORCE_DIRECTIONS[0]) + "|" + FORCE_DIRECTIONS[1] + "|" +
+                                       FORCE_DIRECTIONS[2] + "|" + FORCE_DIRECTIONS[3];
+        std::string controllers;
+        for (const char* c : CONTROLLERS) controllers += std::string(c) + "|";
+        return {{5, split_choices(directions)}, {7, split_choices(controllers)}, {8, split_choices(state)}};
+    }
+    char first[16];
+    std::snprintf(first, sizeof first, "%5d", 0);
+    std::string elements = first;
+    const int n = std::min<int>(s.counts.n_element, int(s.element_array.size()));
+    for (int e = 1; e <= n; ++e) {
+        const ElementRecord& r = s.element_array[std::size_t(e - 1)];
+        const std::string name(r.name, strnlen(r.name, sizeof r.name));
+        if (!element_label_fits_class(element_class, name)) continue;
+        char entry[64];
+        std::snprintf(entry, sizeof entry, "|%5d:%s", e, name.c_str());
+        elements += entry;
+    }
+    return {{1, split_choices(elements)}, {5, split_choices("弾性部材|弾塑性部材")},
+            {7, split_choices("部材応力出力|応力出力なし")}};
+}
+
 }  // namespace mw

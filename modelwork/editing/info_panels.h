@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelwork/store/model_store.h"
@@ -104,5 +105,19 @@ std::vector<std::string> controller_panel_headers();
 PanelTable controller_panel_rows(const ModelStore& s, const std::vector<int>& members);
 bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, const PanelTable& shown,
                             const PanelTable& edited, std::string& message);
+
+// Whether an element's name belongs to the element class of the armed
+// mode: 0 any, 1 "G", 2 "C", 3 "B", 4 "A" or "P", 5 "M", 6 "W", 7 "S",
+// 8 "T", 9 "V", 10 and 11 "R" (first letter); any other class takes any.
+bool element_label_fits_class(int element_class, const std::string& name);
+
+// The choice lists of the member panel's listed columns, by column of its
+// first grid, for a panel mode: modes 0 and 1 the element ("    0" first,
+// then "%5d:%s" of every element whose name fits the class), the analysis
+// kind and the stress output; mode 2 the three sensor kinds and the state;
+// mode 3 the force direction, the controller and the state. Entries stand
+// as the grid's design joins them, empty ones included.
+std::vector<std::pair<int, std::vector<std::string>>> member_panel_choices(const ModelStore& s, int mode,
+                                                                           int element_class);
 
 }  // namespace mw

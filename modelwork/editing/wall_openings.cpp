@@ -135,6 +135,16 @@ bool accept_wall_openings(const ModelStore& s, WallOpeningForm& f, std::string& 
         message = " エラー：終了する前に計算ボタンを押してください";
         return false;
     }
+    // OK words its two checks of missing values without the final stop.
+    if (f.clear_width <= 0 || f.clear_height <= 0) {
+        message = " エラー：壁の内法寸法が設定されていません";
+        return false;
+    }
+    for (int k = std::clamp(f.n_openings, 0, 4); k >= 1; --k)
+        if (f.opening[k - 1][2] <= 0 || f.opening[k - 1][3] <= 0) {
+            message = opening_message(" エラー：開口部NO.%dのデータが設定されていません", k);
+            return false;
+        }
     // The values may have changed since the calculation: check them again,
     // a typed ratio included.
     if (!calculate_wall_openings(s, f, message)) return false;

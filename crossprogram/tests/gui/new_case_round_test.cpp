@@ -191,7 +191,7 @@ void answer_registration(ui::ScriptedAsker& script)
         return int(ui::IDOK);
     });
     script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 190);
+        EXPECT_EQ(d.resource(), 191);
         d.set_text(1077, "2");
         d.set_combo_index(1053, 2);
         auto* box = qobject_cast<QComboBox*>(d.control(1054));

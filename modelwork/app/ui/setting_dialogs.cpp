@@ -205,6 +205,8 @@ SameDofDialog::SameDofDialog() : ui::Dialog(235, pick("節点自由度の他節�
         check(1249 + k, pick(labels[k][0], labels[k][1]));
         next_row();
     }
+    label(pick("他節点と同一視する場合は、チェックしてください。", "Check what the node is to share with the other node."));
+    next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
         for (int k = 0; k < 6; ++k) ui::ddx_check(dx, 1249 + k, boxes[std::size_t(k)]);

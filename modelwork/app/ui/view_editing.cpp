@@ -666,7 +666,7 @@ void ViewEditing::left_up()
         const int mode = st_.EditMode;
         const bool panel_mode = (mode >= 1 && mode <= 5) || mode == 13 || (mode >= 19 && mode <= 21) || mode == 23;
         if (r.action == ReleaseAction::GroupRegister && out.members && !out.list.empty() && panel_mode) {
-            MemberPanel panel(*p_.store, out.list, mode == 13 ? 1 : mode == 23 ? 3 : 0);
+            MemberPanel panel(*p_.store, out.list, mode == 13 ? 1 : mode == 23 ? 3 : 0, p_.display.PanelMemberKind);
             panel.do_modal();
         }
     }

@@ -305,4 +305,34 @@ TEST(ControllerPanel, EndNodesCheckedForEveryRowBeforeAnythingIsWritten)
     EXPECT_EQ(s.member_array[1].i_node, 2);
 }
 
+// The element column lists the elements of the armed mode's class by the
+// first letter of their names; class 4 takes "A" and "P", 10 and 11 "R",
+// 0 and classes outside the table every name.
+TEST(MemberPanel, ElementClassesByFirstLetter)
+{
+    struct Case { int cls; const char* name; bool fits; } cases[] = {
+        {1, "G1", true},  {1, "C1", false}, {2, "C1", true},  {3, "B2", true},  {4, "A1", true},
+        {4, "AB", true},  {4, "P3", true},  {4, "S1", false}, {5, "M1", true},  {6, "W1", true},
+        {7, "S1", true},  {8, "T1", true},  {9, "V1", true},  {10, "R1", true}, {11, "R2", true},
+        {10, "G1", false}, {0, "X", true},  {12, "G1", true}, {1, "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(element_label_fits_class(c.cls, c.name), c.fits) << c.cls << " " << c.name;
+}
+
+TEST(MemberPanel, ChoiceListsKeepTheirEmptyEntries)
+{
+    ModelStore s;
+    auto lists = member_panel_choices(s, 2, 0);
+    ASSERT_EQ(lists.size(), 4u);
+    EXPECT_EQ(lists[0].first, 3);
+    EXPECT_EQ(lists[0].second, (std::vector<std::string>{"なし", "変位", "", "速度", "", "変位・速度", ""}));
+    EXPECT_EQ(lists[3].second, (std::vector<std::string>{"有効", "削除", ""}));
+    lists = member_panel_choices(s, 3, 0);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[0].second, (std::vector<std::string>{"なし", "u方向", "v方向", "w方向"}));
+    EXPECT_EQ(lists[1].second, (std::vector<std::string>{"なし", "AMD", "SA免震", "Aブレース", "連結制振", ""}));
+    lists = member_panel_choices(s, 0, 1);
+    EXPECT_EQ(lists[0].second, std::vector<std::string>{"    0"});   // no element yet
+}
+
 }  // namespace

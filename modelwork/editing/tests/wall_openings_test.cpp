@@ -99,6 +99,22 @@ TEST(WallOpenings, ChecksAgainstTheClearSize)
     EXPECT_EQ(message, " エラー：壁の内法寸法が設定されていません。");
 }
 
+TEST(WallOpenings, OkNamesMissingValuesWithoutTheFinalStop)
+{
+    const ModelStore s = wall_store();
+    std::string message;
+    WallOpeningForm f = example(s);
+    f.ratio_method = 1, f.valid = 1;
+    f.clear_height = 0;
+    EXPECT_FALSE(accept_wall_openings(s, f, message));
+    EXPECT_EQ(message, " エラー：壁の内法寸法が設定されていません");
+    WallOpeningForm g = example(s);
+    g.ratio_method = 1, g.valid = 1, g.n_openings = 2;
+    g.opening[1][3] = 0;   // opening 2 without a height
+    EXPECT_FALSE(accept_wall_openings(s, g, message));
+    EXPECT_EQ(message, " エラー：開口部NO.2のデータが設定されていません");
+}
+
 TEST(WallOpenings, OkNeedsACalculationAndBoundsATypedRatio)
 {
     const ModelStore s = wall_store();

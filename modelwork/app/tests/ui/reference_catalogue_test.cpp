@@ -217,7 +217,7 @@ TEST_F(FreshCase, AnHSectionFromTheCatalogueIsRegisteredWithTheGradesValues)
         return int(ui::IDOK);
     });
     script.answer_dialog([=](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 190);
+        EXPECT_EQ(d.resource(), 191);
         d.set_text(1077, "1");
         d.press(1225);
         d.set_combo_index(1053, 2);

@@ -387,10 +387,10 @@ struct HPlates {
 // and 4 divisions of flanges and web, then B, H, tw, tf.
 constexpr float kSteelMemberFibres[9] = {14, 3, 1, 4, 4, 20, 40, 0.8f, 1.3f};
 
-// The steel section dialog (190) as a beam "G<code>" of the plates.
+// The steel section dialog (191) as a beam "G<code>" of the plates.
 void type_h_section(ui::Dialog& d, const char* code)
 {
-    EXPECT_EQ(d.resource(), 190);
+    EXPECT_EQ(d.resource(), 191);
     const HPlates p;
     d.set_text(1077, code);
     d.set_combo_index(1053, 2);

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QImage>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/editing_fixture.h"
@@ -22,11 +25,25 @@
 #include "modelwork/drawing/plane.h"
 #include "modelwork/editing/pick_handlers.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
 
 using namespace mw::app;
+
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
+
 using mw::app::test::Editing;
 using mw::app::test::oks;
 using mw::app::test::red_near;
@@ -342,6 +359,7 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 286);
         ui::Grid g = d.grid_view(1524);
+        EXPECT_EQ(cell_list(g.widget(), 1, 1), (std::vector<std::string>{"有効", "変更", "削除"}));
         EXPECT_EQ(g.rows(), 2);
         EXPECT_EQ(g.text(1, 0), std::to_string(floors + 1));
         EXPECT_EQ(g.text(1, 4), std::to_string(members + 1));
@@ -425,6 +443,50 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
 }
 
+// The panel's listed columns edit through their lists: the elements of the
+// armed mode's class (a beam mode: the "G" elements), the analysis kinds and
+// the stress output; the kind column is not edited.
+TEST_F(Editing, MemberPanelOffersItsChoiceLists)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int m = program.store->counts.n_member;
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_BEAM);
+    std::vector<std::vector<std::string>> lists;
+    bool kind_editable = true;
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        QTableWidget* w = g.widget();
+        int row = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) row = r;
+        EXPECT_GT(row, 0);
+        for (int col : {1, 5, 7}) lists.push_back(cell_list(w, row, col));
+        kind_editable = (w->item(row, 2)->flags() & Qt::ItemIsEditable) != 0;
+        g.set_text(row, 7, "応力出力なし");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[0], (std::vector<std::string>{"    0", "    1:G1"}));
+    EXPECT_EQ(lists[1], (std::vector<std::string>{"弾性部材", "弾塑性部材"}));
+    EXPECT_EQ(lists[2], (std::vector<std::string>{"部材応力出力", "応力出力なし"}));
+    EXPECT_FALSE(kind_editable);
+    EXPECT_EQ(program.store->member(m).stress_output, 1);
+}
+
 TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
 {
     ui::ScriptedAsker script;
@@ -491,6 +553,7 @@ TEST_F(Editing, NodeBandsOpenTheNodeAndGridNodePanels)
         EXPECT_EQ(g.rows(), 7);
         EXPECT_EQ(g.text(0, 3), "x通");
         EXPECT_EQ(g.text(1, 1), "有効");
+        EXPECT_EQ(cell_list(g.widget(), 1, 1), (std::vector<std::string>{"有効", "削除"}));
         g.set_text(1, 1, "削除");
         g.set_text(2, 8, "12.5");
         d.press(ui::IDOK);

@@ -398,6 +398,7 @@ bool FloorDataDialog::on_init()
             g.set_text(gr, 6 + k, own ? text : "");
         }
     }
+    lists_.attach(g, {{1, {FLOOR_STATES[0], FLOOR_STATES[1], FLOOR_STATES[2]}}}, {});
     return ok;
 }
 

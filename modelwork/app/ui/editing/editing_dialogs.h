@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/drawing/view_state.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
@@ -126,6 +127,7 @@ private:
     void on_ok() override;
     ModelStore& s_;
     std::vector<int> shown_;   // the record of each row
+    members_ui::CellLists lists_;   // "状態変更": "有効", "変更", "削除"
 };
 
 // 142 "骨組表示選択": what the perspective window draws with its wire

@@ -1,7 +1,10 @@
 // modelwork/app/ui/editing/member_panel.cpp, namespace mw::app
 #include "modelwork/app/ui/editing/member_panel.h"
 
+#include <map>
 #include <utility>
+
+#include <QTableWidget>
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -21,8 +24,9 @@ constexpr int MAIN_GRID = 1098, END_GRID = 1100;
 
 }  // namespace
 
-MemberPanel::MemberPanel(ModelStore& s, std::vector<int> members, int mode)
-    : ui::Dialog(183, pick("部材情報", "Member Information")), s_(s), members_(std::move(members)), mode_(mode)
+MemberPanel::MemberPanel(ModelStore& s, std::vector<int> members, int mode, int element_class)
+    : ui::Dialog(183, pick("部材情報", "Member Information")), s_(s), members_(std::move(members)), mode_(mode),
+      element_class_(element_class)
 {
     if (mode_ >= 2) {
         begin_page(mode_ == 2 ? pick("センサー情報", "Sensors") : pick("アクティブ制御器", "Active controllers"));
@@ -39,6 +43,17 @@ MemberPanel::MemberPanel(ModelStore& s, std::vector<int> members, int mode)
     ok_cancel();
 }
 
+void MemberPanel::attach_lists()
+{
+    std::map<int, std::vector<std::string>> lists;
+    for (auto& [column, entries] : member_panel_choices(s_, mode_, element_class_)) lists[column] = std::move(entries);
+    lists_.attach(grid_view(MAIN_GRID), std::move(lists), {});
+    // The kind label (the note in modes 2 and 3) is never edited.
+    QTableWidget* w = grid_view(MAIN_GRID).widget();
+    for (int r = 1; r < w->rowCount(); ++r)
+        if (QTableWidgetItem* item = w->item(r, 2)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
 bool MemberPanel::on_init()
 {
     const bool ok = ui::Dialog::on_init();
@@ -51,6 +66,7 @@ bool MemberPanel::on_init()
         for (std::size_t c = 0; c < headers.size(); ++c) g.set_text(0, int(c), headers[c]);
         for (std::size_t r = 0; r < list_shown_.size(); ++r)
             for (std::size_t c = 0; c < list_shown_[r].size(); ++c) g.set_text(int(r) + 1, int(c), list_shown_[r][c]);
+        attach_lists();
         return ok;
     }
     shown_ = member_panel_rows(s_, members_, mode_);
@@ -71,6 +87,7 @@ bool MemberPanel::on_init()
         for (int c = 0; c < 8; ++c) g.set_text(int(r) + 1, c, shown_[r].main[std::size_t(c)]);
         for (int c = 0; c < 11; ++c) e.set_text(int(r) + 1, c, shown_[r].ends[std::size_t(c)]);
     }
+    attach_lists();
     return ok;
 }
 

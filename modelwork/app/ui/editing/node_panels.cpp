@@ -86,6 +86,7 @@ bool GridNodePanel::on_init()
     for (int c = 0; c < 11; ++c) g.set_text(0, c, GRID_NODE_HEADERS[c]);
     for (std::size_t r = 0; r < shown_.size(); ++r)
         for (int c = 0; c < 11; ++c) g.set_text(int(r) + 1, c, shown_[r][std::size_t(c)]);
+    lists_.attach(g, {{1, {"有効", "削除"}}}, {});
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMetaObject>
@@ -32,6 +33,9 @@ public:
                 std::function<void(int, int)> closed);
     // Texts set while muted (filling the grid) run no handler.
     void mute(bool on) { muted_ = on; }
+    // Replaces the entries of one listed column (a list that follows what
+    // another cell holds); the next edit of the column offers them.
+    void set_list(int column, std::vector<std::string> entries) { lists_[column] = std::move(entries); }
 
 private:
     std::map<int, std::vector<std::string>> lists_;

@@ -41,6 +41,21 @@ namespace mw::secdlg {
 namespace {
 
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
+
+// The names the grid shows for an element's material code (1 steel, 2 RC,
+// 3 SRC, 4 aluminium, 5 wood) and shape code (1 pipe, 2 box, 3 H, 4
+// rectangle, 5 circle, 6 wall, 7 arbitrary-type special section); no name
+// for 0 or a code the tables do not hold.
+std::string material_name(int code)
+{
+    static const char* const NAMES[5] = {"鉄骨", "鉄筋ｺﾝｸﾘｰﾄ", "鉄骨鉄筋ｺﾝｸﾘｰﾄ", "アルミニウム", "木材"};
+    return code >= 1 && code <= 5 ? NAMES[code - 1] : "";
+}
+std::string shape_name(int code)
+{
+    static const char* const NAMES[7] = {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形", "円形", "壁", "任意型特殊"};
+    return code >= 1 && code <= 7 ? NAMES[code - 1] : "";
+}
 // The shapes the arbitrary-type steel page offers, in the order its
 // indices name: the circle and T shape of the RC sections (4, 5), which
 // the steel page refuses, sit before the special section (6).
@@ -94,7 +109,8 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
         for (const auto& r : rows) out.push_back(r.name);
         return out;
     };
-    combo(1003, "鉄骨", names(catalogue_.steel));
+    label("鉄骨", 1080);
+    combo(1003, "", names(catalogue_.steel));
     next_row();
     combo(1075, "コンクリート", names(catalogue_.concrete));
     next_row();
@@ -158,7 +174,11 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
 void CDlgMate::material_rule()
 {
     const int kind = -(kind_index_ + 1);
-    enable(1003, kind == STEEL || kind == SRC);
+    for (int id : {1003, 1080}) {
+        enable(id, kind == STEEL || kind == SRC);
+        // An RC member has no steel: its grade list is not shown at all.
+        show_control(id, kind != RC);
+    }
     for (int id : {1075, 1076, 1083, 1084}) enable(id, kind == RC || kind == SRC);
     for (int id : {1078, 1343}) enable(id, kind == WOOD);
     // Walls are an RC member's use only.
@@ -307,7 +327,7 @@ std::string steel_section_name(const SteelDimensions& d)
 
 CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, const MaterialCatalogue* catalogue,
                      const ModelStore* arb)
-    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
+    : ui::Dialog(191, "鉄骨の材料断面・設定"), dims_(dims), sigma_y_(sigma_y), catalogue_(catalogue), arb_(arb)
 {
     edit(1055, "NO.", 6, true);
     // The use's letter stands before the code typed: the label is the two.
@@ -647,6 +667,9 @@ CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::
             for (int k = 0; k < count; ++k) mg.set_text(r, 5 + k, std::to_string(refs_[std::size_t(start + k)]));
         }
     }
+    const std::vector<std::string> statuses(std::begin(STATUS_TEXT), std::end(STATUS_TEXT));
+    element_lists_.attach(eg, {{1, statuses}}, {});
+    end_lists_.attach(mg, {{1, statuses}}, {});
     // A status typed in either grid shows in the other.
     for (int id : {ELEMENT_GRID, END_GRID})
         QObject::connect(grid_view(id).widget(), &QTableWidget::cellChanged, this, [this, id](int row, int col) {
@@ -664,22 +687,22 @@ Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>&
     span_next(0);
     label("断面の変更によって要素データの変更を行うか否かを選択する");
     next_row();
-    radio(1001, "変更する", true);
-    radio(1002, "変更しない（特殊断面のみ変更）");
+    radio(1447, "変更する", true);
+    radio(1448, "変更しない（特殊断面のみ変更）");
     next_row();
     span_next(0);
-    label("", 1003);
+    label("", 1450);
     next_row();
     span_next(0);
     label("変更断面番号を選択して下さい");
     next_row();
     span_next(0);
-    list(1004, 5).insert_column(0, "", 160);
+    combo(1449, "", {});
     next_row();
     // The choice is asked for: OK is the only way on.
     button(ui::IDOK, "OK");
     for (int k = 0; k < 2; ++k)
-        on_button(1001 + k, [this, k] {
+        on_button(1447 + k, [this, k] {
             choice_ = k;
             show_numbers();
         });
@@ -689,14 +712,15 @@ void Dig_data_chang_num::show_numbers()
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "選択した要素の断面数は[%d]です。", int(numbers_.size()));
-    set_text(1003, buf);
-    ui::ListView l = list_view(1004);
-    l.delete_all_items();
+    set_text(1450, buf);
+    auto* box = qobject_cast<QComboBox*>(control(1449));
+    if (!box) return;
+    box->clear();
     for (int n : numbers_) {
         std::snprintf(buf, sizeof buf, "断面番号:%5d", n);
-        l.insert_item(l.item_count(), buf);
+        box->addItem(ui::to_q(buf));
     }
-    if (!numbers_.empty()) l.select(0);
+    if (!numbers_.empty()) set_combo_index(1449, 0);
 }
 
 void Dig_data_chang_num::on_ok()
@@ -705,7 +729,7 @@ void Dig_data_chang_num::on_ok()
         asker_.message("データを入力してください", "警告", ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return;
     }
-    selected_ = std::max(list_view(1004).selected(), 0);
+    selected_ = std::max(combo_index(1449), 0);
     end(ui::IDOK);
 }
 
@@ -920,7 +944,9 @@ void CDlgData::show_row(int row)
     g.set_text(row, 1, std::to_string(e.m_type));
     g.set_text(row, 2, e.name);
     g.set_text(row, 3, e.description);
+    g.set_text(row, 4, material_name(e.unit_flag));
     g.set_text(row, 5, e.label);
+    g.set_text(row, 6, shape_name(e.shape_form));
     for (int k = 0; k < 5; ++k) g.set_text(row, 7 + k, std::to_string(e.refs[k]));
     g.set_text(row, 12, std::to_string(e.codes[0]));
     g.set_text(row, 13, std::to_string(e.codes[1]));

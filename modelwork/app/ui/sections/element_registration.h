@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/floor_elements.h"
 #include "modelwork/sections/rc_section_values.h"
@@ -332,6 +333,8 @@ private:
     int model_sections_ = 0;
     SectionChangeTable changes_;
     DefineSection define_;
+    // The status column of each grid edits through its list.
+    members_ui::CellLists element_lists_, end_lists_;
 };
 
 // What an RC or SRC section dialog keeps between its openings: the label

@@ -25,7 +25,9 @@ constexpr int K1 = 1558, K2 = 1559, K3 = 1560, QC = 1580, QY = 1498, QU = 1582, 
               LENGTH = 1730, QC_LOW = 1731, QY_LOW = 1732, QU_LOW = 1733, BETA1_LOW = 1734, BETA3_LOW = 1735,
               BE = 1740, DE_UP = 1741, DE_LOW = 1742, JE_UP = 1743, JE_LOW = 1744, ATE_UP = 1745, ATE_LOW = 1746,
               PTE_UP = 1747, PTE_LOW = 1748, PWE1 = 1749, PWE2 = 1750, UPPER_LABEL = 1751, LOWER_LABEL = 1752,
-              TITLE = 1753, B_LABEL = 1754, D_LABEL = 1755, DE_LABEL = 1756;
+              TITLE = 1753, B_LABEL = 1754, D_LABEL = 1755, DE_LABEL = 1756, SLAB_TS = 1760, SLAB_BB = 1761,
+              SLAB_CENTROID = 1762, SLAB_AREA = 1763, WALL1_T = 1764, WALL1_H = 1765, WALL2_T = 1766,
+              WALL2_H = 1767, WALL1_A = 1768, WALL2_A = 1769;
 
 const char* const MISSING[7] = {
     "！！応力中心間距離を入力してください。", "！！引張鉄筋比を入力してください。", "！！引張鉄筋比を入力してください。",
@@ -92,6 +94,24 @@ CDlgRCShear::CDlgRCShear(ui::Asker& asker, const RcShearInput& in)
     radio(K053, "0.053");
     check(SOLVER, "ソルバーで軸力考慮");
     check(GAMMA, "最大せん断変形角入力");
+    next_row();
+    // What the section's slab and walls are, as the RC page published them.
+    begin_group("床スラブ");
+    edit(SLAB_TS, "床スラブ厚 ts：", 8, true);
+    edit(SLAB_BB, "有効床スラブ長さ B-b：", 8, true);
+    edit(SLAB_CENTROID, "Ｔはり図心位置", 8, true);
+    edit(SLAB_AREA, "床スラブ全断面積 as：", 8, true);
+    end_group();
+    next_row();
+    begin_group("腰壁・垂れ壁");
+    edit(WALL1_T, "腰壁厚 twc：", 8, true);
+    edit(WALL1_H, "腰壁高さ Dwc：", 8, true);
+    edit(WALL1_A, "腰壁横筋 a'：", 8, true);
+    next_row();
+    edit(WALL2_T, "垂れ壁厚 twc：", 8, true);
+    edit(WALL2_H, "垂れ壁高さ Dwc：", 8, true);
+    edit(WALL2_A, "垂れ壁横筋 a'：", 8, true);
+    end_group();
     next_row();
     begin_group("腰壁・垂れ壁情報");
     edit(BE, "be：", 8, true);
@@ -245,6 +265,15 @@ bool CDlgRCShear::on_init()
     for (int id : {SOLVER, RELEASE, GAMMA}) set_check(id, 0);
     show_control(GAMMA, false);
     const bool walls = in_.wall_kind != 0;
+    const bool spandrel = in_.wall_kind == 1 || in_.wall_kind == 3, hanging = in_.wall_kind == 2 || in_.wall_kind == 3;
+    const std::pair<int, float> shown[10] = {{SLAB_TS, in_.ts},     {SLAB_BB, in_.slab_length}, {SLAB_CENTROID, in_.t_centroid},
+                                             {SLAB_AREA, in_.slab_area}, {WALL1_T, in_.t1}, {WALL1_H, in_.h1},
+                                             {WALL1_A, in_.a1},     {WALL2_T, in_.t2}, {WALL2_H, in_.h2},
+                                             {WALL2_A, in_.a2}};
+    for (const auto& [id, v] : shown) set_text(id, ui::real_text(v));
+    for (int id : {SLAB_TS, SLAB_BB, SLAB_CENTROID, SLAB_AREA}) enable(id, tee);
+    for (int id : {WALL1_T, WALL1_H, WALL1_A}) enable(id, spandrel);
+    for (int id : {WALL2_T, WALL2_H, WALL2_A}) enable(id, hanging);
     for (int id : {BE, DE_UP, DE_LOW, JE_UP, JE_LOW, PWE1, PWE2}) enable(id, walls);
     for (int id : {ATE_UP, ATE_LOW, PTE_UP, PTE_LOW}) enable(id, walls || tee);
     if (in_.shape == 0)

@@ -91,6 +91,11 @@ CDlgWood::CDlgWood(ui::Asker& asker, const MaterialCatalogue& catalogue, const M
     QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!filling_ && row >= 1) OnBlockEdited(row, col);
     });
+    // Species and grade are chosen from their lists; the grade list is
+    // the column's, narrowed to the grades of the species chosen last.
+    std::vector<std::string> species;
+    for (const WoodSpecies& w : catalogue_.wood) species.push_back(w.name);
+    lists_.attach(g, {{SPECIES_COL, species}, {GRADE_COL, wood_grades_of(0)}}, {});
     set_text(1325, std::to_string(number));
     show_control(1331, false);
     auto use = [this](int u) {
@@ -171,6 +176,8 @@ void CDlgWood::OnBlockEdited(int row, int col)
     b.modulus = static_cast<int>(number(g.text(row, MODULUS_COL)));
     b.laminae = static_cast<int>(number(g.text(row, LAMINAE_COL)));
     if (col != SPECIES_COL && col != GRADE_COL) return;
+    if (const int species = wood_species_number(b.species); species >= 1 && species <= 34)
+        lists_.set_list(GRADE_COL, wood_grades_of(species));
     // A species the table does not hold keeps the row's values.
     WoodBlockValues v;
     if (!wood_block_values(species_rows(catalogue_), wood_species_number(b.species), wood_grade_number(b.grade), v)) return;

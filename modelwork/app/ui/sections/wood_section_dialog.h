@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
@@ -55,6 +56,7 @@ private:
     WoodStaging staging_;
     int model_ = 0, section_count_ = 0;
     bool filling_ = false;
+    members_ui::CellLists lists_;   // the species and grade columns
 };
 
 // CDlgWood_Next (245): grid 1336, one row per block with "Et_1", "Et_2",

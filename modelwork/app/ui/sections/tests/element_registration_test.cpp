@@ -5,6 +5,9 @@
 // which leaves the store as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -15,9 +18,22 @@
 #include "modelwork/app/ui/sections/element_registration.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
+
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
 
 using mw::secdlg::MaterialCatalogue;
 
@@ -78,6 +94,26 @@ struct Fixture : testing::Test {
 
 using ElementRegistration = Fixture;
 
+// The material dialog by kind: RC hides the steel grade and shows the
+// usage radios; SRC shows the steel grade again with the concrete and bars.
+TEST_F(ElementRegistration, MaterialDialogShowsTheListsOfItsKind)
+{
+    mw::secdlg::MaterialChoice m;
+    mw::secdlg::CDlgMate d(cat, m);
+    struct Case { int radio; bool steel_shown, steel_on, concrete_on, usage_shown; } cases[] = {
+        {1035, true, true, false, false}, {1036, false, false, true, true}, {1037, true, true, true, false},
+        {1039, true, false, false, false}};
+    for (const Case& c : cases) {
+        d.press(c.radio);
+        SCOPED_TRACE(c.radio);
+        EXPECT_EQ(!d.control(1003)->isHidden(), c.steel_shown);
+        EXPECT_EQ(!d.control(1080)->isHidden(), c.steel_shown);
+        EXPECT_EQ(d.enabled(1003), c.steel_on);
+        EXPECT_EQ(d.enabled(1075), c.concrete_on);
+        EXPECT_EQ(!d.control(1664)->isHidden(), c.usage_shown);
+    }
+}
+
 TEST_F(ElementRegistration, AFloorBraceTakesThePanelsDiagonalScaledByGOverE)
 {
     script.answer_dialog(registration(1));
@@ -134,6 +170,8 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     };
     for (int k = 0; k < 2; ++k)
         script.answer_dialog([&note_letters](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 191);
+            EXPECT_EQ(d.caption(), "鉄骨の材料断面・設定");
             note_letters(d);
             d.set_text(1077, "1");
             d.press(1225);   // column
@@ -199,8 +237,15 @@ TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
 TEST_F(ElementRegistration, OnlyTheLabelIsEditedInTheGrid)
 {
     const float area = s.element(1).section[2];
+    s.element(1).unit_flag = 1, s.element(1).shape_form = 3;   // a steel H
+    s.element(2).unit_flag = 99, s.element(2).shape_form = 0;  // a model element
     script.answer_dialog([](ui::Dialog& d) {
         ui::Grid g = d.grid_view(1033);
+        // The material and shape columns name the codes; none for a model.
+        EXPECT_EQ(g.text(1, 4), "鉄骨");
+        EXPECT_EQ(g.text(1, 6), "Ｈ形鋼");
+        EXPECT_EQ(g.text(2, 4), "");
+        EXPECT_EQ(g.text(2, 6), "");
         g.set_text(1, 2, "LONGLABEL");
         EXPECT_EQ(g.text(1, 2), "LONGLAB");
         g.set_text(1, 16, "999");   // e03: undone
@@ -344,6 +389,9 @@ TEST_F(ElementChange, EditsReachTheStoreOnlyWithBothOks)
             // Only the first 10 references show.
             EXPECT_EQ(mg.text(3, 5), "100");
             EXPECT_EQ(mg.text(3, 14), "109");
+            // Both status columns offer the three statuses.
+            for (ui::Grid* g : {&eg, &mg})
+                EXPECT_EQ(cell_list(g->widget(), 1, 1), (std::vector<std::string>{"有効", "断面変更", "削除"}));
             eg.set_text(1, 2, "G9");
             eg.set_text(1, 6, "123.5");
             eg.set_text(2, 1, "削除");

@@ -176,7 +176,7 @@ TEST_F(RcSections, TheSectionOfAnRcBeamIsChangedToAWiderOne)
         return ui::IDOK;
     });
     script.answer_dialog([](ui::Dialog& d) {
-        d.press(1001);
+        d.press(1447);
         d.press(ui::IDOK);
         return ui::IDOK;
     });

@@ -117,6 +117,13 @@ TEST(RcShearSpring, ABeamWithASpandrelWallIsBoundedToHalfAndTwo)
     in.wall1_yield = 29.5f;
     CDlgRCShear d(script, in);
     d.begin_modal();
+    // The spandrel wall's data are shown, the hanging wall's and the
+    // slab's are not in use.
+    EXPECT_EQ(value(d, 1764), 15.0);
+    EXPECT_EQ(value(d, 1765), 90.0);
+    EXPECT_TRUE(d.enabled(1764));
+    EXPECT_FALSE(d.enabled(1766));
+    EXPECT_FALSE(d.enabled(1760));
     EXPECT_NEAR(value(d, 1740), std::min((60.0 * 60 + 90 * 15) / 150, 1.2 * 60), 1e-4);
     d.set_text(1702, "1000");
     EXPECT_EQ(d.text(1703), "2");

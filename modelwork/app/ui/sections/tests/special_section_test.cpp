@@ -7,6 +7,9 @@
 // store byte for byte, and so does a refused generation.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -17,6 +20,7 @@
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -306,7 +310,19 @@ TEST_F(SpecialSections, ASectionChangeReplacesTheHByAPipe)
         EXPECT_FALSE(d.has_control(ui::IDCANCEL));   // the choice is asked for
         d.press(ui::IDOK);   // refused: no choice yet
         EXPECT_FALSE(d.ended());
-        d.press(1001);
+        d.press(1447);
+        // Each section number once, whichever radio was pressed how often.
+        d.press(1447);
+        auto* box = qobject_cast<QComboBox*>(d.control(1449));
+        EXPECT_TRUE(box != nullptr && box->count() >= 1);
+        if (box) {
+            std::vector<std::string> entries;
+            for (int k = 0; k < box->count(); ++k) entries.push_back(ui::from_q(box->itemText(k)).value_or(""));
+            std::vector<std::string> once = entries;
+            std::sort(once.begin(), once.end());
+            EXPECT_EQ(std::unique(once.begin(), once.end()), once.end());
+            EXPECT_EQ(entries.front().rfind("断面番号:", 0), 0u);
+        }
         d.press(ui::IDOK);
         return ui::IDOK;
     });
@@ -369,7 +385,7 @@ TEST_F(SpecialSections, CancelOfTheChangeDialogDropsWhatItStaged)
         return ui::IDCANCEL;
     });
     script.answer_dialog([](ui::Dialog& d) {
-        d.press(1002);
+        d.press(1448);
         d.press(ui::IDOK);
         return ui::IDOK;
     });

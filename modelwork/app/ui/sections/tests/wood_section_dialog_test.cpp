@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 
 #include <cmath>
 #include <functional>
@@ -17,11 +19,24 @@
 #include "modelwork/app/ui/sections/wood_section_dialog.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
 
 using mw::secdlg::MaterialCatalogue;
+
+// The entries a grid cell's editor offers (none for a typed cell).
+std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
+{
+    QStyleOptionViewItem option;
+    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
+    std::vector<std::string> items;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
+    delete editor;
+    return items;
+}
 
 // Species 1 "べいまつ" with modulus class 1000 and strengths by grade, 19
 // more, the 20th "すぎ"; row 5 of the models a fibre beam (11).
@@ -32,6 +47,8 @@ MaterialCatalogue catalogue()
     c.wood.push_back({"べいまつ", {1000, {2.04f, 1.38f, 1.08f}, {2.7f, 1.8f, 1.38f}}});
     for (int k = 2; k <= 19; ++k) c.wood.push_back({"樹種" + std::to_string(k), {800, {1, 1, 1}, {1, 1, 1}}});
     c.wood.push_back({"すぎ", {700, {1.62f, 1.38f, 1.32f}, {2.16f, 1.8f, 1.74f}}});
+    for (int k = 21; k <= 26; ++k) c.wood.push_back({"樹種" + std::to_string(k), {600, {1, 1, 1}, {1, 1, 1}}});
+    c.wood.push_back({"けやき", {900, {1, 1, 1}, {1, 1, 1}}});
     for (int r = 0; r < 7; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 5 ? 11 : 1});
     return c;
 }
@@ -64,6 +81,18 @@ void fill_beam(ui::Dialog& d, const char* depth)
     EXPECT_EQ(g.text(1, 2), "特級");
     EXPECT_EQ(g.text(1, 3), "1000");
     EXPECT_EQ(g.text(2, 4), "1");
+    // Species and grade come from their lists; a species without the top
+    // grade ("けやき") narrows the grade list of the column.
+    const std::vector<std::string> species = cell_list(g.widget(), 2, 1);
+    ASSERT_EQ(species.size(), 27u);
+    EXPECT_EQ(species.front(), "べいまつ");
+    EXPECT_EQ(species.back(), "けやき");
+    EXPECT_EQ(cell_list(g.widget(), 2, 2), (std::vector<std::string>{"特級", "1級", "2級"}));
+    g.set_text(2, 1, "けやき");
+    EXPECT_EQ(cell_list(g.widget(), 1, 2), (std::vector<std::string>{"1級", "2級"}));
+    g.set_text(2, 1, "べいまつ");
+    EXPECT_EQ(cell_list(g.widget(), 2, 2), (std::vector<std::string>{"特級", "1級", "2級"}));
+    EXPECT_EQ(g.text(2, 3), "1000");
     g.set_text(2, 2, "1級");
     EXPECT_EQ(g.text(2, 3), "900");
     g.set_text(2, 4, "3");
@@ -193,7 +222,7 @@ TEST_F(WoodSections, TheSectionOfATimberBeamIsChangedToADeeperOne)
         return ui::IDOK;
     });
     script.answer_dialog([](ui::Dialog& d) {
-        d.press(1001);
+        d.press(1447);
         d.press(ui::IDOK);
         return ui::IDOK;
     });
