@@ -1,13 +1,25 @@
 # Common compile settings and the helpers every folder uses.
 
+option(VARDO_PRECOMPILED_HEADERS "Compile the standard headers once per build" ON)
+
 # Every narrow string of the suite is CP932: literals written in UTF-8 source
 # become the system's own bytes.
 add_compile_options(-Wall -Wextra -Wshadow -fexec-charset=CP932)
+# Qt's lower-case keywords (signals, slots, emit) are macros that would
+# take the names from any code that sees Qt's headers; the tree uses none.
+add_compile_definitions(QT_NO_KEYWORDS)
 # GCC 12 reports -Wrestrict inside std::string's own inlined copies on sound
 # code (assigning or replacing short literals at -O2); it says nothing about
 # ours.
+# The same compiler reports copies out of bounds inside std::string's
+# inlined code for sound callers (a string built by + and moved into place)
+# once the standard headers come precompiled, which changes what it inlines;
+# the sanitizer build's tests catch a real overrun.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)
+    if(VARDO_PRECOMPILED_HEADERS)
+        add_compile_options(-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+    endif()
 endif()
 
 if(VARDO_SANITIZE)
@@ -27,6 +39,76 @@ check_linker_flag(CXX -fuse-ld=lld VARDO_HAVE_LLD)
 if(VARDO_HAVE_LLD)
     add_link_options(-fuse-ld=lld)
 endif()
+
+# Precompiled headers: the standard headers (and GoogleTest for the tests)
+# take most of the compile time of a file of the tree, so each is compiled
+# once per build in a host target and every library and test program reads
+# it from there. A header is used only where the flags it was made with
+# hold (the same optimisation, OpenMP everywhere), which is why the test
+# programs share a host of their own.
+
+# Test programs are compiled without optimisation: what they call runs in
+# the libraries at full optimisation, and their own code, most of it
+# GoogleTest's expanded assertions, compiles in a fraction of the time.
+# They are position-independent code as Qt's programs must be, so that the
+# window tests and the others share one precompiled header.
+set(VARDO_TEST_OPTIONS -O0 -fPIC)
+
+# vardo_precompiled_header_hosts(): the host targets, made once at the top
+# of the tree after the packages are found: the code's and the tests', each
+# with and without Qt's widgets. A window target (one that links Qt's
+# widgets, directly or through a library of the tree) reads the larger.
+function(vardo_precompiled_header_hosts)
+    if(NOT VARDO_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    foreach(kind code window)
+        set(header ${PROJECT_SOURCE_DIR}/cmake/pch/std.h)
+        set(test_header ${PROJECT_SOURCE_DIR}/cmake/pch/test.h)
+        if(kind STREQUAL "window")
+            set(header ${PROJECT_SOURCE_DIR}/cmake/pch/window.h)
+            set(test_header ${PROJECT_SOURCE_DIR}/cmake/pch/window_test.h)
+        endif()
+        add_library(vardo_pch_${kind} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/host.cpp)
+        target_include_directories(vardo_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR})
+        target_precompile_headers(vardo_pch_${kind} PRIVATE ${header})
+        # The tests' host is a program as they are, with GoogleTest's main.
+        add_executable(vardo_pch_${kind}_tests ${PROJECT_SOURCE_DIR}/cmake/pch/host.cpp)
+        target_include_directories(vardo_pch_${kind}_tests PRIVATE ${PROJECT_SOURCE_DIR})
+        target_compile_options(vardo_pch_${kind}_tests PRIVATE ${VARDO_TEST_OPTIONS})
+        target_link_libraries(vardo_pch_${kind}_tests PRIVATE GTest::gtest GTest::gtest_main)
+        target_precompile_headers(vardo_pch_${kind}_tests PRIVATE ${test_header})
+        if(kind STREQUAL "window")
+            # With the window layer's <chrono> (platform/ui/compat), which
+            # Qt's headers include, as every window target reads it.
+            foreach(host vardo_pch_${kind} vardo_pch_${kind}_tests)
+                target_link_libraries(${host} PRIVATE Qt6::Widgets)
+                target_include_directories(${host} SYSTEM BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/platform/ui/compat)
+            endforeach()
+        endif()
+    endforeach()
+endfunction()
+
+# vardo_precompiled_headers(<target> <hosts> <libs>...): the target reads
+# the precompiled header of vardo_pch_<hosts>, or of its window form when
+# one of <libs> is Qt's widgets or a window library of the tree; a window
+# library is marked so for the targets that link it.
+function(vardo_precompiled_headers target hosts)
+    get_property(window_targets GLOBAL PROPERTY VARDO_WINDOW_TARGETS)
+    set(window OFF)
+    foreach(lib IN LISTS ARGN)
+        if(lib MATCHES "^Qt6::(Widgets|OpenGLWidgets|PrintSupport)$" OR lib IN_LIST window_targets)
+            set(window ON)
+        endif()
+    endforeach()
+    if(window)
+        set_property(GLOBAL APPEND PROPERTY VARDO_WINDOW_TARGETS ${target})
+        string(REPLACE "code" "window" hosts ${hosts})
+    endif()
+    if(TARGET vardo_pch_${hosts})
+        target_precompile_headers(${target} REUSE_FROM vardo_pch_${hosts})
+    endif()
+endfunction()
 
 # vardo_sources_below(<var>): every .cpp below the current folder except
 # those in its tests/, bench/ and fuzz/ folders. The paths are matched
@@ -50,6 +132,7 @@ function(vardo_library target)
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    vardo_precompiled_headers(${target} code ${ARG_LIBS})
 endfunction()
 
 # vardo_test(<name> LABEL unit|gui|gl SOURCES ... [LIBS ...])
@@ -64,6 +147,8 @@ function(vardo_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_compile_options(${name} PRIVATE ${VARDO_TEST_OPTIONS})
+    vardo_precompiled_headers(${name} code_tests ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         VARDO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         VARDO_STRUCTURE_TEST_DATA="${PROJECT_SOURCE_DIR}/structure/tests/data"

@@ -460,7 +460,10 @@ int remove_stale_replacements(std::string_view path)
     if (p.empty()) return 0;
     const std::string os = detail::os_path(p);
     const std::string folder = detail::folder_of(os);
-    const std::string stem = "." + os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1) + ".";
+    const std::size_t slash = os.rfind('/');
+    std::string stem = ".";
+    stem += std::string_view(os).substr(slash == std::string::npos ? 0 : slash + 1);
+    stem += '.';
     DIR* d = ::opendir(folder.c_str());
     if (!d) return 0;
     int removed = 0;

@@ -5,6 +5,7 @@
 // printed, and set through its dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dc_canvas.h"
@@ -27,6 +31,7 @@
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/spectrum_numbers.h"
@@ -632,6 +637,96 @@ TEST_F(ModeWindows, PrintedGraphFollowsTheColourChoiceAndLineWidths)
     EXPECT_GT(lines_in(black, ui::BLACK, 5 + 4), 0);   // period
     EXPECT_GT(lines_in(black, ui::BLACK, 5 + 3), 0);   // damping
     EXPECT_FALSE(has_pixel(ui::print_to_bitmap(doc, 595, 842), azure));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The period graph as a 600 dpi printer puts it on paper, read back from
+// the PDF at 600 dpi: in colour the three series are red, azure and black
+// pens two pixels wide, the grid one pixel, so every curve stands out of
+// the grid and from the others.
+TEST_F(ModeWindows, PrintedGraphAt600DpiDrawsItsSeriesWiderThanTheGrid)
+{
+    if (!ui_test::can_render_pdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_COLOUR_PRINT);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_GRAPH_COMMENTS));
+    ASSERT_EQ(program.print.colour_printing, 1);
+
+    const fs::path scratch = testkit::scratch();
+    const std::string pdf = (scratch / "period.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    ui::PrintableView doc(*v);
+    ASSERT_EQ(ui::print_on(doc, printer, false), 1);
+
+    // The plot's box on the page, from the geometry the print stored.
+    const ModeGraphGeometry& g = v->mode_state.mode.geometry;
+    ASSERT_GT(g.extent_x, 600);
+    ASSERT_GT(g.extent_y, 600);
+    const QRect area = printer.pageLayout().paintRectPixels(600);
+    const double in = 1.0 / 600.0;
+    const QImage plot = ui_test::rendered_pdf(pdf, 600, (area.left() + g.origin_x) * in,
+                                              (area.top() + g.origin_y - g.extent_y) * in, g.extent_x * in,
+                                              g.extent_y * in, scratch, true);
+    ASSERT_FALSE(plot.isNull());
+
+    // How much of a pixel each series and the black pens cover (0 to 1),
+    // from its colour over the white paper.
+    enum Ink { red, azure, black };
+    const auto cover = [](QRgb p, Ink ink) {
+        const double r = qRed(p) / 255.0, gr = qGreen(p) / 255.0, b = qBlue(p) / 255.0;
+        switch (ink) {
+        case red: return r > 0.8 && b < 0.8 && std::abs(gr - b) < 0.15 ? 1.0 - gr : 0.0;
+        case azure: return b > 0.8 && r < 0.8 && gr > r ? 1.0 - r : 0.0;
+        case black: return std::abs(r - gr) < 0.1 && std::abs(gr - b) < 0.1 ? 1.0 - gr : 0.0;
+        }
+        return 0.0;
+    };
+    // A curve's width: the ink a column holds, low in the spread over the
+    // columns it crosses (a sloping line holds more than its width in a
+    // column, one crossing another curve or the grid less).
+    const auto width_of = [&](Ink ink) {
+        std::vector<double> ink_of_column;
+        for (int x = 10; x < plot.width() - 10; ++x) {
+            double sum = 0.0;
+            for (int y = 0; y < plot.height(); ++y) sum += cover(plot.pixel(x, y), ink);
+            if (sum > 0.5) ink_of_column.push_back(sum);
+        }
+        if (ink_of_column.size() < 100) return 0.0;
+        std::sort(ink_of_column.begin(), ink_of_column.end());
+        return ink_of_column[ink_of_column.size() / 10];
+    };
+    // The grid's width: the ink of the plot's horizontal grid lines, the
+    // rows whose black runs nearly across the plot, per column of it.
+    double grid_ink = 0.0;
+    int grid_lines = 0;
+    bool in_line = false;
+    for (int y = 5; y < plot.height() - 5; ++y) {
+        double row = 0.0;
+        for (int x = 0; x < plot.width(); ++x) row += cover(plot.pixel(x, y), black);
+        const bool line = row > 0.2 * plot.width();
+        if (line) grid_ink += row / plot.width();
+        if (line && !in_line) ++grid_lines;
+        in_line = line;
+    }
+    ASSERT_GE(grid_lines, 3);
+    const double grid = grid_ink / grid_lines;
+    EXPECT_NEAR(grid, 1.0, 0.35);
+    for (const Ink ink : {red, azure}) {
+        SCOPED_TRACE(ink == red ? "red" : "azure");
+        const double w = width_of(ink);
+        EXPECT_GT(w, 1.5 * grid);
+        EXPECT_NEAR(w, 2.0, 0.6);
+    }
     EXPECT_TRUE(script.messages().empty());
 }
 

@@ -8,12 +8,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -162,20 +161,6 @@ public:
     }
 };
 
-// A part of a PDF page rendered by pdftoppm at `dpi`: the box from
-// (x, y) inches from the page's top left, w x h inches; a null image when
-// pdftoppm fails.
-QImage rendered(const std::string& pdf, int dpi, double x, double y, double w, double h, const fs::path& dir)
-{
-    const QString base = QString::fromStdString((dir / "part").string());
-    const auto px = [&](double inches) { return QString::number(int(inches * dpi)); };
-    const int code = QProcess::execute(QStandardPaths::findExecutable("pdftoppm"),
-                                       {"-r", QString::number(dpi), "-gray", "-png", "-singlefile", "-x", px(x),
-                                        "-y", px(y), "-W", px(w), "-H", px(h), QString::fromStdString(pdf), base});
-    if (code != 0) return {};
-    return QImage(base + ".png").convertToFormat(QImage::Format_Grayscale8);
-}
-
 // Dark pixels of a column of the image, and the dark and light runs along
 // a row.
 int dark_in_column(const QImage& img, int x)
@@ -213,7 +198,7 @@ std::vector<std::pair<bool, int>> runs_along(const QImage& img, int y)
 // as on a 96 dpi screen, however fine the page.
 TEST(PrintToPdf, PensKeepTheirWidthAndDashesAtEveryResolution)
 {
-    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (!ui_test::can_render_pdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     for (const int dpi : {300, 1200}) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         const fs::path dir = testkit::scratch();
@@ -232,7 +217,7 @@ TEST(PrintToPdf, PensKeepTheirWidthAndDashesAtEveryResolution)
         const double margin = printer.pageLayout().paintRectPixels(dpi).left() / double(dpi);
         const double top = printer.pageLayout().paintRectPixels(dpi).top() / double(dpi);
         const auto line = [&](int k) {
-            return rendered(pdf, r, margin + 1.5, top + (k + 1) - 0.05, 3.0, 0.1, dir);
+            return ui_test::rendered_pdf(pdf, r, margin + 1.5, top + (k + 1) - 0.05, 3.0, 0.1, dir);
         };
         const QImage wide = line(0), thin = line(1), dashed = line(2);
         ASSERT_FALSE(wide.isNull());

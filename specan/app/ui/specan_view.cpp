@@ -184,7 +184,7 @@ void SpecanView::type_into(int id, const std::string& text)
     const auto it = fields_.find(id);
     if (it == fields_.end()) return;
     it->second->setText(ui::to_q(text));
-    emit it->second->textEdited(it->second->text());
+    Q_EMIT it->second->textEdited(it->second->text());
 }
 
 void SpecanView::update_fields()

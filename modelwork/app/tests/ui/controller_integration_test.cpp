@@ -75,7 +75,7 @@ TEST_F(ControllerIntegration, RegisterAppendDeleteAndOk)
         d.press(1015);   // nothing double-clicked (two messages)
         no_selection = d.text(2346);
         auto* list = qobject_cast<QTreeWidget*>(d.control(1022));
-        emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
         EXPECT_EQ(d.text(2350), "1");
         EXPECT_EQ(d.text(2347), "AMD-1");
         d.press(1015);   // deleted (one message)

@@ -29,8 +29,8 @@ public:
         for (const std::string& entry : it->second) box->addItem(ui::to_q(entry));
         connect(box, &QComboBox::activated, this, [this, box] {
             auto* self = const_cast<ListDelegate*>(this);
-            emit self->commitData(box);
-            emit self->closeEditor(box);
+            Q_EMIT self->commitData(box);
+            Q_EMIT self->closeEditor(box);
         });
         return box;
     }

@@ -71,7 +71,7 @@ int row(S::Column c, int k) { return S::row_id(c, k); }
 
 void leave_field(ui::Dialog& d, int id)
 {
-    emit qobject_cast<QLineEdit*>(d.control(id))->editingFinished();
+    Q_EMIT qobject_cast<QLineEdit*>(d.control(id))->editingFinished();
 }
 
 }  // namespace

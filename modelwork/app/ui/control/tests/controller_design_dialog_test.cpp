@@ -32,7 +32,7 @@ void double_click(ui::Dialog& d, int id, int row)
     auto* w = qobject_cast<QTreeWidget*>(d.control(id));
     ASSERT_NE(w, nullptr);
     ASSERT_LT(row, w->topLevelItemCount());
-    emit w->itemDoubleClicked(w->topLevelItem(row), 0);
+    Q_EMIT w->itemDoubleClicked(w->topLevelItem(row), 0);
 }
 
 std::vector<std::string> lines_of(const std::string& text)
