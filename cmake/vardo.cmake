@@ -78,6 +78,8 @@ function(vardo_precompiled_header_hosts)
         target_compile_options(vardo_pch_${kind}_tests PRIVATE ${VARDO_TEST_OPTIONS})
         target_link_libraries(vardo_pch_${kind}_tests PRIVATE GTest::gtest GTest::gtest_main)
         target_precompile_headers(vardo_pch_${kind}_tests PRIVATE ${test_header})
+        # Out of bin/, which holds the suite's programs only.
+        set_target_properties(vardo_pch_${kind}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
         if(kind STREQUAL "window")
             # With the window layer's <chrono> (platform/ui/compat), which
             # Qt's headers include, as every window target reads it.
