@@ -271,9 +271,10 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
              "Stress N(kN)", 5},
         };
         // The static presenter's kind 6 is a truss member's axial force
-        // against its axial deformation, not a device's.
+        // against its axial deformation, not a device's; its results hold
+        // kN, as the dynamic ones do.
         static const Titles static_axial = {"Nx", "Nx", "Disp.", "Displacement du(cm)", "Relationship Nx and du", 5,
-                                            "Stress N(tf)", 5};
+                                            "Stress N(kN)", 5};
         const bool axial = w.load_steps && kind == 6;
         const Titles& t = axial ? static_axial : titles[std::clamp(kind, 4, 8) - 4];
         if (f.print) {

@@ -246,7 +246,7 @@ TEST(StressRelationships, StatviewsTitlesAndLoopColours)
         ASSERT_EQ(statview::PrintStaticStressGraph(paper, g, page, {400, 4400, 1500, 4500}), 1);
         const std::vector<std::string> printed = texts(paper);
         EXPECT_TRUE(has(printed, "Relationship Nx and du"));
-        EXPECT_TRUE(has(printed, "Stress N(tf)"));
+        EXPECT_TRUE(has(printed, "Stress N(kN)"));
         EXPECT_TRUE(has(printed, "Displacement du(cm)"));
         for (const std::string& t : printed) EXPECT_EQ(t.find("Maxwell"), std::string::npos) << t;
     }
