@@ -276,10 +276,10 @@ std::string StatusText(int index, const StatusValues& v)
         return format(f, v.member, v.a);
     case 35: return by_position(VELOCITY_RELATION, v);
     case 36:
-        return format(" Member No. %d  : Red: Filter output Vel.(kine)  Blue: Maxwell device Vel.  Yellow: Damper Vel.  Black: Damper stress(tf) ",
+        return format(" Member No. %d  : Red: Filter output Vel.(kine)  Blue: Maxwell device Vel.  Yellow: Damper Vel.  Black: Damper stress(kN) ",
                       v.member);
     case 37:
-        return format(" Member No. %d  : Red: Damper Disp.(cm)  Blue: Spring Disp.  Yellow: Member Disp.  Black: Damper stress(tf) ",
+        return format(" Member No. %d  : Red: Damper Disp.(cm)  Blue: Spring Disp.  Yellow: Member Disp.  Black: Damper stress(kN) ",
                       v.member);
     case 38: return format(" Number of Member : %d   Spring No. : %d   Position No. :  %d", v.member, v.b, v.a);
     case 39:
