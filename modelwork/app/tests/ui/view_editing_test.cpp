@@ -27,22 +27,13 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "modelwork/app/ui/members/tests/cell_list_entries.h"
 
 namespace {
 
 using namespace mw::app;
 
-// The entries a grid cell's editor offers (none for a typed cell).
-std::vector<std::string> cell_list(QTableWidget* w, int row, int col)
-{
-    QStyleOptionViewItem option;
-    QWidget* editor = w->itemDelegate()->createEditor(w->viewport(), option, w->model()->index(row, col));
-    std::vector<std::string> items;
-    if (auto* box = qobject_cast<QComboBox*>(editor))
-        for (int k = 0; k < box->count(); ++k) items.push_back(ui::from_q(box->itemText(k)).value_or(""));
-    delete editor;
-    return items;
-}
+using mw_test::cell_list;
 
 using mw::app::test::Editing;
 using mw::app::test::oks;
