@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/text/text.h"
@@ -56,12 +57,17 @@ bool listed(const char* variable, const std::string& name)
     return v && *v && ("," + std::string(v) + ",").find("," + name + ",") != std::string::npos;
 }
 
-// Lets the windows lay out and paint (OpenGL windows need a few rounds).
+// Lets the windows lay out and paint (OpenGL windows need a few rounds):
+// 400 ms of queued events. Between them it sleeps until the next event or
+// the ticker's next tick; without waiting it would keep a processor busy
+// all along. No event loop is started, so what waits for deletion stays.
 void settle()
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QTimer ticker;
+    ticker.start(10);
+    while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Where a widget lies, for a report: "(x, y) w x h".

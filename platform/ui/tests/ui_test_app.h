@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/ui/asker.h"
@@ -87,12 +88,15 @@ inline DrawnPixels drawn_pixels(const QImage& img)
     return d;
 }
 
-// Runs queued events for `ms` milliseconds.
+// Runs queued events for `ms` milliseconds, asleep between them until the
+// next event or the ticker's next tick.
 inline void pump_for(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTimer ticker;
+    ticker.start(10);
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace ui_test
