@@ -40,10 +40,10 @@ if(VARDO_HAVE_LLD)
     add_link_options(-fuse-ld=lld)
 endif()
 
-# Precompiled headers: the standard headers (and GoogleTest for the tests)
-# take most of the compile time of a file of the tree, so each is compiled
-# once per build in a host target and every library and test program reads
-# it from there. A header is used only where the flags it was made with
+# Precompiled headers: the standard headers (and GoogleTest for the tests,
+# Qt's widgets for the window targets) take most of the compile time of a
+# file of the tree, so each is compiled once per build in a host target and
+# every library and test program reads it from there. A header is used only where the flags it was made with
 # hold (the same optimisation, OpenMP everywhere), which is why the test
 # programs share a host of their own.
 
