@@ -1,7 +1,6 @@
 #include "structure/eigen/arnoldi_comp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -188,15 +187,8 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
             ierr = hqr_err;
             return;
         }
-        // Each pair's error as the check measures it.
-        std::vector<double> errors(ncz / 2);
-        for (int p = 1; p <= NC / 2; ++p) {
-            double g = 0.0;
-            for (int k = 1; k <= n; ++k) g += Rm(k, 2 * p - 1) * Rm(k, 2 * p - 1) + Rm(k, 2 * p) * Rm(k, 2 * p);
-            errors[static_cast<std::size_t>(p - 1)] = std::sqrt(g) / (2.0 * n);
-        }
         const DampedPasses::Next next =
-            control.after_pass(held, check, pass, n_iteration, Phi, Wm, lr, li, index, errors);
+            control.after_pass(held, check, pass, n_iteration, Phi, Wm, lr, li, index, pair_errors(Rm, n, NC));
         if (next == DampedPasses::Next::Done) break;
         if (next == DampedPasses::Next::Failed) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, epsj);

@@ -404,6 +404,17 @@ DampedPasses::Next DampedPasses::after_pass(HeldDampedModes& held, int check, in
     return Next::Missed;
 }
 
+std::vector<double> pair_errors(Mat1<const double> R, int n, int nc)
+{
+    std::vector<double> out(static_cast<std::size_t>(nc / 2));
+    for (int p = 1; p <= nc / 2; ++p) {
+        double g = 0.0;
+        for (int k = 1; k <= n; ++k) g += R(k, 2 * p - 1) * R(k, 2 * p - 1) + R(k, 2 * p) * R(k, 2 * p);
+        out[static_cast<std::size_t>(p - 1)] = std::sqrt(g) / (2.0 * n);
+    }
+    return out;
+}
+
 int undamped_modes_below(const DampedMatrices& a, double shift, std::vector<double>& work)
 {
     const int n = a.n;

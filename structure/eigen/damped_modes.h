@@ -183,6 +183,10 @@ private:
     int found_below_ = 0;
 };
 
+// pair_errors  Each pair's error as COMPLEX_ERROR_NORM measures it from the
+// residual columns of R (n x nc): pair p at p − 1.
+std::vector<double> pair_errors(Mat1<const double> R, int n, int nc);
+
 // undamped_modes_below  The count of undamped modes ω² < shift of the
 // damped solvers' K and M: the negative pivots of K − shift M (formed in
 // work, n_skyline terms, from the unfactored K). -1 when it is singular.
