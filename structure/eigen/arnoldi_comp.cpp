@@ -1,8 +1,6 @@
 #include "structure/eigen/arnoldi_comp.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "structure/eigen/damped_modes.h"
