@@ -4,11 +4,15 @@
 // are 1/λ: the largest |μ| are the lowest modes. The orthogonalisation
 // (full modified Gram-Schmidt) and the basis norms run in quadruple
 // precision, so the basis stays orthogonal without a second pass. A pass
-// whose NMODE lowest modes did not all converge holds those that did aside
-// (the next bases are kept out of them) and restarts from the sum of the
-// others' pairs (real and imaginary parts); a run that converged but finds
-// fewer pairs than undamped modes below its highest looks for the missing
-// ones (DampedPasses, damped_modes.h).
+// whose NMODE lowest modes did not all converge holds aside those that
+// converged well below the tolerance (the next bases are kept out of them)
+// and restarts thick: the Ritz vectors of the other wanted pairs and of a
+// margin of the next ones become the first columns of the next basis,
+// which goes on from the remainder A leaves of them (when the wanted pairs
+// fill the basis, from the sum of the open pairs, real and imaginary
+// parts). A run that converged but finds fewer pairs than undamped modes
+// below its highest looks for the missing ones (DampedPasses,
+// damped_modes.h).
 #pragma once
 
 #include <cstdint>

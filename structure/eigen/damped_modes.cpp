@@ -9,6 +9,7 @@
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/eigen/hessenberg_reduce.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "platform/num/quad.h"
@@ -48,11 +49,21 @@ void log_matrix_rows(Mat1<const double> A, int n, bool numbered)
 void damped_ritz_modes(const DampedMatrices& a, int nc, Mat1<double> T, Mat1<double> S, Vec1<double> wr,
                        Vec1<double> wi, Vec1<double> wr0, Vec1<double> wi0, Mat1<const double> Y,
                        Mat1<double> Phi, Mat1<double> W, Mat1<double> R, Vec1<int> flags, int pass, int nroot2,
-                       double epsj, int& hqr_err, int& check)
+                       double epsj, int& hqr_err, int& check, bool hessenberg)
 {
     const int n = a.n;
-    for (int j = 1; j <= nc; ++j)
-        for (int i = 1; i <= nc; ++i) S(i, j) = i == j ? 1.0 : 0.0;
+    if (hessenberg) {
+        for (int j = 1; j <= nc; ++j)
+            for (int i = 1; i <= nc; ++i) S(i, j) = i == j ? 1.0 : 0.0;
+    } else {
+        // S starts as the reduction's transformation, so that the vectors
+        // hqr2 gives are those of T itself.
+        std::vector<int> perm(static_cast<std::size_t>(nc), 0);
+        num::reduce_hessenberg(nc, nc, 1, nc, T, Vec1<int>(perm));
+        num::accumulate_hessenberg(nc, nc, 1, nc, T, Vec1<const int>(perm), S);
+        for (int j = 1; j <= nc; ++j)
+            for (int i = j + 2; i <= nc; ++i) T(i, j) = 0.0;
+    }
     HESSENBERG_EIGENPAIRS(T, nc, nc, wr, wi, S, hqr_err, 0, 1, flags, 0, wr0, wi0);
     if (hqr_err != 0) return;
 
@@ -288,6 +299,12 @@ namespace {
 // in the way of the last digits.
 constexpr double RESTART_SEED_SHARE = 1e-3;
 
+// A converged pair is held aside by a solver that carries its Ritz vectors
+// only when its error is this share of the tolerance or less: a held mode's
+// own error bounds those of the modes found beside it, and a mode that
+// barely passed would keep them from passing.
+constexpr double FIRM_SHARE = 1e-3;
+
 }  // namespace
 
 DampedPasses::DampedPasses(const DampedMatrices& a, int nmode, int nc, double epsj)
@@ -304,6 +321,19 @@ DampedPasses::DampedPasses(const DampedMatrices& a, int nmode, int nc, double ep
 
 void DampedPasses::seed_start(std::vector<double>& x) const { x = seed_; }
 
+std::vector<int> DampedPasses::kept() const
+{
+    // The wanted pairs not held and half the room the basis has beyond
+    // them, from the pairs that follow the wanted ones: a margin of the
+    // next estimates keeps the gap to the first pair not kept wide.
+    std::vector<int> out = carried_;
+    const int pairs = nc_ / 2, room = pairs - static_cast<int>(out.size());
+    const int keep = std::min(pairs - 1, static_cast<int>(out.size()) + room / 2);
+    if (static_cast<int>(out.size()) > keep) return {};
+    for (int c = 2 * checked_ + 1; static_cast<int>(out.size()) < keep && c + 1 <= nc_; c += 2) out.push_back(c);
+    return out;
+}
+
 void DampedPasses::add_seed(std::vector<double>& x) const
 {
     double s = 0.0;
@@ -315,22 +345,30 @@ void DampedPasses::add_seed(std::vector<double>& x) const
 
 DampedPasses::Next DampedPasses::after_pass(HeldDampedModes& held, int check, int pass, int n_iteration,
                                             Mat1<double> Phi, Mat1<double> W, Vec1<double> wr, Vec1<double> wi,
-                                            Vec1<int> flags)
+                                            Vec1<int> flags, const std::vector<double>& errors)
 {
     open_.clear();
+    carried_.clear();
     if (check != 0) {
         if (pass >= n_iteration) return Next::Failed;
         int newly = 0;
+        checked_ = std::min(wanted_, nc_ / 2);
         for (int c = 1; c <= std::min(2 * wanted_, nc_) - 1; c += 2) {
-            if (flags(c) == 1 && wi(c) != 0.0) {
+            const bool converged = flags(c) == 1 && wi(c) != 0.0;
+            const bool firm = !carry_ || (static_cast<std::size_t>((c - 1) / 2) < errors.size() &&
+                                          errors[static_cast<std::size_t>((c - 1) / 2)] <= FIRM_SHARE * epsj_);
+            if (converged && firm) {
                 held.add(Phi, W, wr(c), wi(c), c);
                 ++newly;
-            } else {
-                open_.push_back(c);
+                continue;
             }
+            if (flags(c) != 1 || !carry_) open_.push_back(c);
+            carried_.push_back(c);
         }
         wanted_ = std::max(wanted_ - newly, 1);
-        held_last_ = newly > 0;
+        // The carried basis keeps the open pairs' directions itself; a
+        // share of the seed in it would stand in the way of their digits.
+        held_last_ = newly > 0 && !carry_;
         return Next::Restart;
     }
     if (held.count() > 0) held.merge(Phi, W, wr, wi, flags, nc_);
@@ -364,6 +402,17 @@ DampedPasses::Next DampedPasses::after_pass(HeldDampedModes& held, int check, in
     looked_below_ = shift;
     found_below_ = found;
     return Next::Missed;
+}
+
+std::vector<double> pair_errors(Mat1<const double> R, int n, int nc)
+{
+    std::vector<double> out(static_cast<std::size_t>(nc / 2));
+    for (int p = 1; p <= nc / 2; ++p) {
+        double g = 0.0;
+        for (int k = 1; k <= n; ++k) g += R(k, 2 * p - 1) * R(k, 2 * p - 1) + R(k, 2 * p) * R(k, 2 * p);
+        out[static_cast<std::size_t>(p - 1)] = std::sqrt(g) / (2.0 * n);
+    }
+    return out;
 }
 
 int undamped_modes_below(const DampedMatrices& a, double shift, std::vector<double>& work)

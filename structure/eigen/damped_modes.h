@@ -69,10 +69,13 @@ void log_matrix_rows(Mat1<const double> A, int n, bool numbered);
 // hqr_err   out     hqr2's code; ≠ 0: nothing after the eigen-solution ran.
 // check     out     0 the nroot2 / 2 lowest pairs all passed, 1 not (set
 //                   when hqr_err = 0).
+// hessenberg in     false: T is any square matrix (a basis that began
+//                   with vectors carried over), reduced to Hessenberg form
+//                   first; S then holds the eigenvectors of T all the same.
 void damped_ritz_modes(const DampedMatrices& a, int nc, Mat1<double> T, Mat1<double> S, Vec1<double> wr,
                        Vec1<double> wi, Vec1<double> wr0, Vec1<double> wi0, Mat1<const double> Y,
                        Mat1<double> Phi, Mat1<double> W, Mat1<double> R, Vec1<int> flags, int pass, int nroot2,
-                       double epsj, int& hqr_err, int& check);
+                       double epsj, int& hqr_err, int& check, bool hessenberg = true);
 
 // HeldDampedModes  Converged damped modes kept out of the passes that
 // follow. A single start vector reaches one direction of each eigenspace of
@@ -140,12 +143,25 @@ public:
     int wanted() const { return wanted_; }
     // Start columns of the wanted pairs the last pass did not converge.
     const std::vector<int>& open() const { return open_; }
+    // For a solver that carries Ritz vectors into the next basis (a thick
+    // restart): a pass that did not converge its wanted pairs holds aside
+    // only those whose error is well below the tolerance (the deflation by
+    // a held mode bounds the others' errors by its own), carries the rest
+    // of them, converged or not, and adds no seed to the next start.
+    void carry_converged() { carry_ = true; }
+    // With carry_converged, the start columns of the pairs the restart
+    // carries: the wanted ones not held, then those after the wanted ones,
+    // up to half the room left beside them; none when the wanted ones
+    // leave no room for a new vector (the basis restarts from one vector).
+    std::vector<int> kept() const;
     // What follows the pass whose check gave `check` (0 converged).
     // Done: Phi, W, wr, wi and flags hold the run's modes; Failed: no
     // pass is left; Restart, Missed: another pass, started by the caller
     // (from the open pairs and add_seed, or from seed_start).
     Next after_pass(HeldDampedModes& held, int check, int pass, int n_iteration, Mat1<double> Phi, Mat1<double> W,
-                    Vec1<double> wr, Vec1<double> wi, Vec1<int> flags);
+                    Vec1<double> wr, Vec1<double> wi, Vec1<int> flags, const std::vector<double>& errors = {});
+    // errors: with carry_converged, each pair's error as the check measured
+    // it (pair p at p − 1); a pair without one is not held.
     // x := the seed, a fixed pseudo-random state vector of unit length.
     void seed_start(std::vector<double>& x) const;
     // x := x at unit length plus, after a pass that held modes aside,
@@ -157,13 +173,19 @@ private:
     int nmode_ = 0, nc_ = 0;
     double epsj_ = 0.0;
     int wanted_ = 0;
-    std::vector<int> open_;
+    int checked_ = 0;   // pairs the last check that failed asked for
+    std::vector<int> open_, carried_;
     std::vector<double> seed_, work_;
     bool held_last_ = false;   // the last pass held modes aside
+    bool carry_ = false;       // converged pairs stay in the basis
     bool looking_ = false;     // the passes look for missed modes
     double looked_below_ = 0.0;
     int found_below_ = 0;
 };
+
+// pair_errors  Each pair's error as COMPLEX_ERROR_NORM measures it from the
+// residual columns of R (n x nc): pair p at p − 1.
+std::vector<double> pair_errors(Mat1<const double> R, int n, int nc);
 
 // undamped_modes_below  The count of undamped modes ω² < shift of the
 // damped solvers' K and M: the negative pivots of K − shift M (formed in

@@ -48,6 +48,29 @@ TEST(ArnoldiComp, DoublySymmetricFrameGivesBothModesOfEveryPair)
     damped_fixture::expect_symmetric_frame(dyn::ARNOLDI_COMP);
 }
 
+TEST(ArnoldiComp, DampedFramesConvergeWithinTheUndampedPasses)
+{
+    // Six shear chains of three storeys joined by soft beams: six close
+    // modes in each group. Four of them with the driver's basis for the
+    // factor 2 (sixteen vectors) leave the nearest ones outside; with
+    // dashpots a restart from one vector stalled (36 passes, or none
+    // converged in 50), where the undamped run takes four. The factor 4
+    // and the doubly symmetric steel frame (and the one 1 % longer)
+    // converge at once, as undamped.
+    using eigen_fixture::frame_grid;
+    using eigen_fixture::steel_frame;
+    const std::vector<damped_fixture::FrameRun> runs = {
+        {"6 x 3, dashpots, factor 2", frame_grid(6, 3, 100.0, 1.0), 0.0, 0.5, 4, 2.0, 1e-8},
+        {"6 x 3, dashpots and aK, factor 2", frame_grid(6, 3, 100.0, 1.0), 0.002, 0.2, 4, 2.0, 1e-8},
+        {"6 x 3, aK, factor 2", frame_grid(6, 3, 100.0, 1.0), 0.002, 0.0, 4, 2.0, 1e-8},
+        {"6 x 3, dashpots, factor 4", frame_grid(6, 3, 100.0, 2.0), 0.0, 0.5, 4, 4.0, 1e-8},
+        {"6 x 3, dashpots and aK, factor 4", frame_grid(6, 3, 100.0, 2.0), 0.002, 0.2, 4, 4.0, 1e-8},
+        {"square steel frame, factor 4", steel_frame(4, 4, 3), 0.002, 0.0, 6, 4.0, 1e-8},
+        {"steel frame 1 % longer, factor 4", steel_frame(4, 4, 3, 1.01), 0.002, 0.0, 6, 4.0, 1e-8},
+    };
+    damped_fixture::expect_within_undamped_passes(dyn::ARNOLDI_COMP, runs);
+}
+
 TEST(ArnoldiComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::ARNOLDI_COMP);

@@ -19,6 +19,7 @@
 #include "structure/eigen/arnoldi_comp.h"
 #include "structure/eigen/complex_kernels.h"
 #include "structure/eigen/eigen_record.h"
+#include "structure/eigen/lanczos.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 #include "structure/tests/eigen/eigen_frame_fixture.h"
@@ -344,6 +345,60 @@ inline void expect_symmetric_frame(DampedSolver solve)
                 bb += std::norm(b[k]);
             }
             EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.999) << "pair at mode " << m;
+        }
+    }
+}
+
+// One frame run for expect_within_undamped_passes: the deigen factor sizes
+// the damped basis as the complex driver does and the undamped one as the
+// real driver does; tol bounds |λ − reference| / |reference|.
+struct FrameRun {
+    const char* what;
+    eigen_fixture::Problem p;
+    double aK, dash;
+    int nmode;
+    double factor, tol;
+};
+
+// Passes of the undamped run of p by Lanczos: nmode modes with the real
+// driver's basis for the factor, tolerance 1e-8.
+inline int undamped_passes(eigen_fixture::Problem p, int nmode, double factor)
+{
+    const int nc = dyn::lanczos_vectors(nmode, factor);
+    std::vector<double> lambda(static_cast<std::size_t>(nc)), X(static_cast<std::size_t>(p.n) * nc);
+    const int mass_length = p.consistent ? p.n_skyline() : p.n;
+    int ierr = -1;
+    CapturedLog log;
+    dyn::LANCZOS_REAL(p.n, p.n_skyline(), mass_length, nc, p.K, p.M, p.diag, lambda, Mat1<double>(X, p.n, nc),
+                      nmode, 1e-8, 50, p.consistent ? 1 : 0, 0, ierr);
+    const int passes = passes_of(log.lines());
+    return ierr == 0 ? passes : -1;
+}
+
+// Each damped run converges every wanted pair (against the state pencil)
+// within the passes the undamped run of the same frame at the same factor
+// takes.
+inline void expect_within_undamped_passes(DampedSolver solve, const std::vector<FrameRun>& runs)
+{
+    for (const FrameRun& c : runs) {
+        SCOPED_TRACE(c.what);
+        const Damped d = with_damping(c.p, c.aK, c.dash);
+        const int undamped = undamped_passes(c.p, c.nmode, c.factor);
+        ASSERT_GT(undamped, 0);
+        const auto ref = lowest_modes(d, c.nmode);
+        ASSERT_EQ(static_cast<int>(ref.size()), c.nmode);
+        int masses = 0;
+        for (double m : d.p.M) masses += m > 0.0 ? 1 : 0;
+        CapturedLog log;
+        const Result r = run_damped(solve, d, c.nmode, dyn::damped_krylov_vectors(c.nmode, c.factor, d.p.n, masses),
+                                    1e-8, 50);
+        const int passes = passes_of(log.lines());
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(passes, undamped);
+        for (int m = 1; m <= c.nmode; ++m) {
+            EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, c.tol * std::abs(ref[m - 1]))
+                << "mode " << m;
+            EXPECT_LT(mode_residual(d, r.lambda(m), r.shape(m, d.p.n)), 1e-6) << "mode " << m;
         }
     }
 }

@@ -48,6 +48,20 @@ TEST(TwoSidedLanczosComp, DoublySymmetricFrameGivesBothModesOfEveryPair)
     damped_fixture::expect_symmetric_frame(dyn::TWO_SIDED_LANCZOS_COMP);
 }
 
+TEST(TwoSidedLanczosComp, ClusteredFrameAtTheFactor4ConvergesWithinTheUndampedPasses)
+{
+    // Six shear chains of three storeys joined by soft beams, damped with
+    // dashpots (and in proportion to the stiffness): the driver's basis for
+    // the factor 4 converges the close modes in one pass, as undamped.
+    using eigen_fixture::frame_grid;
+    const std::vector<damped_fixture::FrameRun> runs = {
+        {"dashpots", frame_grid(6, 3, 100.0, 2.0), 0.0, 0.5, 4, 4.0, 1e-8},
+        {"dashpots and aK", frame_grid(6, 3, 100.0, 2.0), 0.002, 0.2, 4, 4.0, 1e-8},
+        {"softer beams, dashpots", frame_grid(6, 3, 100.0, 1.0), 0.0, 0.5, 4, 4.0, 1e-8},
+    };
+    damped_fixture::expect_within_undamped_passes(dyn::TWO_SIDED_LANCZOS_COMP, runs);
+}
+
 TEST(TwoSidedLanczosComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::TWO_SIDED_LANCZOS_COMP);
