@@ -198,7 +198,8 @@ endfunction()
 # readers for scripts/fuzz-runs, in fuzz/ of the build folder: it reads the
 # files it is given through the entry points its program uses at start-up
 # and writes what that program would write. Built only with
-# -DVARDO_FUZZ_DRIVERS=ON; never run by the tests.
+# -DVARDO_FUZZ_DRIVERS=ON, where the test fuzz_readers_smoke runs a few
+# damaged cases of every group through them (the top CMakeLists.txt).
 function(vardo_fuzz_driver name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     if(NOT VARDO_FUZZ_DRIVERS)
@@ -207,4 +208,5 @@ function(vardo_fuzz_driver name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY VARDO_FUZZ_DRIVER_PROGRAMS ${name})
 endfunction()
