@@ -175,6 +175,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         if (nc > count) {
             log_blank_lines(3);
             log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, count);
+            // The block needs as many independent directions as it has
+            // vectors: min(2 NMODE, NMODE + 8) no larger than the masses.
+            log_text(" 質量のある自由度が反復ベクトル数より少ない。求めるモード数（deigen の NMODE）を"
+                     "減らすか、ヤコビ法（解法 2）で解析してください。");
             result_code = BLOCK_TOO_FEW_MASSES;
             return;
         }
