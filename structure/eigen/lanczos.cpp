@@ -14,6 +14,7 @@
 #include "numeric/eigen/hessenberg_qr.h"
 #include "numeric/eigen/krylov_basis.h"
 #include "numeric/eigen/start_vectors.h"
+#include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline.h"
 #include "platform/num/quad.h"
 
@@ -134,6 +135,12 @@ void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
     for (int i = 1; i <= n; ++i) log_format("(I4,2E14.4)", i, wr(i), wi(i));
 }
 
+// How far above the Sturm shift an estimate that has not converged may
+// still be one of the modes the shift counts: a pass's estimates lie above
+// their modes by about their residual, and those of close modes (a
+// repeated frequency and the torsion beside it) by 1e-5 and more.
+constexpr double UNSETTLED_MARGIN = 1e-3;
+
 // Converged modes kept out of the following passes. A single start vector
 // reaches one direction of each eigenspace: of an exactly repeated
 // frequency (a symmetric plan) only one member, the other through rounding
@@ -213,6 +220,35 @@ public:
             for (int k = 1; k <= n_; ++k) X(k, c) = all[c - 1].x[k - 1];
         }
         return kept;
+    }
+
+    // Of the pass's estimates 1 … nc (the positive real ones first, in
+    // ascending order), how many the pass must converge: those among the
+    // nroot lowest of them and the held modes together, and those below
+    // the Sturm shift of the nroot-th of all, which the Sturm check counts
+    // (the other member of a repeated frequency at the cut). An estimate
+    // that has not converged (residual(c) its mean residual) may still lie
+    // a little above its mode: within UNSETTLED_MARGIN of the shift it is
+    // wanted too, or a pass would end with the mode still missing. The
+    // others lie above modes already found and are not wanted.
+    int wanted_of_pass(Vec1<const double> lambda, const std::vector<double>& wi, const std::vector<double>& residual,
+                       int nc, int nroot, double tol) const
+    {
+        int real = 0;
+        while (real < nc && wi[static_cast<std::size_t>(real)] == 0.0 && lambda(real + 1) > 0.0) ++real;
+        std::vector<double> all(lambda_);
+        for (int c = 1; c <= real; ++c) all.push_back(lambda(c));
+        // Too few estimates to reach nroot: every one of them, so that the
+        // pass fails unless they all converge.
+        if (static_cast<int>(all.size()) < nroot) return std::min(nc, std::max(real, 1));
+        std::sort(all.begin(), all.end());
+        const double shift = num::sturm_shift(all[static_cast<std::size_t>(nroot - 1)], tol);
+        int wanted = 0;
+        for (int c = 1; c <= real; ++c) {
+            const bool settled = residual[static_cast<std::size_t>(c - 1)] <= tol;
+            if (lambda(c) < (settled ? shift : shift * (1.0 + UNSETTLED_MARGIN))) wanted = c;
+        }
+        return wanted;
     }
 
     // The convergence flags of the held modes (1) and of the pass's first
@@ -513,6 +549,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     const int mass_form = mass_kind != 0 ? 1 : 0;
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
+    bool searching = false;   // the Sturm check found modes missing
     int found = 0;
     std::vector<double> seed(nz);
     num::start_pseudo_random(Mat1<double>(seed, nz, 1), N, 1);
@@ -552,6 +589,20 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         ritz_vectors_in_place(X, Zm, N, nc);
         residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, nc,
                       residual);
+        // Beside held modes, the pass must converge only those of its
+        // estimates that fall among the nroot lowest of all: a count fixed
+        // in advance (the modes the Sturm check missed) may ask for more
+        // estimates than a basis of the Part's size can converge, or for
+        // ones above the modes already held.
+        if (locked.count() > 0) {
+            std::vector<double> mean(residual.size());
+            for (std::size_t c = 0; c < residual.size(); ++c) mean[c] = num::to_double(residual[c] / N);
+            wanted = locked.wanted_of_pass(lambda, wi, mean, nc, nroot, epsj);
+            // After modes were missed, the lowest of the basis is the
+            // lowest missed one, which belongs among the nroot lowest
+            // whatever the estimates say.
+            if (searching) wanted = std::max(wanted, 1);
+        }
         double worst = 0.0;
         error_norm_of_sums(pass, N, wanted, residual, ierr, epsj, worst, nc, Vec1<int>(flags));
         if (ierr == 0) {
@@ -578,7 +629,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // from a vector with a share of every direction.
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
-            wanted = std::min(missed, nc);
+            searching = true;
             Decomp_sky(n_skyline, N, N, D, K, rpiv, first, work, failed);
             if (failed != 0) {   // factored once already: cannot fail, but never solve with a spoilt factor
                 ierr = 1;
@@ -616,7 +667,6 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                     open.push_back(c);
                 }
             }
-            wanted = std::max(wanted - held, 1);
             restart_from(X, N, open, seed, held > 0 ? RESTART_SEED_SHARE : 0.0, y);
             std::copy(y.begin(), y.end(), Q);
         }
