@@ -355,8 +355,9 @@ DampedPasses::Next DampedPasses::after_pass(HeldDampedModes& held, int check, in
         checked_ = std::min(wanted_, nc_ / 2);
         for (int c = 1; c <= std::min(2 * wanted_, nc_) - 1; c += 2) {
             const bool converged = flags(c) == 1 && wi(c) != 0.0;
-            const bool firm = !carry_ || (static_cast<std::size_t>((c - 1) / 2) < errors.size() &&
-                                          errors[static_cast<std::size_t>((c - 1) / 2)] <= FIRM_SHARE * epsj_);
+            const bool firm = !(carry_ || firm_only_) ||
+                              (static_cast<std::size_t>((c - 1) / 2) < errors.size() &&
+                               errors[static_cast<std::size_t>((c - 1) / 2)] <= FIRM_SHARE * epsj_);
             if (converged && firm) {
                 held.add(Phi, W, wr(c), wi(c), c);
                 ++newly;

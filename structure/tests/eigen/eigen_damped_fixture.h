@@ -55,6 +55,21 @@ inline Damped with_damping(eigen_fixture::Problem p, double aK, double dash)
     return d;
 }
 
+// C = aK K plus dashpots `dash` on the diagonal of every unknown that has
+// a mass: on a doubly symmetric plan the damping keeps the symmetry, so
+// every lateral pair of damped modes stays exactly repeated.
+inline Damped with_mass_dashpots(eigen_fixture::Problem p, double aK, double dash)
+{
+    Damped d = with_damping(std::move(p), aK, 0.0);
+    const int n = d.p.n;
+    for (int j = 1; j <= n; ++j) {
+        if (!(d.p.Md[static_cast<std::size_t>(j - 1) * n + (j - 1)] > 0.0)) continue;
+        d.C[d.p.diag[j] - 1] += dash;
+        d.Cd[static_cast<std::size_t>(j - 1) * n + (j - 1)] += dash;
+    }
+    return d;
+}
+
 // The banded pair of eigen_fixture with that damping.
 inline Damped damped(int n, int band, bool consistent, double aK, double dash)
 {
