@@ -373,6 +373,9 @@ struct FrameRun {
     double aK, dash;
     int nmode;
     double factor, tol;
+    // Passes allowed where the undamped run takes fewer than the damped one
+    // can with its basis (0: the undamped run's).
+    int most = 0;
 };
 
 // Passes of the undamped run of p by Lanczos: nmode modes with the real
@@ -409,7 +412,7 @@ inline void expect_within_undamped_passes(DampedSolver solve, const std::vector<
                                     1e-8, 50);
         const int passes = passes_of(log.lines());
         ASSERT_EQ(r.ierr, 0);
-        EXPECT_LE(passes, undamped);
+        EXPECT_LE(passes, std::max(undamped, c.most));
         for (int m = 1; m <= c.nmode; ++m) {
             EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, c.tol * std::abs(ref[m - 1]))
                 << "mode " << m;

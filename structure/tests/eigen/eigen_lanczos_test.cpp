@@ -141,9 +141,10 @@ TEST(LanczosReal, LongBasisListsTheLeadingBlockOfItsMatrices)
 {
     // Sixty vectors: H before and after the QR step and the vectors of H
     // before and after their scaling each list their first 48 rows and
-    // columns (four lines a row) and a line that says so.
+    // columns (four lines a row) and a line that says so. A tolerance no
+    // estimate meets keeps the pass from ending its basis early.
     damped_fixture::CapturedLog log;
-    run_lanczos(eigen_fixture::banded(120, 3, false), 2, 60, 1e-9, 1);
+    run_lanczos(eigen_fixture::banded(120, 3, false), 2, 60, 1e-300, 1);
     const auto lines = log.lines();
     const std::string note = " （行列の次数    60 のうち先頭  48 行・列のみ出力）";
     for (const char* head : {" ヘッセンベルグ行列 XX", " ヘッセンベルグ行列 三角行列", "複素固有ベクトル 元データseiki",
