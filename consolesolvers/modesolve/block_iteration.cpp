@@ -37,6 +37,7 @@ void not_positive_definite(int ii, double a, double b, bool after_sweep)
 // Iterations over which the advice after a run without convergence
 // measures how fast the relative changes shrink.
 constexpr int RATE_SPAN = 5;
+constexpr double RATE_MARGIN = 1.25;
 
 // The advice after n_iteration passes without convergence: which wanted
 // mode changed most in the last pass, how many passes more the rate of the
@@ -67,8 +68,11 @@ void advise_without_convergence(Vec1<const double> rho, const std::vector<std::v
     log_blank(1);
     log("(A,I4,A,E12.4)", " 固有値の変化が最も大きいモード：", worst, "  相対変化：", now);
     if (rate > 0.0 && rate < 1.0 && now > epsj) {
+        // The count asked for leaves a quarter more: the rate is measured,
+        // not known, and a count just short fails the run again.
         const int more = static_cast<int>(std::ceil(std::log(epsj / now) / std::log(rate)));
-        log("(A,I8,A,I8,A)", " この収束の速さでは、あと約", more, " 回の反復が要る。deigen の反復回数を", nite + more,
+        const int ask = nite + static_cast<int>(std::ceil(RATE_MARGIN * more));
+        log("(A,I8,A,I8,A)", " この収束の速さでは、あと約", more, " 回の反復が要る。deigen の反復回数を", ask,
             " 以上にしてください。");
     } else {
         log_text(" 固有値が収束に向かっていない。");
