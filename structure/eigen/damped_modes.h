@@ -150,9 +150,9 @@ public:
     // of them, converged or not, and adds no seed to the next start.
     void carry_converged() { carry_ = true; }
     // For a solver that restarts from one vector: a pass that did not
-    // converge its wanted pairs holds aside only those whose error is well
-    // below the tolerance, as carry_converged does; the others, converged
-    // or not, join the next start.
+    // converge its wanted pairs holds aside only those whose error is
+    // at most 0.3 of the tolerance; the others,
+    // converged or not, join the next start.
     void hold_firm_only() { firm_only_ = true; }
     // With carry_converged, the start columns of the pairs the restart
     // carries: the wanted ones not held, then those after the wanted ones,
