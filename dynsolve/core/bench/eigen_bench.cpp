@@ -155,6 +155,7 @@ double worst_error(const Frame& f, const std::vector<double>& lambda, const std:
 
 struct Outcome {
     double seconds = 0.0, cpu_seconds = 0.0, error = 0.0;
+    double analyse_seconds = 0.0;   // of the seconds, CHOLMOD's analysis (its order of the unknowns)
     int code = 0;                 // the solver's status (0 solved)
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
@@ -235,7 +236,9 @@ public:
             }
         }
         p[n_] = static_cast<int>(at);
+        const double t0 = now();
         L_ = cholmod_analyze(A_, &c_);
+        analyse_seconds_ = now() - t0;
         ok_ = L_ != nullptr && cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK;
         B_ = cholmod_zeros(n_, 1, CHOLMOD_REAL, &c_);
     }
@@ -252,6 +255,7 @@ public:
     CholmodSolver(const CholmodSolver&) = delete;
     CholmodSolver& operator=(const CholmodSolver&) = delete;
     bool ok() const { return ok_; }
+    double analyse_seconds() const { return analyse_seconds_; }
     // out = K⁻¹ b.
     void solve(const double* b, double* out)
     {
@@ -263,6 +267,7 @@ public:
 private:
     int n_ = 0;
     bool ok_ = false;
+    double analyse_seconds_ = 0.0;
     cholmod_common c_{};
     cholmod_sparse* A_ = nullptr;
     cholmod_factor* L_ = nullptr;
@@ -307,6 +312,7 @@ Outcome arpack_cholmod_with(const Frame& f, int nroot, int ordering)
              iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
+    o.analyse_seconds = k.analyse_seconds();
     o.error = worst_error(f, d, z, nroot);
     o.lambda = d;
     std::sort(o.lambda.begin(), o.lambda.end());
@@ -436,6 +442,9 @@ void run(benchmark::State& state)
 #ifdef VARDO_BENCH_CHOLMOD
     state.counters["arpack_cholmod_seconds"] = best.seconds;
     state.counters["ratio_to_arpack_cholmod"] = o.seconds / best.seconds;
+    // The peer without its analysis: the solver's order is made at set-up,
+    // outside its time here.
+    state.counters["ratio_to_arpack_cholmod_factored"] = o.seconds / (best.seconds - best.analyse_seconds);
 #endif
     state.counters["cpu_seconds"] = o.cpu_seconds;
     state.counters["cpu_ratio_to_arpack"] = o.cpu_seconds / peer.cpu_seconds;
