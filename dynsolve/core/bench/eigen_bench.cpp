@@ -160,13 +160,12 @@ struct Outcome {
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
-Outcome arpack_to(const Frame& f, int nroot, double tol)
+// ARPACK's shift-invert Lanczos (mode 3, B = M) for the nroot lowest
+// modes, with solve(b, out): out = K⁻¹ b by the caller's factor; d and z
+// get the eigenvalues and vectors as dseupd gives them.
+template <class Solve>
+void arpack_modes(const Frame& f, int nroot, double tol, Solve solve, std::vector<double>& d, std::vector<double>& z)
 {
-    const double t0 = now(), c0 = cpu_now();
-    std::vector<double> K = f.K, rpiv(f.n), work(f.n);
-    std::vector<int32_t> first(f.n);
-    int failed = 0;
-    dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
     const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
     std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
     std::vector<double> y(n);
@@ -177,22 +176,27 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
         double* x = workd.data() + ipntr[0] - 1;
         double* out = workd.data() + ipntr[1] - 1;
         if (ido == -1) {   // out = K⁻¹ M x
-            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), y, f.diag, f.n);
-            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, y, Vec1<double>(out, n));
+            for (a_int i = 0; i < n; ++i) y[i] = f.M[i] * x[i];
+            solve(y.data(), out);
         } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
-            const double* mx = workd.data() + ipntr[2] - 1;
-            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(mx, n),
-                              Vec1<double>(out, n));
+            solve(workd.data() + ipntr[2] - 1, out);
         } else if (ido == 2) {
-            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), Vec1<double>(out, n), f.diag, f.n);
+            for (a_int i = 0; i < n; ++i) out[i] = f.M[i] * x[i];
         } else {
             break;
         }
     }
     std::vector<a_int> select(ncv);
-    std::vector<double> d(nev), z(static_cast<std::size_t>(n) * nev);
+    d.assign(nev, 0.0);
+    z.assign(static_cast<std::size_t>(n) * nev, 0.0);
     dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
              iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
+}
+
+// The outcome of an ARPACK run that started at t0, c0 and ended now.
+Outcome arpack_outcome(const Frame& f, int nroot, double t0, double c0, const std::vector<double>& d,
+                       const std::vector<double>& z)
+{
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
@@ -200,6 +204,22 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
     o.lambda = d;
     std::sort(o.lambda.begin(), o.lambda.end());
     return o;
+}
+
+// ARPACK over the skyline factor.
+Outcome arpack_to(const Frame& f, int nroot, double tol)
+{
+    const double t0 = now(), c0 = cpu_now();
+    std::vector<double> K = f.K, rpiv(f.n), work(f.n);
+    std::vector<int32_t> first(f.n);
+    int failed = 0;
+    dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
+    std::vector<double> d, z;
+    arpack_modes(f, nroot, tol, [&](const double* b, double* out) {
+        dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(b, f.n),
+                          Vec1<double>(out, f.n));
+    }, d, z);
+    return arpack_outcome(f, nroot, t0, c0, d, z);
 }
 
 Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
@@ -280,42 +300,15 @@ Outcome arpack_cholmod_with(const Frame& f, int nroot, int ordering)
 {
     const double t0 = now(), c0 = cpu_now();
     CholmodSolver k(f, ordering);
-    Outcome o;
     if (!k.ok()) {
-        o.code = 1;
-        return o;
+        Outcome failed;
+        failed.code = 1;
+        return failed;
     }
-    const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
-    std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
-    std::vector<double> y(n);
-    const double tol = 1e-12;
-    a_int iparam[11] = {1, 0, 1000, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {}, ido = 0, info = 0;
-    for (;;) {
-        dsaupd_c(&ido, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
-                 workl.data(), static_cast<a_int>(workl.size()), &info);
-        double* x = workd.data() + ipntr[0] - 1;
-        double* out = workd.data() + ipntr[1] - 1;
-        if (ido == -1) {   // out = K⁻¹ M x
-            for (a_int i = 0; i < n; ++i) y[i] = f.M[i] * x[i];
-            k.solve(y.data(), out);
-        } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
-            k.solve(workd.data() + ipntr[2] - 1, out);
-        } else if (ido == 2) {
-            for (a_int i = 0; i < n; ++i) out[i] = f.M[i] * x[i];
-        } else {
-            break;
-        }
-    }
-    std::vector<a_int> select(ncv);
-    std::vector<double> d(nev), z(static_cast<std::size_t>(n) * nev);
-    dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
-             iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
-    o.seconds = seconds_since(t0);
-    o.cpu_seconds = cpu_now() - c0;
+    std::vector<double> d, z;
+    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
+    Outcome o = arpack_outcome(f, nroot, t0, c0, d, z);
     o.analyse_seconds = k.analyse_seconds();
-    o.error = worst_error(f, d, z, nroot);
-    o.lambda = d;
-    std::sort(o.lambda.begin(), o.lambda.end());
     return o;
 }
 
