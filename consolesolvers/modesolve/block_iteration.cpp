@@ -34,6 +34,53 @@ void not_positive_definite(int ii, double a, double b, bool after_sweep)
     }
 }
 
+// Iterations over which the advice after a run without convergence
+// measures how fast the relative changes shrink.
+constexpr int RATE_SPAN = 5;
+constexpr double RATE_MARGIN = 1.25;
+
+// The advice after n_iteration passes without convergence: which wanted
+// mode changed most in the last pass, how many passes more the rate of the
+// last RATE_SPAN would take to bring it within epsj, and what else a case
+// can change. A symmetric structure (a dome) has groups of equal and close
+// frequencies, and the iteration takes each mode's change down by about
+// (λ_i / λ_nc+1)² a pass: near 1 for the last wanted ones when the group
+// reaches past the block.
+void advise_without_convergence(Vec1<const double> rho, const std::vector<std::vector<double>>& history,
+                                Vec1<const double> lambda, int nroot, int nc, double epsj, int nite)
+{
+    int worst = 1;
+    for (int i = 2; i <= nroot; ++i)
+        if (rho(i) > rho(worst)) worst = i;
+    const double now = rho(worst);
+    double rate = 0.0;
+    if (history.size() == static_cast<std::size_t>(RATE_SPAN)) {
+        const double before = history.front()[static_cast<std::size_t>(worst - 1)];
+        if (before > 0.0 && now > 0.0 && now < before) rate = std::pow(now / before, 1.0 / RATE_SPAN);
+    }
+    // The slower of the rate seen and (λ_nroot / λ_nc)², the bound of the
+    // block's last Ritz value (above λ_nc, below λ_nc+1 the iteration
+    // converges with): a count that is no promise falls short.
+    if (lambda(nc) > 0.0) {
+        const double q = lambda(worst) / lambda(nc);
+        if (q * q < 1.0) rate = std::max(rate, q * q);
+    }
+    log_blank(1);
+    log("(A,I4,A,E12.4)", " 固有値の変化が最も大きいモード：", worst, "  相対変化：", now);
+    if (rate > 0.0 && rate < 1.0 && now > epsj) {
+        // The count asked for leaves a quarter more: the rate is measured,
+        // not known, and a count just short fails the run again.
+        const int more = static_cast<int>(std::ceil(std::log(epsj / now) / std::log(rate)));
+        const int ask = nite + static_cast<int>(std::ceil(RATE_MARGIN * more));
+        log("(A,I8,A,I8,A)", " この収束の速さでは、あと約", more, " 回の反復が要る。deigen の反復回数を", ask,
+            " 以上にしてください。");
+    } else {
+        log_text(" 固有値が収束に向かっていない。");
+    }
+    log_text(" または求めるモード数（NMODE）を増やして反復ベクトルを増やす（ベクトル数は 2×NMODE と NMODE + 8 の"
+             "小さい方）か、Dynsolve のランチョス法（deigen の解法 1）で解析してください。");
+}
+
 }  // namespace
 
 void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> lambda,
@@ -126,6 +173,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     }
 
     int nite = 0, iconv = 0;
+    std::vector<std::vector<double>> history;   // rho of the last RATE_SPAN passes, oldest first
     const std::size_t nz = static_cast<std::size_t>(n);
     std::vector<double> product;   // the block times the eigenvectors of the projected pair
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
@@ -169,10 +217,13 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
             log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
             log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
             log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+            advise_without_convergence(rho, history, lambda, nroot, nc, epsj, nite);
             status = 2;
             iconv = 2;
             continue;
         }
+        if (history.size() == static_cast<std::size_t>(RATE_SPAN)) history.erase(history.begin());
+        history.emplace_back(rho.data(), rho.data() + nc);
         for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
     }
 

@@ -114,7 +114,7 @@ Vec1<const double> ArnoldiBasis::operand(int j) const
     return Vec1<const double>(Q_.data() + static_cast<std::size_t>(j - 1) * Q_.rows(), Q_.rows());
 }
 
-double ArnoldiBasis::step(int j, Vec1<double> w)
+double ArnoldiBasis::step(int j, Vec1<double> w, bool settle)
 {
     assert(j >= 1 && j <= nc_ && w.size() == Q_.rows());
     const int n = n_, ld = static_cast<int>(Q_.rows());
@@ -165,7 +165,7 @@ double ArnoldiBasis::step(int j, Vec1<double> w)
     // w is now beta times the first-sweep remainder of the image of q_j.
     for (int i = 1; i <= j; ++i) H_(i, j) = (g_[i - 1] - u_[i - 1]) / beta;
     const double ww = squared_length(x, n);
-    if (j == nc_ || !(ww > IMMEDIATE_RATIO_SQUARED * entry)) {
+    if (j == nc_ || settle || !(ww > IMMEDIATE_RATIO_SQUARED * entry)) {
         // The second sweep at once: the last column has no next step to
         // take it, and a remainder that cancelled nearly all of the image
         // (a Krylov space closing, the next direction drawn from rounding

@@ -75,7 +75,10 @@ public:
     // Returns the length of the new vector (the subdiagonal term) after
     // both sweeps, or, when its second sweep waits for the next step,
     // after the first, which differs from it by rounding.
-    double step(int j, Vec1<double> w);
+    // settle: the second sweep at once, so that after the step H(1 … j + 1,
+    // 1 … j) and columns 1 … j + 1 of Q are complete, and the basis may end
+    // at j (a caller that tests its Ritz pairs before going on).
+    double step(int j, Vec1<double> w, bool settle = false);
 
 private:
     Mat1<double> Q_, H_;

@@ -11,6 +11,7 @@
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
+#include "numeric/skyline_order.h"
 
 namespace dyn {
 
@@ -49,20 +50,34 @@ void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, V
         log_text("   各次のモード質量とモード剛性 ");
         log_text("  モード番号 　モード質量　　    モード剛性       固有角振動数");
     }
+    // K and M times all the modes at once: each matrix read once, not once
+    // a mode.
+    const auto nz = static_cast<std::size_t>(n), nr = static_cast<std::size_t>(std::max(nroot, 0));
+    std::vector<double> kphi(nz * nr), mphi(nz * nr);
+    if (nroot > 0) {
+        const Mat1<const double> modes(vectors.data(), vectors.rows(), nr);
+        numeric::skyline_product_block_ordered(n, D, Vec1<const double>(stiffness.data(), stiffness.size()), modes,
+                                               Mat1<double>(kphi, nz, nr));
+        if (mass_form == 0) {
+            for (std::size_t c = 1; c <= nr; ++c)
+                for (std::size_t i = 1; i <= nz; ++i) mphi[(c - 1) * nz + i - 1] = mass_matrix(i) * modes(i, c);
+        } else {
+            numeric::skyline_product_block_ordered(n, D, mass_matrix, modes, Mat1<double>(mphi, nz, nr));
+        }
+    }
+    (void)work_vec;
+    (void)ratio;
     for (int j = 1; j <= nroot; ++j) {
         Vec1<const double> phi = vectors.col(j);
-        MULT_SKYLINE_VEC(stiffness, phi, work_vec, D, n);
-        double kk = 0.0, k = 0.0;
+        const double* kp = kphi.data() + static_cast<std::size_t>(j - 1) * nz;
+        const double* mp = mphi.data() + static_cast<std::size_t>(j - 1) * nz;
+        double kk = 0.0, k = 0.0, rr = 0.0, m = 0.0;
         for (int i = 1; i <= n; ++i) {
-            kk += work_vec(i) * work_vec(i);
-            k += phi(i) * work_vec(i);
-        }
-        MULT_MASS_VEC(mass_form, mass_matrix, phi, ratio, D, n);
-        double rr = 0.0, m = 0.0;
-        for (int i = 1; i <= n; ++i) {
-            work_vec(i) -= lambda(j) * ratio(i);
-            rr += work_vec(i) * work_vec(i);
-            m += ratio(i) * phi(i);
+            const double kv = kp[i - 1], mv = mp[i - 1], r = kv - lambda(j) * mv;
+            kk += kv * kv;
+            k += phi(i) * kv;
+            rr += r * r;
+            m += mv * phi(i);
         }
         if (modal_table) log_format("(I8,3E18.5)", j, m, k, std::sqrt(lambda(j)));
         lambda_prev(j) = kk != 0.0 ? std::sqrt(rr) / std::sqrt(kk) : std::sqrt(rr);
@@ -175,6 +190,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         if (nc > count) {
             log_blank_lines(3);
             log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, count);
+            // The block needs as many independent directions as it has
+            // vectors: min(2 NMODE, NMODE + 8) no larger than the masses.
+            log_text(" 質量のある自由度が反復ベクトル数より少ない。求めるモード数（deigen の NMODE）を"
+                     "減らすか、ヤコビ法（解法 2）で解析してください。");
             result_code = BLOCK_TOO_FEW_MASSES;
             return;
         }

@@ -75,10 +75,12 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 // with modal_table, modes 1 … nroot scaled to a largest |entry| of 1 (sign
 // kept) and the table "各次のモード質量とモード剛性" (mode, φᵀMφ, φᵀKφ, √λ);
 // then K restored from stiff_copy and the error norms ‖Kφ − λMφ‖ / ‖Kφ‖ of
-// modes 1 … nroot into lambda_prev, listed five to a line. The static
+// modes 1 … nroot into lambda_prev (K and M read once for all of them),
+// listed five to a line. The static
 // solver's buckling form passes its geometric stiffness as the skyline
 // "mass" (mass_form 1) and asks for no modal table.
-// work_vec, ratio  work  n each.
+// work_vec, ratio  not read (the products take storage of their own,
+//                  n x nroot each).
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,

@@ -305,6 +305,12 @@ constexpr double RESTART_SEED_SHARE = 1e-3;
 // barely passed would keep them from passing.
 constexpr double FIRM_SHARE = 1e-3;
 
+// The same for a solver that restarts from one vector: a pair not held
+// there must be found again from the sum it joins, so the bar is lower; a
+// pair at the tolerance itself is still kept out (its deflation spoiled a
+// doubly symmetric frame's modes found beside it to 3e-7).
+constexpr double FIRM_SINGLE_SHARE = 0.3;
+
 }  // namespace
 
 DampedPasses::DampedPasses(const DampedMatrices& a, int nmode, int nc, double epsj)
@@ -355,8 +361,9 @@ DampedPasses::Next DampedPasses::after_pass(HeldDampedModes& held, int check, in
         checked_ = std::min(wanted_, nc_ / 2);
         for (int c = 1; c <= std::min(2 * wanted_, nc_) - 1; c += 2) {
             const bool converged = flags(c) == 1 && wi(c) != 0.0;
-            const bool firm = !carry_ || (static_cast<std::size_t>((c - 1) / 2) < errors.size() &&
-                                          errors[static_cast<std::size_t>((c - 1) / 2)] <= FIRM_SHARE * epsj_);
+            const bool firm = !(carry_ || firm_only_) ||
+                              (static_cast<std::size_t>((c - 1) / 2) < errors.size() &&
+                               errors[static_cast<std::size_t>((c - 1) / 2)] <= (carry_ ? FIRM_SHARE : FIRM_SINGLE_SHARE) * epsj_);
             if (converged && firm) {
                 held.add(Phi, W, wr(c), wi(c), c);
                 ++newly;

@@ -149,6 +149,11 @@ public:
     // a held mode bounds the others' errors by its own), carries the rest
     // of them, converged or not, and adds no seed to the next start.
     void carry_converged() { carry_ = true; }
+    // For a solver that restarts from one vector: a pass that did not
+    // converge its wanted pairs holds aside only those whose error is
+    // at most 0.3 of the tolerance; the others,
+    // converged or not, join the next start.
+    void hold_firm_only() { firm_only_ = true; }
     // With carry_converged, the start columns of the pairs the restart
     // carries: the wanted ones not held, then those after the wanted ones,
     // up to half the room left beside them; none when the wanted ones
@@ -178,6 +183,7 @@ private:
     std::vector<double> seed_, work_;
     bool held_last_ = false;   // the last pass held modes aside
     bool carry_ = false;       // converged pairs stay in the basis
+    bool firm_only_ = false;   // only pairs well below the tolerance are held
     bool looking_ = false;     // the passes look for missed modes
     double looked_below_ = 0.0;
     int found_below_ = 0;

@@ -14,6 +14,7 @@
 #include "numeric/eigen/hessenberg_qr.h"
 #include "numeric/eigen/krylov_basis.h"
 #include "numeric/eigen/start_vectors.h"
+#include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline.h"
 #include "platform/num/quad.h"
 
@@ -61,11 +62,12 @@ constexpr int RITZ_BAND_ROWS = 128;
 // X := X Z (X N x nc, Z nc x nc) a band of rows at a time through a copy of
 // the band, so that the basis turns into the Ritz vectors in its own
 // storage; then each column scaled to a largest entry of ±1.
-void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc)
+// band: work, kept by the caller from pass to pass.
+void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc, std::vector<double>& band)
 {
     if (N <= 0 || nc <= 0) return;
     const int ld = static_cast<int>(X.rows());
-    std::vector<double> band(static_cast<std::size_t>(RITZ_BAND_ROWS) * nc);
+    band.resize(static_cast<std::size_t>(RITZ_BAND_ROWS) * nc);
     for (int r = 0; r < N; r += RITZ_BAND_ROWS) {
         const int m = std::min(RITZ_BAND_ROWS, N - r);
         for (int c = 0; c < nc; ++c) {
@@ -107,13 +109,14 @@ constexpr int RESIDUAL_BLOCK = 16;
 
 // sums(c) = Σ_k |R(k, c)| (quadruple precision) of the residuals R(:, c) =
 // K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed sixteen columns at a
-// time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc.
+// time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc. R: work,
+// kept by the caller from pass to pass.
 void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, Vec1<const double> factor,
                    Vec1<const double> rpiv, Vec1<const int32_t> first, Mat1<const double> X,
-                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums)
+                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums, std::vector<double>& R)
 {
     const auto nz = static_cast<std::size_t>(N);
-    std::vector<double> R(nz * RESIDUAL_BLOCK);
+    R.resize(nz * RESIDUAL_BLOCK);
     sums.assign(static_cast<std::size_t>(nc), 0);
     for (int c0 = 1; c0 <= nc; c0 += RESIDUAL_BLOCK) {
         const int cols = std::min(RESIDUAL_BLOCK, nc - c0 + 1);
@@ -133,6 +136,12 @@ void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
 {
     for (int i = 1; i <= n; ++i) log_format("(I4,2E14.4)", i, wr(i), wi(i));
 }
+
+// How far above the Sturm shift an estimate that has not converged may
+// still be one of the modes the shift counts: a pass's estimates lie above
+// their modes by about their residual, and those of close modes (a
+// repeated frequency and the torsion beside it) by 1e-5 and more.
+constexpr double UNSETTLED_MARGIN = 1e-3;
 
 // Converged modes kept out of the following passes. A single start vector
 // reaches one direction of each eigenspace: of an exactly repeated
@@ -213,6 +222,35 @@ public:
             for (int k = 1; k <= n_; ++k) X(k, c) = all[c - 1].x[k - 1];
         }
         return kept;
+    }
+
+    // Of the pass's estimates 1 … nc (the positive real ones first, in
+    // ascending order), how many the pass must converge: those among the
+    // nroot lowest of them and the held modes together, and those below
+    // the Sturm shift of the nroot-th of all, which the Sturm check counts
+    // (the other member of a repeated frequency at the cut). An estimate
+    // that has not converged (residual(c) its mean residual) may still lie
+    // a little above its mode: within UNSETTLED_MARGIN of the shift it is
+    // wanted too, or a pass would end with the mode still missing. The
+    // others lie above modes already found and are not wanted.
+    int wanted_of_pass(Vec1<const double> lambda, const std::vector<double>& wi, const std::vector<double>& residual,
+                       int nc, int nroot, double tol) const
+    {
+        int real = 0;
+        while (real < nc && wi[static_cast<std::size_t>(real)] == 0.0 && lambda(real + 1) > 0.0) ++real;
+        std::vector<double> all(lambda_);
+        for (int c = 1; c <= real; ++c) all.push_back(lambda(c));
+        // Too few estimates to reach nroot: every one of them, so that the
+        // pass fails unless they all converge.
+        if (static_cast<int>(all.size()) < nroot) return std::min(nc, std::max(real, 1));
+        std::sort(all.begin(), all.end());
+        const double shift = num::sturm_shift(all[static_cast<std::size_t>(nroot - 1)], tol);
+        int wanted = 0;
+        for (int c = 1; c <= real; ++c) {
+            const bool settled = residual[static_cast<std::size_t>(c - 1)] <= tol;
+            if (lambda(c) < (settled ? shift : shift * (1.0 + UNSETTLED_MARGIN))) wanted = c;
+        }
+        return wanted;
     }
 
     // The convergence flags of the held modes (1) and of the pass's first
@@ -315,12 +353,14 @@ void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<d
     }
 }
 
-// Share of the pseudo-random direction in a restart vector of unit length,
-// once a pass has held modes aside. Small beside the estimates it joins,
-// so that they still lead the next basis; large beside rounding, so that a
-// member of a repeated frequency that no estimate holds is there from the
-// first vector on. Restarts of passes that held nothing take none: a share
-// in every start would stand in the way of the last digits.
+// Share of the pseudo-random direction in the first start vector, and in a
+// restart vector of unit length once a pass has held modes aside. Small
+// beside the vector it joins, so that that still leads the basis; large
+// beside rounding, so that a member of a repeated frequency that the vector
+// misses is there from the first Krylov vector on. Restarts of passes that
+// held nothing take none: the estimates they are made of already hold
+// every direction the first start gave, and a share in every start would
+// stand in the way of the last digits.
 constexpr double RESTART_SEED_SHARE = 1e-3;
 
 // q := the sum of the columns `open` of X (each scaled to a largest entry of
@@ -341,6 +381,87 @@ void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, con
     const quad g = seed2 != 0 ? (norm2 != 0 ? share : 1) / sqrt(seed2) : 0;
     for (int k = 1; k <= N; ++k) q[k - 1] = num::to_double(q[k - 1] * f + seed[k - 1] * g);
 }
+
+// The share of the tolerance a pass's wanted estimates must reach by the
+// Arnoldi relation before the basis may end short of nc vectors: the
+// residual test that follows measures them anew, and an estimate that
+// barely passes would often fail it.
+constexpr double EARLY_END_SHARE = 0.1;
+
+// A pass's basis may end as soon as its wanted estimates have converged:
+// the Part's nc vectors are a ceiling, not a quota. A basis of j vectors
+// whose column j + 1 and H(1 … j + 1, 1 … j) are complete gives each Ritz
+// pair (μ, y) of H(1 … j, 1 … j) its residual without a solution, from
+// K⁻¹M Q = Q H + H(j + 1, j) q_j+1 e_jᵀ: K⁻¹M x − μ x = H(j + 1, j) y_j
+// q_j+1 for x = Q y. With x scaled to a largest entry of ±1 (as the
+// residual test scales it) its mean absolute term is |H(j + 1, j) y_j| /
+// max|x| · Σ|q_j+1| / N. The work arrays stay from pass to pass.
+class EarlyEnd {
+public:
+    EarlyEnd(int N, int nroot) : N_(N), nroot_(nroot) {}
+
+    // Whether the estimates the pass must converge all meet
+    // EARLY_END_SHARE × tol: without held modes the nroot lowest positive
+    // real ones, beside held modes those wanted_of_pass names (and after
+    // a Sturm miss at least the lowest).
+    bool converged(Mat1<const double> Q, Mat1<const double> H, int j, double tol, const LockedModes& locked,
+                   bool searching)
+    {
+        const auto jz = static_cast<std::size_t>(j);
+        h_.assign(jz * jz, 0.0);
+        z_.assign(jz * jz, 0.0);
+        wr_.assign(jz, 0.0);
+        wi_.assign(jz, 0.0);
+        for (int c = 1; c <= j; ++c) {
+            for (int r = 1; r <= std::min(j, c + 1); ++r) h_[(c - 1) * jz + r - 1] = H(r, c);
+            z_[(c - 1) * jz + c - 1] = 1.0;
+        }
+        int err = 0;
+        num::hqr2(j, j, 1, j, Mat1<double>(h_, jz, jz), Vec1<double>(wr_), Vec1<double>(wi_), Mat1<double>(z_, jz, jz),
+                  err);
+        if (err != 0) return false;
+        std::vector<int> real;
+        for (int c = 1; c <= j; ++c)
+            if (wi_[c - 1] == 0.0 && wr_[c - 1] > 0.0) real.push_back(c);
+        std::sort(real.begin(), real.end(), [&](int a, int b) { return wr_[a - 1] > wr_[b - 1]; });
+        // The estimates measured: the nroot lowest, and a few beyond them
+        // for those the held modes and the Sturm shift may add.
+        const int count = std::min(static_cast<int>(real.size()), locked.count() > 0 ? nroot_ + 4 : nroot_);
+        if (count < std::min(nroot_, 1) || (locked.count() == 0 && count < nroot_)) return false;
+        const auto nr = static_cast<std::size_t>(count);
+        y_.assign(jz * nr, 0.0);
+        x_.resize(static_cast<std::size_t>(N_) * nr);
+        for (std::size_t c = 0; c < nr; ++c)
+            std::copy_n(z_.data() + (real[c] - 1) * jz, jz, y_.data() + c * jz);
+        const int ld = static_cast<int>(Q.rows());
+        numeric::blas::gemm('N', 'N', N_, count, j, 1.0, Q.data(), ld, y_.data(), j, 0.0, x_.data(), N_);
+        double next = 0.0;
+        for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
+        const double beta = std::abs(H(j + 1, j));
+        std::vector<double> lambda(nr), wi(nr, 0.0), mean(nr);
+        for (std::size_t c = 0; c < nr; ++c) {
+            double big = 0.0;
+            for (int k = 0; k < N_; ++k) big = std::max(big, std::abs(x_[c * N_ + k]));
+            if (!(big > 0.0)) return false;
+            mean[c] = beta * std::abs(y_[c * jz + jz - 1]) / big * next / N_;
+            lambda[c] = 1.0 / wr_[static_cast<std::size_t>(real[c] - 1)];
+        }
+        int wanted = nroot_;
+        if (locked.count() > 0) {
+            wanted = locked.wanted_of_pass(Vec1<const double>(lambda), wi, mean, count, nroot_, tol);
+            if (searching) wanted = std::max(wanted, 1);
+            // Wanted ones beyond those measured: not yet.
+            if (wanted >= count && count < static_cast<int>(real.size())) return false;
+        }
+        for (int c = 0; c < wanted; ++c)
+            if (!(mean[static_cast<std::size_t>(c)] <= EARLY_END_SHARE * tol)) return false;
+        return true;
+    }
+
+private:
+    int N_, nroot_;
+    std::vector<double> h_, z_, wr_, wi_, y_, x_;
+};
 
 }  // namespace
 
@@ -495,12 +616,13 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
+    std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
+    std::vector<double> shifted, shifted_rpiv;  // the Sturm check's K − σ M and its pivots
+    std::vector<int32_t> shifted_first;
     Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc);
 
-    {
-        const quad s = 1 / sqrt(static_cast<quad>(N));
-        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(s);
-    }
+    std::vector<double> seed(nz);
+    num::start_pseudo_random(Mat1<double>(seed, nz, 1), N, 1);
     int failed = 0;
     Decomp_sky(n_skyline, N, N, D, K, rpiv, first, work, failed);
     if (failed != 0) {
@@ -511,32 +633,64 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
     Vec1<const double> Kf(K.data(), static_cast<std::size_t>(n_skyline));
     const int mass_form = mass_kind != 0 ? 1 : 0;
+    // The start: the vector of ones taken once through K⁻¹M, at unit
+    // length. K⁻¹M removes what it maps to nothing (the ones along the
+    // massless unknowns), which the Ritz vectors would otherwise keep:
+    // statically wrong rotations, small beside the tolerance of K⁻¹M x −
+    // x / λ but large in K x − λ M x.
+    {
+        for (std::size_t k = 0; k < nz; ++k) y[k] = 1.0;
+        MULT_MASS_VEC(mass_form, M, Vec1<const double>(y), w, D, N);
+        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, y);
+        quad n2 = 0;
+        for (std::size_t k = 0; k < nz; ++k) n2 += static_cast<quad>(y[k]) * y[k];
+        const quad f = n2 != 0 ? 1 / sqrt(n2) : 0;
+        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(y[k] * f);
+    }
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
+    bool searching = false;   // the Sturm check found modes missing
     int found = 0;
-    std::vector<double> seed(nz);
-    num::start_pseudo_random(Mat1<double>(seed, nz, 1), N, 1);
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
+    EarlyEnd early(N, nroot);
+    // A pass tests its basis for the estimates it must converge from
+    // 2 nroot vectors on, every `every` vectors, and ends it as soon as
+    // they have converged: a basis of eight vectors a mode (deigen's
+    // default) is mostly spent by then.
+    // Beside held modes a pass seeks only those missing, mostly few: it
+    // tests from ten vectors on, every five.
+    const int first_full = std::max(2 * nroot, nroot + 2), every_full = std::max(4, nroot / 2);
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
         basis.restart();
+        int m = nc;   // the pass's order: nc, or less when its basis ended early
+        const int first_test = locked.count() > 0 ? std::min(first_full, 10) : first_full;
+        const int every = locked.count() > 0 ? std::min(every_full, 5) : every_full;
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
             locked.deflate(w.data());
-            basis.step(j, w);
+            const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
+            basis.step(j, w, test);
+            if (test && early.converged(Qm, Hm, j, epsj, locked, searching)) {
+                m = j;
+                break;
+            }
         }
         std::fill(Z.begin(), Z.end(), 0.0);
         for (int i = 1; i <= nc; ++i) Zm(i, i) = 1.0;
+        std::fill_n(lambda.data(), nc, 0.0);
+        std::fill(wi.begin(), wi.end(), 0.0);
+        std::fill(flags.begin(), flags.end(), 0);
         blank(1);
         log_text(" ヘッセンベルグ行列 XX");
-        log_matrix_rows(Hm, nc, false);
+        log_matrix_rows(Hm, m, false);
         int hqr_err = 10;
-        num::hqr2(nc, nc, 1, nc, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
+        num::hqr2(nc, m, 1, m, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
         blank(1);
         log_text(" ヘッセンベルグ行列 三角行列");
-        log_matrix_rows(Hm, nc, false);
+        log_matrix_rows(Hm, m, false);
         if (hqr_err != 0) {
             // Without convergence hqr2 forms no vectors: the pass has no
             // estimates to test or to restart from.
@@ -544,26 +698,48 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             ierr = 1;
             return;
         }
-        num::invert_eigenvalues(nc, lambda, Vec1<double>(wi));
-        num::sort_eigenpairs(nc, nc, lambda, Vec1<double>(wi), Zm, Vec1<int>(flags));
-        if (locked.count() > 0) positive_real_first(nc, lambda, wi, Zm);
-        NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
+        num::invert_eigenvalues(m, lambda, Vec1<double>(wi));
+        num::sort_eigenpairs(nc, m, lambda, Vec1<double>(wi), Zm, Vec1<int>(flags));
+        if (locked.count() > 0) positive_real_first(m, lambda, wi, Zm);
+        NORMALIZE_COMPLEX_VECTORS(nc, m, lambda, Vec1<const double>(wi), Zm);
 
-        ritz_vectors_in_place(X, Zm, N, nc);
-        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, nc,
-                      residual);
+        ritz_vectors_in_place(X, Zm, N, m, band);
+        // Beyond a basis that ended early: no estimates.
+        if (m < nc) std::fill(X.col(m + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
+        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
+                      residual, residual_work);
+        // Beside held modes, the pass must converge only those of its
+        // estimates that fall among the nroot lowest of all: a count fixed
+        // in advance (the modes the Sturm check missed) may ask for more
+        // estimates than a basis of the Part's size can converge, or for
+        // ones above the modes already held.
+        if (locked.count() > 0) {
+            std::vector<double> mean(residual.size());
+            for (std::size_t c = 0; c < residual.size(); ++c) mean[c] = num::to_double(residual[c] / N);
+            wanted = locked.wanted_of_pass(lambda, wi, mean, m, nroot, epsj);
+            // After modes were missed, the lowest of the basis is the
+            // lowest missed one, which belongs among the nroot lowest
+            // whatever the estimates say.
+            if (searching) wanted = std::max(wanted, 1);
+        }
         double worst = 0.0;
-        error_norm_of_sums(pass, N, wanted, residual, ierr, epsj, worst, nc, Vec1<int>(flags));
+        error_norm_of_sums(pass, N, wanted, residual, ierr, epsj, worst, m, Vec1<int>(flags));
         if (ierr == 0) {
-            found = converged_first(N, nc, lambda, X, flags, wi);
+            found = converged_first(N, m, lambda, X, flags, wi);
             if (locked.count() > 0) found = locked.merge(lambda, X, found, nc);
             if (found < nroot) {
                 log_text(" エラー：正の実固有値が要求モード数だけ収束しなかった。");
                 ierr = 1;
                 return;
             }
-            const int missed = STURM_CHECK(K, Vec1<const double>(k_copy), M, D, N, n_skyline, mass_form, lambda, found,
-                                           nroot, epsj, rpiv, first, work);
+            // The shifted matrix in storage of its own: K keeps its factor
+            // for the passes a miss asks for.
+            shifted.resize(k_copy.size());
+            shifted_rpiv.resize(nz);
+            shifted_first.resize(nz);
+            const int missed = STURM_CHECK(Vec1<double>(shifted), Vec1<const double>(k_copy), M, D, N, n_skyline,
+                                           mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
+                                           Vec1<int32_t>(shifted_first), work);
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
                 return;
@@ -578,22 +754,17 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // from a vector with a share of every direction.
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
-            wanted = std::min(missed, nc);
-            Decomp_sky(n_skyline, N, N, D, K, rpiv, first, work, failed);
-            if (failed != 0) {   // factored once already: cannot fail, but never solve with a spoilt factor
-                ierr = 1;
-                return;
-            }
+            searching = true;
             num::start_pseudo_random(Mat1<double>(Q, nz, 1), N, 1);
         } else {
             if (pass >= n_iteration) {
                 blank(2);
                 log_format("(A,I5,E14.4,E14.4)", " エラー：収束しませんでした", pass, worst, epsj);
                 blank(1);
-                log_format("(A,I8)", "モード数：", nc);
+                log_format("(A,I8)", "モード数：", m);
                 log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
-                KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
-                const std::vector<int> modes = locked.mode_flags(lambda, flags, std::min(wanted, nc));
+                KRYLOV_ESTIMATE_LINES(m, lambda, Vec1<const int>(flags.data(), flags.size()));
+                const std::vector<int> modes = locked.mode_flags(lambda, flags, std::min(wanted, m));
                 KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
                                           nc, N);
                 ierr = 1;
@@ -605,7 +776,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // repeated frequency the basis holds one member, and a start
             // made of its estimates alone reaches the other only through
             // rounding, after many passes or never.
-            const int last = std::min(wanted, nc);
+            const int last = std::min(wanted, m);
             std::vector<int> open;
             int held = 0;
             for (int c = 1; c <= last; ++c) {
@@ -616,11 +787,14 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                     open.push_back(c);
                 }
             }
-            wanted = std::max(wanted - held, 1);
             restart_from(X, N, open, seed, held > 0 ? RESTART_SEED_SHARE : 0.0, y);
             std::copy(y.begin(), y.end(), Q);
         }
-        // Off the held modes, then to unit length.
+        // Through K⁻¹M, as the first start (the seed has massless parts
+        // too), off the held modes, then to unit length.
+        std::copy(Q, Q + nz, y.begin());
+        MULT_MASS_VEC(mass_form, M, Vec1<const double>(y), w, D, N);
+        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
         locked.deflate(Q);
         locked.deflate(Q);
         quad norm2 = 0;

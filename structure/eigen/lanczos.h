@@ -7,6 +7,13 @@
 // the second sweep's small correction applied while the next vector is
 // projected), which keep the basis orthonormal to the rounding of double
 // however far the new vector cancels.
+// The first start is the vector of ones taken once through K⁻¹M, which
+// clears its massless unknowns. nc is the largest basis of a pass:
+// from 2 nroot vectors on the pass measures the estimates it must converge
+// by the Arnoldi relation (no solution) and ends its basis once they have
+// converged; the residual test of the Ritz vectors then decides as for a
+// full basis, on the estimates the shorter basis gives (the listings and
+// the estimates beyond it are of that order, the mode shapes beyond it 0).
 // A single start vector reaches one direction of each eigenspace: of an
 // exactly repeated frequency (a symmetric plan) one member, the other
 // through rounding at best. So the modes a pass converged are held aside,

@@ -110,6 +110,7 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
                            rpiv, first, k_copy, M, C, D};
     HeldDampedModes held(a);
     DampedPasses control(a, nmode2 / 2, nc, EPSJ);
+    control.hold_firm_only();
     std::vector<double> start(2 * nz);
     auto op = [&](Vec1<const double> u, Vec1<double> out) {
         DAMPED_OP_MULT(n_skyline, mass_length, n, a.K_factor, M, C, D, rpiv, first, u.sub(1, nz),
@@ -196,7 +197,8 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
             result = hqr_err;
             return;
         }
-        const DampedPasses::Next next = control.after_pass(held, check, pass, ITER, Phi, Wm, lr, li, index);
+        const DampedPasses::Next next =
+            control.after_pass(held, check, pass, ITER, Phi, Wm, lr, li, index, pair_errors(Rm, n, nc));
         if (next == DampedPasses::Next::Done) break;
         if (next == DampedPasses::Next::Failed) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, EPSJ);

@@ -1,13 +1,21 @@
 // Lowest natural modes of generated 3-D frames: the block iteration and the
 // Lanczos solution of the dynamic solver against ARPACK's shift-invert
-// Lanczos driven with the same skyline factor, and LAPACK dsygvx (dense,
-// the smaller frame only), all in one run. Counters: seconds (wall and
-// process CPU), the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted
-// modes, the largest relative eigenvalue error against ARPACK at tolerance
-// 0, and the time ratios to ARPACK on the same frame and mode count.
+// Lanczos driven with the same skyline factor and, where CHOLMOD was found,
+// with CHOLMOD's supernodal factor (the faster of AMD and METIS, its
+// analysis and factorisation timed), and LAPACK dsygvx (dense, the smaller
+// frame only), all in one run. Counters: seconds (wall and process CPU),
+// the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, the largest
+// relative eigenvalue error against ARPACK at tolerance 0, and the time
+// ratios to ARPACK on the same frame and mode count, each peer run right
+// after the solution. One core, medians of five:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/dyncore_eigen_bench
+//     --benchmark_filter=/0/20 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <arpack/arpack.h>
+#ifdef VARDO_BENCH_CHOLMOD
+#include <cholmod.h>
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -147,17 +155,17 @@ double worst_error(const Frame& f, const std::vector<double>& lambda, const std:
 
 struct Outcome {
     double seconds = 0.0, cpu_seconds = 0.0, error = 0.0;
+    double analyse_seconds = 0.0;   // of the seconds, CHOLMOD's analysis (its order of the unknowns)
     int code = 0;                 // the solver's status (0 solved)
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
-Outcome arpack_to(const Frame& f, int nroot, double tol)
+// ARPACK's shift-invert Lanczos (mode 3, B = M) for the nroot lowest
+// modes, with solve(b, out): out = K⁻¹ b by the caller's factor; d and z
+// get the eigenvalues and vectors as dseupd gives them.
+template <class Solve>
+void arpack_modes(const Frame& f, int nroot, double tol, Solve solve, std::vector<double>& d, std::vector<double>& z)
 {
-    const double t0 = now(), c0 = cpu_now();
-    std::vector<double> K = f.K, rpiv(f.n), work(f.n);
-    std::vector<int32_t> first(f.n);
-    int failed = 0;
-    dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
     const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
     std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
     std::vector<double> y(n);
@@ -168,22 +176,27 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
         double* x = workd.data() + ipntr[0] - 1;
         double* out = workd.data() + ipntr[1] - 1;
         if (ido == -1) {   // out = K⁻¹ M x
-            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), y, f.diag, f.n);
-            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, y, Vec1<double>(out, n));
+            for (a_int i = 0; i < n; ++i) y[i] = f.M[i] * x[i];
+            solve(y.data(), out);
         } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
-            const double* mx = workd.data() + ipntr[2] - 1;
-            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(mx, n),
-                              Vec1<double>(out, n));
+            solve(workd.data() + ipntr[2] - 1, out);
         } else if (ido == 2) {
-            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), Vec1<double>(out, n), f.diag, f.n);
+            for (a_int i = 0; i < n; ++i) out[i] = f.M[i] * x[i];
         } else {
             break;
         }
     }
     std::vector<a_int> select(ncv);
-    std::vector<double> d(nev), z(static_cast<std::size_t>(n) * nev);
+    d.assign(nev, 0.0);
+    z.assign(static_cast<std::size_t>(n) * nev, 0.0);
     dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
              iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
+}
+
+// The outcome of an ARPACK run that started at t0, c0 and ended now.
+Outcome arpack_outcome(const Frame& f, int nroot, double t0, double c0, const std::vector<double>& d,
+                       const std::vector<double>& z)
+{
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
@@ -193,7 +206,120 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
     return o;
 }
 
+// ARPACK over the skyline factor.
+Outcome arpack_to(const Frame& f, int nroot, double tol)
+{
+    const double t0 = now(), c0 = cpu_now();
+    std::vector<double> K = f.K, rpiv(f.n), work(f.n);
+    std::vector<int32_t> first(f.n);
+    int failed = 0;
+    dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
+    std::vector<double> d, z;
+    arpack_modes(f, nroot, tol, [&](const double* b, double* out) {
+        dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(b, f.n),
+                          Vec1<double>(out, f.n));
+    }, d, z);
+    return arpack_outcome(f, nroot, t0, c0, d, z);
+}
+
 Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
+
+#ifdef VARDO_BENCH_CHOLMOD
+// K's factor by CHOLMOD (supernodal, the ordering given: AMD or METIS) and
+// its solutions with reused workspace: the best sparse direct solver of
+// the machine, under ARPACK.
+class CholmodSolver {
+public:
+    CholmodSolver(const Frame& f, int ordering) : n_(f.n)
+    {
+        cholmod_start(&c_);
+        c_.nmethods = 1;
+        c_.method[0].ordering = ordering;
+        c_.postorder = 1;
+        c_.supernodal = CHOLMOD_SUPERNODAL;
+        std::size_t nz = 0;
+        for (int col = 1; col <= n_; ++col)
+            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r)
+                nz += f.K[f.diag[col] - (col - r) - 1] != 0.0 ? 1 : 0;
+        A_ = cholmod_allocate_sparse(n_, n_, nz, 1, 1, 1, CHOLMOD_REAL, &c_);
+        int* p = static_cast<int*>(A_->p);
+        int* i = static_cast<int*>(A_->i);
+        double* x = static_cast<double*>(A_->x);
+        std::size_t at = 0;
+        for (int col = 1; col <= n_; ++col) {
+            p[col - 1] = static_cast<int>(at);
+            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r) {
+                const double v = f.K[f.diag[col] - (col - r) - 1];
+                if (v == 0.0) continue;
+                i[at] = r - 1;
+                x[at++] = v;
+            }
+        }
+        p[n_] = static_cast<int>(at);
+        const double t0 = now();
+        L_ = cholmod_analyze(A_, &c_);
+        analyse_seconds_ = now() - t0;
+        ok_ = L_ != nullptr && cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK;
+        B_ = cholmod_zeros(n_, 1, CHOLMOD_REAL, &c_);
+    }
+    ~CholmodSolver()
+    {
+        cholmod_free_dense(&B_, &c_);
+        cholmod_free_dense(&X_, &c_);
+        cholmod_free_dense(&Y_, &c_);
+        cholmod_free_dense(&E_, &c_);
+        cholmod_free_factor(&L_, &c_);
+        cholmod_free_sparse(&A_, &c_);
+        cholmod_finish(&c_);
+    }
+    CholmodSolver(const CholmodSolver&) = delete;
+    CholmodSolver& operator=(const CholmodSolver&) = delete;
+    bool ok() const { return ok_; }
+    double analyse_seconds() const { return analyse_seconds_; }
+    // out = K⁻¹ b.
+    void solve(const double* b, double* out)
+    {
+        std::copy_n(b, n_, static_cast<double*>(B_->x));
+        cholmod_solve2(CHOLMOD_A, L_, B_, nullptr, &X_, nullptr, &Y_, &E_, &c_);
+        std::copy_n(static_cast<const double*>(X_->x), n_, out);
+    }
+
+private:
+    int n_ = 0;
+    bool ok_ = false;
+    double analyse_seconds_ = 0.0;
+    cholmod_common c_{};
+    cholmod_sparse* A_ = nullptr;
+    cholmod_factor* L_ = nullptr;
+    cholmod_dense *B_ = nullptr, *X_ = nullptr, *Y_ = nullptr, *E_ = nullptr;
+};
+
+// ARPACK's shift-invert Lanczos over CHOLMOD's factor of K (ordering as
+// CholmodSolver), analysis and factorisation included in the time.
+Outcome arpack_cholmod_with(const Frame& f, int nroot, int ordering)
+{
+    const double t0 = now(), c0 = cpu_now();
+    CholmodSolver k(f, ordering);
+    if (!k.ok()) {
+        Outcome failed;
+        failed.code = 1;
+        return failed;
+    }
+    std::vector<double> d, z;
+    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
+    Outcome o = arpack_outcome(f, nroot, t0, c0, d, z);
+    o.analyse_seconds = k.analyse_seconds();
+    return o;
+}
+
+// The faster of ARPACK over CHOLMOD with AMD and with METIS.
+Outcome arpack_cholmod(const Frame& f, int nroot)
+{
+    const Outcome amd = arpack_cholmod_with(f, nroot, CHOLMOD_AMD);
+    const Outcome metis = arpack_cholmod_with(f, nroot, CHOLMOD_METIS);
+    return metis.code == 0 && (amd.code != 0 || metis.seconds < amd.seconds) ? metis : amd;
+}
+#endif
 
 Outcome block(const Frame& f, int nroot)
 {
@@ -287,12 +413,15 @@ void run(benchmark::State& state)
     const Frame& f = frame(size);
     // ARPACK runs again right after each solution, so that on a shared
     // machine the ratio compares two runs under the same load.
-    Outcome o, peer;
+    Outcome o, peer, best;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
         state.PauseTiming();
         peer = arpack(f, nroot);
+#ifdef VARDO_BENCH_CHOLMOD
+        best = arpack_cholmod(f, nroot);
+#endif
         state.ResumeTiming();
     }
     state.counters["unknowns"] = f.n;
@@ -303,6 +432,13 @@ void run(benchmark::State& state)
     state.counters["arpack_seconds"] = peer.seconds;
     state.counters["arpack_error"] = peer.error;
     state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;
+#ifdef VARDO_BENCH_CHOLMOD
+    state.counters["arpack_cholmod_seconds"] = best.seconds;
+    state.counters["ratio_to_arpack_cholmod"] = o.seconds / best.seconds;
+    // The peer without its analysis: the solver's order is made at set-up,
+    // outside its time here.
+    state.counters["ratio_to_arpack_cholmod_factored"] = o.seconds / (best.seconds - best.analyse_seconds);
+#endif
     state.counters["cpu_seconds"] = o.cpu_seconds;
     state.counters["cpu_ratio_to_arpack"] = o.cpu_seconds / peer.cpu_seconds;
 }

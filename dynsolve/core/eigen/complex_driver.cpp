@@ -149,7 +149,7 @@ int32_t krylov_method(EigenModel& m, const EigenRecord& e)
                      e.n_iteration, consistent, ierr, columns, ddR, ddI);
     }
     if (ierr != 0) {
-        for (int i = 0; i < 1400; ++i) log_format("(A,I4)", " エラー", ierr);
+        log_format("(A,I4)", " エラー", ierr);   // once, after the solver's own lines
         return EIGEN_SOLVER;
     }
     std::vector<int32_t> column_list(columns.begin(), columns.end());

@@ -421,7 +421,9 @@ int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec
 
 void log_solver_error_lines()
 {
-    for (int i = 0; i < 1400; ++i) log_text(" エラー");
+    // Once: the solver's own lines above say what failed; a wall of
+    // repeated lines would only bury them.
+    log_text(" エラー");
 }
 
 }  // namespace dyn

@@ -112,8 +112,8 @@ void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& resu
 // Result: EIGEN_OK, or EIGEN_PROFILE when a term falls outside the profile.
 int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec1<double> M, const int& consistent);
 
-// The 1400 lines " エラー" with which an eigenvalue run reports a failed
-// solver, as the engineer's log viewers expect them.
+// The line " エラー" with which an eigenvalue run ends after a failed
+// solver, once, below the solver's own lines that say what failed.
 void log_solver_error_lines();
 
 }  // namespace dyn

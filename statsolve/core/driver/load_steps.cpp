@@ -349,8 +349,6 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
         if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
         return;
     }
-    r.hysteresis_reset_flag =
-        r.reset_stage != 0 && r.current_stage == r.reset_stage + 1 && first == 1 ? 1 : 0;
     if (r.current_stage == 1 && first == 1) r.main_start = sys::cpu_seconds();
 
     const StepSystem system = step_system(r);

@@ -85,7 +85,6 @@ void StaticRunState::reset()
     decomp_prepared = 0;
     threads = 1;
     reset_stage = 0;
-    hysteresis_reset_flag = 0;
     log_switch = 0;
     steel_option = tension_off = 0;
     non_converged = 0;

@@ -68,13 +68,12 @@ struct StaticRunState {
     std::int32_t current_stage = 1;
     std::int32_t decomp_prepared = 0;
     std::int32_t threads = 1;          // mode 0's thread count, kept for the whole run
-    std::int32_t reset_stage = 0;      // scontl integer 53
-    // 1 through the first run call of stage reset_stage + 1 (reset_stage not
-    // 0), else 0. The members read Control.final_step instead, which marks
-    // the first step of that call only: a re-set on every step of the call
-    // would take each step's axial force again, and a call's length is the
-    // window's choice, not the case's.
-    std::int32_t hysteresis_reset_flag = 0;
+    // scontl integer 53: the members' strengths are re-set once, on the
+    // first step of stage reset_stage + 1 (0: never), through
+    // Control.final_step, which the step loop raises for that step alone: a
+    // re-set on every step of a run call would take each step's axial force
+    // again, and a call's length is the window's choice, not the case's.
+    std::int32_t reset_stage = 0;
     std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
     std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
     std::int32_t non_converged = 0;    // steps that ended without convergence

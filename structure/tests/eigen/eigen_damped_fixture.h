@@ -55,6 +55,21 @@ inline Damped with_damping(eigen_fixture::Problem p, double aK, double dash)
     return d;
 }
 
+// C = aK K plus dashpots `dash` on the diagonal of every unknown that has
+// a mass: on a doubly symmetric plan the damping keeps the symmetry, so
+// every lateral pair of damped modes stays exactly repeated.
+inline Damped with_mass_dashpots(eigen_fixture::Problem p, double aK, double dash)
+{
+    Damped d = with_damping(std::move(p), aK, 0.0);
+    const int n = d.p.n;
+    for (int j = 1; j <= n; ++j) {
+        if (!(d.p.Md[static_cast<std::size_t>(j - 1) * n + (j - 1)] > 0.0)) continue;
+        d.C[d.p.diag[j] - 1] += dash;
+        d.Cd[static_cast<std::size_t>(j - 1) * n + (j - 1)] += dash;
+    }
+    return d;
+}
+
 // The banded pair of eigen_fixture with that damping.
 inline Damped damped(int n, int band, bool consistent, double aK, double dash)
 {
@@ -358,6 +373,9 @@ struct FrameRun {
     double aK, dash;
     int nmode;
     double factor, tol;
+    // Passes allowed where the undamped run takes fewer than the damped one
+    // can with its basis (0: the undamped run's).
+    int most = 0;
 };
 
 // Passes of the undamped run of p by Lanczos: nmode modes with the real
@@ -394,7 +412,7 @@ inline void expect_within_undamped_passes(DampedSolver solve, const std::vector<
                                     1e-8, 50);
         const int passes = passes_of(log.lines());
         ASSERT_EQ(r.ierr, 0);
-        EXPECT_LE(passes, undamped);
+        EXPECT_LE(passes, std::max(undamped, c.most));
         for (int m = 1; m <= c.nmode; ++m) {
             EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, c.tol * std::abs(ref[m - 1]))
                 << "mode " << m;

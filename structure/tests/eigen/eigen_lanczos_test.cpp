@@ -68,6 +68,28 @@ TEST(LanczosReal, LowestEigenpairsMatchLapack)
     }
 }
 
+TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
+{
+    // Five modes at the default eight vectors a mode: the pass ends its
+    // basis long before forty vectors, and its modes are LAPACK's; the
+    // eigenvalue list of the pass (one line a value) is as long as the
+    // basis, and the estimates beyond it are zero.
+    const Problem p = eigen_fixture::banded(200, 3, false);
+    const std::vector<double> ref = eigen_fixture::reference(p);
+    damped_fixture::CapturedLog log;
+    const Result r = run_lanczos(p, 5, 40, 1e-9, 1);
+    ASSERT_EQ(r.ierr, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    const auto lines = log.lines();
+    const auto at = std::find(lines.begin(), lines.end(), "複素固有値 元データseiki");
+    ASSERT_NE(at, lines.end());
+    const auto end = std::find(at + 1, lines.end(), "");
+    const auto order = end - at - 1;
+    EXPECT_GE(order, 10);   // 2 nroot: the first test of the basis
+    EXPECT_LT(order, 40);
+    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) EXPECT_EQ(r.lambda[c], 0.0) << c;
+}
+
 TEST(LanczosReal, FailuresAreReported)
 {
     Problem p = eigen_fixture::banded(12, 2, false);
@@ -141,9 +163,10 @@ TEST(LanczosReal, LongBasisListsTheLeadingBlockOfItsMatrices)
 {
     // Sixty vectors: H before and after the QR step and the vectors of H
     // before and after their scaling each list their first 48 rows and
-    // columns (four lines a row) and a line that says so.
+    // columns (four lines a row) and a line that says so. A tolerance no
+    // estimate meets keeps the pass from ending its basis early.
     damped_fixture::CapturedLog log;
-    run_lanczos(eigen_fixture::banded(120, 3, false), 2, 60, 1e-9, 1);
+    run_lanczos(eigen_fixture::banded(120, 3, false), 2, 60, 1e-300, 1);
     const auto lines = log.lines();
     const std::string note = " （行列の次数    60 のうち先頭  48 行・列のみ出力）";
     for (const char* head : {" ヘッセンベルグ行列 XX", " ヘッセンベルグ行列 三角行列", "複素固有ベクトル 元データseiki",

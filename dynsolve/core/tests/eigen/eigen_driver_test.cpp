@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -255,7 +256,9 @@ TEST_F(EigenRun, ResultCodes)
         {"a deigen of blanks", portal(), with_deigen(3, 0, 1), 6, 4, false, false, {}, std::string(20, ' ') + "\n",
          "deigen.dat"},
         {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
-        {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
+        // The log says why once, and what to change.
+        {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false, false, {}, {},
+         "求めるモード数（deigen の NMODE）を減らすか、ヤコビ法（解法 2）で解析してください。"},
         // The headline of a control file says whether it is missing or
         // there but refused.
         {"a dcalcl that is refused", portal(), tiny_step, 6, 3, false, false, {}, {},
@@ -300,6 +303,10 @@ TEST_F(EigenRun, ResultCodes)
         }
         if (c.log_line) {
             EXPECT_NE(read_file(dir / "EOUTPUT").find(c.log_line), std::string::npos) << c.log_line;
+        }
+        if (c.result == 998) {   // a failed solver: one line " エラー" after its own
+            const std::vector<std::string> lines = testkit::lines_of(read_file(dir / "EOUTPUT"));
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(" エラー")), 1);
         }
     }
 }

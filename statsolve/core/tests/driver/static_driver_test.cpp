@@ -559,14 +559,12 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         w.setup();
         statsolve::Static_run.reset_stage = 1;   // scontl integer 53: the rules re-set in stage 2
         w.run(5, 1);
-        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 0);
         EXPECT_EQ(w.counter, 3);
         EXPECT_EQ(w.start(1), 1);
         EXPECT_EQ(statsolve::Static_run.current_stage, 2);
         EXPECT_NEAR(w.s1.back(), 3.0 * static_cast<double>(0.1f), 1e-12);   // the control file's single precision
         EXPECT_EQ(statsolve::Control.final_step, 0);
-        w.run(1, 1);
-        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 1);   // the first call of stage 2
+        w.run(1, 1);   // the first call of stage 2
         // Its first step re-sets the members' strengths, through the flag
         // the shared member routines read.
         EXPECT_EQ(statsolve::Control.final_step, 1);
@@ -591,7 +589,6 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         w.run(5, 1);
         w.run(2, 1);
         EXPECT_EQ(w.counter, 5);
-        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 1);
         EXPECT_EQ(statsolve::Control.final_step, 0);
         EXPECT_EQ(statsolve::Static_run.family_control.segment_flag, 0);
     }
