@@ -17,7 +17,24 @@ void dgemv_(const char* trans, const int* m, const int* n, const double* alpha, 
             const int* incy, std::size_t);
 }
 
+// Absent from a BLAS that has no threads of its own.
+extern "C" int openblas_get_num_threads() __attribute__((weak));
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+
 namespace numeric::blas {
+
+SerialBlas::SerialBlas()
+{
+    if (openblas_get_num_threads && openblas_set_num_threads) {
+        saved_ = openblas_get_num_threads();
+        if (saved_ != 1) openblas_set_num_threads(1);
+    }
+}
+
+SerialBlas::~SerialBlas()
+{
+    if (saved_ > 1) openblas_set_num_threads(saved_);
+}
 
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc)
