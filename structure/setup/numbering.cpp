@@ -154,10 +154,7 @@ void profile_in_order(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C, 
                       const numeric::SkylineOrder& order)
 {
     const int n = Parameter_C.n_unknown;
-    for (int k = 1; k <= n; ++k) SKYLINE_DIAG[k] = 1;
-    for (std::size_t m = 0; 12 * m < cliques.size(); ++m)
-        numeric::couple_skyline(SKYLINE_DIAG, std::span<const int32_t, 12>(cliques.data() + 12 * m, 12), order);
-    if (!numeric::skyline_addresses(n, SKYLINE_DIAG)) {
+    if (!numeric::layout_addresses(n, numeric::SkylineCliques{cliques, 12}, order, SKYLINE_DIAG)) {
         Parameter_C.n_skyline = -1;
         Parameter_C.mean_half_band = 0;
         return;
@@ -183,10 +180,11 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
 }
 
 void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
+                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
+                     numeric::SkylineOrdering which)
 {
     const std::vector<int32_t> cliques = member_cliques(Parameter_C, Member_data);
-    order = numeric::order_skyline(Parameter_C.n_unknown, numeric::SkylineCliques{cliques, 12});
+    order = numeric::order_skyline(Parameter_C.n_unknown, numeric::SkylineCliques{cliques, 12}, which);
     profile_in_order(SKYLINE_DIAG, Parameter_C, cliques, order);
     if (Parameter_C.n_skyline < 0) order = numeric::SkylineOrder{};
 }
@@ -199,9 +197,10 @@ void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C
 }
 
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
+                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
+                        numeric::SkylineOrdering which)
 {
-    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data, order);
+    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data, order, which);
     log_profile(Parameter_C);
 }
 

@@ -66,8 +66,10 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
 // layout (SKYLINE_DIAG with `order`); nothing else of the model changes.
 // order  out  the kernel's order (numbered when the profile is unusable).
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order);
+                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
+                        numeric::SkylineOrdering which = numeric::SkylineOrdering::profile);
 void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order);
+                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
+                     numeric::SkylineOrdering which = numeric::SkylineOrdering::profile);
 
 }  // namespace dyn
