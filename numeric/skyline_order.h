@@ -106,7 +106,7 @@ SkylineOrdering skyline_ordering_override();
 // supernodal orders add AMD's and METIS's orderings and the symbolic
 // analysis, linear in the factor's supernodes' rows.
 SkylineOrder order_skyline(int n, const SkylineCliques& cliques,
-                           SkylineOrdering which = SkylineOrdering::profile);
+                           SkylineOrdering which = SkylineOrdering::best);
 
 // layout_addresses  The diagonal addresses of the matrix of `cliques` in
 // `order`'s kernel: the profile's (couple_skyline and skyline_addresses)

@@ -58,8 +58,7 @@ void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
                          const Array1<MemberData>& members, SkylineOrder& order)
 {
     const std::vector<int32_t> cliques = member_cliques(parameter, members);
-    order = numeric::order_skyline(parameter.n_unknown, numeric::SkylineCliques{cliques, 12},
-                                   numeric::SkylineOrdering::best);
+    order = numeric::order_skyline(parameter.n_unknown, numeric::SkylineCliques{cliques, 12});
     heights_in_order(D, parameter, cliques, order);
     if (parameter.n_skyline < 0) order = SkylineOrder{};
 }

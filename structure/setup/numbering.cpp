@@ -180,11 +180,10 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
 }
 
 void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
-                     numeric::SkylineOrdering which)
+                     const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
 {
     const std::vector<int32_t> cliques = member_cliques(Parameter_C, Member_data);
-    order = numeric::order_skyline(Parameter_C.n_unknown, numeric::SkylineCliques{cliques, 12}, which);
+    order = numeric::order_skyline(Parameter_C.n_unknown, numeric::SkylineCliques{cliques, 12});
     profile_in_order(SKYLINE_DIAG, Parameter_C, cliques, order);
     if (Parameter_C.n_skyline < 0) order = numeric::SkylineOrder{};
 }
@@ -197,10 +196,9 @@ void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C
 }
 
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order,
-                        numeric::SkylineOrdering which)
+                        const Array1<MemberData>& Member_data, numeric::SkylineOrder& order)
 {
-    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data, order, which);
+    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data, order);
     log_profile(Parameter_C);
 }
 

@@ -459,8 +459,7 @@ int32_t number_model(DynamicRunRecord& r)
 
     if (!allocate_group4()) return allocation_failed();
     SET_MEMBER_CONSTRAINTS(Parameter_C, Member_data, Node_data);
-    SKYLINE_STATISTICS(std::span<int32_t>(R.SKYLINE_DIAG), Parameter_C, Member_data, R.SKYLINE_ORDER,
-                       numeric::SkylineOrdering::best);
+    SKYLINE_STATISTICS(std::span<int32_t>(R.SKYLINE_DIAG), Parameter_C, Member_data, R.SKYLINE_ORDER);
     // A profile beyond 32-bit addresses cannot be stored, as memory refused.
     if (Parameter_C.n_skyline < 0 || !allocate_group5()) return allocation_failed();
     return 0;

@@ -268,7 +268,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 
     m.diag.assign(static_cast<std::size_t>(m.pc.n_unknown) + 2, 0);
     SET_MEMBER_CONSTRAINTS(m.pc, m.members, m.nodes);
-    SKYLINE_STATISTICS(std::span<int32_t>(m.diag), m.pc, m.members, m.order, numeric::SkylineOrdering::best);
+    SKYLINE_STATISTICS(std::span<int32_t>(m.diag), m.pc, m.members, m.order);
 
     CLEAR_MEMBER_RESPONSE(m.members, m.pc.memb);
     CLEAR_MEMBER_STATE(m.members, m.pc.memb);
