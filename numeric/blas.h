@@ -16,6 +16,9 @@ void gemm(char transa, char transb, int m, int n, int k, double alpha, const dou
 void trsm(char side, char uplo, char transa, char diag, int m, int n, double alpha,
           const double* A, int lda, double* B, int ldb);
 
+// x := op(A)⁻¹ x with A n x n triangular (uplo), unit or not (diag).
+void trsv(char uplo, char trans, char diag, int n, const double* A, int lda, double* x, int incx);
+
 // y := alpha op(A) x + beta y, A m x n.
 void gemv(char trans, int m, int n, double alpha, const double* A, int lda, const double* x,
           int incx, double beta, double* y, int incy);

@@ -204,12 +204,78 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
     return out;
 }
 
+// A supernode of this many terms or more goes through BLAS's triangular
+// solve and matrix-vector product in the solutions; a smaller one costs
+// less by the loops below than by the calls.
+constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
+
+namespace {
+
+// z(j+1 .. m) -= L(j+1 .. m, j) z(j) for the w columns of a supernode's
+// block (leading dimension m), four columns a pass: the rows below the
+// four take all four multipliers at once.
 NUMERIC_WIDE_VECTORS
+void forward_block(const double* L, int m, int w, double* z)
+{
+    int j = 0;
+    for (; j + 4 <= w; j += 4) {
+        const double* l0 = L + static_cast<ptrdiff_t>(m) * j;
+        const double* l1 = l0 + m;
+        const double* l2 = l1 + m;
+        const double* l3 = l2 + m;
+        z[j + 1] -= l0[j + 1] * z[j];
+        z[j + 2] -= l0[j + 2] * z[j] + l1[j + 2] * z[j + 1];
+        z[j + 3] -= l0[j + 3] * z[j] + l1[j + 3] * z[j + 1] + l2[j + 3] * z[j + 2];
+        const double z0 = z[j], z1 = z[j + 1], z2 = z[j + 2], z3 = z[j + 3];
+        for (int i = j + 4; i < m; ++i) z[i] -= (l0[i] * z0 + l1[i] * z1) + (l2[i] * z2 + l3[i] * z3);
+    }
+    for (; j < w; ++j) {
+        const double* lj = L + static_cast<ptrdiff_t>(m) * j;
+        const double zj = z[j];
+        for (int i = j + 1; i < m; ++i) z[i] -= lj[i] * zj;
+    }
+}
+
+// z(j) -= L(j+1 .. m, j)ᵀ z(j+1 .. m) from the last column to the first,
+// four columns a pass: their sums over the rows below the four read z
+// once for all four.
+NUMERIC_WIDE_VECTORS
+void backward_block(const double* L, int m, int w, double* z)
+{
+    int j = w;
+    for (; j >= 4; j -= 4) {
+        const int g = j - 4;   // columns g .. g + 3
+        const double* l0 = L + static_cast<ptrdiff_t>(m) * g;
+        const double* l1 = l0 + m;
+        const double* l2 = l1 + m;
+        const double* l3 = l2 + m;
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        for (int i = j; i < m; ++i) {
+            const double zi = z[i];
+            s0 += l0[i] * zi;
+            s1 += l1[i] * zi;
+            s2 += l2[i] * zi;
+            s3 += l3[i] * zi;
+        }
+        z[g + 3] -= s3;
+        z[g + 2] -= s2 + l2[g + 3] * z[g + 3];
+        z[g + 1] -= s1 + l1[g + 2] * z[g + 2] + l1[g + 3] * z[g + 3];
+        z[g] -= s0 + l0[g + 1] * z[g + 1] + l0[g + 2] * z[g + 2] + l0[g + 3] * z[g + 3];
+    }
+    for (--j; j >= 0; --j) {
+        const double* lj = L + static_cast<ptrdiff_t>(m) * j;
+        z[j] -= skyline_dot(lj + j + 1, z + j + 1, m - j - 1);
+    }
+}
+
+}  // namespace
+
 void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in, double* x,
                       double* y)
 {
     const int n = p.n, ns = p.supernodes;
     if (n <= 0) return;
+    const blas::SerialBlas serial;
     const double* a = a_in.data();
     const double* rp = rpiv_in.data();
     std::vector<double>& zs = solve_work(static_cast<size_t>(p.tallest));
@@ -221,29 +287,31 @@ void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         std::copy_n(x + c0, w, z);
-        std::fill(z + w, z + m, 0.0);
-        for (int j = 0; j < w; ++j) {
-            const double zj = z[j];
-            if (zj == 0.0) continue;
-            const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-            for (int i = j + 1; i < m; ++i) z[i] -= lj[i] * zj;
+        if (static_cast<std::int64_t>(m) * w >= BLAS_SOLVE_TERMS) {
+            blas::trsv('L', 'N', 'U', w, L, m, z, 1);
+            blas::gemv('N', m - w, w, -1.0, L + w, m, z, 1, 0.0, z + w, 1);
+        } else {
+            std::fill(z + w, z + m, 0.0);
+            forward_block(L, m, w, z);
         }
         std::copy_n(z, w, x + c0);
         for (int i = w; i < m; ++i) x[rows[i]] += z[i];
     }
     if (y != nullptr) std::copy_n(x, n, y);
     for (int k = 0; k < n; ++k) x[k] *= rp[k];
-    // Backward: each column less the dot product of its multipliers with
-    // the solved entries below it.
+    // Backward: each column less the product of its multipliers with the
+    // solved entries below it.
     for (int s = ns - 1; s >= 0; --s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         std::copy_n(x + c0, w, z);
         for (int i = w; i < m; ++i) z[i] = x[rows[i]];
-        for (int j = w - 1; j >= 0; --j) {
-            const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-            z[j] -= skyline_dot(lj + j + 1, z + j + 1, m - j - 1);
+        if (static_cast<std::int64_t>(m) * w >= BLAS_SOLVE_TERMS) {
+            blas::gemv('T', m - w, w, -1.0, L + w, m, z + w, 1, 1.0, z, 1);
+            blas::trsv('L', 'T', 'U', w, L, m, z, 1);
+        } else {
+            backward_block(L, m, w, z);
         }
         std::copy_n(z, w, x + c0);
     }
