@@ -82,7 +82,12 @@ void DECOMP_SKY_PA(const int&, const int&, const int& neq, const dyn::SkylineLay
         dyn::log_format("(A,I4)", " Near singular:", unknown);
         return;
     }
-    dyn::log_format("(A,I4)", " Unstable number:", f.negative_pivots);
+    LOG_DECOMPOSITION_PA(f.negative_pivots);
+}
+
+void LOG_DECOMPOSITION_PA(const int& negative_pivots)
+{
+    dyn::log_format("(A,I4)", " Unstable number:", negative_pivots);
 }
 
 void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,

@@ -56,6 +56,11 @@ void DECOMP_SKY_PA(const int& terms, const int& n, const int& neq, const dyn::Sk
                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                    Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                    const int& n_threads);
+// LOG_DECOMPOSITION_PA  The log line of a decomposition that factored:
+// " Unstable number:" and its count of negative pivots; for a step that
+// solves with the factor it holds, as its decomposition wrote it.
+void LOG_DECOMPOSITION_PA(const int& negative_pivots);
+
 // DECOMP_SKY_PAX  The same decomposition under its second name.
 void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                     Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
