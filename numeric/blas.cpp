@@ -12,12 +12,31 @@ void dgemm_(const char* transa, const char* transb, const int* m, const int* n, 
 void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
             const int* n, const double* alpha, const double* A, const int* lda, double* B,
             const int* ldb, std::size_t, std::size_t, std::size_t, std::size_t);
+void dtrsv_(const char* uplo, const char* trans, const char* diag, const int* n, const double* A, const int* lda,
+            double* x, const int* incx, std::size_t, std::size_t, std::size_t);
 void dgemv_(const char* trans, const int* m, const int* n, const double* alpha, const double* A,
             const int* lda, const double* x, const int* incx, const double* beta, double* y,
             const int* incy, std::size_t);
 }
 
+// Absent from a BLAS that has no threads of its own.
+extern "C" int openblas_get_num_threads() __attribute__((weak));
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+
 namespace numeric::blas {
+
+SerialBlas::SerialBlas()
+{
+    if (openblas_get_num_threads && openblas_set_num_threads) {
+        saved_ = openblas_get_num_threads();
+        if (saved_ != 1) openblas_set_num_threads(1);
+    }
+}
+
+SerialBlas::~SerialBlas()
+{
+    if (saved_ > 1) openblas_set_num_threads(saved_);
+}
 
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc)
@@ -31,6 +50,12 @@ void trsm(char side, char uplo, char transa, char diag, int m, int n, double alp
 {
     if (m <= 0 || n <= 0) return;
     dtrsm_(&side, &uplo, &transa, &diag, &m, &n, &alpha, A, &lda, B, &ldb, 1, 1, 1, 1);
+}
+
+void trsv(char uplo, char trans, char diag, int n, const double* A, int lda, double* x, int incx)
+{
+    if (n <= 0) return;
+    dtrsv_(&uplo, &trans, &diag, &n, A, &lda, x, &incx, 1, 1, 1);
 }
 
 void gemv(char trans, int m, int n, double alpha, const double* A, int lda, const double* x,

@@ -16,8 +16,28 @@ void gemm(char transa, char transb, int m, int n, int k, double alpha, const dou
 void trsm(char side, char uplo, char transa, char diag, int m, int n, double alpha,
           const double* A, int lda, double* B, int ldb);
 
+// x := op(A)⁻¹ x with A n x n triangular (uplo), unit or not (diag).
+void trsv(char uplo, char trans, char diag, int n, const double* A, int lda, double* x, int incx);
+
 // y := alpha op(A) x + beta y, A m x n.
 void gemv(char trans, int m, int n, double alpha, const double* A, int lda, const double* x,
           int incx, double beta, double* y, int incy);
+
+// SerialBlas  While it lives, OpenBLAS runs every call on its caller's
+// thread (its own count set to 1, restored after): the BLAS calls made by
+// several threads at once must each stay on their caller's thread, or
+// OpenBLAS would start its own team under every one of ours; and the many
+// small calls of a sparse factorisation cost more in waking a team than
+// they share out. Nothing with a BLAS that has no threads of its own.
+class SerialBlas {
+public:
+    SerialBlas();
+    ~SerialBlas();
+    SerialBlas(const SerialBlas&) = delete;
+    SerialBlas& operator=(const SerialBlas&) = delete;
+
+private:
+    int saved_ = 0;
+};
 
 }  // namespace numeric::blas

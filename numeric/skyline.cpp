@@ -416,32 +416,6 @@ void release_panels(std::vector<Panel>& panels, std::size_t q, Buffers& buffers)
         if (panels[i].last_user <= static_cast<int>(q) && !panels[i].u.empty()) buffers.give(panels[i].u);
 }
 
-// The BLAS calls made by several threads at once must each stay on their
-// caller's thread: OpenBLAS would otherwise start its own team under every
-// one of ours. Absent from a BLAS that has no threads of its own.
-extern "C" int openblas_get_num_threads() __attribute__((weak));
-extern "C" void openblas_set_num_threads(int) __attribute__((weak));
-
-class SerialBlas {
-public:
-    SerialBlas()
-    {
-        if (openblas_get_num_threads && openblas_set_num_threads) {
-            saved_ = openblas_get_num_threads();
-            openblas_set_num_threads(1);
-        }
-    }
-    ~SerialBlas()
-    {
-        if (saved_ > 0) openblas_set_num_threads(saved_);
-    }
-    SerialBlas(const SerialBlas&) = delete;
-    SerialBlas& operator=(const SerialBlas&) = delete;
-
-private:
-    int saved_ = 0;
-};
-
 // Columns a thread of the team takes at a time from a panel's updates: a
 // panel's width over the team, within 8 to 16. Narrower slices call the
 // BLAS on too thin matrices; wider ones leave too few for a small team to
@@ -465,7 +439,7 @@ int team_slice(int width, int team) { return std::clamp(width / team, 8, 16); }
 // a slow thread's slices go to the others.
 void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, SkylineFactor& out)
 {
-    SerialBlas serial_blas;
+    blas::SerialBlas serial_blas;
     Buffers buffers;
     std::vector<double> V;
     const std::size_t count = panels.size();

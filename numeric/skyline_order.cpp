@@ -1,6 +1,9 @@
 // numeric/skyline_order.cpp
 #include "numeric/skyline_order.h"
 
+#include "numeric/clique_graph.h"
+#include "numeric/supernodal.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
@@ -10,124 +13,6 @@
 namespace numeric {
 
 namespace {
-
-// The grouped graph: unknowns that lie in exactly the same cliques form one
-// vertex (a node's freedoms), with its unknowns in ascending order.
-struct Graph {
-    int vertices = 0;
-    std::vector<int> start, adjacent;        // CSR, vertex v: adjacent[start[v] .. start[v+1])
-    std::vector<int> member_start, members;  // vertex v: its unknowns
-    std::vector<std::int32_t> isolated;      // unknowns in no clique
-    int degree(int v) const { return start[v + 1] - start[v]; }
-};
-
-Graph group_graph(int n, const SkylineCliques& q)
-{
-    const std::size_t count = q.size > 0 ? q.unknowns.size() / static_cast<std::size_t>(q.size) : 0;
-
-    // The distinct unknowns of every clique, 1..n, once: a mark per unknown
-    // holds the last clique that took it.
-    std::vector<std::int32_t> cu;
-    std::vector<std::size_t> cs(count + 1, 0);
-    cu.reserve(q.unknowns.size());
-    {
-        std::vector<std::size_t> mark(static_cast<std::size_t>(n) + 1, SIZE_MAX);
-        for (std::size_t c = 0; c < count; ++c) {
-            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
-            for (int s2 = 0; s2 < q.size; ++s2) {
-                const std::int32_t u = e[s2];
-                if (u <= 0 || u > n || mark[static_cast<std::size_t>(u)] == c) continue;
-                mark[static_cast<std::size_t>(u)] = c;
-                cu.push_back(u);
-            }
-            cs[c + 1] = cu.size();
-        }
-    }
-
-    // Partition refinement: every clique splits each group it meets into the
-    // part inside it and the part outside; what stays together lies in the
-    // same cliques. Group 0 keeps the unknowns of no clique.
-    std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<std::pair<std::size_t, int>> split{{SIZE_MAX, 0}};   // per group: (last clique, its part)
-    for (std::size_t c = 0; c < count; ++c)
-        for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
-            const std::size_t u = static_cast<std::size_t>(cu[k]);
-            const std::size_t g = static_cast<std::size_t>(group[u]);
-            if (split[g].first != c) {
-                split[g] = {c, static_cast<int>(split.size())};
-                split.push_back({SIZE_MAX, 0});
-            }
-            group[u] = split[g].second;
-        }
-
-    // Vertices numbered by their first unknown.
-    Graph g;
-    std::vector<int> vertex_of(split.size(), -1);
-    std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
-    for (int u = 1; u <= n; ++u) {
-        const int gr = group[static_cast<std::size_t>(u)];
-        if (gr == 0) {
-            g.isolated.push_back(u);
-            continue;
-        }
-        if (vertex_of[static_cast<std::size_t>(gr)] < 0) vertex_of[static_cast<std::size_t>(gr)] = g.vertices++;
-        vertex[static_cast<std::size_t>(u)] = vertex_of[static_cast<std::size_t>(gr)];
-    }
-    g.member_start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
-    for (int u = 1; u <= n; ++u)
-        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[static_cast<std::size_t>(u)]) + 1];
-    for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
-    g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
-    {
-        std::vector<int> fill(g.member_start.begin(), g.member_start.end() - 1);
-        for (int u = 1; u <= n; ++u) {
-            const int v = vertex[static_cast<std::size_t>(u)];
-            if (v >= 0) g.members[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = u;
-        }
-    }
-
-    // The distinct vertices of every clique, then the edges between them,
-    // sorted and made unique row by row.
-    std::vector<int> cv;
-    std::vector<std::size_t> cvs(count + 1, 0);
-    cv.reserve(cu.size());
-    {
-        std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
-        for (std::size_t c = 0; c < count; ++c) {
-            for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
-                const int v = vertex[static_cast<std::size_t>(cu[k])];
-                if (mark[static_cast<std::size_t>(v)] == c) continue;
-                mark[static_cast<std::size_t>(v)] = c;
-                cv.push_back(v);
-            }
-            cvs[c + 1] = cv.size();
-        }
-    }
-    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
-    for (std::size_t c = 0; c < count; ++c) {
-        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
-        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
-    }
-    for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
-    std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
-    {
-        std::vector<int> fill(row_count.begin(), row_count.end() - 1);
-        for (std::size_t c = 0; c < count; ++c)
-            for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2)
-                for (std::size_t t = cvs[c]; t < cvs[c + 1]; ++t)
-                    if (s2 != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(cv[s2])]++)] = cv[t];
-    }
-    g.start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
-    g.adjacent.reserve(all.size());
-    for (int v = 0; v < g.vertices; ++v) {
-        auto b = all.begin() + row_count[static_cast<std::size_t>(v)], e = all.begin() + row_count[static_cast<std::size_t>(v) + 1];
-        std::sort(b, e);
-        e = std::unique(b, e);
-        g.adjacent.insert(g.adjacent.end(), b, e);
-        g.start[static_cast<std::size_t>(v) + 1] = static_cast<int>(g.adjacent.size());
-    }
-    return g;
-}
 
 // Breadth-first levels from a root over the vertices not yet ordered
 // (mark[v] != done); returns the vertices level by level and the index
@@ -140,7 +25,7 @@ struct Levels {
 
 class Search {
 public:
-    explicit Search(const Graph& g) : g_(g), seen_(static_cast<std::size_t>(g.vertices), 0) {}
+    explicit Search(const CliqueGraph& g) : g_(g), seen_(static_cast<std::size_t>(g.vertices), 0) {}
 
     Levels levels(int root, const std::vector<char>& done)
     {
@@ -195,7 +80,7 @@ public:
     }
 
 private:
-    const Graph& g_;
+    const CliqueGraph& g_;
     std::vector<int> seen_;
     int stamp_ = 0;
 };
@@ -204,7 +89,7 @@ private:
 // by its pseudo-peripheral pair (start, end) from its vertex of least
 // degree (the lowest on a tie). Both orderings start from them.
 using Ends = std::vector<std::pair<int, int>>;
-Ends component_ends(const Graph& g)
+Ends component_ends(const CliqueGraph& g)
 {
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -221,7 +106,7 @@ Ends component_ends(const Graph& g)
     return out;
 }
 
-std::vector<int> reverse_cuthill_mckee(const Graph& g, const Ends& ends)
+std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
 {
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(g.vertices));
@@ -256,7 +141,7 @@ std::vector<int> reverse_cuthill_mckee(const Graph& g, const Ends& ends)
 // those in or next to the front, priority = W1 (distance to the far end)
 // - W2 (current degree): far vertices first, and those that widen the
 // front least. The weights are Sloan's (2, 1).
-std::vector<int> sloan(const Graph& g, const Ends& ends)
+std::vector<int> sloan(const CliqueGraph& g, const Ends& ends)
 {
     constexpr int W1 = 2, W2 = 1;
     enum : char { INACTIVE, PREACTIVE, ACTIVE, POSTACTIVE };
@@ -353,7 +238,7 @@ std::vector<int> sloan(const Graph& g, const Ends& ends)
 
 // The unknowns' kernel columns for an order of the vertices, the unknowns
 // of no clique last.
-std::vector<std::int32_t> columns_of(int n, const Graph& g, const std::vector<int>& vertex_order)
+std::vector<std::int32_t> columns_of(int n, const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
     std::vector<std::int32_t> column(static_cast<std::size_t>(n) + 1, 0);
     std::int32_t k = 0;
@@ -370,7 +255,7 @@ std::vector<std::int32_t> columns_of(int n, const Graph& g, const std::vector<in
 // vertices it shares a clique with (itself among them), w (p - f + 1) +
 // w (w - 1) / 2 terms; the unknowns of no clique one each. The same count
 // as profile_terms of the expanded order, from the grouped graph alone.
-long long vertex_profile(const Graph& g, const std::vector<int>& vertex_order)
+long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
     std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
     long long k = 1;
@@ -415,6 +300,10 @@ SkylineOrdering skyline_ordering_override()
     if (std::strcmp(v, "numbered") == 0) return SkylineOrdering::numbered;
     if (std::strcmp(v, "rcm") == 0) return SkylineOrdering::reverse_cuthill_mckee;
     if (std::strcmp(v, "sloan") == 0) return SkylineOrdering::sloan;
+    if (std::strcmp(v, "profile") == 0) return SkylineOrdering::profile;
+    if (std::strcmp(v, "amd") == 0) return SkylineOrdering::amd;
+    if (std::strcmp(v, "metis") == 0) return SkylineOrdering::metis;
+    if (std::strcmp(v, "supernodal") == 0) return SkylineOrdering::supernodal;
     return SkylineOrdering::best;
 }
 
@@ -439,29 +328,37 @@ long long profile_terms(int n, const SkylineCliques& cliques, std::span<const st
     return total;
 }
 
-SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering which)
+namespace {
+
+bool is_supernodal(SkylineOrdering k)
+{
+    return k == SkylineOrdering::amd || k == SkylineOrdering::metis || k == SkylineOrdering::supernodal;
+}
+
+// The skyline's order of `which` (numbered, rcm, sloan, or the smallest
+// profile of them for profile).
+SkylineOrder order_profile(int n, const SkylineCliques& cliques, SkylineOrdering which)
 {
     SkylineOrder out;
-    if (n <= 0) return out;
     out.numbered_profile = out.profile = profile_terms(n, cliques, {});
-    if (which == SkylineOrdering::best) which = skyline_ordering_override();
     if (which == SkylineOrdering::numbered) return out;
 
-    const Graph g = group_graph(n, cliques);
+    const CliqueGraph g = group_graph(n, cliques);
     const Ends ends = component_ends(g);
     std::vector<int> chosen;
+    const bool smallest = which == SkylineOrdering::profile;
     auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
         profile = vertex_profile(g, vertex_order);
         // The numbered order wins a tie: a well-numbered model runs as it is.
-        if (which == kind || (which == SkylineOrdering::best && profile < out.profile)) {
+        if (which == kind || (smallest && profile < out.profile)) {
             out.profile = profile;
             out.kind = kind;
             chosen = std::move(vertex_order);
         }
     };
-    if (which == SkylineOrdering::best || which == SkylineOrdering::reverse_cuthill_mckee)
+    if (smallest || which == SkylineOrdering::reverse_cuthill_mckee)
         consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
-    if (which == SkylineOrdering::best || which == SkylineOrdering::sloan)
+    if (smallest || which == SkylineOrdering::sloan)
         consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
     if (out.kind == SkylineOrdering::numbered) return out;
     std::vector<std::int32_t> column = columns_of(n, g, chosen);
@@ -472,6 +369,81 @@ SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering
     for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
     out.column = std::move(column);
     return out;
+}
+
+}  // namespace
+
+long long SkylineOrder::terms() const { return pattern ? pattern->terms : profile; }
+
+SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering which)
+{
+    if (n <= 0) return SkylineOrder{};
+    const SkylineOrdering asked = skyline_ordering_override();
+    if (which == SkylineOrdering::best && asked != SkylineOrdering::best) which = asked;
+    if (which == SkylineOrdering::profile && asked != SkylineOrdering::best && !is_supernodal(asked)) which = asked;
+
+    SkylineOrder out;
+    if (!is_supernodal(which)) {
+        out = order_profile(n, cliques, which == SkylineOrdering::best ? SkylineOrdering::profile : which);
+        if (which != SkylineOrdering::best) return out;
+    }
+    // The supernodal candidates; `best` takes one only where its factor
+    // stores fewer terms than the profile, so a small or well-banded model
+    // stays in the skyline.
+    SupernodalAnalysis chosen;
+    SkylineOrdering chosen_kind = SkylineOrdering::numbered;
+    auto consider = [&](FillOrdering ordering, SkylineOrdering kind, long long& terms) {
+        SupernodalAnalysis a = analyse_supernodal(n, cliques, ordering);
+        if (!a.pattern) return;
+        terms = a.pattern->terms;
+        if (!chosen.pattern || terms < chosen.pattern->terms) {
+            chosen = std::move(a);
+            chosen_kind = kind;
+        }
+    };
+    const bool both = which == SkylineOrdering::best || which == SkylineOrdering::supernodal;
+    if (both || which == SkylineOrdering::amd) consider(FillOrdering::amd, SkylineOrdering::amd, out.amd_terms);
+    if (both || which == SkylineOrdering::metis) consider(FillOrdering::metis, SkylineOrdering::metis, out.metis_terms);
+    if (!chosen.pattern) return out;
+    if (which == SkylineOrdering::best && chosen.pattern->terms >= out.profile) return out;
+    out.column = std::move(chosen.column);
+    out.unknown = std::move(chosen.unknown);
+    out.pattern = std::move(chosen.pattern);
+    out.kind = chosen_kind;
+    return out;
+}
+
+bool layout_addresses(int n, const SkylineCliques& cliques, const SkylineOrder& order, std::span<std::int32_t> diag)
+{
+    if (n <= 0) {
+        if (!diag.empty()) diag[0] = 0;
+        return true;
+    }
+    if (order.pattern) {
+        supernodal_diagonal_addresses(*order.pattern, diag);
+        return true;
+    }
+    for (int k = 1; k <= n; ++k) diag[static_cast<std::size_t>(k)] = 1;
+    const std::size_t count = cliques.size > 0 ? cliques.unknowns.size() / static_cast<std::size_t>(cliques.size) : 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int32_t* e = cliques.unknowns.data() + c * static_cast<std::size_t>(cliques.size);
+        // Every column of the clique reaches up to its lowest column.
+        int lowest = n + 1;
+        for (int s2 = 0; s2 < cliques.size; ++s2)
+            if (e[s2] > 0 && e[s2] <= n) lowest = std::min(lowest, order.numbered() ? e[s2] : order.column[static_cast<std::size_t>(e[s2])]);
+        for (int s2 = 0; s2 < cliques.size; ++s2) {
+            if (e[s2] <= 0 || e[s2] > n) continue;
+            const int k = order.numbered() ? e[s2] : order.column[static_cast<std::size_t>(e[s2])];
+            diag[static_cast<std::size_t>(k)] = std::max(diag[static_cast<std::size_t>(k)], k - lowest + 1);
+        }
+    }
+    return skyline_addresses(n, diag);
+}
+
+bool SkylineLayout::lone(int k) const
+{
+    if (pattern_) return pattern_->coupled[static_cast<std::size_t>(k) - 1] == 0;
+    return diag_[static_cast<std::size_t>(k)] - diag_[static_cast<std::size_t>(k) - 1] == 1;
 }
 
 void SkylineLayout::to_kernel(int n, const double* x, double* xk) const
@@ -497,7 +469,14 @@ void SkylineLayout::to_unknowns(int n, const double* xk, double* x) const
 SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<double> a, Vec1<double> rpiv,
                              Vec1<std::int32_t> first, const SkylineBlocking& blocking)
 {
-    SkylineFactor f = factor_skyline(n, layout.diag(), a, rpiv, first, blocking);
+    SkylineFactor f;
+    if (const SupernodalPattern* sp = layout.supernodal()) {
+        if (n <= 0) return f;
+        f = factor_supernodal(*sp, a, rpiv);
+        for (int k = 1; k <= n; ++k) first(k) = k;
+    } else {
+        f = factor_skyline(n, layout.diag(), a, rpiv, first, blocking);
+    }
     if (f.status != SkylineStatus::factored && f.column >= 1 && f.column <= n) f.column = layout.unknown(f.column);
     return f;
 }
@@ -512,8 +491,13 @@ void solve_skyline_ordered(int n, const SkylineLayout& layout, Vec1<const double
     }
     std::vector<double>& s = scratch(2 * static_cast<std::size_t>(n));
     const Vec1<double> sy(s.data(), static_cast<std::size_t>(n)), sx(s.data() + n, static_cast<std::size_t>(n));
-    layout.to_kernel(n, b.data(), sy.data());
-    solve_skyline(n, layout.diag(), a, rpiv, first, sy, sy, sx);
+    if (const SupernodalPattern* sp = layout.supernodal()) {
+        layout.to_kernel(n, b.data(), sx.data());
+        solve_supernodal(*sp, a, rpiv, sx.data(), y.data() != x.data() ? sy.data() : nullptr);
+    } else {
+        layout.to_kernel(n, b.data(), sy.data());
+        solve_skyline(n, layout.diag(), a, rpiv, first, sy, sy, sx);
+    }
     if (y.data() != x.data()) layout.to_unknowns(n, sy.data(), y.data());
     layout.to_unknowns(n, sx.data(), x.data());
 }
@@ -529,7 +513,10 @@ void solve_skyline_block_ordered(int n, const SkylineLayout& layout, Vec1<const 
     const std::size_t k = B.cols(), rows = static_cast<std::size_t>(n);
     std::vector<double>& s = scratch(rows * k);
     for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, B.col(c).data(), s.data() + (c - 1) * rows);
-    solve_skyline_block(n, layout.diag(), a, rpiv, first, Mat1<double>(s.data(), rows, k));
+    if (const SupernodalPattern* sp = layout.supernodal())
+        solve_supernodal_block(*sp, a, rpiv, s.data(), static_cast<int>(k));
+    else
+        solve_skyline_block(n, layout.diag(), a, rpiv, first, Mat1<double>(s.data(), rows, k));
     for (std::size_t c = 1; c <= k; ++c) layout.to_unknowns(n, s.data() + (c - 1) * rows, B.col(c).data());
 }
 
@@ -544,7 +531,10 @@ void skyline_product_ordered(int n, const SkylineLayout& layout, Vec1<const doub
     std::vector<double>& s = scratch(2 * static_cast<std::size_t>(n));
     const Vec1<double> sx(s.data(), static_cast<std::size_t>(n)), sy(s.data() + n, static_cast<std::size_t>(n));
     layout.to_kernel(n, x.data(), sx.data());
-    skyline_product(n, layout.diag(), a, sx, sy);
+    if (const SupernodalPattern* sp = layout.supernodal())
+        supernodal_product(*sp, a, sx.data(), sy.data());
+    else
+        skyline_product(n, layout.diag(), a, sx, sy);
     layout.to_unknowns(n, sy.data(), y.data());
 }
 
@@ -561,7 +551,10 @@ void skyline_product_block_ordered(int n, const SkylineLayout& layout, Vec1<cons
     double* sx = s.data();
     double* sy = s.data() + rows * k;
     for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, X.col(c).data(), sx + (c - 1) * rows);
-    skyline_product_block(n, layout.diag(), a, Mat1<const double>(sx, rows, k), Mat1<double>(sy, rows, k));
+    if (const SupernodalPattern* sp = layout.supernodal())
+        supernodal_product_block(*sp, a, sx, sy, static_cast<int>(k));
+    else
+        skyline_product_block(n, layout.diag(), a, Mat1<const double>(sx, rows, k), Mat1<double>(sy, rows, k));
     for (std::size_t c = 1; c <= k; ++c) layout.to_unknowns(n, sy + (c - 1) * rows, Y.col(c).data());
 }
 
@@ -573,6 +566,20 @@ void add_member_skyline_ordered(Vec1<double> a, std::span<const std::int32_t, 12
         return;
     }
     const std::array<std::int32_t, 12> k = layout.columns(unknowns);
+    if (const SupernodalPattern* sp = layout.supernodal()) {
+        // The same pairs as the skyline's: (q, p) with column k(q) <= k(p),
+        // held at row k(p) of column k(q).
+        for (int p = 1; p <= 12; ++p) {
+            const int kp = k[static_cast<std::size_t>(p) - 1];
+            if (kp <= 0) continue;
+            for (int q = 1; q <= 12; ++q) {
+                const int kq = k[static_cast<std::size_t>(q) - 1];
+                if (kq <= 0 || kq > kp) continue;
+                a(static_cast<std::size_t>(supernodal_address(*sp, kp, kq))) += factor * G(p, q);
+            }
+        }
+        return;
+    }
     add_member_skyline(a, k, layout.diag(), factor, G);
 }
 

@@ -15,14 +15,26 @@ void ZERO_ARRAY_CON(Vec1<double> a, const std::size_t& n)
 
 namespace {
 
-void heights_in_order(std::span<int32_t> D, ParameterRecord& parameter, const Array1<MemberData>& members,
+// The members' unknown numbers as cliques of twelve, as they stand (above
+// n_unknown nothing is numbered).
+std::vector<int32_t> member_cliques(const ParameterRecord& parameter, const Array1<MemberData>& members)
+{
+    const int n = parameter.n_unknown;
+    std::vector<int32_t> cliques(12 * static_cast<std::size_t>(std::max(parameter.n_member, 0)));
+    for (int k = 1; k <= parameter.n_member; ++k)
+        for (std::size_t s = 0; s < 12; ++s) {
+            const int32_t u = members(k).end_unknowns[s];
+            cliques[12 * static_cast<std::size_t>(k - 1) + s] = u <= n ? u : 0;
+        }
+    return cliques;
+}
+
+void heights_in_order(std::span<int32_t> D, ParameterRecord& parameter, const std::vector<int32_t>& cliques,
                       const SkylineOrder& order)
 {
     const int n = parameter.n_unknown;
     D[0] = 0;
-    for (int j = 1; j <= n; ++j) D[j] = 1;
-    for (int k = 1; k <= parameter.n_member; ++k) numeric::couple_skyline(D, members(k).end_unknowns, order);
-    if (!numeric::skyline_addresses(n, D)) {
+    if (!numeric::layout_addresses(n, numeric::SkylineCliques{cliques, 12}, order, D)) {
         log("(A,I12)", " err: スカイライン行列の項数が多すぎる。未知数:", n);
         parameter.n_skyline = -1;
         parameter.n_sky_ave = 0;
@@ -39,23 +51,15 @@ void heights_in_order(std::span<int32_t> D, ParameterRecord& parameter, const Ar
 void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
                          const Array1<MemberData>& members)
 {
-    heights_in_order(D, parameter, members, SkylineOrder{});
+    heights_in_order(D, parameter, member_cliques(parameter, members), SkylineOrder{});
 }
 
 void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
                          const Array1<MemberData>& members, SkylineOrder& order)
 {
-    // The members' unknown numbers couple as they stand (above n_unknown
-    // nothing is numbered).
-    const int n = parameter.n_unknown;
-    std::vector<int32_t> cliques(12 * static_cast<std::size_t>(std::max(parameter.n_member, 0)));
-    for (int k = 1; k <= parameter.n_member; ++k)
-        for (std::size_t s = 0; s < 12; ++s) {
-            const int32_t u = members(k).end_unknowns[s];
-            cliques[12 * static_cast<std::size_t>(k - 1) + s] = u <= n ? u : 0;
-        }
-    order = numeric::order_skyline(n, numeric::SkylineCliques{cliques, 12});
-    heights_in_order(D, parameter, members, order);
+    const std::vector<int32_t> cliques = member_cliques(parameter, members);
+    order = numeric::order_skyline(parameter.n_unknown, numeric::SkylineCliques{cliques, 12});
+    heights_in_order(D, parameter, cliques, order);
     if (parameter.n_skyline < 0) order = SkylineOrder{};
 }
 

@@ -9,8 +9,12 @@
 // the diagonal at D(j). One table serves every skyline matrix of a run.
 //
 // Rows and columns are the kernel's: the set-up orders the unknowns for a
-// small profile (SKYLINE_HEIGHTS_CON with an order), and D with that order
+// small factor (SKYLINE_HEIGHTS_CON with an order), and D with that order
 // is the layout of every skyline matrix of the run (numeric/skyline_order.h).
+// Where a fill-reducing order's factor stores fewer terms than the best
+// profile, the order's supernodal kernel holds the matrices instead
+// (numeric/supernodal.h): D then holds the addresses of its diagonal
+// terms, n_skyline its terms, and every routine here works on it alike.
 // The routines that take a layout take and return vectors in the unknowns'
 // own numbering and name a column by its unknown's number; a layout of D
 // alone is the numbered order.
@@ -42,9 +46,9 @@ void ZERO_ARRAY_CON(Vec1<double> a, const std::size_t& n);
 // members    in   end_unknowns of members 1..n_member.
 void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
                          const Array1<MemberData>& members);
-// The same in the kernel's order: first the order of the unknowns for a
-// small profile over the members' couplings (numeric::order_skyline; the
-// numbered order when no ordering stores fewer terms), then the profile in
+// The same in the kernel's order: first the order of the unknowns and the
+// kernel over the members' couplings (numeric::order_skyline's best: the
+// numbered order when no ordering stores fewer terms), then the storage in
 // that order, whose terms n_skyline and n_sky_ave count.
 // order  out  the kernel's order (numbered when the profile is unusable).
 void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,

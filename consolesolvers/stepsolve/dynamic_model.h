@@ -9,6 +9,7 @@
 
 #include "consolesolvers/common/model.h"
 #include "consolesolvers/common/skyline.h"
+#include "numeric/sparse_symmetric.h"
 #include "platform/num/array.h"
 
 namespace con {
@@ -74,6 +75,11 @@ struct StepState {
     std::vector<double> d, v, a, a_new, d_new, v_new, dd, da, r;
     std::vector<double> skyline, inv, work, y;
     std::vector<int32_t> mtop;
+    // The members' stiffness summed over the unknowns with the effective
+    // matrix, for the restoring forces of every step (newmark.h); not
+    // summed where a member matrix is not symmetric.
+    numeric::SparseSymmetric stiffness_sum;
+    bool stiffness_summed = false;
     std::vector<double> node_extremes;     // 24 per node
     std::vector<double> member_envelope;   // 36 per member: 18 maxima, 18 minima
     void allocate(int n_unknown, int n_skyline, int n_point, int n_member);

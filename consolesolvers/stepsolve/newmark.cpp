@@ -67,6 +67,32 @@ bool recordable_state(const StepState& s)
            std::all_of(s.a_new.begin(), s.a_new.end(), fits);
 }
 
+// The members' stiffness summed over the unknowns, where every member
+// matrix is symmetric (the effective matrix holds one triangle of each).
+void sum_member_stiffness(const DynamicModel& model, StepState& state, const ParameterRecord& parameter)
+{
+    state.stiffness_summed = false;
+    const int memb = parameter.n_member, n = parameter.n_unknown;
+    for (int k = 1; k <= memb; ++k) {
+        const auto G = mat12(model.stiffness, k);
+        double big = 0.0, skew = 0.0;
+        for (int p = 1; p <= 12; ++p)
+            for (int q = 1; q <= 12; ++q) {
+                big = std::max(big, std::abs(G(p, q)));
+                skew = std::max(skew, std::abs(G(p, q) - G(q, p)));
+            }
+        if (skew > 1e-12 * big) return;
+    }
+    std::vector<int32_t> cliques;
+    cliques.reserve(12 * static_cast<std::size_t>(std::max(memb, 0)));
+    for (int k = 1; k <= memb; ++k)
+        for (const int32_t u : model.members(k).end_unknowns) cliques.push_back(u <= n ? u : 0);
+    state.stiffness_sum.shape(n, numeric::SkylineCliques{cliques, 12});
+    for (int k = 1; k <= memb; ++k)
+        state.stiffness_sum.add_member(model.members(k).end_unknowns, 1.0, mat12(model.stiffness, k));
+    state.stiffness_summed = true;
+}
+
 }  // namespace
 
 void ASSEMBLE_NODE_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
@@ -108,6 +134,7 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
         ASSEMBLE_MEMBER_MASS_CON(period, scale, S, model, parameter);
     }
     ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.layout());
+    sum_member_stiffness(model, state, parameter);
     int negative = 0;
     decomp_sky(parameter.n_unknown, model.layout(), S, state.inv, state.mtop, state.work, negative, status);
     if (status == 0 && negative != 0) status = 2;
@@ -155,6 +182,11 @@ void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicMod
                                 const ParameterRecord& parameter, const NewmarkRecord& p)
 {
     const double cv = p.dt + a1, ca = p.half_minus_beta_dt2 + a1 * p.one_minus_delta_dt;
+    if (s.stiffness_summed) {
+        for (std::size_t u = 0; u < s.work.size(); ++u) s.work[u] = s.d[u] + cv * s.v[u] + ca * s.a[u];
+        s.stiffness_sum.subtract_product(Vec1<const double>(s.work), Vec1<double>(s.r));
+        return;
+    }
     for (int k = 1; k <= parameter.n_member; ++k) {
         const MemberData& mb = model.members(k);
         double d12[12], v12[12], a12[12], e[12];

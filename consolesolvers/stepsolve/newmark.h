@@ -18,7 +18,10 @@ namespace con {
 int step_period(int i, const NewmarkRecord& p);
 
 // BUILD_EFFECTIVE_MATRIX_CON  Assembles and decomposes the effective matrix
-// of `period` into state.skyline. member-mass switch from Dynamic_load.
+// of `period` into state.skyline, and sums the members' stiffness for the
+// steps' restoring forces (state.stiffness_sum, where every member matrix
+// is symmetric to 1e-12 of its largest term). member-mass switch from
+// Dynamic_load.
 // status out: 0; 1 a zero pivot; 2 the matrix is not positive definite
 // (negative pivots; the log has " Unstable number:").
 void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepState& state,
@@ -60,7 +63,10 @@ void NODE_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState&
 // MEMBER_MASS_DAMPING_FORCE_CON  r -= M_m a0 (v + (1 - delta) dt a) of the members with mass.
 void MEMBER_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
                                    const ParameterRecord& parameter, const NewmarkRecord& p);
-// MEMBER_STIFFNESS_FORCE_CON  r -= K_m (d + (dt + a1) v + ((1/2 - beta) dt² + a1 (1 - delta) dt) a).
+// MEMBER_STIFFNESS_FORCE_CON  r -= K_m (d + (dt + a1) v + ((1/2 - beta) dt² + a1 (1 - delta) dt) a)
+// over the members: by one product with the members' stiffness summed
+// with the effective matrix (state.stiffness_summed), the same terms in
+// another order (the same to rounding), else member by member.
 void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicModel& model,
                                 const ParameterRecord& parameter, const NewmarkRecord& p);
 // NEWMARK_UPDATE_CON  d_new and v_new from d, v, a and a_new.

@@ -755,3 +755,52 @@ TEST(EndToEnd, FullMatrixRouteAgreesWithTheBlockIteration)
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(results[1][t][k], results[0][t][k], 1e-6 * results[0][t][k]);
     }
 }
+
+// The example frame and the cantilever give the same results in either
+// kernel of the matrices (the skyline in its best profile, the supernodal
+// factor in its fill-reducing order, forced through VARDO_SKYLINE_ORDER):
+// the frequencies of both passes and every displacement record of the time
+// history. The files hold 4-byte reals and printed digits, so they agree
+// to their own rounding; the kernels' own agreement in double precision is
+// kernel_agreement_test's.
+TEST(EndToEnd, ExampleCasesGiveTheSameResultsInEitherKernel)
+{
+    struct Row { const char* name; fs::path source; const char* ctl; bool steps; };
+    const Row rows[] = {{"frame3", EXAMPLE, "frame3.ctl", true}, {"cantilever", CANTILEVER, "cantilever.ctl", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::vector<double>> omega[2];
+        std::string disp[2];
+        const char* kernels[2] = {"profile", "supernodal"};
+        for (int k = 0; k < 2; ++k) {
+            CaseFolder c(row.source, std::string("kernel_") + row.name + "_" + kernels[k], row.ctl);
+            c.handoff(6);
+            const Outcome modes = c.run("Modesolve", false, {{"VARDO_SKYLINE_ORDER", kernels[k]}});
+            ASSERT_EQ(modes.status, 0) << modes.err;
+            omega[k] = omeg_tables(c / "omeg_d.out");
+            if (!row.steps) continue;
+            c.handoff(7);
+            const Outcome steps = c.run("Stepsolve", false, {{"VARDO_SKYLINE_ORDER", kernels[k]}});
+            ASSERT_EQ(steps.status, 0) << steps.err;
+            disp[k] = read_file(c / "disp_d.out");
+        }
+        ASSERT_EQ(omega[0].size(), omega[1].size());
+        for (std::size_t t = 0; t < omega[0].size(); ++t) {
+            ASSERT_EQ(omega[0][t].size(), omega[1][t].size());
+            for (std::size_t m = 0; m < omega[0][t].size(); ++m)
+                EXPECT_NEAR(omega[1][t][m], omega[0][t][m], 1e-6 * omega[0][t][m]);
+        }
+        ASSERT_EQ(disp[0].size(), disp[1].size());
+        // Node records of 20 bytes: the node number, then four reals.
+        float peak = 0.0f, worst = 0.0f;
+        for (std::size_t at = 0; at + 20 <= disp[0].size(); at += 20)
+            for (std::size_t q = 4; q < 20; q += 4) {
+                float a = 0.0f, b = 0.0f;
+                std::memcpy(&a, disp[0].data() + at + q, 4);
+                std::memcpy(&b, disp[1].data() + at + q, 4);
+                peak = std::max(peak, std::abs(a));
+                worst = std::max(worst, std::abs(a - b));
+            }
+        EXPECT_LE(worst, 1e-6f * peak);
+    }
+}

@@ -1,16 +1,19 @@
 // Every shipped example through every solver that takes it, once with the
 // unknowns in their numbered order (VARDO_SKYLINE_ORDER=numbered: the
-// solvers as they stood before they ordered their unknowns, the
-// reference), then with the solvers' own order and with each ordering
-// forced (rcm, sloan: a real permutation even where the small examples'
-// numbering is as good). Everything the runs leave agrees: every result
-// file record by record (4-byte reals to their last bit of rounding),
-// every log and formatted file line by line with the same text and every
-// number to its printed last digit (integers exactly: counts of negative
-// pivots, iterations, node numbers), save the lines that count the
-// profile's stored terms, which the order is there to change; and the
-// dynamic solver's displacements chunk by chunk and the static solver's
-// at every output step to 1e-9 of their peak, in double precision.
+// skyline as the solvers held it before they ordered their unknowns, the
+// reference), then with the solvers' own order and kernel and with each
+// ordering and kernel forced (rcm, sloan: a real permutation of the
+// skyline even where the small examples' numbering is as good; amd,
+// metis: the supernodal kernel in that fill-reducing order, which the
+// small examples would not take on their own). Everything the runs leave
+// agrees: every result file record by record (4-byte reals to their last
+// bit of rounding), every log and formatted file line by line with the
+// same text and every number to its printed last digit (integers exactly:
+// counts of negative pivots, iterations, node numbers), save the lines
+// that count the stored terms, which the order and kernel are there to
+// change; and the dynamic solver's displacements chunk by chunk to 1e-9 of
+// their peak and the static solver's at every output step to 1e-10, in
+// double precision.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -444,13 +447,13 @@ void expect_folders_agree(const fs::path& ref, const fs::path& other, const Nois
         EXPECT_TRUE(fs::exists(ref / f.path().filename())) << f.path().filename() << " only in the ordered run";
 }
 
-void expect_traces_agree(const std::vector<double>& a, const std::vector<double>& b)
+void expect_traces_agree(const std::vector<double>& a, const std::vector<double>& b, double tolerance)
 {
     ASSERT_EQ(a.size(), b.size());
     double peak = 0.0, worst = 0.0;
     for (const double v : a) peak = std::max(peak, std::abs(v));
     for (std::size_t k = 0; k < a.size(); ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
-    EXPECT_LE(worst, 1e-9 * peak) << "peak " << peak;
+    EXPECT_LE(worst, tolerance * peak) << "peak " << peak;
 }
 
 using Solver = std::function<Outcome(const fs::path&, const std::string&, int)>;
@@ -462,6 +465,7 @@ struct Case {
     Solver run;
     Solver before = nullptr;   // the run whose results this one reads (the modes for the damping), in the same order
     Noise noise = {};
+    double trace = 1e-9;       // the traces' agreement, of their peak: a time history's 1e-9, static displacements' 1e-10
 };
 
 // The logs a run may have left, for a failure's message.
@@ -504,10 +508,10 @@ TEST(SkylineOrderExamples, EverySolverGivesTheNumberedOrdersResultsInItsOwnOrder
         {"Stepsolve", "frame3", "frame3.ctl", 7, stepsolve, modesolve},
         {"Modesolve story", "frame3-story", "frame3-story.ctl", 6, modesolve},
         {"Stepsolve story", "frame3-story", "frame3-story.ctl", 7, stepsolve, modesolve},
-        {"Statsolve linear", "frame3-static", "frame3-static.ctl", 1, statsolve_steps},
-        {"Statsolve elasto-plastic", "frame3-static", "frame3-static.ctl", 3, statsolve_steps},
-        {"Statsolve pushover", "pushover", "pushover.ctl", 3, statsolve_steps},
-        {"Statsolve fibre pushover", "pushover-fibre", "pushover-fibre.ctl", 3, statsolve_steps},
+        {"Statsolve linear", "frame3-static", "frame3-static.ctl", 1, statsolve_steps, nullptr, {}, 1e-10},
+        {"Statsolve elasto-plastic", "frame3-static", "frame3-static.ctl", 3, statsolve_steps, nullptr, {}, 1e-10},
+        {"Statsolve pushover", "pushover", "pushover.ctl", 3, statsolve_steps, nullptr, {}, 1e-10},
+        {"Statsolve fibre pushover", "pushover-fibre", "pushover-fibre.ctl", 3, statsolve_steps, nullptr, {}, 1e-10},
         {"Statsolve buckling", "buckling", "buckling.ctl", 5,
          [](const fs::path& d, const std::string& c, int) { return statsolve_buckling(d, c); }, nullptr, {true}},
     };
@@ -517,13 +521,13 @@ TEST(SkylineOrderExamples, EverySolverGivesTheNumberedOrdersResultsInItsOwnOrder
         testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("numbered"));
         const Outcome ref = run_case(c);
         ASSERT_EQ(ref.code, 0) << logs_of(ref.dir);
-        for (const char* order : {"rcm", "sloan", ""}) {
+        for (const char* order : {"rcm", "sloan", "amd", "metis", ""}) {
             SCOPED_TRACE(*order ? order : "the solvers' own");
             testkit::EnvGuard::set("VARDO_SKYLINE_ORDER",
                                    *order ? std::optional<std::string>(order) : std::optional<std::string>());
             const Outcome r = run_case(c);
             EXPECT_EQ(r.code, ref.code) << logs_of(r.dir);
-            expect_traces_agree(ref.trace, r.trace);
+            expect_traces_agree(ref.trace, r.trace, c.trace);
             expect_folders_agree(ref.dir, r.dir, c.noise);
         }
     }
@@ -573,7 +577,7 @@ TEST(SkylineOrderExamples, TheGeneratedLatticesModesInEveryOrder)
             Outcome ref = solver.run(generated_case(g, 6), "case.ctl", 6);
             if (testing::Test::HasFatalFailure()) return;
             ASSERT_EQ(ref.code, 0);
-            for (const char* order : {"rcm", "sloan", ""}) {
+            for (const char* order : {"rcm", "sloan", "amd", "metis", ""}) {
                 SCOPED_TRACE(*order ? order : "the solvers' own");
                 testkit::EnvGuard::set("VARDO_SKYLINE_ORDER",
                                        *order ? std::optional<std::string>(order) : std::optional<std::string>());

@@ -1,11 +1,12 @@
 // numeric/bench/profile_bench.h, namespace pbench
-// What the benchmarks of the order of the unknowns share: a structure as
-// nodes and two-node members, its stiffness (elastic beams, six unknowns a
-// free node, numbered node by node as the nodes are) plus a mass term on the
-// translations, as a step's effective matrix holds it, assembled in skyline
-// storage in any order of order_skyline; and the peer, CHOLMOD's
-// supernodal Cholesky factor of the same matrix with AMD's or METIS's
-// fill-reducing order, with its solution and the product with the matrix.
+// What the benchmarks of the order of the unknowns and of the kernels
+// share: a structure as nodes and two-node members, its stiffness (elastic
+// beams, six unknowns a free node, numbered node by node as the nodes are)
+// plus a mass term on the translations, as a step's effective matrix holds
+// it, assembled in any order and kernel of order_skyline (a skyline or the
+// supernodal kernel's pattern); and the peer, CHOLMOD's supernodal
+// Cholesky factor of the same matrix with AMD's or METIS's fill-reducing
+// order, with its solution and the product with the matrix.
 // Benchmarks only (CHOLMOD is no dependency of the suite). Times are taken
 // on one thread: run with OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1.
 #pragma once
@@ -27,6 +28,7 @@
 #include "numeric/beam.h"
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
 #include "numeric/transforms.h"
 
 namespace pbench {
@@ -85,16 +87,41 @@ inline Numbered number(const Structure& s)
     return out;
 }
 
-// The matrix in skyline storage in an order, with its profile's counts.
+// The matrix in an order and its kernel's storage (a skyline or the
+// supernodal pattern), with its counts.
 struct Skyline {
     int n = 0;
     numeric::SkylineOrder order;
     std::vector<std::int32_t> diag;
     std::vector<double> a;
-    double flops = 0.0;            // Σ height², the factorisation's multiply-adds counted twice
+    double flops = 0.0;            // Σ height² of a profile, the pattern's own count of a supernodal factor
     double order_seconds = 0.0;    // order_skyline's time (median of 5)
     numeric::SkylineLayout layout() const { return numeric::SkylineLayout(diag, order); }
 };
+
+// Every stored term of the matrix (lower or upper triangle, once) as
+// f(unknown r, unknown c, value), in the unknowns' numbering.
+template <class F>
+void for_each_term(const Skyline& k, F f)
+{
+    const numeric::SkylineLayout layout = k.layout();
+    if (const numeric::SupernodalPattern* p = layout.supernodal()) {
+        for (int s = 0; s < p->supernodes; ++s) {
+            const int c0 = p->first_column[static_cast<std::size_t>(s)], w = p->width(s), m = p->height(s);
+            const int* rows = p->rows.data() + p->row_start[static_cast<std::size_t>(s)];
+            const double* L = k.a.data() + p->value_start[static_cast<std::size_t>(s)];
+            for (int j = 0; j < w; ++j)
+                for (int i = j; i < m; ++i)
+                    f(layout.unknown(rows[i] + 1), layout.unknown(c0 + j + 1), L[static_cast<std::size_t>(m) * j + i]);
+        }
+        return;
+    }
+    for (int kc = 1; kc <= k.n; ++kc) {
+        const int top = kc - (k.diag[static_cast<std::size_t>(kc)] - k.diag[static_cast<std::size_t>(kc) - 1]) + 1;
+        for (int kr = top; kr <= kc; ++kr)
+            f(layout.unknown(kr), layout.unknown(kc), k.a[static_cast<std::size_t>(k.diag[static_cast<std::size_t>(kc)] - kc + kr) - 1]);
+    }
+}
 
 // Steel tubes, members along their own axis with y horizontal where they
 // can be (the matrix is what matters, not the section's turn).
@@ -126,10 +153,8 @@ inline Skyline assemble(const Structure& s, const Numbered& u, numeric::SkylineO
     k.n = u.n;
     const numeric::SkylineCliques q{u.cliques, 12};
     k.order_seconds = median_seconds(5, [] {}, [&] { k.order = numeric::order_skyline(u.n, q, which); });
-    k.diag.assign(static_cast<std::size_t>(u.n) + 1, 1);
-    for (std::size_t m = 0; m < s.members.size(); ++m)
-        numeric::couple_skyline(k.diag, std::span<const std::int32_t, 12>(u.cliques.data() + 12 * m, 12), k.order);
-    if (!numeric::skyline_addresses(u.n, k.diag)) throw std::runtime_error("profile beyond 32-bit addresses");
+    k.diag.assign(static_cast<std::size_t>(u.n) + 1, 0);
+    if (!numeric::layout_addresses(u.n, q, k.order, k.diag)) throw std::runtime_error("profile beyond 32-bit addresses");
     k.a.assign(static_cast<std::size_t>(k.diag[static_cast<std::size_t>(u.n)]), 0.0);
     const numeric::SkylineLayout layout = k.layout();
     std::vector<double> e(144), g(144);
@@ -149,15 +174,20 @@ inline Skyline assemble(const Structure& s, const Numbered& u, numeric::SkylineO
                 massed[static_cast<std::size_t>(un)] = 1;
                 k.a[static_cast<std::size_t>(layout.diagonal(un)) - 1] += mass;
             }
-    for (int j = 1; j <= u.n; ++j) {
-        const double h = k.diag[static_cast<std::size_t>(j)] - k.diag[static_cast<std::size_t>(j) - 1];
-        k.flops += h * h;
+    if (k.order.supernodal()) {
+        k.flops = 2.0 * k.order.pattern->flops;
+    } else {
+        for (int j = 1; j <= u.n; ++j) {
+            const double h = k.diag[static_cast<std::size_t>(j)] - k.diag[static_cast<std::size_t>(j) - 1];
+            k.flops += h * h;
+        }
     }
     return k;
 }
 
-// CHOLMOD on the nonzero terms of a skyline matrix (its upper triangle in
-// compressed columns, in the numbered order, as CHOLMOD orders on its own).
+// CHOLMOD on the nonzero terms of a matrix of either kernel (its upper
+// triangle in compressed columns, in the numbered order, as CHOLMOD orders
+// on its own).
 class Cholmod {
 public:
     // ordering: CHOLMOD_AMD or CHOLMOD_METIS.
@@ -169,18 +199,12 @@ public:
         c_.postorder = 1;
         c_.supernodal = CHOLMOD_SUPERNODAL;
         // The upper triangle in the unknowns' own numbering.
-        const numeric::SkylineLayout layout = k.layout();
         std::vector<std::vector<std::pair<int, double>>> cols(static_cast<std::size_t>(n_) + 1);
-        for (int kc = 1; kc <= n_; ++kc) {
-            const int top = kc - (k.diag[static_cast<std::size_t>(kc)] - k.diag[static_cast<std::size_t>(kc) - 1]) + 1;
-            for (int kr = top; kr <= kc; ++kr) {
-                const double v = k.a[static_cast<std::size_t>(k.diag[static_cast<std::size_t>(kc)] - kc + kr) - 1];
-                if (v == 0.0) continue;
-                int r = layout.unknown(kr), c = layout.unknown(kc);
-                if (r > c) std::swap(r, c);
-                cols[static_cast<std::size_t>(c)].push_back({r, v});
-            }
-        }
+        for_each_term(k, [&](int r, int c, double v) {
+            if (v == 0.0) return;
+            if (r > c) std::swap(r, c);
+            cols[static_cast<std::size_t>(c)].push_back({r, v});
+        });
         std::size_t nz = 0;
         for (auto& col : cols) {
             std::sort(col.begin(), col.end());
@@ -275,24 +299,33 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs)
 }
 
 // One structure's row of the table, from one run: the profile in the
-// numbered order, reverse Cuthill-McKee's, Sloan's and the order the
-// solvers take (order_skyline's best); the factorisation and the solution
-// in each, and CHOLMOD's with AMD and with METIS on the same matrix. The
-// counters: times in ms; ratios of the solvers' order to CHOLMOD's better
-// one (factor_x, solve_x), to the faster of the two orderings
-// (of_better_order), and of the numbered order to CHOLMOD (numbered_x);
-// order_share, the order's set-up time in % of one ordered factorisation;
-// fill, CHOLMOD's better factor's terms in % of the solvers' profile.
-inline void measure(benchmark::State& state, const Structure& s, int runs = 3)
+// numbered order, reverse Cuthill-McKee's and Sloan's; the factorisation
+// and solution in the numbered order, in the skyline's best order
+// (`profile`), in the supernodal kernel with AMD's and with METIS's order,
+// and CHOLMOD's with AMD and with METIS on the same matrix, medians of
+// `runs`. The solvers take the kernel and order of `best`, one of those.
+// The counters: times in ms; the ratios of the solvers' kernel to
+// CHOLMOD's better factorisation and solution (factor_x, solve_x), of the
+// skyline's best order (profile_x, profile_solve_x) and of the numbered
+// order (numbered_x); kernel, the solvers' kernel (0 skyline, 5 AMD, 6
+// METIS); analyse_share_pct, its order and analysis in % of one of its
+// factorisations; fill_pct, CHOLMOD's better factor's terms in % of the
+// skyline's best profile; terms_x, the solvers' stored terms over
+// CHOLMOD's better factor's.
+inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
 {
     const Numbered u = number(s);
     for (auto _ : state) {
         const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
-        const Skyline rcm = assemble(s, u, numeric::SkylineOrdering::reverse_cuthill_mckee);
-        const Skyline sloan = assemble(s, u, numeric::SkylineOrdering::sloan);
+        const Skyline profile = assemble(s, u, numeric::SkylineOrdering::profile);
+        const Skyline amd = assemble(s, u, numeric::SkylineOrdering::amd);
+        const Skyline metis = assemble(s, u, numeric::SkylineOrdering::metis);
         const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
-        const SkylineTimes tn = skyline_times(numbered, runs), tr = skyline_times(rcm, runs),
-                           ts = skyline_times(sloan, runs), tb = skyline_times(best, runs);
+        const SkylineTimes tn = skyline_times(numbered, 1), tp = skyline_times(profile, runs),
+                           ta = skyline_times(amd, runs), tm = skyline_times(metis, runs);
+        const SkylineTimes& tb = best.order.kind == numeric::SkylineOrdering::amd     ? ta
+                                 : best.order.kind == numeric::SkylineOrdering::metis ? tm
+                                                                                      : tp;
         double cf[2] = {}, cs[2] = {}, terms[2] = {}, flops[2] = {};
         const int orderings[2] = {CHOLMOD_AMD, CHOLMOD_METIS};
         for (int o = 0; o < 2; ++o) {
@@ -304,34 +337,40 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 3)
             flops[o] = c.factor_flops();
             if (!ok) state.SkipWithError("CHOLMOD failed");
         }
-        if (!(tn.ok && tr.ok && ts.ok && tb.ok)) state.SkipWithError("a skyline factorisation failed");
+        if (!(tn.ok && tp.ok && ta.ok && tm.ok)) state.SkipWithError("a factorisation failed");
         const double best_cf = std::min(cf[0], cf[1]), best_cs = std::min(cs[0], cs[1]);
         const double best_terms = cf[0] <= cf[1] ? terms[0] : terms[1];
         state.SetIterationTime(tb.factor);
         auto& k = state.counters;
         k["unknowns"] = u.n;
+        k["kernel"] = best.order.supernodal() ? static_cast<double>(best.order.kind) : 0.0;
         k["prof_numbered"] = static_cast<double>(numbered.order.profile);
-        k["prof_rcm"] = static_cast<double>(rcm.order.profile);
-        k["prof_sloan"] = static_cast<double>(sloan.order.profile);
-        k["prof_solver"] = static_cast<double>(best.order.profile);
+        k["prof_rcm"] = static_cast<double>(profile.order.rcm_profile);
+        k["prof_sloan"] = static_cast<double>(profile.order.sloan_profile);
+        k["prof_best"] = static_cast<double>(profile.order.profile);
+        k["terms_amd"] = static_cast<double>(amd.order.terms());
+        k["terms_metis"] = static_cast<double>(metis.order.terms());
+        k["terms_cholmod"] = best_terms;
         k["fac_numbered_ms"] = 1e3 * tn.factor;
-        k["fac_rcm_ms"] = 1e3 * tr.factor;
-        k["fac_sloan_ms"] = 1e3 * ts.factor;
+        k["fac_profile_ms"] = 1e3 * tp.factor;
+        k["fac_amd_ms"] = 1e3 * ta.factor;
+        k["fac_metis_ms"] = 1e3 * tm.factor;
         k["fac_solver_ms"] = 1e3 * tb.factor;
-        k["fac_amd_ms"] = 1e3 * cf[0];
-        k["fac_metis_ms"] = 1e3 * cf[1];
-        k["sol_numbered_ms"] = 1e3 * tn.solve;
+        k["fac_cholmod_amd_ms"] = 1e3 * cf[0];
+        k["fac_cholmod_metis_ms"] = 1e3 * cf[1];
+        k["sol_profile_ms"] = 1e3 * tp.solve;
         k["sol_solver_ms"] = 1e3 * tb.solve;
-        k["sol_amd_ms"] = 1e3 * cs[0];
-        k["sol_metis_ms"] = 1e3 * cs[1];
+        k["sol_cholmod_amd_ms"] = 1e3 * cs[0];
+        k["sol_cholmod_metis_ms"] = 1e3 * cs[1];
         k["numbered_x"] = tn.factor / best_cf;
+        k["profile_x"] = tp.factor / best_cf;
+        k["profile_solve_x"] = tp.solve / best_cs;
         k["factor_x"] = tb.factor / best_cf;
         k["solve_x"] = tb.solve / best_cs;
-        k["of_better_order"] = tb.factor / std::min(tr.factor, ts.factor);
-        k["order_share_pct"] = 100.0 * best.order_seconds / tb.factor;
-        k["fill_pct"] = 100.0 * best_terms / static_cast<double>(best.order.profile);
-        // The rates of the two kernels: Σ height² for the skyline, CHOLMOD's
-        // own count for its factor.
+        k["analyse_share_pct"] = 100.0 * best.order_seconds / tb.factor;
+        k["fill_pct"] = 100.0 * best_terms / static_cast<double>(profile.order.profile);
+        k["terms_x"] = static_cast<double>(best.order.terms()) / best_terms;
+        // The rates of the kernels: the solvers' own count, CHOLMOD's own.
         k["gflops_solver"] = 1e-9 * best.flops / tb.factor;
         k["gflops_cholmod"] = 1e-9 * (cf[0] <= cf[1] ? flops[0] / cf[0] : flops[1] / cf[1]);
     }

@@ -16,56 +16,17 @@
 
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/tests/clique_fixture.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
 
 using numeric::SkylineOrdering;
 
-// Members of `dofs` freedoms per node between node pairs; node k holds
-// unknowns dofs (k - 1) + 1 .. dofs k, or none when it is restrained. The
-// cliques hold 12 entries each, as the solvers' members do (unused
-// entries 0).
-struct Graph {
-    int n = 0;
-    std::vector<std::int32_t> cliques;
-    numeric::SkylineCliques view() const { return {cliques, 12}; }
-};
-
-Graph members_between(int nodes, int dofs, const std::vector<std::pair<int, int>>& pairs,
-                      const std::vector<int>& restrained = {})
-{
-    Graph g;
-    std::vector<int> first(static_cast<std::size_t>(nodes) + 1, 0);
-    for (int k = 1; k <= nodes; ++k) {
-        if (std::find(restrained.begin(), restrained.end(), k) != restrained.end()) continue;
-        first[static_cast<std::size_t>(k)] = g.n + 1;
-        g.n += dofs;
-    }
-    for (const auto& [a, b] : pairs) {
-        std::array<std::int32_t, 12> c{};
-        for (int d = 0; d < dofs; ++d) {
-            c[static_cast<std::size_t>(d)] = first[static_cast<std::size_t>(a)] ? first[static_cast<std::size_t>(a)] + d : 0;
-            c[static_cast<std::size_t>(6 + d)] = first[static_cast<std::size_t>(b)] ? first[static_cast<std::size_t>(b)] + d : 0;
-        }
-        g.cliques.insert(g.cliques.end(), c.begin(), c.end());
-    }
-    return g;
-}
-
-// A p x q grid of nodes with members along both directions, node (i, j)
-// numbered `along_long` ? i + p j... : the short side first when false.
-Graph grid(int p, int q, int dofs, bool long_side_first)
-{
-    auto node = [&](int i, int j) { return long_side_first ? 1 + j + q * i : 1 + i + p * j; };
-    std::vector<std::pair<int, int>> pairs;
-    for (int i = 0; i < p; ++i)
-        for (int j = 0; j < q; ++j) {
-            if (i + 1 < p) pairs.push_back({node(i, j), node(i + 1, j)});
-            if (j + 1 < q) pairs.push_back({node(i, j), node(i, j + 1)});
-        }
-    return members_between(p * q, dofs, pairs);
-}
+using clique_fixture::Assembled;
+using clique_fixture::Graph;
+using clique_fixture::grid;
+using clique_fixture::members_between;
 
 void expect_permutation(const numeric::SkylineOrder& o, int n)
 {
@@ -109,7 +70,7 @@ TEST(OrderSkyline, ProfilesReachTheWellNumberedClosedForms)
     cases.push_back({"grid along its long side", grid(6, 30, 1, true), 11 + 7LL * 6 * 29});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view());
+        const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::profile);
         expect_permutation(o, c.g.n);
         EXPECT_EQ(o.numbered_profile, numeric::profile_terms(c.g.n, c.g.view(), {}));
         EXPECT_GT(o.numbered_profile, c.well_numbered);
@@ -126,7 +87,7 @@ TEST(OrderSkyline, KeepsAWellNumberedModelAndAnyRequestedOrdering)
     std::vector<std::pair<int, int>> path;
     for (int k = 1; k < 40; ++k) path.push_back({k, k + 1});
     const Graph g = members_between(40, 6, path);
-    const numeric::SkylineOrder best = numeric::order_skyline(g.n, g.view());
+    const numeric::SkylineOrder best = numeric::order_skyline(g.n, g.view(), SkylineOrdering::best);
     EXPECT_TRUE(best.numbered());
     EXPECT_EQ(best.kind, SkylineOrdering::numbered);
     EXPECT_EQ(best.profile, best.numbered_profile);
@@ -137,28 +98,43 @@ TEST(OrderSkyline, KeepsAWellNumberedModelAndAnyRequestedOrdering)
         expect_permutation(o, g.n);
         EXPECT_EQ(o.profile, numeric::profile_terms(g.n, g.view(), o.column));
     }
-    // The environment's choice for a test's comparison: the numbered order
-    // or one ordering, whatever the profiles; an unknown word is `best`.
+    // The environment's choice for a test's comparison: the numbered order,
+    // one ordering or one kernel, whatever the terms; an unknown word is
+    // `best`. An ask for the skyline takes the skyline's words only.
     const Graph bad = grid(5, 20, 6, true);
     testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
-    struct Override { const char* value; SkylineOrdering kind; };
-    const Override overrides[] = {{"numbered", SkylineOrdering::numbered},
-                                  {"rcm", SkylineOrdering::reverse_cuthill_mckee},
-                                  {"sloan", SkylineOrdering::sloan},
-                                  {"fastest", SkylineOrdering::best}};
+    struct Override { const char* value; SkylineOrdering kind; bool supernodal; };
+    const Override overrides[] = {{"numbered", SkylineOrdering::numbered, false},
+                                  {"rcm", SkylineOrdering::reverse_cuthill_mckee, false},
+                                  {"sloan", SkylineOrdering::sloan, false},
+                                  {"profile", SkylineOrdering::profile, false},
+                                  {"amd", SkylineOrdering::amd, true},
+                                  {"metis", SkylineOrdering::metis, true},
+                                  {"supernodal", SkylineOrdering::supernodal, true},
+                                  {"fastest", SkylineOrdering::best, false}};
     for (const Override& o : overrides) {
         SCOPED_TRACE(o.value);
         testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string(o.value));
         EXPECT_EQ(numeric::skyline_ordering_override(), o.kind);
-        const numeric::SkylineOrder got = numeric::order_skyline(bad.n, bad.view());
+        const bool exact = o.kind != SkylineOrdering::best && o.kind != SkylineOrdering::profile &&
+                           o.kind != SkylineOrdering::supernodal;
+        const numeric::SkylineOrder got = numeric::order_skyline(bad.n, bad.view(), SkylineOrdering::best);
         EXPECT_EQ(got.numbered(), o.kind == SkylineOrdering::numbered);
         if (o.kind != SkylineOrdering::best) {
+            EXPECT_EQ(got.supernodal(), o.supernodal);
+        }
+        if (exact) {
             EXPECT_EQ(got.kind, o.kind);
+        }
+        const numeric::SkylineOrder skyline = numeric::order_skyline(bad.n, bad.view(), SkylineOrdering::profile);
+        EXPECT_FALSE(skyline.supernodal());
+        if (exact && !o.supernodal) {
+            EXPECT_EQ(skyline.kind, o.kind);
         }
     }
     // The forced ordering of a model it makes worse is still taken.
     testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("rcm"));
-    EXPECT_EQ(numeric::order_skyline(g.n, g.view()).kind, SkylineOrdering::reverse_cuthill_mckee);
+    EXPECT_EQ(numeric::order_skyline(g.n, g.view(), SkylineOrdering::best).kind, SkylineOrdering::reverse_cuthill_mckee);
 }
 
 TEST(OrderSkyline, KeepsANodesFreedomsTogetherAndOrdersEveryPart)
@@ -177,7 +153,7 @@ TEST(OrderSkyline, KeepsANodesFreedomsTogetherAndOrdersEveryPart)
     link(0, 4, 12);
     link(48, 3, 10);
     const Graph g = members_between(80, 6, pairs, {5});
-    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view());
+    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::profile);
     ASSERT_FALSE(o.numbered());
     expect_permutation(o, g.n);
     for (int u = 1; u <= g.n; u += 6)
@@ -186,47 +162,29 @@ TEST(OrderSkyline, KeepsANodesFreedomsTogetherAndOrdersEveryPart)
     for (int u = g.n - 11; u <= g.n; ++u) EXPECT_GT(o.column[static_cast<std::size_t>(u)], g.n - 12);
 }
 
-// A symmetric positive definite matrix on the cliques' pattern: random
-// 12 x 12 member blocks made definite, plus a diagonal.
-struct Assembled {
-    std::vector<std::int32_t> diag;
-    std::vector<double> a;
-};
-
-Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, double shift)
+Assembled assembled(const Graph& g, const numeric::SkylineOrder& order, double shift)
 {
-    Assembled s;
-    s.diag.assign(static_cast<std::size_t>(g.n) + 1, 1);
-    const std::size_t count = g.cliques.size() / 12;
-    for (std::size_t c = 0; c < count; ++c)
-        numeric::couple_skyline(s.diag, std::span<const std::int32_t, 12>(g.cliques.data() + 12 * c, 12), order);
-    EXPECT_TRUE(numeric::skyline_addresses(g.n, s.diag));
-    s.a.assign(static_cast<std::size_t>(s.diag[static_cast<std::size_t>(g.n)]), 0.0);
-    const numeric::SkylineLayout layout(s.diag, order);
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    std::vector<double> G(144);
-    for (std::size_t c = 0; c < count; ++c) {
-        for (int p = 1; p <= 12; ++p)
-            for (int q = 1; q <= p; ++q) G[(p - 1) + 12 * (q - 1)] = G[(q - 1) + 12 * (p - 1)] = u(rng);
-        for (int p = 1; p <= 12; ++p) G[(p - 1) * 13] = 14.0 + u(rng);
-        numeric::add_member_skyline_ordered(s.a, std::span<const std::int32_t, 12>(g.cliques.data() + 12 * c, 12), layout,
-                                    0.5, Mat1<const double>(G.data(), 12, 12));
-    }
-    for (int k = 1; k <= g.n; ++k) s.a[static_cast<std::size_t>(layout.diagonal(k)) - 1] -= shift;
+    Assembled s = clique_fixture::assemble(g, order, shift);
+    EXPECT_FALSE(s.a.empty());
     return s;
 }
+
+// The kernels' orders the edge tests run in: the skyline's best profile
+// and the supernodal factors of both fill-reducing orders.
+constexpr SkylineOrdering KERNEL_ORDERS[] = {SkylineOrdering::profile, SkylineOrdering::amd, SkylineOrdering::metis};
 
 TEST(SkylineLayout, TheKernelsEdgeGivesTheNumberedOrdersResults)
 {
     const Graph g = grid(4, 15, 6, true);
-    const numeric::SkylineOrder numbered, ordered = numeric::order_skyline(g.n, g.view());
-    ASSERT_FALSE(ordered.numbered());
     const int n = g.n;
+    for (const SkylineOrdering kind : KERNEL_ORDERS)
     for (const double shift : {0.0, 25.0}) {
-        SCOPED_TRACE(testing::Message() << "shift " << shift);
-        Assembled A = assemble(g, numbered, shift), B = assemble(g, ordered, shift);
-        EXPECT_EQ(static_cast<long long>(B.a.size()), ordered.profile);
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind) << " shift " << shift);
+        const numeric::SkylineOrder numbered, ordered = numeric::order_skyline(g.n, g.view(), kind);
+        ASSERT_FALSE(ordered.numbered());
+        EXPECT_EQ(ordered.supernodal(), kind != SkylineOrdering::profile);
+        Assembled A = assembled(g, numbered, shift), B = assembled(g, ordered, shift);
+        EXPECT_EQ(static_cast<long long>(B.a.size()), ordered.terms());
         const numeric::SkylineLayout la(A.diag, numbered), lb(B.diag, ordered);
         // Same terms at the same unknown pairs before factoring.
         for (int u = 1; u <= n; ++u)
@@ -281,23 +239,30 @@ TEST(SkylineLayout, TheKernelsEdgeGivesTheNumberedOrdersResults)
     }
 }
 
-TEST(SkylineLayout, AZeroPivotIsNamedByTheUnknownsOwnNumber)
+TEST(SkylineLayout, AFailingPivotIsNamedByTheUnknownsOwnNumber)
 {
-    // Unknown 40 carries nothing at all: its pivot is exactly zero in any
-    // order, and the failure names it, not the kernel's column it sits in.
+    // An unknown that carries nothing at all has a pivot of exactly zero in
+    // any order, and one whose diagonal is no number a non-finite pivot:
+    // the failure names the unknown, not the kernel's column it sits in.
     Graph g = grid(4, 15, 6, true);
-    const numeric::SkylineOrder ordered = numeric::order_skyline(g.n, g.view());
-    ASSERT_FALSE(ordered.numbered());
-    ASSERT_NE(ordered.column[40], 40);
-    Assembled B = assemble(g, ordered, 0.0);
-    const numeric::SkylineLayout lb(B.diag, ordered);
-    for (int v = 1; v <= g.n; ++v)
-        if (lb.holds(40, v)) B.a[static_cast<std::size_t>(lb.address(40, v)) - 1] = 0.0;
-    std::vector<double> r(static_cast<std::size_t>(g.n));
-    std::vector<std::int32_t> f(static_cast<std::size_t>(g.n));
-    const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, lb, B.a, r, f);
-    EXPECT_EQ(out.status, numeric::SkylineStatus::zero_pivot);
-    EXPECT_EQ(out.column, 40);
+    for (const SkylineOrdering kind : KERNEL_ORDERS)
+    for (const bool nan : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind) << (nan ? " NaN" : " zero"));
+        const numeric::SkylineOrder ordered = numeric::order_skyline(g.n, g.view(), kind);
+        ASSERT_FALSE(ordered.numbered());
+        int u = 40;
+        while (ordered.column[static_cast<std::size_t>(u)] == u) ++u;
+        Assembled B = assembled(g, ordered, 0.0);
+        const numeric::SkylineLayout lb(B.diag, ordered);
+        for (int v = 1; v <= g.n; ++v)
+            if (lb.holds(u, v)) B.a[static_cast<std::size_t>(lb.address(u, v)) - 1] = nan && v == u ? std::nan("") : 0.0;
+        std::vector<double> r(static_cast<std::size_t>(g.n));
+        std::vector<std::int32_t> f(static_cast<std::size_t>(g.n));
+        const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, lb, B.a, r, f);
+        EXPECT_EQ(out.status, nan ? numeric::SkylineStatus::non_finite_pivot : numeric::SkylineStatus::zero_pivot);
+        EXPECT_EQ(out.column, u);
+        EXPECT_EQ(out.negative_pivots, 0);
+    }
 }
 
 }  // namespace

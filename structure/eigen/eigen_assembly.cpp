@@ -66,6 +66,10 @@ void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y
         skyline_times(K.data(), D.diag(), x.data(), y.data(), n);
         return;
     }
+    if (D.supernodal()) {
+        numeric::skyline_product_ordered(n, D, K, x, y);
+        return;
+    }
     // The kernel holds K in its own order: x goes in and y comes out
     // through it.
     std::vector<double> xk(static_cast<std::size_t>(std::max(n, 0))), yk(xk.size());

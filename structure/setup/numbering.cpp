@@ -154,10 +154,7 @@ void profile_in_order(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C, 
                       const numeric::SkylineOrder& order)
 {
     const int n = Parameter_C.n_unknown;
-    for (int k = 1; k <= n; ++k) SKYLINE_DIAG[k] = 1;
-    for (std::size_t m = 0; 12 * m < cliques.size(); ++m)
-        numeric::couple_skyline(SKYLINE_DIAG, std::span<const int32_t, 12>(cliques.data() + 12 * m, 12), order);
-    if (!numeric::skyline_addresses(n, SKYLINE_DIAG)) {
+    if (!numeric::layout_addresses(n, numeric::SkylineCliques{cliques, 12}, order, SKYLINE_DIAG)) {
         Parameter_C.n_skyline = -1;
         Parameter_C.mean_half_band = 0;
         return;

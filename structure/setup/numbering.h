@@ -59,11 +59,14 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                      const Array1<MemberData>& Member_data);
 
 // SKYLINE_STATISTICS and SKYLINE_PROFILE in the kernel's order: first the
-// order of the unknowns for a small profile over the members' couplings
-// (numeric::order_skyline; the numbered order when no ordering stores
-// fewer terms), then the profile in that order, whose terms n_skyline and
-// mean_half_band count. The drivers hold their skyline matrices in this
-// layout (SKYLINE_DIAG with `order`); nothing else of the model changes.
+// order of the unknowns and the kernel over the members' couplings
+// (numeric::order_skyline's best: the numbered order when no ordering
+// stores fewer terms; the supernodal kernel where its factor stores fewer
+// terms than the best profile), then the storage in that order, whose
+// terms n_skyline and mean_half_band count (SKYLINE_DIAG then holds the
+// addresses of the diagonal terms). The drivers hold their skyline
+// matrices in this layout (SKYLINE_DIAG with `order`); nothing else of the
+// model changes.
 // order  out  the kernel's order (numbered when the profile is unusable).
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                         const Array1<MemberData>& Member_data, numeric::SkylineOrder& order);

@@ -178,6 +178,7 @@ void release_run_arrays()
         release(Run.SKYLINE_RPIV);
         release(Run.SKYLINE_FIRST);
         release(Run.SKYLINE_WORK);
+        Run.MEMBER_STIFFNESS_SUM = MemberStiffnessSum{};
     }
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dynsolve/core/step/newmark_step.h"
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
 #include "structure/skyline/skyline.h"
@@ -53,6 +54,9 @@ struct RunArrays {
     // Group 5: the skyline matrix and its factor.
     std::vector<double> SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_WORK;
     std::vector<int32_t> SKYLINE_FIRST;
+    // The member matrices of the restoring forces summed over the unknowns,
+    // built with the effective matrix (newmark_step.h).
+    MemberStiffnessSum MEMBER_STIFFNESS_SUM;
 
     // The layout the skyline matrix is held in.
     SkylineLayout skyline() const { return SkylineLayout(SKYLINE_DIAG, SKYLINE_ORDER); }

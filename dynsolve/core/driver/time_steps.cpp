@@ -114,6 +114,7 @@ int build_effective_matrix(DriverState& D, int32_t segment)
                                  Newmark_P, Run.skyline());
     ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Newmark_P, Run.skyline());
+    ASSEMBLE_MEMBER_STIFFNESS_SUM(Run.MEMBER_STIFFNESS_SUM, Member_data, p.memb, p.n_unknown, Member_matrix);
     int ierr = 0;
     Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
                v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
@@ -138,6 +139,20 @@ int build_implicit_matrix(int32_t segment)
     Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
                v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
     return ierr;
+}
+
+// The restoring forces of the linear and iterative passes: the set-up's
+// member matrices times the predicted state, by the sums built with the
+// effective matrix, or member by member where they could not be built.
+void member_stiffness_load(int32_t segment)
+{
+    const ParameterC& p = Parameter_C;
+    if (Run.MEMBER_STIFFNESS_SUM.built)
+        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Run.MEMBER_STIFFNESS_SUM, p.n_unknown, c(Run.disp_n), c(Run.vel_n),
+                              c(Run.acc_n), Newmark_P);
+    else
+        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n), c(Run.acc_n),
+                              Member_matrix, Newmark_P);
 }
 
 void solve_for_acceleration(std::vector<double>& b)
@@ -283,8 +298,7 @@ void linear_pass(const StepRun& st)
                              Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
     DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n), Run.damper_matrix, nm,
                         Model_type_table.n_damp_total);
-    MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
-                          c(Run.acc_n), Member_matrix, nm);
+    member_stiffness_load(segment);
     DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
                           Node_data);
     solve_for_acceleration(Run.rhs);
@@ -308,8 +322,7 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
                         nm, Element_data, Dynamic_load.load_mass);
     DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
                         Run.damper_matrix_assembled, nm, Model_type_table.n_damp_total);
-    MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
-                          c(Run.acc_n), Member_matrix, nm);
+    member_stiffness_load(segment);
     DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
                           Node_data);
     const int start = 0;

@@ -53,8 +53,11 @@ void ASSEMBLE_NODE_MASS(const int& segment, Vec1<double> A, const Array1<NodeDat
         const double a = nd.floor_offset(1), b = nd.floor_offset(2);
         const int r = nd.dof(6);
         term(A, diag, r, r) += m * (a * a + b * b);
-        if (nd.dof(1) > 0) term(A, diag, nd.dof(1), r) += m * a;
-        if (nd.dof(2) > 0) term(A, diag, nd.dof(2), r) += m * b;
+        // The floor's translations and rotation share a member wherever a
+        // member reaches the floor; a floor no member reaches stores no
+        // coupling of them (and stops the run at its singular pivot).
+        if (nd.dof(1) > 0 && diag.holds(nd.dof(1), r)) term(A, diag, nd.dof(1), r) += m * a;
+        if (nd.dof(2) > 0 && diag.holds(nd.dof(2), r)) term(A, diag, nd.dof(2), r) += m * b;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "dynsolve/core/step/newmark_step.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "structure/beams/member_transforms.h"
 
@@ -94,6 +96,54 @@ void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, const Array1<Me
         member_product(Member_matrix(m), x, f);
         scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
+}
+
+void ASSEMBLE_MEMBER_STIFFNESS_SUM(MemberStiffnessSum& sum, const Array1<MemberData>& Member_data, const int& memb,
+                                   const int& n, const Array1<MemberMatrix>& Member_matrix)
+{
+    sum = MemberStiffnessSum{};
+    for (int m = 1; m <= memb; ++m) {
+        const MemberMatrix& K = Member_matrix(m);
+        double big = 0.0, skew = 0.0;
+        for (int p = 1; p <= 12; ++p)
+            for (int q = 1; q <= 12; ++q) {
+                big = std::max(big, std::abs(K(p, q)));
+                skew = std::max(skew, std::abs(K(p, q) - K(q, p)));
+            }
+        if (skew > 1e-12 * big) return;
+        if (Member_data(m).nm_damp != 0) sum.with_dampers = true;
+    }
+    std::vector<int32_t> others, dampers;
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        std::vector<int32_t>& into = mb.nm_damp != 0 ? dampers : others;
+        for (int k = 1; k <= 12; ++k) into.push_back(mb.end_unknown(k) <= n ? mb.end_unknown(k) : 0);
+    }
+    sum.others.shape(n, numeric::SkylineCliques{others, 12});
+    if (sum.with_dampers) sum.dampers.shape(n, numeric::SkylineCliques{dampers, 12});
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        (mb.nm_damp != 0 ? sum.dampers : sum.others)
+            .add_member(std::span<const int32_t, 12>(mb.end_unknown.data(), 12), 1.0,
+                        Mat1<const double>(Member_matrix(m).a.data(), 12, 12));
+    }
+    sum.x.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+    sum.built = true;
+}
+
+void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, MemberStiffnessSum& sum, const int& n,
+                           Vec1<const double> disp_n, Vec1<const double> vel_n, Vec1<const double> acc_n,
+                           const NewmarkRecord& nm)
+{
+    const double beta = segment == 1 ? nm.alf1_2 : nm.alf2_2;
+    const double B = nm.dt + beta;
+    const double C = beta * nm.one_minus_delta_dt + nm.half_minus_beta_dt2;
+    Vec1<double> x(sum.x);
+    for (int u = 1; u <= n; ++u) x(u) = B * vel_n(u) + disp_n(u) + C * acc_n(u);
+    sum.others.subtract_product(x, rhs);
+    if (!sum.with_dampers) return;
+    for (int u = 1; u <= n; ++u) x(u) = vel_n(u) * nm.dt + disp_n(u) + acc_n(u) * nm.half_minus_beta_dt2;
+    sum.dampers.subtract_product(x, rhs);
 }
 
 void NEWMARK_TRIAL_STATE(const int& mode, const int& n, Vec1<double> disp_trial, Vec1<double> vel_trial,

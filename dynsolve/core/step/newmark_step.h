@@ -7,6 +7,9 @@
 // unknowns only. A count n <= 0 or memb <= 0 does nothing.
 #pragma once
 
+#include <vector>
+
+#include "numeric/sparse_symmetric.h"
 #include "structure/control/control_record.h"
 #include "structure/control/newmark_record.h"
 #include "structure/model/model_records.h"
@@ -39,6 +42,35 @@ void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Memb
 void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, const Array1<MemberData>& Member_data,
                            const int& memb, Vec1<const double> disp_n, Vec1<const double> vel_n,
                            Vec1<const double> acc_n, const Array1<MemberMatrix>& Member_matrix,
+                           const NewmarkRecord& Newmark_P);
+
+// MemberStiffnessSum  The member matrices MEMBER_STIFFNESS_LOAD reads,
+// summed once over the unknowns: those of the members without a damper and
+// those of the dampers, which take another vector. Member_matrix is the
+// set-up's and stays for the run (the steps' tangents go to
+// Member_tangent), so the restoring forces of every step are then one
+// product with each sum instead of a member's gather, product and scatter
+// for every member. The sums hold one triangle of each member matrix, as
+// the effective matrix does; a member matrix that is not symmetric to
+// rounding leaves them unbuilt and the steps take the members' loop.
+struct MemberStiffnessSum {
+    bool built = false, with_dampers = false;
+    numeric::SparseSymmetric others, dampers;
+    std::vector<double> x;   // the combined vector of a product, n reals
+    bool operator==(const MemberStiffnessSum&) const = default;
+};
+
+// ASSEMBLE_MEMBER_STIFFNESS_SUM  The sums of Member_matrix over members
+// 1..memb and n unknowns (built stays false where a member matrix is not
+// symmetric to 1e-12 of its largest term).
+void ASSEMBLE_MEMBER_STIFFNESS_SUM(MemberStiffnessSum& sum, const Array1<MemberData>& Member_data, const int& memb,
+                                   const int& n, const Array1<MemberMatrix>& Member_matrix);
+
+// MEMBER_STIFFNESS_LOAD over the sums (built): the same right-hand side as
+// the members' loop, its terms summed in another order (the same to
+// rounding).
+void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, MemberStiffnessSum& sum, const int& n,
+                           Vec1<const double> disp_n, Vec1<const double> vel_n, Vec1<const double> acc_n,
                            const NewmarkRecord& Newmark_P);
 
 // NEWMARK_TRIAL_STATE  Mode 0: the trial state extrapolated with the last

@@ -89,10 +89,30 @@ StepVectors step_vectors(StaticRunState& r)
             Vec1<double>(r.total_disp), Vec1<double>(r.unbalanced_force), Vec1<double>(r.unbalanced_force_2)};
 }
 
+// Pivots d(j) < 0 of the decomposed tangent (the log has their count).
+int negative_pivots(const StaticRunState& r)
+{
+    int n = 0;
+    for (const double p : r.pivot_inv) n += p < 0.0 ? 1 : 0;
+    return n;
+}
+
 // Tangent of the members as the last step (or the set-up) left them,
-// decomposed in place; the decomposition's status.
+// decomposed in place; the decomposition's status. The tangent is the sum
+// of the member matrices over the members' fixed unknowns: while those
+// matrices are bit for bit the ones the held factor was assembled from,
+// the step would assemble and factor the same matrix again, and it solves
+// with the held factor instead, its log line as the decomposition writes it.
+static_assert(sizeof(dyn::MemberMatrix) == 144 * sizeof(double), "member matrices lie side by side");
+
 int assemble_and_decompose(StaticRunState& r)
 {
+    const std::span<const double> terms(r.member_matrix.size() > 0 ? r.member_matrix.data()->a.data() : nullptr,
+                                        144 * r.member_matrix.size());
+    if (r.factored.holds(terms)) {
+        LOG_DECOMPOSITION_PA(r.factored.negative_pivots());
+        return 0;
+    }
     SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix), Parameter.n_skyline, r.threads);
     ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), r.skyline(),
                             r.members, Parameter.memb, r.member_matrix);
@@ -101,15 +121,12 @@ int assemble_and_decompose(StaticRunState& r)
                   r.skyline(), Vec1<double>(r.skyline_matrix),
                   Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
                   Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
+    ++r.factorisations;
+    if (error == 0)
+        r.factored.keep(terms, negative_pivots(r));
+    else
+        r.factored.forget();
     return error;
-}
-
-// Pivots d(j) < 0 of the decomposed tangent (the log has their count).
-int negative_pivots(const StaticRunState& r)
-{
-    int n = 0;
-    for (const double p : r.pivot_inv) n += p < 0.0 ? 1 : 0;
-    return n;
 }
 
 // The member end forces summed at the nodes (translations, global axes).

@@ -74,6 +74,8 @@ void StaticRunState::reset()
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
     skyline_order = {};
+    factored = {};
+    factorisations = 0;
     section_list = {};
     section_header = {};
     Fibre_step_records.reset();

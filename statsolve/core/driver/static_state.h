@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/factor_reuse.h"
 #include "structure/control/control_record.h"
 #include "structure/dampers/link_springs.h"
 #include "structure/arbitrary/arbitrary_element.h"
@@ -57,6 +58,12 @@ struct StaticRunState {
     dyn::SkylineOrder skyline_order;            // the kernel's order of the unknowns
     std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
     std::vector<std::int32_t> first_row;
+    // The member matrices the tangent held factored in skyline_matrix was
+    // assembled from: a step whose members' matrices are still those solves
+    // with it (numeric/factor_reuse.h). factorisations counts the tangents
+    // the run assembled and factored.
+    numeric::FactoredTerms factored;
+    std::int32_t factorisations = 0;
     // The members the output control lists for the section records
     // (list(1) the count, then the members) and the header built from them.
     std::array<std::int32_t, 11> section_list{};

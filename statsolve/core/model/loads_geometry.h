@@ -47,9 +47,10 @@ void MEMBER_END_AXES_STATIC(Vec1<double> end_axes, Vec1<const double> member_axe
 // "スカイライン行列の情報".
 void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
                                const Array1<dyn::MemberData>& Member_data);
-// The same in the kernel's order of the unknowns (dyn::SKYLINE_PROFILE
-// with an order): the drivers hold their skyline matrices in the layout
-// of diag with `order`.
+// The same in the kernel's order and kernel of the unknowns
+// (dyn::SKYLINE_PROFILE with an order: the supernodal kernel where its
+// factor stores fewer terms than the best profile): the drivers hold their
+// skyline matrices in the layout of diag with `order`.
 void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
                                const Array1<dyn::MemberData>& Member_data, numeric::SkylineOrder& order);
 

@@ -10,6 +10,7 @@
 #include "structure/skyline/skyline.h"
 #include "numeric/parallel_skyline.h"
 #include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 
 namespace statsolve {
 
@@ -23,14 +24,15 @@ constexpr double STILL_LIMIT = static_cast<double>(0.01f);
 
 // Where a failing column stands among the blocks of T columns that follow
 // a serial head: 0 in the head, 1 a block's first column, 2 a column
-// holding only its diagonal, 3 any other.
-int failure_place(int n, int threads, int column, std::span<const std::int32_t> diag)
+// holding only its diagonal, 3 any other. The supernodal kernel factors by
+// supernodes, not by blocks of T columns: its columns stand in no block.
+int failure_place(int n, int threads, int column, const dyn::SkylineLayout& layout)
 {
-    if (threads <= 1) return 0;
+    if (threads <= 1 || layout.supernodal()) return 0;
     const num::SkylineSplit split = num::skyline_split(n, threads, DECOMP_PARALLEL_ABOVE);
     if (column <= split.serial) return 0;
     if ((column - split.serial - 1) % threads == 0) return 1;
-    return diag[column] - diag[column - 1] == 1 ? 2 : 3;
+    return layout.lone(column) ? 2 : 3;
 }
 
 }  // namespace
@@ -66,21 +68,26 @@ void DECOMP_SKY_PA(const int&, const int&, const int& neq, const dyn::SkylineLay
     numeric::SkylineBlocking blocking;
     blocking.threads = n > DECOMP_PARALLEL_ABOVE ? team(n_threads) : 1;
     const numeric::SkylineFactor f =
-        numeric::factor_skyline(n, sky_diag.diag(), sky_values, sky_pivot_inv, first, blocking);
+        numeric::factor_skyline_ordered(n, sky_diag, sky_values, sky_pivot_inv, first, blocking);
     if (f.status != numeric::SkylineStatus::factored) {
         error = 1;
         // The log places a column as the blocks of T columns after a serial
         // head place it: its block's own line first, as the callers read it.
         // Both lines name the unknown's own number.
-        const int place = failure_place(n, team(n_threads), f.column, sky_diag.diag());
-        const int unknown = sky_diag.unknown(f.column);
+        const int unknown = f.column;
+        const int place = failure_place(n, team(n_threads), sky_diag.column(unknown), sky_diag);
         static constexpr const char* block_lines[] = {"", " Near singular :", " Near singular:",
                                                       " Near singular: "};
         if (place != 0) dyn::log_format("(A,I4)", block_lines[place], unknown);
         dyn::log_format("(A,I4)", " Near singular:", unknown);
         return;
     }
-    dyn::log_format("(A,I4)", " Unstable number:", f.negative_pivots);
+    LOG_DECOMPOSITION_PA(f.negative_pivots);
+}
+
+void LOG_DECOMPOSITION_PA(const int& negative_pivots)
+{
+    dyn::log_format("(A,I4)", " Unstable number:", negative_pivots);
 }
 
 void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,

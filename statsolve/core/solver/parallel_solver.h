@@ -28,7 +28,9 @@ inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
 // VECTOR_PARALLEL_FROM terms); terms <= 0: nothing.
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads);
 
-// DECOMP_SKY_PA  Factors the assembled tangent in place, K = Uᵀ D U.
+// DECOMP_SKY_PA  Factors the assembled tangent in place, K = Uᵀ D U (in
+// the supernodal kernel K = L D Lᵀ, factored on the calling thread: its
+// dense blocks are BLAS calls, not blocks of T columns).
 // terms, n          in      not read (array extents); neq is the order.
 // sky_diag          in      the layout: n + 1 addresses from 0, in the
 //                           kernel's order of the unknowns.
@@ -44,15 +46,21 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
 //                           1 a pivot is 0, infinite or NaN: the decomposition
 //                           stops there and the log names the column by
 //                           its unknown's own number
-//                           (" Near singular:"; inside a block first the
-//                           block's own line, " Near singular :" for its
-//                           first column, " Near singular: " for others).
+//                           (" Near singular:"; inside a block of the
+//                           skyline's team first the block's own line,
+//                           " Near singular :" for its first column,
+//                           " Near singular: " for others).
 //                           The factor is not valid; the driver ends the run.
 // first_ready       in/out  0 after set-up; 1 once sky_first_row is derived.
 void DECOMP_SKY_PA(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
                    Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                    const int& n_threads);
+// LOG_DECOMPOSITION_PA  The log line of a decomposition that factored:
+// " Unstable number:" and its count of negative pivots; for a step that
+// solves with the factor it holds, as its decomposition wrote it.
+void LOG_DECOMPOSITION_PA(const int& negative_pivots);
+
 // DECOMP_SKY_PAX  The same decomposition under its second name.
 void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, const dyn::SkylineLayout& sky_diag,
                     Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,

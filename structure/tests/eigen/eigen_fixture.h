@@ -214,7 +214,7 @@ inline Problem scrambled(const Problem& p, unsigned seed)
 
 // The problem held in an order of the kernel (`which`, over the pairs the
 // dense matrices couple): its layout's addresses and order, K and M (a
-// consistent M in the same profile, a lumped one as it is).
+// consistent M in the same storage, a lumped one as it is).
 struct Ordered {
     Problem p;   // K, M in the kernel's order; diag the kernel's addresses
     numeric::SkylineOrder order;
@@ -236,15 +236,8 @@ inline Ordered in_order(const Problem& p, numeric::SkylineOrdering which)
                 pairs.push_back(j);
             }
     o.order = numeric::order_skyline(p.n, numeric::SkylineCliques{pairs, 2}, which);
-    std::vector<int32_t> height(static_cast<std::size_t>(p.n) + 1, 1);
-    auto column = [&](int u) { return o.order.numbered() ? u : o.order.column[static_cast<std::size_t>(u)]; };
-    for (std::size_t k = 0; k < pairs.size(); k += 2) {
-        const int a = column(pairs[k]), b = column(pairs[k + 1]);
-        const int lo = std::min(a, b), hi = std::max(a, b);
-        height[static_cast<std::size_t>(hi)] = std::max(height[static_cast<std::size_t>(hi)], hi - lo + 1);
-    }
-    o.p.diag = height;
-    numeric::skyline_addresses(p.n, o.p.diag);
+    o.p.diag.assign(static_cast<std::size_t>(p.n) + 1, 0);
+    numeric::layout_addresses(p.n, numeric::SkylineCliques{pairs, 2}, o.order, o.p.diag);
     o.p.K.assign(static_cast<std::size_t>(o.p.diag[static_cast<std::size_t>(p.n)]), 0.0);
     if (p.consistent) o.p.M.assign(o.p.K.size(), 0.0);
     else o.p.M.assign(static_cast<std::size_t>(p.n), 0.0);

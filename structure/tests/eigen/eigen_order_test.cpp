@@ -1,7 +1,8 @@
 // The dynamic solver's eigen solvers in the kernel's order of the
 // unknowns: a band problem numbered at random (a profile over nearly the
 // whole matrix) solved as numbered, the reference, and held in reverse
-// Cuthill-McKee's, Sloan's and the solvers' own order. The same modes come
+// Cuthill-McKee's, Sloan's and the solvers' own order and in the supernodal
+// kernel in AMD's and METIS's order. The same modes come
 // out: eigenvalues to 1e-10, mode shapes to 1e-8 of their largest entry (up
 // to their sign), the same result code; and LAPACK's dsygv on the dense
 // pair, the independent reference, agrees with them.
@@ -73,12 +74,15 @@ TEST(EigenOrder, TheSolversOrderGivesTheNumberedOrdersModes)
         ASSERT_EQ(ref.code, 0);
         for (int i = 0; i < nroot; ++i) EXPECT_NEAR(ref.lambda[i], lapack[i], 1e-8 * lapack[i]);
         for (const SkylineOrdering which :
-             {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan, SkylineOrdering::best}) {
+             {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan, SkylineOrdering::amd, SkylineOrdering::metis,
+              SkylineOrdering::best}) {
             SCOPED_TRACE(static_cast<int>(which));
             const eigen_fixture::Ordered o = eigen_fixture::in_order(p, which);
             ASSERT_FALSE(o.order.numbered());
-            // The random numbering's profile is what the order is there for.
-            EXPECT_LT(3 * o.p.K.size(), p.K.size());
+            // The random numbering's profile is what the order is there for
+            // (a band of single unknowns suits the profile better than
+            // supernodes, which still store less than the random profile).
+            EXPECT_LT((o.order.supernodal() ? 1 : 3) * o.p.K.size(), p.K.size());
             const Modes r = solve(c.solver, o.p, o.layout(), nroot);
             ASSERT_EQ(r.code, ref.code);
             for (int i = 0; i < nroot; ++i) {

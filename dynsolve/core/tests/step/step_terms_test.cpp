@@ -188,6 +188,55 @@ TEST(MemberStiffnessLoad, DamperUsesPredictedDisplacementOnly)
     EXPECT_DOUBLE_EQ(rhs[0], -2.0 * pred);
 }
 
+// The restoring forces by the members' sums against the members' loop, the
+// Part's own arithmetic: a chain of nine members over seven nodes, random
+// symmetric matrices, shared and restrained unknowns, some of them dampers;
+// and a member matrix that is not symmetric, which leaves the sums unbuilt.
+TEST(MemberStiffnessLoad, TheSumsGiveTheMembersLoopsForces)
+{
+    const int n = 36, memb = 9;
+    Array1<dyn::MemberData> members(memb);
+    Array1<dyn::MemberMatrix> K(memb);
+    std::uint32_t seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / double(1u << 24) - 0.5;
+    };
+    for (int m = 1; m <= memb; ++m) {
+        const int i = (m - 1) % 7, j = (m + 1) % 7;   // nodes 0..6, node 6 restrained
+        for (int k = 1; k <= 6; ++k) {
+            members(m).end_unknown(k) = i == 6 ? 0 : 6 * i + k;
+            members(m).end_unknown(6 + k) = j == 6 ? 0 : 6 * j + k;
+        }
+        members(m).nm_damp = m % 4 == 0 ? 1 : 0;
+        for (int p = 1; p <= 12; ++p)
+            for (int q = 1; q <= p; ++q) K(m)(p, q) = K(m)(q, p) = next();
+    }
+    dyn::NewmarkRecord nm = newmark();
+    nm.alf1_2 = 0.1;
+    nm.alf2_2 = 0.03;
+    std::vector<double> d(n), v(n), a(n);
+    for (int u = 0; u < n; ++u) {
+        d[u] = next();
+        v[u] = next();
+        a[u] = next();
+    }
+    dyn::MemberStiffnessSum sum;
+    dyn::ASSEMBLE_MEMBER_STIFFNESS_SUM(sum, members, memb, n, K);
+    ASSERT_TRUE(sum.built);
+    EXPECT_TRUE(sum.with_dampers);
+    for (const int segment : {1, 2}) {
+        SCOPED_TRACE(segment);
+        std::vector<double> loop(n, 1.0), sums(n, 1.0);
+        dyn::MEMBER_STIFFNESS_LOAD(segment, loop, members, memb, d, v, a, K, nm);
+        dyn::MEMBER_STIFFNESS_LOAD(segment, sums, sum, n, d, v, a, nm);
+        for (int u = 0; u < n; ++u) EXPECT_NEAR(sums[u], loop[u], 1e-14 * 30.0) << "unknown " << u + 1;
+    }
+    K(3)(2, 9) += 1e-6;
+    dyn::ASSEMBLE_MEMBER_STIFFNESS_SUM(sum, members, memb, n, K);
+    EXPECT_FALSE(sum.built);
+}
+
 TEST(DamperDampingLoad, PredictedVelocityThroughTheDamperMatrix)
 {
     Array1<dyn::MemberData> members(2);

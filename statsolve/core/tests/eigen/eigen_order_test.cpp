@@ -1,7 +1,8 @@
 // The static solver's eigen solvers in the kernel's order of the unknowns:
 // a band problem numbered at random (a profile over nearly the whole
 // matrix) solved as numbered, the reference, and held in reverse
-// Cuthill-McKee's, Sloan's and the solvers' own order: the vibration block
+// Cuthill-McKee's, Sloan's and the solvers' own order and in the supernodal
+// kernel in AMD's and METIS's order: the vibration block
 // iteration, the buckling form (B in skyline storage) and Lanczos give the
 // same eigenvalues to 1e-10 and the same result code; LAPACK's dsygv on the
 // dense pair, the independent reference, agrees with them.
@@ -77,7 +78,8 @@ TEST(StaticEigenOrder, TheSolversOrderGivesTheNumberedOrdersEigenvalues)
         // the eigenvalues of the pair, lowest first, the same.
         for (int i = 0; i < nroot; ++i) EXPECT_NEAR(ref.lambda[i], lapack[i], 1e-8 * lapack[i]);
         for (const SkylineOrdering which :
-             {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan, SkylineOrdering::best}) {
+             {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan, SkylineOrdering::amd, SkylineOrdering::metis,
+              SkylineOrdering::best}) {
             SCOPED_TRACE(static_cast<int>(which));
             const eigen_fixture::Ordered o = eigen_fixture::in_order(p, which);
             ASSERT_FALSE(o.order.numbered());

@@ -1,0 +1,118 @@
+// numeric/clique_graph.cpp
+#include "numeric/clique_graph.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace numeric {
+
+CliqueGraph group_graph(int n, const SkylineCliques& q)
+{
+    const std::size_t count = q.size > 0 ? q.unknowns.size() / static_cast<std::size_t>(q.size) : 0;
+
+    // The distinct unknowns of every clique, 1..n, once: a mark per unknown
+    // holds the last clique that took it.
+    std::vector<std::int32_t> cu;
+    std::vector<std::size_t> cs(count + 1, 0);
+    cu.reserve(q.unknowns.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(n) + 1, SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            for (int s2 = 0; s2 < q.size; ++s2) {
+                const std::int32_t u = e[s2];
+                if (u <= 0 || u > n || mark[static_cast<std::size_t>(u)] == c) continue;
+                mark[static_cast<std::size_t>(u)] = c;
+                cu.push_back(u);
+            }
+            cs[c + 1] = cu.size();
+        }
+    }
+
+    // Partition refinement: every clique splits each group it meets into the
+    // part inside it and the part outside; what stays together lies in the
+    // same cliques. Group 0 keeps the unknowns of no clique.
+    std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::pair<std::size_t, int>> split{{SIZE_MAX, 0}};   // per group: (last clique, its part)
+    for (std::size_t c = 0; c < count; ++c)
+        for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+            const std::size_t u = static_cast<std::size_t>(cu[k]);
+            const std::size_t g = static_cast<std::size_t>(group[u]);
+            if (split[g].first != c) {
+                split[g] = {c, static_cast<int>(split.size())};
+                split.push_back({SIZE_MAX, 0});
+            }
+            group[u] = split[g].second;
+        }
+
+    // Vertices numbered by their first unknown.
+    CliqueGraph g;
+    std::vector<int> vertex_of(split.size(), -1);
+    std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
+    for (int u = 1; u <= n; ++u) {
+        const int gr = group[static_cast<std::size_t>(u)];
+        if (gr == 0) {
+            g.isolated.push_back(u);
+            continue;
+        }
+        if (vertex_of[static_cast<std::size_t>(gr)] < 0) vertex_of[static_cast<std::size_t>(gr)] = g.vertices++;
+        vertex[static_cast<std::size_t>(u)] = vertex_of[static_cast<std::size_t>(gr)];
+    }
+    g.member_start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
+    for (int u = 1; u <= n; ++u)
+        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[static_cast<std::size_t>(u)]) + 1];
+    for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
+    g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
+    {
+        std::vector<int> fill(g.member_start.begin(), g.member_start.end() - 1);
+        for (int u = 1; u <= n; ++u) {
+            const int v = vertex[static_cast<std::size_t>(u)];
+            if (v >= 0) g.members[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = u;
+        }
+    }
+
+    // The distinct vertices of every clique, then the edges between them,
+    // sorted and made unique row by row.
+    std::vector<int> cv;
+    std::vector<std::size_t> cvs(count + 1, 0);
+    cv.reserve(cu.size());
+    {
+        std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
+        for (std::size_t c = 0; c < count; ++c) {
+            for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
+                const int v = vertex[static_cast<std::size_t>(cu[k])];
+                if (mark[static_cast<std::size_t>(v)] == c) continue;
+                mark[static_cast<std::size_t>(v)] = c;
+                cv.push_back(v);
+            }
+            cvs[c + 1] = cv.size();
+        }
+    }
+    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
+    for (std::size_t c = 0; c < count; ++c) {
+        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
+        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
+    }
+    for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
+    std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
+    {
+        std::vector<int> fill(row_count.begin(), row_count.end() - 1);
+        for (std::size_t c = 0; c < count; ++c)
+            for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2)
+                for (std::size_t t = cvs[c]; t < cvs[c + 1]; ++t)
+                    if (s2 != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(cv[s2])]++)] = cv[t];
+    }
+    g.start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
+    g.adjacent.reserve(all.size());
+    for (int v = 0; v < g.vertices; ++v) {
+        auto b = all.begin() + row_count[static_cast<std::size_t>(v)], e = all.begin() + row_count[static_cast<std::size_t>(v) + 1];
+        std::sort(b, e);
+        e = std::unique(b, e);
+        g.adjacent.insert(g.adjacent.end(), b, e);
+        g.start[static_cast<std::size_t>(v) + 1] = static_cast<int>(g.adjacent.size());
+    }
+    return g;
+}
+
+}  // namespace numeric

@@ -1,0 +1,96 @@
+// numeric/sparse_symmetric.cpp
+#include "numeric/sparse_symmetric.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "numeric/skyline.h"
+
+namespace numeric {
+
+void SparseSymmetric::shape(int n, const SkylineCliques& cliques)
+{
+    n_ = std::max(n, 0);
+    std::vector<std::vector<int>> rows(static_cast<std::size_t>(n_));
+    for (int r = 0; r < n_; ++r) rows[static_cast<std::size_t>(r)].push_back(r);
+    const std::size_t count = cliques.size > 0 ? cliques.unknowns.size() / static_cast<std::size_t>(cliques.size) : 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int32_t* e = cliques.unknowns.data() + c * static_cast<std::size_t>(cliques.size);
+        for (int p = 0; p < cliques.size; ++p) {
+            if (e[p] <= 0 || e[p] > n_) continue;
+            for (int q = 0; q < cliques.size; ++q)
+                if (e[q] > 0 && e[q] <= n_ && e[q] != e[p]) rows[static_cast<std::size_t>(e[p] - 1)].push_back(e[q] - 1);
+        }
+    }
+    start_.assign(static_cast<std::size_t>(n_) + 1, 0);
+    cols_.clear();
+    for (int r = 0; r < n_; ++r) {
+        std::vector<int>& row = rows[static_cast<std::size_t>(r)];
+        std::sort(row.begin(), row.end());
+        row.erase(std::unique(row.begin(), row.end()), row.end());
+        cols_.insert(cols_.end(), row.begin(), row.end());
+        start_[static_cast<std::size_t>(r) + 1] = static_cast<std::int64_t>(cols_.size());
+        std::vector<int>().swap(row);
+    }
+    values_.assign(cols_.size(), 0.0);
+}
+
+void SparseSymmetric::clear() { std::fill(values_.begin(), values_.end(), 0.0); }
+
+std::int64_t SparseSymmetric::position(int r, int c) const
+{
+    const int* b = cols_.data() + start_[static_cast<std::size_t>(r)];
+    const int* e = cols_.data() + start_[static_cast<std::size_t>(r) + 1];
+    const int* f = std::lower_bound(b, e, c);
+    return f != e && *f == c ? f - cols_.data() : -1;
+}
+
+bool SparseSymmetric::holds(int u, int v) const
+{
+    if (u < 1 || v < 1 || u > n_ || v > n_) return false;
+    return position(u - 1, v - 1) >= 0;
+}
+
+void SparseSymmetric::add_member(std::span<const std::int32_t, 12> unknowns, double factor, Mat1<const double> G)
+{
+    for (int p = 1; p <= 12; ++p) {
+        const int up = unknowns[static_cast<std::size_t>(p) - 1];
+        if (up <= 0) continue;
+        for (int q = 1; q <= 12; ++q) {
+            const int uq = unknowns[static_cast<std::size_t>(q) - 1];
+            if (uq <= 0 || uq > up) continue;
+            const double v = factor * G(p, q);
+            const std::int64_t at = position(uq - 1, up - 1);
+            assert(at >= 0);
+            values_[static_cast<std::size_t>(at)] += v;
+            if (uq == up) continue;
+            const std::int64_t mirror = position(up - 1, uq - 1);
+            assert(mirror >= 0);
+            values_[static_cast<std::size_t>(mirror)] += v;
+        }
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void SparseSymmetric::subtract_product(Vec1<const double> x_in, Vec1<double> y_in) const
+{
+    const double* x = x_in.data();
+    double* y = y_in.data();
+    const int* col = cols_.data();
+    const double* val = values_.data();
+    for (int r = 0; r < n_; ++r) {
+        const std::int64_t k0 = start_[static_cast<std::size_t>(r)], k1 = start_[static_cast<std::size_t>(r) + 1];
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        std::int64_t k = k0;
+        for (; k + 4 <= k1; k += 4) {
+            s0 += val[k] * x[col[k]];
+            s1 += val[k + 1] * x[col[k + 1]];
+            s2 += val[k + 2] * x[col[k + 2]];
+            s3 += val[k + 3] * x[col[k + 3]];
+        }
+        for (; k < k1; ++k) s0 += val[k] * x[col[k]];
+        y[r] -= (s0 + s1) + (s2 + s3);
+    }
+}
+
+}  // namespace numeric

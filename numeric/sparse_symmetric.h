@@ -1,0 +1,53 @@
+// numeric/sparse_symmetric.h, namespace numeric
+// A symmetric matrix held by its nonzero pattern alone, for the products
+// a step takes with a matrix it never factors: the restoring forces of a
+// linear Newmark step are the stiffness times a vector, and summed member
+// by member they cost a gather, a 12 x 12 product and a scatter for every
+// member, where the assembled matrix costs one read of its terms.
+//
+// Storage (n unknowns, 0-based inside, the unknowns' own numbering): row r
+// holds every column c that a clique couples to r and r itself, ascending,
+// in cols[start[r] .. start[r+1]) with their values: both triangles, so
+// that a product reads each row once and writes each entry of the result
+// once, without scattering into it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "numeric/skyline_order.h"
+#include "platform/num/array.h"
+
+namespace numeric {
+
+class SparseSymmetric {
+public:
+    // The pattern of the matrix whose couplings `cliques` lists (entries
+    // <= 0 or above n couple nothing) and every diagonal; every term zero.
+    void shape(int n, const SkylineCliques& cliques);
+    int size() const { return n_; }
+    long long terms() const { return static_cast<long long>(values_.size()); }
+    // Every term zero, the pattern kept.
+    void clear();
+    // The term coupling unknowns u and v (1-based, either order); false
+    // when the pattern does not hold it.
+    bool holds(int u, int v) const;
+    // A += factor G over a member's twelve unknown numbers as
+    // add_member_skyline adds it: for every pair with 0 < u(q) <= u(p) the
+    // term (u(q), u(p)) receives factor G(p, q). Every such pair must lie
+    // in the pattern (the member's clique among the pattern's).
+    void add_member(std::span<const std::int32_t, 12> unknowns, double factor, Mat1<const double> G);
+    // y -= A x, n reals each, 1-based views; x and y must not overlap.
+    void subtract_product(Vec1<const double> x, Vec1<double> y) const;
+    bool operator==(const SparseSymmetric&) const = default;
+
+private:
+    std::int64_t position(int r, int c) const;   // 0-based r <= c; -1 when absent
+    int n_ = 0;
+    std::vector<std::int64_t> start_;
+    std::vector<int> cols_;
+    std::vector<double> values_;
+};
+
+}  // namespace numeric

@@ -1,0 +1,346 @@
+// numeric/supernodal_analysis.cpp
+// The symbolic side of the supernodal kernel: the fill-reducing order from
+// AMD or METIS over the grouped graph, the elimination tree, the factor's
+// structure and its supernodes, all on the graph of the vertices (a node's
+// freedoms as one), then spread over the unknowns.
+#include "numeric/supernodal.h"
+
+#include <amd.h>
+#include <metis.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <numeric>
+
+#include "numeric/clique_graph.h"
+
+namespace numeric {
+
+namespace {
+
+using std::size_t;
+
+// The vertex at every position of the fill-reducing order.
+std::vector<int> amd_order_of(const CliqueGraph& g)
+{
+    std::vector<int> order(static_cast<size_t>(g.vertices));
+    std::iota(order.begin(), order.end(), 0);
+    if (g.vertices == 0 || g.adjacent.empty()) return order;
+    double control[AMD_CONTROL], info[AMD_INFO];
+    amd_defaults(control);
+    std::vector<int> p(static_cast<size_t>(g.vertices));
+    if (amd_order(g.vertices, g.start.data(), g.adjacent.data(), p.data(), control, info) >= AMD_OK) order = p;
+    return order;
+}
+
+std::vector<int> metis_order_of(const CliqueGraph& g)
+{
+    std::vector<int> order(static_cast<size_t>(g.vertices));
+    std::iota(order.begin(), order.end(), 0);
+    if (g.vertices < 2 || g.adjacent.empty()) return order;
+    idx_t nv = g.vertices;
+    std::vector<idx_t> xadj(g.start.begin(), g.start.end()), adjncy(g.adjacent.begin(), g.adjacent.end());
+    std::vector<idx_t> weight(static_cast<size_t>(g.vertices)), perm(weight.size()), iperm(weight.size());
+    for (int v = 0; v < g.vertices; ++v) weight[static_cast<size_t>(v)] = g.weight(v);
+    idx_t options[METIS_NOPTIONS];
+    METIS_SetDefaultOptions(options);
+    options[METIS_OPTION_NUMBERING] = 0;
+    // METIS's perm holds the vertex of every place (iperm the place of
+    // every vertex), as its fill shows: the other way round fills like no
+    // order at all.
+    if (METIS_NodeND(&nv, xadj.data(), adjncy.data(), weight.data(), options, perm.data(), iperm.data()) == METIS_OK)
+        for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(perm[k]);
+    return order;
+}
+
+// The elimination tree of the vertices in `order` (parent by position, -1
+// at a root), by Liu's algorithm with path compression.
+std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place)
+{
+    const size_t nv = order.size();
+    std::vector<int> parent(nv, -1), ancestor(nv, -1);
+    for (size_t k = 0; k < nv; ++k) {
+        const int v = order[k];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+            while (i != -1 && static_cast<size_t>(i) < k) {
+                const int next = ancestor[static_cast<size_t>(i)];
+                ancestor[static_cast<size_t>(i)] = static_cast<int>(k);
+                if (next == -1) parent[static_cast<size_t>(i)] = static_cast<int>(k);
+                i = next;
+            }
+        }
+    }
+    return parent;
+}
+
+// The positions in a postorder of the tree (children in their order, the
+// roots in theirs): post[k] = the old position that comes k-th.
+std::vector<int> postorder(const std::vector<int>& parent)
+{
+    const size_t nv = parent.size();
+    std::vector<int> head(nv, -1), next(nv, -1);
+    // Children pushed in descending order come out ascending.
+    for (size_t k = nv; k-- > 0;) {
+        const int p = parent[k];
+        if (p < 0) continue;
+        next[k] = head[static_cast<size_t>(p)];
+        head[static_cast<size_t>(p)] = static_cast<int>(k);
+    }
+    std::vector<int> post;
+    post.reserve(nv);
+    std::vector<int> stack;
+    for (size_t r = 0; r < nv; ++r) {
+        if (parent[r] >= 0) continue;
+        stack.push_back(static_cast<int>(r));
+        while (!stack.empty()) {
+            const int v = stack.back();
+            const int c = head[static_cast<size_t>(v)];
+            if (c >= 0) {
+                head[static_cast<size_t>(v)] = next[static_cast<size_t>(c)];
+                stack.push_back(c);
+            } else {
+                stack.pop_back();
+                post.push_back(v);
+            }
+        }
+    }
+    return post;
+}
+
+// The structure of every column of the vertices' factor (positions above
+// the column's own, ascending), children before parents.
+struct VertexStructure {
+    std::vector<size_t> start;
+    std::vector<int> below;
+    int count(int k) const { return static_cast<int>(start[static_cast<size_t>(k) + 1] - start[static_cast<size_t>(k)]); }
+};
+
+VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
+                                 const std::vector<int>& parent)
+{
+    const size_t nv = order.size();
+    std::vector<int> head(nv, -1), next(nv, -1);
+    for (size_t k = nv; k-- > 0;) {
+        const int p = parent[k];
+        if (p < 0) continue;
+        next[k] = head[static_cast<size_t>(p)];
+        head[static_cast<size_t>(p)] = static_cast<int>(k);
+    }
+    VertexStructure s;
+    s.start.assign(nv + 1, 0);
+    std::vector<int> mark(nv, -1), list;
+    for (size_t k = 0; k < nv; ++k) {
+        list.clear();
+        mark[k] = static_cast<int>(k);
+        const int v = order[k];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+            if (static_cast<size_t>(i) > k && mark[static_cast<size_t>(i)] != static_cast<int>(k)) {
+                mark[static_cast<size_t>(i)] = static_cast<int>(k);
+                list.push_back(i);
+            }
+        }
+        for (int c = head[k]; c >= 0; c = next[static_cast<size_t>(c)])
+            for (size_t q = s.start[static_cast<size_t>(c)]; q < s.start[static_cast<size_t>(c) + 1]; ++q) {
+                const int i = s.below[q];
+                if (mark[static_cast<size_t>(i)] == static_cast<int>(k)) continue;
+                mark[static_cast<size_t>(i)] = static_cast<int>(k);
+                list.push_back(i);
+            }
+        std::sort(list.begin(), list.end());
+        s.below.insert(s.below.end(), list.begin(), list.end());
+        s.start[k + 1] = s.below.size();
+    }
+    return s;
+}
+
+// CHOLMOD's relaxed amalgamation: a supernode joins its parent when the
+// joined block stays narrow or gains few zeros.
+constexpr int RELAX_COLUMNS[3] = {4, 16, 48};
+constexpr double RELAX_ZEROS[3] = {0.8, 0.1, 0.05};
+
+}  // namespace
+
+std::int64_t supernodal_address(const SupernodalPattern& p, int r, int c)
+{
+    if (r < c) std::swap(r, c);
+    if (c < 1 || r > p.n) return 0;
+    const int s = p.supernode_of[static_cast<size_t>(c) - 1];
+    const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+    const int r0 = r - 1;
+    int pos;
+    if (r0 < c0 + w) {
+        pos = r0 - c0;
+    } else {
+        const int* b = p.rows.data() + p.row_start[static_cast<size_t>(s)] + w;
+        const int* e = p.rows.data() + p.row_start[static_cast<size_t>(s) + 1];
+        const int* f = std::lower_bound(b, e, r0);
+        if (f == e || *f != r0) return 0;
+        pos = w + static_cast<int>(f - b);
+    }
+    return p.value_start[static_cast<size_t>(s)] + static_cast<std::int64_t>(m) * (c - 1 - c0) + pos + 1;
+}
+
+void supernodal_diagonal_addresses(const SupernodalPattern& p, std::span<std::int32_t> diag)
+{
+    diag[0] = 0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+        for (int j = 0; j < w; ++j)
+            diag[static_cast<size_t>(c0 + j) + 1] =
+                static_cast<std::int32_t>(p.value_start[static_cast<size_t>(s)] + static_cast<std::int64_t>(m) * j + j + 1);
+    }
+}
+
+SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering)
+{
+    SupernodalAnalysis out;
+    if (n <= 0) return out;
+    const CliqueGraph g = group_graph(n, cliques);
+    const size_t nv = static_cast<size_t>(g.vertices);
+
+    // The order, postordered: the factor's fill stays, and every subtree
+    // takes consecutive positions, which the supernodes need.
+    std::vector<int> order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
+    std::vector<int> place(nv);
+    for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+    {
+        const std::vector<int> post = postorder(elimination_tree(g, order, place));
+        std::vector<int> reordered(nv);
+        for (size_t k = 0; k < nv; ++k) reordered[k] = order[static_cast<size_t>(post[k])];
+        order = std::move(reordered);
+        for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+    }
+    const std::vector<int> parent = elimination_tree(g, order, place);
+    const VertexStructure vs = vertex_structure(g, order, place, parent);
+
+    // Unknowns per position, and the first kernel column (0-based) of
+    // every position: the unknowns of no clique take the first columns.
+    const int isolated = static_cast<int>(g.isolated.size());
+    std::vector<int> weight(nv), first(nv + 1);
+    first[0] = isolated;
+    for (size_t k = 0; k < nv; ++k) {
+        weight[k] = g.weight(order[k]);
+        first[k + 1] = first[k] + weight[k];
+    }
+    // Unknown-weighted count of a position's structure.
+    std::vector<long long> below_weight(nv, 0);
+    for (size_t k = 0; k < nv; ++k)
+        for (size_t q = vs.start[k]; q < vs.start[k + 1]; ++q) below_weight[k] += weight[static_cast<size_t>(vs.below[q])];
+
+    // Fundamental supernodes of positions: k + 1 continues k's when it is
+    // k's parent, k its only child, and k's structure is k + 1 and k + 1's.
+    std::vector<int> children(nv, 0);
+    for (size_t k = 0; k < nv; ++k)
+        if (parent[k] >= 0) ++children[static_cast<size_t>(parent[k])];
+    std::vector<int> fstart;   // first position of each fundamental supernode
+    for (size_t k = 0; k < nv; ++k) {
+        const bool continues = k > 0 && parent[k - 1] == static_cast<int>(k) && children[k] == 1 &&
+                               vs.count(static_cast<int>(k) - 1) == vs.count(static_cast<int>(k)) + 1;
+        if (!continues) fstart.push_back(static_cast<int>(k));
+    }
+    const size_t nf = fstart.size();
+    fstart.push_back(static_cast<int>(nv));
+    std::vector<int> fsuper_of(nv);
+    for (size_t f = 0; f < nf; ++f)
+        for (int k = fstart[f]; k < fstart[f + 1]; ++k) fsuper_of[static_cast<size_t>(k)] = static_cast<int>(f);
+    // Per fundamental supernode: columns, rows of its first column, its
+    // parent; then the relaxed merges, from the last towards the first, so
+    // that a chain joins into one.
+    std::vector<long long> cols(nf), lnz(nf), zeros(nf, 0);
+    std::vector<int> fparent(nf, -1), merged_into(nf, -1);
+    for (size_t f = 0; f < nf; ++f) {
+        const int k0 = fstart[f], k1 = fstart[f + 1] - 1;
+        cols[f] = first[static_cast<size_t>(k1) + 1] - first[static_cast<size_t>(k0)];
+        lnz[f] = cols[f] + below_weight[static_cast<size_t>(k1)];
+        const int p = parent[static_cast<size_t>(k1)];
+        fparent[f] = p < 0 ? -1 : fsuper_of[static_cast<size_t>(p)];
+    }
+    for (size_t j = nf >= 2 ? nf - 1 : 0; j-- > 0;) {
+        if (fparent[j] != static_cast<int>(j) + 1) continue;
+        const long long ns = cols[j], totcols = ns + cols[j + 1];
+        const long long merged_lnz = ns + lnz[j + 1];
+        const double newzeros = static_cast<double>(ns) * static_cast<double>(merged_lnz - lnz[j]);
+        const double totzeros = static_cast<double>(zeros[j]) + static_cast<double>(zeros[j + 1]) + newzeros;
+        const double size = static_cast<double>(totcols) * static_cast<double>(totcols + 1) / 2.0 +
+                            static_cast<double>(totcols) * static_cast<double>(merged_lnz - totcols);
+        const double z = size > 0.0 ? totzeros / size : 0.0;
+        const bool merge = totcols <= RELAX_COLUMNS[0] || (totcols <= RELAX_COLUMNS[1] && z < RELAX_ZEROS[0]) ||
+                           (totcols <= RELAX_COLUMNS[2] && z < RELAX_ZEROS[1]) || z < RELAX_ZEROS[2];
+        if (!merge) continue;
+        cols[j] = totcols;
+        lnz[j] = merged_lnz;
+        zeros[j] = static_cast<long long>(totzeros);
+        merged_into[j + 1] = static_cast<int>(j);
+    }
+
+    // The final supernodes: the isolated unknowns one column each, then the
+    // groups of fundamental supernodes.
+    auto p = std::make_shared<SupernodalPattern>();
+    SupernodalPattern& sp = *p;
+    sp.n = n;
+    std::vector<int> group_top;   // per final supernode past the isolated: its last position
+    sp.first_column.push_back(0);
+    for (int u = 0; u < isolated; ++u) sp.first_column.push_back(u + 1);
+    for (size_t f = 0; f < nf; ++f) {
+        if (merged_into[f] >= 0) continue;
+        size_t last = f;
+        while (last + 1 < nf && merged_into[last + 1] >= 0) ++last;
+        group_top.push_back(fstart[last + 1] - 1);
+        sp.first_column.push_back(first[static_cast<size_t>(fstart[last + 1])]);
+    }
+    sp.supernodes = static_cast<int>(sp.first_column.size()) - 1;
+    sp.supernode_of.resize(static_cast<size_t>(n));
+    for (int s = 0; s < sp.supernodes; ++s)
+        for (int k = sp.first_column[static_cast<size_t>(s)]; k < sp.first_column[static_cast<size_t>(s) + 1]; ++k)
+            sp.supernode_of[static_cast<size_t>(k)] = s;
+    sp.row_start.push_back(0);
+    sp.value_start.push_back(0);
+    sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
+        for (int k = c0; k < c1; ++k) sp.rows.push_back(k);
+        if (s >= isolated) {
+            const size_t top = static_cast<size_t>(group_top[static_cast<size_t>(s - isolated)]);
+            for (size_t q = vs.start[top]; q < vs.start[top + 1]; ++q) {
+                const size_t pos = static_cast<size_t>(vs.below[q]);
+                for (int k = first[pos]; k < first[pos + 1]; ++k) sp.rows.push_back(k);
+            }
+            if (parent[top] >= 0) sp.parent[static_cast<size_t>(s)] = sp.supernode_of[static_cast<size_t>(first[static_cast<size_t>(parent[top])])];
+        }
+        sp.row_start.push_back(static_cast<std::int64_t>(sp.rows.size()));
+        const std::int64_t m = sp.row_start.back() - sp.row_start[sp.row_start.size() - 2];
+        sp.value_start.push_back(sp.value_start.back() + m * (c1 - c0));
+        sp.widest = std::max(sp.widest, c1 - c0);
+        sp.tallest = std::max(sp.tallest, static_cast<int>(m));
+        for (int j = 0; j < c1 - c0; ++j) {
+            const double below = static_cast<double>(m - j - 1);
+            sp.flops += below * (below + 3.0) / 2.0;
+        }
+    }
+    sp.terms = sp.value_start.back();
+    if (sp.terms > INT32_MAX) return out;
+    sp.coupled.assign(static_cast<size_t>(n), 0);
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const std::int64_t r0 = sp.row_start[static_cast<size_t>(s)], r1 = sp.row_start[static_cast<size_t>(s) + 1];
+        for (std::int64_t q = r0 + 1; q < r1; ++q) sp.coupled[static_cast<size_t>(sp.rows[static_cast<size_t>(q)])] = 1;
+    }
+
+    // The unknowns' kernel columns (1-based).
+    out.column.assign(static_cast<size_t>(n) + 1, 0);
+    out.unknown.assign(static_cast<size_t>(n) + 1, 0);
+    int k = 0;
+    for (const std::int32_t u : g.isolated) out.column[static_cast<size_t>(u)] = ++k;
+    for (size_t pos = 0; pos < nv; ++pos) {
+        const int v = order[pos];
+        for (int q = g.member_start[static_cast<size_t>(v)]; q < g.member_start[static_cast<size_t>(v) + 1]; ++q)
+            out.column[static_cast<size_t>(g.members[static_cast<size_t>(q)])] = ++k;
+    }
+    for (int u = 1; u <= n; ++u) out.unknown[static_cast<size_t>(out.column[static_cast<size_t>(u)])] = u;
+    out.pattern = std::move(p);
+    return out;
+}
+
+}  // namespace numeric

@@ -1,0 +1,112 @@
+// numeric/tests/clique_fixture.h
+// Graphs of members for the tests of the orders and kernels: nodes of a
+// few freedoms each, members between node pairs as cliques of twelve (the
+// solvers' own form), grids of them, and a random matrix on a graph
+// assembled through a layout beside its dense twin.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
+
+namespace clique_fixture {
+
+// Members of `dofs` freedoms per node between node pairs; node k holds
+// unknowns dofs (k - 1) + 1 .. dofs k, or none when it is restrained. The
+// cliques hold 12 entries each, as the solvers' members do (unused
+// entries 0).
+struct Graph {
+    int n = 0;
+    std::vector<std::int32_t> cliques;
+    numeric::SkylineCliques view() const { return {cliques, 12}; }
+};
+
+inline Graph members_between(int nodes, int dofs, const std::vector<std::pair<int, int>>& pairs,
+                             const std::vector<int>& restrained = {})
+{
+    Graph g;
+    std::vector<int> first(static_cast<std::size_t>(nodes) + 1, 0);
+    for (int k = 1; k <= nodes; ++k) {
+        if (std::find(restrained.begin(), restrained.end(), k) != restrained.end()) continue;
+        first[static_cast<std::size_t>(k)] = g.n + 1;
+        g.n += dofs;
+    }
+    for (const auto& [a, b] : pairs) {
+        std::array<std::int32_t, 12> c{};
+        for (int d = 0; d < dofs; ++d) {
+            c[static_cast<std::size_t>(d)] = first[static_cast<std::size_t>(a)] ? first[static_cast<std::size_t>(a)] + d : 0;
+            c[static_cast<std::size_t>(6 + d)] = first[static_cast<std::size_t>(b)] ? first[static_cast<std::size_t>(b)] + d : 0;
+        }
+        g.cliques.insert(g.cliques.end(), c.begin(), c.end());
+    }
+    return g;
+}
+
+// A p x q grid of nodes with members along both directions, node (i, j)
+// numbered 1 + j + q i (long_side_first) or 1 + i + p j.
+inline Graph grid(int p, int q, int dofs, bool long_side_first)
+{
+    auto node = [&](int i, int j) { return long_side_first ? 1 + j + q * i : 1 + i + p * j; };
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < p; ++i)
+        for (int j = 0; j < q; ++j) {
+            if (i + 1 < p) pairs.push_back({node(i, j), node(i + 1, j)});
+            if (j + 1 < q) pairs.push_back({node(i, j), node(i, j + 1)});
+        }
+    return members_between(p * q, dofs, pairs);
+}
+
+// A symmetric matrix on the graph's pattern: random 12 x 12 member blocks
+// made definite (diagonal 14 ± 1 against off-diagonal terms in ±1, half of
+// each block), 10 on the diagonal of an unknown in no clique, less `shift`
+// on every diagonal; held in a layout's storage
+// and, beside it, dense in the unknowns' numbering (n x n, column-major).
+struct Assembled {
+    std::vector<std::int32_t> diag;
+    std::vector<double> a;
+    std::vector<double> dense;
+};
+
+inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, double shift)
+{
+    Assembled s;
+    const int n = g.n;
+    s.diag.assign(static_cast<std::size_t>(n) + 1, 0);
+    if (!numeric::layout_addresses(n, g.view(), order, s.diag)) return s;
+    s.a.assign(static_cast<std::size_t>(s.diag[static_cast<std::size_t>(n)]), 0.0);
+    s.dense.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
+    const numeric::SkylineLayout layout(s.diag, order);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> G(144);
+    const std::size_t count = g.cliques.size() / 12;
+    for (std::size_t c = 0; c < count; ++c) {
+        for (int p = 1; p <= 12; ++p)
+            for (int q = 1; q <= p; ++q) G[(p - 1) + 12 * (q - 1)] = G[(q - 1) + 12 * (p - 1)] = u(rng);
+        for (int p = 1; p <= 12; ++p) G[(p - 1) * 13] = 14.0 + u(rng);
+        const std::span<const std::int32_t, 12> e(g.cliques.data() + 12 * c, 12);
+        numeric::add_member_skyline_ordered(s.a, e, layout, 0.5, Mat1<const double>(G.data(), 12, 12));
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q)
+                if (e[p] > 0 && e[q] > 0)
+                    s.dense[static_cast<std::size_t>(e[p] - 1) + static_cast<std::size_t>(n) * (e[q] - 1)] +=
+                        0.5 * G[static_cast<std::size_t>(p) + 12 * static_cast<std::size_t>(q)];
+    }
+    std::vector<char> coupled(static_cast<std::size_t>(n) + 1, 0);
+    for (const std::int32_t e : g.cliques)
+        if (e > 0) coupled[static_cast<std::size_t>(e)] = 1;
+    for (int k = 1; k <= n; ++k) {
+        const double d = (coupled[static_cast<std::size_t>(k)] ? 0.0 : 10.0) - shift;
+        s.a[static_cast<std::size_t>(layout.diagonal(k)) - 1] += d;
+        s.dense[static_cast<std::size_t>(k - 1) * (n + 1)] += d;
+    }
+    return s;
+}
+
+}  // namespace clique_fixture

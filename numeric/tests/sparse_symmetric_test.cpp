@@ -1,0 +1,88 @@
+// The symmetric matrix held by its pattern: its products against the dense
+// product of the same members' matrices, the terms its pattern holds, and a
+// member that puts two freedoms on one unknown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "numeric/sparse_symmetric.h"
+#include "numeric/tests/clique_fixture.h"
+
+namespace {
+
+TEST(SparseSymmetric, ProductsMatchTheDenseProductOfTheMembers)
+{
+    // A grid of six freedoms with two restrained nodes, and a path whose
+    // members put freedoms 1 and 2 of each end on one unknown (a tied
+    // freedom): both (p, q) and (q, p) of the pair land on its diagonal.
+    struct Case { const char* name; clique_fixture::Graph g; };
+    std::vector<Case> cases;
+    cases.push_back({"grid 5 x 7, two nodes restrained", clique_fixture::members_between(35, 6, [] {
+                         std::vector<std::pair<int, int>> pairs;
+                         for (int i = 0; i < 5; ++i)
+                             for (int j = 0; j < 7; ++j) {
+                                 const int me = 1 + j + 7 * i;
+                                 if (i + 1 < 5) pairs.push_back({me, me + 7});
+                                 if (j + 1 < 7) pairs.push_back({me, me + 1});
+                             }
+                         return pairs;
+                     }(), {3, 17})});
+    clique_fixture::Graph tied = clique_fixture::members_between(8, 6, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
+    for (std::size_t c = 0; c < tied.cliques.size(); c += 6) tied.cliques[c + 1] = tied.cliques[c];
+    cases.push_back({"path with tied freedoms", tied});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = c.g.n;
+        // The fixture's dense twin is the reference of the members' sum.
+        const clique_fixture::Assembled A = clique_fixture::assemble(c.g, numeric::SkylineOrder{}, 0.0);
+        numeric::SparseSymmetric S;
+        S.shape(n, c.g.view());
+        std::mt19937 rng(7);   // the fixture's draws, member by member
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<double> G(144);
+        const std::size_t count = c.g.cliques.size() / 12;
+        for (std::size_t k = 0; k < count; ++k) {
+            for (int p = 1; p <= 12; ++p)
+                for (int q = 1; q <= p; ++q) G[(p - 1) + 12 * (q - 1)] = G[(q - 1) + 12 * (p - 1)] = u(rng);
+            for (int p = 1; p <= 12; ++p) G[(p - 1) * 13] = 14.0 + u(rng);
+            S.add_member(std::span<const std::int32_t, 12>(c.g.cliques.data() + 12 * k, 12), 0.5,
+                         Mat1<const double>(G.data(), 12, 12));
+        }
+        // Dense terms of the same members, and of nothing else: where the
+        // dense matrix holds a term the pattern holds it.
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (A.dense[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(n) * (j - 1)] != 0.0) {
+                    EXPECT_TRUE(S.holds(i, j)) << i << ", " << j;
+                }
+        EXPECT_FALSE(S.holds(0, 1));
+        EXPECT_FALSE(S.holds(1, n + 1));
+        std::vector<double> x(static_cast<std::size_t>(n)), y(x.size()), ref(x.size());
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<std::size_t>(i)] = std::sin(0.7 * i + 0.2);
+            y[static_cast<std::size_t>(i)] = ref[static_cast<std::size_t>(i)] = std::cos(0.3 * i);
+        }
+        S.subtract_product(Vec1<const double>(x), Vec1<double>(y));
+        // The fixture puts 10 on the diagonal of an unknown no member
+        // reaches (the freedoms 2 the tie leaves); no member adds it here.
+        std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
+        for (const std::int32_t e : c.g.cliques)
+            if (e > 0) reached[static_cast<std::size_t>(e)] = 1;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j)
+                ref[static_cast<std::size_t>(i)] -= A.dense[static_cast<std::size_t>(i) + static_cast<std::size_t>(n) * j] *
+                                                    x[static_cast<std::size_t>(j)];
+            if (!reached[static_cast<std::size_t>(i) + 1]) ref[static_cast<std::size_t>(i)] += 10.0 * x[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(y[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)], 1e-12 * 100.0);
+        }
+        // Cleared, the pattern stays and the product takes nothing.
+        S.clear();
+        const std::vector<double> before = y;
+        S.subtract_product(Vec1<const double>(x), Vec1<double>(y));
+        EXPECT_EQ(y, before);
+    }
+}
+
+}  // namespace

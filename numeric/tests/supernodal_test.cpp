@@ -1,0 +1,267 @@
+// The supernodal kernel: its pattern against the fill of a dense symbolic
+// elimination in the same order, its factor's inertia against LAPACK's
+// eigenvalues, its solutions against LAPACK's dense solver, its block
+// solutions and products against the single ones and dense products, and
+// the choice of kernel by the terms each stores.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numeric/blas.h"
+#include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
+#include "numeric/tests/clique_fixture.h"
+#include "platform/testkit/testkit.h"
+
+extern "C" {
+void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
+            const int* lwork, int* info);
+void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+            int* info);
+}
+
+namespace {
+
+using clique_fixture::Graph;
+using numeric::SkylineOrdering;
+
+// Graphs of every shape the analysis meets: a path, grids of one and six
+// freedoms (the six with a top separator wider than one diagonal block),
+// two parts with a restrained node and unknowns of no member, and a star
+// whose hub every member touches.
+struct Shape {
+    const char* name;
+    Graph g;
+};
+std::vector<Shape> shapes()
+{
+    std::vector<Shape> out;
+    std::vector<std::pair<int, int>> path;
+    for (int k = 1; k < 30; ++k) path.push_back({k, k + 1});
+    out.push_back({"path, 6 freedoms", clique_fixture::members_between(30, 6, path)});
+    out.push_back({"grid 9 x 11, 1 freedom", clique_fixture::grid(9, 11, 1, true)});
+    out.push_back({"grid 12 x 12, 6 freedoms", clique_fixture::grid(12, 12, 6, false)});
+    std::vector<std::pair<int, int>> parts;
+    for (int k = 1; k < 12; ++k) parts.push_back({k, k + 1});
+    for (int k = 14; k < 30; ++k) parts.push_back({k, k + 1});
+    for (int k = 14; k < 28; k += 3) parts.push_back({k, k + 2});
+    out.push_back({"two parts, a restrained node, two free nodes", clique_fixture::members_between(34, 6, parts, {5})});
+    std::vector<std::pair<int, int>> star;
+    for (int k = 2; k <= 40; ++k) star.push_back({1, k});
+    for (int k = 2; k < 40; k += 2) star.push_back({k, k + 1});
+    out.push_back({"star, 3 freedoms", clique_fixture::members_between(40, 3, star)});
+    return out;
+}
+
+// The structure of L by dense symbolic elimination of the pattern in
+// kernel order (lower triangle, below[i][j] for i > j).
+std::vector<std::vector<char>> dense_fill(const Graph& g, const numeric::SkylineOrder& o)
+{
+    const int n = g.n;
+    std::vector<std::vector<char>> L(static_cast<std::size_t>(n), std::vector<char>(static_cast<std::size_t>(n), 0));
+    for (std::size_t c = 0; c < g.cliques.size() / 12; ++c)
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q) {
+                const int u = g.cliques[12 * c + static_cast<std::size_t>(p)], v = g.cliques[12 * c + static_cast<std::size_t>(q)];
+                if (u <= 0 || v <= 0) continue;
+                const int i = o.column[static_cast<std::size_t>(u)] - 1, j = o.column[static_cast<std::size_t>(v)] - 1;
+                if (i > j) L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = 1;
+            }
+    for (int k = 0; k < n; ++k) {
+        std::vector<int> below;
+        for (int i = k + 1; i < n; ++i)
+            if (L[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) below.push_back(i);
+        for (const int i : below)
+            for (const int j : below)
+                if (i > j) L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = 1;
+    }
+    return L;
+}
+
+TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
+{
+    for (const Shape& sh : shapes())
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
+        SCOPED_TRACE(testing::Message() << sh.name << ", order " << static_cast<int>(kind));
+        const Graph& g = sh.g;
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), kind);
+        ASSERT_TRUE(o.supernodal());
+        const numeric::SupernodalPattern& p = *o.pattern;
+        ASSERT_EQ(p.n, g.n);
+        // A permutation that keeps each node's freedoms side by side.
+        std::vector<int> seen(static_cast<std::size_t>(g.n) + 1, 0);
+        for (int u = 1; u <= g.n; ++u) {
+            const int k = o.column[static_cast<std::size_t>(u)];
+            ASSERT_GE(k, 1);
+            ASSERT_LE(k, g.n);
+            EXPECT_EQ(seen[static_cast<std::size_t>(k)]++, 0);
+            EXPECT_EQ(o.unknown[static_cast<std::size_t>(k)], u);
+        }
+        // Supernodes tile the columns; each holds its own columns first,
+        // then ascending rows below them; the diagonal addresses rise and
+        // the last is the count of terms.
+        ASSERT_EQ(p.first_column.front(), 0);
+        ASSERT_EQ(p.first_column.back(), g.n);
+        for (int s = 0; s < p.supernodes; ++s) {
+            const int c0 = p.first_column[static_cast<std::size_t>(s)], w = p.width(s), m = p.height(s);
+            ASSERT_GE(w, 1);
+            ASSERT_GE(m, w);
+            const int* rows = p.rows.data() + p.row_start[static_cast<std::size_t>(s)];
+            for (int i = 0; i < w; ++i) EXPECT_EQ(rows[i], c0 + i);
+            for (int i = 1; i < m; ++i) EXPECT_LT(rows[i - 1], rows[i]);
+            if (m > w) {
+                EXPECT_EQ(p.parent[static_cast<std::size_t>(s)], p.supernode_of[static_cast<std::size_t>(rows[w])]);
+            }
+            EXPECT_EQ(p.value_start[static_cast<std::size_t>(s) + 1] - p.value_start[static_cast<std::size_t>(s)],
+                      static_cast<std::int64_t>(m) * w);
+        }
+        std::vector<std::int32_t> diag(static_cast<std::size_t>(g.n) + 1);
+        ASSERT_TRUE(numeric::layout_addresses(g.n, g.view(), o, diag));
+        for (int k = 1; k <= g.n; ++k) EXPECT_LT(diag[static_cast<std::size_t>(k) - 1], diag[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(diag[static_cast<std::size_t>(g.n)], p.terms);
+        EXPECT_EQ(o.terms(), p.terms);
+        // Every term the elimination fills in has its place, and the places
+        // of distinct terms are distinct.
+        const auto L = dense_fill(g, o);
+        std::vector<char> taken(static_cast<std::size_t>(p.terms) + 1, 0);
+        for (int j = 0; j < g.n; ++j) {
+            EXPECT_EQ(numeric::supernodal_address(p, j + 1, j + 1), diag[static_cast<std::size_t>(j) + 1]);
+            for (int i = j; i < g.n; ++i) {
+                const std::int64_t at = numeric::supernodal_address(p, i + 1, j + 1);
+                if (i > j && L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) {
+                    ASSERT_NE(at, 0) << "fill (" << i << ", " << j << ") without a place";
+                }
+                if (at == 0) continue;
+                EXPECT_EQ(numeric::supernodal_address(p, j + 1, i + 1), at);
+                EXPECT_EQ(taken[static_cast<std::size_t>(at)]++, 0);
+            }
+        }
+    }
+}
+
+int negative_eigenvalues(int n, std::vector<double> dense)
+{
+    std::vector<double> w(static_cast<std::size_t>(n));
+    int lwork = -1, info = -1;
+    double query = 0.0;
+    dsyev_("N", "U", &n, dense.data(), &n, w.data(), &query, &lwork, &info);
+    lwork = static_cast<int>(query);
+    std::vector<double> work(static_cast<std::size_t>(lwork));
+    dsyev_("N", "U", &n, dense.data(), &n, w.data(), work.data(), &lwork, &info);
+    EXPECT_EQ(info, 0);
+    int below = 0;
+    for (const double lambda : w) below += lambda < 0.0;
+    return below;
+}
+
+TEST(FactorSupernodal, InertiaAndSolutionsMatchLapack)
+{
+    // LAPACK's references on one thread: a team would wait on a busy machine.
+    const numeric::blas::SerialBlas serial;
+    // Definite, then shifted into the spectrum (the matrices of shifted
+    // eigen runs and of lost stability): the count of negative pivots is
+    // LAPACK's count of negative eigenvalues, the solution LAPACK's.
+    for (const Shape& sh : shapes())
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis})
+    for (const double shift : {0.0, 9.5, 14.0}) {
+        SCOPED_TRACE(testing::Message() << sh.name << ", order " << static_cast<int>(kind) << ", shift " << shift);
+        const Graph& g = sh.g;
+        const int n = g.n;
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, shift);
+        const numeric::SkylineLayout layout(A.diag, o);
+        const std::vector<double> matrix = A.a;
+        std::vector<double> rpiv(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+        const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first);
+        ASSERT_EQ(f.status, numeric::SkylineStatus::factored);
+        EXPECT_EQ(f.negative_pivots, negative_eigenvalues(n, A.dense));
+        if (shift == 0.0) {
+            EXPECT_EQ(f.negative_pivots, 0);
+        }
+
+        std::vector<double> b(static_cast<std::size_t>(n)), x(b.size()), y(b.size());
+        for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i)] = std::sin(0.37 * i + 0.5);
+        numeric::solve_skyline_ordered(n, layout, A.a, rpiv, first, b, y, x);
+        std::vector<double> ref = b, lu = A.dense;
+        std::vector<int> ipiv(static_cast<std::size_t>(n));
+        int one = 1, info = -1;
+        dgesv_(&n, &one, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+        ASSERT_EQ(info, 0);
+        double peak = 0.0;
+        for (const double v : ref) peak = std::max(peak, std::abs(v));
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(x[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)], 1e-9 * peak);
+
+        // Five right-hand sides at once against five single solutions, and
+        // the products of the assembled matrix against the dense one.
+        const int k = 5;
+        std::vector<double> X(static_cast<std::size_t>(n) * k), P(X.size());
+        for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::cos(0.71 * static_cast<double>(i));
+        std::vector<double> XS = X;
+        numeric::solve_skyline_block_ordered(n, layout, A.a, rpiv, first, Mat1<double>(XS, n, k));
+        numeric::skyline_product_block_ordered(n, layout, matrix, Mat1<const double>(X.data(), n, k), Mat1<double>(P, n, k));
+        for (int c = 0; c < k; ++c) {
+            const std::size_t at = static_cast<std::size_t>(n) * c;
+            std::vector<double> xc(X.begin() + static_cast<std::ptrdiff_t>(at), X.begin() + static_cast<std::ptrdiff_t>(at + n)),
+                sc(xc.size()), pc(xc.size());
+            numeric::solve_skyline_ordered(n, layout, A.a, rpiv, first, xc, sc, sc);
+            numeric::skyline_product_ordered(n, layout, matrix, xc, pc);
+            double top = 0.0;
+            for (const double v : sc) top = std::max(top, std::abs(v));
+            for (int i = 0; i < n; ++i) {
+                EXPECT_NEAR(XS[at + static_cast<std::size_t>(i)], sc[static_cast<std::size_t>(i)], 1e-11 * top);
+                double dense = 0.0;
+                for (int j = 0; j < n; ++j)
+                    dense += A.dense[static_cast<std::size_t>(i) + static_cast<std::size_t>(n) * j] * xc[static_cast<std::size_t>(j)];
+                EXPECT_NEAR(pc[static_cast<std::size_t>(i)], dense, 1e-12 * 100.0);
+                EXPECT_NEAR(P[at + static_cast<std::size_t>(i)], dense, 1e-12 * 100.0);
+            }
+        }
+    }
+}
+
+TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
+{
+    // A path numbered along itself: its profile is its factor, and the
+    // skyline stays. A 24 x 24 grid of six freedoms: the profile of any
+    // order reaches a row back from every node, the fill-reducing orders'
+    // factors less (the gap grows with the grid).
+    struct Case { const char* name; Graph g; bool supernodal; };
+    std::vector<std::pair<int, int>> path;
+    for (int k = 1; k < 60; ++k) path.push_back({k, k + 1});
+    const Case cases[] = {{"path", clique_fixture::members_between(60, 6, path), false},
+                          {"grid 24 x 24", clique_fixture::grid(24, 24, 6, false), true}};
+    testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
+    testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("best"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::best);
+        EXPECT_EQ(o.supernodal(), c.supernodal);
+        EXPECT_GT(o.amd_terms, 0);
+        EXPECT_GT(o.metis_terms, 0);
+        EXPECT_EQ(o.terms(), std::min({o.profile, o.amd_terms, o.metis_terms}));
+        if (c.supernodal) {
+            EXPECT_LT(o.terms(), o.profile);
+        }
+    }
+    // One analysis serves every factorisation of the pattern: a second
+    // matrix on it, factored twice, gives the same factor bit for bit.
+    const Graph& g = cases[1].g;
+    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::metis);
+    const numeric::SupernodalPattern* before = o.pattern.get();
+    clique_fixture::Assembled A = clique_fixture::assemble(g, o, 3.0), B = A;
+    const numeric::SkylineLayout layout(A.diag, o);
+    std::vector<double> ra(static_cast<std::size_t>(g.n)), rb(ra.size());
+    std::vector<std::int32_t> fa(ra.size()), fb(ra.size());
+    numeric::factor_skyline_ordered(g.n, layout, A.a, ra, fa);
+    numeric::factor_skyline_ordered(g.n, layout, B.a, rb, fb);
+    EXPECT_EQ(o.pattern.get(), before);
+    EXPECT_EQ(A.a, B.a);
+    EXPECT_EQ(ra, rb);
+}
+
+}  // namespace
