@@ -11,12 +11,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "casehub/app/logic/recent_case.h"
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_view.h"
 #include "casehub/app/ui/screenshots.h"
 #include "casehub/session.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
 
 using namespace casehub;
 using namespace casehub::app;
@@ -48,6 +50,15 @@ int main(int argc, char** argv)
     frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
     CasehubView hub(frame);
     hub.route(view->commands());
+    // The case taken becomes the current folder and is kept for the next
+    // run, whose open dialog starts there (not by the pictures' runs, which
+    // leave the user's settings alone).
+    const std::string last_case = ui::screenshot::requested() ? std::string() : last_case_file();
+    hub.set_remembered_case(read_last_case(last_case));
+    hub.set_case_taken([&last_case](const std::string& ctl) {
+        enter_case_folder(ctl);
+        write_last_case(last_case, ctl);
+    });
     frame.on_close([&hub] {
         hub.release_held();
         return true;

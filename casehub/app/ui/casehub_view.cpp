@@ -33,6 +33,7 @@ std::string_view text_rtrim(std::string_view s)
 CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
     session_.view = &view_;
+    session_.japanese = ui::language() == ui::Language::japanese;
     for (const EditorSpec& e : editor_specs())
         for (Form f : {Form::menu, Form::sequence})
             editor_states_[{e.kind, f}] = initial_state(e, f);
@@ -102,11 +103,11 @@ void CasehubView::route(ui::CommandMap& map)
 
 bool CasehubView::open_case(const std::string& path, bool tell_path)
 {
-    const Sink sink = [&](const std::string& text, const std::string& caption) {
-        if (tell_path || text != path) editor_host_.message(text, caption);
-    };
-    const bool ok = casehub::app::open_case(session_, path, sink);
-    if (ok) frame_.set_title(session_.title);
+    const bool ok = casehub::app::open_case(session_, path, editor_host_.message, tell_path);
+    if (ok) {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(path);
+    }
     return ok;
 }
 
@@ -118,6 +119,9 @@ void CasehubView::open_command()
     r.title = ui::pick("ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く", "Open");
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
+    const DialogStart start = dialog_start(session_, remembered_);
+    r.folder = start.folder;
+    r.name = start.name;
     if (const auto path = ui::asker().file(r)) open_case(*path);
 }
 
@@ -218,7 +222,10 @@ void CasehubView::copy_command()
         session_, request,
         [](const std::string& q) { return ui::message_box(q, ui::MB_OKCANCEL, "確認ﾀﾞｲｱﾛｸﾞ") == ui::IDOK; },
         editor_host_.message);
-    if (copied) frame_.set_title(session_.title);
+    if (copied) {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(session_.view->ctl_path);
+    }
 }
 
 void CasehubView::new_command(bool lumped)
@@ -226,27 +233,34 @@ void CasehubView::new_command(bool lumped)
     ui::FileRequest r;
     r.save = true;
     r.name = "****.ctl";
+    r.folder = dialog_start(session_, remembered_).folder;
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
     const auto path = ui::asker().file(r);
     if (!path) return;
+    const auto taken = [this] {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(session_.view->ctl_path);
+    };
     if (lumped) {
         if (new_lumped_case(session_, *path, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); },
                             editor_host_.message))
-            frame_.set_title(session_.title);
+            taken();
         return;
     }
     const auto generate = [this, &path] {
-        ui::Dialog d(183, "コントロールファイルの確認");
+        using ui::pick;
+        ui::Dialog d(183, pick("コントロールファイルの確認", "Confirmation of the control file"));
         std::string folder = session_.case_folder, name = session_.file_name;
         int on = generate_;
-        d.edit(1353, "パス", 40, true);
+        d.edit(1353, pick("パス", "Path"), 40, true);
         d.next_row();
-        d.edit(1354, "コントロールファイル名", 40, true);
+        d.edit(1354, pick("コントロールファイル名", "Control file name"), 40, true);
         d.next_row();
-        d.label("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。");
+        d.label(pick("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。",
+                     "Check the mark below to generate\nthe control files of the analyses."));
         d.next_row();
-        d.check(1352, "解析用ファイルの自動生成");
+        d.check(1352, pick("解析用ファイルの自動生成", "Generation of the analysis control files"));
         d.next_row();
         d.ok_cancel();
         d.set_exchange([&](ui::DataExchange& dx) {
@@ -263,7 +277,7 @@ void CasehubView::new_command(bool lumped)
         for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
             run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
     };
-    if (new_case(session_, *path, generate, editors, editor_host_.message)) frame_.set_title(session_.title);
+    if (new_case(session_, *path, generate, editors, editor_host_.message)) taken();
 }
 
 void CasehubView::rebuild_command()
@@ -272,6 +286,7 @@ void CasehubView::rebuild_command()
     ui::FileRequest r;
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
+    r.folder = dialog_start(session_, remembered_).folder;
     if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message);
 }
 

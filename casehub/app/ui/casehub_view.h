@@ -6,6 +6,7 @@
 // program, so that a dialog opened again shows what was entered last.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,7 +33,7 @@ public:
     // Every command of the menus, the toolbar and the keys onto `map`.
     void route(ui::CommandMap& map);
 
-    // `tell_path`: the open command shows the path it took; the start-up
+    // `tell_path`: the open command shows what the case holds; the start-up
     // open from the hand-off file shows only refusals.
     bool open_case(const std::string& path, bool tell_path = true);
 
@@ -43,6 +44,14 @@ public:
     // start unless one is given here (a test that runs the program to its
     // end before it goes on).
     void set_starter(Starter start) { starter_ = std::move(start); }
+
+    // What the program does once a case has been taken by the open, new and
+    // copy commands and at the start-up open (main: enter_case_folder), with
+    // the path of its case control file.
+    void set_case_taken(std::function<void(const std::string&)> taken) { case_taken_ = std::move(taken); }
+    // The case opened last in an earlier run, where the open and new
+    // dialogs start while no case is open.
+    void set_remembered_case(std::string path) { remembered_ = std::move(path); }
 
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
@@ -71,6 +80,8 @@ private:
     EditorHost editor_host_;
     FileSetHost file_host_;
     Starter starter_;
+    std::function<void(const std::string&)> case_taken_;
+    std::string remembered_;
 };
 
 // The About box: the program's title and the free physical memory.
