@@ -16,6 +16,7 @@ void Program::start()
     host = window_host.get();
     analysis_done = [this] { ui::post_message(notify_to.load(), WM_ANALYSIS_DONE); };
     control.reset();
+    english = ui::language() == ui::Language::english;
     make_analysis(startup.analysis_type);
     control->chunk_steps = startup.chunk_steps;
     if (frame) frame->commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
