@@ -360,6 +360,48 @@ TEST_F(DynsolveEnglish, MenusPromptsAndDialogsAreEnglish)
     EXPECT_EQ(ja->text(ui::IDCANCEL), "ｷｬﾝｾﾙ");
 }
 
+// The start of an analysis in the English build: the confirmations of the
+// preliminary calculation (233) and of the run (232), and the resume
+// dialog (234), carry no Japanese caption.
+TEST_F(DynsolveEnglish, AnalysisConfirmationsAreEnglish)
+{
+    std::vector<std::string> japanese, captions;
+    const auto collect = [&](int button) {
+        return [&, button](ui::Dialog& d) {
+            captions.push_back(d.caption());
+            if (ui_test::contains_japanese(d.caption())) japanese.push_back(d.caption());
+            for (std::string& t : ui_test::japanese_texts(d)) japanese.push_back(d.caption() + ": " + t);
+            return button;
+        };
+    };
+    ui::ScriptedAsker script;
+    DynsolveView* v = new_view();
+    // The frequencies the time history's damping needs: the eigenvalue run
+    // first, chosen in the control panel as a user chooses it.
+    ASSERT_TRUE(program.take_panel_settings(0, 10, 0));
+    script.answer(ui::IDOK);   // the start
+    script.answer(ui::IDOK);   // the end, with the periods
+    v->commands().run(appkit::ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return program.control->state() == 0; }, 60000));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "The eigenvalue analysis starts.");
+    EXPECT_EQ(script.messages()[1].substr(0, script.messages()[1].find('\n')), "The eigenvalue analysis ended normally.");
+    for (const std::string& m : script.messages())
+        if (ui_test::contains_japanese(m)) japanese.push_back(m);
+    script.clear();
+    ASSERT_TRUE(program.take_panel_settings(1, 10, 0));
+    script.answer_dialog(collect(ui::IDOK));       // 233: the preliminary calculation
+    script.answer_dialog(collect(ui::IDCANCEL));   // 232: the run is not started
+    v->commands().run(appkit::ID_START_ANALYSIS);
+    EXPECT_EQ(program.control->state(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Preliminary calculation", "Main calculation"}));
+    const std::unique_ptr<RunDialog> resume = resume_dialog(1.5);
+    for (std::string& t : ui_test::japanese_texts(*resume)) japanese.push_back("resume: " + t);
+    if (ui_test::contains_japanese(resume->caption())) japanese.push_back(resume->caption());
+    for (const std::string& t : japanese) ADD_FAILURE() << "Japanese caption in the English build: " << t;
+    EXPECT_TRUE(script.messages().empty());
+}
+
 // The window popup stands in the menu bar too, and windows opened one after
 // another stay inside the frame's client area.
 TEST_F(DynsolveProgram, GraphCommandsInTheMenuBarAndNewWindowsInsideTheFrame)
