@@ -1,10 +1,17 @@
 // casehub/app/ui/casehub_view.cpp
 #include "casehub/app/ui/casehub_view.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
 
 #include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/shell_tables.h"
@@ -14,6 +21,7 @@
 #include "casehub/registry.h"
 #include "platform/proc/proc.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
@@ -89,16 +97,33 @@ void CasehubView::route(ui::CommandMap& map)
         map.on(id, [this, id] {
             show_output_list(
                 id, view_.ctl_state, CaseFileTable.folder(),
-                [](const std::string& path) {
-                    const proc::StartResult r = proc::open_with_desktop(path);
-                    return OpenResult{r.ok, r.message};
-                },
-                editor_host_.message);
+                [this](const std::string& path) { return open_in_viewer(path); }, editor_host_.message);
         });
     }
     map.on(ID_LUMPED_SEQUENCE, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); });
     map.on(ID_FRAME_STATIC_SEQUENCE, [this] { frame_static(); });
     map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
+}
+
+// The desktop's opener is watched: when it ends without showing the file
+// (no program for it, say), the box tells so on the window thread.
+OpenResult CasehubView::open_in_viewer(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(text::os_path(path), ec)) {
+        const proc::StartResult missing = proc::open_with_desktop(path);
+        return {missing.ok, missing.message};
+    }
+    const bool japanese = session_.japanese;
+    const std::function<void(const std::string&, const std::string&)> message = editor_host_.message;
+    QPointer<ui::MainFrame> frame(&frame_);
+    const proc::StartResult r = proc::start_program_watched("xdg-open", {path}, [=](int status) {
+        const std::string text = viewer_failure_text(path, status, japanese);
+        if (text.empty()) return;
+        QMetaObject::invokeMethod(
+            qApp, [frame, message, text] { if (frame) message(text, ""); }, Qt::QueuedConnection);
+    });
+    return {r.ok, r.message};
 }
 
 bool CasehubView::open_case(const std::string& path, bool tell_path)

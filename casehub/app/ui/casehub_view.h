@@ -15,6 +15,7 @@
 #include "casehub/app/logic/case_commands.h"
 #include "casehub/app/logic/editor_engine.h"
 #include "casehub/app/logic/file_sets.h"
+#include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/sequence.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/launcher.h"
@@ -60,6 +61,7 @@ public:
 
 private:
     void open_command();
+    OpenResult open_in_viewer(const std::string& path);
     Step editor_step(int kind);
     Step file_step(int dialog);
     bool need_case();

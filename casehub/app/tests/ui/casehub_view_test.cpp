@@ -326,3 +326,24 @@ TEST_F(CasehubProgram, OpenStartsWhereTheCaseIsAndTellsWhatItHolds)
     }
     EXPECT_EQ(taken.size(), 1u);
 }
+
+// "表示 > 固有値解析の結果" where no program can show the log: the desktop's
+// opener ends with its status 3, and the box says so.
+TEST_F(CasehubProgram, AListThatNoViewerShowsIsReported)
+{
+    start();
+    open();
+    testkit::write_file(dir / "EOUTPUT", "log\n");
+    const fs::path bin = testkit::scratch();
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    testkit::EnvGuard env{"PATH"};
+    testkit::EnvGuard::set("PATH", bin.string() + ":" + (path ? path : ""));
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    view->commands().run(32820);
+    ASSERT_TRUE(ui_test::pump_until([&script] { return !script.messages().empty(); }, 10000));
+    EXPECT_EQ(script.messages()[0],
+              viewer_failure_text((dir / "EOUTPUT").string(), 3, ui::language() == ui::Language::japanese));
+}

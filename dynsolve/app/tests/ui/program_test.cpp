@@ -134,6 +134,31 @@ TEST_F(DynsolveProgram, NodeWaveNeedsAStructureWindowAndANodeOfTheModel)
     EXPECT_EQ(v->title(), "  Displacement Wave of Node");
 }
 
+// A graph asked for in the structure window opens in a window of its own:
+// the structure stays where it was.
+TEST_F(DynsolveProgram, AGraphLeavesTheStructureWindowAsItIs)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    ASSERT_EQ(program.registry.kind(structure->slot()), KIND_STRUCTURE);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1005, "24");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    structure->commands().run(ID_NODE_WAVE);
+    structure->commands().run(ID_QUAKE_X);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(program.registry.kind(structure->slot()), KIND_STRUCTURE);
+    const std::vector<ui::View*> views = frame->views();
+    ASSERT_EQ(views.size(), 3u);
+    std::vector<std::string> titles;
+    for (ui::View* w : views) titles.push_back(w->title());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "  Displacement Wave of Node"), titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "  Earthquake Wave of X Direction"), titles.end());
+}
+
 // Command 32787 makes one panel, never a second; its data set takes the
 // drawing interval and method, and a new analysis type before the start.
 TEST_F(DynsolveProgram, OneControlPanelWhoseSettingsTheProgramTakes)
