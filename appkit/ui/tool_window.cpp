@@ -40,25 +40,28 @@ QRect client_area(QWidget* window)
 void show_tool_window(ui::Dialog& panel, QWidget* frame)
 {
     QWidget* window = frame ? frame->window() : nullptr;
-    const bool first = !panel.is_open();
-    if (first) {
+    if (!panel.is_open()) {
         panel.setWindowFlags((panel.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+        // In front of its frame through the window system's transient
+        // relation (not through Qt's parent, which would delete the panel
+        // with the frame), set before the panel is first mapped: the window
+        // manager reads it then.
+        if (window) {
+            window->winId();
+            panel.winId();
+            if (panel.windowHandle() && window->windowHandle())
+                panel.windowHandle()->setTransientParent(window->windowHandle());
+            const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+            // The title bar the window manager adds is not known before the
+            // panel is mapped, and a window not yet mapped is placed by its
+            // client area: the style's title bar height stands for the bar.
+            const int title = panel.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &panel);
+            const QSize outer = panel.sizeHint().expandedTo(panel.minimumSizeHint()) + QSize(0, title);
+            const QPoint at =
+                tool_window_place(client_area(window), outer, screen ? screen->availableGeometry() : QRect());
+            panel.move(at + QPoint(0, title));
+        }
         panel.create(nullptr);
-    }
-    // In front of its frame through the window system's transient relation,
-    // not through Qt's parent, which would delete the panel with the frame.
-    if (window && !window->windowHandle()) window->winId();
-    if (!panel.windowHandle()) panel.winId();
-    if (window && panel.windowHandle() && window->windowHandle())
-        panel.windowHandle()->setTransientParent(window->windowHandle());
-    if (first && window) {
-        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        // The title bar the window system adds is not known before the
-        // panel is mapped: the style's height stands for it.
-        const int title = panel.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &panel);
-        const QSize outer = panel.sizeHint().expandedTo(panel.size()) + QSize(0, title);
-        const QPoint at = tool_window_place(client_area(window), outer, screen ? screen->availableGeometry() : QRect());
-        panel.move(at);
     }
     panel.show();
     panel.raise();
