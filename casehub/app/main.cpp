@@ -4,6 +4,7 @@
 // sequences and the start of every program of the suite on the open case.
 // The decisions live in logic/, the view and the dialogs in ui/; this file
 // builds the frame, opens the case of the hand-off file and runs.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "casehub/app/ui/casehub_view.h"
 #include "casehub/app/ui/screenshots.h"
 #include "casehub/session.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
@@ -67,9 +71,16 @@ int main(int argc, char** argv)
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.
     casehub::Session handed;
+    // The desktop's opener made a copy of a case that cannot be written
+    // where it lies: the first box says where the copy is. The programs
+    // started from here do not inherit the note.
+    const std::string copied_from = sys::env("VARDO_CASE_COPIED_FROM");
+    unsetenv("VARDO_CASE_COPIED_FROM");
     if (handed.read_handoff()) {
         const std::string& ctl = handed.control_path;
-        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
+        if (!ctl.empty() && std::filesystem::exists(text::os_path(ctl)) && hub.open_case(ctl, false) &&
+            !copied_from.empty() && !ui::screenshot::requested())
+            ui::message_box(copied_case_text(text::from_utf8(copied_from).value_or(ctl), ctl, japanese));
     }
 
     // Pictures: every editor in both forms and every file-set dialog.

@@ -127,6 +127,17 @@ std::string open_summary(const std::string& path, bool japanese)
     return out;
 }
 
+std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese)
+{
+    const std::size_t slash = copy.rfind('/');
+    const std::string folder = slash == std::string::npos ? copy : copy.substr(0, slash);
+    if (japanese)
+        return "ケース " + from + " はその場所に書き込めないため、\n" + folder +
+               " にコピーしました。\n開いているのはこのコピーです。";
+    return "The case " + from + " cannot be written where it lies;\nit was copied to " + folder +
+           ",\nand the copy is open.";
+}
+
 DialogStart dialog_start(const CaseSession& s, const std::string& remembered)
 {
     const std::string& path = s.view && s.view->ctl_state != -1 && !s.view->ctl_path.empty() ? s.view->ctl_path

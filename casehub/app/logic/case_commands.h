@@ -43,6 +43,11 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
 // date, or that it is not there yet. In Japanese or English.
 std::string open_summary(const std::string& path, bool japanese);
 
+// The box of a start on a copy the desktop's opener made of a case that
+// could not be written where it lies (an installed example): which case
+// was copied, and where the copy that is open now lies.
+std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese);
+
 // Where the open and new dialogs start: the folder of the case open now,
 // else of `remembered` (the case opened last, in an earlier run), with its
 // file name proposed; nothing proposed when neither is known.

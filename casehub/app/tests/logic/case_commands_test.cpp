@@ -220,3 +220,23 @@ TEST_F(CaseCommands, DialogsStartWhereTheCaseIs)
     EXPECT_EQ(open.folder + "/", dir.folder());
     EXPECT_EQ(open.name, "b.ctl");
 }
+
+// The first box of a start on a copy of a case that could not be written
+// where it lies names the case and the folder of the copy.
+TEST(CopiedCase, TheBoxNamesTheCaseAndWhereItsCopyIs)
+{
+    struct Case {
+        bool japanese;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所に書き込めないため、\n"
+               "/home/u/VARDO/frame3 にコピーしました。\n開いているのはこのコピーです。"},
+        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl cannot be written where it lies;\n"
+                "it was copied to /home/u/VARDO/frame3,\nand the copy is open."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(copied_case_text("/usr/share/vardo/examples/frame3/frame3.ctl", "/home/u/VARDO/frame3/frame3.ctl",
+                                   c.japanese),
+                  c.text);
+}
