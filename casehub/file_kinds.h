@@ -60,7 +60,9 @@ extern const KindTable FileKindTable;
 // the system's table with kind 60 "dllelt" and kind 100 one more "dmm".
 const KindTable& dynsolve_kind_table();
 
-// Kind numbers the registry and the launcher name.
+// Kind numbers the registry, the editors and the launcher name.
+inline constexpr int KIND_DLOAD1 = 5;    // the first basic load of the dynamic analysis (D1)
+inline constexpr int KIND_DCONTL = 11;   // the dynamic analysis control data
 inline constexpr int KIND_FIBERM = 54;   // fibre section model, handed to the fibre modeller
 inline constexpr int KIND_S_CONT = 100;  // carries the case's lock marks
 

@@ -6,6 +6,10 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace casehub {
 
@@ -146,7 +150,28 @@ int load(CaseTable& t, const std::string& path, Loader loader, int n)
 
 // The table of a case without a file: the title record and one record per
 // kind (kind 20 left out), each entry with its default name.
-void new_table(CaseTable& t, Loader loader, int n, bool all_permitted)
+// The flags a new frame case (CTL_REGISTRY_LOAD mode -1) gives kind k: the
+// model and control data read and written, the load files of the dynamic
+// analysis read only where such a file lies in the case folder already
+// (so that no analysis asks for a file the case does not have), and the
+// result files of both analyses written and read, so that a run of a new
+// case writes its results: the static kinds but the section stresses, the
+// fibre strains and the three kinds of the maxima; the dynamic kinds with
+// the kind table's own initial flags.
+std::pair<int, int> new_frame_flags(const KindTable& kinds, int k, const std::string& folder)
+{
+    if (k >= 5 && k <= 7) {
+        std::error_code ec;
+        const std::string path = kind_file_path(folder, std::string(kinds.default_name(k)));
+        return {std::filesystem::is_regular_file(text::os_path(path), ec) ? 1 : 0, 1};
+    }
+    if (k <= 19 && k != 16) return {1, 1};
+    if (k >= 21 && k <= 31 && k != 26) return {1, 1};
+    if (k >= 36 && k <= 51) return {kinds.flag_a(k), kinds.flag_b(k)};
+    return {0, 0};
+}
+
+void new_table(CaseTable& t, Loader loader, int n, bool all_permitted, const std::string& folder = {})
 {
     const int last = loader == Loader::LoadC ? n : KIND_COUNT;
     t.records.assign(1, make_title_record());
@@ -163,9 +188,10 @@ void new_table(CaseTable& t, Loader loader, int n, bool all_permitted)
         if (loader == Loader::LoadC) {
             e.flag_a = t.kinds->flag_a(k);
             e.flag_b = t.kinds->flag_b(k);
+        } else if (all_permitted) {
+            std::tie(e.flag_a, e.flag_b) = new_frame_flags(*t.kinds, k, folder);
         } else {
-            const bool on = all_permitted && k <= 19 && k != 16;
-            e.flag_a = e.flag_b = on ? 1 : 0;
+            e.flag_a = e.flag_b = 0;
         }
         e.description = std::string(DESCRIPTION_WIDTH, '-');
     }
@@ -252,7 +278,8 @@ bool load_or_create(int& mode, CaseTable& t, const std::string& p, Loader loader
         return false;
     }
     if (r != REGISTRY_NEW_TABLE) return true;
-    new_table(t, loader, kinds, all_flags);
+    const std::size_t slash = p.rfind('/');
+    new_table(t, loader, kinds, all_flags, slash == std::string::npos ? std::string() : p.substr(0, slash + 1));
     title = t.title;
     mode = rewrite(t, p) == 0 ? REGISTRY_NEW_TABLE : REGISTRY_WRITE_FAILED;
     return false;

@@ -13,14 +13,30 @@
 // Casehub starts find the same file. Without a case, Casehub starts as it
 // is, on whatever case the hand-off file already names.
 //
+//   vardo-open --example NAME
+//
+// opens the example case NAME installed with the suite (the menu's
+// actions of the case manager run it).
+//
+// A case whose folder cannot be written, as an installed example's cannot,
+// is copied first, with the files of its folder, into the user's folder
+// VARDO/<the case folder's name> under HOME (a second name, NAME-2 and on,
+// when that folder holds something else), and the copy is opened; a copy
+// made before is opened again as it stands, so that nothing done in it is
+// lost. The line "vardo-open: ... copied to ..." on standard output and
+// Casehub's first box say where the copy is (Casehub learns it from
+// VARDO_CASE_COPIED_FROM, the case the copy was made from).
+//
 // Exit status: none when Casehub starts (it takes the process's place);
-// 1 with the reason on standard error when the case cannot be handed over
-// or Casehub cannot be started.
+// 0 after --help and --version; 1 with the reason on standard error when
+// the case cannot be handed over or Casehub cannot be started; 2 for
+// arguments it does not take.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
@@ -34,6 +50,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* const USAGE =
+    "Usage: vardo-open [--example NAME | CASE.ctl]\n"
+    "       vardo-open --help | --version\n"
+    "\n"
+    "Opens the case control file CASE.ctl of a VARDO case in the case\n"
+    "manager Casehub: writes the hand-off file \"vardosys.xxx\" that names the\n"
+    "case into the folder of TMP (else TEMP, else the case's folder, and TMP\n"
+    "is then set to it) and starts Casehub in the case's folder. Without a\n"
+    "case, Casehub starts on the case the hand-off file names already.\n"
+    "\n"
+    "A case whose folder cannot be written (an example installed with the\n"
+    "suite) is copied first, with the files of its folder, into\n"
+    "$HOME/VARDO/<the folder's name>, and the copy is opened; a copy made\n"
+    "before is opened again as it stands.\n"
+    "\n"
+    "Options:\n"
+    "  --example NAME  open the example case NAME installed with the suite\n"
+    "                  (frame3, frame3-static, pushover, buckling, ...)\n"
+    "  --help          print this text and exit\n"
+    "  --version       print the version and exit\n"
+    "\n"
+    "Exit status: none when Casehub starts; 0 after --help and --version; 1\n"
+    "when the case cannot be handed over or Casehub cannot be started (the\n"
+    "reason on standard error); 2 for arguments it does not take.\n";
+
 int fail(const std::string& what)
 {
     std::fprintf(stderr, "vardo-open: %s\n", what.c_str());
@@ -42,14 +83,97 @@ int fail(const std::string& what)
 
 bool set(const char* name) { return !text::rtrim(sys::env(name)).empty(); }
 
+// The folder of the installed examples: share/vardo/examples beside the
+// folder of this program's bin.
+fs::path examples_folder()
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "share" / "vardo" / "examples";
+}
+
+// The case control file of example `name`: NAME.ctl in its folder, else
+// the folder's one case control file.
+std::optional<fs::path> example_case(const std::string& name, std::string& why)
+{
+    const fs::path folder = examples_folder() / name;
+    std::error_code ec;
+    if (name.empty() || name.find('/') != std::string::npos || !fs::is_directory(folder, ec)) {
+        why = "no example \"" + name + "\" in " + examples_folder().string();
+        return std::nullopt;
+    }
+    if (fs::is_regular_file(folder / (name + ".ctl"), ec)) return folder / (name + ".ctl");
+    std::optional<fs::path> only;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() != ".ctl") continue;
+        if (only) {
+            why = folder.string() + " holds more than one case control file";
+            return std::nullopt;
+        }
+        only = e.path();
+    }
+    if (!only) why = folder.string() + " holds no case control file";
+    return only;
+}
+
+// The copy of the case `ctl` in the user's folder: made unless a copy of
+// the same case is there already. The path of the copy's case control
+// file; nothing (and `why`) when it cannot be made.
+std::optional<fs::path> user_copy(const fs::path& ctl, std::string& why, bool& made)
+{
+    const std::string home(text::rtrim(sys::env("HOME")));
+    if (home.empty()) {
+        why = ctl.string() + " cannot be written where it lies, and HOME names no folder to copy it into";
+        return std::nullopt;
+    }
+    const fs::path source = ctl.parent_path();
+    const fs::path base = fs::path(home) / "VARDO" / source.filename();
+    std::error_code ec;
+    for (int n = 1; n < 100; ++n) {
+        const fs::path target = n == 1 ? base : fs::path(base.string() + "-" + std::to_string(n));
+        if (fs::exists(target, ec)) {
+            if (fs::is_regular_file(target / ctl.filename(), ec)) {
+                made = false;
+                return target / ctl.filename();
+            }
+            continue;
+        }
+        fs::create_directories(target.parent_path(), ec);
+        fs::copy(source, target, fs::copy_options::recursive, ec);
+        if (ec) {
+            why = "cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
+            fs::remove_all(target, ec);
+            return std::nullopt;
+        }
+        // The copies are the user's to change, whatever the installed files allowed.
+        for (const auto& e : fs::recursive_directory_iterator(target, ec))
+            fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        made = true;
+        return target / ctl.filename();
+    }
+    why = "no free folder for a copy of " + source.string() + " under " + base.parent_path().string();
+    return std::nullopt;
+}
+
 // Writes the hand-off file for the case `argument` names and moves into its
 // folder; "" when done, else why not (UTF-8).
-std::string hand_over(const char* argument)
+std::string hand_over(const std::string& argument)
 {
     std::error_code ec;
     fs::path ctl = fs::absolute(argument, ec);
-    if (ec || !fs::is_regular_file(ctl, ec)) return std::string(argument) + ": no such case control file";
+    if (ec || !fs::is_regular_file(ctl, ec)) return argument + ": no such case control file";
     ctl = ctl.lexically_normal();
+    if (sys::folder_writable(ctl.parent_path().string()) != sys::FolderWritable::Yes) {
+        std::string why;
+        bool made = false;
+        const std::optional<fs::path> copy = user_copy(ctl, why, made);
+        if (!copy) return why;
+        std::printf("vardo-open: %s cannot be written where it lies; %s %s\n", ctl.string().c_str(),
+                    made ? "copied to" : "opening the copy made before in", copy->parent_path().c_str());
+        std::fflush(stdout);
+        setenv("VARDO_CASE_COPIED_FROM", ctl.c_str(), 1);
+        ctl = *copy;
+    }
     const std::optional<std::string> cp932 = text::from_utf8(ctl.string());
     if (!cp932) return ctl.string() + ": the path has no Shift-JIS (CP932) form, which the case files need";
     const fs::path folder = ctl.parent_path();
@@ -60,15 +184,42 @@ std::string hand_over(const char* argument)
     return {};
 }
 
+int usage_error(const std::string& what)
+{
+    std::fprintf(stderr, "vardo-open: %s\n%s", what.c_str(), USAGE);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 2) return fail("usage: vardo-open [CASE.ctl]");
+    std::optional<std::string> case_argument;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("vardo-open %s\n", VARDO_VERSION);
+        return 0;
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "--example") {
+        if (argc != 3) return usage_error("--example takes the name of one example");
+        std::string why;
+        const std::optional<fs::path> example = example_case(argv[2], why);
+        if (!example) return fail(why);
+        case_argument = example->string();
+    } else if (argc == 2 && argv[1][0] == '-') {
+        return usage_error(std::string("unknown option \"") + argv[1] + "\"");
+    } else if (argc == 2) {
+        case_argument = argv[1];
+    } else if (argc > 2) {
+        return usage_error("one case at a time");
+    }
     const std::string casehub = proc::find_program("Casehub");
     if (casehub.empty()) return fail("Casehub is neither beside vardo-open nor on PATH");
-    if (argc == 2) {
-        const std::string why = hand_over(argv[1]);
+    if (case_argument) {
+        const std::string why = hand_over(*case_argument);
         if (!why.empty()) return fail(why);
     }
     execl(casehub.c_str(), "Casehub", static_cast<char*>(nullptr));

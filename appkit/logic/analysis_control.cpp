@@ -5,71 +5,146 @@ namespace appkit {
 
 namespace {
 
-const char* const MSG_COMPUTING_IGNORED = "現在計算中です。このコマンドは無視します。";
-const char* const MSG_MIDCOURSE_RUNNING = "現在計算途中固有値解析計算中です。計算終了後、実行して下さい。";
-const char* const MSG_NOT_STARTED = "初期設定してください。このコマンドは無視します。";
-const char* const MSG_ERROR_STOP = "エラーがありました。処理を中止します。";
-const char* const MSG_LIMITS = "モデルは解析制限を越えていました。処理を中止します。";
+// A text of the running build's language.
+const char* say(bool english, const char* japanese, const char* english_text)
+{
+    return english ? english_text : japanese;
+}
+
+struct Texts {
+    const char* japanese;
+    const char* english;
+};
+
+const Texts COMPUTING_IGNORED = {"現在計算中です。このコマンドは無視します。",
+                                 "The analysis is computing. This command is ignored."};
+const Texts MIDCOURSE_RUNNING = {"現在計算途中固有値解析計算中です。計算終了後、実行して下さい。",
+                                 "A mid-course eigenvalue analysis is computing. Run this after it has ended."};
+const Texts NOT_STARTED = {"初期設定してください。このコマンドは無視します。",
+                           "Start the analysis first. This command is ignored."};
+const Texts ERROR_STOP = {"エラーがありました。処理を中止します。", "An error occurred. The processing stops."};
+const Texts LIMITS = {"モデルは解析制限を越えていました。処理を中止します。",
+                      "The model exceeds the limits of the analysis. The processing stops."};
+
+const char* say(bool english, const Texts& t) { return say(english, t.japanese, t.english); }
 
 }  // namespace
 
-std::string analysis_error_text(int32_t code)
+std::string analysis_error_text(int32_t code, bool english)
 {
-    switch (code) {
-    case 1: return "  エラー：解析種別が間違っている。解析種別の変更をしてください。";
-    case 2: return "  エラー：コントロールファイルが存在しません。";
-    case 3: return "  エラー：動的解析ダイアログその１ファイルが存在しません。";
-    case 4: return "  エラー：動的解析ダイアログその２ファイルが存在しません。";
-    case 5: return "  エラー：解析結果の出力ダイアログファイルが存在しません。";
-    case 6: return "  エラー：減衰ダイアログファイルが存在しません。";
-    case 10: return "  エラー：構造データファイルが存在しないか、オープンできない。";
-    case 11: return "  エラー： タイトル及び制御データにエラー、矛盾がある。";
-    case 12: return "  エラー： 節点データ、局所座標データ境界条件にエラーがある。";
-    case 13: return "  エラー： 要素データにエラーがある。";
-    case 14: return "  エラー： 要素データのモデルタイプにエラーがある。";
-    case 15: return "  エラー： 部材データにエラーがある。";
-    case 16: return "  エラー： 部材データに矛盾がある。";
-    case 17: return "  エラー： 主軸回転データにエラーがある。";
-    case 18: return "  エラー： 構造データファイルが不足している。";
-    case 19: return "  エラー： 構造データが入力できない。";
-    case 20: return "  エラー：制震用セミアクティブダンパーのフィルターが、データに矛盾があって定義できなかった。";
-    case 21: return "  エラー：地震加速度ファイルが存在しないか、オープンできない。";
-    case 22: return "  エラー：節点荷重ファイルが存在しないか、オープンできない。";
-    case 23: return "  エラー：静的荷重履歴のセットに失敗した。。";
-    case 24: return "  エラー：初期不整ファイルが存在しないか、オープンできない。";
-    case 25: return "  エラー：ファイバー用データファイルが存在しないか、オープンできない。";
-    case 26: return "  エラー：ファイバー用データに矛盾あるいはエラーがある。";
-    // The driver's mass, Rayleigh-damping and initial-state failures.
-    case 28: return "  エラー：質量ファイルが存在しないか、オープンできない。";
-    case 29: return "  エラー：質量用データに矛盾あるいはエラーがある。";
-    case 30: return "  エラー：レーリー減衰用ファイルが存在しないか、オープンできない。";
-    case 32: return "  エラー：レーリー減衰用データに矛盾あるいはエラーがある。";
-    case 33: return "  エラー：初期変位用ファイルが存在しないか、オープンできない。";
-    case 34: return "  エラー：初期変位用データに矛盾あるいはエラーがある。";
-    case 35: return "  エラー：初期応力用ファイルが存在しないか、オープンできない。";
-    case 36: return "  エラー：初期応力用データに矛盾あるいはエラーがある。";
-    case 299: return "  解析制限を越えていました。処理を中止します。";
-    default: return "  重大なエラーが生じました。処理を中止します。";
-    }
+    struct Row {
+        int32_t code;
+        Texts text;
+    };
+    static const Row rows[] = {
+        {1, {"  エラー：解析種別が間違っている。解析種別の変更をしてください。",
+             "  Error: the analysis type is wrong. Change the analysis type."}},
+        {2, {"  エラー：コントロールファイルが存在しません。", "  Error: the case control file does not exist."}},
+        {3, {"  エラー：動的解析ダイアログその１ファイルが存在しません。",
+             "  Error: the dynamic analysis control file (dcontl) does not exist."}},
+        {4, {"  エラー：動的解析ダイアログその２ファイルが存在しません。",
+             "  Error: the dynamic calculation control file (dcalcl) does not exist."}},
+        {5, {"  エラー：解析結果の出力ダイアログファイルが存在しません。",
+             "  Error: the output control file (doutcl) does not exist."}},
+        {6, {"  エラー：減衰ダイアログファイルが存在しません。", "  Error: the damping file (damp) does not exist."}},
+        {10, {"  エラー：構造データファイルが存在しないか、オープンできない。",
+              "  Error: the structure data file does not exist or cannot be opened."}},
+        {11, {"  エラー： タイトル及び制御データにエラー、矛盾がある。",
+              "  Error: the title or the control data of the structure data are wrong or contradict each other."}},
+        {12, {"  エラー： 節点データ、局所座標データ境界条件にエラーがある。",
+              "  Error: the node, local axis or boundary data are wrong."}},
+        {13, {"  エラー： 要素データにエラーがある。", "  Error: the element data are wrong."}},
+        {14, {"  エラー： 要素データのモデルタイプにエラーがある。", "  Error: a model type of the element data is wrong."}},
+        {15, {"  エラー： 部材データにエラーがある。", "  Error: the member data are wrong."}},
+        {16, {"  エラー： 部材データに矛盾がある。", "  Error: the member data contradict each other."}},
+        {17, {"  エラー： 主軸回転データにエラーがある。", "  Error: the principal axis rotation data are wrong."}},
+        {18, {"  エラー： 構造データファイルが不足している。", "  Error: the structure data file is incomplete."}},
+        {19, {"  エラー： 構造データが入力できない。", "  Error: the structure data cannot be read."}},
+        {20, {"  エラー：制震用セミアクティブダンパーのフィルターが、データに矛盾があって定義できなかった。",
+              "  Error: the filter of a semi-active damper cannot be defined: its data contradict each other."}},
+        {21, {"  エラー：地震加速度ファイルが存在しないか、オープンできない。",
+              "  Error: an earthquake acceleration file does not exist or cannot be opened."}},
+        {22, {"  エラー：節点荷重ファイルが存在しないか、オープンできない。",
+              "  Error: a node load file does not exist or cannot be opened."}},
+        {23, {"  エラー：静的荷重履歴のセットに失敗した。。", "  Error: the static load history could not be set."}},
+        {24, {"  エラー：初期不整ファイルが存在しないか、オープンできない。",
+              "  Error: the initial imperfection file does not exist or cannot be opened."}},
+        {25, {"  エラー：ファイバー用データファイルが存在しないか、オープンできない。",
+              "  Error: the fibre data file does not exist or cannot be opened."}},
+        {26, {"  エラー：ファイバー用データに矛盾あるいはエラーがある。",
+              "  Error: the fibre data are wrong or contradict each other."}},
+        // The driver's mass, Rayleigh-damping and initial-state failures.
+        {28, {"  エラー：質量ファイルが存在しないか、オープンできない。",
+              "  Error: the mass file does not exist or cannot be opened."}},
+        {29, {"  エラー：質量用データに矛盾あるいはエラーがある。",
+              "  Error: the mass data are wrong or contradict each other."}},
+        {30, {"  エラー：レーリー減衰用ファイルが存在しないか、オープンできない。",
+              "  Error: the file Rayleigh damping needs (the natural frequencies) does not exist or cannot be opened."}},
+        {32, {"  エラー：レーリー減衰用データに矛盾あるいはエラーがある。",
+              "  Error: the Rayleigh damping data are wrong or contradict each other."}},
+        {33, {"  エラー：初期変位用ファイルが存在しないか、オープンできない。",
+              "  Error: the initial displacement file does not exist or cannot be opened."}},
+        {34, {"  エラー：初期変位用データに矛盾あるいはエラーがある。",
+              "  Error: the initial displacement data are wrong or contradict each other."}},
+        {35, {"  エラー：初期応力用ファイルが存在しないか、オープンできない。",
+              "  Error: the initial stress file does not exist or cannot be opened."}},
+        {36, {"  エラー：初期応力用データに矛盾あるいはエラーがある。",
+              "  Error: the initial stress data are wrong or contradict each other."}},
+        {299, {"  解析制限を越えていました。処理を中止します。",
+               "  The limits of the analysis were exceeded. The processing stops."}},
+    };
+    for (const Row& r : rows)
+        if (r.code == code) return say(english, r.text);
+    return say(english, "  重大なエラーが生じました。処理を中止します。", "  A serious error occurred. The processing stops.");
 }
 
-std::string midcourse_result_text(int32_t code)
+std::string midcourse_result_text(int32_t code, bool english)
 {
     switch (code) {
-    case 0: return "解析途中の固有値解析は正常終了しました。";
-    case 1: return "動的固有値解析コントロールデータが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。";
-    case 2: return "質量データファイルが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。";
-    case 3: return "モード数の解析制限を超えていました。処理を中止します。";
-    case 4: return "収束エラーがありました。処理を中止します。";
-    case 5: return "動的固有値解析コントロールデータが複素固有値解析となっている。処理を中止します。";
-    case 10: return "アクティブ制御用ファイルが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。";
+    case 0: return say(english, "解析途中の固有値解析は正常終了しました。", "The mid-course eigenvalue analysis ended normally.");
+    case 1:
+        return say(english,
+                   "動的固有値解析コントロールデータが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。",
+                   "The eigenvalue control data are not set or may not be read. The processing stops.");
+    case 2:
+        return say(english,
+                   "質量データファイルが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。",
+                   "The mass data file is not set or may not be read. The processing stops.");
+    case 3:
+        return say(english, "モード数の解析制限を超えていました。処理を中止します。",
+                   "The number of modes exceeds the limit of the analysis. The processing stops.");
+    case 4: return say(english, "収束エラーがありました。処理を中止します。", "The iteration did not converge. The processing stops.");
+    case 5:
+        return say(english, "動的固有値解析コントロールデータが複素固有値解析となっている。処理を中止します。",
+                   "The eigenvalue control data ask for a complex eigenvalue analysis. The processing stops.");
+    case 10:
+        return say(english,
+                   "アクティブ制御用ファイルが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。",
+                   "The active control files are not set or may not be read. The processing stops.");
     default: return "";
     }
 }
 
-std::string close_refusal_text()
+std::string close_refusal_text(bool english)
 {
-    return "現在、計算実行中もしくは停止中です。計算を中止した後ウィンドウを閉じてください。";
+    return say(english, "現在、計算実行中もしくは停止中です。計算を中止した後ウィンドウを閉じてください。",
+               "The analysis is computing or stopped. Finish the analysis before closing the window.");
+}
+
+std::string with_reason(const std::string& box, const std::string& reason)
+{
+    const std::size_t first = reason.find_first_not_of(' ');
+    if (first == std::string::npos) return box;
+    return box + "\n" + reason.substr(first);
+}
+
+std::string no_result_files_text(bool english)
+{
+    return say(english,
+               "書き込み可能な結果ファイルがありません。解析を開始しません。\n"
+               "I/Oﾃﾞｰﾀ：ﾌｧｲﾙの入出力チェックで、結果ファイルを書き込み可能にしてください。",
+               "No result file of this analysis may be written. The analysis is not started.\n"
+               "Make its result files writable under I/O_Data > Checking of Files.");
 }
 
 AnalysisControl::AnalysisControl(AnalysisDriver& driver, AnalysisHost& host, int32_t analysis_type,
@@ -85,7 +160,7 @@ void AnalysisControl::start_worker()
     // Chunk length and method are handed over by value: the panel may change
     // them while the chunk runs, and they count from the next one on.
     if (!driver_.start_chunk(chunk_steps > 0 ? chunk_steps : 10, implicit_method)) {
-        host_.message(MSG_ERROR_STOP, false);
+        host_.message(say(english, ERROR_STOP), false);
         driver_.finish();
         mode_ = 99;
         state_ = STATE_IDLE;
@@ -95,27 +170,39 @@ void AnalysisControl::start_worker()
 void AnalysisControl::start()
 {
     if (state_ == STATE_COMPUTING || driver_.busy()) {
-        host_.message(MSG_COMPUTING_IGNORED, true);
+        host_.message(say(english, COMPUTING_IGNORED), true);
         return;
     }
     if (state_ == STATE_STOPPED) {
-        host_.message("現在計算停止中です。計算を中止した後、実行して下さい。", true);
+        host_.message(say(english, "現在計算停止中です。計算を中止した後、実行して下さい。",
+                          "The analysis is stopped. Finish it before starting again."),
+                      true);
         return;
     }
     if (state_ == STATE_MIDCOURSE) {
-        host_.message(MSG_MIDCOURSE_RUNNING, true);
+        host_.message(say(english, MIDCOURSE_RUNNING), true);
         return;
     }
     if (analysis_type_ == 6) {
         const int32_t complex = driver_.complex_eigen_flag();
-        host_.message(complex == 0 ? "固有値解析開始" : "複素固有値解析開始", true);
+        if (!driver_.writes_results(analysis_type_, complex)) {
+            host_.message(no_result_files_text(english), true);
+            return;
+        }
+        host_.message(complex == 0 ? say(english, "固有値解析開始", "The eigenvalue analysis starts.")
+                                   : say(english, "複素固有値解析開始", "The complex eigenvalue analysis starts."),
+                      true);
         state_ = STATE_COMPUTING;
         mode_ = 2;
         error_code_ = 0;
         if (!driver_.start_eigen(driver_.complex_eigen_flag())) {
-            host_.message(MSG_ERROR_STOP, false);
+            host_.message(say(english, ERROR_STOP), false);
             state_ = STATE_IDLE;
         }
+        return;
+    }
+    if (!driver_.writes_results(analysis_type_, 0)) {
+        host_.message(no_result_files_text(english), true);
         return;
     }
     state_ = STATE_COMPUTING;
@@ -132,9 +219,15 @@ void AnalysisControl::start()
     if (error_code_ != 0) {
         mode_ = 99;
         driver_.finish();
-        host_.status_text(analysis_error_text(error_code_));
-        host_.message(error_code_ == 299 ? MSG_LIMITS
-                                         : "エラーがありました。処理を中止します。エラーの詳細は、表示：動的解析の途中結果の表示を見てください。",
+        const std::string reason = analysis_error_text(error_code_, english);
+        host_.status_text(reason);
+        host_.message(error_code_ == 299
+                          ? std::string(say(english, LIMITS))
+                          : with_reason(say(english,
+                                            "エラーがありました。処理を中止します。エラーの詳細は、表示：動的解析の途中結果の表示を見てください。",
+                                            "An error occurred. The processing stops. The details are in View > View "
+                                            "of dynamic analysis."),
+                                        reason),
                       false);
         state_ = STATE_IDLE;
         return;
@@ -166,16 +259,16 @@ void AnalysisControl::stop()
 void AnalysisControl::resume()
 {
     if (state_ == STATE_IDLE) {
-        host_.message(MSG_NOT_STARTED, true);
+        host_.message(say(english, NOT_STARTED), true);
         return;
     }
     if (state_ == STATE_MIDCOURSE) {
-        host_.message(MSG_MIDCOURSE_RUNNING, true);
+        host_.message(say(english, MIDCOURSE_RUNNING), true);
         return;
     }
     if (state_ == STATE_COMPUTING) return;
     if (driver_.busy()) {
-        host_.message(MSG_COMPUTING_IGNORED, true);
+        host_.message(say(english, COMPUTING_IGNORED), true);
         return;
     }
     const auto run = host_.confirm_resume(resume_time_);
@@ -193,15 +286,19 @@ void AnalysisControl::resume()
 void AnalysisControl::finish()
 {
     if (state_ == STATE_IDLE) {
-        host_.message(MSG_NOT_STARTED, true);
+        host_.message(say(english, NOT_STARTED), true);
         return;
     }
     if (state_ == STATE_COMPUTING || driver_.busy()) {
-        host_.message("計算実行中です。計算を停止した後実行して下さい。", true);
+        host_.message(say(english, "計算実行中です。計算を停止した後実行して下さい。",
+                          "The analysis is computing. Stop it before running this."),
+                      true);
         return;
     }
     if (state_ == STATE_MIDCOURSE) {
-        host_.message("現在計算途中固有値解析計算中です。計算を停止した後実行して下さい。", true);
+        host_.message(say(english, "現在計算途中固有値解析計算中です。計算を停止した後実行して下さい。",
+                          "A mid-course eigenvalue analysis is computing. Stop it before running this."),
+                      true);
         return;
     }
     if (!host_.confirm_finish()) return;
@@ -209,29 +306,37 @@ void AnalysisControl::finish()
     state_ = STATE_IDLE;
     mode_ = 99;
     driver_.finish();
-    host_.message("計算を中止し、後処理を実行しました。", false);
+    host_.message(say(english, "計算を中止し、後処理を実行しました。",
+                      "The calculation was ended and its results written."),
+                  false);
 }
 
 void AnalysisControl::midcourse_eigen()
 {
     if (drawn_step_ == 0) {
-        host_.message("予備計算終了前は、この機能を使用できません。", false);
+        host_.message(say(english, "予備計算終了前は、この機能を使用できません。",
+                          "This is not available before the preliminary calculation has ended."),
+                      false);
         return;
     }
     if (state_ == STATE_IDLE) {
-        host_.message("計算終了後は、この機能を使用できません。", false);
+        host_.message(say(english, "計算終了後は、この機能を使用できません。",
+                          "This is not available after the analysis has ended."),
+                      false);
         return;
     }
     if (state_ == STATE_COMPUTING || driver_.busy()) {
-        host_.message(MSG_COMPUTING_IGNORED, false);
+        host_.message(say(english, COMPUTING_IGNORED), false);
         return;
     }
-    host_.message("解析途中の接線剛性を用いて、固有値解析開始を実施します", true);
+    host_.message(say(english, "解析途中の接線剛性を用いて、固有値解析開始を実施します",
+                      "An eigenvalue analysis with the tangent stiffness of this step starts."),
+                  true);
     mode_ = 98;
     error_code_ = 0;
     state_ = STATE_MIDCOURSE;
     error_code_ = driver_.midcourse_eigen();
-    const std::string text = midcourse_result_text(error_code_);
+    const std::string text = midcourse_result_text(error_code_, english);
     if (!text.empty()) host_.message(text, false);
     state_ = STATE_STOPPED;
 }
@@ -241,8 +346,17 @@ void AnalysisControl::on_done()
     const RunResult r = driver_.result();
     error_code_ = r.error;
     if (mode_ == 2) {
-        host_.message(r.error == 0 ? "固有値解析は正常終了しました。" : r.error == 299 ? MSG_LIMITS : MSG_ERROR_STOP,
-                      false);
+        if (r.error == 0) {
+            const std::string periods = driver_.eigen_summary(english);
+            const std::string done = say(english, "固有値解析は正常終了しました。", "The eigenvalue analysis ended normally.");
+            host_.message(periods.empty() ? done : done + "\n" + periods, false);
+        } else if (r.error == 299) {
+            host_.message(say(english, LIMITS), false);
+        } else {
+            const std::string reason = driver_.eigen_error_text(r.error, english);
+            if (!reason.empty()) host_.status_text(reason);
+            host_.message(with_reason(say(english, ERROR_STOP), reason), false);
+        }
         state_ = STATE_IDLE;
         return;
     }
@@ -253,19 +367,20 @@ void AnalysisControl::on_done()
         // The result files are closed and what is complete stamped on this
         // way out too, so that the case stays readable and a new start
         // begins from a closed case.
-        host_.status_text(analysis_error_text(r.error));
+        const std::string reason = analysis_error_text(r.error, english);
+        host_.status_text(reason);
         if (r.finished == 0) {
             mode_ = 99;
             driver_.finish();
         }
-        host_.message(MSG_ERROR_STOP, false);
+        host_.message(with_reason(say(english, ERROR_STOP), reason), false);
         stop_request_ = false;
         state_ = STATE_IDLE;
         return;
     }
     if (r.finished != 0) {
         host_.broadcast_redraw();
-        host_.message("動的解析は正常終了しました。", false);
+        host_.message(say(english, "動的解析は正常終了しました。", "The dynamic analysis ended normally."), false);
         stop_request_ = false;
         state_ = STATE_IDLE;
         return;
@@ -274,14 +389,16 @@ void AnalysisControl::on_done()
         stop_request_ = true;
         stop_time_set_ = false;
         host_.broadcast_redraw();
-        host_.message("処理を中断します。固有値解析を実施してください", false);
+        host_.message(say(english, "処理を中断します。固有値解析を実施してください",
+                          "The analysis pauses. Run the eigenvalue analysis now."),
+                      false);
         stop();
         state_ = STATE_STOPPED;
         return;
     }
     if (stop_request_) {
         host_.broadcast_redraw();
-        host_.message("処理を中断します。", false);
+        host_.message(say(english, "処理を中断します。", "The analysis pauses."), false);
         resume_time_ = drawn_time_;
         return;
     }
@@ -313,7 +430,7 @@ bool AnalysisControl::enabled(int command) const
 bool AnalysisControl::can_close()
 {
     if (state_ == STATE_IDLE && !driver_.busy()) return true;
-    host_.message(close_refusal_text(), false);
+    host_.message(close_refusal_text(english), false);
     return false;
 }
 

@@ -71,6 +71,18 @@ public:
     // Re-reads the active-control limit file and writes it back when it was
     // read (cases with control devices).
     virtual void refresh_limit_file() = 0;
+    // Whether the case lets the run of an analysis type write at least one
+    // result file (6: the eigenvalue-only run, complex or not), read
+    // from the case control file as it stands now. A run that would write
+    // nothing is not started.
+    virtual bool writes_results(int32_t /*analysis_type*/, int32_t /*complex*/) { return true; }
+    // After an eigenvalue-only run that ended well: the periods it found,
+    // one line per mode, as its log lists them; "" when there are none to
+    // tell.
+    virtual std::string eigen_summary(bool /*english*/) { return {}; }
+    // The reason of an eigenvalue-only run's failure code (the status-bar
+    // text); "" when the driver has none.
+    virtual std::string eigen_error_text(int32_t /*code*/, bool /*english*/) { return {}; }
 };
 
 // What the confirmation dialogs 232 and 234 return on OK.
@@ -97,14 +109,23 @@ public:
 };
 
 // The status-bar text of a driver code; every text begins with two blanks.
-std::string analysis_error_text(int32_t code);
+// `english`: the text of the English build.
+std::string analysis_error_text(int32_t code, bool english = false);
 
 // The message after a mid-course eigenvalue analysis; "" for codes without one.
-std::string midcourse_result_text(int32_t code);
+std::string midcourse_result_text(int32_t code, bool english = false);
 
 // The text shown when closing the main frame or a window is refused (any
 // state but idle).
-std::string close_refusal_text();
+std::string close_refusal_text(bool english = false);
+
+// A refusal box that names its reason: the box's text, then on a line of
+// its own the reason the status bar shows, without its leading blanks (the
+// text alone when there is no reason).
+std::string with_reason(const std::string& box, const std::string& reason);
+
+// The box shown instead of a run whose case lets it write no result file.
+std::string no_result_files_text(bool english = false);
 
 class AnalysisControl {
 public:
@@ -144,6 +165,8 @@ public:
     // Settings of the control panel, taken by the next chunk.
     int32_t chunk_steps = 10;
     int32_t implicit_method = 0;
+    // The language of the boxes and status texts: the English build's.
+    bool english = false;
 
 private:
     void start_worker();

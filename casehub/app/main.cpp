@@ -4,6 +4,7 @@
 // sequences and the start of every program of the suite on the open case.
 // The decisions live in logic/, the view and the dialogs in ui/; this file
 // builds the frame, opens the case of the hand-off file and runs.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,12 +12,17 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "casehub/app/logic/recent_case.h"
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_view.h"
 #include "casehub/app/ui/screenshots.h"
 #include "casehub/session.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
 
 using namespace casehub;
 using namespace casehub::app;
@@ -48,6 +54,15 @@ int main(int argc, char** argv)
     frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
     CasehubView hub(frame);
     hub.route(view->commands());
+    // The case taken becomes the current folder and is kept for the next
+    // run, whose open dialog starts there (not by the pictures' runs, which
+    // leave the user's settings alone).
+    const std::string last_case = ui::screenshot::requested() ? std::string() : last_case_file();
+    hub.set_remembered_case(read_last_case(last_case));
+    hub.set_case_taken([&last_case](const std::string& ctl) {
+        enter_case_folder(ctl);
+        write_last_case(last_case, ctl);
+    });
     frame.on_close([&hub] {
         hub.release_held();
         return true;
@@ -56,9 +71,16 @@ int main(int argc, char** argv)
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.
     casehub::Session handed;
+    // The desktop's opener made a copy of a case that cannot be written
+    // where it lies: the first box says where the copy is. The programs
+    // started from here do not inherit the note.
+    const std::string copied_from = sys::env("VARDO_CASE_COPIED_FROM");
+    unsetenv("VARDO_CASE_COPIED_FROM");
     if (handed.read_handoff()) {
         const std::string& ctl = handed.control_path;
-        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
+        if (!ctl.empty() && std::filesystem::exists(text::os_path(ctl)) && hub.open_case(ctl, false) &&
+            !copied_from.empty() && !ui::screenshot::requested())
+            ui::message_box(copied_case_text(text::from_utf8(copied_from).value_or(ctl), ctl, japanese));
     }
 
     // Pictures: every editor in both forms and every file-set dialog.

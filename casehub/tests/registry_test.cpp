@@ -66,7 +66,7 @@ TEST_F(Registry, NewCaseFileWithModeMinusOne)
     EXPECT_EQ(lines[17], "||*||inidis||inidis.dat" + std::string(40, ' ') + "||*" + dashes + rest);
     EXPECT_EQ(lines[19], "|| ||windcl||outfle.dat" + std::string(40, ' ') + "|| " + dashes + rest);
     EXPECT_EQ(lines[20], "|| ||info  ||info.dat" + std::string(42, ' ') + "|| " + dashes + rest);
-    EXPECT_EQ(lines[21], "||*||nofc_s||nofc_s.dat" + std::string(40, ' ') + "||*" + dashes + rest);
+    EXPECT_EQ(lines[21], "|| ||nofc_s||nofc_s.dat" + std::string(40, ' ') + "|| " + dashes + rest);
     EXPECT_EQ(lines[61], "||*||dmm   ||" + std::string(50, ' ') + "||*" + dashes + rest);
     EXPECT_EQ(lines[100], "||*||S_Cont||S_Cont.ctl" + std::string(40, ' ') + "||*" + dashes + rest);
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -77,6 +77,36 @@ TEST_F(Registry, NewCaseFileWithModeMinusOne)
     EXPECT_EQ(flags[0], 9);
     EXPECT_EQ(CaseFileTable.entry(1).flag_a, 1);
     EXPECT_EQ(CaseFileTable.entry(16).flag_b, 0);
+}
+
+// A new frame case runs as it comes: its analyses write their results, and
+// it reads no dynamic load file it does not have (columns 3 and 66 of each
+// kind's record: blank read/written, '*' not).
+TEST_F(Registry, NewFrameCaseWritesItsResultsAndReadsNoMissingLoadFile)
+{
+    write_file(dir.file("dload2.dat"), "0\n");   // the one load file the folder holds
+    EXPECT_EQ(load(-1), REGISTRY_NEW_TABLE);
+    const std::vector<std::string> lines = file_lines();
+    ASSERT_EQ(lines.size(), 101u);
+    struct Case {
+        int kind;
+        const char* columns;   // columns 3 and 66
+    };
+    const Case cases[] = {
+        {1, "  "},  {2, "  "},  {3, "  "},  {4, "  "},                // model and static loads
+        {5, "* "},  {6, "  "},  {7, "* "},                           // dynamic loads: only dload2 lies there
+        {8, "  "},  {15, "  "}, {16, "**"}, {17, "  "}, {19, "  "},  // control data, inidis unread
+        {21, "  "}, {22, "  "}, {25, "  "}, {26, "**"}, {27, "  "}, {31, "  "}, {32, "**"}, {35, "**"},
+        {36, "  "}, {38, "  "}, {41, "**"}, {42, "  "}, {43, "  "}, {47, "  "}, {51, "  "},
+        {52, "**"}, {57, "**"}, {67, "**"}, {69, "**"}, {70, "**"}, {100, "**"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string& record = lines[std::size_t(c.kind < 20 ? c.kind + 1 : c.kind)];
+        EXPECT_EQ(record.substr(5, 6), FileKindTable.kind_field(c.kind));
+        const std::string columns{record[2], record[65]};
+        EXPECT_EQ(columns, c.columns);
+    }
 }
 
 TEST_F(Registry, LoadOfAShortFileCompletesDefaultsInTheTableOnly)

@@ -155,4 +155,25 @@ TEST_F(Package, ItDependsOnWhatTheProgramsLoad)
     EXPECT_FALSE(owner.empty());
 }
 
+// lintian, Debian's check of a package, finds nothing to warn of: a
+// maintainer with an address, the change log, the copyright file and a
+// manual page for every program among what it checks.
+TEST_F(Package, LintianFindsNothing)
+{
+    const auto checked = run({"lintian", deb_.string()});
+    ASSERT_NE(checked.status, 127) << "lintian is not installed (scripts/setup installs it)";
+    std::vector<std::string> found;
+    for (const std::string& line : testkit::lines_of(checked.out + checked.err))
+        if (line.size() > 2 && line[1] == ':' && std::string("EWI").find(line[0]) != std::string::npos)
+            found.push_back(line);
+    EXPECT_TRUE(found.empty()) << [&] {
+        std::string all;
+        for (const std::string& f : found) all += f + "\n";
+        return all;
+    }();
+    const auto listed = run({"dpkg-deb", "-c", deb_.string()});
+    for (const std::string& program : split(VARDO_PROGRAMS))
+        EXPECT_NE(listed.out.find("./usr/share/man/man1/" + program + ".1.gz"), std::string::npos) << program;
+}
+
 }  // namespace

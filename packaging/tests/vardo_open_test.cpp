@@ -5,6 +5,7 @@
 // and what it found.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -111,18 +112,21 @@ TEST_F(OpenerTest, ACaseThatCannotBeHandedOverStartsNothing)
         const char* what;
         std::vector<std::string> argv;
         const char* said;
+        int status;   // 1 a case that cannot be handed over, 2 arguments it does not take
     };
     const Case cases_[] = {
-        {"missing", {open.string(), (cases / "none.ctl").string()}, "none.ctl: no such case control file"},
-        {"a folder", {open.string(), cases.string()}, "no such case control file"},
-        {"too long", {open.string(), (deep / "long.ctl").string()}, "longer than 550 bytes"},
-        {"two cases", {open.string(), ctl.string(), ctl.string()}, "usage: vardo-open [CASE.ctl]"},
+        {"missing", {open.string(), (cases / "none.ctl").string()}, "none.ctl: no such case control file", 1},
+        {"a folder", {open.string(), cases.string()}, "no such case control file", 1},
+        {"too long", {open.string(), (deep / "long.ctl").string()}, "longer than 550 bytes", 1},
+        {"two cases", {open.string(), ctl.string(), ctl.string()}, "Usage: vardo-open [--example NAME | CASE.ctl]", 2},
+        {"an unknown option", {open.string(), "--case"}, "unknown option \"--case\"", 2},
+        {"no such example", {open.string(), "--example", "tower"}, "no example \"tower\"", 1},
     };
     testkit::write_file(tmp / "vardosys.xxx", "old");
     for (const Case& c : cases_) {
         SCOPED_TRACE(c.what);
         const auto r = run(c.argv, {}, Env{{"TMP", tmp.string()}});
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(seen));
         EXPECT_EQ(testkit::read_file(tmp / "vardosys.xxx"), "old");
@@ -138,6 +142,100 @@ TEST_F(OpenerTest, WithoutCasehubItSaysSo)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Casehub is neither beside vardo-open nor on PATH"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(tmp / "vardosys.xxx"));
+}
+
+// --help and --version answer on standard output and start nothing.
+TEST_F(OpenerTest, HelpAndVersionStartNothing)
+{
+    const auto help = run({open.string(), "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: vardo-open [--example NAME | CASE.ctl]\n", 0), 0u) << help.out;
+    const auto version = run({open.string(), "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("vardo-open ", 0), 0u) << version.out;
+    EXPECT_FALSE(fs::exists(seen));
+}
+
+// A case that cannot be written where it lies, as an installed example
+// cannot by an ordinary user, is copied into the user's VARDO folder and the
+// copy opened, with or without TMP; the copy is opened again as it stands
+// later on, and a folder of that name that holds another case is left
+// alone. --example finds the examples installed beside the program.
+TEST_F(OpenerTest, AReadOnlyCaseIsCopiedForTheUserAndTheCopyOpened)
+{
+    // The installed tree: bin/ with the opener and share/vardo/examples.
+    const fs::path prefix = testkit::scratch();
+    fs::create_directories(prefix / "bin");
+    for (const char* name : {"vardo-open", "Casehub"}) fs::copy_file(bin / name, prefix / "bin" / name);
+    const fs::path example = prefix / "share" / "vardo" / "examples" / "frame3";
+    fs::create_directories(example);
+    testkit::write_file(example / "frame3.ctl", "       0\n");
+    testkit::write_file(example / "struct.dat", "structure\n");
+    const fs::path home = testkit::scratch(), seen_here = home / "seen.txt";
+    // The stand-in Casehub of this tree records what it found, TMP and the
+    // note of the copy among it.
+    testkit::write_file(prefix / "bin" / "Casehub",
+                        "#!/bin/sh\n{ pwd; echo \"TMP=${TMP-unset}\"; echo \"from=${VARDO_CASE_COPIED_FROM-}\"; } > '" +
+                            seen_here.string() + "'\n");
+    for (const fs::path& p : {prefix, home, testkit::temporary_base()})
+        fs::permissions(p, fs::perms::all, fs::perm_options::add);
+    for (const auto& e : fs::recursive_directory_iterator(prefix))
+        fs::permissions(e.path(), fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read,
+                        fs::perm_options::add);
+    fs::permissions(prefix / "bin" / "Casehub", fs::perms::all, fs::perm_options::add);
+
+    const fs::path copy = home / "VARDO" / "frame3";
+    struct Case {
+        const char* what;
+        std::vector<std::string> argv;
+        std::optional<std::string> tmp;
+        const char* said;        // on standard output
+        const char* structure;   // the copy's structure file as it is opened
+    };
+    const Case cases_[] = {
+        {"the example by its path, no TMP", {(prefix / "bin" / "vardo-open").string(), (example / "frame3.ctl").string()},
+         std::nullopt, "copied to", "structure\n"},
+        {"by its name, with TMP, the copy again", {(prefix / "bin" / "vardo-open").string(), "--example", "frame3"},
+         home.string(), "opening the copy made before in", "changed\n"},
+    };
+    for (const Case& c : cases_) {
+        SCOPED_TRACE(c.what);
+        fs::remove(seen_here);
+        const int status = testkit::as_ordinary_user([&] {
+            const auto r = run(c.argv, {}, Env{{"TMP", c.tmp}, {"TEMP", std::nullopt}, {"HOME", home.string()}});
+            if (r.status != 0 || r.out.find(c.said) == std::string::npos) {
+                std::fprintf(stderr, "%d\n%s%s", r.status, r.out.c_str(), r.err.c_str());
+                return 1;
+            }
+            return 0;
+        });
+        if (status == 77) GTEST_SKIP() << "the test cannot leave the superuser";
+        ASSERT_EQ(status, 0);
+        const std::string folder = copy.string();
+        EXPECT_EQ(testkit::lines_of(testkit::read_file(seen_here)),
+                  (std::vector<std::string>{folder, "TMP=" + (c.tmp ? *c.tmp : folder),
+                                            "from=" + (example / "frame3.ctl").string()}));
+        EXPECT_EQ(handed((c.tmp ? fs::path(*c.tmp) : copy) / "vardosys.xxx"),
+                  std::make_pair(1, (copy / "frame3.ctl").string()));
+        EXPECT_EQ(testkit::read_file(copy / "struct.dat"), c.structure);
+        testkit::write_file(copy / "struct.dat", "changed\n");   // the user's work, kept by the next opening
+    }
+    EXPECT_EQ(testkit::read_file(copy / "struct.dat"), "changed\n");
+    EXPECT_EQ(testkit::read_file(example / "struct.dat"), "structure\n");
+
+    // A VARDO/frame3 that is not a copy of the case: the copy takes the next name.
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    testkit::write_file(copy / "notes.txt", "mine\n");
+    fs::permissions(copy, fs::perms::all, fs::perm_options::add);
+    const int status = testkit::as_ordinary_user([&] {
+        const auto r = run({(prefix / "bin" / "vardo-open").string(), "--example", "frame3"}, {},
+                           Env{{"TMP", home.string()}, {"HOME", home.string()}});
+        return r.status;
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(home / "VARDO" / "frame3-2" / "frame3.ctl"));
+    EXPECT_EQ(testkit::read_file(copy / "notes.txt"), "mine\n");
 }
 
 }  // namespace

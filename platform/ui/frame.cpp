@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -528,9 +529,35 @@ void MainFrame::tile()
     if (mdi_) mdi_->tileSubWindows();
 }
 
+// The windows one title bar below and right of one another, the topmost
+// last, each as large as the client area leaves room for: a window alone
+// fills it. (Qt's own cascade sizes each window by its size hint, which
+// left a lone window a hand's breadth wide.)
 void MainFrame::cascade()
 {
-    if (mdi_) mdi_->cascadeSubWindows();
+    if (!mdi_) return;
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (sw->isVisible() && !sw->isMinimized()) windows.push_back(sw);
+    if (windows.empty()) return;
+    const QSize area = mdi_->viewport()->size();
+    QMdiSubWindow* first = windows.front();
+    const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first);
+    const int n = static_cast<int>(windows.size());
+    // Past half the area the windows start again at the top left.
+    const int per_round = std::max(1, std::min(area.width(), area.height()) / 2 / std::max(step, 1));
+    const int shown = std::min(n, per_round);
+    const QSize size(std::max(area.width() - (shown - 1) * step, first->minimumSizeHint().width()),
+                     std::max(area.height() - (shown - 1) * step, first->minimumSizeHint().height()));
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sw = windows[std::size_t(i)];
+        if (sw->isMaximized()) sw->showNormal();
+        const int at = (i % per_round) * step;
+        sw->setGeometry(at, at, size.width(), size.height());
+        sw->raise();
+    }
+    mdi_->setActiveSubWindow(windows.back());
 }
 
 void MainFrame::child_changed()

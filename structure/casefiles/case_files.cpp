@@ -68,7 +68,14 @@ void READ_HANDOFF_FILE(std::string& control_path, int& analysis_type)
     control_path.assign(PATH_WIDTH, ' ');
     casehub::Session session;
     const recio::Result r = session.read_handoff(std::string(text::rtrim(path)), HANDOFF_UNIT);
-    if (!r.ok()) throw recio::Error(HANDOFF_UNIT, std::string(text::rtrim(path)), 0, r.message);
+    if (!r.ok()) {
+        // The reader's message names the unit, the file and the record
+        // already; the error takes what was expected from it, so that its
+        // text says each of them once.
+        const std::size_t at = r.message.find(": expected ");
+        throw recio::Error(HANDOFF_UNIT, std::string(text::rtrim(path)), 0,
+                           at == std::string::npos ? r.message : r.message.substr(at + 11));
+    }
     control_path = text::fixed(session.control_path, PATH_WIDTH);
     analysis_type = session.analysis_type;
 }

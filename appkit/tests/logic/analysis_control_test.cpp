@@ -216,9 +216,15 @@ TEST(AnalysisControl, SetupFailuresAndRefusedDialogs)
     const Case cases[] = {
         {299, true, true, {"setup", "finish"}, "モデルは解析制限を越えていました。処理を中止します。",
          "  解析制限を越えていました。処理を中止します。"},
+        // The box names the reason the status bar gives.
         {10, true, true, {"setup", "finish"},
-         "エラーがありました。処理を中止します。エラーの詳細は、表示：動的解析の途中結果の表示を見てください。",
+         "エラーがありました。処理を中止します。エラーの詳細は、表示：動的解析の途中結果の表示を見てください。\n"
+         "エラー：構造データファイルが存在しないか、オープンできない。",
          "  エラー：構造データファイルが存在しないか、オープンできない。"},
+        {22, true, true, {"setup", "finish"},
+         "エラーがありました。処理を中止します。エラーの詳細は、表示：動的解析の途中結果の表示を見てください。\n"
+         "エラー：節点荷重ファイルが存在しないか、オープンできない。",
+         "  エラー：節点荷重ファイルが存在しないか、オープンできない。"},
         {0, false, true, {}, nullptr, nullptr},            // dialog 233 cancelled: no driver call
         {0, true, false, {"setup", "finish"}, nullptr, nullptr},   // dialog 232 cancelled: finishing
     };
@@ -255,24 +261,31 @@ TEST(AnalysisControl, AFailedChunkStillFinishesTheCase)
     end_chunk(d, c, {299, 0, 10, 0.1, 1});
     EXPECT_EQ(c.state(), 0);
     EXPECT_EQ(d.calls, (std::vector<std::string>{"setup", "chunk 10", "finish"}));
-    EXPECT_EQ(h.messages.back(), "エラーがありました。処理を中止します。");
+    EXPECT_EQ(h.messages.back(), "エラーがありました。処理を中止します。\n解析制限を越えていました。処理を中止します。");
     EXPECT_EQ(h.status.back(), "  解析制限を越えていました。処理を中止します。");
 }
 
 TEST(AnalysisControl, EigenvalueOnlyRuns)
 {
-    struct Case { int32_t complex; int32_t code; const char* start_text; const char* end_text; };
+    struct Case {
+        int32_t complex; int32_t code; const char* periods; const char* reason;
+        const char* start_text; const char* end_text;
+    };
     const Case cases[] = {
-        {0, 0, "固有値解析開始", "固有値解析は正常終了しました。"},
-        {1, 0, "複素固有値解析開始", "固有値解析は正常終了しました。"},
-        {0, 299, "固有値解析開始", "モデルは解析制限を越えていました。処理を中止します。"},
-        {0, 998, "固有値解析開始", "エラーがありました。処理を中止します。"},
+        {0, 0, "", "", "固有値解析開始", "固有値解析は正常終了しました。"},
+        {0, 0, "1  0.5000", "", "固有値解析開始", "固有値解析は正常終了しました。\n1  0.5000"},
+        {1, 0, "", "", "複素固有値解析開始", "固有値解析は正常終了しました。"},
+        {0, 299, "", "", "固有値解析開始", "モデルは解析制限を越えていました。処理を中止します。"},
+        {0, 998, "", "", "固有値解析開始", "エラーがありました。処理を中止します。"},
+        {0, 29, "", "  エラー：質量ファイル", "固有値解析開始", "エラーがありました。処理を中止します。\nエラー：質量ファイル"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         FakeDriver d;
         FakeHost h;
         d.complex = k.complex;
+        d.periods = k.periods;
+        d.eigen_reason = k.reason;
         h.setup_ok = false;   // dialogs 233 and 232 are not shown for this case
         AnalysisControl c(d, h, 6, true);
         c.start();
@@ -330,3 +343,58 @@ TEST(AnalysisControl, StatusTextsOfTheDriverCodes)
 }
 
 }  // namespace
+
+// A run whose case lets it write no result file says so and starts
+// nothing: neither the eigenvalue-only run nor the preliminary calculation.
+TEST(AnalysisControl, ARunThatWouldWriteNothingIsNotStarted)
+{
+    for (int32_t type : {6, 7, 9}) {
+        SCOPED_TRACE(type);
+        FakeDriver d;
+        FakeHost h;
+        d.writable = false;
+        AnalysisControl c(d, h, type, false);
+        c.start();
+        EXPECT_EQ(c.state(), 0);
+        EXPECT_TRUE(d.calls.empty());
+        EXPECT_EQ(h.messages, std::vector<std::string>{no_result_files_text()});
+    }
+}
+
+// The English build's boxes: the start, end and stop of a run and a
+// refusal with its reason, none of them Japanese.
+TEST(AnalysisControl, EnglishBuildSpeaksEnglish)
+{
+    const auto japanese = [](const std::string& s) {
+        for (unsigned char ch : s)
+            if (ch >= 0x80) return true;   // no byte of an English text is above ASCII
+        return false;
+    };
+    FakeDriver d;
+    FakeHost h;
+    AnalysisControl eigen(d, h, 6, false);
+    eigen.english = true;
+    eigen.start();
+    end_chunk(d, eigen, {0, 1, 0, 0.0, 0});
+    AnalysisControl run(d, h, 7, false);
+    run.english = true;
+    d.setup_code = 22;
+    run.start();
+    d.setup_code = 0;
+    run.start();
+    end_chunk(d, run, {0, 1, 10, 0.1, 1});
+    ASSERT_EQ(h.messages.size(), 4u);
+    EXPECT_EQ(h.messages[0], "The eigenvalue analysis starts.");
+    EXPECT_EQ(h.messages[1], "The eigenvalue analysis ended normally.");
+    EXPECT_EQ(h.messages[2].substr(h.messages[2].find('\n') + 1),
+              "Error: a node load file does not exist or cannot be opened.");
+    EXPECT_EQ(h.messages[3], "The dynamic analysis ended normally.");
+    for (const std::string& m : h.messages) EXPECT_FALSE(japanese(m)) << m;
+    for (const std::string& t : h.status) EXPECT_FALSE(japanese(t)) << t;
+    for (int32_t code = 0; code <= 300; ++code) {
+        EXPECT_FALSE(japanese(analysis_error_text(code, true))) << code;
+        EXPECT_FALSE(japanese(midcourse_result_text(code, true))) << code;
+    }
+    EXPECT_FALSE(japanese(close_refusal_text(true)));
+    EXPECT_FALSE(japanese(no_result_files_text(true)));
+}

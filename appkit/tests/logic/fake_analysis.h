@@ -17,6 +17,8 @@ struct FakeDriver : AnalysisDriver {
     int32_t setup_code = 0, midcourse_code = 0, complex = 0;
     bool running = false;
     RunResult next;
+    bool writable = true;                 // the case lets the run write its results
+    std::string periods, eigen_reason;    // what an eigenvalue-only run's end tells
 
     int32_t setup() override { calls.push_back("setup"); return setup_code; }
     void finish() override { calls.push_back("finish"); }
@@ -37,6 +39,9 @@ struct FakeDriver : AnalysisDriver {
     RunResult result() const override { return next; }
     int32_t complex_eigen_flag() override { return complex; }
     void refresh_limit_file() override { calls.push_back("limits"); }
+    bool writes_results(int32_t, int32_t) override { return writable; }
+    std::string eigen_summary(bool) override { return periods; }
+    std::string eigen_error_text(int32_t, bool) override { return eigen_reason; }
 };
 
 struct FakeHost : AnalysisHost {

@@ -6,6 +6,16 @@
 
 namespace appkit {
 
+StopField stop_time_field()
+{
+    StopField f;
+    f.check_caption = ui::pick("解析途中で固有値問題を実施", "Eigenvalue problem in the middle of the analysis");
+    f.edit_label = ui::pick("解析中断時刻", "Time to pause the analysis");
+    f.unit = ui::pick("秒", "s");
+    f.refusal = ui::pick("解析中断時刻が不適切です", "The time to pause the analysis is not after the time reached.");
+    return f;
+}
+
 RunDialog::RunDialog(int resource, const char* caption, const char* text, bool with_cancel, const StopField& field)
     : ui::Dialog(resource, caption), field_(field)
 {
@@ -51,9 +61,11 @@ void RunDialog::on_ok()
 std::unique_ptr<RunDialog> resume_dialog(double time)
 {
     auto d = std::make_unique<RunDialog>(
-        234, "計算の再開",
-        "計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
-        false);
+        234, ui::pick("計算の再開", "Resume of the calculation"),
+        ui::pick("計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
+                 "The calculation resumes. To run an eigenvalue analysis in the middle of the analysis, tick the "
+                 "mark below."),
+        false, stop_time_field());
     d->stop_time = float(time);
     d->lower = float(time);
     return d;

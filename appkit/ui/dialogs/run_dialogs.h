@@ -26,6 +26,9 @@ struct StopField {
     const char* refusal = "解析中断時刻が不適切です";
 };
 
+// The stop field of a time (dialogs 232 and 234) in the current language.
+StopField stop_time_field();
+
 // The stop-point edit is open only while its box is ticked. Dialog 234
 // (resume) refuses a ticked stop point not after `lower` (`lower_step`),
 // the point already reached, which would stop the analysis at once; it has

@@ -1,10 +1,14 @@
 // casehub/app/logic/case_commands.cpp
 #include "casehub/app/logic/case_commands.h"
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "casehub/checks.h"
 #include "casehub/registry.h"
+#include "platform/text/text.h"
 
 namespace casehub::app {
 
@@ -35,6 +39,16 @@ std::string file_name_of(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A writer's stamp: the date in 8 digits, a blank, "/" and the time as
+// hh:mm:ss (the control-data writer's and the solvers' form).
+bool is_stamp(std::string_view s)
+{
+    if (s.size() < 18 || s[8] != ' ' || s[9] != '/' || s[12] != ':' || s[15] != ':') return false;
+    for (std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 16, 17})
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
 std::string in_use_message(const std::string& path)
 {
     return "エラー「" + path + "」は\n既に使用されています。他のコントロールファイルを指定してください";
@@ -51,7 +65,7 @@ void release_held_case(CaseSession& s)
     s.held_path.clear();
 }
 
-bool open_case(CaseSession& s, const std::string& path, const Sink& message)
+bool open_case(CaseSession& s, const std::string& path, const Sink& message, bool tell)
 {
     const int loaded = registry_op(0, path);
     if (loaded == REGISTRY_UNREADABLE) {
@@ -67,10 +81,70 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message)
     registry_op(0, path);
     if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
     s.view->ctl_state = 1;
-    message(path, "");
+    if (tell) message(open_summary(path, s.japanese), "");
     s.held = true;
     s.held_path = path;
     return true;
+}
+
+std::string open_summary(const std::string& path, bool japanese)
+{
+    const auto pick = [japanese](const char* ja, const char* en) { return japanese ? ja : en; };
+    const CaseTable& t = CaseFileTable;
+    std::string out = path + "\n";
+    const std::string title(text::rtrim(t.title.substr(0, std::size_t(std::max(t.title_length, 0)))));
+    out += std::string(pick("タイトル：", "Title: ")) + (title.empty() ? pick("（なし）", "(none)") : title.c_str()) + "\n";
+    struct Line {
+        int kind;
+        const char* japanese;
+        const char* english;
+    };
+    // The structure data, then what each analysis writes first of all.
+    const Line lines[] = {{1, "構造データ", "Structure data"},
+                          {43, "固有値解析の結果", "Eigenvalue results"},
+                          {38, "動的解析の結果", "Time-history results"},
+                          {22, "静的解析の結果", "Static results"}};
+    for (const Line& l : lines) {
+        const CaseFileEntry& e = t.entry(l.kind);
+        out += pick(l.japanese, l.english);
+        out += pick("：", ": ");
+        if (e.flag_a == -1 || e.length <= 0) {
+            out += pick("ケースにありません", "not in the case");
+            out += "\n";
+            continue;
+        }
+        out += std::string(text::rtrim(e.name.substr(0, std::size_t(e.length))));
+        std::error_code ec;
+        const bool there = std::filesystem::is_regular_file(text::os_path(t.file_path(l.kind)), ec);
+        const std::string stamp(text::rtrim(e.description.substr(0, std::min<std::size_t>(e.description.size(), 18))));
+        const bool dated = is_stamp(stamp);
+        if (!there) out += pick("（まだありません）", " (not written yet)");
+        else if (dated) out += pick("（", " (written ") + stamp + pick("）", ")");
+        else out += pick("（日付なし）", " (no date)");
+        out += "\n";
+    }
+    out.pop_back();
+    return out;
+}
+
+std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese)
+{
+    const std::size_t slash = copy.rfind('/');
+    const std::string folder = slash == std::string::npos ? copy : copy.substr(0, slash);
+    if (japanese)
+        return "ケース " + from + " はその場所に書き込めないため、\n" + folder +
+               " にコピーしました。\n開いているのはこのコピーです。";
+    return "The case " + from + " cannot be written where it lies;\nit was copied to " + folder +
+           ",\nand the copy is open.";
+}
+
+DialogStart dialog_start(const CaseSession& s, const std::string& remembered)
+{
+    const std::string& path = s.view && s.view->ctl_state != -1 && !s.view->ctl_path.empty() ? s.view->ctl_path
+                                                                                               : remembered;
+    const std::size_t slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos) return {};
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,

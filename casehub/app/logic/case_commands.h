@@ -21,6 +21,7 @@ struct CaseSession {
     std::string held_path;      // m_heldCtlPath
     bool held = false;          // m_bCtlHeld
     std::string title;          // the window title
+    bool japanese = true;       // the language of the boxes that tell what a case holds
 };
 
 using Sink = std::function<void(const std::string& text, const std::string& caption)>;
@@ -29,8 +30,32 @@ inline constexpr const char* TITLE_PREFIX = "VARUVuzi Ver.4.10 - ";
 
 // OnOpenControlFile after the file dialog: refuses a case held by a
 // Casehub (the in-use message); otherwise takes it, releases the case held
-// so far, marks this one held and shows its path. True when opened.
-bool open_case(CaseSession& s, const std::string& path, const Sink& message);
+// so far, marks this one held and shows what the case holds
+// (open_summary) unless `tell` is false (the start-up open of the hand-off
+// file's case, which shows only refusals). True when opened.
+bool open_case(CaseSession& s, const std::string& path, const Sink& message, bool tell = true);
+
+// The box the open command shows, from the case table as the open loaded
+// it: the path of the case control file on its first line, then the
+// case's title and, for the structure data and the results of the
+// eigenvalue, time-history and static analyses, the file and when it was
+// last written (the date its writer stamped), that it lies there without a
+// date, or that it is not there yet. In Japanese or English.
+std::string open_summary(const std::string& path, bool japanese);
+
+// The box of a start on a copy the desktop's opener made of a case that
+// could not be written where it lies (an installed example): which case
+// was copied, and where the copy that is open now lies.
+std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese);
+
+// Where the open and new dialogs start: the folder of the case open now,
+// else of `remembered` (the case opened last, in an earlier run), with its
+// file name proposed; nothing proposed when neither is known.
+struct DialogStart {
+    std::string folder;   // ends without '/'; "" none
+    std::string name;
+};
+DialogStart dialog_start(const CaseSession& s, const std::string& remembered);
 
 // OnCopyControlFile after the copy dialog. `confirm` shows the new path
 // and answers whether to go on. The copy becomes the current case, held by

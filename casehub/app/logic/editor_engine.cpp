@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "casehub/checks.h"
 #include "casehub/control_data.h"
@@ -112,6 +114,27 @@ EntryGet get_entry(int kind)
     return e;
 }
 
+// Whether the case reads a load file: its kind is to be read and its file
+// lies where the case names it.
+bool case_reads_load_file(int kind)
+{
+    const CaseFileEntry& e = CaseFileTable.entry(kind);
+    if (e.flag_a != 1) return false;
+    const std::string path = CaseFileTable.file_path(kind);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(text::os_path(path), ec);
+}
+
+// The rows of the first basic load (D1) of a new dynamic control file
+// emptied: a case without a load file to read would otherwise stop its
+// first time history at the missing file.
+void clear_first_basic_load(const EditorSpec& spec, EditorState& state)
+{
+    for (const SlotSpec& s : spec.slot_specs)
+        if ((!s.real && s.slot >= 2 && s.slot <= 11) || (s.real && s.slot >= 3 && s.slot <= 22))
+            show_slot(s, 0.0, state);
+}
+
 // The driver of both forms; the menu form's result is ignored.
 int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, const EditorHost& host)
 {
@@ -208,10 +231,12 @@ int read_kind_file(const EditorSpec& spec, Form form, CaseView& view, const Edit
 
 void take_kind_file(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, int read)
 {
-    if (read == 0)
+    if (read == 0) {
         slots_to_state(spec, view.buffers, state);
-    else
+    } else {
         set_new_file_defaults(spec, form, state);
+        if (spec.kind == KIND_DCONTL && !case_reads_load_file(KIND_DLOAD1)) clear_first_basic_load(spec, state);
+    }
     state.entries.resize(spec.entries.size());
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
         const EntryGet e = get_entry(spec.entries[i].kind);

@@ -61,9 +61,11 @@ Slots scontl_slots()
 {
     Slots s;
     s.push_back(same(I, 1, Coding::check, 1167, v(0)));
-    s.push_back(same(I, 2, Coding::number, 1215, v(0)));
+    // A new file loads the structure with its load S1 in one stage of 10
+    // steps of 0.1, so that a new case's static analysis runs as it comes.
+    s.push_back(same(I, 2, Coding::number, 1215, v(1)));
     s.push_back(same(I, 3, Coding::number, 1216, v(0)));
-    run(s, I, 4, {1249, 1069, 1070, 1081, 1071, 1072, 1073, 1082, 1074, 1075, 1076, 1083});
+    run(s, I, 4, {1249, 1069, 1070, 1081, 1071, 1072, 1073, 1082, 1074, 1075, 1076, 1083}, {10}, {10});
     run(s, I, 16, {1077, 1078, 1084, 1085});
     run(s, I, 20, {1235, 1237, 1252, 1255});
     run(s, I, 24, {1236, 1238, 1253, 1256});
@@ -79,7 +81,7 @@ Slots scontl_slots()
     s.push_back(same(I, 52, Coding::radio, 1302, v(0), 0));
     s.push_back(same(I, 53, Coding::number, 1328, KEPT, 0));
     s.push_back(same(R, 1, Coding::number, 1171, v(0)));
-    run(s, R, 2, {1217, 1219, 1221, 1243, 1223, 1225, 1227, 1245, 1229, 1231, 1233, 1247});
+    run(s, R, 2, {1217, 1219, 1221, 1243, 1223, 1225, 1227, 1245, 1229, 1231, 1233, 1247}, {0.1}, {0.1});
     run(s, R, 14, {1218, 1220, 1222, 1244, 1224, 1226, 1228, 1246, 1230, 1232, 1234, 1248});
     run(s, R, 26, {1250, 1188, 1254, 1191});
     s.push_back(same(R, 30, Coding::number, 1292, KEPT, 1.0e-8));

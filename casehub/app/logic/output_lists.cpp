@@ -50,4 +50,25 @@ void show_output_list(int id, int case_state, const std::string& case_folder,
     if (!r.ok) message(r.message, "");
 }
 
+std::string viewer_failure_text(const std::string& path, int status, bool japanese)
+{
+    if (status == 0) return {};
+    const char* why = nullptr;
+    switch (status) {
+    case 2: why = japanese ? "ファイルが見つかりません。" : "The file was not found."; break;
+    case 3:
+        why = japanese ? "このファイルを表示するプログラムがありません（テキストエディタをインストールしてください）。"
+                       : "No program to show this file is installed (install a text editor).";
+        break;
+    case 4: why = japanese ? "表示するプログラムが失敗しました。" : "The program that shows the file failed."; break;
+    default: break;
+    }
+    std::string text = japanese ? "ファイルを表示できませんでした：\n" : "The file could not be shown:\n";
+    text += path + "\n";
+    if (why) text += why;
+    else text += (japanese ? "xdg-open が終了コード " : "xdg-open ended with status ") + std::to_string(status) +
+                 (japanese ? " で終わりました。" : ".");
+    return text;
+}
+
 }  // namespace casehub::app

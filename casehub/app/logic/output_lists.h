@@ -27,4 +27,10 @@ void show_output_list(int id, int case_state, const std::string& case_folder,
                       const std::function<OpenResult(const std::string&)>& open,
                       const std::function<void(const std::string&, const std::string&)>& message);
 
+// The box shown when the desktop's opener (xdg-open) ended with `status`
+// without showing `path`: the path and what the opener's status means (2
+// no such file, 3 no program to open it with, 4 the program failed, any
+// other the opener's own failure). "" for status 0.
+std::string viewer_failure_text(const std::string& path, int status, bool japanese);
+
 }  // namespace casehub::app

@@ -10,7 +10,10 @@ namespace casehub::app {
 
 namespace {
 
-const int TOOLBAR_EN[] = {57601, 32809, 57600, 32843, 0,     32844, 0,     32804, 32805, 0,
+// The English toolbar carries the frame model builder beside the two
+// lumped-mass builders, so that each builder has a button in both
+// languages.
+const int TOOLBAR_EN[] = {57601, 32809, 57600, 32843, 0,     32844, 0,     32860, 32804, 32805, 0,
                           32773, 32800, 32845, 0,     32777, 32778, 0,     32833, 0,     57664};
 const int TOOLBAR_JA[] = {57601, 57600, 32809, 0,     32861, 32862, 32860, 0,     32773,
                           32845, 0,     32868, 32870, 0,     32777, 32778, 0,     32905,
@@ -113,11 +116,16 @@ std::vector<ui::MenuLine> japanese_menu()
     return m.lines;
 }
 
+// The English menu reaches every command of the Japanese one, laid out as
+// the Japanese menu is; an entry that starts a model builder names it,
+// since three builders sit side by side and their menu names alone would
+// not tell them apart.
 std::vector<ui::MenuLine> english_menu()
 {
     MenuBuilder m;
-    m.popup("&File").item(ui::ID_FILE_OPEN, "&Open...\tCtrl+O").item(32809, "Copy of control file");
-    m.item(ui::ID_FILE_NEW, "New control file for Lumped mass model").sep().item(ui::ID_APP_EXIT, "E&xit").end();
+    m.popup("&File").item(ui::ID_FILE_OPEN, "&Open...\tCtrl+O").item(32809, "Copy of control file\tCtrl+C");
+    m.item(ui::ID_FILE_NEW, "New control file for Frame model\tCtrl+N");
+    m.item(32843, "New control file for Lumped mass model").sep().item(ui::ID_APP_EXIT, "E&xit").end();
 
     m.popup("I/O_Data").popup("Checking of Files").item(32782, "Structure Data Files");
     m.item(32787, "Presentation Control Files").sep().item(32784, "Static Control Files");
@@ -125,13 +133,22 @@ std::vector<ui::MenuLine> english_menu()
     m.item(32786, "Result Files of Dynamic Analysis").end().sep();
     m.popup("Data of Static Analysis").editor(8, false).editor(9, false).sep().editor(10, false).end().sep();
     m.popup("Data of Dynamic Analysis").editor(11, false).editor(12, false).sep().editor(13, false).sep();
-    m.editor(14, false).editor(15, false).end().sep().editor(17, false).sep();
-    m.item(ID_LUMPED_SEQUENCE, "Data of Lumped mass model").end();
+    m.editor(14, false).sep().editor(15, false).end().sep();
+    m.item(ACTIVE_COMMAND, "Files of Active Control").sep().editor(17, false).sep();
+    m.item(ID_LUMPED_SEQUENCE, "Data of Lumped mass model").item(ID_FRAME_STATIC_SEQUENCE, "Data of Frame Static Analysis");
+    m.item(ID_FRAME_DYNAMIC_SEQUENCE, "Data of Frame Dynamic Analysis").sep();
+    m.popup("Control File").item(32902, "Release of the Case for Module Starts").end().end();
 
-    m.popup("Modeler").item(32804, "New Creation of Model").sep().item(32805, "Modification of Model").sep();
-    m.popup("User's Built-in Modeler", true).end().item(32827, "Fiber Data");
-    m.item(32846, "Artifical wave of Sin type").sep().popup("Artificial earthquake wave");
-    m.item(32851, "Generation of artifical earthquake wave").item(32853, "Study of earthquke wave", true).end().end();
+    m.popup("Modeler").popup("Lumped mass model").item(32804, "New Creation of Model (Shearmodel)");
+    m.item(32805, "Modification of Model (Planemodel)").end().sep();
+    m.popup("Frame model").item(32860, "New Creation and Modification of Model (Modelwork)").end().sep();
+    m.popup("User's Built-in Modeler", true).end().item(32827, "Fiber Data").sep();
+    m.popup("Acceleration wave of Sin type").item(32876, "Single wave of Sin type");
+    m.item(32846, "Artifical wave of Sin type").item(32872, "Sin wave of varying period").end().sep();
+    m.popup("Artificial earthquake wave").item(32851, "Generation of artifical earthquake wave");
+    m.item(32853, "Study of earthquke wave", true).end();
+    m.popup("Analysis of waves").item(32852, "Response Spectrum").item(32881, "Non-stationary Power Spectrum").end();
+    m.sep().item(32874, "Conversion of earthquake files for VARDO").end();
 
     m.popup("Solver").popup("Static Analysis").item(32773, "Linear Static Stress Analysis").sep();
     m.item(32796, "Geometrical Nonlinear Buckling Analysis").item(32797, "Static Elasto-Plastic Analysis");
@@ -142,15 +159,24 @@ std::vector<ui::MenuLine> english_menu()
     m.item(32802, "Elasto-Plastic Dynamic Analysis").item(32803, "Geometrical + Material Nonlinear Dynamic Analysis");
     m.end().sep().popup("Static Analysis No.2").item(32838, "Geometrical Nonlinear Buckling Analysis");
     m.item(32839, "Geometrical + Material Nonlinear Buckling Analysis").end().sep();
-    m.item(32845, "Dynamic Analysis for Lumped mass model").end();
+    m.item(32845, "Dynamic Analysis for Lumped mass model").sep();
+    m.item(32868, "Parallel Static Analysis (SMP)").item(32870, "Parallel Dynamic Analysis (SMP)").sep();
+    m.popup("Dynamic Analysis with Active Control").item(32906, "Eigenvalue Problem for vibrations").sep();
+    m.item(32905, "Linear Dynamic Analysis").sep().item(32848, "Geometrical Nonlinear Dynamic Analysis");
+    m.item(32849, "Elasto-Plastic Dynamic Analysis").item(32850, "Geometrical + Material Nonlinear Dynamic Analysis");
+    m.end().sep().popup("Training System").item(32855, "Linear Static Analysis").item(32856, "Linear Buckling Analysis");
+    m.sep().item(32857, "Linear Vibration Analysis").item(32858, "Eigenvalue Analysis").end().end();
 
-    m.popup("Presenter").item(32777, "Static Analysis").sep().item(32778, "Dynamic Analysis").end();
+    m.popup("Presenter").item(32777, "Static Analysis").sep().popup("Dynamic Analysis");
+    m.item(32778, "Dynamic Analysis").item(32898, "Dynamic Analysis with Active Control").end().end();
     m.popup("Reporter").item(32833, "Reporter").end();
     m.popup("&View").item(ui::ID_VIEW_TOOLBAR, "&Toolbar").item(ui::ID_VIEW_STATUS_BAR, "&Status Bar").sep();
-    m.item(32814, "View of static analysis").item(32815, "View of dynamic analysis").sep().end();
+    m.item(32814, "View of static analysis").item(32854, "Result of linear buckling analysis").sep();
+    m.item(32815, "View of dynamic analysis").item(32820, "Result of eigenvalue analysis").sep();
+    m.item(32896, "Design of reduced-order model").end();
     m.popup("&Help").item(ui::ID_APP_ABOUT, "&About VARUVuzi").end();
     m.popup("Analyzer").item(32821, "Simulation of Member's Dynamic Characteristic").sep();
-    m.item(32824, "Analysis of Earthquake Waves").end();
+    m.item(32824, "Analysis of Earthquake Waves").item(32819, "Design of Earthquake Motion").end();
     return m.lines;
 }
 
@@ -159,13 +185,13 @@ std::vector<ui::MenuLine> english_menu()
 const ui::CommandText TOOL_TIPS[] = {
     {32845, "\nDynamic Analysis for Lumped mass model", "\nDynamic Analysis for Lumped mass model"},
     {32843, "\n新規作成：せん断型ﾓﾃﾞﾙ", "\nNew control file for Lumped mass model"},
-    {32861, "\n骨組静的解析ﾃﾞｰﾀ", "\n骨組静的解析ﾃﾞｰﾀ"},
-    {32862, "\n骨組動的解析ﾃﾞｰﾀ", "\n骨組動的解析ﾃﾞｰﾀ"},
-    {32860, "\n新規作成・変更", "\n新規作成・変更"},
-    {32868, "\nSMP型並列処理＿静的解析", "\nSMP型並列処理＿静的解析"},
-    {32870, "\nSMP型並列処理＿動的解析", "\nSMP型並列処理＿動的解析"},
-    {32905, "\n線形解析", "\n線形解析"},
-    {32898, "\nアクティブ制御動的解析", "\nアクティブ制御動的解析"},
+    {32861, "\n骨組静的解析ﾃﾞｰﾀ", "\nData of Frame Static Analysis"},
+    {32862, "\n骨組動的解析ﾃﾞｰﾀ", "\nData of Frame Dynamic Analysis"},
+    {32860, "\n新規作成・変更", "\nFrame model (Modelwork)"},
+    {32868, "\nSMP型並列処理＿静的解析", "\nParallel Static Analysis (SMP)"},
+    {32870, "\nSMP型並列処理＿動的解析", "\nParallel Dynamic Analysis (SMP)"},
+    {32905, "\n線形解析", "\nLinear Dynamic Analysis with Active Control"},
+    {32898, "\nアクティブ制御動的解析", "\nDynamic Analysis with Active Control"},
 };
 
 }  // namespace

@@ -1,10 +1,17 @@
 // casehub/app/ui/casehub_view.cpp
 #include "casehub/app/ui/casehub_view.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
 
 #include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/shell_tables.h"
@@ -14,6 +21,7 @@
 #include "casehub/registry.h"
 #include "platform/proc/proc.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
@@ -33,6 +41,7 @@ std::string_view text_rtrim(std::string_view s)
 CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
     session_.view = &view_;
+    session_.japanese = ui::language() == ui::Language::japanese;
     for (const EditorSpec& e : editor_specs())
         for (Form f : {Form::menu, Form::sequence})
             editor_states_[{e.kind, f}] = initial_state(e, f);
@@ -88,11 +97,7 @@ void CasehubView::route(ui::CommandMap& map)
         map.on(id, [this, id] {
             show_output_list(
                 id, view_.ctl_state, CaseFileTable.folder(),
-                [](const std::string& path) {
-                    const proc::StartResult r = proc::open_with_desktop(path);
-                    return OpenResult{r.ok, r.message};
-                },
-                editor_host_.message);
+                [this](const std::string& path) { return open_in_viewer(path); }, editor_host_.message);
         });
     }
     map.on(ID_LUMPED_SEQUENCE, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); });
@@ -100,13 +105,34 @@ void CasehubView::route(ui::CommandMap& map)
     map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
 }
 
+// The desktop's opener is watched: when it ends without showing the file
+// (no program for it, say), the box tells so on the window thread.
+OpenResult CasehubView::open_in_viewer(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(text::os_path(path), ec)) {
+        const proc::StartResult missing = proc::open_with_desktop(path);
+        return {missing.ok, missing.message};
+    }
+    const bool japanese = session_.japanese;
+    const std::function<void(const std::string&, const std::string&)> message = editor_host_.message;
+    QPointer<ui::MainFrame> frame(&frame_);
+    const proc::StartResult r = proc::start_program_watched("xdg-open", {path}, [=](int status) {
+        const std::string text = viewer_failure_text(path, status, japanese);
+        if (text.empty()) return;
+        QMetaObject::invokeMethod(
+            qApp, [frame, message, text] { if (frame) message(text, ""); }, Qt::QueuedConnection);
+    });
+    return {r.ok, r.message};
+}
+
 bool CasehubView::open_case(const std::string& path, bool tell_path)
 {
-    const Sink sink = [&](const std::string& text, const std::string& caption) {
-        if (tell_path || text != path) editor_host_.message(text, caption);
-    };
-    const bool ok = casehub::app::open_case(session_, path, sink);
-    if (ok) frame_.set_title(session_.title);
+    const bool ok = casehub::app::open_case(session_, path, editor_host_.message, tell_path);
+    if (ok) {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(path);
+    }
     return ok;
 }
 
@@ -118,6 +144,9 @@ void CasehubView::open_command()
     r.title = ui::pick("ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く", "Open");
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
+    const DialogStart start = dialog_start(session_, remembered_);
+    r.folder = start.folder;
+    r.name = start.name;
     if (const auto path = ui::asker().file(r)) open_case(*path);
 }
 
@@ -218,7 +247,10 @@ void CasehubView::copy_command()
         session_, request,
         [](const std::string& q) { return ui::message_box(q, ui::MB_OKCANCEL, "確認ﾀﾞｲｱﾛｸﾞ") == ui::IDOK; },
         editor_host_.message);
-    if (copied) frame_.set_title(session_.title);
+    if (copied) {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(session_.view->ctl_path);
+    }
 }
 
 void CasehubView::new_command(bool lumped)
@@ -226,27 +258,34 @@ void CasehubView::new_command(bool lumped)
     ui::FileRequest r;
     r.save = true;
     r.name = "****.ctl";
+    r.folder = dialog_start(session_, remembered_).folder;
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
     const auto path = ui::asker().file(r);
     if (!path) return;
+    const auto taken = [this] {
+        frame_.set_title(session_.title);
+        if (case_taken_) case_taken_(session_.view->ctl_path);
+    };
     if (lumped) {
         if (new_lumped_case(session_, *path, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); },
                             editor_host_.message))
-            frame_.set_title(session_.title);
+            taken();
         return;
     }
     const auto generate = [this, &path] {
-        ui::Dialog d(183, "コントロールファイルの確認");
+        using ui::pick;
+        ui::Dialog d(183, pick("コントロールファイルの確認", "Confirmation of the control file"));
         std::string folder = session_.case_folder, name = session_.file_name;
         int on = generate_;
-        d.edit(1353, "パス", 40, true);
+        d.edit(1353, pick("パス", "Path"), 40, true);
         d.next_row();
-        d.edit(1354, "コントロールファイル名", 40, true);
+        d.edit(1354, pick("コントロールファイル名", "Control file name"), 40, true);
         d.next_row();
-        d.label("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。");
+        d.label(pick("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。",
+                     "Check the mark below to generate\nthe control files of the analyses."));
         d.next_row();
-        d.check(1352, "解析用ファイルの自動生成");
+        d.check(1352, pick("解析用ファイルの自動生成", "Generation of the analysis control files"));
         d.next_row();
         d.ok_cancel();
         d.set_exchange([&](ui::DataExchange& dx) {
@@ -263,7 +302,7 @@ void CasehubView::new_command(bool lumped)
         for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
             run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
     };
-    if (new_case(session_, *path, generate, editors, editor_host_.message)) frame_.set_title(session_.title);
+    if (new_case(session_, *path, generate, editors, editor_host_.message)) taken();
 }
 
 void CasehubView::rebuild_command()
@@ -272,6 +311,7 @@ void CasehubView::rebuild_command()
     ui::FileRequest r;
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
+    r.folder = dialog_start(session_, remembered_).folder;
     if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message);
 }
 

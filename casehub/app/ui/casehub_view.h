@@ -6,6 +6,7 @@
 // program, so that a dialog opened again shows what was entered last.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "casehub/app/logic/case_commands.h"
 #include "casehub/app/logic/editor_engine.h"
 #include "casehub/app/logic/file_sets.h"
+#include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/sequence.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/launcher.h"
@@ -32,7 +34,7 @@ public:
     // Every command of the menus, the toolbar and the keys onto `map`.
     void route(ui::CommandMap& map);
 
-    // `tell_path`: the open command shows the path it took; the start-up
+    // `tell_path`: the open command shows what the case holds; the start-up
     // open from the hand-off file shows only refusals.
     bool open_case(const std::string& path, bool tell_path = true);
 
@@ -44,6 +46,14 @@ public:
     // end before it goes on).
     void set_starter(Starter start) { starter_ = std::move(start); }
 
+    // What the program does once a case has been taken by the open, new and
+    // copy commands and at the start-up open (main: enter_case_folder), with
+    // the path of its case control file.
+    void set_case_taken(std::function<void(const std::string&)> taken) { case_taken_ = std::move(taken); }
+    // The case opened last in an earlier run, where the open and new
+    // dialogs start while no case is open.
+    void set_remembered_case(std::string path) { remembered_ = std::move(path); }
+
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
     FileSetState& file_state(int dialog) { return file_states_[dialog]; }
@@ -51,6 +61,7 @@ public:
 
 private:
     void open_command();
+    OpenResult open_in_viewer(const std::string& path);
     Step editor_step(int kind);
     Step file_step(int dialog);
     bool need_case();
@@ -71,6 +82,8 @@ private:
     EditorHost editor_host_;
     FileSetHost file_host_;
     Starter starter_;
+    std::function<void(const std::string&)> case_taken_;
+    std::string remembered_;
 };
 
 // The About box: the program's title and the free physical memory.

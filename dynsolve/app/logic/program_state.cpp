@@ -21,6 +21,7 @@ void ProgramState::make_analysis(int32_t type)
                                                 s.model.display_member_count > s.model.member_count);
     control->chunk_steps = steps;
     control->implicit_method = method;
+    control->english = english;
     analysis_type = type;
 }
 

@@ -39,6 +39,8 @@ struct ProgramState {
     // end, both given by the window side before the first make_analysis.
     AnalysisHost* host = nullptr;
     std::function<void()> analysis_done;
+    // The language of the analysis control's boxes: the English build's.
+    bool english = false;
 
     // The record timing the node waves are laid out by.
     RecordTiming timing() const;

@@ -3,11 +3,15 @@
 
 #include <utility>
 
-#include "structure/casefiles/case_files.h"
+#include "dynsolve/app/logic/eigen_texts.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/eigen/complex_driver.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
+#include "dynsolve/core/results/result_files.h"
 #include "platform/text/text.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/casefiles/result_case.h"
+#include "structure/output/result_slots.h"
 
 namespace dyn::app {
 
@@ -124,6 +128,7 @@ bool SolverDriver::start_eigen(int32_t complex)
 {
     if (busy_.load()) return false;
     dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
+    eigen_complex_ = complex;
     return launch([this, complex] {
         int32_t mode = 2, result = 0, code = 6;
         if (complex != 0)
@@ -142,6 +147,31 @@ RunResult SolverDriver::result() const
     std::lock_guard<std::mutex> hold(result_lock_);
     return result_;
 }
+
+bool SolverDriver::writes_results(int32_t analysis_type, int32_t complex)
+{
+    // A case control file that cannot be read is the run's own failure to
+    // report, with its code.
+    if (busy_.load() || !dyn::LOAD_CASE_FILE_TABLE(control_path_)) return true;
+    const auto writable = [](int kind) { return kind != 0 && dyn::CaseFileTable.output_flag(kind) == 1; };
+    if (analysis_type == 6) return complex != 0 ? writable(dyn::RESULT_C_EIGN)
+                                                : writable(dyn::RESULT_MODE_D) || writable(dyn::RESULT_OMEG_D);
+    for (int slot = 1; slot <= dyn::RUN_SLOTS; ++slot)
+        if (slot != dyn::SLOT_T_EIGN && writable(dyn::result_slot_spec(slot).kind)) return true;
+    return false;
+}
+
+std::string SolverDriver::eigen_summary(bool english)
+{
+    // The damped modes have their own table (C_Eign); omeg_d then holds an
+    // earlier real run's.
+    if (eigen_complex_ != 0 || !dyn::LOAD_CASE_FILE_TABLE(control_path_)) return {};
+    std::string path;
+    dyn::KIND_FILE_PATH(path, dyn::RESULT_OMEG_D);
+    return eigen_periods_text(std::string(text::rtrim(path)), english);
+}
+
+std::string SolverDriver::eigen_error_text(int32_t code, bool english) { return eigen_run_error_text(code, english); }
 
 int32_t SolverDriver::complex_eigen_flag()
 {

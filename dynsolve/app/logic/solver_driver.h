@@ -40,6 +40,14 @@ public:
     RunResult result() const override;
     int32_t complex_eigen_flag() override;
     void refresh_limit_file() override {}
+    // From the case control file as it stands: the eigenvalue-only run
+    // writes mode_d or omeg_d (C_Eign when complex), a time history any
+    // result kind of its slots but the mid-course T_Eign.
+    bool writes_results(int32_t analysis_type, int32_t complex) override;
+    // The periods in the omeg_d file the real run wrote (eigen_periods_text);
+    // "" after a complex run.
+    std::string eigen_summary(bool english) override;
+    std::string eigen_error_text(int32_t code, bool english) override;
 
     // Waits until the running worker has returned.
     void wait();
@@ -60,6 +68,7 @@ private:
     // The driver's arguments.
     int32_t finished_ = 0, error_ = 0, start_step_ = 1, max_node_ = 0, iter_max_ = 0;
     int32_t implicit_count_ = 0, implicit_on_ = 0;
+    int32_t eigen_complex_ = 0;   // the last eigenvalue-only run's switch
     double time_ = 0.0, spare_ = 0.0, d_max_v_ = 0.0;
     DisplaySnapshot work_;
 

@@ -4,6 +4,7 @@
 #include "appkit/ui/dialogs/run_dialogs.h"
 #include "dynsolve/app/logic/commands.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace dyn::app {
 
@@ -14,13 +15,17 @@ void WindowHost::message(const std::string& text, bool app_caption)
 
 bool WindowHost::confirm_setup()
 {
-    TextDialog d(233, "予備計算確認", "予備計算を実施します。");
+    TextDialog d(233, ui::pick("予備計算確認", "Preliminary calculation"),
+                 ui::pick("予備計算を実施します。", "The preliminary calculation starts."));
     return ui::asker().dialog(d) == ui::IDOK;
 }
 
 std::optional<StopTimeChoice> WindowHost::confirm_run()
 {
-    RunDialog d(232, "本計算実施確認", "予備計算が正常終了しました。続いて逐次型の動的解析を実施します。", true);
+    RunDialog d(232, ui::pick("本計算実施確認", "Main calculation"),
+                ui::pick("予備計算が正常終了しました。続いて逐次型の動的解析を実施します。",
+                         "The preliminary calculation ended normally. The step-by-step dynamic analysis follows."),
+                true, appkit::stop_time_field());
     if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
     return StopTimeChoice{d.stop_set != 0, d.stop_time};
 }

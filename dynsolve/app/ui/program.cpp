@@ -1,6 +1,7 @@
 // dynsolve/app/ui/program.cpp, namespace dyn::app
 #include "dynsolve/app/ui/program.h"
 
+#include "appkit/ui/tool_window.h"
 #include "dynsolve/app/logic/commands.h"
 #include "dynsolve/app/ui/analysis_host.h"
 #include "dynsolve/app/ui/dialogs/about_dialog.h"
@@ -16,6 +17,7 @@ void Program::start()
     host = window_host.get();
     analysis_done = [this] { ui::post_message(notify_to.load(), WM_ANALYSIS_DONE); };
     control.reset();
+    english = ui::language() == ui::Language::english;
     make_analysis(startup.analysis_type);
     control->chunk_steps = startup.chunk_steps;
     if (frame) frame->commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
@@ -38,8 +40,7 @@ void open_control_panel(Program& p)
     p.panel = std::make_unique<ControlPanel>(v, [&p](const PanelValues& taken) {
         return p.take_panel_settings(taken.analysis_type, taken.drawing_interval, taken.solution_method);
     });
-    p.panel->create(nullptr);
-    p.panel->move(0, 0);
+    appkit::show_tool_window(*p.panel, p.frame);
 }
 
 void show_about() { appkit::show_about(ABOUT_TEXT); }

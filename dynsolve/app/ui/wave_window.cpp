@@ -34,8 +34,17 @@ void WaveWindow::open_node_wave()
     show_node_wave(choice.node, choice.direction);
 }
 
+WaveWindow& WaveWindow::graph_window()
+{
+    if (p_.registry.kind(view_.slot()) != KIND_STRUCTURE || !p_.frame) return *this;
+    auto* v = static_cast<DynsolveView*>(p_.frame->add_child(new DynsolveView(p_), " New Window"));
+    return v->wave();
+}
+
 void WaveWindow::show_node_wave(int node, int direction)
 {
+    WaveWindow& w = graph_window();
+    if (&w != this) return w.show_node_wave(node, direction);
     if (!view_.take_slot(KIND_GRAPH)) return;
     const NodeWaveLayout l = node_wave_layout(p_.timing());
     if (graph_.PrepareNodeWave(l.capacity, l.points, node, direction, l.interval, 0) != 0)
@@ -63,6 +72,14 @@ void WaveWindow::open_earthquake_wave(int direction)
         ui::message_box(texts[std::clamp(direction, 1, 3) - 1], ui::MB_OK, "VARDO");
         return;
     }
+    WaveWindow& w = graph_window();
+    if (&w != this) return w.show_earthquake_wave(direction, n, dt, title);
+    show_earthquake_wave(direction, n, dt, title);
+}
+
+void WaveWindow::show_earthquake_wave(int direction, int n, float dt, const std::string& title)
+{
+    const StartupCase& s = p_.startup;
     if (!view_.take_slot(KIND_GRAPH)) return;
     const int q = int(s.lead_in / dt);
     const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,

@@ -2,8 +2,12 @@
 // The time-history graph of a view: the input earthquake wave of a
 // direction with the marker that follows the analysis, or the displacement
 // wave of a node collected chunk by chunk. One per view; it shows only
-// while the view's slot is of kind graph.
+// while the view's slot is of kind graph. A graph asked for in a structure
+// window opens in a new window of its own, so that the structure stays in
+// view.
 #pragma once
+
+#include <string>
 
 #include "dynsolve/app/ui/program.h"
 #include "platform/ui/dc.h"
@@ -34,6 +38,11 @@ public:
     const CDynviewwave& graph() const { return graph_; }
 
 private:
+    // This window's graph, or a new window's when this one shows the
+    // structure.
+    WaveWindow& graph_window();
+    void show_earthquake_wave(int direction, int n, float dt, const std::string& title);
+
     Program& p_;
     DynsolveView& view_;
     CDynviewwave graph_;

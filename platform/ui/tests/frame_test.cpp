@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -231,6 +233,37 @@ TEST(MainFrame, StandardCommands)
     EXPECT_TRUE(f.run_command(ui::ID_WINDOW_TILE_HORZ));
     EXPECT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
     EXPECT_TRUE(f.command_state(ui::ID_FILE_PRINT).enabled);
+    f.close();
+}
+
+// Cascade: a window alone fills the client area; several stand one title
+// bar apart, the active one on top and still nearly as large.
+TEST(MainFrame, CascadeKeepsTheWindowsUsable)
+{
+    ui::MainFrame f(mdi_spec());
+    f.resize(1000, 700);
+    f.show();
+    f.set_view_factory([] { return new ResultView("new"); });
+    ASSERT_TRUE(f.run_command(ui::ID_FILE_NEW));
+    auto* area = f.findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const QSize client = area->viewport()->size();
+    ASSERT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
+    QMdiSubWindow* one = area->subWindowList().front();
+    EXPECT_EQ(one->geometry(), QRect(QPoint(0, 0), client));
+    ASSERT_TRUE(f.run_command(ui::ID_FILE_NEW));
+    ASSERT_TRUE(f.run_command(ui::ID_FILE_NEW));
+    ASSERT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
+    const QList<QMdiSubWindow*> three = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(three.size(), 3);
+    const int step = three[1]->geometry().x() - three[0]->geometry().x();
+    EXPECT_GT(step, 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(three[i]->geometry().topLeft(), QPoint(i * step, i * step));
+        EXPECT_EQ(three[i]->size(), client - QSize(2 * step, 2 * step));
+    }
+    EXPECT_EQ(area->activeSubWindow(), three.back());
     f.close();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "appkit/logic/analysis_control.h"
 #include "statsolve/app/logic/analysis_texts.h"
 #include "statsolve/app/logic/commands.h"
 #include "statsolve/core/driver/static_driver.h"
@@ -101,9 +102,10 @@ void StaticAnalysisControl::start()
         const std::int32_t code = vars_.RESULT_CODE;
         finish_run();
         vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
-        host_.status_text(analysis_error_text(code));
+        const std::string reason = analysis_error_text(code);
+        host_.status_text(reason);
         host_.message(code == statsolve::SDRV_SYSTEM_FAULT ? "解析制限を超えていました。処理を中止します。"
-                                                          : MSG_ERROR_STOP,
+                                                          : appkit::with_reason(MSG_ERROR_STOP, reason),
                       false);
         end_run();
         return;
@@ -133,10 +135,11 @@ void StaticAnalysisControl::on_done()
         if (r.error == 0) {
             host_.message("固有値解析は正常終了しました。", false);
         } else {
-            host_.status_text(eigen_error_text(r.error));
+            const std::string reason = eigen_error_text(r.error);
+            host_.status_text(reason);
             host_.message(r.error == statsolve::SEIGEN_SYSTEM_FAULT
                               ? "固有値解析の制限条件を超えていました。処理を中止します。"
-                              : MSG_ERROR_STOP,
+                              : appkit::with_reason(MSG_ERROR_STOP, reason),
                           false);
         }
         end_run();
@@ -149,9 +152,10 @@ void StaticAnalysisControl::on_done()
         // A run call that returns a code has not finished: its result files
         // are closed and put in place here, so that the case stays readable
         // and a new start begins from a closed case.
-        host_.status_text(analysis_error_text(r.error));
+        const std::string reason = analysis_error_text(r.error);
+        host_.status_text(reason);
         if (vars_.FINISHED_FLAG == 0) finish_run();
-        host_.message(MSG_ERROR_STOP, false);
+        host_.message(appkit::with_reason(MSG_ERROR_STOP, reason), false);
         end_run();
         return;
     }
@@ -243,7 +247,10 @@ void StaticAnalysisControl::finish()
     vars_.ANALYSIS_STATE = STATE_IDLE;
     finish_run();
     vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
-    host_.message(driver_.finish_code() == 0 ? "計算を中止し、後処理を実行しました。" : MSG_ERROR_STOP, false);
+    host_.message(driver_.finish_code() == 0
+                      ? std::string("計算を中止し、後処理を実行しました。")
+                      : appkit::with_reason(MSG_ERROR_STOP, analysis_error_text(driver_.finish_code())),
+                  false);
 }
 
 void StaticAnalysisControl::midcourse_eigen()
@@ -274,8 +281,9 @@ void StaticAnalysisControl::midcourse_eigen()
     if (!text.empty()) {
         host_.message(text, false);
     } else {
-        host_.status_text(analysis_error_text(vars_.RESULT_CODE));
-        host_.message(MSG_ERROR_STOP, false);
+        const std::string reason = analysis_error_text(vars_.RESULT_CODE);
+        host_.status_text(reason);
+        host_.message(appkit::with_reason(MSG_ERROR_STOP, reason), false);
     }
     vars_.ANALYSIS_STATE = STATE_STOPPED;
 }

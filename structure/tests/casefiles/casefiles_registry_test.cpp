@@ -53,7 +53,16 @@ TEST_F(CaseFiles, ReadHandoffFileGivesTypeAndControlPath)
     EXPECT_FALSE(recio::opened(dyn::HANDOFF_UNIT));
 
     fs::remove(dir / "vardosys.xxx");
-    EXPECT_THROW(dyn::READ_HANDOFF_FILE(path, type), recio::Error);
+    try {
+        dyn::READ_HANDOFF_FILE(path, type);
+        ADD_FAILURE() << "a missing hand-off file was read";
+    } catch (const recio::Error& e) {
+        // The unit, the file and the record are named once.
+        const std::string what = e.what();
+        EXPECT_EQ(what.find("unit 12"), what.rfind("unit 12")) << what;
+        EXPECT_EQ(what.rfind("unit 12, file " + (dir / "vardosys.xxx").string() + ", record 0: expected ", 0), 0u)
+            << what;
+    }
     EXPECT_FALSE(recio::opened(dyn::HANDOFF_UNIT));
 
     // A path longer than its field is refused, never cut to another file.

@@ -48,7 +48,8 @@ TEST_F(CaseCommands, OpenMarksTheCaseAndReleasesTheOneBefore)
     EXPECT_EQ(view.ctl_state, 1);
     EXPECT_EQ(session.title, "VARUVuzi Ver.4.10 - a.ctl");
     EXPECT_EQ(session.case_folder, dir.folder());
-    EXPECT_EQ(shown, std::vector<std::string>{dir.file("a.ctl")});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].substr(0, shown[0].find('\n')), dir.file("a.ctl"));
 
     // The case this Casehub holds is refused like any held case.
     EXPECT_FALSE(open_case(session, dir.file("a.ctl"), sink));
@@ -162,4 +163,80 @@ TEST_F(CaseCommands, NewLumpedCaseWritesItsDefaultsAndIsNotHeld)
     EXPECT_EQ(view.ctl_state, 1);
     EXPECT_TRUE(std::filesystem::exists(dir.file("l.ctl")));
     EXPECT_FALSE(session.held);
+}
+
+// The open command's box: the path, the title, then for the structure data
+// and the first result of each analysis its file and when it was written,
+// that it lies there without a writer's date, that it is not written yet,
+// or that the case does not list it; in either language.
+TEST_F(CaseCommands, OpenTellsWhatTheCaseHoldsSoFar)
+{
+    write_file(dir.file("c.ctl"), control_file({title_record("Portal frame"),
+                                                kind_record("struct", "struct.dat", ' ', ' ', "20250102 /03:04:05"),
+                                                kind_record("omeg_d", "omeg_d.dat", ' ', ' ', "Natural frequency"),
+                                                kind_record("disp_d", "disp_d.dat", ' ', ' ', "20250102 /03:04:06"),
+                                                kind_record("S_Cont", "S_Cont.ctl", ' ', ' ')}));
+    write_file(dir.file("struct.dat"), "x\n");
+    write_file(dir.file("omeg_d.dat"), "x\n");
+    struct Case {
+        bool japanese;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true,
+         {dir.file("c.ctl"), "タイトル：Portal frame", "構造データ：struct.dat（20250102 /03:04:05）",
+          "固有値解析の結果：omeg_d.dat（日付なし）", "動的解析の結果：disp_d.dat（まだありません）",
+          "静的解析の結果：ケースにありません"}},
+        {false,
+         {dir.file("c.ctl"), "Title: Portal frame", "Structure data: struct.dat (written 20250102 /03:04:05)",
+          "Eigenvalue results: omeg_d.dat (no date)", "Time-history results: disp_d.dat (not written yet)",
+          "Static results: not in the case"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.japanese ? "Japanese" : "English");
+        session.japanese = c.japanese;
+        shown.clear();
+        ASSERT_TRUE(open_case(session, dir.file("c.ctl"), sink));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(lines_of(shown[0]), c.lines);
+        release_held_case(session);
+    }
+    // The start-up open shows nothing when it takes the case.
+    shown.clear();
+    ASSERT_TRUE(open_case(session, dir.file("c.ctl"), sink, false));
+    EXPECT_TRUE(shown.empty());
+}
+
+// The open and new dialogs start in the folder of the case open now, else
+// of the case remembered from an earlier run, with its name proposed.
+TEST_F(CaseCommands, DialogsStartWhereTheCaseIs)
+{
+    EXPECT_EQ(dialog_start(session, "").folder, "");
+    const DialogStart remembered = dialog_start(session, "/data/old/o.ctl");
+    EXPECT_EQ(remembered.folder, "/data/old");
+    EXPECT_EQ(remembered.name, "o.ctl");
+    ASSERT_TRUE(open_case(session, dir.file("b.ctl"), sink));
+    const DialogStart open = dialog_start(session, "/data/old/o.ctl");
+    EXPECT_EQ(open.folder + "/", dir.folder());
+    EXPECT_EQ(open.name, "b.ctl");
+}
+
+// The first box of a start on a copy of a case that could not be written
+// where it lies names the case and the folder of the copy.
+TEST(CopiedCase, TheBoxNamesTheCaseAndWhereItsCopyIs)
+{
+    struct Case {
+        bool japanese;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所に書き込めないため、\n"
+               "/home/u/VARDO/frame3 にコピーしました。\n開いているのはこのコピーです。"},
+        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl cannot be written where it lies;\n"
+                "it was copied to /home/u/VARDO/frame3,\nand the copy is open."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(copied_case_text("/usr/share/vardo/examples/frame3/frame3.ctl", "/home/u/VARDO/frame3/frame3.ctl",
+                                   c.japanese),
+                  c.text);
 }

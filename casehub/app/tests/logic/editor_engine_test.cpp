@@ -80,17 +80,24 @@ std::vector<double> zeros_with(std::size_t n, std::initializer_list<std::pair<in
 }  // namespace
 
 // What a new file of each kind holds on first use, as the kinds' own
-// descriptions list it value by value.
+// descriptions list it value by value; except that a new static control
+// file loads S1 in one stage of 10 steps of 0.1 (none would leave the
+// static analysis nothing to run), and a new dynamic control file applies
+// the first basic load only to a case that reads its load file D1.
 TEST_F(Editor, NewFilesOfEveryKindHoldTheirDefaults)
 {
-    struct Case { int kind; Form form; Values want; };
+    struct Case { int kind; Form form; Values want; bool with_dload1 = false; };
     const Case cases[] = {
-        {8, Form::menu, {zeros_with(53, {{32, 10}}), zeros_with(38, {{30, 1.0e-8}, {31, 1.0}})}},
+        {8, Form::menu, {zeros_with(53, {{2, 1}, {4, 10}, {32, 10}}), zeros_with(38, {{2, 0.1}, {30, 1.0e-8}, {31, 1.0}})}},
+        {8, Form::sequence,
+         {zeros_with(53, {{2, 1}, {4, 10}, {32, 10}}), zeros_with(38, {{2, 0.1}, {30, 1.0e-8}, {31, 1.0}})}},
         {9, Form::menu, {{5, 100}, {0.001}}},
         {10, Form::menu, {zeros_with(27, {{1, 1}, {2, 10}, {3, 10}, {4, 3}, {5, 3}}), {500.0, 1.05}}},
         {10, Form::sequence, {zeros_with(27, {{1, 1}, {2, 10}, {3, 10}, {4, 3}, {5, 3}}), {500.0, 1.05}}},
+        {11, Form::menu, {zeros_with(32, {}), zeros_with(63, {{2, 2.0}})}},
         {11, Form::menu,
-         {zeros_with(32, {{2, 2}, {3, 1}}), zeros_with(63, {{2, 2.0}, {3, 1.0}, {4, 2.0}, {13, 1.0}, {14, 1.0}})}},
+         {zeros_with(32, {{2, 2}, {3, 1}}), zeros_with(63, {{2, 2.0}, {3, 1.0}, {4, 2.0}, {13, 1.0}, {14, 1.0}})},
+         true},
         {11, Form::sequence, {zeros_with(32, {}), zeros_with(63, {})}},
         {12, Form::menu, {{0, 0, 0, 2, 10, 0, 0}, {10.0, 0.005, 100, 100, 100, 1.0, 1.0e-5, 1.0, 0.2, 0.5, 50.0, 0}}},
         {12, Form::sequence, {{0, 0, 0, 2, 10, 0, 0}, {30.0, 0.001, 100, 100, 100, 1.0, 1.0e-5, 1.0, 0.2, 0.5, 50.0, 0}}},
@@ -106,6 +113,18 @@ TEST_F(Editor, NewFilesOfEveryKindHoldTheirDefaults)
         const EditorSpec* spec = find_editor(c.kind);
         ASSERT_NE(spec, nullptr);
         std::filesystem::remove(file_of(c.kind));
+        // The load file D1: read by the case and lying in its folder, or not there.
+        {
+            int set = 1, a = c.with_dload1 ? 1 : 0, b = 1, length = 10;
+            std::string name = "dload1.dat", unused;
+            CTL_KIND_ENTRY(set, 5, a, name, length, b, unused);
+            int rewrite = 1;
+            std::string title;
+            std::vector<int> flags(100);
+            CTL_REGISTRY_LOAD(rewrite, view.ctl_path, static_cast<int>(view.ctl_path.size()), title, flags, 100);
+            if (c.with_dload1) write_file(file_of(5), "0\n");
+            else std::filesystem::remove(file_of(5));
+        }
         EditorState state = initial_state(*spec, c.form);
         shown.clear();
         // Another kind's values in the shared buffers must not leak through.

@@ -41,3 +41,30 @@ TEST(OutputLists, PathsAndTheViewerCall)
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(shown.back(), casehub::MSG_NO_CONTROL_FILE);
 }
+
+// The desktop opener's failures, in both languages: each names the file
+// and what went wrong; a success says nothing.
+TEST(OutputLists, WhatTheViewersFailureTells)
+{
+    struct Case {
+        int status;
+        bool japanese;
+        const char* last_line;
+    };
+    const Case cases[] = {
+        {3, true, "このファイルを表示するプログラムがありません（テキストエディタをインストールしてください）。"},
+        {3, false, "No program to show this file is installed (install a text editor)."},
+        {2, false, "The file was not found."},
+        {4, false, "The program that shows the file failed."},
+        {1, false, "xdg-open ended with status 1."},
+        {1, true, "xdg-open が終了コード 1 で終わりました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last_line);
+        const std::vector<std::string> lines = testkit::lines_of(viewer_failure_text("/case/EOUTPUT", c.status, c.japanese));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "/case/EOUTPUT");
+        EXPECT_EQ(lines[2], c.last_line);
+    }
+    EXPECT_EQ(viewer_failure_text("/case/EOUTPUT", 0, true), "");
+}

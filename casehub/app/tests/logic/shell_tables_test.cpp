@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -30,7 +31,7 @@ TEST(ShellTables, EveryToolbarButtonReachesACommand)
             ++buttons;
             EXPECT_TRUE(handled.count(id)) << "button " << id << " reaches nothing";
         }
-        EXPECT_EQ(buttons, japanese ? 20 : 14);
+        EXPECT_EQ(buttons, japanese ? 20 : 15);
         EXPECT_EQ(separators, japanese ? 7 : 6);
     }
     EXPECT_EQ(toolbar_commands(true)[1], 57600);    // Japanese: new before copy
@@ -78,9 +79,8 @@ TEST(ShellTables, EveryCommandOfTheProgramIsOnAMenu)
 
     // Entries of one language only.
     struct Case { int id; bool in_ja, in_en; };
-    const Case cases[] = {{32843, true, false}, {32892, true, false}, {32902, true, false}, {32845, false, true},
-                          {32838, false, true}, {32827, false, true}, {32821, false, true}, {32824, true, true},
-                          {32896, true, false}, {59393, false, true}, {32809, true, true}};
+    const Case cases[] = {{32845, false, true}, {32838, false, true}, {32827, false, true}, {32821, false, true},
+                          {32824, true, true},  {59393, false, true}, {32809, true, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(ja.count(c.id) == 1, c.in_ja) << c.id;
         EXPECT_EQ(en.count(c.id) == 1, c.in_en) << c.id;
@@ -95,4 +95,31 @@ TEST(ShellTables, EveryCommandOfTheProgramIsOnAMenu)
         EXPECT_EQ(depth, 0);
         EXPECT_EQ(top, 9);   // nine menus in both languages
     }
+}
+
+// Every command the Japanese menu reaches (its grayed entries reach
+// nothing), the English one reaches too, and
+// the entries that start one of the three model builders name the builder
+// they start; the English toolbar starts each of them as well.
+TEST(ShellTables, TheEnglishMenuReachesEveryCommandOfTheJapaneseOne)
+{
+    const std::set<int> en = menu_ids(false);
+    for (const ui::MenuLine& l : casehub_menu(true))
+        if (l.kind == ui::MenuKind::item && !l.grayed)
+            EXPECT_TRUE(en.count(l.id)) << "command " << l.id << " only on the Japanese menu";
+
+    std::map<int, std::string> captions;
+    for (const ui::MenuLine& l : casehub_menu(false))
+        if (l.kind == ui::MenuKind::item) captions[l.id] = l.english;
+    const std::pair<int, const char*> builders[] = {{32804, "Shearmodel"}, {32805, "Planemodel"}, {32860, "Modelwork"}};
+    const std::span<const int> toolbar = toolbar_commands(false);
+    for (const auto& [id, program] : builders) {
+        const casehub::StartCommand* s = casehub::find_start_command(id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_EQ(std::string(s->program), program) << id;
+        EXPECT_NE(captions[id].find(program), std::string::npos) << id << ": " << captions[id];
+        EXPECT_NE(std::find(toolbar.begin(), toolbar.end(), id), toolbar.end()) << id;
+    }
+    // The frame model's new case is not named for the lumped-mass model.
+    EXPECT_EQ(captions[ui::ID_FILE_NEW].find("Lumped"), std::string::npos) << captions[ui::ID_FILE_NEW];
 }

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "casehub/app/logic/file_sets.h"
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_dialogs.h"
+#include "casehub/app/ui/casehub_view.h"
+#include "casehub/registry.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/form_layout.h"
 #include "platform/ui/frame.h"
@@ -168,3 +173,42 @@ TEST_F(English, FileSetGroupsAndScreenOrder)
 }
 
 }  // namespace
+
+// A new case in English: the confirmation of the control file speaks
+// English, and so does the box of the open command on that case.
+TEST_F(English, NewCaseConfirmationAndOpenBoxSpeakEnglish)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    ui::FrameSpec spec;
+    spec.status_bar = false;
+    ui::MainFrame frame(spec);
+    auto* view = new ui::View;
+    frame.set_view(view);
+    CasehubView hub(frame);
+    hub.route(view->commands());
+    const std::string ctl = (dir / "new.ctl").string();
+    std::vector<std::string> japanese;
+    {
+        ui::ScriptedAsker script;
+        script.answer_file(ctl);
+        script.answer(ui::IDOK);   // the path
+        script.answer_dialog([&japanese](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 183);
+            japanese = ui_test::japanese_texts(d);
+            if (ui_test::contains_japanese(d.caption())) japanese.push_back(d.caption());
+            return int(ui::IDCANCEL);
+        });
+        view->commands().run(ui::ID_FILE_NEW);
+    }
+    EXPECT_TRUE(japanese.empty()) << japanese.front();
+    hub.release_held();
+    {
+        ui::ScriptedAsker script;
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(hub.open_case(ctl));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_FALSE(ui_test::contains_japanese(script.messages()[0])) << script.messages()[0];
+    }
+    hub.release_held();
+    casehub::reset_globals();
+}

@@ -290,3 +290,60 @@ TEST_F(CasehubProgram, AboutOpensTheAboutBox)
 }
 
 }  // namespace
+
+// The open command through the view: its dialog starts at the case
+// remembered from an earlier run, then at the case open now; the case it
+// takes goes to the program's hook (which makes its folder the current
+// one and keeps it for the next run) and its box tells what the case holds.
+TEST_F(CasehubProgram, OpenStartsWhereTheCaseIsAndTellsWhatItHolds)
+{
+    start();
+    std::vector<std::string> taken;
+    hub->set_case_taken([&taken](const std::string& path) { taken.push_back(path); });
+    hub->set_remembered_case("/elsewhere/old.ctl");
+    {
+        ui::ScriptedAsker script;
+        script.answer_file(ctl.string());
+        script.answer(ui::IDOK);
+        view->commands().run(ui::ID_FILE_OPEN);
+        ASSERT_EQ(script.file_requests().size(), 1u);
+        EXPECT_EQ(script.file_requests()[0].folder, "/elsewhere");
+        EXPECT_EQ(script.file_requests()[0].name, "old.ctl");
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::vector<std::string> lines = testkit::lines_of(script.messages()[0]);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], ctl.string());
+        EXPECT_EQ(lines[2].rfind(ui::pick("構造データ：struct.dat", "Structure data: struct.dat"), 0), 0u) << lines[2];
+    }
+    EXPECT_EQ(taken, std::vector<std::string>{ctl.string()});
+    {
+        ui::ScriptedAsker script;
+        script.answer_file(std::nullopt);
+        view->commands().run(ui::ID_FILE_OPEN);
+        ASSERT_EQ(script.file_requests().size(), 1u);
+        EXPECT_EQ(script.file_requests()[0].folder, dir.string());
+        EXPECT_EQ(script.file_requests()[0].name, "frame3.ctl");
+    }
+    EXPECT_EQ(taken.size(), 1u);
+}
+
+// "表示 > 固有値解析の結果" where no program can show the log: the desktop's
+// opener ends with its status 3, and the box says so.
+TEST_F(CasehubProgram, AListThatNoViewerShowsIsReported)
+{
+    start();
+    open();
+    testkit::write_file(dir / "EOUTPUT", "log\n");
+    const fs::path bin = testkit::scratch();
+    testkit::write_file(bin / "xdg-open", "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    testkit::EnvGuard env{"PATH"};
+    testkit::EnvGuard::set("PATH", bin.string() + ":" + (path ? path : ""));
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    view->commands().run(32820);
+    ASSERT_TRUE(ui_test::pump_until([&script] { return !script.messages().empty(); }, 10000));
+    EXPECT_EQ(script.messages()[0],
+              viewer_failure_text((dir / "EOUTPUT").string(), 3, ui::language() == ui::Language::japanese));
+}

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <sstream>
 
 #include "dynsolve/app/logic/solver_driver.h"
 #include "dynsolve/app/tests/example_case.h"
@@ -53,6 +54,34 @@ struct Host : AnalysisHost {
 const char* const RESULTS[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "stsp_d.out", "acc_d.out",
                                "vel_d.out", "max_d.out", "absa_d.out", "beta_d.out", "frame3.ctl"};
 
+// A mode of the eigenvalue run's log, as its table of periods prints it:
+// (I10,2F18.3,F18.4) the mode, circular frequency, frequency and period.
+struct LoggedMode {
+    std::string mode, frequency, period;
+};
+// The rows of the last such table of the log (the masses of the last
+// segment, the table omeg_d keeps).
+std::vector<LoggedMode> last_logged_modes(const fs::path& log)
+{
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(log));
+    std::vector<LoggedMode> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("固有周期(秒)") == std::string::npos || lines[i].find("モード番号") == std::string::npos)
+            continue;
+        rows.clear();
+        for (std::size_t j = i + 1; j < lines.size() && lines[j].size() >= 64; ++j) {
+            const auto field = [&](std::size_t at, std::size_t width) {
+                std::istringstream in(lines[j].substr(at, width));
+                std::string t;
+                in >> t;
+                return t;
+            };
+            rows.push_back({field(0, 10), field(28, 18), field(46, 18)});
+        }
+    }
+    return rows;
+}
+
 struct ExampleRun : testing::Test {
     void SetUp() override { drv::reset_all(); }
     void TearDown() override { drv::reset_all(); }
@@ -92,7 +121,22 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         box.wait_one();
         control.on_done();
         EXPECT_EQ(control.state(), 0);
-        ASSERT_EQ(host.messages.back(), "固有値解析は正常終了しました。");
+        // The end tells the periods the run found, as its log lists them.
+        const std::vector<std::string> box_lines = testkit::lines_of(host.messages.back());
+        const std::vector<LoggedMode> logged = last_logged_modes(ours / "EOUTPUT");
+        ASSERT_FALSE(logged.empty());
+        ASSERT_EQ(box_lines.size(), logged.size() + 2);
+        EXPECT_EQ(box_lines[0], "固有値解析は正常終了しました。");
+        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)");
+        for (std::size_t i = 0; i < logged.size(); ++i) {
+            SCOPED_TRACE(box_lines[i + 2]);
+            std::istringstream row(box_lines[i + 2]);
+            std::string mode, period, frequency;
+            row >> mode >> period >> frequency;
+            EXPECT_EQ(mode, logged[i].mode);
+            EXPECT_EQ(period, logged[i].period);
+            EXPECT_EQ(frequency, logged[i].frequency);
+        }
     }
     drv::reset_all();
     const fs::path ctl = example_case(ours, 7);
@@ -146,6 +190,9 @@ TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
     ASSERT_EQ(result, 0);
     drv::reset_all();
     drv::write_control_data(dir / "deigen.dat", {2, 300, 1, 0, 1, 0}, {1.0e-6f, 8.0f});
+    // The damped modes go to C_Eign: the case lets the run write it.
+    testkit::replace_in(ctl, "||*||C_Eign||C_Eign.dat                                        ||*",
+                        "|| ||C_Eign||C_Eign.dat                                        || ");
     // The case as the program holds it after opening: its control file loaded.
     dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
     int load = 0;
@@ -166,6 +213,17 @@ TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
     EXPECT_EQ(host.messages.front(), "複素固有値解析開始");
     EXPECT_EQ(host.messages.back(), "固有値解析は正常終了しました。");
     EXPECT_NE(testkit::read_file(dir / "EOUTPUT").find(" 複素固有値解析開始"), std::string::npos);
+    EXPECT_FALSE(testkit::read_file(dir / "C_Eign.dat").empty());
+
+    // With C_Eign not to be written the run would write nothing: it is not
+    // started, and says why.
+    testkit::replace_in(ctl, "|| ||C_Eign||C_Eign.dat                                        || ",
+                        "||*||C_Eign||C_Eign.dat                                        ||*");
+    host.messages.clear();
+    control.start();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_FALSE(driver.busy());
+    EXPECT_EQ(host.messages, std::vector<std::string>{no_result_files_text()});
 }
 
 TEST(DisplayBuffersTest, PublishKeepsSwitchedOffAndMisSizedBuffers)

@@ -134,6 +134,31 @@ TEST_F(DynsolveProgram, NodeWaveNeedsAStructureWindowAndANodeOfTheModel)
     EXPECT_EQ(v->title(), "  Displacement Wave of Node");
 }
 
+// A graph asked for in the structure window opens in a window of its own:
+// the structure stays where it was.
+TEST_F(DynsolveProgram, AGraphLeavesTheStructureWindowAsItIs)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    ASSERT_EQ(program.registry.kind(structure->slot()), KIND_STRUCTURE);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1005, "24");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    structure->commands().run(ID_NODE_WAVE);
+    structure->commands().run(ID_QUAKE_X);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(program.registry.kind(structure->slot()), KIND_STRUCTURE);
+    const std::vector<ui::View*> views = frame->views();
+    ASSERT_EQ(views.size(), 3u);
+    std::vector<std::string> titles;
+    for (ui::View* w : views) titles.push_back(w->title());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "  Displacement Wave of Node"), titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "  Earthquake Wave of X Direction"), titles.end());
+}
+
 // Command 32787 makes one panel, never a second; its data set takes the
 // drawing interval and method, and a new analysis type before the start.
 TEST_F(DynsolveProgram, OneControlPanelWhoseSettingsTheProgramTakes)
@@ -358,6 +383,48 @@ TEST_F(DynsolveEnglish, MenusPromptsAndDialogsAreEnglish)
     const std::unique_ptr<TextDialog> ja = finish_dialog();
     EXPECT_EQ(ja->caption(), "確認ﾀﾞｲｱﾛｸﾞ");
     EXPECT_EQ(ja->text(ui::IDCANCEL), "ｷｬﾝｾﾙ");
+}
+
+// The start of an analysis in the English build: the confirmations of the
+// preliminary calculation (233) and of the run (232), and the resume
+// dialog (234), carry no Japanese caption.
+TEST_F(DynsolveEnglish, AnalysisConfirmationsAreEnglish)
+{
+    std::vector<std::string> japanese, captions;
+    const auto collect = [&](int button) {
+        return [&, button](ui::Dialog& d) {
+            captions.push_back(d.caption());
+            if (ui_test::contains_japanese(d.caption())) japanese.push_back(d.caption());
+            for (std::string& t : ui_test::japanese_texts(d)) japanese.push_back(d.caption() + ": " + t);
+            return button;
+        };
+    };
+    ui::ScriptedAsker script;
+    DynsolveView* v = new_view();
+    // The frequencies the time history's damping needs: the eigenvalue run
+    // first, chosen in the control panel as a user chooses it.
+    ASSERT_TRUE(program.take_panel_settings(0, 10, 0));
+    script.answer(ui::IDOK);   // the start
+    script.answer(ui::IDOK);   // the end, with the periods
+    v->commands().run(appkit::ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return program.control->state() == 0; }, 60000));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "The eigenvalue analysis starts.");
+    EXPECT_EQ(script.messages()[1].substr(0, script.messages()[1].find('\n')), "The eigenvalue analysis ended normally.");
+    for (const std::string& m : script.messages())
+        if (ui_test::contains_japanese(m)) japanese.push_back(m);
+    script.clear();
+    ASSERT_TRUE(program.take_panel_settings(1, 10, 0));
+    script.answer_dialog(collect(ui::IDOK));       // 233: the preliminary calculation
+    script.answer_dialog(collect(ui::IDCANCEL));   // 232: the run is not started
+    v->commands().run(appkit::ID_START_ANALYSIS);
+    EXPECT_EQ(program.control->state(), 0);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Preliminary calculation", "Main calculation"}));
+    const std::unique_ptr<RunDialog> resume = resume_dialog(1.5);
+    for (std::string& t : ui_test::japanese_texts(*resume)) japanese.push_back("resume: " + t);
+    if (ui_test::contains_japanese(resume->caption())) japanese.push_back(resume->caption());
+    for (const std::string& t : japanese) ADD_FAILURE() << "Japanese caption in the English build: " << t;
+    EXPECT_TRUE(script.messages().empty());
 }
 
 // The window popup stands in the menu bar too, and windows opened one after

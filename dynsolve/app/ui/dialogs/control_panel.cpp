@@ -62,7 +62,8 @@ ControlPanel::ControlPanel(const PanelValues& start, std::function<bool(const Pa
         ui::ddx_int(dx, 1026, v_.iterations);
         ui::ddx_int(dx, 1029, v_.implicit_passes);
         ui::ddx_radio(dx, 1027, v_.solution_method);
-        if (dx.save() && v_.drawing_interval < 1) dx.fail("描画間隔は1以上にしてください");
+        if (dx.save() && v_.drawing_interval < 1)
+            dx.fail(pick("描画間隔は1以上にしてください", "The drawing interval must be 1 or more."));
     });
     on_button(1020, [this] {
         const PanelValues before = v_;
@@ -70,7 +71,8 @@ ControlPanel::ControlPanel(const PanelValues& start, std::function<bool(const Pa
         if (!data_set_ || !data_set_(v_)) {
             // Not taken: the panel shows what the analysis still uses.
             v_ = before;
-            v_.message = "現在計算中です。計算を停止した後このコマンド実行してください。";
+            v_.message = ui::pick("現在計算中です。計算を停止した後このコマンド実行してください。",
+                                  "The analysis is computing. Stop it before running this command.");
         } else {
             v_.message = "data set ok";
             v_.kind_name = analysis_kind_name(v_.analysis_type);

@@ -26,6 +26,8 @@ Events started(Events more)
 }
 
 const std::string ERROR_BOX = "box エラーがありました。処理を中止します。";
+// The error box names the reason the status bar gives.
+std::string error_box(const std::string& reason) { return ERROR_BOX + "\n" + reason; }
 const std::string END_BOX = "box 静的解析は正常終了しました。";
 const std::string STOP_BOX = "box 処理を中断します。";
 const std::string EIGEN_STOP_BOX = "box 処理を中断します。振動用固有値解析を実施してください";
@@ -86,7 +88,7 @@ TEST(StaticAnalysisControl, CommandsAskCallAndShowInOrder)
         {.what = "buckling on a singular stiffness (100): its own text, the general box",
          .commands = {"start", "done"},
          .events = {"box 固有値解析を開始します。", "prepare 5 4", "eigen",
-                    "status   エラー：弾性剛性行列の分解でピボットが０になった。", ERROR_BOX},
+                    "status   エラー：弾性剛性行列の分解でピボットが０になった。", error_box("エラー：弾性剛性行列の分解でピボットが０になった。")},
          .state = STATE_IDLE, .type = 5, .eigen_code = 100},
         {.what = "buckling beyond what memory and sizes allow (1010): the limits box",
          .commands = {"start", "done"},
@@ -110,7 +112,7 @@ TEST(StaticAnalysisControl, CommandsAskCallAndShowInOrder)
         {.what = "a failed preliminary run (10) is finished, shown in the status bar and reported",
          .commands = {"start"},
          .events = {"233 4", "prepare 3 4", "setup", "finish",
-                    "status   エラー：構造データファイルが存在しないか、オープンできない。", ERROR_BOX},
+                    "status   エラー：構造データファイルが存在しないか、オープンできない。", error_box("エラー：構造データファイルが存在しないか、オープンできない。")},
          .state = STATE_IDLE, .setup_code = 10},
         {.what = "a preliminary run beyond memory or sizes (50) reports the limits",
          .commands = {"start"},
@@ -153,7 +155,7 @@ TEST(StaticAnalysisControl, CommandsAskCallAndShowInOrder)
          .commands = {"start", "stop", "done", "finish"},
          .events = started({"redraw", STOP_BOX, "158", "finish",
                             "status   エラー：コントロールファイルを書き換えられないため、解析結果を登録できない。",
-                            ERROR_BOX}),
+                            error_box("エラー：コントロールファイルを書き換えられないため、解析結果を登録できない。")}),
          .state = STATE_IDLE, .finish_code = 48},
         {.what = "while a chunk computes: start refused, resume ignored, finish refused",
          .commands = {"start", "start", "resume", "finish"},
@@ -177,13 +179,13 @@ TEST(StaticAnalysisControl, CommandsAskCallAndShowInOrder)
          .state = STATE_STOPPED},
         {.what = "a chunk's code (32) is shown, then the run is finished with mode 99",
          .commands = {"start", "done"},
-         .events = started({"status   エラー：荷重ステップが収束しない。解析を中止しました。", "finish", ERROR_BOX}),
+         .events = started({"status   エラー：荷重ステップが収束しない。解析を中止しました。", "finish", error_box("エラー：荷重ステップが収束しない。解析を中止しました。")}),
          .state = STATE_IDLE, .chunk_codes = {32}},
         {.what = "a code (49) from the finish the run made itself: no second finish",
          .commands = {"start", "done", "done", "done"},
          .events = started({"chunk 10", "redraw", "chunk 10", "redraw",
                             "status   エラー：解析結果ファイルを最後まで書き込めない。元のファイルを残します。",
-                            ERROR_BOX}),
+                            error_box("エラー：解析結果ファイルを最後まで書き込めない。元のファイルを残します。")}),
          .state = STATE_IDLE, .chunk_codes = {0, 0, 49}},
         {.what = "the last step drawn without the driver's end: closed with mode 99, no redraw",
          .commands = {"start", "done", "done"},
@@ -231,7 +233,7 @@ TEST(StaticAnalysisControl, MidcourseEigenShowsItsCode)
         {3, {"box モード数の解析制限を超えていました。処理を中止します。"}},
         {4, {"box 収束エラーがありました。処理を中止します。"}},
         {5, {"box 動的固有値解析コントロールデータが複素固有値解析となっている。処理を中止します。"}},
-        {33, {"status   エラー：予備計算が済んでいないため、実行できない。", ERROR_BOX}},
+        {33, {"status   エラー：予備計算が済んでいないため、実行できない。", error_box("エラー：予備計算が済んでいないため、実行できない。")}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
