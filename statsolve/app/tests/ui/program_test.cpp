@@ -138,11 +138,11 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
     EXPECT_EQ(graph->title(), "  Relationship of Load and Displacement");
 
     answer_start(script, "4");
-    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    script.answer(ui::IDOK);   // "The static analysis ended normally."
     structure->commands().run(ID_START_ANALYSIS);
     ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0], "静的解析は正常終了しました。");
+    EXPECT_EQ(script.messages()[0], "The static analysis ended normally.");
     EXPECT_EQ(program->run.THREAD_COUNT, 4);
     EXPECT_EQ(program->run.DRAWN_STEP, 80);   // 20 load steps, 60 displacement steps
 
@@ -428,11 +428,11 @@ TEST_F(StatsolveProgram, StopResumeAndTheClosingGuard)
     EXPECT_EQ(program->run.ANALYSIS_STATE, STATE_STOPPED);
     script.answer(ui::IDOK);   // the refusal to close
     EXPECT_FALSE(v->can_close());
-    script.answer(ui::IDOK);   // "処理を中断します。"
+    script.answer(ui::IDOK);   // "The analysis is stopped."
     ASSERT_TRUE(ui_test::pump_until([this] { return !program->driver->busy() && program->run.DRAWN_STEP > 0; }));
     ASSERT_TRUE(ui_test::pump_until([&script] { return script.messages().size() == 2; }));
     EXPECT_EQ(script.messages()[0], appkit::close_refusal_text());
-    EXPECT_EQ(script.messages()[1], "処理を中断します。");
+    EXPECT_EQ(script.messages()[1], "The analysis is stopped.");
     const int reached = program->run.DRAWN_STEP;
     EXPECT_EQ(reached, 10);   // one chunk of the output interval
     EXPECT_EQ(program->run.EIGEN_REQUEST_STEP, reached);
@@ -449,12 +449,12 @@ TEST_F(StatsolveProgram, StopResumeAndTheClosingGuard)
         return ui::IDOK;
     });
     script.answer(ui::IDOK);   // "解析中断ステップが不適切です"
-    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    script.answer(ui::IDOK);   // "The static analysis ended normally."
     v->commands().run(ID_RESUME_ANALYSIS);
     ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
     ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages()[0], "解析中断ステップが不適切です");
-    EXPECT_EQ(script.messages()[1], "静的解析は正常終了しました。");
+    EXPECT_EQ(script.messages()[1], "The static analysis ended normally.");
     EXPECT_EQ(program->run.DRAWN_STEP, 80);
     EXPECT_TRUE(v->can_close());
 }
