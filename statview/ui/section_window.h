@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "presenter/section/section_content.h"
 #include "presenter/ui/window_content.h"
@@ -58,6 +59,13 @@ public:
     // (the fibre-stress setting), the first free one when none is assigned.
     void pick_fibre_memory(bool add, int x, int y);
     void pick_section_point(int x, int y);
+
+    // Commands 32833 (`csv` false) and 32863 on a window showing a fibre's
+    // stress history or stress-strain curve: its stress and strain at each
+    // load step shown, from step 1, as a ".out" or CSV table at `path`;
+    // the writer's error flag (0 written, 1 not: also when the window
+    // shows no fibre).
+    int write_fibre_table(bool csv, const std::string& path) const;
 
 private:
     using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
