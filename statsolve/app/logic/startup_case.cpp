@@ -1,7 +1,10 @@
 #include "statsolve/app/logic/startup_case.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
+#include "appkit/logic/case_start.h"
 #include "casehub/session.h"
 #include "display/display_files.h"
 #include "display/section_names.h"
@@ -108,6 +111,13 @@ StartupCase load_startup_case()
     std::string title(56, ' ');
     int mode = 0;
     const char* pending = startup_memory_text();
+    // Without its case the program has nothing to show or run: it says what
+    // is missing and which file, and loads nothing.
+    if (std::string why = appkit::CaseStartFailure(casehub::Session::handoff_path()); !why.empty()) {
+        s.status = 1;
+        s.messages.push_back(std::move(why));
+        return s;
+    }
     try {
         READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t>(flags), title, mode);
         s.analysis_type = mode;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,6 +50,43 @@ fs::path pushover_copy()
     testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
     setenv("TMP", dir.string().c_str(), 1);
     return dir;
+}
+
+// A damaged copy of the example: a start without its case says what is
+// missing and which file; no model is loaded and no log written.
+TEST(StatsolveStart, WithoutItsCaseItSaysWhatIsMissingAndWhichFile)
+{
+    struct Row {
+        const char* what;
+        std::string heading;
+        std::function<std::string(const fs::path& dir)> damage;   // gives what the message names
+    };
+    const Row rows[] = {
+        {"an empty hand-off file", "The hand-off file cannot be read:\n",
+         [](const fs::path& dir) {
+             testkit::write_file(dir / "vardosys.xxx", "");
+             return (dir / "vardosys.xxx").string() + ": the hand-off file is empty";
+         }},
+        {"no case control file", " エラー：コントロールファイルが存在しません。\n",
+         [](const fs::path& dir) {
+             fs::remove(dir / "pushover.ctl");
+             return (dir / "pushover.ctl").string();
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const fs::path dir = pushover_copy();
+        const std::string names = r.damage(dir);
+        Program program;
+        program.load();
+        ASSERT_EQ(program.startup.messages.size(), 1u);
+        EXPECT_EQ(program.startup.messages[0].rfind(r.heading, 0), 0u) << program.startup.messages[0];
+        EXPECT_NE(program.startup.messages[0].find(names), std::string::npos) << program.startup.messages[0];
+        EXPECT_EQ(program.node_count(), 0);
+        EXPECT_FALSE(fs::exists(dir / "SOUTPUT"));
+        (void)recio::try_close(76);
+        unsetenv("TMP");
+    }
 }
 
 struct StatsolveProgram : testing::Test {
