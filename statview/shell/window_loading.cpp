@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "appkit/logic/node_input.h"
+
 namespace statview {
 
 std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s, const StaticResultStore& store)
@@ -81,11 +83,11 @@ const char* MemoryEmptyText()
 const char* NodeErrorText() { return "Error! Input node data error. "; }
 const char* SectionListFullText() { return "断面表示画面は100個までです。ウィンドウを閉じてから実行してください。"; }
 
-const char* CheckNodeWave(int node, int node_count, bool displacements_loaded)
+std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file)
 {
-    if (node < 1 || node > node_count) return NodeErrorText();
+    if (node < 1 || node > node_count) return appkit::NodeInputErrorText(node, node_count, structure_file);
     if (!displacements_loaded) return CannotExecuteText();
-    return nullptr;
+    return "";
 }
 
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,

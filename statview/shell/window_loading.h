@@ -83,9 +83,11 @@ const char* MemoryEmptyText();
 const char* NodeErrorText();
 const char* SectionListFullText();
 
-// 32793: the node dialog's answer. The range is tested first, then the
-// displacements; the message, or nullptr to go on.
-const char* CheckNodeWave(int node, int node_count, bool displacements_loaded);
+// 32793: the node dialog's answer. The range is tested first (a node the
+// model does not hold: NodeErrorText and, on the next line, the node, the
+// structure file `structure_file` and the range expected), then the
+// displacements; the message, or "" to go on.
+std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file);
 
 // 32779 and 32811: the member stress history dialog's answer and its
 // curve code. `memory` is 32811's form. A graph outside 0 to 4 is refused

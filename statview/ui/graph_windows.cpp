@@ -194,7 +194,9 @@ void show_wave(Program& p, CDynviewView& v, std::unique_ptr<StaticWavePicture> p
 
 bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
 {
-    if (const char* m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded)) {
+    if (const std::string m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded,
+                                            p.startup.c.files.name(1));
+        !m.empty()) {
         ui::message_box(m);
         return false;
     }

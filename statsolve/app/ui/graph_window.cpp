@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "appkit/logic/node_input.h"
 #include "appkit/logic/result_registry.h"
 #include "appkit/ui/dialogs/node_dialog.h"
 #include "appkit/ui/print_picture.h"
@@ -47,7 +48,8 @@ void GraphWindow::open(Kind kind)
 bool GraphWindow::show(Kind kind, int node, int direction)
 {
     if (node < 1 || node > p_.node_count()) {
-        ui::message_box("Error! Input node data error. ", ui::MB_OK, "VARDO");
+        ui::message_box(appkit::NodeInputErrorText(node, p_.node_count(), p_.startup.files.name(1)), ui::MB_OK,
+                        "VARDO");
         return false;
     }
     if (!prepare(kind, node, direction)) return false;

@@ -43,8 +43,10 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
     script.answer_dialog(node_dialog(nodes));
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
-    const std::vector<std::string> refused = {"Error! Input node data error. ",
-                                              "Sorry! System cannot excute this option. "};
+    const std::vector<std::string> refused = {
+        "Error! Input node data error. \nnode " + std::to_string(nodes + 1) + ": the structure file struct.dat holds "
+            "nodes 1 to " + std::to_string(nodes) + "; a node from 1 to " + std::to_string(nodes) + " was expected",
+        "Sorry! System cannot excute this option. "};
     EXPECT_EQ(script.messages(), refused);
     EXPECT_EQ(v->kind(), -1);
 

@@ -425,7 +425,8 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
     script.answer(ui::IDOK);
     v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0], "Error! Input node data error. ");
+    EXPECT_EQ(script.messages()[0], "Error! Input node data error. \nnode 7: the structure file struct.dat holds "
+                                    "nodes 1 to 6; a node from 1 to 6 was expected");
     EXPECT_EQ(v->slot(), 0);
 
     script.clear();
