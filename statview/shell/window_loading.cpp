@@ -81,6 +81,11 @@ const char* MemoryEmptyText()
     return "Sorry! this option is not available. you should input the members in memory.";
 }
 const char* NodeErrorText() { return "Error! Input node data error. "; }
+const char* NoSectionMembersText()
+{
+    return "Sorry! This case has no sections to show: none of its members is a fibre, plastic-hinge or arbitrary "
+           "member with section results.";
+}
 const char* SectionListFullText() { return "断面表示画面は100個までです。ウィンドウを閉じてから実行してください。"; }
 
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file)

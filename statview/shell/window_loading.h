@@ -82,6 +82,8 @@ const char* NotYetText();                 // "Sorry! Now system cannot excute th
 const char* MemoryEmptyText();
 const char* NodeErrorText();
 const char* SectionListFullText();
+// A section window asked for on a case none of whose members has sections.
+const char* NoSectionMembersText();
 
 // 32793: the node dialog's answer. The range is tested first (a node the
 // model does not hold: NodeErrorText and, on the next line, the node, the

@@ -25,6 +25,7 @@
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_loading.h"
 #include "statview/shell/section_files.h"
@@ -213,6 +214,12 @@ void open_mode_table(Program& p, CDynviewView& v, int type)
 void open_section_window(Program& p, CDynviewView& v, bool strain)
 {
     dynview::SectionWindowTable& t = strain ? p.sections.strain : p.sections.stress;
+    // A case without sectioned members would give a window that never
+    // shows anything: it is said, and the window stays as it was.
+    if (!HasSectionMembers(p.model)) {
+        ui::message_box(NoSectionMembersText());
+        return;
+    }
     if (t.count >= dynview::SectionWindowTable::CAPACITY) {
         ui::message_box(SectionListFullText());
         return;

@@ -402,6 +402,8 @@ std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t
 
 void add_section_screenshots(Program& p)
 {
+    // A case without sectioned members has no section window to show.
+    if (!HasSectionMembers(p.model)) return;
     ui::screenshot::add("section", [&p] {
         CDynviewView* v = open_new_window(p);
         v->commands().run(ID_NEW_SECTION_WINDOW);

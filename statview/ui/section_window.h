@@ -94,8 +94,8 @@ std::intptr_t on_static_section_member(Program& p, CDynviewView& v, std::uintptr
 std::intptr_t on_static_section_position(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
 std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
 
-// The screenshot scenario of a section window (waiting for a member), and
-// its printed page.
+// The screenshot scenario of a section window waiting for a member, on a
+// case with sectioned members.
 void add_section_screenshots(Program& p);
 
 }  // namespace statview

@@ -1,8 +1,9 @@
 // The graph and section windows of Statview on the pushover results,
 // through the program's own frame, command tables and dialogs: a node's
-// displacements, a member's forces, the checks that refuse a window, and
-// the messages a structure window sends to the section window paired
-// with it.
+// displacements, a member's forces, the checks that refuse a window (a
+// section window on a case without sections among them), and, on the
+// portal with fibre columns, the messages a structure window sends to the
+// section window paired with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,7 +159,28 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
     EXPECT_EQ(v->title(), "  Static Load History of Plastic Function and Member Stress(Φ, Nx/Np, My/Myp and Mz/Mzp)");
 }
 
-TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
+// The pushover's members have no sections: a section window of either
+// kind is refused with the reason, and the window stays as it was.
+TEST_F(Graphs, ACaseWithoutSectionsSaysSoForItsSectionWindows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    for (int command : {ID_NEW_SECTION_WINDOW, ID_NEW_STRESS_STRAIN_WINDOW}) {
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(command));
+    }
+    const std::string no_sections = "Sorry! This case has no sections to show: none of its members is a fibre, "
+                                    "plastic-hinge or arbitrary member with section results.";
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{no_sections, no_sections}));
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_EQ(program.sections.stress.count, 0);
+    EXPECT_EQ(program.sections.strain.count, 0);
+}
+
+using FibreGraphs = statview_test::PushoverFibreProgram;
+
+TEST_F(FibreGraphs, SectionWindowsTakeThePairedWindowsMessages)
 {
     ui::ScriptedAsker script;
     CDynviewView* section = open_new_window(program);
@@ -171,7 +193,7 @@ TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
     EXPECT_TRUE(section->fibre_stress_setting);
 
     // A picked fibre: member 7, point class 1, point 12, position 2. The
-    // pushover's members have no fibre sections: the window says so.
+    // portal has six members: the window says member 7 has no sections.
     const auto [w1, l1] = dynview::EncodeSectionPoint(7, 1, 12, 2);
     script.answer(ui::IDOK);
     EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_MEMBER, w1, l1), 0);
