@@ -231,7 +231,7 @@ StatStartup load_startup_case(const std::string& handoff)
         if (written >= 0 && written < m.n_result_steps) {
             m.n_planned_steps = m.n_result_steps;
             m.n_result_steps = written;
-            s.messages.push_back(dynview::StoppedRunText(written, m.n_planned_steps));
+            s.messages.push_back(StaticStoppedRunText(written, m.n_planned_steps, m.output_interval));
         }
         m.n_load_records_real = static_cast<float>(m.n_load_records);
         m.n_result_steps_real = static_cast<float>(m.n_result_steps) * m.step_scale;
