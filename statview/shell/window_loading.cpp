@@ -135,6 +135,36 @@ TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory)
     return t;
 }
 
+namespace {
+
+const char* relation_of(int graph)
+{
+    switch (graph) {
+    case 2: return "Relationship of Nx and du";
+    case 3: return "Relationship of Qy and dv";
+    case 4: return "Relationship of Qz and dw";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string RelationGraphTitle(int graph, bool memory)
+{
+    const char* r = relation_of(graph);
+    if (!r) return "";
+    return std::string("  ") + r + (memory ? " in Memory" : "");
+}
+
+std::string RelationGraphStatus(int graph, int member, int position)
+{
+    const char* r = relation_of(graph);
+    if (!r) return "";
+    static const char* const words[5] = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
+    const char* at = position >= 0 && position < 5 ? words[position] : "";
+    return std::string(" ") + r + " (Member No. " + std::to_string(member) + "  : " + at + ")";
+}
+
 const char* CheckSectionRequest(int row, int position, int position_number, int expression, int fibre, int spring,
                                 int count, std::span<const std::int32_t> members,
                                 std::span<const std::int32_t> sections, SectionRequest& r)

@@ -114,6 +114,13 @@ struct TextCodes {
     int status = 0;
 };
 TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory);
+// The title and status text of the relation graphs of a member's forces
+// against its deformation (graphs 2 Nx - du, 3 Qy - dv, 4 Qz - dw): the
+// caption codes 15 + g and 12 + g name other windows (the stress chart, a
+// section) or none, so these windows are named by the relation they show,
+// as their printed page is. "" for the graphs of the codes (0 and 1).
+std::string RelationGraphTitle(int graph, bool memory);
+std::string RelationGraphStatus(int graph, int member, int position);
 
 // 32837: what a section window showing one member's section shows.
 struct SectionRequest {

@@ -115,8 +115,14 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
     }
     if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
     const TextCodes t = StressHistoryTexts(c, memory);
-    v.set_caption(t.caption);
-    v.set_status(t.status, {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
+    if (const std::string title = RelationGraphTitle(c.graph, memory); !title.empty()) {
+        v.set_caption_text(title);
+        v.set_status_text(RelationGraphStatus(c.graph, c.member, c.position));
+    } else {
+        v.set_caption(t.caption);
+        v.set_status(t.status,
+                     {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
+    }
     if (memory) --p.member_memory.count;
 }
 

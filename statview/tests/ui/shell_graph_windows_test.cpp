@@ -157,6 +157,32 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(v->kind(), KIND_GRAPH);
     EXPECT_EQ(v->title(), "  Static Load History of Plastic Function and Member Stress(Φ, Nx/Np, My/Myp and Mz/Mzp)");
+
+    // A storey spring (M_TYPE 8): its shear against its deformation, the
+    // window named by the relation it shows, as its printed page is.
+    int spring = 0;
+    for (int m = 1; m <= model.member_count && spring == 0; ++m)
+        if (model.element_model_type(model.member_element(m)) == 8) spring = m;
+    ASSERT_GT(spring, 0);
+    struct Relation { int button; const char* title; const char* status; };
+    const Relation relations[] = {{1015, "  Relationship of Qy and dv", " Relationship of Qy and dv (Member No. "},
+                                  {1016, "  Relationship of Qz and dw", " Relationship of Qz and dw (Member No. "}};
+    for (const Relation& r : relations) {
+        SCOPED_TRACE(r.title);
+        script.clear();
+        script.answer_dialog([&, button = r.button](ui::Dialog& d) {
+            d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
+            d.press(IDC_HISTORY_POSITION);
+            d.press(button);
+            d.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(v->kind(), KIND_GRAPH);
+        EXPECT_EQ(v->title(), r.title);
+        EXPECT_EQ(v->status_text(), r.status + std::to_string(spring) + "  : Left)");
+    }
 }
 
 // The pushover's members have no sections: a section window of either
