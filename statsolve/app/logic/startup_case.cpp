@@ -17,6 +17,7 @@
 #include "statsolve/app/logic/view_geometry.h"
 #include "statsolve/core/case/case_access.h"
 #include "structure/casefiles/static_case_files.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/casefiles/case_files.h"
 
 namespace statsolve::app {
@@ -54,6 +55,14 @@ void read_step_counts(StartupCase& s)
     READ_OUTPUT_INTERVAL(s.output_interval);
     READ_STEP_TOTALS(s.init_imperfection, s.amp_imperfection, s.load_total, s.displacement_total,
                      s.output_interval);
+    // The first displacement point of the static control data: its node
+    // (integer item 20) and freedom (item 24), when the case has one
+    // (item 3) in a translation.
+    const auto& scontl = statsolve::Static_control_images.scontl;
+    if (scontl.I(0) >= 24 && scontl.I(3) >= 1 && scontl.I(24) >= 1 && scontl.I(24) <= 3) {
+        s.graph_node = scontl.I(20);
+        s.graph_direction = scontl.I(24);
+    }
     s.chunk_steps = s.output_interval;
     s.output_interval_f = static_cast<float>(s.output_interval);
     s.total_load_steps = s.load_total + s.displacement_total;

@@ -34,6 +34,10 @@ struct StartupCase {
     float last_step_f = -1.0f;             // TOTAL_LOAD_STEPS - 1.0
     int init_imperfection = 0;
     float amp_imperfection = 0.0f;
+    // Where the node graphs' dialog opens: the node and direction (1 X,
+    // 2 Y, 3 Z) a displacement-controlled run pushes (its first
+    // displacement point), 0 when the case has none.
+    int graph_node = 0, graph_direction = 0;
 
     // The perspective control data: 1 keeps an axis as read (not centred).
     std::array<int, 3> axis_keep{};

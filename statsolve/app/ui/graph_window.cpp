@@ -40,6 +40,11 @@ void GraphWindow::open(Kind kind)
         return;
     }
     appkit::NodeDialog d;
+    // The node a displacement-controlled run pushes, in its direction.
+    if (p_.startup.graph_node >= 1 && p_.startup.graph_node <= p_.node_count()) {
+        d.set_node(p_.startup.graph_node);
+        d.set_direction(p_.startup.graph_direction);
+    }
     if (ui::asker().dialog(d) != ui::IDOK) return;
     const appkit::NodeChoice c = d.choice();
     show(kind, c.node, c.direction);

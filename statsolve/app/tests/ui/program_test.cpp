@@ -431,6 +431,10 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
 
     script.clear();
     script.answer_dialog([](ui::Dialog& d) {
+        // It opens on the node the run pushes (node 5, in X), not node 1.
+        EXPECT_EQ(d.text(1005), "5");
+        EXPECT_EQ(d.checked(1006), 1);
+        EXPECT_EQ(d.checked(1007), 0);
         d.set_text(1005, "5");
         d.press(1001);   // Y
         d.press(ui::IDOK);
@@ -510,6 +514,7 @@ TEST_F(StatsolveProgram, OneControlPanelOverTheRun)
     EXPECT_EQ(program->run.PANEL_OPEN, 1);
     EXPECT_EQ(panel->text(1008), "80");
     EXPECT_EQ(panel->text(1014), "10");
+    EXPECT_FALSE(panel->enabled(1014));   // the drawing interval is shown, not typed
     // A tool window over the frame: clicking the frame leaves it above.
     // The program owns it, so the frame's end does not delete it.
     EXPECT_EQ(panel->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
