@@ -1,8 +1,10 @@
 #include "statsolve/app/logic/startup_case.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "appkit/logic/case_start.h"
 #include "casehub/session.h"
@@ -84,8 +86,19 @@ void read_model(StartupCase& s, const char*& pending)
 
     pending = startup_memory_text();
     m.allocate();   // member_sections among them, shape codes 0
-    if (recio::opened(disp::STRUCT_UNIT))
-        disp::READ_SOLVER_DISPLAY_MODEL(s.files, m, s.axis_keep, s.init_imperfection, s.amp_imperfection);
+    if (recio::opened(disp::STRUCT_UNIT)) {
+        std::vector<float> rolls;
+        disp::READ_SOLVER_DISPLAY_MODEL(s.files, m, s.axis_keep, s.init_imperfection, s.amp_imperfection, nullptr,
+                                        nullptr, &rolls);
+        // The solver's own display axes: its factor 0.0174533 for the
+        // degrees, not the presenters' 0.0174532.
+        if (rolls.size() == std::size_t(std::max(m.member_count, 0))) {
+            std::vector<float> lengths(rolls.size(), 0.0f);
+            SET_MEMBER_DISPLAY_AXES(m.member_count, m.node_xyz, m.member_axis_matrix,
+                                    Vec1<float>(lengths.data(), lengths.size()), m.member_nodes,
+                                    Vec1<const float>(rolls.data(), rolls.size()));
+        }
+    }
 
     int fibre_status = 0;
     disp::READ_FIBERM_HEADER(s.files, s.fibre_section_count, fibre_status);

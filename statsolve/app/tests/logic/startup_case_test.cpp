@@ -216,6 +216,24 @@ TEST_F(StartupCaseTest, MissingFilesLeaveTheStartValues)
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
+// The structure window's member axes by the solver's own rule: the
+// member's roll of 30 degrees turned into radians by 0.0174533, not the
+// presenters' 0.0174532. A member along x rolled by a has local y
+// (0, cos a, sin a): the sines of the two factors lie 1.5e-6 apart.
+TEST_F(StartupCaseTest, MemberAxesTakeTheSolversDegreeFactor)
+{
+    testkit::write_file(dir / "s.dat", "1\nt\n2 1 1 0 0 1\n1 0 0 0 0\n2 400 0 0 0\n"
+                                       "1 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n1 1 2 1 0 1 0 0 0 0 0 0 0\n1 30.0\n");
+    write_case({{"struct", "s.dat"}});
+    const StartupCase s = load_startup_case();
+    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.model.member_count, 1);
+    const double solver = std::sin(30.0 * double(0.0174533f)), presenters = std::sin(30.0 * double(0.0174532f));
+    ASSERT_GT(std::fabs(solver - presenters), 1e-6);
+    EXPECT_NEAR(s.model.member_axis_matrix(5, 1), std::cos(30.0 * double(0.0174533f)), 2e-7);   // y along y
+    EXPECT_NEAR(s.model.member_axis_matrix(8, 1), solver, 2e-7);                               // y along z
+}
+
 // A case the program cannot find says what is missing and, on the next
 // line, the file and what is wrong; nothing is loaded and no log written.
 TEST_F(StartupCaseTest, ACaseThatCannotBeFoundIsSaidWithItsFile)
