@@ -159,21 +159,29 @@ bool crosses(const Drawn& l, const appkit::LabelBox& b)
     return x1 < b.right && x2 > b.left && y1 < b.bottom && y2 > b.top;
 }
 
-TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
+// Three steps of S1 and S2 printed in the frame {400, 4400, 1500, 5000}
+// of a page of text unit 80, members 3 and other lines 2 wide.
+void print_three_steps(int colour, dynview::PrintPageLayout& page, RecordingCanvas& c)
 {
     const std::vector<float> ratios = {0.25f, 0.5f, 1.0f, 0.1f, 0.2f, 0.3f};
+    CDynviewwave g;
+    ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
+    page.lineHeight = 80;
+    page.printInColour = colour;
+    page.membersLineWidth = 3;
+    page.otherLineWidth = 2;
+    const appkit::PrintFrame frame{400, 4400, 1500, 5000};
+    ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
+}
+
+TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
+{
     for (int colour : {0, 1}) {
         SCOPED_TRACE(colour);
-        CDynviewwave g;
-        ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
         dynview::PrintPageLayout page;
-        page.lineHeight = 80;
-        page.printInColour = colour;
-        page.membersLineWidth = 3;
-        page.otherLineWidth = 2;
-        const appkit::PrintFrame frame{400, 4400, 1500, 5000};
         RecordingCanvas c;
-        ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
+        print_three_steps(colour, page, c);
+        if (HasFatalFailure()) return;
         const std::vector<Drawn> lines = c.of(Drawn::line);
         ASSERT_FALSE(lines.empty());
         const int grid = lines.front().width;   // the first grid line
@@ -227,23 +235,16 @@ TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
 // as its curve is, the S2 stroke in dashes too.
 TEST(LoadDisplacement, PrintedS1IsSolidS2DashedWithMatchingLegendStrokes)
 {
-    const std::vector<float> ratios = {0.25f, 0.5f, 1.0f, 0.1f, 0.2f, 0.3f};
     for (int colour : {0, 1}) {
         SCOPED_TRACE(colour);
-        CDynviewwave g;
-        ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
         dynview::PrintPageLayout page;
-        page.lineHeight = 80;
-        page.printInColour = colour;
-        page.membersLineWidth = 3;
-        page.otherLineWidth = 2;
+        RecordingCanvas c;
+        print_three_steps(colour, page, c);
+        if (HasFatalFailure()) return;
         const int U = page.lineHeight;
         // The frame's centre and half sizes: 0.45 of the frame, centre at 0.5
         // across and 0.46 down.
-        const appkit::PrintFrame frame{400, 4400, 1500, 5000};
         const int hx = 1800, hy = 1575, cx = 2400, cy = 3110;
-        RecordingCanvas c;
-        ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
         // S1 in red or the widest black pen (other width + 5), S2 in its
         // blue or the black pen of other width + 3.
         const auto is_s1 = [&](const Drawn& d) { return colour ? d.colour == ui::RED : d.width == 2 + 5; };

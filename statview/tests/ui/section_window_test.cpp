@@ -92,6 +92,15 @@ struct SectionWindows : dialogsfix::CantileverWindow {
         EXPECT_EQ(s->kind(), KIND_SECTION);
         return s;
     }
+    // A stress-strain window fed fibre 2 of the cantilever's clamped end, as
+    // a pick in the structure window feeds it.
+    CDynviewView* open_fibre_curve()
+    {
+        CDynviewView* s = open_section(true);
+        const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
+        ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+        return s;
+    }
     float stress(int step, int value) const
     {
         return program.store.fibre_stress_all[std::size_t((step - 1) * program.model.n_fiber_values + value)];
@@ -158,10 +167,8 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     open({"linr_s", "sry_s"}, KIND_STRUCTURE);
     if (HasFatalFailure()) return;
     load_fibres();
-    CDynviewView* s = open_section(true);
     // Fibre 2 of the clamped end, picked in the structure window.
-    const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
-    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    CDynviewView* s = open_fibre_curve();
     StaticSection* section = static_section_of(*s);
     ASSERT_NE(section, nullptr);
     dynview::SectionContent& sc = section->content;
@@ -472,9 +479,7 @@ TEST_F(SectionWindows, AFibreWindowWritesItsTableThroughItsOwnCommands)
     open({"linr_s", "sry_s"}, KIND_STRUCTURE);
     if (HasFatalFailure()) return;
     load_fibres();
-    CDynviewView* s = open_section(true);
-    const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
-    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    CDynviewView* s = open_fibre_curve();
     ASSERT_NE(static_section_of(*s), nullptr);
     ASSERT_EQ(static_section_of(*s)->content.subkind, dynview::SECTION_STRESS_STRAIN);
     frame->activate(s);
@@ -604,9 +609,7 @@ TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
     // The picture takes the line widths of "Comments of Graph": a fibre's
     // stress-strain curve with its grid printed with wider lines puts more
     // ink on the page.
-    CDynviewView* curve = open_section(true);
-    const auto [cw, cl] = dynview::EncodeSectionPoint(1, 1, 2, 0);
-    ui::send_message(curve->handle(), WM_SECTION_MEMBER, cw, cl);
+    CDynviewView* curve = open_fibre_curve();
     ASSERT_EQ(static_section_of(*curve)->content.subkind, dynview::SECTION_STRESS_STRAIN);
     const auto ink = [&](int width) {
         program.print.colour_printing = 0;

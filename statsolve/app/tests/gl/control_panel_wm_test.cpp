@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/logic/commands.h"
+#include "statsolve/app/tests/logic/pushover_case.h"
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
 #include "statsolve/app/ui/statsolve_view.h"
@@ -101,12 +101,7 @@ TEST(StatsolveControlPanel, StaysAboveTheMaximisedFrameWhenTheFrameIsClicked)
     ASSERT_TRUE(wm.start()) << "openbox did not start";
 
     const fs::path dir = testkit::scratch();
-    for (const auto& f : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "pushover"))
-        fs::copy_file(f.path(), dir / f.path().filename());
-    std::ostringstream handoff;
-    handoff.width(8);
-    handoff << 3;
-    testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+    test::write_handoff(dir, test::pushover_case(dir));
     setenv("TMP", dir.string().c_str(), 1);
     {
         Program program;
