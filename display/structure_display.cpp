@@ -291,7 +291,7 @@ bool read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
 
 void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
                     const int& imperfection_switch, const float& imperfection_amplitude, StaticDisplayModel* st,
-                    std::array<float, 3>* centres = nullptr)
+                    std::array<float, 3>* centres = nullptr, std::vector<float>* rolls = nullptr)
 {
     if (centres) centres->fill(0.0f);
     const std::int32_t n = md.node_count, mc = md.member_count;
@@ -395,6 +395,7 @@ void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int
     }();
     close_struct();
 
+    if (rolls) *rolls = roll;
     std::vector<float> lengths(roll.size(), 0.0f);
     if (st) {
         // The presenters and the reporter turn each member's angles into its
@@ -534,7 +535,7 @@ void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& md, int
 
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, const std::array<int, 3>& axis_keep,
                                const int& init_imperfection, const float& amp_imperfection, std::string* fault,
-                               std::array<float, 3>* centres)
+                               std::array<float, 3>* centres, std::vector<float>* rolls)
 {
     const FaultScope scope(fault);
     const auto fits = [](std::size_t size, std::int32_t count) {
@@ -544,7 +545,7 @@ void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, con
         !fits(md.member_nodes.cols(), md.member_count) || !fits(md.member_code.size(), md.member_count) ||
         !fits(md.element_model_type.size(), md.element_count) || !fits(md.elem_model_no.size(), md.element_count))
         md.allocate();
-    read_structure(c, md, axis_keep, init_imperfection, amp_imperfection, &md, centres);
+    read_structure(c, md, axis_keep, init_imperfection, amp_imperfection, &md, centres, rolls);
 }
 
 }  // namespace dyn::disp

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/display_case.h"
 #include "display/display_model.h"
@@ -98,6 +99,9 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
 // centres  out  per axis, the offset the centring took off the coordinates
 //               as read, before the initial imperfection (0 where the axis
 //               is kept), for levels that must move with the nodes.
+// rolls    out  when given: per member (from 0) its principal-axis
+//               rotation in degrees as the file gives it, 0 where none, for
+//               a program that builds the members' axes by its own rule.
 inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
 // READ_ARBITRARY_ITEM_LISTS  A second pass over the structure file: the
 // item lists of the arbitrary-model elements (types 51..70), whole and in
@@ -111,6 +115,7 @@ inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
 void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& model, int& status);
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& model, const std::array<int, 3>& axis_keep,
                                const int& init_imperfection, const float& amp_imperfection,
-                               std::string* fault = nullptr, std::array<float, 3>* centres = nullptr);
+                               std::string* fault = nullptr, std::array<float, 3>* centres = nullptr,
+                               std::vector<float>* rolls = nullptr);
 
 }  // namespace dyn::disp

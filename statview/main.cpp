@@ -23,8 +23,11 @@ int main(int argc, char** argv)
     Program program;
     program.startup = load_startup_case();
     CMainFrame frame(program);
-    // The screenshots run without anyone to answer a box: they print the
-    // start-up's messages instead.
+    // The start-up's notices stand over the program's own frame, shown
+    // first, so that they come up with it in front of the program that
+    // started this one. The screenshots run without anyone to answer a
+    // box: they print the messages instead.
+    if (!program.startup.messages.empty() && !ui::screenshot::requested()) frame.show();
     for (const std::string& m : program.startup.messages) {
         if (ui::screenshot::requested()) text::print_err(m + "\n");
         else ui::message_box(m);

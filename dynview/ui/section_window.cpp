@@ -21,6 +21,7 @@
 #include "presenter/frame/print_frame.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/ui/print_page_frame.h"
+#include "presenter/ui/section_page.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -181,18 +182,15 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& r)
     c.line(frame.right, frame.top, frame.right, frame.bottom);
     c.line(frame.right, frame.bottom, frame.left, frame.bottom);
     c.line(frame.left, frame.bottom, frame.left, frame.top);
-    // The picture keeps its own sizes of the page: a 120th of its width.
+    // The picture keeps its own sizes of the page (a 120th of its width)
+    // and takes its pens' widths from Comments of Graph. The colour key of
+    // the pictures: colour printing on a window whose colours were changed.
     const int unit = std::max(1, (r.right - r.left) / 120);
-    SectionPrintStyle style;
-    style.font.height = 3 * unit;
-    style.font.face = "Times New Roman";
-    style.line_unit = unit;
-    style.graph_line_width = std::max(1, unit / 2);
-    style.member_line_width = std::max(1, unit);
-    style.colour_printing = colour ? 1 : 0;
-    // The colour key of the pictures: colour printing on a window whose
-    // colours were changed.
-    style.colour_active = colour && view_.structure().grey_background() != 0 ? 1 : 0;
+    ui::Font picture_font;
+    picture_font.height = 3 * unit;
+    picture_font.face = "Times New Roman";
+    const SectionPrintStyle style =
+        section_print_style(p_.print, unit, picture_font, view_.structure().grey_background() != 0);
     const int step = std::max(0, p_.clock.current_step - 1);
     // A picture larger than its frame stops at the frame.
     c.clip(frame.left, frame.top, frame.right, frame.bottom);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/commands.h"
+
 namespace dynview {
 
 namespace {
@@ -60,6 +62,41 @@ MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& valu
 bool member_carries_moments(int code)
 {
     return code == 1 || code > 10;
+}
+
+std::string member_type_in_language(const MemberInfo& m)
+{
+    if (ui::language() == ui::Language::japanese) return m.type_text;
+    static const char* const TYPES[] = {"",
+                                        "Elastic FEM member",
+                                        "3D shear member",
+                                        "3D truss member",
+                                        "Cable member",
+                                        "Isolator member",
+                                        "Velocity-dependent damper",
+                                        "TMD damper",
+                                        "Hysteretic damper",
+                                        "*Shear wall member",
+                                        "3D elasto-plastic spring",
+                                        "Fibre member type 2",
+                                        "Fibre member type 3"};
+    const int code = m.code;
+    if (code >= 1 && code <= 12) return TYPES[code];
+    if (code == 15) return "Fibre member type 4";
+    if (code == 21) return "MS Member 2 type";
+    if (code == 22) return "MS Member 3 type";
+    if (code == 31) return "Analogy member type 2";
+    if (code == 32) return "Analogy member type 3";
+    if (code >= 51 && code <= 70) return "Special member";
+    return {};
+}
+
+std::array<std::string, 4> member_rows_in_language(const MemberInfo& m)
+{
+    if (ui::language() == ui::Language::japanese || m.labels[0].empty()) return m.labels;
+    if (member_carries_moments(m.code))
+        return {"Bending moment My", "Bending moment Mz", "Bending moment Myp", "Bending moment Mzp"};
+    return {"Shear force Qy", "Shear force Qz", "Shear force Qyp", "Shear force Qzp"};
 }
 
 MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,

@@ -47,6 +47,12 @@ struct MemberInfo {
 // Whether the y and z rows of a member of this code are moments (code 1
 // and above 10) rather than shears.
 bool member_carries_moments(int code);
+// The member's type and the names of its y, z, yp and zp rows in the user
+// interface's language: SetMemberInfo's Japanese texts under a Japanese
+// user interface, their English otherwise ("" for a code without a type
+// name, rows without names kept empty).
+std::string member_type_in_language(const MemberInfo& m);
+std::array<std::string, 4> member_rows_in_language(const MemberInfo& m);
 // The member's values (CDIG_MEMPIK::SetMemberInfo).
 MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& values, int member, int steps, int step,
                          float time);

@@ -1,6 +1,6 @@
 // presenter/ui/section_page.h, namespace dynview
 // What the section windows of both presenters draw and say alike: the
-// printed page of a section window, the fibre memory's marks on the
+// print style of a section window's picture, the fibre memory's marks on the
 // picture and the fibre a right click adds to the memory or takes out of
 // it, and the messages of a section window without data or without the
 // window a pick goes to. Each presenter's section window content calls
@@ -11,18 +11,16 @@
 
 #include "platform/ui/dc.h"
 #include "presenter/section/section_content.h"
+#include "presenter/ui/output_settings.h"
 
 namespace dynview {
 
-// The section window's printed page: its heading, the step line
-// (`step_name` and `step_text`) beside the member's data, and the window's
-// picture at 1-based `current_step` in a frame that keeps the proportions
-// of the `window`, clipped to its frame, in colour when `colour_printing`
-// (the pens of the colour key too when `colour_key`: the window's colours
-// changed); nothing while the window shows nothing.
-void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
-                        int current_step, float time, const char* step_name, const std::string& step_text,
-                        bool colour_printing, bool colour_key = false);
+// The print style of a section window's picture on a page whose text unit
+// is `unit` and whose page font is `font`: pen A takes the width of the
+// other lines and pen B that of members as "Comments of Graph" sets them
+// (page units), the colours as the settings' colour printing says, the
+// colour key of the pictures when `colour_key`.
+SectionPrintStyle section_print_style(const PrintSettings& settings, int unit, const ui::Font& font, bool colour_key);
 
 // The fibre memory's marks on the fibres of the member of `content` in
 // its picture drawn last.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "appkit/logic/dashed_canvas.h"
 #include "platform/recio/recio.h"
 #include "presenter/graphs/history_curves.h"
 #include "presenter/graphs/print_page.h"
@@ -497,26 +498,29 @@ int CDynviewwave::PrintLoadDisplacementCurves(appkit::Canvas& c, const dynview::
     for (const PageText& l : labels) write(l);
     c.text(cx - hx - 3 * U, cy + 2 * U, "Load ratio", dynview::print_vertical_font(U), ui::BLACK, ui::WHITE, false);
     // The curves keep the widths of their black pens in colour printing as
-    // well: a curve is drawn wider than the grid (B2) it lies on.
+    // well: a curve is drawn wider than the grid (B2) it lies on. S2 is
+    // dashed in both modes, its legend stroke too, so that the two curves
+    // read apart on a black-and-white page and where S2 runs along an axis.
     const bool colour = page.printInColour != 0;
     const std::size_t m = curves_.size();
-    for (int r = 0; r < 2; ++r) {
+    appkit::DashedCanvas dashed(c, std::max(3, U / 4), std::max(2, U / 6));
+    auto curve_pen = [&](int r) -> appkit::Canvas& {
         if (r == 0) c.pen(colour ? ui::RED : ui::BLACK, black_width(page, 6));
         else c.pen(colour ? CURVE_BLUE : ui::BLACK, black_width(page, 4));
-        pair_polyline(c, cx, cy, {curves_.data(), static_cast<std::size_t>(n)},
+        return r == 0 ? c : dashed;
+    };
+    for (int r = 0; r < 2; ++r)
+        pair_polyline(curve_pen(r), cx, cy, {curves_.data(), static_cast<std::size_t>(n)},
                       {ratios_.data() + static_cast<std::size_t>(r) * m, static_cast<std::size_t>(n)}, scaleX, scaleY);
-    }
     // The legend last, on white over the grid and the curves, each stroke
-    // in its curve's pen.
+    // in its curve's pen and dashes.
     const PageText legend[2] = {{cx - hx + 3 * U, cy + hy - 4 * U, ": S1 - Disp."},
                              {cx - hx + 3 * U, cy + hy - 2 * U, ": S2 - Disp."}};
     c.fill(cx - hx + trunc_i(0.5 * U), cy + hy - trunc_i(4.5 * U), cx - hx + 10 * U, cy + hy - trunc_i(0.5 * U),
            ui::WHITE);
     for (int r = 0; r < 2; ++r) {
-        if (r == 0) c.pen(colour ? ui::RED : ui::BLACK, black_width(page, 6));
-        else c.pen(colour ? CURVE_BLUE : ui::BLACK, black_width(page, 4));
         const int ly = cy + hy - trunc_i(U * (3.5 - 2 * r));
-        c.line(cx - hx + U, ly, cx - hx + 2 * U, ly);
+        curve_pen(r).line(cx - hx + U, ly, cx - hx + 2 * U, ly);
         write(legend[r]);
     }
     lastMarkedStep = -1.0f;

@@ -76,6 +76,16 @@ void COUNT_SECTION_POINTS_STATIC(const std::int32_t& member, std::int32_t& count
     }
 }
 
+bool HasSectionMembers(const StatModelStore& m)
+{
+    for (std::int32_t member = 1; member <= m.model.member_count; ++member) {
+        std::int32_t count = 2;
+        COUNT_SECTION_POINTS_STATIC(member, count, m, m.bane_out);
+        if (count > 0) return true;
+    }
+    return false;
+}
+
 void STEP_SECTION_MEMBER_STATIC(std::int32_t& found, const std::int32_t& direction,
                                 const dynview::SectionMemberFilter& filter, std::int32_t& member,
                                 std::int32_t& count, const StatModelStore& m)

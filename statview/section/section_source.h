@@ -32,6 +32,11 @@ void section_source_of(const StatModelStore& m, const StaticSolidTables& tables,
 void COUNT_SECTION_POINTS_STATIC(const std::int32_t& member, std::int32_t& count, const StatModelStore& m,
                                  const std::int32_t& output_switch);
 
+// Whether any member of the model has section points to show (by
+// COUNT_SECTION_POINTS_STATIC with the case's spring output switch): a
+// case without one has nothing for a section window.
+bool HasSectionMembers(const StatModelStore& m);
+
 // STEP_SECTION_MEMBER_STATIC  From `member` to the previous (direction
 // <= 0) or next member, wrapping round, among those `filter` lets the
 // view show, to the first with section points: found 1, the member and its

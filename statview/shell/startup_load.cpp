@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "appkit/logic/case_start.h"
 #include "casehub/session.h"
 #include "display/structure_display.h"
 #include "platform/recio/recio.h"
@@ -200,7 +201,9 @@ StatStartup load_startup_case(const std::string& handoff)
     dynview::READ_SYSTEM_FILE(handoff, s.c, mode, status, message);
     s.analysis_type = mode;
     if (status != 0) {
-        stop(s, 1, message);
+        // What is missing first, then the file and what was expected.
+        const std::string why = appkit::CaseStartFailure(handoff);
+        stop(s, 1, why.empty() ? message : why);
         return s;
     }
     const char* pending = startup_memory_text();
@@ -228,7 +231,7 @@ StatStartup load_startup_case(const std::string& handoff)
         if (written >= 0 && written < m.n_result_steps) {
             m.n_planned_steps = m.n_result_steps;
             m.n_result_steps = written;
-            s.messages.push_back(dynview::StoppedRunText(written, m.n_planned_steps));
+            s.messages.push_back(StaticStoppedRunText(written, m.n_planned_steps, m.output_interval));
         }
         m.n_load_records_real = static_cast<float>(m.n_load_records);
         m.n_result_steps_real = static_cast<float>(m.n_result_steps) * m.step_scale;
@@ -255,6 +258,11 @@ void close_startup_case(StatStartup& s, int& status, std::string& message)
     s.m = StatModelStore{};
     s.results.reset();
     (void)recio::try_close(dynview::MESSAGE_UNIT);
+    status = 0;
+    message.clear();
+    // A case that never loaded has nothing to write back (its failure was
+    // said at the start).
+    if (!s.c.loaded) return;
     int mode = 2;
     dynview::DynCase again;
     dynview::READ_SYSTEM_FILE(s.c.handoff_path, again, mode, status, message);

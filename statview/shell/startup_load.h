@@ -107,7 +107,8 @@ StatStartup load_startup_case(const std::string& handoff);
 StatStartup load_startup_case();
 
 // The exit: frees every array and writes the case control file back.
-// status 0 written; else the file is as it was and message says why.
+// status 0 written (or nothing to write: a case that never loaded); else
+// the file is as it was and message says why.
 void close_startup_case(StatStartup& s, int& status, std::string& message);
 
 }  // namespace statview

@@ -153,4 +153,22 @@ int load_member_maxima(const dynview::DynCase& c, int n_member, StaticResultStor
     return 0;
 }
 
+std::string StaticStoppedRunText(int written, int planned, int output_interval)
+{
+    const int k = std::max(output_interval, 1);
+    char text[240];
+    if (written < 1)
+        std::snprintf(text, sizeof text, "The analysis stopped before its first load step (of %d) was written.",
+                      planned * k);
+    else if (k == 1)
+        std::snprintf(text, sizeof text, "The analysis stopped at load step %d of %d: the windows show the %d steps "
+                      "written.", written, planned, written);
+    else
+        std::snprintf(text, sizeof text,
+                      "The analysis stopped at load step %d of %d (stored step %d of %d): the windows show the %d "
+                      "steps written.",
+                      written * k, planned * k, written, planned, written);
+    return text;
+}
+
 }  // namespace statview

@@ -46,8 +46,14 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
 // opens. A run that stopped early holds fewer steps than its plan.
 int WrittenStepCount(const dynview::DynCase& c, int planned);
 
-// The message that a run stopped early is the presenters' StoppedRunText
-// (presenter/shell/window_texts.h).
+// The message that a run stopped early after `written` of its `planned`
+// stored load steps: the solver's load steps they stand for (each stored
+// step `output_interval` of them) with the stored steps beside them where
+// the two differ, e.g. "The analysis stopped at load step 5600 of 6020
+// (stored step 560 of 602): the windows show the 560 steps written.";
+// before its first stored step "The analysis stopped before its first
+// load step (of 6020) was written.".
+std::string StaticStoppedRunText(int written, int planned, int output_interval);
 
 // READ_MODE_S  Mode g of "mode_s": per mode a line of its number and load
 // factor, then one line per node of the node number (5 columns) and u, v,

@@ -1,6 +1,9 @@
 // statview/shell/window_dispatch.cpp, namespace statview
 #include "statview/shell/window_dispatch.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "appkit/logic/result_registry.h"
 #include "statview/shell/commands.h"
 
@@ -75,7 +78,7 @@ StepPicture ChooseStepPicture(const WindowState& w, int clock_mode, bool rotatin
         switch (w.subkind) {
         case SUB_OPTION: return {Picture::rotating, true};
         case SUB_LOAD_STEP: return {step_loaded(w) ? Picture::load_step : Picture::nothing, true};
-        case SUB_BUCKLING_MODE: return {Picture::buckling_mode, true};
+        case SUB_BUCKLING_MODE: return {Picture::buckling_mode, false};
         default: return {Picture::nothing, true};
         }
     }
@@ -87,7 +90,15 @@ StepPicture ChooseStepPicture(const WindowState& w, int clock_mode, bool rotatin
     }
 }
 
-const char* LoadNumberFormat() { return "Load No.: %5d "; }
+std::string LoadNumberLabel(int stored, int output_interval)
+{
+    const int interval = std::max(output_interval, 1);
+    char text[64];
+    std::snprintf(text, sizeof text, "Load No.: %5d ", stored * interval);
+    std::string label = text;
+    if (interval != 1) label += "(stored step " + std::to_string(stored) + ")";
+    return label;
+}
 
 bool TickLoadSteps(dynview::AnimationClock& c, float unit, float end_time, const appkit::ResultRegistry& registry,
                    const std::function<void(int slot)>& send)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "presenter/shell/animation_clock.h"
 
@@ -53,7 +54,8 @@ struct WindowState {
 Picture ChoosePicture(const WindowState& w, bool printing);
 
 // The picture of one load step of the clock (WM_STEP_CHANGED), and whether
-// the structure window's "Load No.: %5d " label follows it. `rotating`:
+// the structure window's load number label follows it (not on a buckling
+// mode, which the clock swings without a load step). `rotating`:
 // the slot's own rotation flag (clock mode 1 turns only those windows).
 struct StepPicture {
     Picture picture = Picture::nothing;
@@ -61,9 +63,12 @@ struct StepPicture {
 };
 StepPicture ChooseStepPicture(const WindowState& w, int clock_mode, bool rotating);
 
-// The label of a structure window at a load step; the clock's time is the
-// load number.
-const char* LoadNumberFormat();
+// The label of a structure window at stored load step `stored` (the
+// clock's time): "Load No.: %5d " with the solver's load step the step was
+// written at (`stored` times the output interval, every stage ending on a
+// multiple of it), as the solver's windows number it, and the stored step
+// beside it where the two differ: "Load No.:    80 (stored step 8)".
+std::string LoadNumberLabel(int stored, int output_interval);
 
 // One tick of the load-step clock with one clock unit `unit` a load step:
 // clock mode 2 advances by the steps per tick; past `end_time` + 0.1 unit

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "appkit/logic/node_input.h"
+
 namespace statview {
 
 std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s, const StaticResultStore& store)
@@ -79,13 +81,18 @@ const char* MemoryEmptyText()
     return "Sorry! this option is not available. you should input the members in memory.";
 }
 const char* NodeErrorText() { return "Error! Input node data error. "; }
+const char* NoSectionMembersText()
+{
+    return "Sorry! This case has no sections to show: none of its members is a fibre, plastic-hinge or arbitrary "
+           "member with section results.";
+}
 const char* SectionListFullText() { return "断面表示画面は100個までです。ウィンドウを閉じてから実行してください。"; }
 
-const char* CheckNodeWave(int node, int node_count, bool displacements_loaded)
+std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file)
 {
-    if (node < 1 || node > node_count) return NodeErrorText();
+    if (node < 1 || node > node_count) return appkit::NodeInputErrorText(node, node_count, structure_file);
     if (!displacements_loaded) return CannotExecuteText();
-    return nullptr;
+    return "";
 }
 
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
@@ -126,6 +133,36 @@ TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory)
     if (!c.ratios && c.graph == 1) t.caption = 42;
     if (!c.ratios && c.graph == 0) t.caption = 43;
     return t;
+}
+
+namespace {
+
+const char* relation_of(int graph)
+{
+    switch (graph) {
+    case 2: return "Relationship of Nx and du";
+    case 3: return "Relationship of Qy and dv";
+    case 4: return "Relationship of Qz and dw";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string RelationGraphTitle(int graph, bool memory)
+{
+    const char* r = relation_of(graph);
+    if (!r) return "";
+    return std::string("  ") + r + (memory ? " in Memory" : "");
+}
+
+std::string RelationGraphStatus(int graph, int member, int position)
+{
+    const char* r = relation_of(graph);
+    if (!r) return "";
+    static const char* const words[5] = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
+    const char* at = position >= 0 && position < 5 ? words[position] : "";
+    return std::string(" ") + r + " (Member No. " + std::to_string(member) + "  : " + at + ")";
 }
 
 const char* CheckSectionRequest(int row, int position, int position_number, int expression, int fibre, int spring,

@@ -82,10 +82,14 @@ const char* NotYetText();                 // "Sorry! Now system cannot excute th
 const char* MemoryEmptyText();
 const char* NodeErrorText();
 const char* SectionListFullText();
+// A section window asked for on a case none of whose members has sections.
+const char* NoSectionMembersText();
 
-// 32793: the node dialog's answer. The range is tested first, then the
-// displacements; the message, or nullptr to go on.
-const char* CheckNodeWave(int node, int node_count, bool displacements_loaded);
+// 32793: the node dialog's answer. The range is tested first (a node the
+// model does not hold: NodeErrorText and, on the next line, the node, the
+// structure file `structure_file` and the range expected), then the
+// displacements; the message, or "" to go on.
+std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file);
 
 // 32779 and 32811: the member stress history dialog's answer and its
 // curve code. `memory` is 32811's form. A graph outside 0 to 4 is refused
@@ -110,6 +114,13 @@ struct TextCodes {
     int status = 0;
 };
 TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory);
+// The title and status text of the relation graphs of a member's forces
+// against its deformation (graphs 2 Nx - du, 3 Qy - dv, 4 Qz - dw): the
+// caption codes 15 + g and 12 + g name other windows (the stress chart, a
+// section) or none, so these windows are named by the relation they show,
+// as their printed page is. "" for the graphs of the codes (0 and 1).
+std::string RelationGraphTitle(int graph, bool memory);
+std::string RelationGraphStatus(int graph, int member, int position);
 
 // 32837: what a section window showing one member's section shows.
 struct SectionRequest {

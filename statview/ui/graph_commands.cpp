@@ -25,6 +25,7 @@
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_loading.h"
 #include "statview/shell/section_files.h"
@@ -114,8 +115,14 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
     }
     if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
     const TextCodes t = StressHistoryTexts(c, memory);
-    v.set_caption(t.caption);
-    v.set_status(t.status, {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
+    if (const std::string title = RelationGraphTitle(c.graph, memory); !title.empty()) {
+        v.set_caption_text(title);
+        v.set_status_text(RelationGraphStatus(c.graph, c.member, c.position));
+    } else {
+        v.set_caption(t.caption);
+        v.set_status(t.status,
+                     {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
+    }
     if (memory) --p.member_memory.count;
 }
 
@@ -213,6 +220,12 @@ void open_mode_table(Program& p, CDynviewView& v, int type)
 void open_section_window(Program& p, CDynviewView& v, bool strain)
 {
     dynview::SectionWindowTable& t = strain ? p.sections.strain : p.sections.stress;
+    // A case without sectioned members would give a window that never
+    // shows anything: it is said, and the window stays as it was.
+    if (!HasSectionMembers(p.model)) {
+        ui::message_box(NoSectionMembersText());
+        return;
+    }
     if (t.count >= dynview::SectionWindowTable::CAPACITY) {
         ui::message_box(SectionListFullText());
         return;

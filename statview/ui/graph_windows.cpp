@@ -38,12 +38,7 @@ constexpr float STEP_INTERVAL = 1.0f;
 class StaticGraphHost : public dynview::GraphHost {
 public:
     explicit StaticGraphHost(Program& p) : p_(p) {}
-    dynview::PageTexts page_texts() const override
-    {
-        dynview::PageTexts t{p_.startup.c.title, dynview::print_date(), p_.print.comment};
-        t.program_title = STATIC_PRINT_TITLE;
-        return t;
-    }
+    dynview::PageTexts page_texts() const override { return static_page_texts(p_); }
     const dynview::PrintSettings& print_settings() const override { return p_.print; }
     bool clock_step(float& at, bool& restart) const override
     {
@@ -199,7 +194,9 @@ void show_wave(Program& p, CDynviewView& v, std::unique_ptr<StaticWavePicture> p
 
 bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
 {
-    if (const char* m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded)) {
+    if (const std::string m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded,
+                                            p.startup.c.files.name(1));
+        !m.empty()) {
         ui::message_box(m);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "appkit/logic/node_input.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/tables.h"
@@ -45,7 +46,7 @@ bool OpenLoadDisplacementWindow(Program& p, CDynviewView& v)
     p.info.load_direction = d;
     const int nodes = p.model.model.node_count;
     if (node < 1 || node > nodes) {
-        ui::message_box("Error! Input node data error. ");
+        ui::message_box(appkit::NodeInputErrorText(node, nodes, p.startup.c.files.name(1)));
         return false;
     }
     // The curve is the structure window's displacement steps; without them

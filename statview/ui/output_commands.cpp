@@ -3,6 +3,7 @@
 
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
+#include "statview/ui/section_window.h"
 #include "statview/ui/statview_view.h"
 #include "statview/ui/window_parts.h"
 
@@ -16,8 +17,10 @@ void output_data(Program& p, CDynviewView& v, bool csv)
 {
     const int kind = v.kind();
     if (kind == -1) return;
-    const auto source = p.output_sources.find(v.slot());
-    const int expression = source != p.output_sources.end() ? source->second.expression : 0;
+    // A section window writes what its content shows: the fibre of its
+    // stress history or stress-strain curve.
+    const StaticSection* section = kind == KIND_SECTION ? static_section_of(v) : nullptr;
+    const int expression = section ? section->content.subkind : dynview::SECTION_NOTHING;
     const OutputRow row = StaticOutputRow(kind, v.picture_kind, expression, csv);
     if (row == OutputRow::none) {
         ui::message_box(output_refusal(csv));
@@ -26,6 +29,7 @@ void output_data(Program& p, CDynviewView& v, bool csv)
     dynview::SaveAndOpen(
         output_request(row, csv),
         [&](const std::string& path) {
+            if (section) return section->write_fibre_table(csv, path);
             // A window that has handed over no data writes nothing.
             const auto s = p.output_sources.find(v.slot());
             return s != p.output_sources.end() && s->second.write ? s->second.write(row, csv, path) : 1;

@@ -16,11 +16,11 @@
 
 namespace statview {
 
-// What a graph or section window hands the data output while it shows
-// data: its section expression (section windows) and the writer of a row
-// to a path, returning the writer's error flag (0 written).
+// What a graph window hands the data output while it shows data: the
+// writer of a row to a path, returning the writer's error flag (0
+// written). A section window hands over nothing: the command writes the
+// fibre its content shows.
 struct OutputSource {
-    int expression = 0;
     std::function<int(dynview::OutputRow row, bool csv, const std::string& path)> write;
 };
 // The sources by registry slot.

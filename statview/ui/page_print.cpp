@@ -4,9 +4,19 @@
 #include "platform/ui/dialog.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/dialogs/comment_dialog.h"
+#include "statview/ui/program.h"
 #include "statview/ui/statview_view.h"
 
 namespace statview {
+
+dynview::PageTexts static_page_texts(const Program& p)
+{
+    dynview::PageTexts t{p.startup.c.title, dynview::print_date(), p.print.comment};
+    t.program_title = STATIC_PRINT_TITLE;
+    t.title_at = 0.545;
+    t.divider_at = 0.54;
+    return t;
+}
 
 dynview::PrintSettings initial_print_settings()
 {

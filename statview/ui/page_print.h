@@ -4,6 +4,7 @@
 // line widths and the print fill colour), edited in dialog 154.
 #pragma once
 
+#include "presenter/ui/print_page_frame.h"
 #include "presenter/ui/output_settings.h"
 
 namespace statview {
@@ -13,6 +14,11 @@ inline constexpr const char* STATIC_PRINT_TITLE = "Static Analysis of 3-D Frame 
 
 struct Program;
 class CDynviewView;
+
+// The texts of the band of every printed page of Statview: the case
+// title, the date, the comment, and the program's title at 0.545 of the
+// band's width right of its divider at 0.54.
+dynview::PageTexts static_page_texts(const Program& p);
 
 // The print settings Statview starts with: black and white, members 3 and
 // other lines 2 pixels wide, the print fill (0, 80, 130).

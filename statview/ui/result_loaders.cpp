@@ -69,7 +69,7 @@ DisplacementLoad load_displacements(Program& p)
         p.model.n_planned_steps = p.model.n_result_steps;
         p.model.n_result_steps = read;
         p.model.n_result_steps_real = float(read) * p.model.step_scale;
-        ui::message_box(dynview::StoppedRunText(read, p.model.n_planned_steps));
+        ui::message_box(StaticStoppedRunText(read, p.model.n_planned_steps, p.model.output_interval));
     }
     return DisplacementLoad::loaded;
 }

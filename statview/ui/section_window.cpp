@@ -1,6 +1,7 @@
 // statview/ui/section_window.cpp, namespace statview
 #include "statview/ui/section_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -12,12 +13,16 @@
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/section_messages.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/graphs/print_page.h"
 #include "presenter/ui/section_page.h"
+#include "statview/frame/print_pictures.h"
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_files.h"
+#include "statview/shell/tables.h"
 #include "statview/ui/program.h"
 #include "statview/ui/statview_view.h"
+#include "statview/ui/structure_picture.h"
 
 namespace statview {
 
@@ -108,11 +113,32 @@ void StaticSection::step_frame()
 
 void StaticSection::print(ui::DC& dc, ui::PrintInfo& info)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, ": %5d", p_.clock.current_step);
     appkit::DcCanvas c(dc);
-    dynview::print_section_page(c, info.draw_rect, content, v_.client_size(), p_.clock.current_step,
-                                float(p_.clock.current_step), "Load step", text, p_.print.colour_printing == 1);
+    const bool colour = p_.print.colour_printing == 1 && v_.presentation.colouring != 0;
+    dynview::PrintPageLayout layout = draw_page(p_, c, info.draw_rect, colour);
+    const ui::Size client = v_.client_size();
+    PrintInputs in;
+    in.client_width = client.cx > 0 ? client.cx : 600;
+    in.client_height = client.cy > 0 ? client.cy : 400;
+    const int current = p_.clock.current_step;
+    READ_SCONTL_STEP_DETAILS(p_.startup.c, in.details, current, p_.model.n_result_steps, p_.store);
+    SectionPanel panel;
+    // "Stress of sections" numbers the member by its entry in the member
+    // fibre file and keeps the member's own number for the title.
+    panel.member = content.title_member != 0 ? content.title_member : content.member;
+    // The window counts its positions from 0 (i end, j end, centre).
+    panel.position = content.position + 1;
+    panel.expression = content.subkind;
+    panel.fibre = content.fibre;
+    if (content.subkind != dynview::SECTION_NOTHING)
+        panel.print = [&](appkit::Canvas& canvas, const dynview::FrameRect& frame, float scale) {
+            // The colour key is the page's colour state as the section's
+            // print form leaves it: on for a section in colour printing.
+            const dynview::SectionPrintStyle style = dynview::section_print_style(
+                p_.print, layout.lineHeight, dynview::print_value_font(layout.lineHeight), layout.printInColour == 1);
+            content.PrintSection(canvas, frame, std::max(0, current - 1), float(current), scale, style);
+        };
+    PrintSectionStressStrain(c, layout, in, panel);
 }
 
 int StaticSection::load_section(int member, int position, int picture, int fibre)
@@ -131,7 +157,13 @@ int StaticSection::load(Loader loader, int member, int position, int picture, in
     dynview::SectionContent c = content;
     dynview::SectionSource source;
     section_source_of(p_.model, tables_, p_.store, source);
-    const int rc = (c.*loader)(source, member, position, picture, fibre);
+    // A fibre's stress history takes the fibre's strains too where they are
+    // loaded, so that its table writes both (the picture reads only the
+    // stresses).
+    const bool with_strains = loader == Loader(&dynview::SectionContent::LoadFibreStress) &&
+                              picture == dynview::SECTION_STRESS_HISTORY && p_.store.fibre_strain_loaded;
+    int rc = (c.*loader)(source, member, position, with_strains ? dynview::SECTION_STRESS_STRAIN : picture, fibre);
+    if (rc == 0 && with_strains) c.subkind = picture;
     content.message = c.message;
     if (rc == 0) content = std::move(c);
     return rc;
@@ -266,6 +298,22 @@ void StaticSection::pick_section_point(int x, int y)
     ui::send_message(p_.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
 }
 
+int StaticSection::write_fibre_table(bool csv, const std::string& path) const
+{
+    const int kind = content.subkind;
+    if (kind != dynview::SECTION_STRESS_HISTORY && kind != dynview::SECTION_STRESS_STRAIN) return 1;
+    const std::size_t rows = std::size_t(std::max(content.value_rows, 0));
+    if (content.values.size() < rows) return 1;
+    const int n = int(rows);
+    // A stress history read without the strains writes them as 0.
+    const std::span<const float> stress(content.values.data(), rows),
+        strain(content.strains.data(), std::min(rows, content.strains.size()));
+    int status = 1;
+    if (csv) WRITE_STRESS_STRAIN_CSV_STATIC(path, n, stress, strain, status);
+    else WRITE_STRESS_STRAIN_OUT_STATIC(path, n, stress, strain, status);
+    return status;
+}
+
 bool make_requested_section(Program& p, CDynviewView& v, const SectionRequest& r)
 {
     auto made = std::make_unique<StaticSection>(p, v);
@@ -354,6 +402,8 @@ std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t
 
 void add_section_screenshots(Program& p)
 {
+    // A case without sectioned members has no section window to show.
+    if (!HasSectionMembers(p.model)) return;
     ui::screenshot::add("section", [&p] {
         CDynviewView* v = open_new_window(p);
         v->commands().run(ID_NEW_SECTION_WINDOW);

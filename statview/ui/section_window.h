@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "presenter/section/section_content.h"
 #include "presenter/ui/window_content.h"
@@ -59,6 +60,13 @@ public:
     void pick_fibre_memory(bool add, int x, int y);
     void pick_section_point(int x, int y);
 
+    // Commands 32833 (`csv` false) and 32863 on a window showing a fibre's
+    // stress history or stress-strain curve: its stress and strain at each
+    // load step shown, from step 1, as a ".out" or CSV table at `path`;
+    // the writer's error flag (0 written, 1 not: also when the window
+    // shows no fibre).
+    int write_fibre_table(bool csv, const std::string& path) const;
+
 private:
     using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
     int load(Loader loader, int member, int position, int picture, int fibre);
@@ -86,8 +94,8 @@ std::intptr_t on_static_section_member(Program& p, CDynviewView& v, std::uintptr
 std::intptr_t on_static_section_position(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
 std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
 
-// The screenshot scenario of a section window (waiting for a member), and
-// its printed page.
+// The screenshot scenario of a section window waiting for a member, on a
+// case with sectioned members.
 void add_section_screenshots(Program& p);
 
 }  // namespace statview

@@ -77,8 +77,7 @@ void StaticSolidWindow::gl_paint()
     state_ = solid_state_of(p_, v_);
     const bool at_step = state_.scene == SolidScene::load_step && state_.current_step >= 1 &&
                          state_.current_step <= state_.loaded_steps;
-    char text[32] = "";
-    if (at_step) std::snprintf(text, sizeof text, LoadNumberFormat(), state_.current_step);
+    const std::string text = at_step ? LoadNumberLabel(state_.current_step, p_.model.output_interval) : "";
     if (caption() != text) set_caption(text);
 
     const dyn::disp::SolidColourTable& colours = live ? *live : stored.table;

@@ -167,11 +167,7 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     const std::unique_ptr<ui::DC> dc = get_dc();
     if (structure_picture(s.picture)) paint_structure(p_, *this, *dc, s.picture);
     if (surface_shown()) surface()->update();
-    if (s.label) {
-        char text[32];
-        std::snprintf(text, sizeof text, LoadNumberFormat(), int(p_.clock.current_time));
-        dc->text_out(10, 10, text);
-    }
+    if (s.label) dc->text_out(10, 10, LoadNumberLabel(int(p_.clock.current_time), p_.model.output_interval));
     return 0;
 }
 

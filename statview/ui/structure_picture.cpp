@@ -140,10 +140,7 @@ void paint_node_marks(Program& p, CDynviewView& v)
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour)
 {
     const dynview::PrintSettings& ps = p.print;
-    dynview::PageTexts texts{p.startup.c.title, dynview::print_date(), ps.comment};
-    texts.program_title = STATIC_PRINT_TITLE;
-    texts.title_at = 0.545;
-    texts.divider_at = 0.54;
+    const dynview::PageTexts texts = static_page_texts(p);
     dynview::PrintPageLayout layout = dynview::DrawPageFurniture(c, area.left, area.top, area.right, area.bottom, texts,
                                                                  colour);
     layout.colourPrinting = ps.colour_printing;

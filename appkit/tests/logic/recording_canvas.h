@@ -21,6 +21,7 @@ struct Drawn {
     int width = 0;
     std::string text;
     std::vector<ui::Point> points;   // polygon corners
+    int font_height = 0;             // labels: the height of their font
 };
 
 class RecordingCanvas : public Canvas {
@@ -43,9 +44,9 @@ public:
     {
         items.push_back({Drawn::invert, l, t, r, b, colour_, width_, {}, {}});
     }
-    void text(int x, int y, std::string_view s, const ui::Font&, ui::Colour c, ui::Colour, bool) override
+    void text(int x, int y, std::string_view s, const ui::Font& f, ui::Colour c, ui::Colour, bool) override
     {
-        items.push_back({Drawn::label, x, y, 0, 0, c, 0, std::string(s), {}});
+        items.push_back({Drawn::label, x, y, 0, 0, c, 0, std::string(s), {}, f.height});
     }
 
     void fill_polygon(std::span<const ui::Point> p, ui::Colour c) override

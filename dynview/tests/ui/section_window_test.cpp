@@ -427,6 +427,22 @@ TEST_F(SectionWindows, PrintedColourMapIsColouredAndEmptyWindowsPrintNothing)
         section->print_page(keyed, {0, 0, 4800, 6800});
         EXPECT_EQ(!keyed.lines_in(ui::rgb(255, 255, 0)).empty(), k.yellow) << k.colour_printing << k.changed;
     }
+
+    // The picture's lines take the width of the other lines set in
+    // Comments of Graph, in the page's units.
+    program.print.colour_printing = 0;
+    for (const int width : {2, 7}) {
+        program.print.other_line_width = width;
+        appkit::test::RecordingCanvas widths;
+        section->print_page(widths, {0, 0, 4800, 6800});
+        const auto framed = widths.of(appkit::test::Drawn::clip);
+        ASSERT_EQ(framed.size(), 1u);
+        const auto inside = widths.clip_span(framed[0].x1, framed[0].y1, framed[0].x2, framed[0].y2);
+        int of_width = 0;
+        for (std::size_t i = inside.first; i < inside.second; ++i)
+            of_width += widths.items[i].kind == appkit::test::Drawn::line && widths.items[i].width == width;
+        EXPECT_GT(of_width, 0) << width;
+    }
 }
 
 }  // namespace

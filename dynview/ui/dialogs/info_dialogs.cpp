@@ -57,32 +57,6 @@ void excel_and_ok(ui::Dialog& d, const char* filter, std::function<int(const std
     });
 }
 
-// The English name of a member type, "" where the code names none.
-std::string english_type_text(int code)
-{
-    static const char* const TYPES[] = {"",
-                                        "Elastic FEM member",
-                                        "3D shear member",
-                                        "3D truss member",
-                                        "Cable member",
-                                        "Isolator member",
-                                        "Velocity-dependent damper",
-                                        "TMD damper",
-                                        "Hysteretic damper",
-                                        "*Shear wall member",
-                                        "3D elasto-plastic spring",
-                                        "Fibre member type 2",
-                                        "Fibre member type 3"};
-    if (code >= 1 && code <= 12) return TYPES[code];
-    if (code == 15) return "Fibre member type 4";
-    if (code == 21) return "MS Member 2 type";
-    if (code == 22) return "MS Member 3 type";
-    if (code == 31) return "Analogy member type 2";
-    if (code == 32) return "Analogy member type 3";
-    if (code >= 51 && code <= 70) return "Special member";
-    return {};
-}
-
 }  // namespace
 
 CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
@@ -93,7 +67,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
     int_box(*this, 1107, {}, info_.node_i);
     int_box(*this, 1108, {}, info_.node_j);
     next_row();
-    text_box(*this, 1109, pick("部材ﾀｲﾌﾟ", "Type"), japanese ? info_.type_text : english_type_text(info_.code), 16);
+    text_box(*this, 1109, pick("部材ﾀｲﾌﾟ", "Type"), member_type_in_language(info_), 16);
     int_box(*this, 1143, pick("要素番号", "Element"), info_.element);
     int_box(*this, 1144, pick("ｸﾞﾙｰﾌﾟ番号", "Group"), info_.group);
     if (japanese) int_box(*this, 1145, "部材ｺｰﾄﾞ", info_.code);
@@ -106,13 +80,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
     // The results hold axial forces in kN in either language.
     const std::string axial_unit = "kN";
     // The y and z rows named in the user interface's language.
-    std::array<std::string, 4> row_labels = info_.labels;
-    if (!japanese && !info_.labels[0].empty())
-        row_labels = member_carries_moments(info_.code)
-                         ? std::array<std::string, 4>{"Bending moment My", "Bending moment Mz", "Bending moment Myp",
-                                                      "Bending moment Mzp"}
-                         : std::array<std::string, 4>{"Shear force Qy", "Shear force Qz", "Shear force Qyp",
-                                                      "Shear force Qzp"};
+    const std::array<std::string, 4> row_labels = member_rows_in_language(info_);
     // Each group: its two y and z rows with their units, axial force and
     // (results only) the plastic function.
     struct Group {

@@ -16,8 +16,11 @@ namespace {
 const char* const MSG_COMPUTING_IGNORED = "現在計算中です。このコマンドは無視します。";
 const char* const MSG_MIDCOURSE_RUNNING = "現在計算途中固有値解析計算中です。計算終了後、実行して下さい。";
 const char* const MSG_NOT_STARTED = "初期設定してください。このコマンドは無視します。";
-const char* const MSG_ERROR_STOP = "エラーがありました。処理を中止します。";
 const char* const MSG_RUNNING_FINISH = "計算実行中です。計算を停止した後実行して下さい。";
+
+// The end of a run that failed.
+constexpr const char* ERROR_STOP_JAPANESE = "エラーがありました。処理を中止します。";
+constexpr const char* ERROR_STOP_ENGLISH = "An error occurred: the analysis ends.";
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void StaticAnalysisControl::start_worker()
     // The chunk length is taken here, so that the panel's value counts from
     // the next chunk on.
     if (!driver_.start_chunk(std::max(vars_.CHUNK_STEPS, 1), 0)) {
-        host_.message(MSG_ERROR_STOP, false);
+        host_.message(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), false);
         finish_run();
         end_run();
     }
@@ -68,14 +71,14 @@ void StaticAnalysisControl::start()
         return;
     }
     if (vars_.AnalysisType == statsolve::BUCKLING_ANALYSIS) {
-        host_.message("固有値解析を開始します。", false);
+        host_.message(host_.in_language("固有値解析を開始します。", "The eigenvalue analysis starts."), false);
         vars_.ANALYSIS_STATE = STATE_COMPUTING;
         vars_.DRIVER_MODE = MODE_EIGEN_ONLY;
         vars_.RESULT_CODE = 0;
         vars_.STOP_REQUEST = 0;
         driver_.prepare(vars_.AnalysisType, vars_.THREAD_COUNT);
         if (!driver_.start_eigen(0)) {
-            host_.message(MSG_ERROR_STOP, false);
+            host_.message(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), false);
             end_run();
         }
         return;
@@ -104,8 +107,9 @@ void StaticAnalysisControl::start()
         vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
         const std::string reason = analysis_error_text(code);
         host_.status_text(reason);
-        host_.message(code == statsolve::SDRV_SYSTEM_FAULT ? "解析制限を超えていました。処理を中止します。"
-                                                          : appkit::with_reason(MSG_ERROR_STOP, reason),
+        host_.message(code == statsolve::SDRV_SYSTEM_FAULT ? host_.in_language("解析制限を超えていました。処理を中止します。",
+                                                                              "The analysis went past the program's limits: it ends.")
+                                                          : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason),
                       false);
         end_run();
         return;
@@ -133,13 +137,14 @@ void StaticAnalysisControl::on_done()
     vars_.RESULT_CODE = r.error;
     if (vars_.DRIVER_MODE == MODE_EIGEN_ONLY) {
         if (r.error == 0) {
-            host_.message("固有値解析は正常終了しました。", false);
+            host_.message(host_.in_language("固有値解析は正常終了しました。", "The eigenvalue analysis ended normally."), false);
         } else {
             const std::string reason = eigen_error_text(r.error);
             host_.status_text(reason);
             host_.message(r.error == statsolve::SEIGEN_SYSTEM_FAULT
-                              ? "固有値解析の制限条件を超えていました。処理を中止します。"
-                              : appkit::with_reason(MSG_ERROR_STOP, reason),
+                              ? host_.in_language("固有値解析の制限条件を超えていました。処理を中止します。",
+                                                 "The eigenvalue analysis went past its limits: it ends.")
+                              : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason),
                           false);
         }
         end_run();
@@ -155,7 +160,7 @@ void StaticAnalysisControl::on_done()
         const std::string reason = analysis_error_text(r.error);
         host_.status_text(reason);
         if (vars_.FINISHED_FLAG == 0) finish_run();
-        host_.message(appkit::with_reason(MSG_ERROR_STOP, reason), false);
+        host_.message(appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason), false);
         end_run();
         return;
     }
@@ -164,7 +169,7 @@ void StaticAnalysisControl::on_done()
     // follow.
     if (vars_.FINISHED_FLAG != 0) {
         host_.broadcast_redraw();
-        host_.message("静的解析は正常終了しました。", false);
+        host_.message(host_.in_language("静的解析は正常終了しました。", "The static analysis ended normally."), false);
         end_run();
         return;
     }
@@ -173,14 +178,16 @@ void StaticAnalysisControl::on_done()
         vars_.STOP_REQUEST = 1;
         vars_.EIGEN_REQUEST = 0;
         host_.broadcast_redraw();
-        host_.message("処理を中断します。振動用固有値解析を実施してください", false);
+        host_.message(host_.in_language("処理を中断します。振動用固有値解析を実施してください",
+                               "The analysis stops here. Run the vibration eigenvalue analysis now."),
+                      false);
         vars_.ANALYSIS_STATE = STATE_STOPPED;
         // The resume dialog proposes the step reached.
         vars_.EIGEN_REQUEST_STEP = vars_.DRAWN_STEP;
         return;
     }
     if (vars_.TOTAL_LOAD_STEPS > 0 && vars_.DRAWN_STEP >= vars_.TOTAL_LOAD_STEPS) {
-        host_.message("静的解析は終了しました。", false);
+        host_.message(host_.in_language("静的解析は終了しました。", "The static analysis ended."), false);
         // The driver has not closed the run: its files are put in place.
         finish_run();
         end_run();
@@ -188,7 +195,7 @@ void StaticAnalysisControl::on_done()
     }
     if (vars_.STOP_REQUEST == 1) {
         host_.broadcast_redraw();
-        host_.message("処理を中断します。", false);
+        host_.message(host_.in_language("処理を中断します。", "The analysis is stopped."), false);
         vars_.EIGEN_REQUEST_STEP = vars_.DRAWN_STEP;
         return;
     }
@@ -248,8 +255,8 @@ void StaticAnalysisControl::finish()
     finish_run();
     vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
     host_.message(driver_.finish_code() == 0
-                      ? std::string("計算を中止し、後処理を実行しました。")
-                      : appkit::with_reason(MSG_ERROR_STOP, analysis_error_text(driver_.finish_code())),
+                      ? host_.in_language("計算を中止し、後処理を実行しました。", "The calculation was ended and its results written.")
+                      : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), analysis_error_text(driver_.finish_code())),
                   false);
 }
 
@@ -283,7 +290,7 @@ void StaticAnalysisControl::midcourse_eigen()
     } else {
         const std::string reason = analysis_error_text(vars_.RESULT_CODE);
         host_.status_text(reason);
-        host_.message(appkit::with_reason(MSG_ERROR_STOP, reason), false);
+        host_.message(appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason), false);
     }
     vars_.ANALYSIS_STATE = STATE_STOPPED;
 }

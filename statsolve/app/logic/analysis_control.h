@@ -54,6 +54,13 @@ public:
     virtual void status_text(const std::string& text) = 0;
     // Every registered result window redraws the step shown (WM_RESULT_REDRAW).
     virtual void broadcast_redraw() = 0;
+    // A notice in the user interface's language: `english` under an English
+    // user interface, `japanese` otherwise (and where the host knows none).
+    virtual const char* in_language(const char* japanese, const char* english) const
+    {
+        (void)english;
+        return japanese;
+    }
 };
 
 class StaticAnalysisControl {

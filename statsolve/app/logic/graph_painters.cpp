@@ -4,11 +4,43 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/logic/wave_graph.h"
 #include "display/graph_scale.h"
 
 namespace statsolve::app {
+
+namespace {
+
+// The caption font's average advance: 18-pixel Times takes some 9 pixels
+// a character (figures and capitals a little more, blanks less).
+constexpr int CAPTION_CHAR_WIDTH = 9;
+
+// The caption at (20, 0) in the caption font, made smaller (down to 10
+// pixels) where the window is too narrow for the whole of it at 18, so
+// that a tiled window shows the whole heading rather than its start.
+void caption(appkit::Canvas& c, int width, const std::string& text, ui::Colour ink, ui::Colour ground)
+{
+    ui::Font font = appkit::graph_caption_font();
+    const int room = width - 25;
+    const int need = int(text.size()) * CAPTION_CHAR_WIDTH;
+    if (need > room && need > 0) font.height = std::max(10, font.height * std::max(room, 0) / need);
+    c.text(20, 0, text, font, ink, ground, true);
+}
+
+// A tick label at (x, y): drawn only where it keeps clear of the last
+// one kept in `row`, so that the labels of a narrow plot never run
+// together (the grid lines all stay).
+void tick_label(appkit::Canvas& c, appkit::LabelRow& row, int x, int y, const char* label, const ui::Font& font,
+                ui::Colour ink, ui::Colour ground)
+{
+    const appkit::LabelBox b = appkit::label_box(x, y, label, CAPTION_CHAR_WIDTH, font.height);
+    if (b.left == b.right || row.take(b.left, b.right)) c.text(x, y, label, font, ink, ground, true);
+}
+
+}  // namespace
 
 // The load-displacement graph's caption, frame and, after a step, its S1
 // (red) and S2 (blue) curves: displacement across, load factor up.
@@ -18,7 +50,7 @@ void paint_load_displacement(appkit::Canvas& c, int width, int height, const Loa
     const ui::Font font = appkit::graph_caption_font();
     const ui::Colour ground = appkit::GRAPH_BACKGROUND, black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
     c.fill(0, 0, width, height, ground);
-    c.text(20, 0, g.caption(), font, black, ground, true);
+    caption(c, width, g.caption(), black, ground);
     const int hw = (width - 50) / 2, hh = (height - 50) / 2;
     if (hw < 1 || hh < 1 || g.capacity() == 0) return;
     const int ox = hw + 25, oy = hh + 25;
@@ -27,12 +59,15 @@ void paint_load_displacement(appkit::Canvas& c, int width, int height, const Loa
     dyn::disp::NICE_SCALE(g.max_displacement(), top, tick);
     const float sx = top > 0.0f ? float(hw) / top : 0.0f;
     c.pen(white, 1);
+    // Each side's labels outward from the origin, each kept clear of the
+    // one before it.
+    appkit::LabelRow right(0, width, 4), left(0, width, 4);
     for (int k = 1; tick > 0.0f && k <= int(top / tick + 0.01f); ++k) {
         for (int side : {1, -1}) {
             const int x = ox + side * int(float(k) * tick * sx);
             c.line(x, oy - hh, x, oy + hh);
             std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
-            c.text(x - 16, oy + 5, label, font, black, ground, true);
+            tick_label(c, side > 0 ? right : left, x - 16, oy + 5, label, font, black, ground);
         }
     }
     c.text(ox + 10, oy - hh + 4, "S1,S2", font, black, ground, true);
@@ -81,7 +116,7 @@ void paint_node_steps(appkit::Canvas& c, int width, int height, const NodeStepGr
     c.fill(0, 0, width, height, ground);
     char label[48];
     std::snprintf(label, sizeof label, " Maximum Displacement:[%6.1f]cm ", double(g.maximum()));
-    c.text(20, 0, label, font, black, ground, true);
+    caption(c, width, label, black, ground);
     const int w = width - 50, hh = (height - 40) / 2;
     if (w < 1 || hh < 1 || g.range() < 1) return;
     const int ox = 40, oy = hh + 20;
@@ -90,11 +125,12 @@ void paint_node_steps(appkit::Canvas& c, int width, int height, const NodeStepGr
     c.line(ox, oy + hh, ox, oy - hh);
     const int range = g.range(), interval = step_label_interval(range);
     c.pen(white, 1);
+    appkit::LabelRow steps(0, width, 4);
     for (int k = 1; k <= range / interval; ++k) {
         const int x = ox + int(std::int64_t(k) * interval * w / range);
         c.line(x, oy + hh, x, oy - hh);
         std::snprintf(label, sizeof label, "%2d", k * interval);
-        c.text(x - 16, oy + 2, label, font, black, ground, true);
+        tick_label(c, steps, x - 16, oy + 2, label, font, black, ground);
     }
     float top = 0.0f, tick = 0.0f;
     dyn::disp::NICE_SCALE(g.maximum(), top, tick);

@@ -18,8 +18,6 @@ namespace statsolve::app {
 
 // The message of a graph whose arrays could not be had.
 inline const char* graph_memory_text() { return "Sorry! Memory allocation failure."; }
-// A node outside the model.
-inline const char* graph_node_error_text() { return "Error! Input node data error. "; }
 
 // The run's step bookkeeping the graphs follow.
 struct GraphSteps {

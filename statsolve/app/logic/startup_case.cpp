@@ -1,7 +1,12 @@
 #include "statsolve/app/logic/startup_case.h"
 
+#include <algorithm>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "appkit/logic/case_start.h"
 #include "casehub/session.h"
 #include "display/display_files.h"
 #include "display/section_names.h"
@@ -14,6 +19,7 @@
 #include "statsolve/app/logic/view_geometry.h"
 #include "statsolve/core/case/case_access.h"
 #include "structure/casefiles/static_case_files.h"
+#include "structure/control/static_control_readers.h"
 #include "structure/casefiles/case_files.h"
 
 namespace statsolve::app {
@@ -51,6 +57,14 @@ void read_step_counts(StartupCase& s)
     READ_OUTPUT_INTERVAL(s.output_interval);
     READ_STEP_TOTALS(s.init_imperfection, s.amp_imperfection, s.load_total, s.displacement_total,
                      s.output_interval);
+    // The first displacement point of the static control data: its node
+    // (integer item 20) and freedom (item 24), when the case has one
+    // (item 3) in a translation.
+    const auto& scontl = statsolve::Static_control_images.scontl;
+    if (scontl.I(0) >= 24 && scontl.I(3) >= 1 && scontl.I(24) >= 1 && scontl.I(24) <= 3) {
+        s.graph_node = scontl.I(20);
+        s.graph_direction = scontl.I(24);
+    }
     s.chunk_steps = s.output_interval;
     s.output_interval_f = static_cast<float>(s.output_interval);
     s.total_load_steps = s.load_total + s.displacement_total;
@@ -72,8 +86,19 @@ void read_model(StartupCase& s, const char*& pending)
 
     pending = startup_memory_text();
     m.allocate();   // member_sections among them, shape codes 0
-    if (recio::opened(disp::STRUCT_UNIT))
-        disp::READ_SOLVER_DISPLAY_MODEL(s.files, m, s.axis_keep, s.init_imperfection, s.amp_imperfection);
+    if (recio::opened(disp::STRUCT_UNIT)) {
+        std::vector<float> rolls;
+        disp::READ_SOLVER_DISPLAY_MODEL(s.files, m, s.axis_keep, s.init_imperfection, s.amp_imperfection, nullptr,
+                                        nullptr, &rolls);
+        // The solver's own display axes: its factor 0.0174533 for the
+        // degrees, not the presenters' 0.0174532.
+        if (rolls.size() == std::size_t(std::max(m.member_count, 0))) {
+            std::vector<float> lengths(rolls.size(), 0.0f);
+            SET_MEMBER_DISPLAY_AXES(m.member_count, m.node_xyz, m.member_axis_matrix,
+                                    Vec1<float>(lengths.data(), lengths.size()), m.member_nodes,
+                                    Vec1<const float>(rolls.data(), rolls.size()));
+        }
+    }
 
     int fibre_status = 0;
     disp::READ_FIBERM_HEADER(s.files, s.fibre_section_count, fibre_status);
@@ -108,6 +133,13 @@ StartupCase load_startup_case()
     std::string title(56, ' ');
     int mode = 0;
     const char* pending = startup_memory_text();
+    // Without its case the program has nothing to show or run: it says what
+    // is missing and which file, and loads nothing.
+    if (std::string why = appkit::CaseStartFailure(casehub::Session::handoff_path()); !why.empty()) {
+        s.status = 1;
+        s.messages.push_back(std::move(why));
+        return s;
+    }
     try {
         READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t>(flags), title, mode);
         s.analysis_type = mode;

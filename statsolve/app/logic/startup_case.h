@@ -34,6 +34,10 @@ struct StartupCase {
     float last_step_f = -1.0f;             // TOTAL_LOAD_STEPS - 1.0
     int init_imperfection = 0;
     float amp_imperfection = 0.0f;
+    // Where the node graphs' dialog opens: the node and direction (1 X,
+    // 2 Y, 3 Z) a displacement-controlled run pushes (its first
+    // displacement point), 0 when the case has none.
+    int graph_node = 0, graph_direction = 0;
 
     // The perspective control data: 1 keeps an axis as read (not centred).
     std::array<int, 3> axis_keep{};
@@ -51,9 +55,10 @@ struct StartupCase {
     int fibre_section_count = 0;
     int info_element_records = 0;
 
-    // 0 loaded; 1 a file broke off the load (the message says which and
-    // where); 2 the model could not be held in memory: loading stopped
-    // there, the model is empty and nothing later may read it.
+    // 0 loaded; 1 the case could not be found, or a file broke off the
+    // load (the message says which and where); 2 the model could not be
+    // held in memory: loading stopped there, the model is empty and
+    // nothing later may read it.
     int status = 0;
     // To show in order, each with caption "VARDO" and an OK button.
     std::vector<std::string> messages;
@@ -63,7 +68,10 @@ struct StartupCase {
 const char* startup_memory_text();
 
 // Loads the case of the hand-off file in the temporary folder (TMP, else
-// TEMP, else the current folder). A missing file leaves its part at the
+// TEMP, else the current folder). A hand-off file or case control file
+// that is missing or cannot be read loads nothing: status 1 and the
+// message (what is missing, then the file and what was expected; appkit's
+// CaseStartFailure). A missing file of the case leaves its part at the
 // start values: no output control data gives interval 1; no static control
 // data 0 steps (last step -1.0); no structure file an empty model.
 StartupCase load_startup_case();

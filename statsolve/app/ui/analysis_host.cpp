@@ -56,6 +56,11 @@ std::unique_ptr<appkit::RunDialog> run_dialog(int resource, std::int32_t step)
     return d;
 }
 
+const char* WindowHost::in_language(const char* japanese, const char* english) const
+{
+    return ui::pick(japanese, english);
+}
+
 void WindowHost::message(const std::string& text, bool app_caption)
 {
     ui::message_box(text, ui::MB_OK, app_caption ? std::string_view{} : std::string_view("VARDO"));

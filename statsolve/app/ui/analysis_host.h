@@ -27,6 +27,7 @@ public:
     bool confirm_finish() override;
     void status_text(const std::string& text) override;
     void broadcast_redraw() override;
+    const char* in_language(const char* japanese, const char* english) const override;
 
 private:
     Program& p_;

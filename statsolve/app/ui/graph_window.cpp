@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "appkit/logic/node_input.h"
 #include "appkit/logic/result_registry.h"
 #include "appkit/ui/dialogs/node_dialog.h"
 #include "appkit/ui/print_picture.h"
@@ -39,6 +40,11 @@ void GraphWindow::open(Kind kind)
         return;
     }
     appkit::NodeDialog d;
+    // The node a displacement-controlled run pushes, in its direction.
+    if (p_.startup.graph_node >= 1 && p_.startup.graph_node <= p_.node_count()) {
+        d.set_node(p_.startup.graph_node);
+        d.set_direction(p_.startup.graph_direction);
+    }
     if (ui::asker().dialog(d) != ui::IDOK) return;
     const appkit::NodeChoice c = d.choice();
     show(kind, c.node, c.direction);
@@ -47,7 +53,8 @@ void GraphWindow::open(Kind kind)
 bool GraphWindow::show(Kind kind, int node, int direction)
 {
     if (node < 1 || node > p_.node_count()) {
-        ui::message_box("Error! Input node data error. ", ui::MB_OK, "VARDO");
+        ui::message_box(appkit::NodeInputErrorText(node, p_.node_count(), p_.startup.files.name(1)), ui::MB_OK,
+                        "VARDO");
         return false;
     }
     if (!prepare(kind, node, direction)) return false;

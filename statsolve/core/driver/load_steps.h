@@ -34,7 +34,9 @@ FibreOutputModel fibre_output_model(StaticRunState& r);
 
 // FINISH_STATIC_RUN  Mode 99: arrays released, message log closed,
 // finished = 1, and the result files, written aside during the run, put in
-// place of the old ones:
+// place of the old ones. It is the one way results of the static program
+// reach their place: the eigen-only run hands its files to it in
+// Static_run as a run of one step. The files:
 //   - a run that ended by itself (its last stage, or the displacement
 //     bound): the files replace the old ones, then their kinds are stamped
 //     in the case control file;

@@ -85,6 +85,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         std::int32_t finished = 0, driver_mode = 2, result = 0;
         SUBMAIN_EIGEN_STATIC(type, finished, driver_mode, result);
         out.code = result;
+        out.reason = Static_run.failure;
         return out;
     }
 

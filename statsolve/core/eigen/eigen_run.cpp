@@ -22,7 +22,9 @@
 #include "statsolve/core/case/case_access.h"
 #include "structure/casefiles/static_case_files.h"
 #include "structure/control/static_control_readers.h"
+#include "statsolve/core/driver/load_steps.h"
 #include "statsolve/core/driver/model_files.h"
+#include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/eigen/buckling_loops.h"
 #include "statsolve/core/eigen/mode_output.h"
@@ -314,36 +316,35 @@ std::int32_t solve(BucklingModel& m)
     return SEIGEN_OK;
 }
 
-// Puts the result files of a run that wrote its modes in place of the old
-// ones and stamps mode_s in the case control file (reloaded first, so that
-// nothing changed meanwhile is lost); any other run drops its files, and
-// the old ones stay. False when a file could not be completed (it stays
-// the old one, unstamped).
-bool end_of_run(BucklingModel& m, bool stamp)
+// Puts the result files in place the one way every static run does,
+// through FINISH_STATIC_RUN: a run that wrote its modes clears the stamp of
+// mode_s in the case control file before the first file replaces an old
+// one, and stamps it after the last, so that a run that dies in between
+// leaves new modes unstamped, never under the stamp of the run before; any
+// other run drops its files, and the old ones stay with their stamps. The
+// finish's code, SDRV_OK when the files are in place (or dropped).
+std::int32_t end_of_run(BucklingModel& m, bool written)
 {
-    bool whole = true;
+    StaticRunState& r = Static_run;
+    // A static run left unfinished in this process is no part of this one:
+    // its files are dropped, as a new static run drops them.
+    for (int i = 1; i <= RESULT_ENTRIES; ++i)
+        if (r.flags(std::size_t(i)) == 1) (void)recio::try_close(r.units(std::size_t(i)), recio::Dispose::Delete);
+    r.reset();
+    r.failure.clear();
     for (std::size_t e = 0; e < m.opened.size(); ++e) {
-        if (m.opened[e] != 1) continue;
-        const recio::Result closed = recio::try_close(m.units[e], stamp ? recio::Dispose::Keep : recio::Dispose::Delete);
-        if (stamp && !closed.ok()) {
-            dyn::log_list(" エラー：", closed.message);
-            m.opened[e] = 0;
-            whole = false;
-        }
+        r.flags(e + 1) = m.opened[e];
+        r.kinds(e + 1) = m.kinds[e];
+        r.units(e + 1) = m.units[e];
     }
-    if (!stamp) return true;
-    int op = 0;
-    std::string title(dyn::NAME_WIDTH, ' ');
-    std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
-    CTL_REGISTRY_IO_STATIC(op, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
-    if (op != 0) return whole;
-    int stamped = 0;
-    STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t>(m.opened.data(), m.opened.size()),
-                              Vec1<const std::int32_t>(m.kinds.data(), m.kinds.size()), BUCKLING_ANALYSIS, stamped);
-    if (stamped == 0) return whole;
-    int rewrite = 1;
-    CTL_REGISTRY_IO_STATIC(rewrite, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
-    return whole;
+    r.case_path = m.control_path;
+    r.analysis_type = BUCKLING_ANALYSIS;
+    r.set_up = true;
+    // The modes are the run's one step, whole or not there.
+    r.steps_done = written ? 1 : 0;
+    r.completed = written;
+    std::int32_t finished = 0;
+    return FINISH_STATIC_RUN(finished);
 }
 
 }  // namespace
@@ -356,16 +357,18 @@ void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, s
     try {
         code = read_case(analysis_type, model);
         if (code == SEIGEN_OK) code = solve(model);
-        if (!end_of_run(model, code == SEIGEN_OK)) code = SEIGEN_RECORD_IO;
     } catch (const recio::Error& error) {
         dyn::log_list(" エラー：", error.what());
         code = SEIGEN_RECORD_IO;
-        end_of_run(model, false);
     } catch (const std::exception& fault) {
         dyn::log_fault(fault);
         code = SEIGEN_SYSTEM_FAULT;
-        end_of_run(model, false);
     }
+    // A file that could not be completed stays the old one, unstamped; a
+    // case control file that took no stamp leaves the modes unstamped.
+    const std::int32_t placed = end_of_run(model, code == SEIGEN_OK);
+    if (code == SEIGEN_OK && placed == SDRV_CONTROL_REWRITE) code = SEIGEN_CASE_CONTROL;
+    else if (code == SEIGEN_OK && placed != SDRV_OK) code = SEIGEN_RECORD_IO;
     if (code == SEIGEN_OK) finished = 1;
     result = code;
     (void)recio::try_close(INPUT_UNIT);

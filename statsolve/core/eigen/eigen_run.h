@@ -56,8 +56,15 @@ void PRINT_EIGEN_D_STATIC(dyn::EigenRecord& e, const int& NMODE, const int& n_it
 // driver_mode    in   not read.
 // result         out  a StaticEigenResult. Whatever the outcome, the log,
 //                     the result files and unit 5 are closed and every array
-//                     released; the case control file is rewritten (the
-//                     mode_s stamp) only after a run that ends with 0.
+//                     released. The files go into place through
+//                     FINISH_STATIC_RUN, as a static run's do: after a run
+//                     that wrote its modes the mode_s stamp is cleared in
+//                     the case control file, the files replace the old ones,
+//                     then mode_s is stamped (a case control file that takes
+//                     no stamp gives SEIGEN_CASE_CONTROL, the modes in place
+//                     unstamped); any other run leaves the old files and the
+//                     case control file as they were. Static_run.failure
+//                     holds the reason of a failed finish.
 void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t& driver_mode,
                           std::int32_t& result);
 

@@ -192,6 +192,58 @@ TEST_F(DataCase, CaseWithoutHandOffFileLoadsNothing)
     EXPECT_EQ(s.m.model.node_count, 0);
 }
 
+// A damaged copy of the pushover example: a case Statview cannot find is
+// said once at the start, what is missing first and then the file and
+// what is wrong; nothing is loaded, and the end writes nothing and says
+// nothing more.
+TEST_F(DataCase, ACaseThatCannotBeFoundIsSaidWithItsFileOnce)
+{
+    const fs::path copy = dir / "pushover", ctl = copy / "pushover.ctl", handoff = copy / "vardosys.xxx";
+    std::string field = ctl.string();
+    field.resize(550, ' ');
+    struct Row {
+        const char* what;
+        std::string handoff_text;
+        bool remove_ctl, cut_ctl;
+        const char* heading;
+        std::string names;
+    };
+    const Row rows[] = {
+        {"an empty hand-off file", "", false, false, "The hand-off file cannot be read:\n",
+         handoff.string() + ": the hand-off file is empty"},
+        {"a blank path", "       1\n" + std::string(550, ' ') + "\n", false, false,
+         "The hand-off file cannot be read:\n", handoff.string() + ": record 2 names no case control file"},
+        {"no case control file", "       1\n" + field + "\n", true, false,
+         " エラー：コントロールファイルが存在しません。\n", ctl.string()},
+        {"a cut case control file", "       1\n" + field + "\n", false, true,
+         "The case control file cannot be read:\n", ctl.string() + ": the count line says"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "pushover"))
+            fs::copy_file(e.path(), copy / e.path().filename());
+        if (r.remove_ctl) fs::remove(ctl);
+        const std::string before = read_file(ctl);
+        if (r.cut_ctl) write_file(ctl, before.substr(0, before.size() / 2));
+        const std::string kept = read_file(ctl);
+        write_file(handoff, r.handoff_text);
+        statview::StatStartup s = statview::load_startup_case(handoff.string());
+        EXPECT_EQ(s.status, 1);
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(s.messages[0].rfind(r.heading, 0), 0u) << s.messages[0];
+        EXPECT_NE(s.messages[0].find(r.names), std::string::npos) << s.messages[0];
+        EXPECT_EQ(s.m.model.node_count, 0);
+        int status = -1;
+        std::string message = "unset";
+        statview::close_startup_case(s, status, message);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(read_file(ctl), kept);
+    }
+}
+
 TEST_F(DataCase, LargestStaticLoadComponent)
 {
     struct Row { std::string file; int status; float largest; float y1; };

@@ -164,3 +164,22 @@ TEST_F(TextFiles, MemberExtremesOfTheDynamicAnalysis)
 }
 
 }  // namespace
+
+namespace {
+
+// A run that stopped early names the solver's load steps its stored steps
+// stand for, and the stored steps beside them.
+TEST(StoppedRun, NamesTheSolversStepsAndTheStoredOnes)
+{
+    struct Row { int written, planned, interval; const char* text; };
+    const Row rows[] = {
+        {560, 602, 10,
+         "The analysis stopped at load step 5600 of 6020 (stored step 560 of 602): the windows show the 560 steps "
+         "written."},
+        {2, 4, 1, "The analysis stopped at load step 2 of 4: the windows show the 2 steps written."},
+        {0, 602, 10, "The analysis stopped before its first load step (of 6020) was written."},
+    };
+    for (const Row& r : rows) EXPECT_EQ(statview::StaticStoppedRunText(r.written, r.planned, r.interval), r.text);
+}
+
+}  // namespace

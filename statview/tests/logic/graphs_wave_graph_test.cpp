@@ -159,21 +159,29 @@ bool crosses(const Drawn& l, const appkit::LabelBox& b)
     return x1 < b.right && x2 > b.left && y1 < b.bottom && y2 > b.top;
 }
 
-TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
+// Three steps of S1 and S2 printed in the frame {400, 4400, 1500, 5000}
+// of a page of text unit 80, members 3 and other lines 2 wide.
+void print_three_steps(int colour, dynview::PrintPageLayout& page, RecordingCanvas& c)
 {
     const std::vector<float> ratios = {0.25f, 0.5f, 1.0f, 0.1f, 0.2f, 0.3f};
+    CDynviewwave g;
+    ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
+    page.lineHeight = 80;
+    page.printInColour = colour;
+    page.membersLineWidth = 3;
+    page.otherLineWidth = 2;
+    const appkit::PrintFrame frame{400, 4400, 1500, 5000};
+    ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
+}
+
+TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
+{
     for (int colour : {0, 1}) {
         SCOPED_TRACE(colour);
-        CDynviewwave g;
-        ASSERT_EQ(g.PrepareLoadDisplacement(3, 1.0f, 2.0f, 2, 2, three_steps(), 2, ratios), statview::GRAPH_PREPARED);
         dynview::PrintPageLayout page;
-        page.lineHeight = 80;
-        page.printInColour = colour;
-        page.membersLineWidth = 3;
-        page.otherLineWidth = 2;
-        const appkit::PrintFrame frame{400, 4400, 1500, 5000};
         RecordingCanvas c;
-        ASSERT_EQ(g.PrintByKind(c, page, frame), 1);
+        print_three_steps(colour, page, c);
+        if (HasFatalFailure()) return;
         const std::vector<Drawn> lines = c.of(Drawn::line);
         ASSERT_FALSE(lines.empty());
         const int grid = lines.front().width;   // the first grid line
@@ -219,6 +227,60 @@ TEST(LoadDisplacement, PrintedCurvesWiderThanTheGridAndNoGridThroughALabel)
             const appkit::LabelBox b = appkit::label_box(t.x1, t.y1, t.text, U / 2, U);
             EXPECT_TRUE(b.inside(fills.back().x1, fills.back().y1, fills.back().x2, fills.back().y2)) << t.text;
         }
+    }
+}
+
+// On paper S1 and S2 read apart in both print modes: S1 a solid curve, S2
+// dashed (a curve of gaps, whatever its colour), each legend stroke drawn
+// as its curve is, the S2 stroke in dashes too.
+TEST(LoadDisplacement, PrintedS1IsSolidS2DashedWithMatchingLegendStrokes)
+{
+    for (int colour : {0, 1}) {
+        SCOPED_TRACE(colour);
+        dynview::PrintPageLayout page;
+        RecordingCanvas c;
+        print_three_steps(colour, page, c);
+        if (HasFatalFailure()) return;
+        const int U = page.lineHeight;
+        // The frame's centre and half sizes: 0.45 of the frame, centre at 0.5
+        // across and 0.46 down.
+        const int hx = 1800, hy = 1575, cx = 2400, cy = 3110;
+        // S1 in red or the widest black pen (other width + 5), S2 in its
+        // blue or the black pen of other width + 3.
+        const auto is_s1 = [&](const Drawn& d) { return colour ? d.colour == ui::RED : d.width == 2 + 5; };
+        const auto is_s2 = [&](const Drawn& d) { return colour ? d.colour == CURVE : d.width == 2 + 3; };
+        std::vector<Drawn> s1, s2;
+        for (const Drawn& d : c.of(Drawn::line)) {
+            if (is_s1(d)) s1.push_back(d);
+            if (is_s2(d)) s2.push_back(d);
+        }
+        const auto legend = [&](const std::vector<Drawn>& lines, int r) {
+            const int ly = cy + hy - int(U * (3.5 - 2 * r));
+            std::vector<Drawn> out;
+            for (const Drawn& d : lines)
+                if (d.y1 == ly && d.y2 == ly && d.x1 >= cx - hx + U && d.x2 <= cx - hx + 2 * U) out.push_back(d);
+            return out;
+        };
+        // S1: three segments from the origin, each starting where the last ended.
+        ASSERT_EQ(s1.size(), 3u + 1u);
+        EXPECT_EQ(s1[0].x1, cx);
+        EXPECT_EQ(s1[0].y1, cy);
+        for (std::size_t k = 1; k < 3; ++k) {
+            EXPECT_EQ(s1[k].x1, s1[k - 1].x2);
+            EXPECT_EQ(s1[k].y1, s1[k - 1].y2);
+        }
+        ASSERT_EQ(legend(s1, 0).size(), 1u);
+        EXPECT_EQ(legend(s1, 0)[0].x2 - legend(s1, 0)[0].x1, U);
+        // S2: pieces with gaps between them; its legend stroke too.
+        std::size_t gaps = 0;
+        for (std::size_t k = 1; k < s2.size(); ++k) gaps += s2[k].x1 != s2[k - 1].x2 || s2[k].y1 != s2[k - 1].y2;
+        EXPECT_GE(gaps, 3u);
+        const std::vector<Drawn> stroke = legend(s2, 1);
+        ASSERT_GE(stroke.size(), 2u);
+        int inked = 0;
+        for (const Drawn& d : stroke) inked += d.x2 - d.x1;
+        EXPECT_LT(inked, U);
+        EXPECT_EQ(stroke.front().x1, cx - hx + U);
     }
 }
 

@@ -64,11 +64,12 @@ TEST(StatviewDispatch, StepPictureByClockMode)
 {
     struct Case { WindowState w; int mode; bool rotating; Picture expected; bool label; };
     const Case cases[] = {
-        // Load steps: every structure window gets the label, drawn or not.
+        // Load steps: every structure window gets the label, drawn or not,
+        // but a buckling mode, which the clock swings without a load step.
         {{.kind = 1, .subkind = 1, .current_step = 3, .loaded_steps = 3}, 2, false, Picture::load_step, true},
         {{.kind = 1, .subkind = 1, .current_step = 4, .loaded_steps = 3}, 2, false, Picture::nothing, true},
         {{.kind = 1, .subkind = 0, .current_step = 1}, 2, false, Picture::rotating, true},
-        {{.kind = 1, .subkind = 2, .current_step = 1}, 2, false, Picture::buckling_mode, true},
+        {{.kind = 1, .subkind = 2, .current_step = 1}, 2, false, Picture::buckling_mode, false},
         {{.kind = 1, .subkind = 1, .solid = true, .current_step = 1}, 2, false, Picture::solid_load_step, true},
         {{.kind = 2, .picture_kind = 3}, 2, false, Picture::energy, false},
         {{.kind = 2, .picture_kind = 1}, 2, false, Picture::nothing, false},
@@ -93,6 +94,16 @@ TEST(StatviewDispatch, StepPictureByClockMode)
         EXPECT_EQ(s.picture, c.expected);
         EXPECT_EQ(s.label, c.label);
     }
+}
+
+// The structure window's label names the solver's load step of a stored
+// step (ten solver steps a stored one when the output interval is 10), the
+// stored step beside it where the two differ.
+TEST(StatviewDispatch, LoadNumberNamesTheSolversStepAndTheStoredOne)
+{
+    EXPECT_EQ(statview::LoadNumberLabel(8, 10), "Load No.:    80 (stored step 8)");
+    EXPECT_EQ(statview::LoadNumberLabel(8, 1), "Load No.:     8 ");
+    EXPECT_EQ(statview::LoadNumberLabel(3, 0), "Load No.:     3 ");   // an interval below 1 counts as 1
 }
 
 TEST(StatviewClock, StepsRegisteredWindowsInSlotOrderAndStartsAgainPastTheLastStep)

@@ -125,11 +125,17 @@ TEST(StatviewLoading, WindowOptionsSwitchOffSearchesOutOfRange)
 
 TEST(StatviewLoading, NodeWaveTestsTheRangeBeforeTheDisplacements)
 {
-    const std::string node_error = "Error! Input node data error. ";
-    EXPECT_EQ(statview::CheckNodeWave(0, 8, false), node_error);
-    EXPECT_EQ(statview::CheckNodeWave(9, 8, true), node_error);
-    EXPECT_EQ(std::string(statview::CheckNodeWave(8, 8, false)), "Sorry! System cannot excute this option. ");
-    EXPECT_EQ(statview::CheckNodeWave(1, 8, true), nullptr);
+    // The Part's text, then the node, the file and the range expected.
+    EXPECT_EQ(statview::CheckNodeWave(0, 8, false, "struct.dat    "),
+              "Error! Input node data error. \nnode 0: the structure file struct.dat holds nodes 1 to 8; a node from "
+              "1 to 8 was expected");
+    EXPECT_EQ(statview::CheckNodeWave(9, 8, true, ""),
+              "Error! Input node data error. \nnode 9: the structure file holds nodes 1 to 8; a node from 1 to 8 was "
+              "expected");
+    EXPECT_EQ(statview::CheckNodeWave(1, 0, true, "s.dat"),
+              "Error! Input node data error. \nnode 1: the structure file s.dat holds no node record");
+    EXPECT_EQ(statview::CheckNodeWave(8, 8, false, "s.dat"), "Sorry! System cannot excute this option. ");
+    EXPECT_EQ(statview::CheckNodeWave(1, 8, true, "s.dat"), "");
 }
 
 TEST(StatviewLoading, StressHistoryChecksAndCurveCodes)

@@ -1,13 +1,19 @@
 // The node and member information dialogs: the values they show of a
 // picked node or member, worked out by hand from small result arrays, the
 // labels by member type, and their CSV button through the scripted asker.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/ui/dialogs/member_info_dialog.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
@@ -15,6 +21,12 @@
 namespace {
 
 using namespace statview;
+
+// The user interface's language for the time of a test, and back.
+struct LanguageGuard {
+    ui::Language saved = ui::language();
+    ~LanguageGuard() { ui::set_language(saved); }
+};
 
 // Two nodes; node 1 fixed in X (code 1) and θz (code -1), free elsewhere.
 dyn::disp::DisplayModel two_nodes()
@@ -104,6 +116,35 @@ TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
     EXPECT_EQ(r.filter, "Output of node data (*.csv)|*.csv|All files|*.*||");
 }
 
+// Under an English user interface the node dialog names each row by what
+// it holds, in cm; values show six significant digits of the results'
+// single precision.
+TEST(InfoDialogs, NodeDialogNamesItsRowsWithTheirUnitAndSixDigits)
+{
+    const LanguageGuard guard;
+    ui::set_language(ui::Language::english);
+    const std::vector<float> disp = {0, 0, 0, 6.7053328f, -0.00005627973f, -3.1415926f};
+    CDIG_nodpik d(SetNodeInfo(two_nodes(), disp, 2, 1, 1), [](const std::string&) { return 0; });
+    EXPECT_EQ(d.text(1129), "6.70533");
+    EXPECT_EQ(d.text(1131), "-3.14159");
+    EXPECT_EQ(d.text(1123), "6.70533");     // the largest X
+    EXPECT_EQ(d.text(1119), "-3.14159");    // the smallest Z
+    EXPECT_EQ(d.text(1130), "-0.0000562797");
+    std::vector<std::string> labels;
+    for (const QLabel* l : d.findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+    for (const QGroupBox* g : d.findChildren<QGroupBox*>()) labels.push_back(g->title().toStdString());
+    const auto has = [&](const char* t) { return std::find(labels.begin(), labels.end(), t) != labels.end(); };
+    EXPECT_TRUE(has("Negative direction"));
+    EXPECT_TRUE(has("Positive direction"));
+    EXPECT_TRUE(has("Displacements at the load step"));
+    EXPECT_FALSE(has("Maximum Displacement"));
+    EXPECT_FALSE(has("Present Time Displacements"));
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "cm"), 3);
+    bool excel = false;
+    for (const QPushButton* b : d.findChildren<QPushButton*>()) excel |= b->text() == "Output to EXCEL";
+    EXPECT_TRUE(excel);
+}
+
 // One member of one element with layout `layout` and type `m_type`,
 // capacities Np 100, 200, 300, 400, 500 over its five slots (Myp and Mzp
 // the same times 10 and 100).
@@ -131,27 +172,42 @@ dyn::disp::DisplayModel one_member(int layout, int m_type)
     return m;
 }
 
-TEST(InfoDialogs, MemberTypeTextAndLabelsFollowTheElementType)
+// The type and the force rows by the element type, in the user
+// interface's language; the units beside the y and z values.
+TEST(InfoDialogs, MemberTypeTextAndLabelsFollowTheElementTypeInEitherLanguage)
 {
-    struct Case { int m_type; const char* text; const char* my_label; const char* unit; };
+    const LanguageGuard guard;
+    struct Case {
+        int m_type;
+        const char *text, *my_label, *english_text, *english_label, *unit;
+    };
     const Case cases[] = {
-        {7, "TMD制振部材", "せん断力 Qy", "kN"},
-        {1, "弾性FEM部材", "曲げモーメント My", "kNcm"},
-        {13, "", "曲げモーメント My", "kNcm"},
-        {41, "", "曲げモーメント My", "kNcm"},
-        {60, "特殊部材", "曲げモーメント My", "kNcm"},
+        {7, "TMD制振部材", "せん断力 Qy", "TMD damper", "Shear force Qy", "kN"},
+        {8, "履歴型制振部材", "せん断力 Qy", "Hysteretic damper", "Shear force Qy", "kN"},
+        {1, "弾性FEM部材", "曲げモーメント My", "Elastic FEM member", "Bending moment My", "kNcm"},
+        {13, "", "曲げモーメント My", "", "Bending moment My", "kNcm"},
+        {41, "", "曲げモーメント My", "", "Bending moment My", "kNcm"},
+        {60, "特殊部材", "曲げモーメント My", "Special member", "Bending moment My", "kNcm"},
     };
     const std::vector<float> none(5, 0.0f);
     const dynview::MemberResultArrays values{none, none, none, none};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.m_type);
-        const dynview::MemberInfo info = dynview::SetMemberInfo(one_member(3, c.m_type), values, 1, 1, 1, 1.0f);
-        CDIGmempik d(info, [](const std::string&) { return 0; });
-        EXPECT_EQ(d.text(1109), c.text);
-        EXPECT_EQ(d.text(1131), c.my_label);
-        EXPECT_EQ(d.text(1147), c.my_label);   // the current-state group too
-        for (int id : {1135, 1136, 1146, 1163, 1171}) EXPECT_EQ(d.text(id), c.unit) << id;
-    }
+    for (const Case& c : cases)
+        for (const ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+            const bool english = language == ui::Language::english;
+            SCOPED_TRACE(testing::Message() << c.m_type << (english ? " English" : " Japanese"));
+            ui::set_language(language);
+            const dynview::MemberInfo info = dynview::SetMemberInfo(one_member(3, c.m_type), values, 1, 1, 1, 1.0f);
+            CDIGmempik d(info, [](const std::string&) { return 0; });
+            EXPECT_EQ(d.text(1109), english ? c.english_text : c.text);
+            EXPECT_EQ(d.text(1131), english ? c.english_label : c.my_label);
+            EXPECT_EQ(d.text(1147), english ? c.english_label : c.my_label);   // the current-state group too
+            for (int id : {1135, 1136, 1146, 1163, 1171}) EXPECT_EQ(d.text(id), c.unit) << id;
+            // No Japanese text left in the English form.
+            if (english) {
+                for (const QLabel* l : d.findChildren<QLabel*>())
+                    for (const QChar ch : l->text()) EXPECT_LT(ch.unicode(), 0x3000) << l->text().toStdString();
+            }
+        }
 }
 
 TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)

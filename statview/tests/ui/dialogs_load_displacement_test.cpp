@@ -150,7 +150,8 @@ TEST_F(LoadDisplacement, RefusalsLeaveTheWindowAsItWas)
     script.answer(ui::IDOK);
     EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
     EXPECT_EQ(script.messages(), (std::vector<std::string>{
-                                     "Error! Input node data error. ",
+                                     "Error! Input node data error. \nnode 3: the structure file struct.dat holds "
+                                     "nodes 1 to 2; a node from 1 to 2 was expected",
                                      "Error! The displacements of the load steps are not loaded. ",
                                      "Sorry! System cannot open this Load - displacement file.\n"
                                      "\"pd_s\" is not given to read in this case",

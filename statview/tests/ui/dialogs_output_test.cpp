@@ -47,15 +47,14 @@ struct DataOutput : testing::Test {
         frame.reset();
         if (!old_path.empty()) setenv("PATH", old_path.c_str(), 1);
     }
-    // The window as `kind` showing `picture` (graphs) or `expression`
-    // (sections), handing over a writer that notes its row and writes
-    // "row,csv" at the path (or fails when `fail`).
-    void window(int kind, int picture, int expression, bool fail = false)
+    // The window as `kind` showing `picture` (graphs), handing over a
+    // writer that notes its row and writes "row,csv" at the path (or fails
+    // when `fail`).
+    void window(int kind, int picture, bool fail = false)
     {
         ASSERT_TRUE(v->take_slot(kind));
         v->picture_kind = picture;
         OutputSource s;
-        s.expression = expression;
         s.write = [this, fail](dynview::OutputRow row, bool csv, const std::string& path) {
             rows.push_back(row);
             if (fail) return 1;
@@ -92,30 +91,28 @@ TEST_F(DataOutput, EachWindowWritesWithTheCommandsItHasAWriterFor)
     const char* csv_refused = "この画面ではEXCELデータの出力はできません。";
     struct Case {
         const char* what;
-        int kind, picture, expression, command;
+        int kind, picture, command;
         OutputRow row;               // none: refused
         const char* filter_or_message;
     };
     const Case cases[] = {
-        {"wave .out", KIND_GRAPH, GRAPH_WAVE, 0, ID_OUTPUT_WAVE_DATA, OutputRow::wave,
+        {"wave .out", KIND_GRAPH, GRAPH_WAVE, ID_OUTPUT_WAVE_DATA, OutputRow::wave,
          "Output of wave data (*.out)|*.out|All files|*.*||"},
-        {"wave csv", KIND_GRAPH, GRAPH_WAVE, 0, ID_OUTPUT_CSV, OutputRow::wave,
+        {"wave csv", KIND_GRAPH, GRAPH_WAVE, ID_OUTPUT_CSV, OutputRow::wave,
          "Output of wave data (*.csv)|*.csv|All files|*.*||"},
-        {"story shear .out", KIND_GRAPH, GRAPH_STORY_SHEAR, 0, ID_OUTPUT_WAVE_DATA, OutputRow::story_shear,
+        {"story shear .out", KIND_GRAPH, GRAPH_STORY_SHEAR, ID_OUTPUT_WAVE_DATA, OutputRow::story_shear,
          "Output of shear stresses data (*.out)|*.out|All files|*.*||"},
-        {"energy csv", KIND_GRAPH, GRAPH_ENERGY, 0, ID_OUTPUT_CSV, OutputRow::energy,
+        {"energy csv", KIND_GRAPH, GRAPH_ENERGY, ID_OUTPUT_CSV, OutputRow::energy,
          "Output of shear stresses data (*.csv)|*.csv|All files|*.*||"},
-        {"energy .out", KIND_GRAPH, GRAPH_ENERGY, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
-        {"fibre history .out", KIND_SECTION, 0, 1, ID_OUTPUT_WAVE_DATA, OutputRow::section,
-         "Output of Section data (*.out)|*.out|All files|*.*||"},
-        {"fibre stress-strain csv", KIND_SECTION, 0, 2, ID_OUTPUT_CSV, OutputRow::section,
-         "Output of Section data (*.csv)|*.csv|All files|*.*||"},
-        {"section stresses", KIND_SECTION, 0, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
-        {"3-D section stresses", KIND_SECTION, 0, 3, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
-        {"structure", KIND_STRUCTURE, SUB_LOAD_STEP, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
-        {"member-stress chart", KIND_MEMBER_STRESS_CHART, 0, 0, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
-        {"static load", KIND_STATIC_LOAD, 0, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
-        {"mode table", KIND_MODE_TABLE, 0, 0, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
+        {"energy .out", KIND_GRAPH, GRAPH_ENERGY, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
+        // A section window that shows nothing yet: its fibre tables are
+        // written through its own content (section_window_test).
+        {"section waiting for a member", KIND_SECTION, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
+        {"section waiting, csv", KIND_SECTION, 0, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
+        {"structure", KIND_STRUCTURE, SUB_LOAD_STEP, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
+        {"member-stress chart", KIND_MEMBER_STRESS_CHART, 0, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
+        {"static load", KIND_STATIC_LOAD, 0, ID_OUTPUT_WAVE_DATA, OutputRow::none, out_refused},
+        {"mode table", KIND_MODE_TABLE, 0, ID_OUTPUT_CSV, OutputRow::none, csv_refused},
     };
     desktop_opener();
     for (const Case& c : cases) {
@@ -123,7 +120,7 @@ TEST_F(DataOutput, EachWindowWritesWithTheCommandsItHasAWriterFor)
         rows.clear();
         fs::remove(dir / "opened");
         ui::ScriptedAsker script;
-        window(c.kind, c.picture, c.expression);
+        window(c.kind, c.picture);
         const bool csv = c.command == ID_OUTPUT_CSV;
         const fs::path path = dir / (std::string("data of ") + c.what + (csv ? ".csv" : ".out"));
         if (c.row == OutputRow::none)
@@ -162,7 +159,7 @@ TEST_F(DataOutput, AFreeWindowDoesNothingAndAFailedWriterIsReported)
         EXPECT_TRUE(script.shown().empty());
     }
     ui::ScriptedAsker script;
-    window(KIND_GRAPH, GRAPH_WAVE, 0, true);
+    window(KIND_GRAPH, GRAPH_WAVE, true);
     script.answer_file(std::nullopt);                     // cancelled: the writer is not called
     script.answer_file((dir / "w.csv").string());
     script.answer(ui::IDOK);
@@ -176,7 +173,7 @@ TEST_F(DataOutput, AFreeWindowDoesNothingAndAFailedWriterIsReported)
 TEST_F(DataOutput, AWindowShowingAnotherPictureDoesNotWriteTheDataOfTheLastOne)
 {
     ui::ScriptedAsker script;
-    window(KIND_GRAPH, GRAPH_WAVE, 0);
+    window(KIND_GRAPH, GRAPH_WAVE);
     // The window shows another graph that hands over no data of its own:
     // the last graph's writer goes with its picture.
     struct Blank : dynview::WindowContent {

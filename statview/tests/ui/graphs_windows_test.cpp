@@ -27,6 +27,7 @@
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
+#include "statview/ui/structure_picture.h"
 #include "platform/recio/recio.h"
 
 namespace {
@@ -65,6 +66,14 @@ std::vector<std::string> page_texts(Program& p, CDynviewView& v, dynview::GraphW
     for (const Drawn& d : c.items)
         if (d.kind == Drawn::label || d.kind == Drawn::box_text) out.push_back(d.text);
     return out;
+}
+
+// Where a printed page writes `text`: its x, -1 when it does not.
+int x_of(const RecordingCanvas& c, const std::string& text)
+{
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::label && d.text == text) return d.x1;
+    return -1;
 }
 
 bool has(const std::vector<std::string>& texts, const std::string& t)
@@ -121,6 +130,28 @@ TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
     EXPECT_TRUE(has(texts, ":     2"));
     EXPECT_TRUE(has(texts, "Displacement Wave of Node"));
     EXPECT_TRUE(has(texts, STATIC_PRINT_TITLE));
+    // The graph page's band is the structure page's: the program's title
+    // at 0.545 of the band's width, right of the divider at 0.54.
+    {
+        const ui::Rect page{0, 0, 4800, 6800};
+        RecordingCanvas graph_page, structure_page;
+        const ui::Size client = v->client_size();
+        const auto host = make_graph_host(program);
+        dynview::print_graph_page(graph_page, page, client.cx, client.cy, {}, window->graph(), host->page_texts(),
+                                  host->print_settings());
+        draw_page(program, structure_page, page, false);
+        const int x = x_of(structure_page, STATIC_PRINT_TITLE);
+        ASSERT_GT(x, 0);
+        EXPECT_EQ(x_of(graph_page, STATIC_PRINT_TITLE), x);
+        const auto verticals = [](const RecordingCanvas& drawn) {
+            std::vector<int> xs;
+            for (const Drawn& d : drawn.of(Drawn::line))
+                if (d.x1 == d.x2) xs.push_back(d.x1);
+            return xs;
+        };
+        const std::vector<int> band = verticals(structure_page), graph = verticals(graph_page);
+        for (const int divider : band) EXPECT_NE(std::find(graph.begin(), graph.end(), divider), graph.end()) << divider;
+    }
 
     // The data output writes the displacements as the files hold them,
     // the last load step's on the last line.

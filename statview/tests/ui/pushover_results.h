@@ -97,6 +97,15 @@ inline const fs::path& buckling_results()
     return dir;
 }
 
+// The portal with fibre columns pushed over (its members 1 to 4 fibre
+// columns, 5 and 6 beams), with its fibre results.
+inline const fs::path& pushover_fibre_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "pushover-fibre");
+    static const fs::path dir = example_results(kept, "pushover-fibre", 3, {"||disp_s||", "||stbm_s||"});
+    return dir;
+}
+
 // Statview's program over an example's results, with its main frame.
 struct ExampleProgram : testing::Test {
     void start(const fs::path& dir)
@@ -124,6 +133,16 @@ struct PushoverProgram : ExampleProgram {
     {
         const fs::path& dir = pushover_results();
         ASSERT_TRUE(fs::exists(dir / "disp_s.out")) << "the pushover run wrote no displacements";
+        start(dir);
+    }
+};
+
+// Statview's program over the fibre portal's results.
+struct PushoverFibreProgram : ExampleProgram {
+    void SetUp() override
+    {
+        const fs::path& dir = pushover_fibre_results();
+        ASSERT_TRUE(fs::exists(dir / "stbm_s.out")) << "the fibre pushover run wrote no section results";
         start(dir);
     }
 };

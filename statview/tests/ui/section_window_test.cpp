@@ -9,6 +9,9 @@
 // a member without sections, and a window without loaded stresses, say so.
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ using appkit::test::RecordingCanvas;
 using dialogsfix::STEPS;
 using statview_test::let_it_load;
 using statview_test::mouse;
+namespace fs = std::filesystem;
 
 std::vector<std::string> labels(const RecordingCanvas& c)
 {
@@ -86,6 +90,15 @@ struct SectionWindows : dialogsfix::CantileverWindow {
         frame->activate(s);
         EXPECT_TRUE(frame->run_command(strain ? ID_NEW_STRESS_STRAIN_WINDOW : ID_NEW_SECTION_WINDOW));
         EXPECT_EQ(s->kind(), KIND_SECTION);
+        return s;
+    }
+    // A stress-strain window fed fibre 2 of the cantilever's clamped end, as
+    // a pick in the structure window feeds it.
+    CDynviewView* open_fibre_curve()
+    {
+        CDynviewView* s = open_section(true);
+        const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
+        ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
         return s;
     }
     float stress(int step, int value) const
@@ -154,10 +167,8 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     open({"linr_s", "sry_s"}, KIND_STRUCTURE);
     if (HasFatalFailure()) return;
     load_fibres();
-    CDynviewView* s = open_section(true);
     // Fibre 2 of the clamped end, picked in the structure window.
-    const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
-    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    CDynviewView* s = open_fibre_curve();
     StaticSection* section = static_section_of(*s);
     ASSERT_NE(section, nullptr);
     dynview::SectionContent& sc = section->content;
@@ -455,6 +466,159 @@ TEST_F(SectionWindows, APickedMemberIsMarkedAndGoesToTheSectionWindow)
     EXPECT_EQ(section->content.subkind, dynview::SECTION_COLOUR_MAP);
     EXPECT_EQ(s->section.member, 1);
     EXPECT_EQ(section->content.value_rows, STEPS);
+}
+
+// "Output of wave data" and "EXCEL起動：波形データ出力" of a stress-strain
+// window write the fibre it shows: one row a load step, the step, the
+// strain and the stress of the fibre as the result store holds them; the
+// CSV under its title and header, opened by the desktop. The same fibre's
+// stress history writes the same rows; a colour map of the section has no
+// table and says so.
+TEST_F(SectionWindows, AFibreWindowWritesItsTableThroughItsOwnCommands)
+{
+    open({"linr_s", "sry_s"}, KIND_STRUCTURE);
+    if (HasFatalFailure()) return;
+    load_fibres();
+    CDynviewView* s = open_fibre_curve();
+    ASSERT_NE(static_section_of(*s), nullptr);
+    ASSERT_EQ(static_section_of(*s)->content.subkind, dynview::SECTION_STRESS_STRAIN);
+    frame->activate(s);
+
+    // The desktop's opener: a script on PATH that notes its argument.
+    const fs::path out = testkit::scratch();
+    fs::create_directories(out / "bin");
+    testkit::write_file(out / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + (out / "opened").string() + "'\n");
+    fs::permissions(out / "bin" / "xdg-open", fs::perms::owner_all);
+    testkit::EnvGuard env({"PATH"});
+    const char* path_now = std::getenv("PATH");
+    testkit::EnvGuard::set("PATH", (out / "bin").string() + ":" + (path_now ? path_now : ""));
+
+    // The rows of a table: step, strain, stress (commas or none).
+    const auto rows_of = [](const std::string& text, std::size_t skip) {
+        std::vector<std::array<double, 3>> rows;
+        std::vector<std::string> lines = testkit::lines_of(text);
+        for (std::size_t k = skip; k < lines.size(); ++k) {
+            std::string line = lines[k];
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::array<double, 3> r{};
+            std::istringstream in(line);
+            in >> r[0] >> r[1] >> r[2];
+            rows.push_back(r);
+        }
+        return rows;
+    };
+    const auto check_rows = [&](const std::vector<std::array<double, 3>>& rows) {
+        ASSERT_EQ(rows.size(), std::size_t(STEPS));
+        for (int k = 1; k <= STEPS; ++k) {
+            SCOPED_TRACE(k);
+            const auto& r = rows[std::size_t(k - 1)];
+            EXPECT_EQ(r[0], k);
+            // Eight digits of the exponent form.
+            EXPECT_NEAR(r[1], strain_of(k, 1), 1e-7 * std::fabs(strain_of(k, 1)));
+            EXPECT_NEAR(r[2], stress(k, 1), 1e-7 * std::fabs(stress(k, 1)));
+            // Elastic: stress over strain is E.
+            EXPECT_NEAR(r[2] / r[1], CANT_E, 0.01 * CANT_E);
+        }
+    };
+
+    ui::ScriptedAsker script;
+    const fs::path table = out / "fibre 2.out";
+    script.answer_file(table.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    ASSERT_EQ(script.file_requests().size(), 1u);
+    EXPECT_EQ(script.file_requests()[0].filter, "Output of Section data (*.out)|*.out|All files|*.*||");
+    EXPECT_TRUE(script.messages().empty());
+    check_rows(rows_of(testkit::read_file(table), 0));
+
+    // The stress history of the same fibre, as a CSV table.
+    ui::send_message(s->handle(), WM_SECTION_POSITION, 0, 100);
+    ASSERT_EQ(static_section_of(*s)->content.subkind, dynview::SECTION_STRESS_HISTORY);
+    const fs::path csv = out / "fibre 2.csv";
+    script.answer_file(csv.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_CSV));
+    EXPECT_EQ(script.file_requests().back().filter, "Output of Section data (*.csv)|*.csv|All files|*.*||");
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(csv));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "応力とひずみの関係");
+    EXPECT_EQ(lines[1], "No.ステップ,ひずみ,応力");
+    check_rows(rows_of(testkit::read_file(csv), 2));
+    for (int k = 0; k < 500 && !fs::exists(out / "opened"); ++k) ui_test::pump_for(10);
+    EXPECT_EQ(testkit::read_file(out / "opened"), csv.string());
+    EXPECT_TRUE(script.messages().empty());
+
+    // The section's colour map: no table.
+    CDynviewView* map = open_section(false);
+    const auto [mw, ml] = dynview::EncodeSectionMember(1, 0);
+    ui::send_message(map->handle(), WM_SECTION_MEMBER, mw, ml);
+    ASSERT_EQ(static_section_of(*map)->content.subkind, dynview::SECTION_COLOUR_MAP);
+    frame->activate(map);
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_CSV));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"この画面ではデータの出力はできません。",
+                                                           "この画面ではEXCELデータの出力はできません。"}));
+    EXPECT_EQ(script.file_requests().size(), 2u);
+}
+
+// A printed section window is a page of Statview's: the band with the
+// program's title, the case title and the comment; "Stress and Strain of
+// Member's Section" with the load factors of the load step, the static
+// load and the incremental stages beside the member, the section position
+// and the fibre; the section's colour scale in colour printing only.
+TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
+{
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    open_loaded(true);
+    if (HasFatalFailure()) return;
+    CDynviewView* s = open_section(false);
+    const auto [w, l] = dynview::EncodeSectionMember(1, 0);
+    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    ASSERT_EQ(static_section_of(*s)->content.subkind, dynview::SECTION_COLOUR_MAP);
+    frame->activate(s);
+    for (int k = 0; k < STEPS; ++k) frame->run_command(ID_STEP_FORWARD);
+    ASSERT_EQ(program.clock.current_step, STEPS);
+    program.print.comment = "Clamped end, last step";
+    const fs::path out = testkit::scratch();
+    const auto page_text = [&](int colour, const char* name) {
+        program.print.colour_printing = colour;
+        ui::PrintableView doc(*s);
+        const fs::path pdf = out / (std::string(name) + ".pdf"), txt = out / (std::string(name) + ".txt");
+        EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+        EXPECT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
+        return testkit::read_file(txt);
+    };
+    const std::string colour = page_text(1, "colour"), black = page_text(0, "black");
+    std::string title = program.startup.c.title;
+    title.erase(title.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(title.empty());
+    for (const std::string& text : {colour, black}) {
+        for (const std::string& expected :
+             {std::string("Stress and Strain of Member's Section"), std::string("Static Analysis of 3-D Frame Structures"),
+              title, std::string("Clamped end, last step"), std::string(": S1 :"),
+              std::string("Static load No,1"), std::string("Parameter for Load Incrimental Method"),
+              std::string("The number of member"), std::string("i end of member"),
+              std::string("Load step:[")})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        // A colour map has no fibre line.
+        EXPECT_EQ(text.find("The number of fiber"), std::string::npos);
+    }
+    EXPECT_NE(colour.find("Axial force(Nx/Np)"), std::string::npos) << colour;
+    EXPECT_EQ(black.find("Axial force(Nx/Np)"), std::string::npos) << black;
+
+    // The picture takes the line widths of "Comments of Graph": a fibre's
+    // stress-strain curve with its grid printed with wider lines puts more
+    // ink on the page.
+    CDynviewView* curve = open_fibre_curve();
+    ASSERT_EQ(static_section_of(*curve)->content.subkind, dynview::SECTION_STRESS_STRAIN);
+    const auto ink = [&](int width) {
+        program.print.colour_printing = 0;
+        program.print.members_line_width = width;
+        program.print.other_line_width = width;
+        ui::PrintableView doc(*curve);
+        return statview_test::dark_pixels(ui::print_to_bitmap(doc, 1200, 1700));
+    };
+    EXPECT_GT(ink(9), ink(1) + 2000);
 }
 
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)

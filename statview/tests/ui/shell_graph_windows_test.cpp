@@ -1,8 +1,9 @@
 // The graph and section windows of Statview on the pushover results,
 // through the program's own frame, command tables and dialogs: a node's
-// displacements, a member's forces, the checks that refuse a window, and
-// the messages a structure window sends to the section window paired
-// with it.
+// displacements, a member's forces, the checks that refuse a window (a
+// section window on a case without sections among them), and, on the
+// portal with fibre columns, the messages a structure window sends to the
+// section window paired with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,8 +44,10 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
     script.answer_dialog(node_dialog(nodes));
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
-    const std::vector<std::string> refused = {"Error! Input node data error. ",
-                                              "Sorry! System cannot excute this option. "};
+    const std::vector<std::string> refused = {
+        "Error! Input node data error. \nnode " + std::to_string(nodes + 1) + ": the structure file struct.dat holds "
+            "nodes 1 to " + std::to_string(nodes) + "; a node from 1 to " + std::to_string(nodes) + " was expected",
+        "Sorry! System cannot excute this option. "};
     EXPECT_EQ(script.messages(), refused);
     EXPECT_EQ(v->kind(), -1);
 
@@ -154,9 +157,56 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(v->kind(), KIND_GRAPH);
     EXPECT_EQ(v->title(), "  Static Load History of Plastic Function and Member Stress(Φ, Nx/Np, My/Myp and Mz/Mzp)");
+
+    // A storey spring (M_TYPE 8): its shear against its deformation, the
+    // window named by the relation it shows, as its printed page is.
+    int spring = 0;
+    for (int m = 1; m <= model.member_count && spring == 0; ++m)
+        if (model.element_model_type(model.member_element(m)) == 8) spring = m;
+    ASSERT_GT(spring, 0);
+    struct Relation { int button; const char* title; const char* status; };
+    const Relation relations[] = {{1015, "  Relationship of Qy and dv", " Relationship of Qy and dv (Member No. "},
+                                  {1016, "  Relationship of Qz and dw", " Relationship of Qz and dw (Member No. "}};
+    for (const Relation& r : relations) {
+        SCOPED_TRACE(r.title);
+        script.clear();
+        script.answer_dialog([&, button = r.button](ui::Dialog& d) {
+            d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
+            d.press(IDC_HISTORY_POSITION);
+            d.press(button);
+            d.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(v->kind(), KIND_GRAPH);
+        EXPECT_EQ(v->title(), r.title);
+        EXPECT_EQ(v->status_text(), r.status + std::to_string(spring) + "  : Left)");
+    }
 }
 
-TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
+// The pushover's members have no sections: a section window of either
+// kind is refused with the reason, and the window stays as it was.
+TEST_F(Graphs, ACaseWithoutSectionsSaysSoForItsSectionWindows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    for (int command : {ID_NEW_SECTION_WINDOW, ID_NEW_STRESS_STRAIN_WINDOW}) {
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(command));
+    }
+    const std::string no_sections = "Sorry! This case has no sections to show: none of its members is a fibre, "
+                                    "plastic-hinge or arbitrary member with section results.";
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{no_sections, no_sections}));
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_EQ(program.sections.stress.count, 0);
+    EXPECT_EQ(program.sections.strain.count, 0);
+}
+
+using FibreGraphs = statview_test::PushoverFibreProgram;
+
+TEST_F(FibreGraphs, SectionWindowsTakeThePairedWindowsMessages)
 {
     ui::ScriptedAsker script;
     CDynviewView* section = open_new_window(program);
@@ -169,7 +219,7 @@ TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
     EXPECT_TRUE(section->fibre_stress_setting);
 
     // A picked fibre: member 7, point class 1, point 12, position 2. The
-    // pushover's members have no fibre sections: the window says so.
+    // portal has six members: the window says member 7 has no sections.
     const auto [w1, l1] = dynview::EncodeSectionPoint(7, 1, 12, 2);
     script.answer(ui::IDOK);
     EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_MEMBER, w1, l1), 0);

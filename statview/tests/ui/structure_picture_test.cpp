@@ -20,6 +20,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
@@ -65,6 +66,7 @@ TEST_F(Pushover, FrameMovesWithTheLoadStepAndPrintsOnItsPage)
     ASSERT_GT(steps, 2);
     const std::size_t top = 2 * std::size_t(top_node(program) - 1);
 
+    ui::text_log::start();
     ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
     ASSERT_EQ(program.clock.current_step, 1);
     const QImage first = v->backing().copy();
@@ -73,6 +75,19 @@ TEST_F(Pushover, FrameMovesWithTheLoadStepAndPrintsOnItsPage)
     ASSERT_EQ(program.clock.current_step, steps);
     const QImage last = v->backing().copy();
     const float x_last = program.structure.xy[top];
+    // The last stored step is labelled with the solver's load step, as
+    // Statrun counted it in its report, and the stored step beside it.
+    const std::string report = testkit::read_file(statview_test::pushover_results() / "solver.log");
+    const std::size_t after = report.find(" after ");
+    ASSERT_NE(after, std::string::npos) << report;
+    const int solver_steps = std::stoi(report.substr(after + 7));
+    ASSERT_GT(solver_steps, steps);   // more steps than it stored
+    char label[80];
+    std::snprintf(label, sizeof label, "Load No.: %5d (stored step %d)", solver_steps, steps);
+    std::vector<std::string> drawn;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing())) drawn.push_back(e.text);
+    ui::text_log::stop();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), label), drawn.end()) << label;
 
     // White with the frame in Statview's member blue at both steps, the top
     // pushed visibly sideways between them.
@@ -152,6 +167,7 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
 
     // One forward step moves the clock by a load unit: the mode swings as
     // sin(0.1 t), out at t = 16 and mirrored at t = 47.
+    ui::text_log::start();
     ASSERT_EQ(program.clock.current_step, 0);
     ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
     const auto rest = top_node();   // t = 1: sin 0.1, nearly at rest
@@ -161,6 +177,9 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
     for (int k = 16; k < 47; ++k) frame->run_command(ID_STEP_FORWARD);
     const auto back = top_node();
     const QImage image = v->backing().copy();
+    // The clock swings the mode without a load step: no load number.
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing()))
+        EXPECT_EQ(e.text.find("Load No."), std::string::npos) << e.text;
     EXPECT_EQ(image.pixel(2, 2) & 0xffffff, 0xdcdcf0u);   // (220, 220, 240)
     EXPECT_GT(count_of(image, MEMBER_BLUE), 50);
     const float dx = out[0] - rest[0], dy = out[1] - rest[1];
@@ -169,6 +188,7 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
     const float amplitude_x = dx / (std::sin(1.6f) - std::sin(0.1f));
     EXPECT_NEAR(back[0] - rest[0], amplitude_x * (std::sin(4.7f) - std::sin(0.1f)), 0.5f);
 
+    ui::text_log::stop();
     // Dynamic start runs the clock on its timer: the mode moves without a
     // step command, and the clock goes round again after a swing.
     ASSERT_TRUE(frame->run_command(ID_DYNAMIC_START));

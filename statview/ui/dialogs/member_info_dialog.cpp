@@ -32,7 +32,8 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
         label(caption, label_id);
         for (std::size_t k = 0; k < 3; ++k) {
             edit(ids[k], {}, 10, true);
-            set_text(ids[k], ui::real_text(v[k]));
+            // The results are single precision: six significant digits.
+            set_text(ids[k], ui::real_text(double(v[k]), ui::FLOAT_DIGITS));
             // A row without units keeps the columns of those with them.
             if (with_unit)
                 label(info_.unit, UNIT_IDS[unit++]);
@@ -43,7 +44,7 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     };
     const auto heading = [this] {
         label("");
-        for (const char* at : {"左端", "中央", "右端"}) {
+        for (const char* at : {pick("左端", "Left end"), pick("中央", "Centre"), pick("右端", "Right end")}) {
             label(at);
             label("");
         }
@@ -55,34 +56,38 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     int_box(1108, {}, info_.node_j);
     next_row();
     edit(1109, pick("部材タイプ", "Type"), 16, true);
-    set_text(1109, info_.type_text);
+    set_text(1109, dynview::member_type_in_language(info_));
     int_box(1169, pick("グループ番号", "Group"), info_.group);
     int_box(1168, pick("要素番号", "Element"), info_.element);
     next_row();
     const dynview::MemberStressSummary& v = info_.values;
-    begin_group(pick("最大応力", "Maximum stresses"));
+    const std::array<std::string, 4> rows = dynview::member_rows_in_language(info_);
+    const char* const axial = pick("軸力 N (kN)", "Axial force N (kN)");
+    const char* const plastic = pick("塑性関数値", "Plastic function");
+    // The largest magnitudes over the loaded steps, without their signs.
+    begin_group(pick("最大応力（絶対値）", "Maximum stresses (absolute values)"));
     heading();
-    row("軸力 N (kN)", 0, {1113, 1120, 1121}, v.maximum[0], false);
-    row(info_.labels[0], 1131, {1110, 1111, 1112}, v.maximum[1], true);
-    row(info_.labels[1], 1132, {1114, 1115, 1116}, v.maximum[2], true);
-    row("塑性関数値", 0, {1117, 1118, 1119}, v.maximum[3], false);
+    row(axial, 0, {1113, 1120, 1121}, v.maximum[0], false);
+    row(rows[0], 1131, {1110, 1111, 1112}, v.maximum[1], true);
+    row(rows[1], 1132, {1114, 1115, 1116}, v.maximum[2], true);
+    row(plastic, 0, {1117, 1118, 1119}, v.maximum[3], false);
     end_group();
     next_row();
     begin_group(pick("塑性耐力", "Plastic capacities"));
     heading();
     row("Np (kN)", 0, {1125, 1129, 1130}, v.capacity[0], false);
-    row(info_.labels[2], 1133, {1122, 1123, 1124}, v.capacity[1], true);
-    row(info_.labels[3], 1134, {1126, 1127, 1128}, v.capacity[2], true);
+    row(rows[2], 1133, {1122, 1123, 1124}, v.capacity[1], true);
+    row(rows[3], 1134, {1126, 1127, 1128}, v.capacity[2], true);
     end_group();
     next_row();
     begin_group(pick("現在応力", "Present stresses"));
     int_box(1167, pick("荷重番号", "Load No."), int(info_.time));
     next_row();
     heading();
-    row("軸力 N (kN)", 0, {1151, 1159, 1160}, v.current[0], false);
-    row(info_.labels[0], 1147, {1148, 1149, 1150}, v.current[1], true);
-    row(info_.labels[1], 1152, {1153, 1154, 1155}, v.current[2], true);
-    row("塑性関数値", 0, {1156, 1157, 1158}, v.current[3], false);
+    row(axial, 0, {1151, 1159, 1160}, v.current[0], false);
+    row(rows[0], 1147, {1148, 1149, 1150}, v.current[1], true);
+    row(rows[1], 1152, {1153, 1154, 1155}, v.current[2], true);
+    row(plastic, 0, {1156, 1157, 1158}, v.current[3], false);
     end_group();
     next_row();
     excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write));

@@ -17,10 +17,11 @@ using ui::pick;
 // The shown extremes: a value this close to 0 is noise of the solution.
 constexpr float NOISE = 0.0001f;
 
+// A displacement of the single-precision results: six significant digits.
 void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 {
     d.edit(id, {}, 10, true);
-    d.set_text(id, ui::real_text(v));
+    d.set_text(id, ui::real_text(double(v), ui::FLOAT_DIGITS));
     if (!enabled) d.enable(id, false);
 }
 
@@ -28,7 +29,7 @@ void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 
 void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write)
 {
-    d.button(IDC_INFO_EXCEL, "EXCEL出力");
+    d.button(IDC_INFO_EXCEL, pick("EXCEL出力", "Output to EXCEL"));
     d.button(ui::IDOK, "OK");
     d.on_button(IDC_INFO_EXCEL, [filter, write = std::move(write)] {
         ui::FileRequest r;
@@ -92,19 +93,24 @@ CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
     label("");
     for (const char* axis : {"X", "Y", "Z", "θx", "θy", "θz"}) label(axis);
     next_row();
-    label(pick("負方向", "Maximum Displacement"));
+    // The smallest displacement of each direction over the loaded steps
+    // (never above 0), then the largest (never below 0), in cm.
+    label(pick("負方向", "Negative direction"));
     for (std::size_t d = 0; d < 3; ++d) value_box(*this, 1117 + int(d), info_.minimum[d]);
     for (int id : {1120, 1121, 1122}) value_box(*this, id, 0.0f, false);
+    label("cm");
     next_row();
     label(pick("正方向", "Positive direction"));
     value_box(*this, 1123, info_.maximum[0]);
     value_box(*this, 1124, info_.maximum[1]);
     value_box(*this, 1125, info_.maximum[2]);
     for (int id : {1126, 1127, 1128}) value_box(*this, id, 0.0f, false);
+    label("cm");
     end_group();
     next_row();
-    begin_group(pick("現在の変位", "Present Time Displacements"));
+    begin_group(pick("現在の変位", "Displacements at the load step"));
     for (std::size_t d = 0; d < 3; ++d) value_box(*this, 1129 + int(d), info_.current[d]);
+    label("cm");
     end_group();
     next_row();
     excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "statsolve/app/logic/commands.h"
+#include "statsolve/core/driver/static_driver.h"
 #include "statsolve/app/tests/logic/fake_static_analysis.h"
 
 namespace {
@@ -219,6 +220,43 @@ TEST(StaticAnalysisControl, CommandsAskCallAndShowInOrder)
             EXPECT_EQ(b.vars.EIGEN_REQUEST_STEP, row.eigen_step);
             EXPECT_EQ(b.vars.EIGEN_REQUEST, 0);
         }
+    }
+}
+
+// Under an English user interface the end and stop messages are English:
+// the boxes of each way a run ends or stops.
+TEST(StaticAnalysisControl, EndAndStopMessagesAreEnglishInTheEnglishUserInterface)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> commands;
+        int type;
+        int setup_code = 0;
+        Events boxes;
+    } rows[] = {
+        {"buckling", {"start", "done"}, 5, 0,
+         {"box The eigenvalue analysis starts.", "box The eigenvalue analysis ended normally."}},
+        {"a run to its end", {"start", "done", "done", "done"}, 3, 0, {"box The static analysis ended normally."}},
+        {"a stop, then the finish", {"start", "stop", "done", "finish"}, 3, 0,
+         {"box The analysis is stopped.", "box The calculation was ended and its results written."}},
+        {"a failed preliminary run", {"start"}, 3, 10, {"box An error occurred: the analysis ends."}},
+        {"past the limits", {"start"}, 3, statsolve::SDRV_SYSTEM_FAULT,
+         {"box The analysis went past the program's limits: it ends."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Bench b;
+        b.host.english = true;
+        b.vars.AnalysisType = row.type;
+        b.vars.TOTAL_LOAD_STEPS = 30;
+        b.vars.CHUNK_STEPS = 10;
+        b.driver.steps_to_end = 30;
+        b.driver.setup_code = row.setup_code;
+        for (const std::string& c : row.commands) b.command(c);
+        Events boxes;
+        for (const std::string& e : b.events)
+            if (e.rfind("box ", 0) == 0) boxes.push_back(e);
+        EXPECT_EQ(boxes, row.boxes);
     }
 }
 

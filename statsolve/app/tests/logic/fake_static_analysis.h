@@ -95,8 +95,14 @@ struct FakeStaticHost : StaticAnalysisHost {
     std::optional<std::int32_t> threads = 4;
     std::optional<EigenStepChoice> run = EigenStepChoice{}, resume = EigenStepChoice{};
     bool finish_ok = true;
+    bool english = false;   // the notices of an English user interface
 
     explicit FakeStaticHost(std::vector<std::string>& log) : events(log) {}
+
+    const char* in_language(const char* japanese, const char* text) const override
+    {
+        return english ? text : japanese;
+    }
 
     void message(const std::string& text, bool app_caption) override
     {

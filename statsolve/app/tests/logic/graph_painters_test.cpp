@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "appkit/logic/label_row.h"
 #include "appkit/tests/logic/recording_canvas.h"
 #include "display/graph_scale.h"
 
@@ -77,4 +78,44 @@ TEST(LoadDisplacementPicture, LegendLinesDoNotOverlap)
     const std::vector<Drawn> red = c.lines_in(ui::rgb(255, 0, 0));
     ASSERT_FALSE(red.empty());
     EXPECT_EQ(red.front().y1 - s1, 5);   // the legend stroke, 5 pixels below its text's top
+}
+
+// In a window of a tiled frame the heading is whole, in a smaller font
+// where the window is too narrow for it at 18 pixels, and no two tick
+// labels of an axis run together (the font takes some 9 pixels a
+// character).
+TEST(LoadDisplacementPicture, ANarrowWindowKeepsItsWholeHeadingAndItsLabelsApart)
+{
+    const GraphSteps steps{80, 10, 10};
+    LoadFactorSeries loads;
+    LoadDisplacementGraph g;
+    ASSERT_EQ(g.Prepare(steps, 10.0f, 1, 1, loads), 0);
+    ASSERT_TRUE(g.Step(0.0f, steps, std::vector<float>{0, 0, 0}, 0, 0, loads));
+    // 6.7 cm at a load factor of 5.07, the pushover's last step.
+    ASSERT_TRUE(g.Step(10.0f, steps, std::vector<float>{6.7f, 0, 0}, 5.07f, 0.0f, loads));
+    for (const int width : {650, 455, 300}) {
+        SCOPED_TRACE(width);
+        RecordingCanvas c;
+        paint_load_displacement(c, width, 300, g, loads, true);
+        const std::vector<Drawn> texts = c.of(Drawn::label);
+        ASSERT_FALSE(texts.empty());
+        const Drawn& heading = texts.front();
+        EXPECT_EQ(heading.text, g.caption());
+        // Whole in the window, half the font's height a character; the
+        // narrowest window takes the smallest font, 10 pixels.
+        if (width >= 455) EXPECT_LE(heading.x1 + int(heading.text.size()) * heading.font_height / 2, width);
+        else EXPECT_EQ(heading.font_height, 10);
+        EXPECT_LE(heading.font_height, 18);
+        // The labels of the displacement axis, on its line below the axis.
+        std::vector<std::pair<int, int>> below;
+        for (const Drawn& d : texts)
+            if (d.y1 == 25 + (300 - 50) / 2 + 5) {
+                const appkit::LabelBox b = appkit::label_box(d.x1, d.y1, d.text, 9, 18);
+                below.emplace_back(b.left, b.right);
+            }
+        std::sort(below.begin(), below.end());
+        ASSERT_GE(below.size(), 2u);
+        for (std::size_t k = 1; k < below.size(); ++k)
+            EXPECT_LE(below[k - 1].second, below[k].first) << below[k - 1].first << " " << below[k].first;
+    }
 }

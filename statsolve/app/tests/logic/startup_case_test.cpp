@@ -200,14 +200,83 @@ TEST_F(StartupCaseTest, MissingFilesLeaveTheStartValues)
     EXPECT_EQ(s.view_parameter, 60.0f);
     EXPECT_TRUE(fs::exists(dir / "SOUTPUT"));   // the run's message log
 
-    // No hand-off file: analysis type 0, no log written anywhere.
+    // No hand-off file: nothing loaded, no log written anywhere, and the
+    // message names the hand-off file.
     reset_all();
     fs::remove_all(dir);
     fs::create_directories(dir);
     s = load_startup_case();
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, 1);
     EXPECT_EQ(s.analysis_type, 0);
     EXPECT_EQ(s.total_load_steps, 0);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.messages[0].rfind("The hand-off file cannot be read:\n", 0), 0u) << s.messages[0];
+    EXPECT_NE(s.messages[0].find((dir / "vardosys.xxx").string()), std::string::npos) << s.messages[0];
     EXPECT_FALSE(recio::opened(statsolve::LOG_UNIT));
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// The structure window's member axes by the solver's own rule: the
+// member's roll of 30 degrees turned into radians by 0.0174533, not the
+// presenters' 0.0174532. A member along x rolled by a has local y
+// (0, cos a, sin a): the sines of the two factors lie 1.5e-6 apart.
+TEST_F(StartupCaseTest, MemberAxesTakeTheSolversDegreeFactor)
+{
+    testkit::write_file(dir / "s.dat", "1\nt\n2 1 1 0 0 1\n1 0 0 0 0\n2 400 0 0 0\n"
+                                       "1 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n1 1 2 1 0 1 0 0 0 0 0 0 0\n1 30.0\n");
+    write_case({{"struct", "s.dat"}});
+    const StartupCase s = load_startup_case();
+    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.model.member_count, 1);
+    const double solver = std::sin(30.0 * double(0.0174533f)), presenters = std::sin(30.0 * double(0.0174532f));
+    ASSERT_GT(std::fabs(solver - presenters), 1e-6);
+    EXPECT_NEAR(s.model.member_axis_matrix(5, 1), std::cos(30.0 * double(0.0174533f)), 2e-7);   // y along y
+    EXPECT_NEAR(s.model.member_axis_matrix(8, 1), solver, 2e-7);                               // y along z
+}
+
+// A case the program cannot find says what is missing and, on the next
+// line, the file and what is wrong; nothing is loaded and no log written.
+TEST_F(StartupCaseTest, ACaseThatCannotBeFoundIsSaidWithItsFile)
+{
+    const fs::path handoff = dir / "vardosys.xxx", ctl = dir / "case.ctl";
+    struct Row {
+        const char* what;
+        std::string handoff_text;   // "": the hand-off file of the case
+        bool control_file;
+        const char* heading;
+        std::string names;
+    };
+    std::string path_field = ctl.string();
+    path_field.resize(550, ' ');
+    const Row rows[] = {
+        {"an empty hand-off file", "", true, "The hand-off file cannot be read:\n",
+         handoff.string() + ": the hand-off file is empty"},
+        {"a hand-off file without its second record", "       3\n", true, "The hand-off file cannot be read:\n",
+         handoff.string()},
+        {"a blank path", "       3\n" + std::string(550, ' ') + "\n", true, "The hand-off file cannot be read:\n",
+         handoff.string() + ": record 2 names no case control file"},
+        {"no case control file", "       3\n" + path_field + "\n", false,
+         " エラー：コントロールファイルが存在しません。\n", ctl.string()},
+        {"a cut case control file", "       3\n" + path_field + "\n", true,
+         "The case control file cannot be read:\n", ctl.string() + ": the count line says"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        reset_all();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (r.control_file) {
+            // Six records stated, three there.
+            testkit::write_file(ctl, "       6\n||T||      ||title||\n|| ||struct||struct.dat||x||\n|| ||mass  ||mass.dat||x||\n");
+        }
+        testkit::write_file(handoff, r.handoff_text);
+        const StartupCase s = load_startup_case();
+        EXPECT_EQ(s.status, 1);
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(s.messages[0].rfind(r.heading, 0), 0u) << s.messages[0];
+        EXPECT_NE(s.messages[0].find(r.names), std::string::npos) << s.messages[0];
+        EXPECT_EQ(s.model.node_count, 0);
+        EXPECT_FALSE(recio::opened(statsolve::LOG_UNIT));
+        EXPECT_FALSE(fs::exists(dir / "SOUTPUT"));
+    }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,6 +50,43 @@ fs::path pushover_copy()
     testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
     setenv("TMP", dir.string().c_str(), 1);
     return dir;
+}
+
+// A damaged copy of the example: a start without its case says what is
+// missing and which file; no model is loaded and no log written.
+TEST(StatsolveStart, WithoutItsCaseItSaysWhatIsMissingAndWhichFile)
+{
+    struct Row {
+        const char* what;
+        std::string heading;
+        std::function<std::string(const fs::path& dir)> damage;   // gives what the message names
+    };
+    const Row rows[] = {
+        {"an empty hand-off file", "The hand-off file cannot be read:\n",
+         [](const fs::path& dir) {
+             testkit::write_file(dir / "vardosys.xxx", "");
+             return (dir / "vardosys.xxx").string() + ": the hand-off file is empty";
+         }},
+        {"no case control file", " エラー：コントロールファイルが存在しません。\n",
+         [](const fs::path& dir) {
+             fs::remove(dir / "pushover.ctl");
+             return (dir / "pushover.ctl").string();
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const fs::path dir = pushover_copy();
+        const std::string names = r.damage(dir);
+        Program program;
+        program.load();
+        ASSERT_EQ(program.startup.messages.size(), 1u);
+        EXPECT_EQ(program.startup.messages[0].rfind(r.heading, 0), 0u) << program.startup.messages[0];
+        EXPECT_NE(program.startup.messages[0].find(names), std::string::npos) << program.startup.messages[0];
+        EXPECT_EQ(program.node_count(), 0);
+        EXPECT_FALSE(fs::exists(dir / "SOUTPUT"));
+        (void)recio::try_close(76);
+        unsetenv("TMP");
+    }
 }
 
 struct StatsolveProgram : testing::Test {
@@ -138,11 +176,11 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
     EXPECT_EQ(graph->title(), "  Relationship of Load and Displacement");
 
     answer_start(script, "4");
-    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    script.answer(ui::IDOK);   // "The static analysis ended normally."
     structure->commands().run(ID_START_ANALYSIS);
     ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0], "静的解析は正常終了しました。");
+    EXPECT_EQ(script.messages()[0], "The static analysis ended normally.");
     EXPECT_EQ(program->run.THREAD_COUNT, 4);
     EXPECT_EQ(program->run.DRAWN_STEP, 80);   // 20 load steps, 60 displacement steps
 
@@ -387,11 +425,16 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
     script.answer(ui::IDOK);
     v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0], "Error! Input node data error. ");
+    EXPECT_EQ(script.messages()[0], "Error! Input node data error. \nnode 7: the structure file struct.dat holds "
+                                    "nodes 1 to 6; a node from 1 to 6 was expected");
     EXPECT_EQ(v->slot(), 0);
 
     script.clear();
     script.answer_dialog([](ui::Dialog& d) {
+        // It opens on the node the run pushes (node 5, in X), not node 1.
+        EXPECT_EQ(d.text(1005), "5");
+        EXPECT_EQ(d.checked(1006), 1);
+        EXPECT_EQ(d.checked(1007), 0);
         d.set_text(1005, "5");
         d.press(1001);   // Y
         d.press(ui::IDOK);
@@ -428,11 +471,11 @@ TEST_F(StatsolveProgram, StopResumeAndTheClosingGuard)
     EXPECT_EQ(program->run.ANALYSIS_STATE, STATE_STOPPED);
     script.answer(ui::IDOK);   // the refusal to close
     EXPECT_FALSE(v->can_close());
-    script.answer(ui::IDOK);   // "処理を中断します。"
+    script.answer(ui::IDOK);   // "The analysis is stopped."
     ASSERT_TRUE(ui_test::pump_until([this] { return !program->driver->busy() && program->run.DRAWN_STEP > 0; }));
     ASSERT_TRUE(ui_test::pump_until([&script] { return script.messages().size() == 2; }));
     EXPECT_EQ(script.messages()[0], appkit::close_refusal_text());
-    EXPECT_EQ(script.messages()[1], "処理を中断します。");
+    EXPECT_EQ(script.messages()[1], "The analysis is stopped.");
     const int reached = program->run.DRAWN_STEP;
     EXPECT_EQ(reached, 10);   // one chunk of the output interval
     EXPECT_EQ(program->run.EIGEN_REQUEST_STEP, reached);
@@ -449,12 +492,12 @@ TEST_F(StatsolveProgram, StopResumeAndTheClosingGuard)
         return ui::IDOK;
     });
     script.answer(ui::IDOK);   // "解析中断ステップが不適切です"
-    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    script.answer(ui::IDOK);   // "The static analysis ended normally."
     v->commands().run(ID_RESUME_ANALYSIS);
     ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
     ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages()[0], "解析中断ステップが不適切です");
-    EXPECT_EQ(script.messages()[1], "静的解析は正常終了しました。");
+    EXPECT_EQ(script.messages()[1], "The static analysis ended normally.");
     EXPECT_EQ(program->run.DRAWN_STEP, 80);
     EXPECT_TRUE(v->can_close());
 }
@@ -471,6 +514,7 @@ TEST_F(StatsolveProgram, OneControlPanelOverTheRun)
     EXPECT_EQ(program->run.PANEL_OPEN, 1);
     EXPECT_EQ(panel->text(1008), "80");
     EXPECT_EQ(panel->text(1014), "10");
+    EXPECT_FALSE(panel->enabled(1014));   // the drawing interval is shown, not typed
     // A tool window over the frame: clicking the frame leaves it above.
     // The program owns it, so the frame's end does not delete it.
     EXPECT_EQ(panel->windowFlags() & Qt::WindowType_Mask, Qt::Tool);

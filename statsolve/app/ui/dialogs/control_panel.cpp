@@ -54,6 +54,8 @@ ControlPanel::ControlPanel(const PanelFields& start, DataSet data_set)
     end_group();
     next_row();
     edit(1014, pick("描画間隔", "Drawing interval"), 6, true);
+    // Shown, not typed into: the interval is the output control data's.
+    enable(1014, false);
     button(1020, pick("データセット", "Data Set"));
     next_row();
     ok_cancel();
@@ -97,16 +99,18 @@ void ControlPanel::show_load_number(std::int32_t drawn_step)
 
 void ControlPanel::reveal(QWidget* over)
 {
-    if (!is_open()) {
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
-        create(nullptr);
-    }
     // Above its frame through the window system's transient relation, not
-    // through Qt's parent, which would delete the panel with the frame.
+    // through Qt's parent, which would delete the panel with the frame. The
+    // window system takes the relation when the panel is mapped, so it is
+    // set on the panel's native window before the panel first shows.
     QWidget* frame = over ? over->window() : nullptr;
     if (frame && !frame->windowHandle()) frame->winId();
-    if (frame && !windowHandle()) winId();
-    if (frame && windowHandle() && frame->windowHandle()) windowHandle()->setTransientParent(frame->windowHandle());
+    if (!is_open()) {
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+        winId();
+        if (frame && windowHandle() && frame->windowHandle()) windowHandle()->setTransientParent(frame->windowHandle());
+        create(nullptr);
+    }
     show();
     raise();
 }

@@ -4,7 +4,11 @@
 // hand-assembled pair, and the run's result codes with every file closed.
 #include "statsolve/core/eigen/eigen_run.h"
 
+#include <dlfcn.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <sstream>
 
@@ -14,6 +18,31 @@
 #include "statsolve/core/case/case_access.h"
 
 using namespace statfix;
+
+namespace {
+
+// A fault after a given file has been put in place: once a rename has
+// replaced a file of the name `fail_after`, every later rename of the
+// process fails, as a run killed at that moment leaves its case (the files
+// replaced so far in place, nothing after them). The case control file is
+// rewritten by a rename too.
+std::string fail_after;
+bool renames_fail = false;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using Rename = int (*)(const char*, const char*);
+    static const Rename real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (renames_fail) {
+        errno = EIO;
+        return -1;
+    }
+    const int rc = real(from, to);
+    if (rc == 0 && !fail_after.empty() && fs::path(to).filename() == fail_after) renames_fail = true;
+    return rc;
+}
 
 namespace {
 
@@ -285,6 +314,49 @@ TEST_F(EigenRun, ResultCodesCloseEveryFile)
             EXPECT_FALSE(fs::exists(dir / "mode_s.dat"));
         }
     }
+}
+
+// The description of a kind's record in the case control file (its last
+// field), blanks cut; "" when the kind has no record.
+std::string description_of(const fs::path& ctl, const std::string& kind)
+{
+    for (const std::string& line : lines_of(read_file(ctl)))
+        if (line.find("||" + kind + "||") != std::string::npos) {
+            const std::string d = line.substr(line.rfind("||") + 2);
+            return d.substr(0, d.find_last_not_of(' ') + 1);
+        }
+    return "";
+}
+
+// A run killed after its new modes replaced the old ones and before their
+// stamp: the stamp of the run before is gone, so that the new modes stand
+// unstamped, not under the old run's stamp.
+TEST_F(EigenRun, ARunThatDiesBetweenItsFilesAndTheirStampLeavesNoOldStamp)
+{
+    const fs::path dir = scratch();
+    const Case c = write_buckling_case(dir, Column{}, 1);
+    ASSERT_EQ(run(), statsolve::SEIGEN_OK);
+    const std::string stamp = description_of(c.ctl, "mode_s");
+    ASSERT_FALSE(stamp.empty());
+    const std::vector<double> first = factors_of(dir / "mode_s.dat");
+    ASSERT_EQ(first.size(), 1u);
+
+    // Twice the load: half the load factor.
+    std::ostringstream doubled;
+    doubled << "1\n5 0 0 " << -2 * P << " 0 0 0\n";
+    write_file(dir / "sload1.dat", doubled.str());
+    reset_all();
+    statsolve::SET_PROJECT_FOLDER_STATIC(field(c.ctl));
+    fail_after = "mode_s.dat";
+    const std::int32_t code = run();
+    fail_after.clear();
+    renames_fail = false;
+
+    const std::vector<double> second = factors_of(dir / "mode_s.dat");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(second[0], 0.5 * first[0], 1e-6 * first[0]);   // the new modes are in place
+    EXPECT_EQ(description_of(c.ctl, "mode_s"), "");             // and vouched for by no stamp
+    EXPECT_EQ(code, statsolve::SEIGEN_CASE_CONTROL);
 }
 
 }  // namespace
