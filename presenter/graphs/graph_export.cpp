@@ -143,7 +143,7 @@ bool wave_content(int code, WaveContent& c)
 }
 
 void wave(int code, const std::string& path, int length, float dt, int n, std::span<const float> series, int& error,
-          float scale, bool csv)
+          float scale, bool csv, float first_time)
 {
     WaveContent c;
     if (!wave_content(code, c)) {
@@ -165,7 +165,7 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
             items.push_back(recio::detail::out_item(c.headers[k]));
         }
         recio::write_items(EXPORT_UNIT, "(100A)", items);
-        float t = 0.0f;
+        float t = first_time;
         for (std::size_t i = 0; i < rows; ++i) {
             std::vector<double> v{t};
             if (code <= 1) {
@@ -182,14 +182,14 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
 }
 
 void stress_strain(const std::string& path, int length, float dt, int steps, std::span<const float> stress,
-                   std::span<const float> strain, int& error, bool csv)
+                   std::span<const float> strain, int& error, bool csv, float first_time)
 {
     write_file(path, length, error, [&] {
         if (csv) {
             line("応力とひずみの関係");
             header({"T(sec)", "ひずみ", "応力"});
         }
-        float t = 0.0f;
+        float t = first_time;
         for (int i = 1; i <= steps; ++i) {
             const std::size_t k = static_cast<std::size_t>(i - 1);
             const std::array<double, 3> v{t, at(strain, k), at(stress, k)};
@@ -215,27 +215,29 @@ void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const do
 }
 
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error)
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, true);
+    stress_strain(path, length, dt, steps, stress, strain, error, true, first_time);
 }
 
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error)
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, false);
+    stress_strain(path, length, dt, steps, stress, strain, error, false, first_time);
 }
 
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale)
+                    std::span<const float> series, int& error, const float& scale, const float& first_time)
 {
-    wave(code, path, length, dt, n, series, error, scale, true);
+    wave(code, path, length, dt, n, series, error, scale, true, first_time);
 }
 
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale)
+                    std::span<const float> series, int& error, const float& scale, const float& first_time)
 {
-    wave(code, path, length, dt, n, series, error, scale, false);
+    wave(code, path, length, dt, n, series, error, scale, false, first_time);
 }
 
 namespace {

@@ -29,20 +29,26 @@ void WRITE_HW_CSV(const std::string& path, const int& length, std::span<const do
 void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const double> amplitude,
                   std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error);
 
-// A fibre's stress and strain, one row per stored step from time 0.
+// A fibre's stress and strain, one row per stored step, the first at
+// first_time and each next dt later (a run's stored steps start one
+// interval after time 0: first_time = dt).
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error);
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time = 0.0f);
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error);
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time = 0.0f);
 
 // A wave window's series (series k, row i at (k - 1) n + i - 1) by content
 // code 0..10: 0, 1 the displacement wave scaled to `scale` at its largest
 // magnitude (a wave of zeros stays zeros); 2..10 the member, spring and
-// device histories. Another code writes nothing and gives error 1.
+// device histories. Another code writes nothing and gives error 1. Row 1
+// is at first_time (0 for an input wave, dt for a run's stored steps), each
+// next row dt later.
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale);
+                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f);
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale);
+                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f);
 
 // The story shear window: `curves` blocks of `steps` (drift, shear) pairs,
 // the story number of each block; the CSV names the drift column a drift

@@ -54,12 +54,13 @@ float value_axis(appkit::Canvas& c, int x0, int y0, int W, int H, float maximum,
     return scale;
 }
 
-void polyline(appkit::Canvas& c, const float* v, int n, int x0, int y0, float p, float scale)
+// The curve of n points of g's, point i at g.point_x(i, p) from x0.
+void polyline(appkit::Canvas& c, const CDynviewwave& g, const float* v, int n, int x0, int y0, float p, float scale)
 {
     if (n < 1) return;
-    int px = x0, py = y0 - num::pixel_int32(v[0] * scale);
+    int px = num::pixel_int32(g.point_x(0, p) + static_cast<float>(x0)), py = y0 - num::pixel_int32(v[0] * scale);
     for (int i = 1; i < n; ++i) {
-        const int x = num::pixel_int32(static_cast<float>(i) * p + static_cast<float>(x0));
+        const int x = num::pixel_int32(g.point_x(i, p) + static_cast<float>(x0));
         const int y = num::pixel_int32(static_cast<float>(y0) - v[i] * scale);
         c.line(px, py, x, y);
         px = x;
@@ -172,7 +173,7 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     // In colour the curve is the red curve pen, one wider than the other
     // graphs' line width, so that it stands out from the thin blue grid.
     c.pen(colour ? ui::RED : ui::BLACK, colour ? page.otherLineWidth + 1 : black_print_pen_width(page, 2));
-    polyline(c, g.curve().data(), n, x0, y0, p, g.scale_y);
+    polyline(c, g, g.curve().data(), n, x0, y0, p, g.scale_y);
     g.marker_time = -1.0f;
     return g.marker_on;
 }
@@ -205,7 +206,7 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
         if (g.energy_shown[i] != 1) continue;
         c.pen(ENERGY_COLOURS[i], ENERGY_WIDTHS[i]);
         legend(j, i);
-        polyline(c, g.curve().data() + static_cast<std::size_t>(i) * n, n, e.x0, e.y0, p, scale);
+        polyline(c, g, g.curve().data() + static_cast<std::size_t>(i) * n, n, e.x0, e.y0, p, scale);
         ++j;
     }
     g.marker_time = -1.0f;

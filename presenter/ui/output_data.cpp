@@ -58,12 +58,12 @@ int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const Graph
         else WRITE_HW_OUT(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error);
         break;
     case OutputRow::section:
-        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error);
-        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error);
+        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time);
+        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time);
         break;
     case OutputRow::wave:
-        if (csv) WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum);
-        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum);
+        if (csv) WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time);
+        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time);
         break;
     case OutputRow::story_shear:
         if (csv)

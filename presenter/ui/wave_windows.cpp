@@ -16,6 +16,7 @@ GraphData wave_graph_data(const CDynviewwave& g)
     d.curve_type = g.graph_kind;
     d.dt = g.time_step;
     d.count = g.point_count;
+    d.first_time = static_cast<float>(g.first_point) * g.time_step;
     d.values = g.curve();
     d.maximum = g.max_value;
     return d;

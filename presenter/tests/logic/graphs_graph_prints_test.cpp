@@ -74,8 +74,9 @@ TEST(GraphPrints, NodeWaveHeadByQuantity)
     EXPECT_TRUE(texts_at_x(c, FRAME.left + 2 * u - 5 * u).empty());   // no vertical unit title
 }
 
-// The printed curve: point i at x0 + i p, y0 - value x scale, from the
-// frame's left + 2u and its middle.
+// The printed curve: stored step i + 1 at x0 + (i + 1) p, the time the
+// solver stored it (one interval after 0, the last at the plot's right
+// end), y0 - value x scale, from the frame's left + 2u and its middle.
 TEST(GraphPrints, WaveCurveFillsTheFrame)
 {
     const std::vector<float> history{0, 0, 0, 4, 0, 0, -2, 0, 0, 1, 0, 0};   // node 1, X, 4 steps
@@ -93,7 +94,9 @@ TEST(GraphPrints, WaveCurveFillsTheFrame)
     // The values 4 and -2 cm on the value axis of the 4 cm maximum.
     float M = 0.0f, S = 0.0f;
     dynview::AXIS_RANGE(4.0f, M, S);
-    EXPECT_EQ(curve[0].x2, x0 + W / 4);
+    EXPECT_EQ(curve[0].x1, x0 + W / 4);   // step 1 at 0.5 s of 2 s
+    EXPECT_EQ(curve[0].x2, x0 + W / 2);
+    EXPECT_EQ(curve[2].x2, x0 + W);       // step 4 at 2 s
     EXPECT_EQ(curve[0].y2, int(float(y0) - 4.0f / M * float(H)));
     EXPECT_EQ(curve[1].y2, int(float(y0) + 2.0f / M * float(H)));
     EXPECT_EQ(g.marker_time, -1.0f);
