@@ -109,7 +109,9 @@ void structure_presentation(Program& p, CDynviewView& v)
     f.origin_values = s.origin_offsets;
     if (dlg.do_modal() != ui::IDOK) return;
     w.presentation = dlg.fields;
-    p.clock.current_step = 0;
+    // The clock stays on the step the windows show: the new choices draw
+    // that step, and the information of a pick reads the same step the
+    // time label names.
 
     // Levels, limits and the origin as the kit takes them back; the group
     // list by this window's own rule.

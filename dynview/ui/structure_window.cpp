@@ -23,6 +23,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "dynview/ui/solid_window.h"
+#include "dynview/ui/window_parts.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
@@ -218,8 +219,10 @@ void StructureWindow::draw(ui::DC& dc)
     const ui::Size sz = dc.size();
     const int sub = p_.registry.subkind(view_window_.slot());
     // A time response never shows a step it has not loaded.
-    if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_)
+    if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_) {
         p_.clock.current_step = loaded_steps_;
+        p_.clock.current_time = stored_step_time(p_.store, loaded_steps_);
+    }
     if (view_window_.surface_shown()) return;   // the solids cover the window
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, 0.0f); });
 }
@@ -278,18 +281,25 @@ void StructureWindow::draw_marks(int member, int node, int node_flag)
     const ui::Size sz = view_window_.client_size();
     auto dc = view_window_.get_dc();
     if (!dc) return;
-    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
-                     settings_, shown_cut());
-    const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-        FillWindowBackground(c, s);
-        xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
-        PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        // The picture as the window shows it, with its diagrams and time
+        // label; the marks over it where it draws the nodes (a picture
+        // that projects none, the undeformed frame's).
+        xy_.clear();
+        paint(c, sz.cx, sz.cy, 0.0f);
+        fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
+                         settings_, shown_cut());
+        const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
+        if (xy_.size() < 2 * std::size_t(std::max(0, s.model.nodes))) {
+            xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
+            PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        }
         const PickMemory& m = node_flag == -2 ? p_.node_memory : p_.member_memory;
         const std::span<const std::int32_t> items(m.items.data(), std::size_t(std::clamp(m.count, 0, MEMORY_CAPACITY)));
-        if (node_flag == -1) DrawMemberMarks(c, s, xy_, items);
-        else if (node_flag == -2) DrawNodeMarks(c, s, xy_, items);
-        else DrawPickMark(c, s, xy_, member, node, node_flag);
+        if (node_flag == -1) DrawMarkedMembers(c, s, xy_, items);
+        else if (node_flag == -2) DrawMarkedNodes(c, s, xy_, items);
+        else if (node_flag != 0) DrawMarkedNodes(c, s, xy_, std::span<const std::int32_t>(&node, 1));
+        else DrawMarkedMembers(c, s, xy_, std::span<const std::int32_t>(&member, 1));
     });
 }
 
@@ -473,8 +483,14 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         pick(x, y, member, node);
         if (mode == 0 && view_window_.section.fibre_setting_mode == 1) return send_section_member(p_, view_window_, member), false;
         draw_marks(member, node, mode == 1 ? 1 : 0);
-        // With the results it needs loaded, a pick shows what they say
-        // about the node or member; else it names the number.
+        // A member's information needs the member results: the pick loads
+        // them when the displacements it follows are there. With the
+        // results it needs loaded, a pick shows what they say about the
+        // node or member; else it names the number.
+        if (mode == 0 && p_.loaded.displacements && !p_.loaded.is_loaded(OnDemand::member_end)) {
+            load_member_results(p_);
+            draw_marks(member, node, 0);
+        }
         if (mode == 1 ? ShowNodeInfo(p_, node) : ShowMemberInfo(p_, member, store_member_values(p_.store)))
             return false;
         char text[64];

@@ -210,13 +210,17 @@ TEST_F(StructurePictures, APickFindsOnlyTheMembersTheWindowShows)
     const std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
     const int lonely = lonely_member(p, xy);
     const Mid a = middle(p, xy, lonely);
+    // The pick loads the member results its information needs, once.
     const auto pick_at = [&](Mid at) {
-        script.answer(ui::IDOK);
+        if (!c.program.loaded.is_loaded(OnDemand::member_end)) script.answer_dialog(let_it_load);
+        int member = 0;
+        script.answer_dialog([&member](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 151);
+            member = std::atoi(d.text(1106).c_str());
+            return ui::IDOK;
+        });
         v->on_mouse({ui::MouseEvent::right_down, at.x, at.y, ui::MK_SHIFT, 0});
-        const std::string text = script.messages().back();
-        const std::string head = " Number of Member : ";
-        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
-        return std::atoi(text.c_str() + head.size());
+        return member;
     };
     EXPECT_EQ(pick_at(a), lonely);
 

@@ -723,7 +723,8 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
     CDynviewView* v = window();
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{"Sorry! System cannot excute this option. "});
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].rfind("Sorry! System cannot excute this option. \n", 0), 0u);
 
     // The displacements and the member-end results loaded by a structure
     // window showing its plastic hinges.
