@@ -12,6 +12,16 @@
 
 namespace dynview {
 
+void say_unshowable(Program& p, const std::optional<UnshowableValue>& u)
+{
+    dynview::say_unshowable(p.frame, p.unshowable, u);
+}
+
+void say_unshowable(Program& p)
+{
+    if (p.files) say_unshowable(p, p.files->take_unshowable());
+}
+
 CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
 {
     auto& c = commands();

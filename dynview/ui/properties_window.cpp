@@ -54,6 +54,7 @@ bool load_needed(Program& p, CDynviewView& v, ResultChoices& choices)
         if (r == OnDemand::absolute_displacement && !p.loaded.displacements) end = LoadEnd::not_available;
         else if (!AllocateResult(p.store, r)) end = LoadEnd::no_memory;
         else if (!load_result(p, v, r)) end = LoadEnd::failed;
+        say_unshowable(p);
         const LoadVerdict verdict = AfterLoad(r, end, choices, p.loaded);
         if (verdict.message) ui::message_box(verdict.message);
         if (verdict.end_command) return false;

@@ -269,7 +269,9 @@ bool load_member_results(Program& p)
     if (!p.files->open(kind))
         return refused(" Sorry! System did not open this file.\n" + p.startup.c.files.path(dyn::RESULT_STSP_D));
     CProgressDlg dlg(kind, s.loaded_step_count, p.files->reader(kind));
-    if (dlg.do_modal() != ui::IDOK) return false;
+    const bool whole = dlg.do_modal() == ui::IDOK;
+    say_unshowable(p);
+    if (!whole) return false;
     p.loaded.loaded[std::size_t(OnDemand::member_end)] = true;
     p.loaded.member_end_steps = s.loaded_step_count;
     return true;

@@ -43,11 +43,13 @@ void open_mode_window(Program& p, CDynviewView& v)
     const ModeChoice& c = v.mode_state.choice;
     if (c.display == 1) {
         open_mode_history_window(p, v);
+        say_unshowable(p, v.mode_state.mode.unshowable);
         return;
     }
     const CDynviewmode& m = v.mode_state.mode;
     v.structure().show_mode(c.mode_number, c.eigen_kind, c.eigen_kind == 1 ? c.run : 0, m.data, m.data2, m.omega,
                             m.damping);
+    say_unshowable(p, m.unshowable);
 }
 
 }  // namespace

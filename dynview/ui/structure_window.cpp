@@ -90,6 +90,13 @@ void StructureWindow::open()
             if (n == NOT_OPEN) ui::message_box(NOT_OPENED);
             return;
         }
+        if (n == 0) {
+            // The files are there and stamped, but hold no step.
+            view_window_.display_mode = 0;
+            loaded_steps_ = 0;
+            ui::message_box(no_step_text(p_.startup.c.files.path(dyn::RESULT_DISP_D)));
+            return;
+        }
         s.loaded_step_count = n;
         p_.loaded.displacements = true;
         // A run that stopped early: its displacements end before the plan,
@@ -104,6 +111,7 @@ void StructureWindow::open()
     view_window_.set_status(1, {.text = p_.startup.c.title});
     if (stopped_early && p_.frame)
         p_.frame->set_status_text(PANE_PROMPT, StoppedRunText(s.stored_step_count, s.planned_step_count, "stored step"));
+    say_unshowable(p_);
     view_window_.invalidate();
 }
 
@@ -317,6 +325,7 @@ bool StructureWindow::assign(int subkind, int display_mode, int caption, const S
 void StructureWindow::open_maximum_displacement()
 {
     DynResultStore& s = p_.store;
+    std::optional<UnshowableValue> left_out;
     if (!p_.loaded.displacements) {
         ui::message_box(CANNOT_EXECUTE);
         return;
@@ -343,6 +352,10 @@ void StructureWindow::open_maximum_displacement()
             ui::message_box(NOT_OPENED);
             return;
         }
+        left_out = leave_out_of_maxima(dyn::RESULT_MAX_D,
+                            {&s.max_relative_acceleration, &s.max_absolute_acceleration, &s.max_velocity,
+                             &s.max_displacement},
+                            3, "node", s.response_extremes);
     }
     loaded_steps_ = s.loaded_step_count;
     choices_.response_kind = 0;
@@ -350,11 +363,32 @@ void StructureWindow::open_maximum_displacement()
     p_.structure.response_maxima = true;
     const float e = s.response_extremes[0];
     assign(SUB_MAXIMUM_RESPONSE, 4, 3, {.member = 0, .a = 0, .b = 0, .value = e});
+    say_unshowable(p_, left_out);
+}
+
+std::optional<UnshowableValue> StructureWindow::leave_out_of_maxima(int kind,
+                                                                   std::initializer_list<std::vector<float>*> arrays,
+                                                                   int per_node, const char* item,
+                                                                   std::span<float> extremes)
+{
+    std::optional<UnshowableValue> first;
+    for (std::vector<float>* a : arrays) {
+        const std::optional<LeftOut> out = leave_out_unshowable(*a);
+        if (!out || first) continue;
+        // A node's line gives its three values twice: the node counts by
+        // three, a member's record by its own.
+        const std::string at = per_node > 0 ? std::string(item) + " " + std::to_string(out->index % (a->size() / 2) / 3 + 1)
+                                            : std::string("value ") + std::to_string(out->index + 1);
+        first = UnshowableValue{p_.startup.c.files.path(kind), at, {}, double(out->value)};
+    }
+    leave_out_unshowable(extremes);
+    return first;
 }
 
 void StructureWindow::open_maximum_stress()
 {
     DynResultStore& s = p_.store;
+    std::optional<UnshowableValue> left_out;
     if (!p_.structure.stress_maxima) {
         const std::size_t m = std::size_t(std::max(0, s.member_count));
         try {
@@ -370,19 +404,25 @@ void StructureWindow::open_maximum_stress()
         }
         choices_.response_kind = 0;
         int status = 0;
+        std::string fault;
         dyn::READ_MAX_SPRING_STRESS(result_case_of(p_.startup.c.files), s.max_plastic_function, s.max_axial_force,
-                                    s.max_bending_moment, status, s.member_count, s.member_extremes);
+                                    s.max_bending_moment, status, s.member_count, s.member_extremes, &fault);
         if (status != 0) {
             view_window_.display_mode = 0;
-            ui::message_box(NOT_OPENED);
+            // A damaged file is named on the next line, with the record and
+            // what it was to hold.
+            ui::message_box(fault.empty() ? std::string(NOT_OPENED) : std::string(NOT_OPENED) + "\n" + fault);
             return;
         }
+        left_out = leave_out_of_maxima(dyn::RESULT_BETA_D, {&s.max_plastic_function, &s.max_axial_force, &s.max_bending_moment},
+                            0, "member", s.member_extremes);
         p_.structure.stress_maxima = true;
         pictures_.max_stress_side = 0;
     }
     pictures_.max_stress_kind = 0;
     pictures_.max_stress_side = 0;
     assign(SUB_MAXIMUM_STRESS, 3, 4, {.member = 0, .a = 0, .b = 0, .value = s.member_extremes[0]});
+    say_unshowable(p_, left_out);
 }
 
 void StructureWindow::show_mode(int number, int kind, int output, std::vector<float> first,
