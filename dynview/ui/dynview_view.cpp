@@ -123,6 +123,12 @@ void CDynviewView::on_activate(bool active)
     if (active) show_window_texts(p_.frame, *this, slot(), caption_text_, status_text_);
 }
 
+void CDynviewView::on_size(int width, int height)
+{
+    ui::View::on_size(width, height);
+    if (kind() == KIND_STRUCTURE) structure_.resized(width, height);
+}
+
 void CDynviewView::on_mouse(const ui::MouseEvent& e)
 {
     using K = ui::MouseEvent::Kind;

@@ -58,6 +58,14 @@ void StructureWindow::reset_perspective()
                                 size.cy > 0 ? size.cy : 400);
     drag_reference_ = view_.scale;
     target_ = eye != target ? dyn::disp::Point3{target[0], target[1], target[2]} : view_.origin;
+    appkit::start_window_fit(fit_, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+}
+
+void StructureWindow::resized(int width, int height)
+{
+    if (!appkit::follow_window_size(fit_, view_, target_, width, height)) return;
+    drag_reference_ = view_.scale;
+    view_window_.invalidate();
 }
 
 int StructureWindow::load_steps(int kind, int n)
@@ -586,7 +594,9 @@ void StructureWindow::on_left(const ui::MouseEvent& e)
         const int dx = last_x_ - e.x, dy = last_y_ - e.y;
         last_x_ = e.x;
         last_y_ = e.y;
+        const float before = view_.scale;
         dyn::disp::drag_view(view_, drag_mode_, dx, dy, drag_reference_, target_);
+        appkit::note_view_drag(fit_, before, view_);
         view_window_.invalidate();
     }
 }

@@ -16,6 +16,7 @@
 
 #include "appkit/logic/display_buffers.h"
 #include "appkit/logic/structure_drawing.h"
+#include "appkit/logic/wireframe.h"
 #include "display/projection.h"
 #include "presenter/shell/result_loading.h"
 #include "presenter/shell/result_values.h"
@@ -37,6 +38,9 @@ public:
     // Command 32776: the displacements loaded once under the progress
     // dialog, then the time response at the clock's step.
     void open();
+    // The window took a new size: the picture follows it until the user
+    // zooms (appkit::WindowFit), drawn again when it changed.
+    void resized(int width, int height);
     // Command 32802: the option listing; no results needed.
     void open_option();
     // Command 32844: the grey background on or off; shown at the next paint.
@@ -131,6 +135,7 @@ private:
     ResultChoices choices_;
     int loaded_steps_ = 0;
     int grey_background_ = 0;
+    appkit::WindowFit fit_;
     int memory_mode_ = 0;
     bool dragging_ = false;
     int drag_mode_ = -1;
