@@ -19,12 +19,12 @@ namespace {
 using ui::MenuKind;
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_STRUCTURE_WINDOW, "Structure Window", "Structure Window"},
-    {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
-    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
+    {MenuKind::item, ID_STRUCTURE_WINDOW, "構造図画面", "Structure Window"},
+    {MenuKind::item, ID_OPTION_WINDOW, "オプション画面", "Option Window"},
+    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "画面の背景色変更", "Change of Window Color"},
     {MenuKind::item, ID_MODE_WINDOW, "ﾓｰﾄﾞ画面", "Mode Window"},
-    {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "Maximum Displacement", "Maximum Displacement"},
-    {MenuKind::item, ID_MAXIMUM_STRESS, "Maximum Stress", "Maximum Stress"},
+    {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "最大変位", "Maximum Displacement"},
+    {MenuKind::item, ID_MAXIMUM_STRESS, "最大応力", "Maximum Stress"},
     {MenuKind::item, ID_MODE_DECOMPOSITION_WINDOW, "ﾓｰﾄﾞ分解画面", "Mode Decomposition Window"},
     {MenuKind::item, ID_SET_MODE_DECOMPOSITION, "ﾓｰﾄﾞ分解のﾃﾞｰﾀｾｯﾄ", "Set of Mode Decomposition Data"},
 };

@@ -217,7 +217,9 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
 void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height)
 {
     c.fill(0, 0, width, height, WAVE_BACKGROUND);
-    c.text(20, 0, graph_text(" Maximum energy:[%16.4f] ", double(g.max_value)), appkit::graph_caption_font(), ui::BLACK,
+    // Six significant digits, as the results hold them: a four-decimal
+    // fixed field would show digits a single-precision energy does not have.
+    c.text(20, 0, graph_text(" Maximum energy:[%.6g] ", double(g.max_value)), appkit::graph_caption_font(), ui::BLACK,
            WAVE_BACKGROUND, true);
     g.marker_on = 1;
     c.pen(ui::BLACK, 1);
@@ -265,16 +267,19 @@ void StepMarkerEnergy(appkit::Canvas& c, CDynviewwave& g, int width, int height,
     if (t >= g.duration) g.marker_on = 0;
 }
 
-PrintLines EnergyPrintLines(const CDynviewwave& g)
+PrintLines EnergyPrintLines(const CDynviewwave& g, bool english)
 {
     static const char* const legend[5] = {"1: 運動エネルギー Ｔ", "2: 減衰力の為す仕事　Ｄ", "3: ひずみエネルギー　Ｖ",
                                           "4: 地震力の為す仕事　Ｌ", "5: 静的外力の為す仕事　Ｐ"};
+    static const char* const english_legend[5] = {"1: Kinetic energy T", "2: Work of the damping forces D",
+                                                   "3: Strain energy V", "4: Work of the earthquake forces L",
+                                                   "5: Work of the static external forces P"};
     PrintLines lines;
     for (int i = 0; i < 5; ++i)
-        if (g.energy_shown[i] == 1) lines.emplace_back(legend[i], "");
+        if (g.energy_shown[i] == 1) lines.emplace_back(english ? english_legend[i] : legend[i], "");
     if (g.energy_shown[5] == 1) {
-        lines.emplace_back("6: エネルギー収支　Ｗ", "");
-        lines.emplace_back("  （ Ｗ = Ｌ + Ｐ - D ）", "");
+        lines.emplace_back(english ? "6: Energy balance W" : "6: エネルギー収支　Ｗ", "");
+        lines.emplace_back(english ? "  ( W = L + P - D )" : "  （ Ｗ = Ｌ + Ｐ - D ）", "");
     }
     return lines;
 }

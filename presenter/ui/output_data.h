@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "presenter/graphs/graph_export.h"
+
 namespace ui {
 struct FileRequest;
 }
@@ -68,6 +70,9 @@ public:
     virtual ~DataOutputSource() = default;
     virtual GraphData graph_data() const = 0;
 };
+
+// The language of the tables written: the user interface's.
+TableLanguage table_language();
 
 // WriteOutputRow  Runs the writer of `row` (".out" or CSV) on `path`;
 // the writer's error flag: 0 written whole, 1 not (an earlier file of the

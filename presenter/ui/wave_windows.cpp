@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
@@ -69,7 +70,10 @@ void EnergyPicture::step(appkit::Canvas& c, int width, int height, float time)
     StepMarkerEnergy(c, graph, width, height, time);
 }
 
-GraphPrintHead EnergyPicture::print_head() const { return {energy_print_title(), EnergyPrintLines(graph)}; }
+GraphPrintHead EnergyPicture::print_head() const
+{
+    return {energy_print_title(), EnergyPrintLines(graph, ui::language() == ui::Language::english)};
+}
 
 void EnergyPicture::print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame)
 {

@@ -315,9 +315,11 @@ TEST_F(WaveWindows, FourierSpectrumIsWrittenForTheSpreadsheet)
     std::istringstream head_line(testkit::read_file(out));
     std::string head;
     std::getline(head_line, head);
+    // The title, then its numbers after the first separator.
+    head = head.substr(head.find(','));
     for (char& c : head)
         if (c == ',') c = ' ';
-    std::istringstream items(head.substr(head.find(' ')));
+    std::istringstream items(head);
     double dt = 0.0, rows_shown = 0.0, axis = 0.0, n_fft = 0.0, df = 0.0;
     items >> dt >> rows_shown >> axis >> n_fft >> df;
     const WaveFile wave = read_wave(example_results() / "groundx.wav");

@@ -193,6 +193,23 @@ TEST(GraphPrints, EnergyLegendByShownCurves)
     EXPECT_EQ(starts, (std::vector<int>{5 * u, 10 * u}));
     // The largest of the shown curves: curve 1 reaches 6, curve 3 12.
     EXPECT_FLOAT_EQ(g.max_value, 12.0f);
+    // The English build's legend: the same curves in English words.
+    std::fill(g.energy_shown, g.energy_shown + 6, 0);
+    g.energy_shown[1] = g.energy_shown[5] = 1;
+    std::vector<std::string> english;
+    for (const auto& [label, value] : dynview::EnergyPrintLines(g, true)) english.push_back(label);
+    EXPECT_EQ(english, (std::vector<std::string>{"2: Work of the damping forces D", "6: Energy balance W",
+                                                 "  ( W = L + P - D )"}));
+    // The caption gives the maximum in six significant digits.
+    struct Digits { float value; const char* caption; };
+    for (const Digits d : {Digits{37399.0273f, " Maximum energy:[37399] "}, Digits{12.0f, " Maximum energy:[12] "},
+                           Digits{0.001234567f, " Maximum energy:[0.00123457] "}}) {
+        g.max_value = d.value;
+        RecordingCanvas screen;
+        dynview::DrawEnergyHistory(screen, g, 600, 400);
+        ASSERT_FALSE(screen.of(Drawn::label).empty());
+        EXPECT_EQ(screen.of(Drawn::label).front().text, d.caption);
+    }
 }
 
 // D1 rising along a straight line to 1.0 at 2 s: the screen's axis ends at
