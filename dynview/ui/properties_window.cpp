@@ -273,12 +273,15 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
 {
     const int kind = v.kind();
     if (kind == KIND_STRUCTURE) {
-        if (solid_window_properties(p, v)) return;
         const int mode = v.display_mode;
+        // A response, mode-decomposition or mode-shape window stops the
+        // animation before its dialog, the solid drawing dialog as the
+        // presentation dialog.
+        if (mode == 1 || mode == 2) stop_animation(p, v);
+        if (solid_window_properties(p, v)) return;
         if (mode == 0) {
             option_properties(p, v);
         } else if (mode == 1 || mode == 2) {
-            stop_animation(p, v);
             structure_presentation(p, v);
         } else if (mode == 3) {
             maximum_stress(p, v);
