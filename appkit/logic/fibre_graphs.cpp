@@ -200,10 +200,12 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     }
     if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, SECTION_LIGHT, false);
     c.pen(print && !print_style->colour ? ui::BLACK : ui::RED, print ? print_style->curve_width : 1);
-    // Load steps: from the origin, the value of step j at j.
-    const int shift = d.load_steps ? 1 : 0;
-    ui::Point from{x0, d.load_steps ? y0 : trunc_int(float(y0) - d.values[0] * out.y_scale)};
-    for (int j = 1 - shift; j < d.steps && std::size_t(j) < d.values.size(); ++j) {
+    // Load steps: from the origin, the value of step j at j. A run's stored
+    // steps: the value of step j at j dt, from the first step's.
+    const int shift = d.load_steps || d.stored_steps ? 1 : 0;
+    ui::Point from{x0 + (d.load_steps ? 0 : trunc_int(float(shift) * p)),
+                   d.load_steps ? y0 : trunc_int(float(y0) - d.values[0] * out.y_scale)};
+    for (int j = d.load_steps ? 0 : 1; j < d.steps && std::size_t(j) < d.values.size(); ++j) {
         const ui::Point to{x0 + trunc_int(float(j + shift) * p),
                            trunc_int(float(y0) - d.values[std::size_t(j)] * out.y_scale)};
         c.line(from.x, from.y, to.x, to.y);

@@ -25,6 +25,9 @@ struct FibreGraphData {
     float largest_value = 0.0f, largest_strain = 0.0f;
     float inverse_dt = 0.0f, inverse_steps = 0.0f, duration = 0.0f;
     bool load_steps = false;
+    // The values are a run's stored steps: value j (from 0) at (j + 1) dt,
+    // the time the solver stored it; else value j at j dt.
+    bool stored_steps = false;
 };
 
 // The axis captions of the curve: the vertical one above the value axis at

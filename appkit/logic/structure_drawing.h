@@ -65,8 +65,10 @@ struct StructureScene {
     std::span<const int32_t> mass_flags;
 };
 
-// Pens of the drawings.
-inline constexpr ui::Colour MEMBER_BLUE = ui::rgb(0, 0, 200);
+// Pens of the drawings. The plain members are a light blue that reads on
+// the near-black background (a dark blue there is barely seen); on paper
+// the print palette darkens it in its own hue.
+inline constexpr ui::Colour MEMBER_BLUE = ui::rgb(110, 170, 255);
 inline constexpr ui::Colour COLOURED_MEMBER_BLUE = ui::rgb(0, 0, 255);
 inline constexpr ui::Colour GRAPH_CIRCLE_BLUE = ui::rgb(0, 0, 220);
 

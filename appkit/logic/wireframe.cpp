@@ -59,6 +59,35 @@ dyn::disp::ViewParameters box_fitted_view(const std::array<float, 3>& low, const
     return v;
 }
 
+void start_window_fit(WindowFit& fit, int width, int height)
+{
+    fit.following = true;
+    fit.side = std::max(0, std::min(width, height));
+}
+
+bool follow_window_size(WindowFit& fit, dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
+                        int width, int height)
+{
+    const int side = std::min(width, height);
+    if (!fit.following || side <= 0) return false;
+    if (fit.side <= 0 || side == fit.side) {
+        fit.side = side;
+        return false;
+    }
+    const float scale = view.scale * float(side) / float(fit.side);
+    fit.side = side;
+    // A scale the projection takes: positive and finite.
+    if (!(scale > 1.0e-6f) || !std::isfinite(scale)) return false;
+    view.scale = scale;
+    dyn::disp::SET_PROJECTION(view.eye, target, view.scale, view.transform, view.angles);
+    return true;
+}
+
+void note_view_drag(WindowFit& fit, float scale_before, const dyn::disp::ViewParameters& view)
+{
+    if (view.scale != scale_before) fit.following = false;
+}
+
 std::vector<Segment> wireframe_segments(const dyn::disp::DisplayModel& model, const dyn::disp::ViewParameters& view,
                                         int width, int height, std::span<const float> displacements,
                                         float magnification, int direction)

@@ -42,6 +42,26 @@ dyn::disp::ViewParameters box_fitted_view(const std::array<float, 3>& low, const
                                      const std::array<float, 3>& eye, const std::array<float, 3>& target,
                                      float scale, int width, int height);
 
+// A structure window's picture follows the window's size: the scale it was
+// fitted or opened with grows and shrinks with the smaller side of the
+// client area (the fit keeps the picture within 0.45 of it), so that the
+// frame fills a window that is maximised or tiled after it opened. A zoom
+// by the user keeps the scale the user chose from then on.
+struct WindowFit {
+    bool following = true;
+    int side = 0;   // the smaller side the scale belongs to; 0 none yet
+};
+// The view opened (or reset) at width x height: the fit follows from there.
+void start_window_fit(WindowFit& fit, int width, int height);
+// A resize to width x height: while following, the scale scaled by the
+// new smaller side over the old and the projection made again towards
+// `target`; true when the view changed.
+bool follow_window_size(WindowFit& fit, dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
+                        int width, int height);
+// After a drag of the view: one that changed the scale (a zoom) ends the
+// following.
+void note_view_drag(WindowFit& fit, float scale_before, const dyn::disp::ViewParameters& view);
+
 // Members 1..member_count of `model` under `view` in a client area of
 // width x height. `displacements`: 3 per node, or empty for the undeformed
 // frame; `direction` as the projection kernels take it (0 all, 1 X, 2 Y, 3

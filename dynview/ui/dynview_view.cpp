@@ -12,6 +12,16 @@
 
 namespace dynview {
 
+void say_unshowable(Program& p, const std::optional<UnshowableValue>& u)
+{
+    dynview::say_unshowable(p.frame, p.unshowable, u);
+}
+
+void say_unshowable(Program& p)
+{
+    if (p.files) say_unshowable(p, p.files->take_unshowable());
+}
+
 CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
 {
     auto& c = commands();
@@ -111,6 +121,12 @@ bool CDynviewView::can_close()
 void CDynviewView::on_activate(bool active)
 {
     if (active) show_window_texts(p_.frame, *this, slot(), caption_text_, status_text_);
+}
+
+void CDynviewView::on_size(int width, int height)
+{
+    ui::View::on_size(width, height);
+    if (kind() == KIND_STRUCTURE) structure_.resized(width, height);
 }
 
 void CDynviewView::on_mouse(const ui::MouseEvent& e)

@@ -58,6 +58,7 @@ public:
     bool can_close() override;
     void on_activate(bool active) override;
     void on_mouse(const ui::MouseEvent& e) override;
+    void on_size(int width, int height) override;
 
     // The window that owns the timer of the rotation of chosen windows,
     // when this window started it.

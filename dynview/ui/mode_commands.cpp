@@ -15,8 +15,8 @@ namespace {
 using ui::MenuKind;
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_MODE_FREQUENCIES, "Frequency of modes", "Frequency of modes"},
-    {MenuKind::item, ID_PARTICIPATION_FACTORS, "Participation factor ", "Participation factor "},
+    {MenuKind::item, ID_MODE_FREQUENCIES, "固有振動数", "Frequency of modes"},
+    {MenuKind::item, ID_PARTICIPATION_FACTORS, "刺激係数", "Participation factor "},
     {MenuKind::item, ID_RESPONSE_ESTIMATION, "ﾚｽﾎﾟﾝｽの評価", "Estimation of Response"},
     {MenuKind::item, ID_FREQUENCY_RESPONSE, "周波数応答関数計算（複素固有値使用)",
      "Frequency Response Function (Complex Modes)"},

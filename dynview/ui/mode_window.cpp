@@ -10,6 +10,7 @@
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/step_marker.h"
 #include "dynview/ui/mode_picture.h"
+#include "dynview/ui/window_parts.h"
 #include "presenter/graphs/spectrum_graph.h"
 #include "presenter/graphs/spectrum_numbers.h"
 #include "dynview/ui/commands.h"
@@ -131,9 +132,15 @@ private:
 bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
 {
     const dyn::ResultCase files = result_case_of(p.startup.c.files);
-    const int n = CDynviewmode::GetModeCount(files);
+    std::string fault;
+    const int n = CDynviewmode::GetModeCount(files, &fault);
+    // A damaged file is named on the line after the message, with the
+    // record and what it was to hold.
+    const auto not_opened = [](const std::string& why) {
+        ui::message_box(why.empty() ? std::string(NOT_OPENED) : std::string(NOT_OPENED) + "\n" + why);
+    };
     if (n == -1) {
-        ui::message_box(NOT_OPENED);
+        not_opened(fault);
         return false;
     }
     CDynviewmode& m = v.mode_state.mode;
@@ -143,7 +150,7 @@ bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
         return false;
     }
     if (status == MODE_NOT_READ) {
-        ui::message_box(NOT_OPENED);
+        not_opened(m.fault);
         return false;
     }
     if (!v.take_slot(KIND_MODE_TABLE)) return false;
@@ -152,6 +159,7 @@ bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
     const int caption = table_type == 0 ? 9 : 10;
     v.set_caption(caption);
     v.set_status(caption, {.member = caption, .a = caption, .b = caption});
+    say_unshowable(p, m.unshowable);
     return true;
 }
 

@@ -28,11 +28,11 @@ using ui::MenuKind;
 
 const ui::MenuLine LINES[] = {
     {MenuKind::separator},
-    {MenuKind::item, ID_OUTPUT_WAVE_DATA, "Output of wave data", "Output of wave data"},
+    {MenuKind::item, ID_OUTPUT_WAVE_DATA, "波形ﾃﾞｰﾀ出力", "Output of wave data"},
     {MenuKind::item, ID_OUTPUT_TO_SPREADSHEET, "EXCEL起動：波形データ出力", "Output of wave data to EXCEL"},
     {MenuKind::item, ID_GRAPH_COMMENTS, "コメントと色指定", "Comments of Graph"},
     // The window's print preview, beside its data output.
-    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "Output of Graph", "Output of Graph"},
+    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "グラフ出力", "Output of Graph"},
 };
 
 const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";

@@ -16,6 +16,7 @@
 #include "presenter/shell/animation_clock.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_values.h"
 #include "presenter/shell/result_store.h"
 #include "presenter/shell/startup_load.h"
 #include "presenter/shell/step_files.h"
@@ -39,6 +40,8 @@ struct Program {
     PickMemory node_memory;
     std::unique_ptr<StepFiles> files;
     ui::MainFrame* frame = nullptr;
+    // The result files already named for a value the pictures leave out.
+    UnshowableNotices unshowable;
 
     // State the groups of result windows share across windows, each group
     // its own (window_parts.h); one line a group, kept apart.

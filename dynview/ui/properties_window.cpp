@@ -54,6 +54,7 @@ bool load_needed(Program& p, CDynviewView& v, ResultChoices& choices)
         if (r == OnDemand::absolute_displacement && !p.loaded.displacements) end = LoadEnd::not_available;
         else if (!AllocateResult(p.store, r)) end = LoadEnd::no_memory;
         else if (!load_result(p, v, r)) end = LoadEnd::failed;
+        say_unshowable(p);
         const LoadVerdict verdict = AfterLoad(r, end, choices, p.loaded);
         if (verdict.message) ui::message_box(verdict.message);
         if (verdict.end_command) return false;
@@ -109,7 +110,9 @@ void structure_presentation(Program& p, CDynviewView& v)
     f.origin_values = s.origin_offsets;
     if (dlg.do_modal() != ui::IDOK) return;
     w.presentation = dlg.fields;
-    p.clock.current_step = 0;
+    // The clock stays on the step the windows show: the new choices draw
+    // that step, and the information of a pick reads the same step the
+    // time label names.
 
     // Levels, limits and the origin as the kit takes them back; the group
     // list by this window's own rule.
@@ -270,12 +273,15 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
 {
     const int kind = v.kind();
     if (kind == KIND_STRUCTURE) {
-        if (solid_window_properties(p, v)) return;
         const int mode = v.display_mode;
+        // A response, mode-decomposition or mode-shape window stops the
+        // animation before its dialog, the solid drawing dialog as the
+        // presentation dialog.
+        if (mode == 1 || mode == 2) stop_animation(p, v);
+        if (solid_window_properties(p, v)) return;
         if (mode == 0) {
             option_properties(p, v);
         } else if (mode == 1 || mode == 2) {
-            stop_animation(p, v);
             structure_presentation(p, v);
         } else if (mode == 3) {
             maximum_stress(p, v);

@@ -33,8 +33,8 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", "Stress-Strain Window"},
     {MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", "Assignment of Stress Window"},
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
-    {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
-    {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
+    {MenuKind::item, ID_MEMORY_FIBRES, "ファイバー番号の記憶", "Input memory of fiber numbers"},
+    {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "ファイバー番号の記憶消去", "Memory crear of fiber numbers"},
 };
 
 CSection& section_content(Program& p, CDynviewView& v)

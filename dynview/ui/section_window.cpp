@@ -16,6 +16,7 @@
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/section_messages.h"
 #include "presenter/shell/section_picking.h"
+#include "presenter/shell/startup_load.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/stress_windows.h"
 #include "presenter/frame/print_frame.h"
@@ -74,6 +75,7 @@ GraphData CSection::graph_data() const
     d.strain = content.strains;
     d.count = std::min(content.value_rows, p_.store.stored_step_count);
     d.dt = p_.store.stored_step_interval;
+    d.first_time = stored_step_time(p_.store, 1);
     return d;
 }
 

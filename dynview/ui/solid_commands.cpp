@@ -88,7 +88,9 @@ void cut_step(Program& p, CDynviewView& v, int by)
 int read_steps(Program& p, int kind, int n)
 {
     CProgressDlg dlg(kind, n, p.files->reader(kind));
-    if (dlg.do_modal() != ui::IDOK) return -1;
+    const bool whole = dlg.do_modal() == ui::IDOK;
+    say_unshowable(p);
+    if (!whole) return -1;
     return dlg.loaded_step_count();
 }
 

@@ -163,10 +163,7 @@ bool show_history(Program& p, CDynviewView& v, const HistoryChoice& c)
 // Commands 32779 and 32811.
 void open_history(Program& p, CDynviewView& v, bool from_memory)
 {
-    if (!member_stresses_loaded(p)) {
-        ui::message_box(NOT_LOADED);
-        return;
-    }
+    if (!load_member_results(p)) return;
     PickMemory& memory = p.member_memory;
     if (from_memory && memory.count < 1) {
         ui::message_box(NO_MEMORY_MEMBERS);
@@ -204,10 +201,7 @@ std::span<const int32_t> member_ends(const Program& p)
 // Command 32804.
 void open_chart(Program& p, CDynviewView& v)
 {
-    if (!member_stresses_loaded(p)) {
-        ui::message_box(NOT_LOADED);
-        return;
-    }
+    if (!load_member_results(p)) return;
     CDig_prop_mem dlg;
     if (dlg.do_modal() != ui::IDOK) return;
     if (dlg.count < 1) {
@@ -228,10 +222,7 @@ void open_chart(Program& p, CDynviewView& v)
 // Command 32812.
 void open_chart_of_memory(Program& p, CDynviewView& v)
 {
-    if (!member_stresses_loaded(p)) {
-        ui::message_box(NOT_LOADED);
-        return;
-    }
+    if (!load_member_results(p)) return;
     PickMemory& memory = p.member_memory;
     if (memory.count < 1) {
         ui::message_box(NO_MEMORY_MEMBERS);
@@ -250,22 +241,43 @@ void open_chart_of_memory(Program& p, CDynviewView& v)
     show_chart(p, v, chain);
 }
 
-// The member results of a case that lets them be read, loaded as
-// "Properties of Window" loads them, for the pictures of these windows.
-bool load_member_stresses(Program& p)
+}  // namespace
+
+bool load_member_results(Program& p)
 {
     DynResultStore& s = p.store;
     if (member_stresses_loaded(p)) return true;
-    if (!p.files || p.startup.c.files.input_flag(dyn::RESULT_STSP_D) != 1 || s.loaded_step_count < 1) return false;
-    if (!AllocateResult(s, OnDemand::member_end)) return false;
+    const auto refused = [](const std::string& why) {
+        ui::message_box(std::string(NOT_LOADED) + "\n" + why);
+        return false;
+    };
+    // The member results load over the steps the displacements hold, so
+    // that every window's steps fit them.
+    if (!p.loaded.displacements || s.loaded_step_count < 1)
+        return refused(ui::pick("この機能には部材応力が必要です。先に「構造図画面」で変位を読み込んでください。",
+                                "This option needs the member results: open a Structure Window first, which loads "
+                                "the displacements they follow."));
+    if (!p.files || p.startup.c.files.input_flag(dyn::RESULT_STSP_D) != 1)
+        return refused(ui::pick("この機能には部材応力ファイル（stsp_d）が必要ですが、このケースでは読み込めません。",
+                                "This option needs the member results (stsp_d), which this case does not give to "
+                                "read."));
+    if (!AllocateResult(s, OnDemand::member_end)) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
     const int kind = ProgressKindOf(OnDemand::member_end);
-    if (!p.files->open(kind)) return false;
+    if (!p.files->open(kind))
+        return refused(" Sorry! System did not open this file.\n" + p.startup.c.files.path(dyn::RESULT_STSP_D));
     CProgressDlg dlg(kind, s.loaded_step_count, p.files->reader(kind));
-    if (dlg.do_modal() != ui::IDOK) return false;
+    const bool whole = dlg.do_modal() == ui::IDOK;
+    say_unshowable(p);
+    if (!whole) return false;
     p.loaded.loaded[std::size_t(OnDemand::member_end)] = true;
     p.loaded.member_end_steps = s.loaded_step_count;
     return true;
 }
+
+namespace {
 
 // A window of the example's results halfway through the response, made
 // by `make` once the member results are loaded.
@@ -273,7 +285,7 @@ QWidget* stress_window(Program& p, const std::function<void(CDynviewView&)>& mak
 {
     CDynviewView* v = open_new_window(p);
     if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
-    if (load_member_stresses(p)) make(*v);
+    if (load_member_results(p)) make(*v);
     for (int k = 0; k < p.store.loaded_step_count / 20; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
     v->invalidate();
     return static_cast<QWidget*>(v);

@@ -19,12 +19,12 @@ namespace {
 using ui::MenuKind;
 
 const ui::MenuLine LINES[] = {
-    {MenuKind::item, ID_STRUCTURE_WINDOW, "Structure Window", "Structure Window"},
-    {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
-    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
+    {MenuKind::item, ID_STRUCTURE_WINDOW, "構造図画面", "Structure Window"},
+    {MenuKind::item, ID_OPTION_WINDOW, "オプション画面", "Option Window"},
+    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "画面の背景色変更", "Change of Window Color"},
     {MenuKind::item, ID_MODE_WINDOW, "ﾓｰﾄﾞ画面", "Mode Window"},
-    {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "Maximum Displacement", "Maximum Displacement"},
-    {MenuKind::item, ID_MAXIMUM_STRESS, "Maximum Stress", "Maximum Stress"},
+    {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "最大変位", "Maximum Displacement"},
+    {MenuKind::item, ID_MAXIMUM_STRESS, "最大応力", "Maximum Stress"},
     {MenuKind::item, ID_MODE_DECOMPOSITION_WINDOW, "ﾓｰﾄﾞ分解画面", "Mode Decomposition Window"},
     {MenuKind::item, ID_SET_MODE_DECOMPOSITION, "ﾓｰﾄﾞ分解のﾃﾞｰﾀｾｯﾄ", "Set of Mode Decomposition Data"},
 };
@@ -43,11 +43,13 @@ void open_mode_window(Program& p, CDynviewView& v)
     const ModeChoice& c = v.mode_state.choice;
     if (c.display == 1) {
         open_mode_history_window(p, v);
+        say_unshowable(p, v.mode_state.mode.unshowable);
         return;
     }
     const CDynviewmode& m = v.mode_state.mode;
     v.structure().show_mode(c.mode_number, c.eigen_kind, c.eigen_kind == 1 ? c.run : 0, m.data, m.data2, m.omega,
                             m.damping);
+    say_unshowable(p, m.unshowable);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "dynview/ui/solid_window.h"
+#include "dynview/ui/window_parts.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
@@ -57,6 +58,14 @@ void StructureWindow::reset_perspective()
                                 size.cy > 0 ? size.cy : 400);
     drag_reference_ = view_.scale;
     target_ = eye != target ? dyn::disp::Point3{target[0], target[1], target[2]} : view_.origin;
+    appkit::start_window_fit(fit_, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+}
+
+void StructureWindow::resized(int width, int height)
+{
+    if (!appkit::follow_window_size(fit_, view_, target_, width, height)) return;
+    drag_reference_ = view_.scale;
+    view_window_.invalidate();
 }
 
 int StructureWindow::load_steps(int kind, int n)
@@ -89,6 +98,13 @@ void StructureWindow::open()
             if (n == NOT_OPEN) ui::message_box(NOT_OPENED);
             return;
         }
+        if (n == 0) {
+            // The files are there and stamped, but hold no step.
+            view_window_.display_mode = 0;
+            loaded_steps_ = 0;
+            ui::message_box(no_step_text(p_.startup.c.files.path(dyn::RESULT_DISP_D)));
+            return;
+        }
         s.loaded_step_count = n;
         p_.loaded.displacements = true;
         // A run that stopped early: its displacements end before the plan,
@@ -103,6 +119,7 @@ void StructureWindow::open()
     view_window_.set_status(1, {.text = p_.startup.c.title});
     if (stopped_early && p_.frame)
         p_.frame->set_status_text(PANE_PROMPT, StoppedRunText(s.stored_step_count, s.planned_step_count, "stored step"));
+    say_unshowable(p_);
     view_window_.invalidate();
 }
 
@@ -218,8 +235,10 @@ void StructureWindow::draw(ui::DC& dc)
     const ui::Size sz = dc.size();
     const int sub = p_.registry.subkind(view_window_.slot());
     // A time response never shows a step it has not loaded.
-    if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_)
+    if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_) {
         p_.clock.current_step = loaded_steps_;
+        p_.clock.current_time = stored_step_time(p_.store, loaded_steps_);
+    }
     if (view_window_.surface_shown()) return;   // the solids cover the window
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, 0.0f); });
 }
@@ -278,18 +297,25 @@ void StructureWindow::draw_marks(int member, int node, int node_flag)
     const ui::Size sz = view_window_.client_size();
     auto dc = view_window_.get_dc();
     if (!dc) return;
-    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
-                     settings_, shown_cut());
-    const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-        FillWindowBackground(c, s);
-        xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
-        PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        // The picture as the window shows it, with its diagrams and time
+        // label; the marks over it where it draws the nodes (a picture
+        // that projects none, the undeformed frame's).
+        xy_.clear();
+        paint(c, sz.cx, sz.cy, 0.0f);
+        fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
+                         settings_, shown_cut());
+        const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
+        if (xy_.size() < 2 * std::size_t(std::max(0, s.model.nodes))) {
+            xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
+            PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        }
         const PickMemory& m = node_flag == -2 ? p_.node_memory : p_.member_memory;
         const std::span<const std::int32_t> items(m.items.data(), std::size_t(std::clamp(m.count, 0, MEMORY_CAPACITY)));
-        if (node_flag == -1) DrawMemberMarks(c, s, xy_, items);
-        else if (node_flag == -2) DrawNodeMarks(c, s, xy_, items);
-        else DrawPickMark(c, s, xy_, member, node, node_flag);
+        if (node_flag == -1) DrawMarkedMembers(c, s, xy_, items);
+        else if (node_flag == -2) DrawMarkedNodes(c, s, xy_, items);
+        else if (node_flag != 0) DrawMarkedNodes(c, s, xy_, std::span<const std::int32_t>(&node, 1));
+        else DrawMarkedMembers(c, s, xy_, std::span<const std::int32_t>(&member, 1));
     });
 }
 
@@ -307,6 +333,7 @@ bool StructureWindow::assign(int subkind, int display_mode, int caption, const S
 void StructureWindow::open_maximum_displacement()
 {
     DynResultStore& s = p_.store;
+    std::optional<UnshowableValue> left_out;
     if (!p_.loaded.displacements) {
         ui::message_box(CANNOT_EXECUTE);
         return;
@@ -333,6 +360,10 @@ void StructureWindow::open_maximum_displacement()
             ui::message_box(NOT_OPENED);
             return;
         }
+        left_out = leave_out_of_maxima(dyn::RESULT_MAX_D,
+                            {&s.max_relative_acceleration, &s.max_absolute_acceleration, &s.max_velocity,
+                             &s.max_displacement},
+                            3, "node", s.response_extremes);
     }
     loaded_steps_ = s.loaded_step_count;
     choices_.response_kind = 0;
@@ -340,11 +371,32 @@ void StructureWindow::open_maximum_displacement()
     p_.structure.response_maxima = true;
     const float e = s.response_extremes[0];
     assign(SUB_MAXIMUM_RESPONSE, 4, 3, {.member = 0, .a = 0, .b = 0, .value = e});
+    say_unshowable(p_, left_out);
+}
+
+std::optional<UnshowableValue> StructureWindow::leave_out_of_maxima(int kind,
+                                                                   std::initializer_list<std::vector<float>*> arrays,
+                                                                   int per_node, const char* item,
+                                                                   std::span<float> extremes)
+{
+    std::optional<UnshowableValue> first;
+    for (std::vector<float>* a : arrays) {
+        const std::optional<LeftOut> out = leave_out_unshowable(*a);
+        if (!out || first) continue;
+        // A node's line gives its three values twice: the node counts by
+        // three, a member's record by its own.
+        const std::string at = per_node > 0 ? std::string(item) + " " + std::to_string(out->index % (a->size() / 2) / 3 + 1)
+                                            : std::string("value ") + std::to_string(out->index + 1);
+        first = UnshowableValue{p_.startup.c.files.path(kind), at, {}, double(out->value)};
+    }
+    leave_out_unshowable(extremes);
+    return first;
 }
 
 void StructureWindow::open_maximum_stress()
 {
     DynResultStore& s = p_.store;
+    std::optional<UnshowableValue> left_out;
     if (!p_.structure.stress_maxima) {
         const std::size_t m = std::size_t(std::max(0, s.member_count));
         try {
@@ -360,19 +412,25 @@ void StructureWindow::open_maximum_stress()
         }
         choices_.response_kind = 0;
         int status = 0;
+        std::string fault;
         dyn::READ_MAX_SPRING_STRESS(result_case_of(p_.startup.c.files), s.max_plastic_function, s.max_axial_force,
-                                    s.max_bending_moment, status, s.member_count, s.member_extremes);
+                                    s.max_bending_moment, status, s.member_count, s.member_extremes, &fault);
         if (status != 0) {
             view_window_.display_mode = 0;
-            ui::message_box(NOT_OPENED);
+            // A damaged file is named on the next line, with the record and
+            // what it was to hold.
+            ui::message_box(fault.empty() ? std::string(NOT_OPENED) : std::string(NOT_OPENED) + "\n" + fault);
             return;
         }
+        left_out = leave_out_of_maxima(dyn::RESULT_BETA_D, {&s.max_plastic_function, &s.max_axial_force, &s.max_bending_moment},
+                            0, "member", s.member_extremes);
         p_.structure.stress_maxima = true;
         pictures_.max_stress_side = 0;
     }
     pictures_.max_stress_kind = 0;
     pictures_.max_stress_side = 0;
     assign(SUB_MAXIMUM_STRESS, 3, 4, {.member = 0, .a = 0, .b = 0, .value = s.member_extremes[0]});
+    say_unshowable(p_, left_out);
 }
 
 void StructureWindow::show_mode(int number, int kind, int output, std::vector<float> first,
@@ -473,8 +531,14 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         pick(x, y, member, node);
         if (mode == 0 && view_window_.section.fibre_setting_mode == 1) return send_section_member(p_, view_window_, member), false;
         draw_marks(member, node, mode == 1 ? 1 : 0);
-        // With the results it needs loaded, a pick shows what they say
-        // about the node or member; else it names the number.
+        // A member's information needs the member results: the pick loads
+        // them when the displacements it follows are there. With the
+        // results it needs loaded, a pick shows what they say about the
+        // node or member; else it names the number.
+        if (mode == 0 && p_.loaded.displacements && !p_.loaded.is_loaded(OnDemand::member_end)) {
+            load_member_results(p_);
+            draw_marks(member, node, 0);
+        }
         if (mode == 1 ? ShowNodeInfo(p_, node) : ShowMemberInfo(p_, member, store_member_values(p_.store)))
             return false;
         char text[64];
@@ -530,7 +594,9 @@ void StructureWindow::on_left(const ui::MouseEvent& e)
         const int dx = last_x_ - e.x, dy = last_y_ - e.y;
         last_x_ = e.x;
         last_y_ = e.y;
+        const float before = view_.scale;
         dyn::disp::drag_view(view_, drag_mode_, dx, dy, drag_reference_, target_);
+        appkit::note_view_drag(fit_, before, view_);
         view_window_.invalidate();
     }
 }

@@ -8,13 +8,18 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "appkit/logic/display_buffers.h"
 #include "appkit/logic/structure_drawing.h"
+#include "appkit/logic/wireframe.h"
 #include "display/projection.h"
 #include "presenter/shell/result_loading.h"
+#include "presenter/shell/result_values.h"
 #include "presenter/shell/window_texts.h"
 #include "dynview/ui/structure_scene.h"
 #include "dynview/ui/program.h"
@@ -33,6 +38,9 @@ public:
     // Command 32776: the displacements loaded once under the progress
     // dialog, then the time response at the clock's step.
     void open();
+    // The window took a new size: the picture follows it until the user
+    // zooms (appkit::WindowFit), drawn again when it changed.
+    void resized(int width, int height);
     // Command 32802: the option listing; no results needed.
     void open_option();
     // Command 32844: the grey background on or off; shown at the next paint.
@@ -107,6 +115,11 @@ private:
     // or the member or node memory (member 0, node 0, node_flag -1 / -2).
     void draw_marks(int member, int node, int node_flag);
     appkit::DisplaySnapshot snapshot() const;
+    // The values of maxima arrays the pictures cannot show left out (the
+    // extremes too); the first of them, of file `kind`, for the status
+    // line. per_node 3: the arrays are a node line's two triples a node.
+    std::optional<UnshowableValue> leave_out_of_maxima(int kind, std::initializer_list<std::vector<float>*> arrays,
+                                                       int per_node, const char* item, std::span<float> extremes);
     // The perspective cut of the window while it is on (1 per member),
     // empty while off.
     std::span<const std::int32_t> shown_cut() const;
@@ -122,6 +135,7 @@ private:
     ResultChoices choices_;
     int loaded_steps_ = 0;
     int grey_background_ = 0;
+    appkit::WindowFit fit_;
     int memory_mode_ = 0;
     bool dragging_ = false;
     int drag_mode_ = -1;

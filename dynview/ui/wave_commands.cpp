@@ -225,11 +225,9 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
 
 void open_story_shear(Program& p, CDynviewView& v)
 {
-    // The drift needs the displacements beside the member stresses.
-    if (!p.loaded.is_loaded(OnDemand::member_end) || !p.loaded.displacements) {
-        ui::message_box("Sorry! System cannot excute this option. ");
-        return;
-    }
+    // The drift needs the displacements beside the member stresses; the
+    // member stresses load here when they are not yet.
+    if (!load_member_results(p)) return;
     CDIG_floor dlg;
     dlg.values = v.wave.story;
     if (dlg.do_modal() != ui::IDOK) return;

@@ -7,9 +7,11 @@
 // keeps its menu lines and handlers in its own file.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/ui/commands.h"
+#include "presenter/shell/result_values.h"
 
 namespace dynview {
 
@@ -53,6 +55,18 @@ bool open_mode_history_window(Program& p, CDynviewView& v);
 // section messages find a member's fibres only in them. False when the
 // stresses are not at hand or the user stopped a load.
 bool load_fibre_results(Program& p);
+// The member results (the spring-stress file's member-end arrays) over the
+// stored steps the displacements hold, as Properties of Window loads them:
+// once, under the progress dialog. A window that needs them loads them
+// through here; without displacements loaded, or when the case does not
+// give the file to read, it says which is missing. False when they are not
+// at hand or the user stopped the load.
+bool load_member_results(Program& p);
+// A value of a result file the pictures leave out, said in the status line
+// once a file (presenter/ui/view_glue.h); what the step files noted since
+// their last load when no value is given.
+void say_unshowable(Program& p, const std::optional<UnshowableValue>& u);
+void say_unshowable(Program& p);
 
 // Command 32780 on a structure window that shows solids (option, time
 // response or mode shape): the solid drawing dialog 230, owned by the solid

@@ -579,12 +579,25 @@ void DrawPickMark(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         member_line(c, s, xy, member - 1, 0, false, nullptr);
 }
 
-void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> members)
+void DrawMarkedMembers(Canvas& c, const FrameScene& s, std::span<const float> xy,
+                       std::span<const std::int32_t> members)
 {
-    plain_members(c, s, xy, false);
     c.pen(ui::RED, 2);
     for (const std::int32_t m : members)
         if (m >= 1 && m <= s.model.members) member_line(c, s, xy, m - 1, 0, false, nullptr);
+}
+
+void DrawMarkedNodes(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes)
+{
+    c.pen(ui::RED, 2);
+    for (const std::int32_t n : nodes)
+        if (n >= 1 && n <= s.model.nodes) node_mark(c, xy, n);
+}
+
+void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> members)
+{
+    plain_members(c, s, xy, false);
+    DrawMarkedMembers(c, s, xy, members);
 }
 
 void DrawNodeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes,

@@ -74,6 +74,14 @@ void DrawHingeMarks(appkit::Canvas& c, const FrameScene& s, std::span<const floa
 // the memory marks only those of hidden groups), then with a 2-pixel red
 // pen the picked member's line, or a circle of radius 5 about the picked
 // node when node_flag is set; a pick of 0 (no pick) adds nothing.
+// The red marks alone, over a picture already drawn at xy (its displaced
+// nodes, its diagrams and labels kept): the members' lines or circles of
+// radius 5 about the nodes, with a 2-pixel red pen; numbers outside the
+// model are left out.
+void DrawMarkedMembers(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
+                       std::span<const std::int32_t> members);
+void DrawMarkedNodes(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
+                     std::span<const std::int32_t> nodes);
 void DrawPickMark(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node,
                   int node_flag);
 // The members (from 1) of the member memory as red lines, or the nodes of

@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char* SEP = ",";
 
+// A title or header in the table's language.
+const char* tx(TableLanguage l, const char* japanese, const char* english)
+{
+    return l == TableLanguage::english ? english : japanese;
+}
+
 // Opens the file of the path field, runs `body` and closes it; error 0 only
 // when all of it was written.
 void write_file(const std::string& path, int length, int& error, const std::function<void()>& body)
@@ -93,12 +99,12 @@ double at(std::span<const double> v, std::size_t i)
 }
 
 void hw(const std::string& path, int length, std::span<const double> amplitude, std::span<const double> phase,
-        std::span<const double> abscissa, int n, int& error, bool csv)
+        std::span<const double> abscissa, int n, int& error, bool csv, TableLanguage l)
 {
     write_file(path, length, error, [&] {
         if (csv) {
-            line(" 周波数応答関数");
-            header({" 時刻(T)", " |Hω(T)|", " 位相"});
+            line(tx(l, " 周波数応答関数", " Frequency response function"));
+            header({tx(l, " 時刻(T)", " Period(T)"), " |Hω(T)|", tx(l, " 位相", " Phase")});
         }
         for (int i = 0; i <= n; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
@@ -114,28 +120,54 @@ struct WaveContent {
     std::vector<int> series;   // 1-based series of the row after the time
 };
 
-bool wave_content(int code, WaveContent& c)
+bool wave_content(int code, WaveContent& c, TableLanguage l)
 {
+    const char* displacement = tx(l, "変位(cm)", "Displacement(cm)");
+    const char* damper_stress = tx(l, "ダンパー応力", "Damper stress");
     switch (code) {
     case 0:
-    case 1: c = {"変位波形の出力", {"N.ステップ", "T(sec)", "変位(cm)"}, {1}}; return true;
+    case 1:
+        c = {tx(l, "変位波形の出力", "Output of the displacement wave"),
+             {tx(l, "N.ステップ", "N.Step"), "T(sec)", displacement},
+             {1}};
+        return true;
     case 2:
-    case 3: c = {"塑性関数など時刻歴の出力", {"T(sec)", "塑性関数", "Np", "Mpy", "Mpz"}, {1, 2, 3, 4}}; return true;
+    case 3:
+        c = {tx(l, "塑性関数など時刻歴の出力", "Time history of the plastic function and capacities"),
+             {"T(sec)", tx(l, "塑性関数", "Plastic function"), "Np", "Mpy", "Mpz"},
+             {1, 2, 3, 4}};
+        return true;
     case 4:
-    case 5: c = {"せん断力時刻歴の出力", {"T(sec)", "変位(cm)", "せん断力(kN)"}, {3, 2}}; return true;
-    case 6: c = {"軸力時刻歴の出力", {"T(sec)", "変位(cm)", "軸力(kN)"}, {3, 2}}; return true;
-    case 7: c = {"制振装置(Maxwellmodel)の軸力ー変位関係", {"T(sec)", "変位(cm)", "軸力(kN)"}, {3, 2}}; return true;
+    case 5:
+        c = {tx(l, "せん断力時刻歴の出力", "Time history of the shear force"),
+             {"T(sec)", displacement, tx(l, "せん断力(kN)", "Shear force(kN)")},
+             {3, 2}};
+        return true;
+    case 6:
+        c = {tx(l, "軸力時刻歴の出力", "Time history of the axial force"),
+             {"T(sec)", displacement, tx(l, "軸力(kN)", "Axial force(kN)")},
+             {3, 2}};
+        return true;
+    case 7:
+        c = {tx(l, "制振装置(Maxwellmodel)の軸力ー変位関係", "Axial force and displacement of a damper (Maxwell model)"),
+             {"T(sec)", displacement, tx(l, "軸力(kN)", "Axial force(kN)")},
+             {3, 2}};
+        return true;
     case 8:
-        c = {"制振装置(Maxwellmodel)の軸力ー速度関係", {"T(sec)", "変位(cm)", "速度(cm/sec)"}, {3, 2}};
+        c = {tx(l, "制振装置(Maxwellmodel)の軸力ー速度関係", "Axial force and velocity of a damper (Maxwell model)"),
+             {"T(sec)", displacement, tx(l, "速度(cm/sec)", "Velocity(cm/sec)")},
+             {3, 2}};
         return true;
     case 9:
-        c = {"制振装置(Maxwll model)変位時刻歴の出力",
-             {"T(sec)", "フィルター出力速度", "装置速度", "ダンパー速度", "ダンパー応力"},
+        c = {tx(l, "制振装置(Maxwll model)変位時刻歴の出力", "Time history of a damper (Maxwell model)"),
+             {"T(sec)", tx(l, "フィルター出力速度", "Filter output velocity"), tx(l, "装置速度", "Device velocity"),
+              tx(l, "ダンパー速度", "Damper velocity"), damper_stress},
              {1, 2, 3, 4}};
         return true;
     case 10:
-        c = {"制振装置(Maxwll model)変位時刻歴の出力",
-             {"T(sec)", "ダンパー変位", "ばね変位", "部材変位", "ダンパー応力"},
+        c = {tx(l, "制振装置(Maxwll model)変位時刻歴の出力", "Time history of a damper (Maxwell model)"),
+             {"T(sec)", tx(l, "ダンパー変位", "Damper displacement"), tx(l, "ばね変位", "Spring displacement"),
+              tx(l, "部材変位", "Member displacement"), damper_stress},
              {1, 2, 3, 4}};
         return true;
     default: return false;
@@ -143,10 +175,10 @@ bool wave_content(int code, WaveContent& c)
 }
 
 void wave(int code, const std::string& path, int length, float dt, int n, std::span<const float> series, int& error,
-          float scale, bool csv)
+          float scale, bool csv, float first_time, TableLanguage l)
 {
     WaveContent c;
-    if (!wave_content(code, c)) {
+    if (!wave_content(code, c, l)) {
         error = 1;
         return;
     }
@@ -165,7 +197,7 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
             items.push_back(recio::detail::out_item(c.headers[k]));
         }
         recio::write_items(EXPORT_UNIT, "(100A)", items);
-        float t = 0.0f;
+        float t = first_time;
         for (std::size_t i = 0; i < rows; ++i) {
             std::vector<double> v{t};
             if (code <= 1) {
@@ -182,14 +214,14 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
 }
 
 void stress_strain(const std::string& path, int length, float dt, int steps, std::span<const float> stress,
-                   std::span<const float> strain, int& error, bool csv)
+                   std::span<const float> strain, int& error, bool csv, float first_time, TableLanguage l)
 {
     write_file(path, length, error, [&] {
         if (csv) {
-            line("応力とひずみの関係");
-            header({"T(sec)", "ひずみ", "応力"});
+            line(tx(l, "応力とひずみの関係", "Stress and strain"));
+            header({"T(sec)", tx(l, "ひずみ", "Strain"), tx(l, "応力", "Stress")});
         }
-        float t = 0.0f;
+        float t = first_time;
         for (int i = 1; i <= steps; ++i) {
             const std::size_t k = static_cast<std::size_t>(i - 1);
             const std::array<double, 3> v{t, at(strain, k), at(stress, k)};
@@ -203,49 +235,57 @@ void stress_strain(const std::string& path, int length, float dt, int steps, std
 }  // namespace
 
 void WRITE_HW_CSV(const std::string& path, const int& length, std::span<const double> amplitude,
-                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error)
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error,
+                  TableLanguage language)
 {
-    hw(path, length, amplitude, phase, abscissa, n, error, true);
+    hw(path, length, amplitude, phase, abscissa, n, error, true, language);
 }
 
 void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const double> amplitude,
-                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error)
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error,
+                  TableLanguage language)
 {
-    hw(path, length, amplitude, phase, abscissa, n, error, false);
+    hw(path, length, amplitude, phase, abscissa, n, error, false, language);
 }
 
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error)
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time, TableLanguage language)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, true);
+    stress_strain(path, length, dt, steps, stress, strain, error, true, first_time, language);
 }
 
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error)
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time, TableLanguage language)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, false);
+    stress_strain(path, length, dt, steps, stress, strain, error, false, first_time, language);
 }
 
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale)
+                    std::span<const float> series, int& error, const float& scale, const float& first_time,
+                    TableLanguage language)
 {
-    wave(code, path, length, dt, n, series, error, scale, true);
+    wave(code, path, length, dt, n, series, error, scale, true, first_time, language);
 }
 
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale)
+                    std::span<const float> series, int& error, const float& scale, const float& first_time,
+                    TableLanguage language)
 {
-    wave(code, path, length, dt, n, series, error, scale, false);
+    wave(code, path, length, dt, n, series, error, scale, false, first_time, language);
 }
 
 namespace {
 
 void story(const std::string& path, int length, float dt, int curves, int steps, std::span<const float> pairs,
-           int& error, std::span<const int> stories, int drift_angle, bool csv)
+           int& error, std::span<const int> stories, int drift_angle, bool csv, TableLanguage l)
 {
     write_file(path, length, error, [&] {
-        line("層せん断力と層間変位の関係");
-        if (csv) header({"T(sec)", "層せん断力(kN)", drift_angle == 1 ? "層間変形角" : "層間変位(cm)"});
+        line(tx(l, "層せん断力と層間変位の関係", "Story shear and story drift"));
+        if (csv)
+            header({"T(sec)", tx(l, "層せん断力(kN)", "Story shear(kN)"),
+                    drift_angle == 1 ? tx(l, "層間変形角", "Drift angle") : tx(l, "層間変位(cm)", "Story drift(cm)")});
         for (int c = 1; c <= curves; ++c) {
             const int32_t number = c;
             const int32_t story_number =
@@ -271,25 +311,29 @@ void story(const std::string& path, int length, float dt, int curves, int steps,
 }  // namespace
 
 void WRITE_STORY_SHEAR_OUT(const std::string& path, const int& length, const float& dt, const int& curves,
-                           const int& steps, std::span<const float> pairs, int& error, std::span<const int> stories)
+                           const int& steps, std::span<const float> pairs, int& error, std::span<const int> stories,
+                           TableLanguage language)
 {
-    story(path, length, dt, curves, steps, pairs, error, stories, 0, false);
+    story(path, length, dt, curves, steps, pairs, error, stories, 0, false, language);
 }
 
 void WRITE_STORY_SHEAR_CSV(const std::string& path, const int& length, const float& dt, const int& curves,
                            const int& steps, std::span<const float> pairs, int& error, std::span<const int> stories,
-                           const int& drift_angle)
+                           const int& drift_angle, TableLanguage language)
 {
-    story(path, length, dt, curves, steps, pairs, error, stories, drift_angle, true);
+    story(path, length, dt, curves, steps, pairs, error, stories, drift_angle, true, language);
 }
 
 void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& dt, const int& n,
-                      std::span<const float> series, int& error)
+                      std::span<const float> series, int& error, TableLanguage language)
 {
+    const TableLanguage l = language;
     write_file(path, length, error, [&] {
-        line("エネルギーの時刻歴");
-        header({"T(sec)", "運動エネルギー", "減衰力の成す仕事", "ひずみエネルギー", "地震力の成す仕事",
-                "静的外力の成す仕事", "エネルギー収支"});
+        line(tx(l, "エネルギーの時刻歴", "Time history of the energy"));
+        header({"T(sec)", tx(l, "運動エネルギー", "Kinetic energy"), tx(l, "減衰力の成す仕事", "Work of the damping forces"),
+                tx(l, "ひずみエネルギー", "Strain energy"), tx(l, "地震力の成す仕事", "Work of the earthquake forces"),
+                tx(l, "静的外力の成す仕事", "Work of the static external forces"),
+                tx(l, "エネルギー収支", "Energy balance")});
         const std::size_t rows = n > 0 ? static_cast<std::size_t>(n) : 0;
         float t = 0.0f;
         for (std::size_t i = 0; i < rows; ++i) {
@@ -302,14 +346,17 @@ void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& d
 }
 
 void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const float& dt, const int& rows,
-                              const int& n_fft, const int& axis, std::span<const float> spectrum, int& error)
+                              const int& n_fft, const int& axis, std::span<const float> spectrum, int& error,
+                              TableLanguage language)
 {
+    const TableLanguage l = language;
     const float df = 1.0f / (static_cast<float>(n_fft) * dt);
     write_file(path, length, error, [&] {
         const int32_t r = rows, a = axis, nn = n_fft;
-        recio::write(EXPORT_UNIT, "(A,A,F10.3,A,I8,A,I8,A,I8,A,F10.3)", "パワースペクトルの表示", SEP, dt, SEP, r,
-                     SEP, a, SEP, nn, SEP, df);
-        header({axis == 1 ? "振動数(Hz)" : "T(sec)", "パワースペクトル", "ウインドウによるスペクトル"});
+        recio::write(EXPORT_UNIT, "(A,A,F10.3,A,I8,A,I8,A,I8,A,F10.3)", tx(l, "パワースペクトルの表示", "Power spectrum"),
+                     SEP, dt, SEP, r, SEP, a, SEP, nn, SEP, df);
+        header({axis == 1 ? tx(l, "振動数(Hz)", "Frequency(Hz)") : "T(sec)", tx(l, "パワースペクトル", "Power spectrum"),
+                tx(l, "ウインドウによるスペクトル", "Windowed spectrum")});
         float f = 0.0f;
         for (int i = 1; i <= rows; ++i) {
             const double first = axis == 1 ? f : (f <= 0.0f ? 1.0f / (0.5f * df) : 1.0f / f);
@@ -342,52 +389,60 @@ void labelled_triple(std::string_view label, const std::array<float, 3>& v)
 
 }  // namespace
 
-void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v)
+void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
+                      TableLanguage language)
 {
+    const TableLanguage l = language;
     // Members of code 1 and above 10 carry moments, the others shears.
     const bool moments = v.code == 1 || v.code > 10;
-    const std::string_view y = moments ? " y軸曲げモーメント:" : " y軸せん断力:";
-    const std::string_view z = moments ? " z軸曲げモーメント:" : " z軸せん断力:";
+    const std::string_view y =
+        moments ? tx(l, " y軸曲げモーメント:", " Bending moment My:") : tx(l, " y軸せん断力:", " Shear force Qy:");
+    const std::string_view z =
+        moments ? tx(l, " z軸曲げモーメント:", " Bending moment Mz:") : tx(l, " z軸せん断力:", " Shear force Qz:");
     write_file(path, length, error, [&] {
-        line(" 部材情報の出力");
+        line(tx(l, " 部材情報の出力", " Information of member"));
         const double time = v.time;
         const std::vector<recio::Item> head{
-            recio::detail::out_item(std::string_view(" 部材番号,")), recio::detail::out_item(v.member),
-            recio::detail::out_item(std::string_view(",部材タイプ,")), recio::detail::out_item(v.code),
-            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+            recio::detail::out_item(std::string_view(tx(l, " 部材番号,", " Member,"))), recio::detail::out_item(v.member),
+            recio::detail::out_item(std::string_view(tx(l, ",部材タイプ,", ",Member type,"))),
+            recio::detail::out_item(v.code), recio::detail::out_item(std::string_view(tx(l, ",時刻,", ",Time,"))),
+            recio::detail::out_item(time)};
         recio::write_items(EXPORT_UNIT, "(A,I6,A,I6,A,F12.4)", head);
         line("");
-        const std::string_view labels[4] = {" 軸力:", y, z, " 塑性関数値:"};
-        line("現在応力,左端,中央,右端");
+        const std::string_view labels[4] = {tx(l, " 軸力:", " Axial force:"), y, z,
+                                            tx(l, " 塑性関数値:", " Plastic function:")};
+        line(tx(l, "現在応力,左端,中央,右端", "Present stresses,Left,Centre,Right"));
         for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r]);
         line("");
-        line("最大応力,左端,中央,右端");
+        line(tx(l, "最大応力,左端,中央,右端", "Maximum stresses of the stored steps,Left,Centre,Right"));
         for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r]);
     });
 }
 
-void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v)
+void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
+                    TableLanguage language)
 {
+    const TableLanguage l = language;
     write_file(path, length, error, [&] {
-        line(" 節点情報の出力");
+        line(tx(l, " 節点情報の出力", " Information of node"));
         const double time = v.time;
         const std::vector<recio::Item> head{
-            recio::detail::out_item(std::string_view(" 節点番号,")), recio::detail::out_item(v.node),
-            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+            recio::detail::out_item(std::string_view(tx(l, " 節点番号,", " Node,"))), recio::detail::out_item(v.node),
+            recio::detail::out_item(std::string_view(tx(l, ",時刻,", ",Time,"))), recio::detail::out_item(time)};
         recio::write_items(EXPORT_UNIT, "(A,I6,A,F12.4)", head);
         line("");
-        line("現時刻の状態,ｘ方向,ｙ方向,ｚ方向");
-        labelled_triple(" 変位:(cm)", v.displacement);
-        labelled_triple(" 相対加速度:(cm/sec2)", v.relative_acceleration);
-        labelled_triple(" 絶対加速度:(cm/sec2)", v.absolute_acceleration);
-        labelled_triple(" 速度:(cm/sec)", v.velocity);
+        line(tx(l, "現時刻の状態,ｘ方向,ｙ方向,ｚ方向", "Present state,x,y,z"));
+        labelled_triple(tx(l, " 変位:(cm)", " Displacement:(cm)"), v.displacement);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.relative_acceleration);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.absolute_acceleration);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.velocity);
         line("");
-        line("解析結果の最大値,ｘ方向,ｙ方向,ｚ方向");
-        labelled_triple(" 負方向変位:(cm)", v.negative);
-        labelled_triple(" 正方向変位:", v.positive);
-        labelled_triple(" 相対加速度:(cm/sec2)", v.max_relative_acceleration);
-        labelled_triple(" 絶対加速度:(cm/sec2)", v.max_absolute_acceleration);
-        labelled_triple(" 速度:(cm/sec)", v.max_velocity);
+        line(tx(l, "解析結果の最大値,ｘ方向,ｙ方向,ｚ方向", "Maxima of the stored steps,x,y,z"));
+        labelled_triple(tx(l, " 負方向変位:(cm)", " Displacement, negative:(cm)"), v.negative);
+        labelled_triple(tx(l, " 正方向変位:", " Displacement, positive:(cm)"), v.positive);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.max_relative_acceleration);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.max_absolute_acceleration);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.max_velocity);
     });
 }
 

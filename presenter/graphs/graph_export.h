@@ -10,7 +10,10 @@
 // Reals go out in E16.8 (1.5 as "  0.15000000E+01"), E16.6 or E18.8, a
 // value too wide for its field as asterisks; "," is a field of its own, so
 // a line has no blanks around its separators other than a number's own.
-// Time columns add the step once per row in single precision.
+// Time columns add the step once per row in single precision. The titles
+// and column headers are written in the language the window layer asks
+// for (its user interface's), Japanese unless said; the numbers are the
+// same in both.
 #pragma once
 
 #include <array>
@@ -22,47 +25,61 @@ namespace dynview {
 inline constexpr int EXPORT_UNIT = 20;
 inline constexpr std::size_t EXPORT_PATH_WIDTH = 550;
 
+enum class TableLanguage { japanese, english };
+
 // The frequency response: abscissa, |H| and phase at indices 0..n
 // (n < 0: the two text lines only).
 void WRITE_HW_CSV(const std::string& path, const int& length, std::span<const double> amplitude,
-                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error);
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error,
+                  TableLanguage language = TableLanguage::japanese);
 void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const double> amplitude,
-                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error);
+                  std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error,
+                  TableLanguage language = TableLanguage::japanese);
 
-// A fibre's stress and strain, one row per stored step from time 0.
+// A fibre's stress and strain, one row per stored step, the first at
+// first_time and each next dt later (a run's stored steps start one
+// interval after time 0: first_time = dt).
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error);
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time = 0.0f, TableLanguage language = TableLanguage::japanese);
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
-                             std::span<const float> stress, std::span<const float> strain, int& error);
+                             std::span<const float> stress, std::span<const float> strain, int& error,
+                             const float& first_time = 0.0f, TableLanguage language = TableLanguage::japanese);
 
 // A wave window's series (series k, row i at (k - 1) n + i - 1) by content
 // code 0..10: 0, 1 the displacement wave scaled to `scale` at its largest
 // magnitude (a wave of zeros stays zeros); 2..10 the member, spring and
-// device histories. Another code writes nothing and gives error 1.
+// device histories. Another code writes nothing and gives error 1. Row 1
+// is at first_time (0 for an input wave, dt for a run's stored steps), each
+// next row dt later.
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale);
+                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
+                    TableLanguage language = TableLanguage::japanese);
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale);
+                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
+                    TableLanguage language = TableLanguage::japanese);
 
 // The story shear window: `curves` blocks of `steps` (drift, shear) pairs,
 // the story number of each block; the CSV names the drift column a drift
 // angle when drift_angle is 1.
 void WRITE_STORY_SHEAR_OUT(const std::string& path, const int& length, const float& dt, const int& curves,
                            const int& steps, std::span<const float> pairs, int& error,
-                           std::span<const int> stories);
+                           std::span<const int> stories, TableLanguage language = TableLanguage::japanese);
 void WRITE_STORY_SHEAR_CSV(const std::string& path, const int& length, const float& dt, const int& curves,
                            const int& steps, std::span<const float> pairs, int& error,
-                           std::span<const int> stories, const int& drift_angle);
+                           std::span<const int> stories, const int& drift_angle,
+                           TableLanguage language = TableLanguage::japanese);
 
 // The energy window's six series of n values; the first row at time dt.
 void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& dt, const int& n,
-                      std::span<const float> series, int& error);
+                      std::span<const float> series, int& error, TableLanguage language = TableLanguage::japanese);
 
 // The Fourier window: N raw then N windowed amplitudes, `rows` rows from
 // frequency 0 in steps of df = 1 / (N dt); on the period axis (axis != 1)
 // the first column is 1 / f, and 2 / df at f = 0.
 void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const float& dt, const int& rows,
-                              const int& n_fft, const int& axis, std::span<const float> spectrum, int& error);
+                              const int& n_fft, const int& axis, std::span<const float> spectrum, int& error,
+                              TableLanguage language = TableLanguage::japanese);
 
 }  // namespace dynview
 
@@ -78,7 +95,8 @@ struct MemberCsvValues {
     // Rows axial force, y, z, plastic function.
     std::array<std::array<float, 3>, 4> current{}, maximum{};
 };
-void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v);
+void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
+                      TableLanguage language = TableLanguage::japanese);
 
 struct NodeCsvValues {
     int node = 0;
@@ -87,6 +105,7 @@ struct NodeCsvValues {
     std::array<float, 3> negative{}, positive{}, max_relative_acceleration{}, max_absolute_acceleration{},
         max_velocity{};
 };
-void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v);
+void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
+                    TableLanguage language = TableLanguage::japanese);
 
 }  // namespace dynview

@@ -54,12 +54,13 @@ float value_axis(appkit::Canvas& c, int x0, int y0, int W, int H, float maximum,
     return scale;
 }
 
-void polyline(appkit::Canvas& c, const float* v, int n, int x0, int y0, float p, float scale)
+// The curve of n points of g's, point i at g.point_x(i, p) from x0.
+void polyline(appkit::Canvas& c, const CDynviewwave& g, const float* v, int n, int x0, int y0, float p, float scale)
 {
     if (n < 1) return;
-    int px = x0, py = y0 - num::pixel_int32(v[0] * scale);
+    int px = num::pixel_int32(g.point_x(0, p) + static_cast<float>(x0)), py = y0 - num::pixel_int32(v[0] * scale);
     for (int i = 1; i < n; ++i) {
-        const int x = num::pixel_int32(static_cast<float>(i) * p + static_cast<float>(x0));
+        const int x = num::pixel_int32(g.point_x(i, p) + static_cast<float>(x0));
         const int y = num::pixel_int32(static_cast<float>(y0) - v[i] * scale);
         c.line(px, py, x, y);
         px = x;
@@ -172,7 +173,7 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     // In colour the curve is the red curve pen, one wider than the other
     // graphs' line width, so that it stands out from the thin blue grid.
     c.pen(colour ? ui::RED : ui::BLACK, colour ? page.otherLineWidth + 1 : black_print_pen_width(page, 2));
-    polyline(c, g.curve().data(), n, x0, y0, p, g.scale_y);
+    polyline(c, g, g.curve().data(), n, x0, y0, p, g.scale_y);
     g.marker_time = -1.0f;
     return g.marker_on;
 }
@@ -205,7 +206,7 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
         if (g.energy_shown[i] != 1) continue;
         c.pen(ENERGY_COLOURS[i], ENERGY_WIDTHS[i]);
         legend(j, i);
-        polyline(c, g.curve().data() + static_cast<std::size_t>(i) * n, n, e.x0, e.y0, p, scale);
+        polyline(c, g, g.curve().data() + static_cast<std::size_t>(i) * n, n, e.x0, e.y0, p, scale);
         ++j;
     }
     g.marker_time = -1.0f;
@@ -216,7 +217,9 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
 void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height)
 {
     c.fill(0, 0, width, height, WAVE_BACKGROUND);
-    c.text(20, 0, graph_text(" Maximum energy:[%16.4f] ", double(g.max_value)), appkit::graph_caption_font(), ui::BLACK,
+    // Six significant digits, as the results hold them: a four-decimal
+    // fixed field would show digits a single-precision energy does not have.
+    c.text(20, 0, graph_text(" Maximum energy:[%.6g] ", double(g.max_value)), appkit::graph_caption_font(), ui::BLACK,
            WAVE_BACKGROUND, true);
     g.marker_on = 1;
     c.pen(ui::BLACK, 1);
@@ -264,16 +267,19 @@ void StepMarkerEnergy(appkit::Canvas& c, CDynviewwave& g, int width, int height,
     if (t >= g.duration) g.marker_on = 0;
 }
 
-PrintLines EnergyPrintLines(const CDynviewwave& g)
+PrintLines EnergyPrintLines(const CDynviewwave& g, bool english)
 {
     static const char* const legend[5] = {"1: 運動エネルギー Ｔ", "2: 減衰力の為す仕事　Ｄ", "3: ひずみエネルギー　Ｖ",
                                           "4: 地震力の為す仕事　Ｌ", "5: 静的外力の為す仕事　Ｐ"};
+    static const char* const english_legend[5] = {"1: Kinetic energy T", "2: Work of the damping forces D",
+                                                   "3: Strain energy V", "4: Work of the earthquake forces L",
+                                                   "5: Work of the static external forces P"};
     PrintLines lines;
     for (int i = 0; i < 5; ++i)
-        if (g.energy_shown[i] == 1) lines.emplace_back(legend[i], "");
+        if (g.energy_shown[i] == 1) lines.emplace_back(english ? english_legend[i] : legend[i], "");
     if (g.energy_shown[5] == 1) {
-        lines.emplace_back("6: エネルギー収支　Ｗ", "");
-        lines.emplace_back("  （ Ｗ = Ｌ + Ｐ - D ）", "");
+        lines.emplace_back(english ? "6: Energy balance W" : "6: エネルギー収支　Ｗ", "");
+        lines.emplace_back(english ? "  ( W = L + P - D )" : "  （ Ｗ = Ｌ + Ｐ - D ）", "");
     }
     return lines;
 }

@@ -39,7 +39,9 @@ void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height
 // the end of the axis.
 void StepMarkerEnergy(appkit::Canvas& c, CDynviewwave& g, int width, int height, float t);
 inline const char* energy_print_title() { return "Energy of Structure"; }
-PrintLines EnergyPrintLines(const CDynviewwave& g);
+// The printed legend of the shown energy curves, in Japanese or (english)
+// in English, as the user interface speaks.
+PrintLines EnergyPrintLines(const CDynviewwave& g, bool english = false);
 int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& page,
                      const appkit::PrintFrame& frame);
 

@@ -2,7 +2,9 @@
 #include "presenter/graphs/mode_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
+#include <string>
 
 #include "presenter/graphs/mode_numbers.h"
 #include "structure/eigen/complex_mode_tables.h"
@@ -29,10 +31,10 @@ bool obtain(std::vector<float>& v, std::size_t n)
 
 }  // namespace
 
-int CDynviewmode::GetModeCount(const dyn::ResultCase& files)
+int CDynviewmode::GetModeCount(const dyn::ResultCase& files, std::string* fault)
 {
     int n = -1;
-    dyn::READ_MODE_COUNT(files, n);
+    dyn::READ_MODE_COUNT(files, n, fault);
     return n;
 }
 
@@ -48,14 +50,48 @@ int CDynviewmode::LoadModeData(const dyn::ResultCase& files, int n, int type)
     options = ParticipationOptions{};
     std::fill(std::begin(max), std::end(max), 0.0f);
     int status = 0;
-    dyn::READ_MODE_TABLE(files, data, n, status, type, max);
+    fault.clear();
+    dyn::READ_MODE_TABLE(files, data, n, status, type, max, &fault);
     if (status != 0) {
         data.clear();
         count = 0;
         return MODE_NOT_READ;
     }
+    leave_out_of_table(files);
     table_loaded = true;
     return MODE_LOADED;
+}
+
+void CDynviewmode::leave_out_of_table(const dyn::ResultCase& files)
+{
+    static const char* const PERIODS[5] = {"natural frequency", "natural period", "damping factor", "", ""};
+    static const char* const BETAS[5] = {"participation factor X", "participation factor Y", "participation factor UD",
+                                         "natural frequency", "natural period"};
+    const std::size_t n = std::size_t(count);
+    unshowable.reset();
+    bool any = false;
+    for (int b = 0; b < 5; ++b) {
+        const std::optional<LeftOut> out =
+            leave_out_unshowable(std::span<float>(data.data() + std::size_t(b) * n, n));
+        if (!out) continue;
+        any = true;
+        if (!unshowable)
+            unshowable = UnshowableValue{files.path(dyn::RESULT_OMEG_D), "mode " + std::to_string(out->index + 1),
+                                         (selector == 0 ? PERIODS : BETAS)[b], double(out->value)};
+    }
+    if (!any) return;
+    // The extremes of what is shown, as the reader takes them.
+    const auto largest = [&](int b) {
+        float e = 0.0f;
+        for (std::size_t i = 0; i < n; ++i) e = std::max(e, std::abs(data[std::size_t(b) * n + i]));
+        return e;
+    };
+    for (int b = 0; b < 3; ++b) max[b] = largest(b);
+    if (selector != 0) {
+        max[3] = std::max({max[0], max[1], max[2], 0.0f});
+        max[4] = largest(3);
+        max[5] = largest(4);
+    }
 }
 
 int CDynviewmode::LoadModeShape(const dyn::ResultCase& files, int node_count, int mode, int source, int output)
@@ -78,6 +114,22 @@ int CDynviewmode::LoadModeShape(const dyn::ResultCase& files, int node_count, in
         dyn::READ_COMPLEX_MODE(files, status, mode, omega, damping, data, data2);
     }
     if (status != 0) return MODE_NOT_READ;
+    // What the picture cannot show is left out, the first of it noted.
+    unshowable.reset();
+    const int kind = source == MODE_REAL ? dyn::RESULT_MODE_D : source == MODE_MID_ANALYSIS ? dyn::RESULT_T_EIGN
+                                                                                             : dyn::RESULT_C_EIGN;
+    const std::string record = "mode " + std::to_string(mode);
+    for (std::vector<float>* v : {&data, &data2})
+        if (const std::optional<LeftOut> out = leave_out_unshowable(*v); out && !unshowable)
+            unshowable = UnshowableValue{files.path(kind), record + ", node " + std::to_string(out->index / 3 + 1),
+                                         "mode shape", double(out->value)};
+    for (float* v : {&omega, &damping})
+        if (!showable(*v)) {
+            if (!unshowable)
+                unshowable = UnshowableValue{files.path(source == MODE_REAL ? dyn::RESULT_OMEG_D : kind), record,
+                                             v == &omega ? "circular frequency" : "damping factor", double(*v)};
+            *v = 0.0f;
+        }
     shape_loaded = true;
     return MODE_LOADED;
 }

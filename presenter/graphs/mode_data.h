@@ -11,6 +11,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "presenter/graphs/mode_graph.h"
+#include "presenter/shell/result_values.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {
@@ -29,12 +30,15 @@ enum ModeSource : int { MODE_REAL = 0, MODE_MID_ANALYSIS = 1, MODE_COMPLEX = 2 }
 class CDynviewmode {
 public:
     // The number of modes of omeg_d; -1 when it is not part of the case or
-    // cannot be read.
-    static int GetModeCount(const dyn::ResultCase& files);
+    // cannot be read (a first line that does not read then named in
+    // `fault`: the file, the record and what it was expected to hold).
+    static int GetModeCount(const dyn::ResultCase& files, std::string* fault = nullptr);
 
     // LoadModeData  The table of n modes: type 0 the periods, frequencies
     // and damping factors, 1 the participation factors. A fresh table is
-    // shown by mode number, all directions, automatic axis. MODE_NO_MODES
+    // shown by mode number, all directions, automatic axis. A value the
+    // graphs cannot show (result_values.h) is left out as 0, the extremes
+    // taken over the rest, and the first one noted in `unshowable`. MODE_NO_MODES
     // for n = 0 (the object unchanged); MODE_NOT_READ when omeg_d cannot be
     // read (no table then); MODE_NO_MEMORY.
     int LoadModeData(const dyn::ResultCase& files, int n, int type);
@@ -78,11 +82,17 @@ public:
     ParticipationOptions options;
     int drawn = 0;
     ModeGraphGeometry geometry;
+    // The first value of the last table or shape load left out, if any.
+    std::optional<UnshowableValue> unshowable;
+    // Where a table load that read nothing found omeg_d damaged (the file,
+    // the record, what it was expected to hold); empty otherwise.
+    std::string fault;
     std::vector<float> data;        // the table (5 x count), or the shape
     std::vector<float> data2;       // the imaginary part of a complex shape
 
 private:
     std::vector<float> column(int k) const;   // column k of the table, one value a mode
+    void leave_out_of_table(const dyn::ResultCase& files);
     PeriodTable period_table() const;
     ParticipationTable participation_table() const;
     bool table_loaded = false;

@@ -84,11 +84,12 @@ void mode_number_axis(appkit::Canvas& c, const Form& f, int n, ModeGraphGeometry
     c.line(x0, y0, x0, y0 - H);
     g.step_x = static_cast<float>(W) / static_cast<float>(n);
     const ModeAxisTicks ticks = mode_axis_ticks(n);
-    for (int k = ticks.every; k <= ticks.last; k += ticks.every) {
+    const long long every = ticks.every * tick_stride(ticks.every > 0 ? ticks.last / ticks.every : 0, W);
+    for (long long k = every; k <= ticks.last; k += every) {
         const int x = num::pixel_int32(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
         c.line(x, y0, x, y0 - H);
         char text[16];
-        std::snprintf(text, sizeof text, ticks.format, k);
+        std::snprintf(text, sizeof text, ticks.format, int(k));
         if (f.print) f.label(c, x - f.u, y0 + f.u, text);
         else f.label(c, x - 16, y0 + 2, text);
     }
@@ -141,7 +142,8 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     // where the legend's three rows end too: a label beside them would
     // read as part of a legend text and is left out.
     appkit::LabelRow damping_row(y0 - H + 16 * 3, y0 + H);
-    for (int k = 1, K = mode_value_ticks(axis, f.print); k <= K; ++k) {
+    const int K = mode_value_ticks(axis, f.print);
+    for (long long k = tick_stride(K, H); k <= K; k += tick_stride(K, H)) {
         const int y = num::pixel_int32(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
         const std::string value = format(mode_value_format(axis.step), double(static_cast<float>(k) * axis.step));
@@ -234,7 +236,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
     const ModeAxis axis = mode_value_axis(t.max_beta);
     if (t.max_beta != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     c.pen(f.axis, 1);
-    for (int k = 1, K = mode_value_ticks(axis, false); k <= K; ++k) {
+    const int K = mode_value_ticks(axis, false);
+    for (long long k = tick_stride(K, H); k <= K; k += tick_stride(K, H)) {
         const int y = num::pixel_int32(static_cast<float>(y0) - axis.step * g.scale_y * static_cast<float>(k));
         c.line(x0, y, x0 + W, y);
         // The last tick may lie above the plot's top: its label is left out

@@ -78,6 +78,28 @@ inline int axis_tick_count(float top, float step)
     return q >= 1.0e4f ? 10000 : static_cast<int>(q);
 }
 
+// The closest two ticks of a graph axis stand [pixels]. An axis that would
+// put them closer takes every second, fifth, tenth, twentieth ... of them,
+// so that a graph's ticks are bounded by its pixels whatever the value it
+// is given (a damaged result file's 1e30 among them).
+inline constexpr int TICK_SPACING = 4;
+
+// The stride (1, 2, 5, 10, 20, 50, ...) through `count` ticks that keeps
+// them TICK_SPACING pixels apart over `pixels`; 1 for no room (no count or
+// no pixels), when there is nothing to thin.
+inline long long tick_stride(long long count, int pixels)
+{
+    if (count <= 0 || pixels <= 0) return 1;
+    const long long room = pixels / TICK_SPACING > 0 ? pixels / TICK_SPACING : 1;
+    constexpr long long LEADING[3] = {1, 2, 5};
+    long long stride = 1, decade = 1;
+    for (int k = 1; count / stride > room && decade < 1000000000000000000LL / 10; ++k) {
+        if (k % 3 == 0) decade *= 10;
+        stride = LEADING[k % 3] * decade;
+    }
+    return stride;
+}
+
 // A graph position in pixels from a real one (num::pixel_int32).
 inline int graph_pixel(double v) { return num::pixel_int32(v); }
 

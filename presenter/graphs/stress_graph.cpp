@@ -422,7 +422,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         }
         const float a = r < 3 ? scale_y : f.print ? force_scale : 1.1f * scale_y;
         const float* v = curve_of(w, r);
-        auto px = [&](int j) { return ox + num::pixel_int32(static_cast<float>(j) * d); };
+        auto px = [&](int j) { return ox + num::pixel_int32(w.point_x(j, d)); };
         auto py = [&](int j) { return num::pixel_int32(static_cast<float>(oy) - v[j] * a); };
         for (int j = 1; j < n; ++j) c.line(px(j - 1), py(j - 1), px(j), py(j));
     }
@@ -537,9 +537,9 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         }
         const float* v = curve_of(w, k);
         for (int i = 1; i < n; ++i)
-            c.line(num::pixel_int32(static_cast<float>(i - 1) * p + static_cast<float>(x0)),
+            c.line(num::pixel_int32(w.point_x(i - 1, p) + static_cast<float>(x0)),
                    num::pixel_int32(static_cast<float>(y0) - scales[k] * v[i - 1]),
-                   num::pixel_int32(static_cast<float>(i) * p + static_cast<float>(x0)),
+                   num::pixel_int32(w.point_x(i, p) + static_cast<float>(x0)),
                    num::pixel_int32(static_cast<float>(y0) - scales[k] * v[i]));
     }
     w.marker_time = -1.0f;

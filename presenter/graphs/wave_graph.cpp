@@ -63,6 +63,7 @@ int CDynviewwave::PrepareInputWave(const dyn::disp::DisplayCase& files, int coun
     item = direction;
     item_part = -1;
     max_value = maximum;
+    first_point = 0;
     finish_timing(point_count > 0 ? kit_.duration() / static_cast<float>(point_count) : 0.0f);
     return PREPARED;
 }
@@ -91,6 +92,7 @@ int CDynviewwave::PrepareNodeWave(int n, int node_count, int node, int component
     }
     point_count = std::max(n, 0);
     graph_kind = 1;
+    first_point = 1;
     quantity = q;
     item = node;
     item_part = q == 4 ? 0 : component;
@@ -123,6 +125,7 @@ int CDynviewwave::PrepareStressHistoryOfKind(int n, MemberHistoryData data, Hist
     }
     point_count = std::max(n, 0);
     graph_kind = k.kind;
+    first_point = load_steps ? 0 : 1;
     spring_form = k.spring_form;
     nondimensional = k.spring_form ? 0 : (data.nondimensional ? 1 : 0);
     data.nondimensional = nondimensional == 1;
@@ -164,6 +167,7 @@ int CDynviewwave::PrepareEnergyHistory(const dyn::disp::DisplayCase& files, int 
         point_count = records;
     }
     graph_kind = 11;
+    first_point = 1;
     item_part = -1;
     quantity = 0;
     std::fill(std::begin(energy_shown), std::end(energy_shown), 1);
@@ -184,12 +188,12 @@ float CDynviewwave::ValueAtTime(float t) const
     if (graph_kind == 2 && nondimensional != 1) c = 1;
     if (static_cast<std::size_t>(c + 1) * n > curve_.size()) c = 0;
     const float* p = curve_.data() + static_cast<std::size_t>(c) * n;
-    const float q = t * inv_time_step;
+    const float q = t * inv_time_step - static_cast<float>(first_point);
     if (!(q >= 0.0f)) return p[0];
     if (q >= static_cast<float>(n - 1)) return p[n - 1];
     const int i = static_cast<int>(q);
     if (graph_kind != 0) return p[i];
-    const float f = t - static_cast<float>(i) * time_step;
+    const float f = t - static_cast<float>(i + first_point) * time_step;
     return f == 0.0f ? p[i] : p[i] + (p[i + 1] - p[i]) * f * inv_time_step;
 }
 
@@ -205,7 +209,7 @@ float CDynviewwave::EnergyValueAtTime(float t) const
                 break;
             }
     const float* p = curve_.data() + static_cast<std::size_t>(c) * n;
-    const float q = t * inv_time_step;
+    const float q = t * inv_time_step - static_cast<float>(first_point);
     if (!(q >= 0.0f)) return p[0];
     if (q >= static_cast<float>(n - 1)) return p[n - 1];
     return p[static_cast<int>(q)];
@@ -276,9 +280,9 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     scale_y = static_cast<float>(H) / top * max_value;
     c.pen(CURVE_BLUE, 1);
     const int n = std::min<int>(point_count, static_cast<int>(curve_.size()));
-    int px = x0, py = y0 - graph_pixel(curve_[0] * scale_y);
+    int px = x0 + graph_pixel(point_x(0, p)), py = y0 - graph_pixel(curve_[0] * scale_y);
     for (int i = 1; i < n; ++i) {
-        const int x = x0 + graph_pixel(static_cast<float>(i) * p);
+        const int x = x0 + graph_pixel(point_x(i, p));
         const int y = y0 - graph_pixel(curve_[static_cast<std::size_t>(i)] * scale_y);
         c.line(px, py, x, y);
         px = x;
@@ -378,9 +382,10 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         if (nondimensional == 1) c.line(x0 + 20, y0 - H + 5 + 16 * k, x0 + 40, y0 - H + 5 + 16 * k);
         else c.line(x0 + 110, y0 - H - 11 + 16 * k, x0 + 130, y0 - H - 11 + 16 * k);
         const float* v = curve_.data() + static_cast<std::size_t>(k) * n;
-        int px = x0, py = graph_pixel(static_cast<float>(y0) - scales[k] * v[0]);
+        int px = graph_pixel(point_x(0, p) + static_cast<float>(x0));
+        int py = graph_pixel(static_cast<float>(y0) - scales[k] * v[0]);
         for (int i = 1; i < n; ++i) {
-            const int x = graph_pixel(static_cast<float>(i) * p + static_cast<float>(x0));
+            const int x = graph_pixel(point_x(i, p) + static_cast<float>(x0));
             const int y = graph_pixel(static_cast<float>(y0) - scales[k] * v[i]);
             c.line(px, py, x, y);
             px = x;

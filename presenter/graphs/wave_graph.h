@@ -8,7 +8,8 @@
 // so that drawing it again restores the graph.
 //
 // Curve k of the object lies at curve()[k n .. k n + n - 1]; point i belongs
-// to time i dt. Kinds 0 and 1 hold one curve of peak 1 with the physical
+// to time (i + first_point) dt: an input wave's sample i to i dt, a run's
+// stored step i + 1 to (i + 1) dt, the time the solver stored it. Kinds 0 and 1 hold one curve of peak 1 with the physical
 // maximum in max_value. The input waves are read by the kit's graph object
 // (the wave file's reader and its lead-in of zeros live there once).
 //
@@ -73,7 +74,7 @@ public:
     // After the user changed the shown energy curves.
     void UpdateEnergyMax();
 
-    // ValueAtTime  The plotted curve at time t: point int(t / dt), held at
+    // ValueAtTime  The plotted curve at time t: point int(t / dt) - first_point, held at
     // the first and last points; linear between points on input waves;
     // curve 0 of a member history in the non-dimensional form, else curve 1.
     float ValueAtTime(float t) const;
@@ -102,6 +103,12 @@ public:
     // The static presenter's graphs run over load steps: a marker's value
     // is the load step s (its point s - 1) and its caption names the step.
     bool load_steps = false;
+    // The time of point 0 in steps of dt: 1 for the stored steps of a run
+    // (set by the preparers of node, mode, member and energy histories), 0
+    // for an input wave and for load steps.
+    int first_point = 0;
+    // The abscissa of point i at p pixels a point.
+    float point_x(int i, float p) const { return static_cast<float>(i + first_point) * p; }
     // The prepared data and the last paint's geometry.
     int graph_kind = -1, quantity = 0, item = 0, item_part = -1;
     int spring_form = 0, nondimensional = 0;

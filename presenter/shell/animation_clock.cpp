@@ -14,10 +14,12 @@ bool passes_end(float time, double ahead, float dt, float end_time, double margi
     return double(time) + ahead > double(end_time) + margin * double(dt);
 }
 
+// The time follows the step (step k at k dt), so that no sum of rounded
+// increments lets the two drift apart.
 void advance(AnimationClock& c, int steps, float dt)
 {
     c.current_step += steps;
-    c.current_time += float(steps) * dt;
+    c.current_time = float(c.current_step) * dt;
 }
 
 }  // namespace
@@ -25,8 +27,12 @@ void advance(AnimationClock& c, int steps, float dt)
 bool ClockTick(AnimationClock& c, float dt, float end_time)
 {
     if (c.mode == CLOCK_TIME) {
-        advance(c, c.steps_per_tick, dt);
-        return !passes_end(c.current_time, 0.0, dt, end_time, 0.1);
+        // A tick that would pass the end stops without moving, so that the
+        // clock stays on the step the windows show.
+        const int steps = c.steps_per_tick < 1 ? 1 : c.steps_per_tick;
+        if (passes_end(c.current_time, double(steps) * double(dt), dt, end_time, 0.1)) return false;
+        advance(c, steps, dt);
+        return true;
     }
     c.current_time += ROTATION_PER_TICK;
     return true;
@@ -70,10 +76,7 @@ bool ClockTenStepsBackward(AnimationClock& c, float dt)
     c.mode = CLOCK_TIME;
     if (c.running == 1 || c.current_step == 1) return false;
     advance(c, -10, dt);
-    if (c.current_step < 1) {
-        c.current_step = 1;
-        c.current_time = dt;
-    }
+    if (c.current_step < 1) advance(c, 1 - c.current_step, dt);
     return true;
 }
 

@@ -36,9 +36,11 @@ struct AnimationClock {
     void reset() { *this = AnimationClock{}; }
 };
 
-// Timer tick. Mode 2 advances step and time by steps_per_tick; past
-// end_time + 0.1 dt it answers false (stop the timer, draw nothing).
-// Modes 0 and 1 turn the counter by 0.5. True: broadcast the step.
+// Timer tick. Mode 2 advances step and time by steps_per_tick; a tick that
+// would pass end_time + 0.1 dt answers false (stop the timer, draw
+// nothing) and leaves the clock on the step it showed. Step k is at time
+// k dt in every command. Modes 0 and 1 turn the counter by 0.5. True:
+// broadcast the step.
 bool ClockTick(AnimationClock& c, float dt, float end_time);
 
 // "One forward step": mode 2; refused (false) while running or when one dt

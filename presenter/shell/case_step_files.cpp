@@ -2,10 +2,12 @@
 #include "presenter/shell/case_step_files.h"
 
 #include <array>
+#include <cstdio>
 
 #include "display/mass_flags.h"
 #include "presenter/shell/ground_motion.h"
 #include "presenter/shell/result_files.h"
+#include "presenter/shell/startup_load.h"
 #include "structure/output/member_records.h"
 #include "structure/output/node_forces.h"
 #include "structure/output/node_records.h"
@@ -13,6 +15,21 @@
 namespace dynview {
 
 namespace {
+
+// The result file of a progress kind.
+int result_kind(int kind)
+{
+    switch (kind) {
+    case 0: return dyn::RESULT_DISP_D;
+    case 1: return dyn::RESULT_STSP_D;
+    case 2: return dyn::RESULT_VEL_D;
+    case 3: return dyn::RESULT_ACC_D;
+    case 4: return dyn::RESULT_ABSA_D;
+    case 5: return dyn::RESULT_NOFC_D;
+    case 6: return dyn::RESULT_HING_D;
+    default: return dyn::RESULT_SHAR_D;
+    }
+}
 
 class CaseStepFiles : public StepFiles {
 public:
@@ -70,6 +87,13 @@ public:
         return 0;
     }
 
+    std::optional<UnshowableValue> take_unshowable() override
+    {
+        std::optional<UnshowableValue> u = unshowable_;
+        unshowable_.reset();
+        return u;
+    }
+
     int mass_flags(std::vector<std::int32_t>& flags) override
     {
         const int n = s_.store.node_count;
@@ -81,6 +105,49 @@ public:
 
 private:
     void read(int kind, int& status, int step)
+    {
+        const bool reading = status != 0 && status != -1;
+        read_file(kind, status, step);
+        if (reading && status != -1) leave_out(kind, step);
+    }
+
+    // The values of stored step `step` (from 0) a read put in the store:
+    // those the pictures cannot show become 0, the first noted with its
+    // file, record and item.
+    void leave_out(int kind, int step)
+    {
+        DynResultStore& st = s_.store;
+        const std::size_t k = std::size_t(step);
+        struct Part { std::vector<float>* values; std::size_t per_step; int per_item; const char* item; };
+        std::vector<Part> parts;
+        const std::size_t nodes = st.node_step_size(), members = st.member_step_size(5);
+        switch (kind) {
+        case 0: parts = {{&st.node_displacement, nodes, 3, "node"}}; break;
+        case 2: parts = {{&st.node_velocity, nodes, 3, "node"}}; break;
+        case 3: parts = {{&st.node_relative_acceleration, nodes, 3, "node"}}; break;
+        case 4: parts = {{&st.node_absolute_acceleration, nodes, 3, "node"}}; break;
+        case 5: parts = {{&st.nodal_force, nodes, 3, "node"}}; break;
+        case 6: parts = {{&st.unbalanced_force, nodes, 3, "node"}}; break;
+        case 9: parts = {{&st.member_end_displacement, st.member_step_size(12), 12, "member"}}; break;
+        case 1:
+            for (std::vector<float>& v : st.spring_values) parts.push_back({&v, members, 5, "member"});
+            break;
+        default: return;
+        }
+        for (const Part& part : parts) {
+            const std::size_t first = k * part.per_step;
+            if (part.per_step == 0 || first + part.per_step > part.values->size()) continue;
+            const std::optional<LeftOut> out =
+                leave_out_unshowable(std::span<float>(part.values->data() + first, part.per_step));
+            if (!out || unshowable_) continue;
+            char record[96];
+            std::snprintf(record, sizeof record, "stored step %d (%.3f s), %s %d", step + 1,
+                          double(stored_step_time(st, step + 1)), part.item, int(out->index) / part.per_item + 1);
+            unshowable_ = UnshowableValue{c_.path(result_kind(kind)), record, {}, double(out->value)};
+        }
+    }
+
+    void read_file(int kind, int& status, int step)
     {
         DynResultStore& st = s_.store;
         int steps = st.stored_step_count;
@@ -122,6 +189,7 @@ private:
 
     DynStartup& s_;
     dyn::ResultCase c_;
+    std::optional<UnshowableValue> unshowable_;
 };
 
 }  // namespace

@@ -167,7 +167,7 @@ struct DynResultStore {
     // --- Time axis of the stored results.
     float stored_step_interval = 0.0f;       // output step interval x dt, s
     std::int32_t stored_step_count = 0;      // every step array and reader uses it
-    float end_time = 0.0f;                   // (stored_step_count - 1) x stored_step_interval
+    float end_time = 0.0f;                   // the last stored step's time (stored_step_time)
     std::int32_t first_step_stored_steps = 0;
     // The stored steps the control data plan when the run stopped before
     // them (EndTimeAxisAt); 0 while the files hold the whole plan.

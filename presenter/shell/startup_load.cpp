@@ -171,7 +171,7 @@ bool TIME_AXIS(DynResultStore& st)
     st.stored_step_interval = step;
     st.first_step_stored_steps = first > 0.0f ? static_cast<std::int32_t>(first) : 0;
     st.stored_step_count = static_cast<std::int32_t>(second) - 1 + st.first_step_stored_steps;
-    st.end_time = static_cast<float>(st.stored_step_count - 1) * step;
+    st.end_time = stored_step_time(st, st.stored_step_count);
     return true;
 }
 
@@ -180,8 +180,13 @@ bool EndTimeAxisAt(DynResultStore& st, int written)
     if (written < 1 || written >= st.stored_step_count) return false;
     if (st.planned_step_count == 0) st.planned_step_count = st.stored_step_count;
     st.stored_step_count = written;
-    st.end_time = static_cast<float>(written - 1) * st.stored_step_interval;
+    st.end_time = stored_step_time(st, written);
     return true;
+}
+
+float stored_step_time(const DynResultStore& st, int k)
+{
+    return static_cast<float>(k) * st.stored_step_interval;
 }
 
 void COMPUTE_SOLID_BUFFER_SIZES(DynResultStore& st)

@@ -43,11 +43,19 @@ std::string structure_fault_text();
 //   first_step_stored_steps = trunc(first-step time / stored_step_interval)
 //   stored_step_count       = trunc(second-step steps / output interval + 1)
 //                             - 1 + first_step_stored_steps
-//   end_time                = (stored_step_count - 1) x stored_step_interval
+//   end_time                = stored_step_time(stored_step_count)
 // Reads output_step_interval, time_step, first_step_time and
 // second_step_count of the store. False, the axis left at zero, when the
 // interval or dt is not positive (the axis would divide by zero).
 bool TIME_AXIS(DynResultStore& store);
+
+// The time of stored step k (from 1) [s]: k x stored_step_interval. The
+// solver stores a step's results at the end of every output interval's
+// last analysis step (step k x interval, at t = k x interval x dt, the
+// first stage's steps counted), so the first stored step lies one interval
+// after time 0 and the last at the end of the run. Every picture, graph,
+// marker and export of the stored steps takes their time from here.
+float stored_step_time(const DynResultStore& store, int k);
 
 // A run that stopped early: its step files hold `written` of the stored
 // steps the time axis plans. The axis then ends at the last written step

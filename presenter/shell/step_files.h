@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presenter/shell/progress_load.h"
+#include "presenter/shell/result_values.h"
 
 namespace dynview {
 
@@ -35,6 +36,9 @@ public:
     // The node mass flags (2 x node count: first mass, then second mass):
     // 0 read, -1 when the case has no mass file or it cannot be opened.
     virtual int mass_flags(std::vector<std::int32_t>& flags) = 0;
+    // The first value of the loads since the last call that the pictures
+    // cannot show (result_values.h; it is left out as 0), cleared.
+    virtual std::optional<UnshowableValue> take_unshowable() { return {}; }
 };
 
 }  // namespace dynview

@@ -144,6 +144,7 @@ const char* const MODE_TEXTS[3] = {
     " 解析途中固有値問題：Mode Number: %d  Output Number: %d",
     " 複素固有値問題：Mode Number: %d  ",
 };
+const char* const MAXIMA_OF_EVERY_STEP = " of every analysis step (max_d)";
 const char* const MAXIMA[4] = {
     " Maximum Displacements on Response (Maximum Displacement: %12.3f )",
     " Maximum Velocity on Response (Maximum Velocity: %12.2f )",
@@ -229,8 +230,11 @@ std::string StatusText(int index, const StatusValues& v)
         if (!(f = choose(MODE_TEXTS, 3, v.b))) return " ";
         return format(f, v.member, v.a);
     case 3:
+        // The maxima file's values are those of every analysis step, which
+        // the node information's maxima of the stored steps may fall short
+        // of: the status says which they are.
         if (!(f = choose(MAXIMA, 4, v.member))) return " ";
-        return format(f, double(v.value));
+        return format(f, double(v.value)) + MAXIMA_OF_EVERY_STEP;
     case 4:
         if (v.member == 0) f = choose(STRESS_MAX_PLUS, 4, v.a);
         else if (v.member == 1) f = choose(STRESS_MAX_MINUS, 4, v.a);

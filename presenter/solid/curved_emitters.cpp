@@ -185,18 +185,52 @@ void emit_curved_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::
     }
 }
 
-void emit_straight_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::span<const float> points)
+namespace {
+
+// The straight side rule: edge (a, b) of an outline of n points as the
+// polygon a, b, b', a' with the normal of its first three vertices.
+void straight_side(appkit::SolidEmitter& e, std::int32_t n, std::span<const float> points, std::int32_t a,
+                   std::int32_t b)
+{
+    const Stations p{points, n};
+    const std::array<Point3, 4> v{p.at(a, 0), p.at(b, 0), p.at(b, 1), p.at(a, 1)};
+    e.face(face_normal(v[0], v[1], v[2]), v);
+}
+
+}  // namespace
+
+void GlDrawPipeSides(appkit::SolidEmitter& e, std::int32_t n, std::span<const float> points)
+{
+    if (!enough(n, 2, points)) return;
+    straight_side(e, n, points, 0, n - 1);
+    for (std::int32_t k = 1; k < n; ++k) straight_side(e, n, points, k, k - 1);
+}
+
+void emit_straight_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::span<const float> points,
+                          bool transparent, bool circle_caps)
 {
     if (k == 1) {
         appkit::DrawMemberLine(e, points);
         return;
     }
     switch (code) {
-    case SHAPE_PIPE: appkit::DrawSolidPipe(e, k, points); break;
+    case SHAPE_PIPE: GlDrawPipeSides(e, k, points); break;
     case SHAPE_BOX_TUBE: appkit::DrawSolidBoxTube(e, points); break;
     case SHAPE_H: appkit::DrawSolidHSection(e, points); break;
-    case SHAPE_RECTANGLE: appkit::DrawSolidBox(e, points); break;
-    case SHAPE_CIRCLE: appkit::DrawSolidCylinder(e, k, points); break;
+    // A see-through rectangle or solid circle shows its sides only.
+    case SHAPE_RECTANGLE:
+        if (transparent) appkit::DrawSolidBoxTube(e, points);
+        else appkit::DrawSolidBox(e, points);
+        break;
+    case SHAPE_CIRCLE:
+        if (transparent && !circle_caps) {
+            if (!enough(k, 2, points)) break;
+            for (std::int32_t j = 0; j + 1 < k; ++j) straight_side(e, k, points, j, j + 1);
+            straight_side(e, k, points, k - 1, 0);
+        } else {
+            appkit::DrawSolidCylinder(e, k, points);
+        }
+        break;
     case SHAPE_T: appkit::DrawSolidTSection(e, points); break;
     default: appkit::DrawSolidSpecialSection(e, k, points);
     }

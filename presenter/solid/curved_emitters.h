@@ -46,7 +46,16 @@ void DrawMemberLineCurved(appkit::SolidEmitter& e, std::int32_t stations, std::s
 void emit_curved_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::int32_t stations,
                         std::span<const float> points, bool transparent, bool circle_caps = false);
 
-// The straight painters of a shape code over 2k points (both ends).
-void emit_straight_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::span<const float> points);
+// GlDrawPipeSides  The sides of a straight pipe over 2n points: edge (0,
+// n-1), then (k, k-1) for k = 1 .. n-1, each by the straight side rule
+// (polygon a, b, b', a', normal of its first three), so that the normals
+// point out of the pipe as those of its curved form do; no caps.
+void GlDrawPipeSides(appkit::SolidEmitter& e, std::int32_t n, std::span<const float> points);
+
+// The straight painters of a shape code over 2k points (both ends). A
+// see-through (transparent) rectangle or solid circle shows its sides only,
+// the circle its end faces too when `circle_caps` is set.
+void emit_straight_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::span<const float> points,
+                          bool transparent = false, bool circle_caps = false);
 
 }  // namespace dynview

@@ -119,11 +119,11 @@ void DrawSolidResponseMembers(appkit::SolidEmitter& e, const ResponseSceneInput&
                                                 filter_direction(m.values_j, in.direction), in.result_magnification, n,
                                                 work.points, m.axes, in.centre, m.end_i, m.end_j, in.scale, in.view,
                                                 in.draw_type);
-            emit_straight_member(e, m.shape_code, n, work.points);
+            emit_straight_member(e, m.shape_code, n, work.points, in.transparent, in.see_through_circle_caps);
         } else {
             dyn::disp::MEMBER_SOLID_POINTS(n, work.points, m.axes, in.centre, m.end_i, m.end_j, in.scale, in.view,
                                            in.draw_type);
-            emit_straight_member(e, m.shape_code, n, work.points);
+            emit_straight_member(e, m.shape_code, n, work.points, in.transparent, in.see_through_circle_caps);
         }
         if (at_step && in.show_plastic_zones) draw_plastic_zones(e, in, m, bent, work);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "presenter/graphs/graph_export.h"
 
 namespace dynview {
@@ -47,32 +48,40 @@ void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const s
         ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") + started.message);
 }
 
+TableLanguage table_language()
+{
+    return ui::language() == ui::Language::english ? TableLanguage::english : TableLanguage::japanese;
+}
+
 int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const GraphData& d)
 {
     if (path.empty() || path.size() > EXPORT_PATH_WIDTH) return 1;
     const int length = int(path.size());
     int error = 1;
+    // The tables' titles and headers speak the user interface's language.
+    const TableLanguage l = table_language();
     switch (row) {
     case OutputRow::frequency_response:
-        if (csv) WRITE_HW_CSV(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error);
-        else WRITE_HW_OUT(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error);
+        if (csv) WRITE_HW_CSV(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error, l);
+        else WRITE_HW_OUT(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error, l);
         break;
     case OutputRow::section:
-        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error);
-        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error);
+        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time, l);
+        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time, l);
         break;
     case OutputRow::wave:
-        if (csv) WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum);
-        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum);
+        if (csv)
+            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
+        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
         break;
     case OutputRow::story_shear:
         if (csv)
-            WRITE_STORY_SHEAR_CSV(path, length, d.dt, d.curves, d.count, d.pairs, error, d.stories, d.drift_angle);
-        else WRITE_STORY_SHEAR_OUT(path, length, d.dt, d.curves, d.count, d.pairs, error, d.stories);
+            WRITE_STORY_SHEAR_CSV(path, length, d.dt, d.curves, d.count, d.pairs, error, d.stories, d.drift_angle, l);
+        else WRITE_STORY_SHEAR_OUT(path, length, d.dt, d.curves, d.count, d.pairs, error, d.stories, l);
         break;
-    case OutputRow::energy: WRITE_ENERGY_CSV(path, length, d.dt, d.count, d.values, error); break;
+    case OutputRow::energy: WRITE_ENERGY_CSV(path, length, d.dt, d.count, d.values, error, l); break;
     case OutputRow::spectrum:
-        WRITE_POWER_SPECTRUM_CSV(path, length, d.dt, d.rows, d.n_fft, d.axis, d.spectrum, error);
+        WRITE_POWER_SPECTRUM_CSV(path, length, d.dt, d.rows, d.n_fft, d.axis, d.spectrum, error, l);
         break;
     default: break;
     }

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "presenter/graphs/graph_export.h"
+
 namespace ui {
 struct FileRequest;
 }
@@ -36,9 +38,12 @@ struct GraphData {
     // Frequency response: |H|, phase and abscissa at points 0..divisions.
     std::span<const double> amplitude, phase, abscissa;
     int divisions = 0;
-    // Time histories: the time step and value count they are written with.
+    // Time histories: the time step and value count they are written with,
+    // and the time of the first value (dt for a run's stored steps, 0 for
+    // an input wave or load steps).
     float dt = 0.0f;
     int count = 0;
+    float first_time = 0.0f;
     // Section: a fibre's stress and strain histories.
     std::span<const float> stress, strain;
     // Wave: the content code (0 input wave ... 10), its series (count
@@ -65,6 +70,9 @@ public:
     virtual ~DataOutputSource() = default;
     virtual GraphData graph_data() const = 0;
 };
+
+// The language of the tables written: the user interface's.
+TableLanguage table_language();
 
 // WriteOutputRow  Runs the writer of `row` (".out" or CSV) on `path`;
 // the writer's error flag: 0 written whole, 1 not (an earlier file of the

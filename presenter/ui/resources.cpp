@@ -19,33 +19,35 @@ const ui::MenuLine NEW_WINDOW[] = {
 
 const ui::MenuLine OPERATION[] = {
     {MenuKind::popup, 0, "操作", "Operation"},
-    {MenuKind::popup, 0, "Dynamic Controls", "Dynamic Controls"},
-    {MenuKind::item, ID_DYNAMIC_START, "Dynamic start", "Dynamic start"},
-    {MenuKind::item, ID_DYNAMIC_STOP, "Dynamic stop", "Dynamic stop"},
-    {MenuKind::item, ID_RESTART, "Restart", "Restart"},
-    {MenuKind::item, ID_STEP_FORWARD, "One forward step", "One forward step"},
-    {MenuKind::item, ID_TEN_STEPS_BACKWARD, "Ten backward step", "Ten backward step"},
+    {MenuKind::popup, 0, "アニメーション操作", "Dynamic Controls"},
+    {MenuKind::item, ID_DYNAMIC_START, "アニメーション開始", "Dynamic start"},
+    {MenuKind::item, ID_DYNAMIC_STOP, "アニメーション停止", "Dynamic stop"},
+    {MenuKind::item, ID_RESTART, "アニメーション再開", "Restart"},
+    {MenuKind::item, ID_STEP_FORWARD, "1ステップ進む", "One forward step"},
+    {MenuKind::item, ID_TEN_STEPS_BACKWARD, "10ステップ戻る", "Ten backward step"},
     {MenuKind::end},
-    {MenuKind::popup, 0, "Test Dynamic action", "Test Dynamic action"},
-    {MenuKind::item, ID_ROTATE_ALL, "Start of Rotation in all windows", "Start of Rotation in all windows"},
-    {MenuKind::item, ID_STOP_ROTATE_ALL, "Stop of Rotation in all windows", "Stop of Rotation in all windows"},
-    {MenuKind::item, ID_ROTATE_ONE, "Start of Rotation in one window", "Start of Rotation in one window"},
-    {MenuKind::item, ID_STOP_ROTATE_ONE, "Stop of Rotation in one window", "Stop of Rotation in one window"},
+    {MenuKind::popup, 0, "構造図の回転", "Test Dynamic action"},
+    {MenuKind::item, ID_ROTATE_ALL, "全画面の回転開始", "Start of Rotation in all windows"},
+    {MenuKind::item, ID_STOP_ROTATE_ALL, "全画面の回転停止", "Stop of Rotation in all windows"},
+    {MenuKind::item, ID_ROTATE_ONE, "この画面の回転開始", "Start of Rotation in one window"},
+    {MenuKind::item, ID_STOP_ROTATE_ONE, "この画面の回転停止", "Stop of Rotation in one window"},
     {MenuKind::end},
     {MenuKind::separator},
-    {MenuKind::item, ID_MEMORY_MEMBERS, "Input memory of members", "Input memory of members"},
-    {MenuKind::item, ID_MEMORY_CLEAR_MEMBERS, "Memory Crear of members", "Memory Crear of members"},
-    {MenuKind::item, ID_MEMORY_NODES, "Input memory of nodes", "Input memory of nodes"},
-    {MenuKind::item, ID_MEMORY_CLEAR_NODES, "Memory crear of nodes", "Memory crear of nodes"},
+    {MenuKind::item, ID_MEMORY_MEMBERS, "部材番号の記憶", "Input memory of members"},
+    {MenuKind::item, ID_MEMORY_CLEAR_MEMBERS, "部材番号の記憶消去", "Memory Crear of members"},
+    {MenuKind::item, ID_MEMORY_NODES, "節点番号の記憶", "Input memory of nodes"},
+    {MenuKind::item, ID_MEMORY_CLEAR_NODES, "節点番号の記憶消去", "Memory crear of nodes"},
 };
 
+// The result window's popup (what the active window shows) and the frame's
+// menu of its windows are named apart in either language.
 const ui::MenuLine WINDOW_POPUP_HEAD[] = {
-    {MenuKind::popup, 0, "画面", "Window"},
-    {MenuKind::item, ID_PROPERTIES_OF_WINDOW, "Properties of Window", "Properties of Window"},
+    {MenuKind::popup, 0, "画面", "Result Window"},
+    {MenuKind::item, ID_PROPERTIES_OF_WINDOW, "画面のプロパティ", "Properties of Window"},
 };
 
 const ui::MenuLine WINDOWS_HEAD[] = {
-    {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Windows"},
+    {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Window"},
     {MenuKind::item, ID_NEW_WINDOW, "新しいウィンドウ(&N)", "&New Window"},
 };
 

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "presenter/shell/result_values.h"
 
 namespace appkit {
 class ResultRegistry;
@@ -41,5 +44,21 @@ void show_window_texts(ui::MainFrame* frame, ui::View& v, int slot, const std::s
 
 // The cursor's position and the buttons held, in panes 1 to 3.
 void show_mouse_state(ui::MainFrame* frame, const ui::MouseEvent& e);
+
+// The status line's words for a value of a result file the pictures leave
+// out (result_values.h): the file, the record, what it stands for and the
+// value, in the user interface's language.
+std::string unshowable_text(const UnshowableValue& u);
+// The words for step results that hold no step (a run that ended before
+// its first stored step still stamps its step files): the file named, and
+// that the windows have no step to show.
+std::string no_step_text(const std::string& file);
+
+// Says u in the status line, once a file a run (notices keeps which files
+// were named); nothing for no value.
+void say_unshowable(ui::MainFrame* frame, UnshowableNotices& notices, const std::optional<UnshowableValue>& u);
+// Says what notices hold noted and not yet said (a load notes, the
+// command says once the window has shown its own status text).
+void say_noted(ui::MainFrame* frame, UnshowableNotices& notices);
 
 }  // namespace dynview

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "presenter/graphs/graph_prints.h"
 #include "presenter/ui/dialogs/wave_dialogs.h"
@@ -16,6 +17,7 @@ GraphData wave_graph_data(const CDynviewwave& g)
     d.curve_type = g.graph_kind;
     d.dt = g.time_step;
     d.count = g.point_count;
+    d.first_time = static_cast<float>(g.first_point) * g.time_step;
     d.values = g.curve();
     d.maximum = g.max_value;
     return d;
@@ -68,7 +70,10 @@ void EnergyPicture::step(appkit::Canvas& c, int width, int height, float time)
     StepMarkerEnergy(c, graph, width, height, time);
 }
 
-GraphPrintHead EnergyPicture::print_head() const { return {energy_print_title(), EnergyPrintLines(graph)}; }
+GraphPrintHead EnergyPicture::print_head() const
+{
+    return {energy_print_title(), EnergyPrintLines(graph, ui::language() == ui::Language::english)};
+}
 
 void EnergyPicture::print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame)
 {

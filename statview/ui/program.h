@@ -6,6 +6,7 @@
 // screenshot scenarios get it by reference.
 #pragma once
 
+#include "presenter/shell/result_values.h"
 #include "appkit/logic/result_registry.h"
 #include "presenter/section/section_windows.h"
 #include "presenter/shell/animation_clock.h"
@@ -38,6 +39,8 @@ struct Program {
     dynview::PickMemory member_memory;
     dynview::PickMemory node_memory;
     ui::MainFrame* frame = nullptr;
+    // The result files already named for a value the pictures leave out.
+    dynview::UnshowableNotices unshowable;
 
     // State the groups of result windows share across windows, each group
     // its own (window_parts.h); one line a group, kept apart.

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/ui/view_glue.h"
 #include "statview/shell/step_files.h"
 #include "statview/shell/text_files.h"
 #include "statview/ui/program.h"
@@ -62,6 +63,21 @@ DisplacementLoad load_displacements(Program& p)
         READ_STEP_RECORD_STATIC(c, 1, s.step_disp, status, step, nodes, complete);
     });
     if (read < 0) return DisplacementLoad::cancelled;
+    const std::string& path = c.files.path(KIND_DISP_S);
+    if (read == 0) {
+        // A run that ended before its first stored step stamps its files.
+        ui::message_box(dynview::no_step_text(path));
+        return DisplacementLoad::cancelled;
+    }
+    // What the pictures cannot show is left out, the first of it noted for
+    // the window to say once.
+    const std::size_t per_step = step_array_size(1, nodes, NODE_VALUES);
+    if (const std::optional<dynview::LeftOut> out = dynview::leave_out_unshowable(s.step_disp); out && per_step > 0) {
+        const std::size_t step = out->index / per_step, node = out->index % per_step / NODE_VALUES;
+        p.unshowable.note(dynview::UnshowableValue{
+            path, "load step " + std::to_string(step + 1) + ", node " + std::to_string(node + 1), {},
+            double(out->value)});
+    }
     s.steps_loaded = read;
     // A run without load factor or work files shows that it stopped early
     // here, where its displacements end before the plan does.

@@ -5,6 +5,7 @@
 #include "statview/ui/window_parts.h"
 
 #include "platform/ui/asker.h"
+#include "presenter/ui/view_glue.h"
 #include "platform/ui/screenshot.h"
 #include "statview/graphs/mode_shape.h"
 #include "statview/shell/commands.h"
@@ -60,6 +61,7 @@ void open_structure_window(Program& p, CDynviewView& v)
     v.reset_viewpoint();
     v.set_caption(1);
     v.set_status(1, {.first = 1, .second = 1, .third = 1, .text = p.startup.c.title});
+    dynview::say_noted(p.frame, p.unshowable);
     v.invalidate();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "structure/eigen/mode_tables.h"
@@ -31,14 +32,27 @@ bool lines_of(const ResultCase& c, int kind, std::vector<std::string>& lines)
     return true;
 }
 
+// Where omeg_d's reading stopped: the record (line, from 1) and what it
+// was expected to hold, or a file that holds no line at all.
+struct OmegEnd {
+    std::size_t record = 0;
+    const char* expected = nullptr;
+};
+
 // omeg_d: the mode count of line 1 and the rows of the last table, with
-// that table's node count when asked.
-bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int32_t* last_nodes = nullptr)
+// that table's node count when asked; where the last table's rows stopped
+// in `end` (record 0 when it holds every row its head counts).
+bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int32_t* last_nodes = nullptr,
+               OmegEnd* end = nullptr)
 {
+    OmegEnd stop;
     std::vector<std::string> lines;
-    if (!lines_of(c, RESULT_OMEG_D, lines) || lines.empty()) return false;
+    if (!lines_of(c, RESULT_OMEG_D, lines)) return false;
     int32_t m = 0;
-    if (!recio::try_read_string(lines[0], "(I6)", m).ok()) return false;
+    if (lines.empty() || !recio::try_read_string(lines[0], "(I6)", m).ok()) {
+        if (end) *end = {1, "the count of modes and of nodes (2I6)"};
+        return false;
+    }
     count = m;
     std::size_t at = 0;
     bool any = false;
@@ -47,28 +61,42 @@ bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int3
         if (!recio::try_read_string(lines[at], "(2I6)", n, nodes).ok() || n < 0) break;
         if (last_nodes) *last_nodes = nodes;
         std::vector<OmegRow> table;
-        for (std::size_t i = at + 2; i < at + 2 + std::size_t(n) && i < lines.size(); ++i) {
+        stop = {};
+        for (std::size_t i = at + 2; i < at + 2 + std::size_t(n); ++i) {
             OmegRow r;
-            if (!recio::try_read_string(lines[i], "*", r.mode, r.omega, r.period, r.damping, r.beta[0], r.beta[1],
-                                        r.beta[2]).ok())
+            if (i >= lines.size() ||
+                !recio::try_read_string(lines[i], "*", r.mode, r.omega, r.period, r.damping, r.beta[0], r.beta[1],
+                                        r.beta[2]).ok()) {
+                stop = {i + 1, "a mode's number, circular frequency, period, damping factor and three "
+                               "participation factors"};
                 break;
+            }
             table.push_back(r);
         }
         rows = std::move(table);
         any = true;
         at += 2 + std::size_t(n);
     }
+    if (end) *end = stop;
     return any;
+}
+
+// The fault of a table that stops short, for the caller's message.
+void say_fault(std::string* fault, const ResultCase& c, const OmegEnd& end)
+{
+    if (!fault || end.record == 0 || !end.expected) return;
+    *fault = c.path(RESULT_OMEG_D) + ": record " + std::to_string(end.record) + ": expected " + end.expected;
 }
 
 }  // namespace
 
-void READ_MODE_COUNT(const ResultCase& c, int& count)
+void READ_MODE_COUNT(const ResultCase& c, int& count, std::string* fault)
 {
     count = -1;
     if (!open_result_file(c, RESULT_OMEG_D, UNIT, false)) return;
     int32_t m = 0;
     if (recio::try_read(UNIT, "(I6)", m).ok()) count = m;
+    else say_fault(fault, c, {1, "the count of modes and of nodes (2I6)"});
     recio::try_close(UNIT);
 }
 
@@ -90,7 +118,7 @@ void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nod
 }
 
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
-                     const int& participation, std::span<float> extremes)
+                     const int& participation, std::span<float> extremes, std::string* fault)
 {
     if (mode_count < 1) {
         status = 1;
@@ -99,8 +127,11 @@ void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mod
     status = -1;
     int count = 0;
     std::vector<OmegRow> rows;
+    OmegEnd end;
     const std::size_t n = std::size_t(mode_count);
-    if (!read_omeg(c, count, rows) || rows.size() < n || table.size() < 5 * n || extremes.size() < 6) return;
+    const bool read = read_omeg(c, count, rows, nullptr, &end);
+    if (!read || rows.size() < n) say_fault(fault, c, end);
+    if (!read || rows.size() < n || table.size() < 5 * n || extremes.size() < 6) return;
     auto block = [&](int b, std::size_t i) -> float& { return table[std::size_t(b - 1) * n + i]; };
     for (std::size_t i = 0; i < n; ++i) {
         const OmegRow& r = rows[i];

@@ -114,8 +114,10 @@ void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode);
 // (I5 node, then u, v, w and the rotations, F10.5). Both on unit 20.
 
 // READ_MODE_COUNT  count out: the number of modes of omeg_d's first line,
-// -1 when the file is not available or not readable.
-void READ_MODE_COUNT(const ResultCase& c, int& count);
+// -1 when the file is not available or not readable. fault out (when
+// given): for a first line that does not read, the file, the record and
+// what it was expected to hold.
+void READ_MODE_COUNT(const ResultCase& c, int& count, std::string* fault = nullptr);
 
 // READ_MODE_COUNTS  The mode and node counts of omeg_d's first line, and
 // the node count of its last table (the one READ_MODE_SHAPE reads the
@@ -135,8 +137,11 @@ void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nod
 //                and 0, 5 and 6 the largest of blocks 4 and 5.
 // status    out  0; 1 mode_count below 1; -1 not available, or a table with
 //                fewer rows than mode_count, or a table shorter than 5·count.
+// fault     out  (when given) for a file whose table stops short or whose
+//                first line does not read: the file, the record where it
+//                stopped and what that record was expected to hold.
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
-                     const int& participation, std::span<float> extremes);
+                     const int& participation, std::span<float> extremes, std::string* fault = nullptr);
 
 // READ_MODE_SHAPE  The circular frequency of mode `mode` (its row in
 // omeg_d) and its shape [nodes][3] (u, v, w, node lines in file order).

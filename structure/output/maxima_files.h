@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/num/array.h"
 #include "structure/casefiles/result_case.h"
@@ -58,8 +59,11 @@ void READ_MAX_RESPONSE(const ResultCase& c, std::span<float> relative_acc, std::
 //                slot-2 moment, 4 and 8 the largest slot-3 and slot-4 values;
 //                9 and 10 are 0 (index k at extremes[k - 1]).
 // status    out  0 read; 1 not available or not readable (as READ_MAX_RESPONSE).
+// fault     out  (when given) for a file that opens and does not read whole:
+//                the file, the record where the reading stopped and what
+//                that record was expected to hold.
 void READ_MAX_SPRING_STRESS(const ResultCase& c, std::span<float> plastic, std::span<float> axial,
                             std::span<float> bending, int& status, const int& member_count,
-                            std::span<float> extremes);
+                            std::span<float> extremes, std::string* fault = nullptr);
 
 }  // namespace dyn

@@ -59,7 +59,7 @@ void READ_MAX_RESPONSE(const ResultCase& c, std::span<float> relative_acc, std::
 
 void READ_MAX_SPRING_STRESS(const ResultCase& c, std::span<float> plastic, std::span<float> axial,
                             std::span<float> bending, int& status, const int& member_count,
-                            std::span<float> extremes)
+                            std::span<float> extremes, std::string* fault)
 {
     constexpr int unit = BETA_READ_UNIT;
     const std::size_t m = std::size_t(std::max(member_count, 0));
@@ -67,29 +67,45 @@ void READ_MAX_SPRING_STRESS(const ResultCase& c, std::span<float> plastic, std::
     if (!open_result_file(c, RESULT_BETA_D, unit, false)) return;
     if (!fits(plastic, 5 * m) || !fits(axial, 2 * m) || !fits(bending, 20 * m) || !fits(extremes, 10))
         return void(recio::try_close(unit));
+    // A record that stops the reading: the file, the record and what it was
+    // to hold, for the caller's message.
+    long record = 0;
+    const auto stop = [&](const std::string& expected) {
+        if (fault) *fault = c.path(RESULT_BETA_D) + ": record " + std::to_string(record) + ": expected " + expected;
+        recio::try_close(unit);
+    };
     auto line = [&](const char* format, std::span<float> v, std::size_t& member) {
         int32_t number = 0;
+        ++record;
         if (!recio::try_read(unit, format, number, v).ok() || number < 1 || std::size_t(number) > m) return false;
         member = std::size_t(number) - 1;
         return true;
     };
+    const auto head = [&](std::string& heading) {
+        ++record;
+        return recio::try_read_line(unit, heading).ok();
+    };
+    const std::string member_line = "a member number from 1 to " + std::to_string(m) + " and ";
     std::string heading;
     std::size_t at = 0;
     std::array<float, 10> v{};
-    if (!recio::try_read_line(unit, heading).ok()) return void(recio::try_close(unit));
+    if (!head(heading)) return stop("the heading of the plastic functions");
     for (std::size_t i = 0; i < m; ++i) {
-        if (!line("(I5,5E12.4)", std::span<float>(v.data(), 5), at)) return void(recio::try_close(unit));
+        if (!line("(I5,5E12.4)", std::span<float>(v.data(), 5), at))
+            return stop(member_line + "its five plastic functions (I5,5E12.4)");
         std::copy_n(v.begin(), 5, plastic.begin() + std::ptrdiff_t(5 * at));
     }
-    if (!recio::try_read_line(unit, heading).ok()) return void(recio::try_close(unit));
+    if (!head(heading)) return stop("the heading of the axial forces");
     for (std::size_t i = 0; i < m; ++i) {
-        if (!line("(I5,2E12.4)", std::span<float>(v.data(), 2), at)) return void(recio::try_close(unit));
+        if (!line("(I5,2E12.4)", std::span<float>(v.data(), 2), at))
+            return stop(member_line + "its two axial forces (I5,2E12.4)");
         std::copy_n(v.begin(), 2, axial.begin() + std::ptrdiff_t(2 * at));
     }
-    if (!recio::try_read_line(unit, heading).ok()) return void(recio::try_close(unit));
+    if (!head(heading)) return stop("the heading of the bending moments");
     for (std::size_t i = 0; i < m; ++i)
         for (std::size_t half = 0; half < 2; ++half) {
-            if (!line("(I5,10E12.4)", std::span<float>(v.data(), 10), at)) return void(recio::try_close(unit));
+            if (!line("(I5,10E12.4)", std::span<float>(v.data(), 10), at))
+                return stop(member_line + "ten bending moments (I5,10E12.4)");
             for (std::size_t g = 0; g < 5; ++g)
                 for (std::size_t s = 0; s < 2; ++s) bending[20 * at + 4 * g + 2 * half + s] = v[2 * g + s];
         }

@@ -36,6 +36,7 @@ public:
     bool can_close() override;
     void on_activate(bool active) override;
     void on_mouse(const ui::MouseEvent& e) override;
+    void on_size(int width, int height) override;
     // The print and print preview commands: the window's picture drawn for
     // paper (dark on white), fitted on the page.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;

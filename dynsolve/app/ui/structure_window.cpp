@@ -45,6 +45,7 @@ void StructureWindow::open()
     view_ = fitted_view(s.model, s.eye, s.target, s.scale, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
     drag_reference_ = view_.scale;
     drag_target_ = s.eye != s.target ? s.target : view_.origin;
+    start_window_fit(fit_, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
     p_.registry.set_subkind(view_window_.slot(), 1);
     view_window_.set_title("  Structure Window");
     view_window_.show_status(s.title);
@@ -59,10 +60,13 @@ bool StructureWindow::on_mouse(const ui::MouseEvent& e)
     case ui::MouseEvent::left_double:
         begin_structure_drag(drag_, kind, e.kind == ui::MouseEvent::left_double, e.keys, e.x, e.y);
         return false;
-    case ui::MouseEvent::move:
+    case ui::MouseEvent::move: {
+        const float before = view_.scale;
         if (!drag_structure(drag_, view_, e.x, e.y, drag_reference_, drag_target_)) return false;
+        note_view_drag(fit_, before, view_);
         repaint();
         return false;
+    }
     case ui::MouseEvent::left_up:
         if (!drag_.dragging) return false;
         drag_.dragging = false;
@@ -76,6 +80,14 @@ bool StructureWindow::on_mouse(const ui::MouseEvent& e)
     if (choice == RightClick::menu) return true;
     show_info(e.x, e.y, choice == RightClick::node);
     return false;
+}
+
+void StructureWindow::resized(int width, int height)
+{
+    if (p_.registry.kind(view_window_.slot()) != KIND_STRUCTURE) return;
+    if (!follow_window_size(fit_, view_, drag_target_, width, height)) return;
+    drag_reference_ = view_.scale;
+    view_window_.invalidate();
 }
 
 // The picked member or node drawn over the undeformed frame, then its

@@ -11,6 +11,7 @@
 #include "appkit/logic/solid_scene.h"
 #include "appkit/logic/structure_drawing.h"
 #include "appkit/logic/structure_mouse.h"
+#include "appkit/logic/wireframe.h"
 #include "appkit/logic/window_properties.h"
 #include "dynsolve/app/ui/program.h"
 #include "platform/ui/dc.h"
@@ -59,6 +60,9 @@ public:
     // Ctrl in a wireframe names the member or node under the mouse. True
     // when a right click asks for the window menu.
     bool on_mouse(const ui::MouseEvent& e);
+    // The window took a new size: the picture follows it until the user
+    // zooms (appkit::WindowFit), drawn again when it changed.
+    void resized(int width, int height);
 
 private:
     void show_info(int x, int y, bool node_wanted);
@@ -80,6 +84,7 @@ private:
     // is projected towards, both as the window opened.
     float drag_reference_ = 60.0f;
     disp::Point3 drag_target_{};
+    WindowFit fit_;
 };
 
 }  // namespace dyn::app

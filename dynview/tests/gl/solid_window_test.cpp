@@ -705,6 +705,32 @@ TEST_F(SolidDisplayTest, ColourCommandsNeedSolids)
     EXPECT_TRUE(script.file_requests().empty());
 }
 
+// Properties of Window on a running response shown as solids: the
+// animation stops before dialog 230 opens, and the clock stands still
+// while the dialog is open.
+TEST_F(SolidDisplayTest, SolidDialogOfARunningResponseStopsTheAnimationFirst)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(frame->run_command(ID_DYNAMIC_START));
+    ui_test::pump_for(50);
+    ASSERT_EQ(program.clock.running, 1);
+    int running = -1, first = -1, last = -1;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 230);
+        running = program.clock.running;
+        first = program.clock.current_step;
+        ui_test::pump_for(100);
+        last = program.clock.current_step;
+        return ui::IDCANCEL;
+    });
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(running, 0);
+    EXPECT_EQ(last, first);
+    EXPECT_EQ(program.clock.running, 0);
+}
+
 TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
 {
     ui::ScriptedAsker script;

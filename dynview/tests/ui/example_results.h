@@ -175,4 +175,29 @@ struct ExampleCase : testing::Test {
     std::unique_ptr<CMainFrame> frame;
 };
 
+#ifdef VARDO_DYNSOLVE
+// The example fibre frame copied to `name`, changed by `edit`, and run as
+// the screenshots run it: natural modes, then Dynsolve's wave screenshot,
+// which runs the time history to its end; the hand-off file then names
+// the time history for Dynview.
+template <class Edit>
+inline fs::path fibre_results(const std::string& name, Edit edit)
+{
+    const fs::path d = testkit::scratch() / name;
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-fibre"))
+        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    edit(d);
+    run_solver(d, VARDO_MODESOLVE, 6, "frame3-fibre.ctl");
+    fs::create_directories(d / "shots");
+    run_solver(d, VARDO_DYNSOLVE, 9, "frame3-fibre.ctl",
+               "QT_QPA_PLATFORM=offscreen VARDO_SCREENSHOTS='" + (d / "shots").string() + "' VARDO_SCREENSHOTS_ONLY=wave");
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 9, (d / "frame3-fibre.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    return d;
+}
+
+#endif
+
 }  // namespace dynview_test

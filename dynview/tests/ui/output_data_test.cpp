@@ -20,6 +20,7 @@
 #include "dynview/ui/program.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/graph_export.h"
 #include "presenter/ui/graph_window.h"
@@ -129,9 +130,43 @@ TEST_F(DataOutput, WaveWindowWritesItsHistoryAtTheChosenPath)
     const std::vector<float> values{1.5f, -2.0f, 0.25f};
     int error = -1;
     const fs::path reference = dir / "reference.out";
-    WRITE_WAVE_OUT(2, reference.string(), int(reference.string().size()), 0.01f, 3, values, error, 2.0f);
+    WRITE_WAVE_OUT(2, reference.string(), int(reference.string().size()), 0.01f, 3, values, error, 2.0f, 0.0f,
+                   table_language());
     ASSERT_EQ(error, 0);
     EXPECT_EQ(text, read(reference));
+}
+
+// The tables speak the user interface's language: the same numbers under
+// a Japanese or an English title and headers.
+TEST_F(DataOutput, TablesSpeakTheLanguageOfTheUserInterface)
+{
+    struct Restore {
+        ui::Language language = ui::language();
+        ~Restore() { ui::set_language(language); }
+    } restore;
+    ui::ScriptedAsker script;
+    graph_window(0);
+    struct Case { ui::Language language; const char* title; const char* header; };
+    const Case cases[] = {
+        {ui::Language::japanese, "塑性関数など時刻歴の出力", "T(sec),塑性関数,Np,Mpy,Mpz"},
+        {ui::Language::english, "Time history of the plastic function and capacities",
+         "T(sec),Plastic function,Np,Mpy,Mpz"},
+    };
+    std::string numbers;
+    for (const Case& c : cases) {
+        ui::set_language(c.language);
+        const fs::path out = dir / (c.language == ui::Language::english ? "english.out" : "japanese.out");
+        script.answer_file(out.string());
+        ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+        const std::vector<std::string> l = testkit::lines_of(read(out));
+        ASSERT_EQ(l.size(), 5u);
+        EXPECT_EQ(l[0], c.title);
+        EXPECT_EQ(l[1], c.header);
+        const std::string rows = l[2] + l[3] + l[4];
+        if (numbers.empty()) numbers = rows;
+        EXPECT_EQ(rows, numbers);
+    }
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(DataOutput, WindowsWithoutDataAreRefusedPerCommand)

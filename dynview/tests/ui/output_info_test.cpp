@@ -258,8 +258,8 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
 }
 
 // A pick in a structure window: with the displacements loaded the node
-// under the mouse gets its dialog; a member without its member-end results
-// is only named.
+// under the mouse gets its dialog; a member's pick loads the member-end
+// results it needs under the progress dialog, then shows its dialog.
 TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
 {
     ui::ScriptedAsker script;
@@ -281,11 +281,21 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
     EXPECT_GE(shown_node, 1);
     EXPECT_LE(shown_node, program.store.node_count);
 
-    script.answer(ui::IDOK);
-    v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_SHIFT, 0});
     ASSERT_FALSE(program.loaded.is_loaded(OnDemand::member_end));
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].rfind(" Number of Member : ", 0), 0u);
+    script.answer_dialog(dynview_test::let_it_load);
+    int shown_member = 0;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 151);
+        shown_member = std::atoi(d.text(1106).c_str());
+        return ui::IDOK;
+    });
+    v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_SHIFT, 0});
+    EXPECT_TRUE(program.loaded.is_loaded(OnDemand::member_end));
+    ASSERT_EQ(script.shown().size(), before + 3);
+    EXPECT_EQ(script.shown()[before + 1].text, "Progress of the file inputting");
+    EXPECT_GE(shown_member, 1);
+    EXPECT_LE(shown_member, program.store.member_count);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace

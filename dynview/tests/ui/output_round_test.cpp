@@ -107,7 +107,7 @@ TEST_F(OutputRound, PresentationLoadsItsChoicesOnceAndKeepsItsOwnValues)
     EXPECT_EQ(script.shown()[shown_before + 1].text, "Progress of the file inputting");
     EXPECT_TRUE(program.loaded.is_loaded(OnDemand::relative_acceleration));
     EXPECT_TRUE(program.loaded.is_loaded(OnDemand::member_end));
-    EXPECT_EQ(program.clock.current_step, 0);
+    EXPECT_EQ(program.clock.current_step, 12);   // the clock stays on the step the window shows
     const ResultChoices& c = v->structure().choices();
     EXPECT_EQ(c.response_kind, 2);
     EXPECT_EQ(c.hinge_display, 1);

@@ -34,10 +34,10 @@ TEST(DynviewResources, Menus128And129HoldEveryLineInItsPlace)
     // the groups' lines follow up to the popup's end.
     ASSERT_GT(popup.size(), WINDOW_POPUP_HEAD_TEXT.size() + 1);
     EXPECT_TRUE(std::equal(WINDOW_POPUP_HEAD_TEXT.begin(), WINDOW_POPUP_HEAD_TEXT.end(), popup.begin()));
-    EXPECT_EQ(popup[2], "32776 Structure Window | Structure Window");
+    EXPECT_EQ(popup[2], "32776 構造図画面 | Structure Window");
     EXPECT_EQ(popup.back(), "end");
     // Output of Graph is the print preview of the window.
-    EXPECT_NE(std::find(popup.begin(), popup.end(), "57609 Output of Graph | Output of Graph"), popup.end());
+    EXPECT_NE(std::find(popup.begin(), popup.end(), "57609 グラフ出力 | Output of Graph"), popup.end());
 }
 
 // The command numbers of a menu as the current language shows it, in order.
@@ -79,6 +79,30 @@ TEST(DynviewResources, EnglishMenusHoldEveryCommandOfTheJapaneseOnes)
     const std::vector<int> english = commands_shown(spec.child_menu);
     for (int id : {32864, 32865, 32866, 32867, 32873, 32875, 32877, 32879, 32880, 32882, 32886, 32918, 32920})
         EXPECT_NE(std::find(english.begin(), english.end(), id), english.end()) << id;
+    ui::set_language(before);
+}
+
+// The Japanese build speaks Japanese: every caption of its menus and every
+// status-bar prompt holds Japanese words (the tool tips are the string
+// table's, one for both builds).
+TEST(DynviewResources, JapaneseMenusAndPromptsSpeakJapanese)
+{
+    const ui::Language before = ui::language();
+    ui::set_language(ui::Language::japanese);
+    const auto japanese = [](const std::string& t) {
+        return std::any_of(t.begin(), t.end(), [](char c) { return (c & 0x80) != 0; });
+    };
+    const ui::FrameSpec spec = frame_spec();
+    for (std::span<const ui::MenuLine> menu : {spec.menu, spec.child_menu, menu_133()})
+        for (const ui::MenuLine& l : ui::menu_for_language(menu)) {
+            if (l.kind != ui::MenuKind::item && l.kind != ui::MenuKind::popup) continue;
+            const std::string caption = l.japanese ? l.japanese : "";
+            EXPECT_TRUE(japanese(caption)) << l.id << " " << caption;
+        }
+    for (const ui::CommandText& t : prompts()) {
+        const std::string text = t.japanese ? t.japanese : "";
+        EXPECT_TRUE(japanese(text.substr(0, text.find('\n')))) << t.id << " " << text;
+    }
     ui::set_language(before);
 }
 

@@ -107,28 +107,6 @@ SectionForce force_at(const ForceRecord& i, const ForceRecord& j, double x)
     return {i.v[0] + (j.v[0] - i.v[0]) * x, i.v[1] + (j.v[1] - i.v[1]) * x, -(i.v[2] + (j.v[2] - i.v[2]) * x)};
 }
 
-// The example fibre frame copied to `name`, changed by `edit`, and run as
-// the screenshots run it: natural modes, then Dynsolve's wave screenshot,
-// which runs the time history to its end; the hand-off file then names
-// the time history for Dynview.
-template <class Edit>
-fs::path fibre_results(const std::string& name, Edit edit)
-{
-    const fs::path d = testkit::scratch() / name;
-    fs::create_directories(d);
-    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-fibre"))
-        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-    edit(d);
-    run_solver(d, VARDO_MODESOLVE, 6, "frame3-fibre.ctl");
-    fs::create_directories(d / "shots");
-    run_solver(d, VARDO_DYNSOLVE, 9, "frame3-fibre.ctl",
-               "QT_QPA_PLATFORM=offscreen VARDO_SCREENSHOTS='" + (d / "shots").string() + "' VARDO_SCREENSHOTS_ONLY=wave");
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 9, (d / "frame3-fibre.ctl").string().c_str());
-    testkit::write_file(d / "vardosys.xxx", handoff);
-    return d;
-}
-
 void replace_once(std::string& text, const std::string& from, const std::string& to)
 {
     const std::size_t at = text.find(from);

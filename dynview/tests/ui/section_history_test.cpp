@@ -147,8 +147,9 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
     }
     EXPECT_EQ(s.max_stress, stress_of(steps - 1, 3, 3));
 
-    // Written out: a row a stored step, its number, time, the fibre's strain
-    // and stress as the file holds them.
+    // Written out: a row a stored step, its number, the time the solver
+    // stored it (step k at k intervals), the fibre's strain and stress as the
+    // file holds them.
     const fs::path out = dir / "fibre history.out";
     script.answer_file(out.string());
     ASSERT_TRUE(c->frame->run_command(ID_OUTPUT_WAVE_DATA));
@@ -160,7 +161,7 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
     while (in >> number >> t >> strain >> stress) {
         SCOPED_TRACE(row);
         EXPECT_EQ(number, row + 1);
-        EXPECT_NEAR(t, row * dt, 1e-3);
+        EXPECT_NEAR(t, (row + 1) * dt, 1e-3);
         EXPECT_EQ(stress, stress_of(row, 3, 3));
         EXPECT_EQ(strain, -stress_of(row, 3, 3));
         ++row;

@@ -72,7 +72,9 @@ TEST_F(Round, StructureWindowAnimatedVelocitiesLoadedMembersMemorised)
         if (program.clock.current_step == before) break;
         ++steps;
     }
-    EXPECT_EQ(program.clock.current_step, s.stored_step_count - 1);   // step k shows time k dt
+    // Step k shows time k dt: the last stored step, at the run's end.
+    EXPECT_EQ(program.clock.current_step, s.stored_step_count);
+    EXPECT_FLOAT_EQ(program.clock.current_time, s.end_time);
     EXPECT_LE(program.clock.current_time, s.end_time + 0.01f * s.stored_step_interval);
 
     // Properties of Window: velocities, loaded once under the progress dialog.

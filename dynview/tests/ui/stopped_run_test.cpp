@@ -95,7 +95,7 @@ TEST_F(StoppedRun, TheStatusLineSaysSoOnceAndTheTimeAxisEndsAtTheLastWrittenStep
     EXPECT_EQ(program().store.loaded_step_count, WRITTEN);
     EXPECT_EQ(s.stored_step_count, WRITTEN);
     EXPECT_EQ(s.planned_step_count, planned);
-    EXPECT_FLOAT_EQ(s.end_time, float(WRITTEN - 1) * interval);
+    EXPECT_FLOAT_EQ(s.end_time, float(WRITTEN) * interval);   // the last written step's time
     const std::string said = "The analysis stopped at stored step 30 of " + std::to_string(planned) +
                              ": the windows show the 30 steps written.";
     EXPECT_EQ(frame().status_text(PANE_PROMPT), said);
@@ -107,10 +107,10 @@ TEST_F(StoppedRun, TheStatusLineSaysSoOnceAndTheTimeAxisEndsAtTheLastWrittenStep
     EXPECT_EQ(s.planned_step_count, planned);
 }
 
-// The wave of node 19 spans the 30 written steps: each sample at its
-// pixel of a 30-step axis (x0 40, W = w - 50, H = (h - 40) / 2 about
-// y0 = H + 20), and nothing of the curve past the last written step, where
-// zeros for the steps no file holds would run flat to the planned end.
+// The wave of node 19 spans the 30 written steps: stored step k at its
+// time, pixel k of a 30-step axis (x0 40, W = w - 50, H = (h - 40) / 2 about
+// y0 = H + 20), the last written one at the axis's end, where zeros for the
+// steps no file holds would otherwise run flat to the planned end.
 TEST_F(StoppedRun, NodeWaveEndsAtTheLastWrittenStep)
 {
     ui::ScriptedAsker script;
@@ -148,16 +148,16 @@ TEST_F(StoppedRun, NodeWaveEndsAtTheLastWrittenStep)
     };
     int checked = 0;
     for (int k = 1; k + 1 < WRITTEN; k += 4) {
-        const int px = x0 + int(float(k) * p), py = y0 - int(x[std::size_t(k)] / peak * (float(H) / M * peak));
+        const int px = x0 + int(float(k + 1) * p), py = y0 - int(x[std::size_t(k)] / peak * (float(H) / M * peak));
         EXPECT_EQ(at(px, py), CURVE) << "step " << k;
         ++checked;
     }
     EXPECT_GE(checked, 7);
-    const int last = x0 + int(float(WRITTEN - 1) * p);
-    int beyond = 0;
-    for (int px = last + 2; px <= x0 + W; ++px)
-        for (int py = y0 - H; py <= y0 + H; ++py) beyond += at(px, py) == CURVE;
-    EXPECT_EQ(beyond, 0);
+    const int last = x0 + int(float(WRITTEN) * p);
+    EXPECT_EQ(last, x0 + W);
+    int ending = 0;
+    for (int py = y0 - H; py <= y0 + H; ++py) ending += at(last - 1, py) == CURVE;
+    EXPECT_GT(ending, 0);
     EXPECT_TRUE(script.messages().empty());
 }
 

@@ -144,6 +144,9 @@ ui::Bitmap screen_of(CDynviewView* v)
     return b;
 }
 
+// The member results load over the stored steps of the displacements:
+// without those each command says which window loads them, and opens
+// nothing.
 TEST_F(StressWindows, EveryCommandWantsTheMemberResultsFirst)
 {
     ui::ScriptedAsker script;
@@ -154,7 +157,8 @@ TEST_F(StressWindows, EveryCommandWantsTheMemberResultsFirst)
         CDynviewView* v = window();
         script.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(id)) << id;
-        EXPECT_EQ(script.messages().back(), "Sorry! System cannot excute this option. ") << id;
+        EXPECT_EQ(script.messages().back().rfind("Sorry! System cannot excute this option. \n", 0), 0u) << id;
+        EXPECT_NE(script.messages().back().find("Structure Window"), std::string::npos) << id;
         EXPECT_EQ(v->slot(), 0) << id;
         EXPECT_EQ(v->content(), nullptr) << id;
     }

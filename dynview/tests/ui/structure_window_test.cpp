@@ -162,6 +162,66 @@ TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClo
 
 // A new displacement magnification shows at once, in the picture on the
 // screen, without a step of the clock.
+// A structure window opened small and then made large, as a user
+// maximises or tiles it in the frame: the frame follows the window and
+// fills it (the box of the picture, the time label left aside, grows with
+// the smaller side); a zoom by the user then keeps the user's scale.
+TEST_F(StructurePictures, ThePictureFollowsItsWindowUntilTheUserZooms)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    c.frame->resize(1366, 768);
+    c.frame->show();
+    CDynviewView* v = open_new_window(c.program);
+    c.frame->activate(v);
+    // The window's frame in the MDI area is what the user sizes.
+    const auto size_to = [v](int w, int h) {
+        QWidget* sub = v->parentWidget();
+        sub->resize(sub->width() - v->width() + w, sub->height() - v->height() + h);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(v->width(), w);
+        ASSERT_EQ(v->height(), h);
+    };
+    struct Box { int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; };
+    const auto box = [v] {
+        ui::Bitmap b(v->width(), v->height());
+        {
+            ui::DC dc(b);
+            v->on_draw(dc);
+        }
+        Box out;
+        const ui::Colour ground = b.pixel(b.width() - 1, b.height() - 1);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) != ground && !(x < 220 && y < 30)) {
+                    out.left = std::min(out.left, x), out.right = std::max(out.right, x);
+                    out.top = std::min(out.top, y), out.bottom = std::max(out.bottom, y);
+                }
+        return out;
+    };
+    size_to(240, 180);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
+    const Box small = box();
+    ASSERT_GE(small.right, 0);
+    size_to(1300, 620);
+    const Box large = box();
+    EXPECT_NEAR(double(large.bottom - large.top), double(small.bottom - small.top) * 620.0 / 180.0,
+                0.1 * double(large.bottom - large.top));
+    EXPECT_GT(large.bottom - large.top, 620 / 3);
+    EXPECT_LT(large.bottom, 620);
+    // A plain drag upward zooms out; the next resize keeps that scale.
+    v->on_mouse({ui::MouseEvent::left_down, 300, 300, ui::MK_LBUTTON, 0});
+    v->on_mouse({ui::MouseEvent::move, 300, 200, ui::MK_LBUTTON, 0});
+    v->on_mouse({ui::MouseEvent::left_up, 300, 200, 0, 0});
+    const Box zoomed = box();
+    size_to(700, 400);
+    const Box after = box();
+    EXPECT_NEAR(double(after.bottom - after.top), double(zoomed.bottom - zoomed.top),
+                0.05 * double(zoomed.bottom - zoomed.top) + 2.0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(StructurePictures, MagnificationRedrawsTheWindowAtOnce)
 {
     CaseProgram c(example_results());
@@ -210,13 +270,17 @@ TEST_F(StructurePictures, APickFindsOnlyTheMembersTheWindowShows)
     const std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
     const int lonely = lonely_member(p, xy);
     const Mid a = middle(p, xy, lonely);
+    // The pick loads the member results its information needs, once.
     const auto pick_at = [&](Mid at) {
-        script.answer(ui::IDOK);
+        if (!c.program.loaded.is_loaded(OnDemand::member_end)) script.answer_dialog(let_it_load);
+        int member = 0;
+        script.answer_dialog([&member](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 151);
+            member = std::atoi(d.text(1106).c_str());
+            return ui::IDOK;
+        });
         v->on_mouse({ui::MouseEvent::right_down, at.x, at.y, ui::MK_SHIFT, 0});
-        const std::string text = script.messages().back();
-        const std::string head = " Number of Member : ";
-        EXPECT_EQ(text.rfind(head, 0), 0u) << text;
-        return std::atoi(text.c_str() + head.size());
+        return member;
     };
     EXPECT_EQ(pick_at(a), lonely);
 

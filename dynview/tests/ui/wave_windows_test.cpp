@@ -315,9 +315,11 @@ TEST_F(WaveWindows, FourierSpectrumIsWrittenForTheSpreadsheet)
     std::istringstream head_line(testkit::read_file(out));
     std::string head;
     std::getline(head_line, head);
+    // The title, then its numbers after the first separator.
+    head = head.substr(head.find(','));
     for (char& c : head)
         if (c == ',') c = ' ';
-    std::istringstream items(head.substr(head.find(' ')));
+    std::istringstream items(head);
     double dt = 0.0, rows_shown = 0.0, axis = 0.0, n_fft = 0.0, df = 0.0;
     items >> dt >> rows_shown >> axis >> n_fft >> df;
     const WaveFile wave = read_wave(example_results() / "groundx.wav");
@@ -458,7 +460,8 @@ TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
     paint(v);
     int checked = 0;
     for (int k = 1; k + 1 < n; k += n / 7) {
-        const int px = x0 + int(float(k) * p), py = y0 - int(x[std::size_t(k)] / peak * (float(H) / M * peak));
+        // Stored step k + 1 at its time, (k + 1) intervals.
+        const int px = x0 + int(float(k + 1) * p), py = y0 - int(x[std::size_t(k)] / peak * (float(H) / M * peak));
         EXPECT_EQ(at(v, px, py), CURVE) << "step " << k;
         ++checked;
     }
@@ -524,14 +527,14 @@ TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
     EXPECT_NEAR(energy.max_value, 50.0f, 1e-3f);
     // Both halves of the value axis, the time axis in the middle at
     // y0 = 30 + H, H = (h - 60) / 2; the kinetic energy in red through its
-    // records, one a stored step.
+    // records, one a stored step, record j + 1 at its time, j + 1 steps.
     paint(v);
     const int n = energy.point_count, W = 600, H = 190, y0 = 30 + H, x0 = 40;
     float M = 0.0f, S = 0.0f;
     AXIS_RANGE(50.0f, M, S);
     const float p = float(W) / float(n);
     for (int j : {3, 5, 12, 25}) {
-        const int x = x0 + int(float(j) * p), y = y0 - int(float(kinetic(j)) * float(H) / M);
+        const int x = x0 + int(float(j + 1) * p), y = y0 - int(float(kinetic(j)) * float(H) / M);
         EXPECT_EQ(at(v, x, y), ui::rgb(255, 0, 0)) << j;
     }
     // The damping work is off: nothing of its line (2 j) shows.
@@ -722,7 +725,8 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
     CDynviewView* v = window();
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{"Sorry! System cannot excute this option. "});
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].rfind("Sorry! System cannot excute this option. \n", 0), 0u);
 
     // The displacements and the member-end results loaded by a structure
     // window showing its plastic hinges.

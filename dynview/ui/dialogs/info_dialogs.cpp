@@ -132,7 +132,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
     }
     excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
         int error = 1;
-        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_));
+        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
         return error;
     });
 }
@@ -197,7 +197,7 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     next_row();
     excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
         int error = 1;
-        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_));
+        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
         return error;
     });
 }

@@ -74,8 +74,9 @@ TEST(GraphPrints, NodeWaveHeadByQuantity)
     EXPECT_TRUE(texts_at_x(c, FRAME.left + 2 * u - 5 * u).empty());   // no vertical unit title
 }
 
-// The printed curve: point i at x0 + i p, y0 - value x scale, from the
-// frame's left + 2u and its middle.
+// The printed curve: stored step i + 1 at x0 + (i + 1) p, the time the
+// solver stored it (one interval after 0, the last at the plot's right
+// end), y0 - value x scale, from the frame's left + 2u and its middle.
 TEST(GraphPrints, WaveCurveFillsTheFrame)
 {
     const std::vector<float> history{0, 0, 0, 4, 0, 0, -2, 0, 0, 1, 0, 0};   // node 1, X, 4 steps
@@ -93,7 +94,9 @@ TEST(GraphPrints, WaveCurveFillsTheFrame)
     // The values 4 and -2 cm on the value axis of the 4 cm maximum.
     float M = 0.0f, S = 0.0f;
     dynview::AXIS_RANGE(4.0f, M, S);
-    EXPECT_EQ(curve[0].x2, x0 + W / 4);
+    EXPECT_EQ(curve[0].x1, x0 + W / 4);   // step 1 at 0.5 s of 2 s
+    EXPECT_EQ(curve[0].x2, x0 + W / 2);
+    EXPECT_EQ(curve[2].x2, x0 + W);       // step 4 at 2 s
     EXPECT_EQ(curve[0].y2, int(float(y0) - 4.0f / M * float(H)));
     EXPECT_EQ(curve[1].y2, int(float(y0) + 2.0f / M * float(H)));
     EXPECT_EQ(g.marker_time, -1.0f);
@@ -190,6 +193,23 @@ TEST(GraphPrints, EnergyLegendByShownCurves)
     EXPECT_EQ(starts, (std::vector<int>{5 * u, 10 * u}));
     // The largest of the shown curves: curve 1 reaches 6, curve 3 12.
     EXPECT_FLOAT_EQ(g.max_value, 12.0f);
+    // The English build's legend: the same curves in English words.
+    std::fill(g.energy_shown, g.energy_shown + 6, 0);
+    g.energy_shown[1] = g.energy_shown[5] = 1;
+    std::vector<std::string> english;
+    for (const auto& [label, value] : dynview::EnergyPrintLines(g, true)) english.push_back(label);
+    EXPECT_EQ(english, (std::vector<std::string>{"2: Work of the damping forces D", "6: Energy balance W",
+                                                 "  ( W = L + P - D )"}));
+    // The caption gives the maximum in six significant digits.
+    struct Digits { float value; const char* caption; };
+    for (const Digits d : {Digits{37399.0273f, " Maximum energy:[37399] "}, Digits{12.0f, " Maximum energy:[12] "},
+                           Digits{0.001234567f, " Maximum energy:[0.00123457] "}}) {
+        g.max_value = d.value;
+        RecordingCanvas screen;
+        dynview::DrawEnergyHistory(screen, g, 600, 400);
+        ASSERT_FALSE(screen.of(Drawn::label).empty());
+        EXPECT_EQ(screen.of(Drawn::label).front().text, d.caption);
+    }
 }
 
 // D1 rising along a straight line to 1.0 at 2 s: the screen's axis ends at

@@ -7,6 +7,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "presenter/graphs/mode_graph.h"
+#include "presenter/graphs/step_marker.h"
 
 namespace {
 
@@ -75,6 +76,39 @@ TEST(ModeGraph, PeriodAxisOneTickPastItsTopAndDampingOnTheRight)
     ASSERT_EQ(yellow.size(), 1u + 2u);
     EXPECT_EQ(yellow[1].x1, 30 + 600 / 3);
     EXPECT_NEAR(yellow[1].y1, 420 - 400.0 * 0.25 / 0.3, 1.0);
+}
+
+// A graph's ticks are bounded by its pixels: a longest period of 1e6 s (a
+// damaged file's) or a hundred thousand modes still give no more grid
+// lines than the plot has rows and columns of four pixels, every kept tick
+// at its value.
+TEST(ModeGraph, TicksAreBoundedByThePlotsPixels)
+{
+    struct Case { int n; float longest; };
+    for (const Case k : {Case{3, 1.0e6f}, Case{100000, 1.5f}, Case{4, 1.0e30f}}) {
+        SCOPED_TRACE(k.n);
+        RecordingCanvas c;
+        dynview::ModeGraphGeometry g;
+        ASSERT_EQ(dynview::DrawPeriodGraph(c, 640, 440, table(k.n, k.longest), g), 1);
+        int across = 0, up = 0;
+        for (const Drawn& d : c.of(Drawn::line)) {
+            across += d.y1 == d.y2 && d.x1 == g.origin_x && d.x2 == g.origin_x + g.extent_x;
+            up += d.x1 == d.x2 && d.y1 == g.origin_y && d.y2 == g.origin_y - g.extent_y;
+        }
+        EXPECT_LE(across, g.extent_y / dynview::TICK_SPACING + 1);
+        EXPECT_LE(up, g.extent_x / dynview::TICK_SPACING + 1);
+        EXPECT_GE(across, 2);
+    }
+}
+
+TEST(ModeGraph, TickStrideThinsByOneTwoFive)
+{
+    struct Case { long long count; int pixels; long long stride; };
+    const Case cases[] = {
+        {10, 400, 1},    {100, 400, 1},     {101, 400, 2},   {250, 400, 5},
+        {1000, 400, 10}, {1000000, 400, 10000}, {0, 400, 1}, {50, 0, 1},
+    };
+    for (const Case& k : cases) EXPECT_EQ(dynview::tick_stride(k.count, k.pixels), k.stride) << k.count;
 }
 
 TEST(ModeGraph, NoModesOrNoRoomDrawNothing)

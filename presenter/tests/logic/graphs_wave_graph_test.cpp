@@ -42,13 +42,15 @@ TEST(WaveGraph, InputWaveIsLinearBetweenPointsNodeWaveTakesTheEarlier)
                           {1.5f, 0.5f}, {9.0f, 0.5f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(g.ValueAtTime(c.t), c.v) << "t " << c.t;
 
-    // The same samples as a node wave: the point at or before the time.
+    // The same samples as a node's stored steps, step k stored at k 0.5 s:
+    // the step at or before the time, the first before it.
     const std::vector<float> history{1, 0, 0, -2, 0, 0, 4, 0, 0, 2, 0, 0};
     dynview::CDynviewwave node;
     ASSERT_EQ(node.PrepareNodeWave(4, 1, 1, 1, 0.5f, 0, history), dynview::PREPARED);
     EXPECT_FLOAT_EQ(node.max_value, 4.0f);
-    EXPECT_FLOAT_EQ(node.ValueAtTime(0.25f), 0.25f);
-    EXPECT_FLOAT_EQ(node.ValueAtTime(1.4f), 1.0f);
+    EXPECT_FLOAT_EQ(node.duration, 2.0f);   // the last step's time
+    const Case steps[] = {{0.25f, 0.25f}, {0.5f, 0.25f}, {1.0f, -0.5f}, {1.4f, -0.5f}, {1.5f, 1.0f}, {2.0f, 0.5f}};
+    for (const Case& c : steps) EXPECT_FLOAT_EQ(node.ValueAtTime(c.t), c.v) << "t " << c.t;
 }
 
 TEST(WaveGraph, ShortWaveFileIsAFailureAndDrawsNothing)
@@ -145,10 +147,12 @@ TEST(WaveGraph, ValueLabelsFromTheAxisTable)
     EXPECT_EQ(left, expected);
     EXPECT_FLOAT_EQ(g.scale_y, 180.0f / 200.0f * 120.0f);   // a sample of 1 reaches 120 gal
     EXPECT_EQ(g.WaveCaption(), " Maximum Relative Acceleration:[ 120.0]gal ");
-    // The curve's second point: -0.5 of the peak, at x0 + W / n.
+    // The curve from stored step 1 at 0.5 s (x0 + W / n) to step 2 at 1 s,
+    // the plot's end: -0.5 of the peak.
     const auto curve = c.lines_in(ui::rgb(0, 0, 200));
     ASSERT_EQ(curve.size(), 1u);
-    EXPECT_EQ(curve[0].x2, 40 + 550 / 2);
+    EXPECT_EQ(curve[0].x1, 40 + 550 / 2);
+    EXPECT_EQ(curve[0].x2, 40 + 550);
     EXPECT_EQ(curve[0].y2, 200 + static_cast<int>(0.5f * g.scale_y));
 }
 
@@ -168,8 +172,9 @@ TEST(WaveGraph, MarkerInvertedAwayAndSwitchedOffAtTheEnd)
     const Drawn first = marks[0];
     EXPECT_EQ(first.colour, ui::rgb(255, 0, 0));
     EXPECT_EQ(first.width, 3);
+    // At 0.5 s the first stored step, 1 of the peak 4.
     EXPECT_EQ(first.x1 + 2, g.origin_x + static_cast<int>(0.5f * g.scale_x));
-    EXPECT_EQ(first.y1 + 2, g.origin_y - static_cast<int>(0.5f * g.scale_y));
+    EXPECT_EQ(first.y1 + 2, g.origin_y - static_cast<int>(0.25f * g.scale_y));
     c.items.clear();
     g.StepMarkerTime(c, 600, 400, 1.0f, false);
     marks = c.of(Drawn::invert);
@@ -213,8 +218,10 @@ TEST(WaveGraph, StressRangesAndNondimensionalLabels)
     for (const Drawn& t : c.of(Drawn::label))
         if (t.x1 == g.origin_x - 30 || t.x1 == g.origin_x - 35) values.push_back(t.text);
     EXPECT_EQ(values, (std::vector<std::string>{"2.0", "1.0", "0.0", "-1.0", "-2.0"}));
-    // Non-dimensional: the marker follows the plastic function.
-    EXPECT_FLOAT_EQ(g.ValueAtTime(0.6f), 1.5f);
+    // Non-dimensional: the marker follows the plastic function, stored
+    // step 2 at 1 s.
+    EXPECT_FLOAT_EQ(g.ValueAtTime(0.6f), 0.5f);
+    EXPECT_FLOAT_EQ(g.ValueAtTime(1.1f), 1.5f);
     g.nondimensional = 0;
     EXPECT_FLOAT_EQ(g.ValueAtTime(0.0f), 0.5f);   // Nx / Np of step 0
 }
@@ -229,10 +236,12 @@ TEST(WaveGraph, EnergyMarkerFollowsTheFirstShownCurve)
     files.input_flags[48] = 1;
     dynview::CDynviewwave g;
     ASSERT_EQ(g.PrepareEnergyHistory(files, 2, 0.5f), dynview::PREPARED);
-    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.6f), 10.0f);
+    // Record k is stored step k, at k 0.5 s.
+    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.6f), 1.0f);
+    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(1.1f), 10.0f);
     g.energy_shown[0] = 0;
     g.energy_shown[1] = 0;
-    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.6f), 30.0f);
+    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(1.1f), 30.0f);
     std::fill(std::begin(g.energy_shown), std::end(g.energy_shown), 0);
     EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.0f), 1.0f);
     g.energy_shown[5] = 1;
@@ -261,7 +270,7 @@ TEST(WaveGraph, EnergyOfARunThatStoppedEarlyEndsWithItsFile)
               (std::vector<float>{1, 10, 2, 20, 3, 30, 4, 40, 5, 50, 6, 60}));
     EXPECT_FLOAT_EQ(g.max_value, 60.0f);
     g.energy_shown[0] = 0;
-    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(0.6f), 20.0f);
+    EXPECT_FLOAT_EQ(g.EnergyValueAtTime(1.0f), 20.0f);   // the second record, at 1 s
 }
 
 }  // namespace

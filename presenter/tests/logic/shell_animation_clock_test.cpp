@@ -20,16 +20,31 @@ AnimationClock at(float time, int step, int per_tick = 1)
     return c;
 }
 
-TEST(AnimationClock, TickStopsPastTheEndWithoutDrawing)
+TEST(AnimationClock, TickStopsAtTheLastStepAndStaysThere)
 {
-    // dt 0.01, end 1.0: three steps from 0.99 reach 1.02 > 1.001.
+    // dt 0.01, end 1.0 (step 100): three steps from 0.99 reach 1.02 >
+    // 1.001: the tick stops without drawing, and the clock stays on the
+    // step the windows show.
     AnimationClock c = at(0.99f, 99, 3);
     EXPECT_FALSE(ClockTick(c, 0.01f, 1.0f));
-    EXPECT_EQ(c.current_step, 102);
+    EXPECT_EQ(c.current_step, 99);
+    EXPECT_FLOAT_EQ(c.current_time, 0.99f);
+    c = at(1.0f, 100);
+    EXPECT_FALSE(ClockTick(c, 0.01f, 1.0f));
+    EXPECT_EQ(c.current_step, 100);
+    EXPECT_FLOAT_EQ(c.current_time, 1.0f);
     c = at(0.97f, 97, 3);
     EXPECT_TRUE(ClockTick(c, 0.01f, 1.0f));   // reaches 1.0: drawn
     EXPECT_NEAR(c.current_time, 1.0f, 1e-6);
     EXPECT_EQ(c.current_step, 100);
+    // A hundred ticks of 0.1 s end at the hundredth step's time, not at a
+    // sum of rounded increments.
+    c = at(0.0f, 0);
+    int ticks = 0;
+    while (ClockTick(c, 0.1f, 10.0f)) ++ticks;
+    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(c.current_step, 100);
+    EXPECT_EQ(c.current_time, 100.0f * 0.1f);
     // Rotations count half turns and never stop by time.
     c = at(100.0f, 0);
     c.mode = CLOCK_ROTATE_ALL;

@@ -264,12 +264,13 @@ TEST(ShellTimeAxis, RefusesAnAxisWithoutIntervalOrStep)
     s.output_step_interval = 1;
     s.time_step = 0.0f;
     EXPECT_FALSE(dynview::TIME_AXIS(s));
-    // Interval 1: the stored interval is dt.
+    // Interval 1: the stored interval is dt; the last of the 1000 stored
+    // steps is the run's last analysis step, at 10 s.
     s.time_step = 0.01f;
     EXPECT_TRUE(dynview::TIME_AXIS(s));
     EXPECT_FLOAT_EQ(s.stored_step_interval, 0.01f);
     EXPECT_EQ(s.stored_step_count, 1000);
-    EXPECT_NEAR(s.end_time, 9.99f, 1e-4f);
+    EXPECT_NEAR(s.end_time, 10.0f, 1e-4f);
 }
 
 TEST(ShellSolidBuffers, SizesFromTheLargestCounts)

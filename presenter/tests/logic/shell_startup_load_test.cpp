@@ -61,7 +61,9 @@ TEST_F(StartupCase, TimeAxisOfTheStoredSteps)
     EXPECT_FLOAT_EQ(s.store.stored_step_interval, 0.02f);
     EXPECT_EQ(s.store.first_step_stored_steps, 0);
     EXPECT_EQ(s.store.stored_step_count, 500);
-    EXPECT_NEAR(s.store.end_time, 9.98f, 1e-4f);
+    // Step k is stored at the end of analysis step 2k: the last at 10 s.
+    EXPECT_NEAR(s.store.end_time, 10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(dynview::stored_step_time(s.store, 1), 0.02f);
 }
 
 TEST_F(StartupCase, FirstStepTimeAddsItsStoredSteps)
@@ -74,7 +76,7 @@ TEST_F(StartupCase, FirstStepTimeAddsItsStoredSteps)
     ASSERT_EQ(s.status, 0);
     EXPECT_EQ(s.store.first_step_stored_steps, 50);
     EXPECT_EQ(s.store.stored_step_count, 550);
-    EXPECT_NEAR(s.store.end_time, 549 * 0.02f, 1e-3f);
+    EXPECT_NEAR(s.store.end_time, 550 * 0.02f, 1e-3f);   // 1 s of first step, then 10 s
 }
 
 TEST_F(StartupCase, TimeStepDefaultsWhenTheFileGivesNone)

@@ -171,6 +171,54 @@ TEST(ResponseMembers, BoxStripVertexOrderAndNormal)
     for (std::size_t s = 1; s < 4; ++s) EXPECT_EQ(r.faces[s].normal, f.normal);
 }
 
+// The beam pipe of the portal (member 3, along x at z = 3) straight and
+// curved: every side face's normal points away from the pipe's axis, so
+// that its shading does not flip when curved members are switched on.
+TEST(ResponseMembers, PipeSidesFaceOutwardStraightAndCurved)
+{
+    Portal p = portal();
+    p.members = {p.members[2]};
+    p.members[0].end_values = {};
+    HERMITE_TABLE(4, p.tables);
+    ResponseWork work;
+    for (const std::int32_t step : {0, 1}) {
+        SCOPED_TRACE(step);
+        RecordingEmitter r;
+        DrawSolidResponseMembers(r, scene(p, step, 4), work);
+        ASSERT_EQ(r.faces.size(), step == 0 ? 36u : 144u);
+        for (const auto& f : r.faces) {
+            double cy = 0.0, cz = 0.0;
+            for (const Point3& v : f.v) cy += v[1] / double(f.v.size()), cz += (v[2] - 3.0) / double(f.v.size());
+            EXPECT_GT(f.normal[1] * cy + f.normal[2] * cz, 0.0) << "a side facing the pipe's axis";
+        }
+    }
+}
+
+// In see-through drawing the straight rectangles and solid circles show
+// their sides only, as their curved forms do; the shared frame of the
+// static presenter keeps a circle's end faces when it asks for them.
+TEST(ResponseMembers, SeeThroughStraightRectanglesAndCirclesHaveNoEndFaces)
+{
+    Portal p = portal();
+    p.records[0][5] = 0.2f, p.records[0][6] = 0.3f;   // a rectangle, 0.2 by 0.3
+    p.records[2][3] = 0.3f;                           // a solid circle of diameter 0.3
+    p.members[0].shape_code = 4;
+    p.members[2].shape_code = 5;
+    p.members = {p.members[0], p.members[2]};
+    ResponseWork work;
+    struct Case { bool transparent, circle_caps; std::size_t faces; };
+    for (const Case k : {Case{false, false, 6u + 36u + 2u}, Case{true, false, 4u + 36u},
+                         Case{true, true, 4u + 36u + 2u}}) {
+        SCOPED_TRACE(testing::Message() << k.transparent << k.circle_caps);
+        ResponseSceneInput in = scene(p, 0, 4);
+        in.transparent = k.transparent;
+        in.see_through_circle_caps = k.circle_caps;
+        RecordingEmitter r;
+        DrawSolidResponseMembers(r, in, work);
+        EXPECT_EQ(r.faces.size(), k.faces);
+    }
+}
+
 TEST(ResponseMembers, LinesAndMissingSpecialSections)
 {
     Portal p = portal();

@@ -188,7 +188,8 @@ TEST(StressGraph, LabelsThatWouldLeaveTheWindowAreLeftOut)
 // Kind 10 of three steps of 0.5 s: displacements 2, -4, 1 and 1, 3, -2 cm
 // (common maximum 4), damper force 10, -20, 5 kN, in 540 x 460: plot 490
 // wide from x 40, half height 205 about y 225; the scale 4 by AXIS_RANGE,
-// so a normalised 1 is 205 px, the force 1.1 times that.
+// so a normalised 1 is 205 px, the force 1.1 times that. Stored step k
+// stands at k 0.5 s: x 203, 366 and 530, the plot's end.
 TEST(StressGraph, DeviceHistoryOnTheCommonScale)
 {
     History h(3);
@@ -202,9 +203,9 @@ TEST(StressGraph, DeviceHistoryOnTheCommonScale)
     ASSERT_NE(text_at(c, " Displacements (Damper stress :[  20.0])"), nullptr);
     EXPECT_EQ(w.origin_y, 225);
     EXPECT_FLOAT_EQ(w.scale_y, 205.0f);
-    EXPECT_TRUE(has_line(c, 40, 122, 203, 430, ui::RED, 1));
-    EXPECT_TRUE(has_line(c, 203, 430, 366, 173, ui::RED, 1));
-    EXPECT_TRUE(has_line(c, 40, 112, 203, 450, ui::BLACK, 1));
+    EXPECT_TRUE(has_line(c, 203, 122, 366, 430, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 366, 430, 530, 173, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 203, 112, 366, 450, ui::BLACK, 1));
     EXPECT_TRUE(has_line(c, 366, 225 + 205, 366, 225 - 205, ui::WHITE, 1));   // second 1, the only one
     const Drawn* t = text_at(c, "  -2.0");
     ASSERT_NE(t, nullptr);
@@ -290,10 +291,12 @@ TEST(StressGraph, PaperFormHeadAndPens)
         const appkit::PrintFrame frame{400, 4400, 1500, 4500};
         RecordingCanvas c;
         ASSERT_EQ(dynview::PrintStressGraph(c, w, page, frame), 1);
-        // The first curve segment starts at the graph's origin.
+        // The first curve segment starts at the graph's origin; a device
+        // history's at its first stored step, one interval in.
+        const int x1 = k.history_type == 8 ? w.origin_x + int(w.point_x(0, float(w.extent_x) / 3.0f)) : w.origin_x;
         bool found = false;
         for (const Drawn& d : c.of(Drawn::line))
-            found = found || (d.colour == k.loop && d.width == k.width && d.x1 == w.origin_x &&
+            found = found || (d.colour == k.loop && d.width == k.width && d.x1 == x1 &&
                               (k.history_type == 8 || d.y1 == w.origin_y));
         EXPECT_TRUE(found) << k.title << " colour " << k.colour;
         // The forces of the result files are kN, and the loop's force axis

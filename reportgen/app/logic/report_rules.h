@@ -117,11 +117,11 @@ struct StepClock {
     float out_dt = 0;
     int n_out_step = 0;
     float out_end_time = 0;
-    // Time of stored step s [s]: (s − step_offset)·out_dt + first_step_time.
-    float time_of(int s, float first_step_time) const
-    {
-        return float(s - step_offset) * out_dt + first_step_time;
-    }
+    // Time of stored step s [s]: (s − step_offset)·out_dt. The solver
+    // stores step s at the end of its output interval, the first stage's
+    // steps counted, so stored step s is at s·out_dt of the run's clock and
+    // the first stage's length is in s already.
+    float time_of(int s) const { return float(s - step_offset) * out_dt; }
 };
 // make_step_clock  calc_steps: calculation steps of the earthquake stage;
 // static_steps: the stored steps of the static load stages that precede it

@@ -152,7 +152,7 @@ std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePag
         c, t, grid_title("応答最大層間変形角及び層間変位", t),
         {"層", "層間変形角", "層間変位 (cm)", "生起時刻 (sec)"},
         [&t](int i) -> std::array<std::string, 4> {
-            const float time = t.clock.time_of(int(at(t.d_story_step, i)), t.first_step_time);
+            const float time = t.clock.time_of(int(at(t.d_story_step, i)));
             return {t.story_names[std::size_t(i)], format("1/ %6.0f", at(t.drift_ratio_r, i)),
                     format("%8.2f", at(t.d_story_max, i)), format("%8.3f", time)};
         },
@@ -167,7 +167,7 @@ std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTab
         [&t](int i) -> std::array<std::string, 4> {
             // Zeros from results without member shears are no results.
             if (!t.shears_written) return {t.story_names[std::size_t(i)], "－", "－", "－"};
-            const float time = t.clock.time_of(int(at(t.q_story_step, i)), t.first_step_time);
+            const float time = t.clock.time_of(int(at(t.q_story_step, i)));
             return {t.story_names[std::size_t(i)], format("%8.2f", at(t.q_story_max, i)),
                     format("%8.2f", at(t.q_story_coef, i)), format("%8.3f", time)};
         },
@@ -533,7 +533,7 @@ std::vector<SheetDrawer> DrawResponseMaxTable(const ReportCase& c, const FloorTa
             for (int x : FLOOR_BOUNDS) p.line(x, -4500, x, -4860);
             p.select_report_font(2);
             const auto time = [&t](int step) {
-                return format("%6.3f", std::fabs(t.clock.time_of(step, t.first_step_time)));
+                return format("%6.3f", std::fabs(t.clock.time_of(step)));
             };
             const FloorMaxima& m = t.maxima;
             int k = 0;
@@ -581,7 +581,7 @@ std::vector<SheetDrawer> DrawDamperTable(const ReportCase& c, const DamperTableP
             for (int x : DAMPER_BOUNDS) p.line(x, -4500, x, -4860);
             const rg::DamperMaxima& m = t.maxima;
             const auto time = [&t](int step) {
-                return format("%8.3f", std::fabs(t.clock.time_of(step, t.first_step_time)));
+                return format("%8.3f", std::fabs(t.clock.time_of(step)));
             };
             int k = 0;
             for (int j = w.first; j >= w.last && j >= 0; --j, ++k) {

@@ -60,7 +60,7 @@ std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown);
 // the grid line 1-based, the comment) and the core's maxima per story from
 // index 0: the drift reciprocal, the largest drift [cm] and its step; the
 // largest shear [kN], its coefficient and its step; the weight above the
-// first floor [kN]. A step k prints at the clock's time (k − k0)·dt + t0.
+// first floor [kN]. A step k prints at the clock's time (k − k0)·dt.
 // The sheets keep references: the case and the page outlive the job.
 struct StoryTablePage {
     std::vector<std::string> story_names;
@@ -72,7 +72,6 @@ struct StoryTablePage {
     float w_total_above_1f = 0.0f;
     bool shears_written = true;   // false: the shear cells say so, no zeros
     StepClock clock;
-    float first_step_time = 0.0f;
     int n_story() const { return static_cast<int>(story_names.size()); }
 };
 
@@ -140,14 +139,13 @@ std::vector<SheetDrawer> DrawResponseMaxGraphs(const ReportCase& c, const GraphP
 
 // What the floor response table shows: the floor names (level 0 the base),
 // the direction (0 X, 1 Y, 2 Z) and comment of the dialog's print button
-// and the floor maxima it computed. A step k prints at |(k − k0)·dt + t0|.
+// and the floor maxima it computed. A step k prints at |(k − k0)·dt|.
 struct FloorTablePage {
     std::vector<std::string> floor_names;
     int direction = 0;
     std::string comment;
     FloorMaxima maxima;
     StepClock clock;
-    float first_step_time = 0.0f;
     int n_level() const { return static_cast<int>(maxima.acc.size()); }
 };
 
@@ -165,7 +163,6 @@ struct DamperTablePage {
     std::string comment;
     rg::DamperMaxima maxima;
     StepClock clock;
-    float first_step_time = 0.0f;
 };
 
 // DrawDamperTable  Page 8: per floor level, roof first, the largest

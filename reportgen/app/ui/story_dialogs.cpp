@@ -214,7 +214,6 @@ bool StoryTableDialog::compute(bool quiet)
     t.w_total_above_1f = r.w_total_above_1f;
     t.shears_written = r.shears_written;
     t.clock = case_.clock;
-    t.first_step_time = case_.first_step_time;
     page_ = std::move(t);
     report_page_ = ids_.page;
     return true;
@@ -245,7 +244,8 @@ int StoryTableDialog::write(const std::string& path, bool csv) const
     const StoryTablePage& t = page_;
     const int n = t.n_story();
     const int length = int(path.size());
-    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    // The stored steps count the first stage's: no time is added for it.
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = 0.0;
     int error = 1;
     if (shear()) {
         if (csv)
@@ -342,7 +342,6 @@ bool FloorTableDialog::compute(bool quiet)
     t.comment = m_comment;
     t.maxima = std::move(r);
     t.clock = case_.clock;
-    t.first_step_time = case_.first_step_time;
     page_ = std::move(t);
     report_page_ = PAGE_RESPONSE_TABLE;
     return true;
@@ -356,7 +355,8 @@ int FloorTableDialog::write(const std::string& path, bool csv) const
     std::vector<float> acc = t.maxima.acc;
     if (!acc.empty()) acc[0] = case_.wave_max_acc[std::size_t(std::clamp(t.direction, 0, 2))];
     const int n = t.n_level() - 1;
-    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    // The stored steps count the first stage's: no time is added for it.
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = 0.0;
     int status = -1;
     const auto writer = csv ? rg::WRITE_KASOKU_HYO_CSV : rg::WRITE_KASOKU_HYO_OUT;
     writer(path, int(path.size()), Vec1<const float>(acc), Vec1<const float>(t.maxima.vel),
@@ -437,7 +437,6 @@ int DamperTableDialog::run(bool quiet)
     t.comment = m_strComment;
     t.maxima = std::move(r);
     t.clock = case_.clock;
-    t.first_step_time = case_.first_step_time;
     page_ = std::move(t);
     report_page_ = PAGE_DAMPER_TABLE;
     return 0;
@@ -447,7 +446,8 @@ int DamperTableDialog::write(const std::string& path, bool csv) const
 {
     const DamperTablePage& t = page_;
     const rg::DamperMaxima& m = t.maxima;
-    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = t.first_step_time;
+    // The stored steps count the first stage's: no time is added for it.
+    const double n0 = t.clock.step_offset, dt = t.clock.out_dt, t0 = 0.0;
     int status = 1;
     const auto writer = csv ? rg::WRITE_VD_CSV : rg::WRITE_VD_OUT;
     writer(path, int(path.size()), Vec1<const float>(m.vmax_vd), Vec1<const float>(m.dmax_vd), t.n_story,

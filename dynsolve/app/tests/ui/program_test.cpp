@@ -94,6 +94,77 @@ TEST_F(DynsolveProgram, StructureWindowsTakeSlotsInTurn)
     EXPECT_TRUE(script.shown().empty());
 }
 
+// The box of the pixels of a window's picture that differ from its
+// background (the colour of its top-left corner).
+struct PictureBox { int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; };
+PictureBox picture_box(DynsolveView* v)
+{
+    ui::Bitmap b(v->width(), v->height());
+    {
+        ui::DC dc(b);
+        v->on_draw(dc);
+    }
+    PictureBox box;
+    const ui::Colour ground = b.pixel(0, 0);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != ground) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// A structure window opened small and then made large (maximised or tiled
+// in the frame): the frame follows the window and fills it, in a pen that
+// reads on the dark background; once the user zooms, the scale is the
+// user's.
+TEST_F(DynsolveProgram, StructurePictureFollowsItsWindowAndReads)
+{
+    ui::ScriptedAsker script;
+    frame->resize(1366, 768);
+    frame->show();
+    DynsolveView* v = new_view();
+    // The window's frame in the frame's MDI area is what the user sizes.
+    const auto size_to = [v](int w, int h) {
+        QWidget* sub = v->parentWidget();
+        sub->resize(sub->width() - v->width() + w, sub->height() - v->height() + h);
+        QApplication::processEvents();
+        ASSERT_EQ(v->width(), w);
+        ASSERT_EQ(v->height(), h);
+    };
+    size_to(240, 160);
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    const PictureBox small = picture_box(v);
+    ASSERT_GE(small.right, 0);
+    size_to(1300, 600);
+    const PictureBox large = picture_box(v);
+    ASSERT_GE(large.right, 0);
+    // The picture keeps its share of the smaller side: 600 / 160 times as
+    // tall, and at least a quarter of the window each way.
+    EXPECT_NEAR(double(large.bottom - large.top), double(small.bottom - small.top) * 600.0 / 160.0,
+                0.1 * double(large.bottom - large.top));
+    EXPECT_GT(large.bottom - large.top, 600 / 4);
+    EXPECT_GT(large.right - large.left, 1300 / 5);   // the example frame stands taller than wide
+    EXPECT_LT(large.bottom, 600);
+    // The members' pen against the background: a luminance apart that reads.
+    const auto luminance = [](ui::Colour c) {
+        return 0.299 * ui::red_of(c) + 0.587 * ui::green_of(c) + 0.114 * ui::blue_of(c);
+    };
+    EXPECT_GT(luminance(appkit::MEMBER_BLUE) - luminance(ui::rgb(20, 20, 22)), 100.0);
+    // A zoom by the user (a plain drag upward makes the frame smaller): a
+    // resize keeps the user's scale.
+    v->on_mouse({ui::MouseEvent::left_down, 300, 300, ui::MK_LBUTTON, 0});
+    v->on_mouse({ui::MouseEvent::move, 300, 200, ui::MK_LBUTTON, 0});
+    v->on_mouse({ui::MouseEvent::left_up, 300, 200, 0, 0});
+    const PictureBox zoomed = picture_box(v);
+    size_to(650, 300);
+    const PictureBox after = picture_box(v);
+    EXPECT_NEAR(double(after.bottom - after.top), double(zoomed.bottom - zoomed.top),
+                0.05 * double(zoomed.bottom - zoomed.top) + 2.0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 // Command 32793: refused before a structure window has switched the node
 // buffer on; a node outside the model's 24 is named an error; node 24 along
 // Y makes the window a graph.

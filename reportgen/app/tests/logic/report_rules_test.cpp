@@ -199,14 +199,14 @@ TEST(StepClock, StoredStepsAndTimes)
     EXPECT_FLOAT_EQ(c.out_dt, 0.05f);
     EXPECT_EQ(c.n_out_step, 201);
     EXPECT_FLOAT_EQ(c.out_end_time, 10.0f);
-    EXPECT_FLOAT_EQ(c.time_of(20, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(c.time_of(20), 1.0f);
     // Static pre-load stages of 40 stored steps come first: stored step 40
     // is time zero of the earthquake.
     const StepClock p = make_step_clock(true, 1000, 5, 0.01f, 40);
     EXPECT_EQ(p.step_offset, 40);
     EXPECT_EQ(p.n_out_step, 241);
-    EXPECT_FLOAT_EQ(p.time_of(40, 0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(p.time_of(60, 0.5f), 1.5f);
+    EXPECT_FLOAT_EQ(p.time_of(40), 0.0f);
+    EXPECT_FLOAT_EQ(p.time_of(60), 1.0f);
     const StepClock none = make_step_clock(false, 1000, 5, 0.01f, 40);
     EXPECT_EQ(none.n_out_step, 0);
     EXPECT_EQ(none.step_offset, 0);

@@ -370,7 +370,7 @@ TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
         EXPECT_EQ(c.step_offset, k.offset);
         EXPECT_EQ(c.n_calc_step, 41);
         EXPECT_EQ(c.n_out_step, 41 + k.offset);
-        EXPECT_FLOAT_EQ(c.time_of(k.offset + 10, 0.0f), 1.0f);
+        EXPECT_FLOAT_EQ(c.time_of(k.offset + 10), 1.0f);
         EXPECT_TRUE(program.finish());
     }
 }

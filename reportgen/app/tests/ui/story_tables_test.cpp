@@ -36,10 +36,10 @@ StoryTablePage stories(int n)
         t.q_story_step.push_back(float(20 + i));
     }
     t.w_total_above_1f = 12345.678f;
-    // Two stored static steps, 0.02 s a stored step, the first at 0.01 s.
+    // Two stored static steps, then 0.02 s a stored step: stored step k is
+    // at (k − 2)·0.02 s, the first stage's length counted in k.
     t.clock.step_offset = 2;
     t.clock.out_dt = 0.02f;
-    t.first_step_time = 0.01f;
     return t;
 }
 
@@ -101,14 +101,14 @@ TEST(StoryTablePages, DriftCellsTimesAndTitles)
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
     // Story 0 is the third row: ratio 250.4 → "1/    250"; 0.10 cm; step 10
-    // is (10 − 2)·0.02 + 0.01 = 0.17 s.
+    // is (10 − 2)·0.02 = 0.16 s.
     EXPECT_EQ(cell(page, 4320, 2), "1/    250");
     EXPECT_EQ(cell(page, 6780, 2), "    0.10");
-    EXPECT_EQ(cell(page, 9240, 2), "   0.170");
-    // Story 2: 0.3 cm, ratio 350 / 0.3 = 1166.7, step 12: 0.21 s.
+    EXPECT_EQ(cell(page, 9240, 2), "   0.160");
+    // Story 2: 0.3 cm, ratio 350 / 0.3 = 1166.7, step 12: 0.20 s.
     EXPECT_EQ(cell(page, 2300, 0), "S2");
     EXPECT_EQ(cell(page, 4320, 0), "1/   1167");
-    EXPECT_EQ(cell(page, 9240, 0), "   0.210");
+    EXPECT_EQ(cell(page, 9240, 0), "   0.200");
     EXPECT_EQ(cell(page, 4320, 3), "<none>");
     ASSERT_NE(find(page, 4320, -4560), nullptr);
     EXPECT_EQ(find(page, 4320, -4560)->text, "層間変形角");
@@ -137,10 +137,10 @@ TEST(StoryTablePages, ShearTableCarriesTheWeightRowWhereTheWindowHasRoom)
         EXPECT_EQ(cell(pages[0], 2300, 29), "S0");
         EXPECT_EQ(cell(pages[0], 4120, 30), "１階床より上の全重量");
         EXPECT_EQ(cell(pages[0], 6520, 30), "  12345.68 kN");
-        // Story 29: 3000 kN at step 49, (49 − 2)·0.02 + 0.01 = 0.95 s.
+        // Story 29: 3000 kN at step 49, (49 − 2)·0.02 = 0.94 s.
         EXPECT_EQ(cell(pages[0], 4320, 0), " 3000.00");
         EXPECT_EQ(cell(pages[0], 6780, 0), "    0.25");
-        EXPECT_EQ(cell(pages[0], 9240, 0), "   0.950");
+        EXPECT_EQ(cell(pages[0], 9240, 0), "   0.940");
     }
     {
         // 31 stories: the full first sheet has none; the second repeats
@@ -172,7 +172,6 @@ FloorTablePage floors(int n)
     }
     t.clock.step_offset = 2;
     t.clock.out_dt = 0.02f;
-    t.first_step_time = 0.01f;
     return t;
 }
 
@@ -206,14 +205,14 @@ TEST(FloorTablePages, CellsAndTimes)
     const auto pages = draw(DrawResponseMaxTable(c, floors(2)));
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
-    // The roof, level 2: 20 gal at step 5, (5 − 2)·0.02 + 0.01 = 0.07 s; 2
-    // kine at step 2, 0.01 s; 0.2 cm at step 0, |−0.04 + 0.01| = 0.03 s.
+    // The roof, level 2: 20 gal at step 5, (5 − 2)·0.02 = 0.06 s; 2 kine
+    // at step 2, 0 s; 0.2 cm at step 0, |−0.04| = 0.04 s.
     EXPECT_EQ(cell(page, 3410, 0), "    20");
-    EXPECT_EQ(cell(page, 4710, 0), " 0.070");
+    EXPECT_EQ(cell(page, 4710, 0), " 0.060");
     EXPECT_EQ(cell(page, 6010, 0), "     2");
-    EXPECT_EQ(cell(page, 7310, 0), " 0.010");
+    EXPECT_EQ(cell(page, 7310, 0), " 0.000");
     EXPECT_EQ(cell(page, 8610, 0), "   0.2");
-    EXPECT_EQ(cell(page, 9910, 0), " 0.030");
+    EXPECT_EQ(cell(page, 9910, 0), " 0.040");
     ASSERT_NE(find(page, 1880, -900), nullptr);
     EXPECT_EQ(find(page, 1880, -900)->text, "応答最大加速度・速度・変位");
     ASSERT_NE(find(page, 3410, -4590), nullptr);
@@ -240,7 +239,6 @@ DamperTablePage dampers(int n, std::vector<int> with)
     t.maxima.D = k;
     t.clock.step_offset = 2;
     t.clock.out_dt = 0.02f;
-    t.first_step_time = 0.01f;
     return t;
 }
 
@@ -254,15 +252,15 @@ TEST(DamperTablePages, LevelsCarryTheDampersOfTheStoryAbove)
     EXPECT_EQ(cell(page, 2380, 0), "L5");
     EXPECT_EQ(cell(page, 4190, 0), "－");
     EXPECT_EQ(cell(page, 4190, 1), "－");
-    // Level 3: the second damper, 3 kine at step 4, (4 − 2)·0.02 + 0.01 =
-    // 0.05 s; 0.2 cm at step 2, 0.01 s.
+    // Level 3: the second damper, 3 kine at step 4, (4 − 2)·0.02 = 0.04 s;
+    // 0.2 cm at step 2, 0 s.
     EXPECT_EQ(cell(page, 4190, 2), "    3.00");
-    EXPECT_EQ(cell(page, 6010, 2), "   0.050");
+    EXPECT_EQ(cell(page, 6010, 2), "   0.040");
     EXPECT_EQ(cell(page, 7830, 2), "    0.20");
-    EXPECT_EQ(cell(page, 9650, 2), "   0.010");
+    EXPECT_EQ(cell(page, 9650, 2), "   0.000");
     EXPECT_EQ(cell(page, 4190, 3), "－");
     EXPECT_EQ(cell(page, 4190, 4), "    1.50");   // level 1, the first damper
-    EXPECT_EQ(cell(page, 9650, 4), "   0.010");   // step 1: |−0.02 + 0.01|
+    EXPECT_EQ(cell(page, 9650, 4), "   0.020");   // step 1: |−0.02|
     EXPECT_EQ(cell(page, 2380, 5), "L0");
     EXPECT_EQ(cell(page, 4190, 5), "－");
     EXPECT_EQ(cell(page, 2380, 6), "<none>");

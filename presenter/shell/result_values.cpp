@@ -1,0 +1,35 @@
+// presenter/shell/result_values.cpp, namespace dynview
+#include "presenter/shell/result_values.h"
+
+#include <cmath>
+
+namespace dynview {
+
+bool showable(double v) { return std::isfinite(v) && std::fabs(v) < UNSHOWABLE_MAGNITUDE; }
+
+std::optional<LeftOut> leave_out_unshowable(std::span<float> values)
+{
+    std::optional<LeftOut> first;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (showable(values[i])) continue;
+        if (!first) first = LeftOut{i, values[i]};
+        values[i] = 0.0f;
+    }
+    return first;
+}
+
+bool UnshowableNotices::note(const UnshowableValue& u)
+{
+    if (!said_.insert(u.file).second) return false;
+    pending_ = u;
+    return true;
+}
+
+std::optional<UnshowableValue> UnshowableNotices::take()
+{
+    std::optional<UnshowableValue> u = pending_;
+    pending_.reset();
+    return u;
+}
+
+}  // namespace dynview

@@ -1,0 +1,57 @@
+// presenter/shell/result_values.h, namespace dynview
+// Values of the result files that the pictures cannot show: a number that
+// is not finite, or one of a magnitude no result of the suite reaches
+// (1e20 and more in the files' units: cm, kN, s). The presenters leave such
+// a value out of their pictures, graphs and exports (it stands as 0 in the
+// loaded arrays) and say once, in the status line, which file, record and
+// value it was; the rest of the file is shown as it stands.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+
+namespace dynview {
+
+inline constexpr double UNSHOWABLE_MAGNITUDE = 1.0e20;
+
+// Whether the pictures can show v.
+bool showable(double v);
+
+// One value left out: the file (its name or path as the case gives it),
+// which record of it, what the value stands for (may be empty) and the
+// value itself.
+struct UnshowableValue {
+    std::string file;
+    std::string record;
+    std::string quantity;
+    double value = 0.0;
+};
+
+// Replaces every value of `values` the pictures cannot show by 0. Returns
+// the first one (its index and the value it had), or nothing when every
+// value is showable.
+struct LeftOut {
+    std::size_t index = 0;
+    float value = 0.0f;
+};
+std::optional<LeftOut> leave_out_unshowable(std::span<float> values);
+
+// The notices of one presenter: each file is named once a run, by the
+// first value left out of it.
+class UnshowableNotices {
+public:
+    // Notes u for the status line unless its file was named already; true
+    // when it is to be said.
+    bool note(const UnshowableValue& u);
+    // The value noted last and not yet said, cleared.
+    std::optional<UnshowableValue> take();
+
+private:
+    std::set<std::string> said_;
+    std::optional<UnshowableValue> pending_;
+};
+
+}  // namespace dynview
