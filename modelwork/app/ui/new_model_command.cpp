@@ -34,8 +34,14 @@ void run_new_model_command(ModelworkView& view, Program& p)
     ModelCounts& c = s.counts;
     switch (new_model_action(c)) {
     case NEW_MODEL_NOTHING:
-        // A model read without its information file is a loaded model.
-        if (c.model_state == 0) c.model_state = 3;
+        // A model read without its information file is a loaded model. That
+        // is how it came from its files, no edit of the user's: a model the
+        // files held still holds nothing they do not.
+        if (c.model_state == 0) {
+            const bool as_written = !model_has_unwritten_edits(p);
+            c.model_state = 3;
+            if (as_written) note_model_written(p);
+        }
         return;
     case NEW_MODEL_TITLE_AND_WIZARD:
         (void)run_if_handled(view, p, ID_STRUCTURE_TITLE);

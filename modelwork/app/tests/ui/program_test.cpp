@@ -397,6 +397,36 @@ TEST_F(ModelworkProgram, ClosingWithUnwrittenEditsAsksFirst)
     EXPECT_TRUE(frame->close());
 }
 
+// Started on a case and closed at once, the program has nothing to ask:
+// the start-up's own set-up after the first paints (a model read without
+// its information file is taken as a loaded model) is no edit, whichever
+// files the case holds.
+TEST(ModelworkStart, TheStartOfAnExampleLeavesNoUnwrittenEdit)
+{
+    for (const char* example :
+         {"frame3", "frame3-story", "frame3-static", "frame3-fibre", "pushover", "pushover-fibre", "buckling"}) {
+        SCOPED_TRACE(example);
+        const auto dir = testkit::scratch() / example;
+        mw::app::test::example_case(dir, example);
+        Program program;
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        ui::MainFrame frame(frame_spec());
+        program.frame = &frame;
+        program.wire_frame();
+        frame.show();
+        ui::ScriptedAsker script;
+        program.open_startup_windows();
+        for (ui::View* v : frame.views()) (void)static_cast<ModelworkView*>(v)->grab();
+        ASSERT_TRUE(ui_test::pump_until([&program] { return program.start_screen_shown; }));
+        EXPECT_FALSE(model_has_unwritten_edits(program));
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(script.shown().empty());
+        (void)recio::try_close(76);
+    }
+}
+
 TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
 {
     std::vector<std::pair<int, QImage>> seen;
