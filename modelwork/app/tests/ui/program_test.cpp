@@ -427,6 +427,53 @@ TEST(ModelworkStart, TheStartOfAnExampleLeavesNoUnwrittenEdit)
     }
 }
 
+// A reference database the program cannot read is named at the start, with
+// why and what follows; a missing one is made from the schema, and then
+// there is nothing to tell.
+TEST(ModelworkStart, ADamagedReferenceDatabaseIsNamedAtTheStart)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;   // the file's bytes; none: no file
+        bool told;
+    };
+    const Case cases[] = {
+        {"damaged", std::string(4096, 'x'), true},
+        {"cut", "SQLite format 3" + std::string(1, '\0') + std::string(90, '\x01'), true},
+        {"missing", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        Program program;
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        if (!c.bytes.empty()) testkit::write_file(program.reference_db, c.bytes);
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        ui::MainFrame frame(frame_spec());
+        program.frame = &frame;
+        program.wire_frame();
+        ui::ScriptedAsker script;
+        if (c.told) script.answer(ui::IDOK);
+        program.tell_start_up();
+        if (!c.told) {
+            EXPECT_TRUE(script.shown().empty());
+            EXPECT_FALSE(program.catalogues.tables.empty());
+            continue;
+        }
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string said = script.messages()[0];
+        EXPECT_EQ(said.rfind("!! 参照データベースのファイルが壊れているか、データベースではありません。", 0), 0u) << said;
+        EXPECT_NE(said.find(program.reference_db), std::string::npos) << said;
+        EXPECT_NE(said.find("断面・材料などの一覧は空のまま起動します。"), std::string::npos) << said;
+        EXPECT_EQ(script.shown()[0].caption, "VARDO");
+        EXPECT_TRUE(program.catalogues.tables.empty());
+        // The file stays as it was, for the user to look at.
+        EXPECT_EQ(testkit::read_file(program.reference_db), c.bytes);
+    }
+}
+
 TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
 {
     std::vector<std::pair<int, QImage>> seen;
