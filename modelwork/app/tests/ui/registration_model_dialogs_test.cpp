@@ -1218,6 +1218,108 @@ TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
     EXPECT_NEAR(e.section[10], 23.5 * pipe + (1600 - 4 * a) * 1.8 + double(1.1f) * 29.5 * 4 * a, 0.5);
 }
 
+// One H-400x200x8x13 of the database gives one set of values: an SRC
+// column of the SRC section dialog (192) and one of the arbitrary-type
+// SRC page (237), each opening on "DB値を採用", both 60 x 80 on Fc18 with
+// three D19 of SD295A on each face, the H upright (pattern 2). The area is
+// the concrete's with the bars and the catalogue's 83.37 cm2 of the H
+// (not its plates' 81.92) taken n - 1 = 14 times more; the strong-axis
+// plastic moment adds 23.5 kN/cm2 times the catalogue's Zpx 1286 cm3.
+TEST_F(RegistrationModels, OneCatalogueHGivesOneSetOfValuesOnTheSrcDialogAndPage)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    auto bars = [](ui::Grid g) {
+        for (int c = 1; c <= 4; ++c) {
+            g.set_text(1, c, "3");
+            g.set_text(4, c, "6");
+        }
+    };
+    auto pick_h = [](ui::Dialog& d, int shape, int size) {
+        d.set_combo_index(shape, 2);
+        auto* box = qobject_cast<QComboBox*>(d.control(size));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        ASSERT_GE(row, 0);
+        d.set_combo_index(size, row);
+    };
+    // The member model of the material dialog's first row: elastic (1).
+    for (CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "モデル") t.rows[0][2] = "1";
+    ui::ScriptedAsker script;
+    // The SRC section dialog of an elastic SRC column.
+    registration(script, 1037, 0);
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 192);
+        EXPECT_EQ(d.checked(1222), 1);
+        EXPECT_TRUE(d.enabled(1222));
+        d.set_text(1210, "1");
+        d.press(1202);
+        d.set_text(1199, "60");
+        d.set_text(1198, "80");
+        d.set_combo_index(1211, 3);
+        d.set_combo_index(1213, 0);
+        bars(d.grid_view(1197));
+        pick_h(d, 1214, 1216);
+        d.press(1204);
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+
+    // The arbitrary-type SRC page of one inner element.
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 1;
+    m.kind[0] = 20;
+    registration(script, 1037, 9);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_COLUMN);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "2");
+        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& src = sheet.page(0);
+        EXPECT_EQ(src.checked(IDC_SRC_FROM_TABLE), 1);
+        src.set_text(IDC_SRC_B, "60");
+        src.set_text(IDC_SRC_D, "80");
+        src.set_combo_index(IDC_SRC_MAIN, 3);
+        src.set_combo_index(IDC_SRC_SHEAR, 0);
+        bars(src.grid_view(IDC_SRC_BAR_GRID));
+        pick_h(src, IDC_SRC_SHAPE, IDC_SRC_X_SIZE);
+        src.press(IDC_SRC_PATTERN1 + 1);
+        src.press(IDC_SRC_APPLY);
+        EXPECT_EQ(src.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 2);
+
+    const mw::ElementRecord& dialog = st.element(before + 1);
+    const mw::ElementRecord& page = st.element(before + 2);
+    EXPECT_STREQ(dialog.description, "H-400x200x8x13");
+    const double a19 = 2.865, bars_area = 8 * a19;   // 3 a face, the corners counted once
+    EXPECT_NEAR(dialog.section[2], 4800 + 14 * (bars_area + 83.37), 1e-2);
+    for (int k : {2, 3, 4, 5, 6, 7, 10, 11, 12}) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(page.section[k], dialog.section[k]);
+    }
+    EXPECT_GT(dialog.section[11], 23.5 * 1286.0);
+}
+
 // An arbitrary-type timber beam of the second species at its "1級" as the
 // material dialog chose them: the page's blocks take that species'
 // modulus less 100 and its grade's strengths.
