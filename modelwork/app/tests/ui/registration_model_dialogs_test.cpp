@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -1577,7 +1579,9 @@ TEST_F(RegistrationModels, AWallAxialSpringFromItsDialog)
 // A wall's bending spring: after the dialog's "計算" and OK the degrading
 // trilinear rule of the z bending row takes its K_1, K_2, K_3, Mc, My (as
 // the dialog shows them, Mc = My / 3 by default) and zeros for the
-// solver's terms it did not compute.
+// solver's terms it did not compute. Each stiffness is its multiplier
+// times k = 4 Ec I / h, as the labels say: K_1 = 100 k, K_2 = 0.2 k,
+// K_3 = 0.001 k at the defaults, so K_2 is 0.002 K_1, not 0.2 K_1.
 TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
 {
     using namespace rc_springs;
@@ -1600,6 +1604,13 @@ TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
     });
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 301);
+        std::vector<std::string> labels;
+        for (QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        for (const char* said : {"k = 4EcI / h（Ec：コンクリートのヤング係数、I：使用断面の断面二次モーメント、h：壁の高さ）",
+                                 "第一剛性 K_1 =倍率×k：", "第二剛性 K_2 =α2×k：", "第三剛性 K_3 =α3×k ："})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), said), labels.end()) << said;
+        for (const char* gone : {"第二剛性 K_2 =α2×K_1：", "第三剛性 K_3=α3×K_1 ："})
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), gone), labels.end()) << gone;
         d.press(1590);
         for (int id : {1558, 1559, 1560, 1561, 1562}) shown.push_back(d.text(id));
         d.press(ui::IDOK);
@@ -1616,6 +1627,9 @@ TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
     EXPECT_NEAR(std::stod(shown[3]), std::stod(shown[4]) / 3, 1e-4 * std::stod(shown[4]));
     EXPECT_GT(std::stod(shown[4]), 0);
     for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+    const double k = std::stod(shown[0]) / 100;
+    EXPECT_NEAR(std::stod(shown[1]), 0.2 * k, 1e-5 * k);
+    EXPECT_NEAR(std::stod(shown[2]), 0.001 * k, 1e-5 * k);
 }
 
 // A wall's shear spring: after "計算" and OK the origin-oriented rule of
