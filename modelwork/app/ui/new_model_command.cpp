@@ -23,6 +23,32 @@ bool run_if_handled(ModelworkView& view, Program& p, int id)
     return true;
 }
 
+// A model the wizard has just laid out is built on its grid: the windows
+// pick grid nodes, so that the member modes add members between grid
+// points where there is no node yet, and the perspective shows the
+// supports as they are set.
+void ready_for_members_on_the_grid(Program& p)
+{
+    p.display.GridNodeMode = 1;
+    p.creation.search_grid_nodes = 1;
+    if (p.frame)
+        for (ui::View* v : p.frame->views()) static_cast<ModelworkView*>(v)->settings().PerspectiveItems.boundaries = 1;
+}
+
+// After the element registration the setting panel shows the first element
+// registered, not "0:設定なし".
+void select_first_element(Program& p)
+{
+    const ModelStore& s = *p.store;
+    if (p.panel.element != 0) return;
+    for (int e = 1; e <= s.counts.n_element && e <= int(s.element_array.size()); ++e)
+        if (s.element(e).state != -1) {
+            p.panel.element = e;
+            break;
+        }
+    if (p.bars) p.bars->panel().refresh(1);
+}
+
 }  // namespace
 
 void run_new_model_command(ModelworkView& view, Program& p)
@@ -71,7 +97,10 @@ void run_new_model_command(ModelworkView& view, Program& p)
         // The wizard's model is a new one: a file the start could not read
         // belonged to the model it replaces, and the new model's files may
         // go over it.
-        if (run_new_model_wizard(s, pages, host)) s.unread_files.clear();
+        if (run_new_model_wizard(s, pages, host)) {
+            s.unread_files.clear();
+            ready_for_members_on_the_grid(p);
+        }
         [[fallthrough]];
     }
     case NEW_MODEL_REGISTRATION:
@@ -79,7 +108,11 @@ void run_new_model_command(ModelworkView& view, Program& p)
         // The model is through the wizard once its elements are registered;
         // after a Cancel it stays at this step.
         p.element_registration_result = ui::IDCANCEL;
-        if (run_if_handled(view, p, ID_ELEMENTS) && p.element_registration_result == ui::IDOK) c.model_state = 3;
+        if (run_if_handled(view, p, ID_ELEMENTS) && p.element_registration_result == ui::IDOK) {
+            c.model_state = 3;
+            select_first_element(p);
+        }
+        InvalidateAllViews(p.views, 0, p.sender());
         return;
     }
 }
