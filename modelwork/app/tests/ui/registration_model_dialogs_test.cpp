@@ -30,8 +30,10 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/members/wood_shear_model.h"
 #include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
@@ -90,8 +92,8 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     std::string number;
     // The reference database lists the panel sizes, boards, nails and the
     // nailings' factors, but no slip or strength values of the nails: the
-    // skeleton cannot be computed from them, and the cells are typed
-    // instead.
+    // skeleton cannot be computed from them, the dialog says which values
+    // it lacks and what to type, and the cells are typed instead.
     script.answer(ui::IDOK);
     std::vector<std::string> sizes, boards;
     script.answer_dialog([&](ui::Dialog& d) {
@@ -124,7 +126,8 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     EXPECT_EQ(sizes.back(), "板1'×6'に釘2段");
     ASSERT_EQ(boards.size(), 12u);
     EXPECT_EQ(boards[6], "OSB(9.5mm)");
-    EXPECT_EQ(script.messages(), std::vector<std::string>{"!! パネルの履歴特性を計算できません。板と釘の値を確認して下さい。"});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{mw::wood_panel_values_missing_text()});
+    EXPECT_NE(script.messages()[0].find("AK_1～AK_5、Q_1～Q_3"), std::string::npos);
     ASSERT_EQ(program.store->counts.n_element, before + 1);
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_EQ(e.m_type, 2);
@@ -1506,6 +1509,66 @@ TEST_F(RegistrationModels, TheSpringPageShowsTheRcSpringsOfItsMember)
         frame->run_command(ID_ELEMENTS);
         EXPECT_EQ(shown, c.shown) << c.member;
     }
+}
+
+// A timber member's spring page: the drift-pin joint computes from what is
+// typed, while the side-plate nailing and the hold-down read tables the
+// reference database does not fill: their buttons are disabled and the
+// page says which values are missing and what to type instead.
+TEST_F(RegistrationModels, TheTimberSpringPageSaysWhatItsJointTablesLack)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 2;
+    m.kind[0] = 2;
+    m.kind[1] = 5;
+    m.dof[1] = {0, 1, 0, 0, 0, 1};
+    m.dof[2] = {0, 1, 0, 0, 0, -1};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(1039);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_BEAM);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "8");
+        ui::Grid g = d.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    bool seen = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& springs = sheet.page(1);
+        seen = true;
+        EXPECT_TRUE(springs.enabled(IDC_SPRING_PIN));
+        EXPECT_FALSE(springs.enabled(IDC_SPRING_NAILING));
+        EXPECT_FALSE(springs.enabled(IDC_SPRING_HOLD_DOWN));
+        EXPECT_TRUE(springs.control(IDC_SPRING_JOINT_NOTE)->isVisibleTo(&springs));
+        const std::string note = springs.text(IDC_SPRING_JOINT_NOTE);
+        EXPECT_NE(note.find(side_plate_unavailable({})), std::string::npos) << note;
+        EXPECT_NE(note.find(hold_down_unavailable({})), std::string::npos) << note;
+        EXPECT_NE(note.find("表に直接入力して下さい"), std::string::npos) << note;
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(seen);
 }
 
 // A wall's axial spring: the dialog opens over the wall the wall page

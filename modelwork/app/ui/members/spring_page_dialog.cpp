@@ -145,6 +145,9 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
           "（せん断剛性）         S字型スリップバイリニア\n（曲げ剛性）            S字型スリップトリリニア",
           IDC_SPRING_PIN_HINT);
     next_row();
+    span_next(0);
+    label("", IDC_SPRING_JOINT_NOTE);
+    next_row();
     button(IDC_SPRING_APPLY, "適用");
     label("", IDC_PAGE_STATUS);
     pin_ = std::make_unique<CO_Wood_Pin>(shared_.element);
@@ -154,6 +157,16 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     const bool wood = member_kind_ != 3 && mate_ == 5;
     for (int id : {IDC_SPRING_PIN, IDC_SPRING_NAILING, IDC_SPRING_HOLD_DOWN}) show_control(id, wood);
     for (int id : {IDC_SPRING_HOLD_HINT, IDC_SPRING_NAILING_HINT, IDC_SPRING_PIN_HINT}) show_control(id, false);
+    // A joint whose reference tables hold no values cannot be computed:
+    // its button stays disabled and the page says what to type instead.
+    std::string note;
+    for (const auto& [id, why] : {std::pair{IDC_SPRING_NAILING, side_plate_unavailable(inputs_.wood_joints)},
+                                  std::pair{IDC_SPRING_HOLD_DOWN, hold_down_unavailable(inputs_.wood_joints)}}) {
+        enable(id, why.empty());
+        if (!why.empty()) note += (note.empty() ? "" : "\n") + why;
+    }
+    set_text(IDC_SPRING_JOINT_NOTE, note);
+    show_control(IDC_SPRING_JOINT_NOTE, wood && !note.empty());
     on_button(IDC_SPRING_PIN, [this] { OnPin(); });
     on_button(IDC_SPRING_NAILING, [this] { OnNailing(); });
     on_button(IDC_SPRING_HOLD_DOWN, [this] { OnHoldDown(); });
