@@ -75,10 +75,11 @@ const char* kind_name(int kind)
     }
 }
 
-std::vector<std::string> rule_texts(int member_kind, int mate)
+std::vector<std::string> rule_texts(int member_kind, int mate, bool count_typed = false)
 {
     std::vector<std::string> out;
-    for (int position : offered_spring_rules(member_kind, mate)) out.emplace_back(kSpringRules[position - 1].text);
+    for (int position : offered_spring_rules(member_kind, mate, count_typed))
+        out.emplace_back(kSpringRules[position - 1].text);
     return out;
 }
 
@@ -190,6 +191,7 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
                    {1, rule_texts(member_kind_, mate_)}},
                   [this](int row, int col) { OnCellChosen(row, col); });
     on_button(IDC_SPRING_RESET, [this] {
+        lists_.set_list(1, rule_texts(member_kind_, mate_));
         list_springs();
         fill_grid();
     });
@@ -263,6 +265,8 @@ void CO_Spring::OnCountCloseUp()
     if (index < 0) return;
     count_ = index + 1;
     set_rows(count_);
+    // The rows' rules after a count typed by hand.
+    lists_.set_list(1, rule_texts(member_kind_, mate_, true));
 }
 
 void CO_Spring::OnPin()
