@@ -77,6 +77,7 @@ void reset_settings(ProgramState& p)
     p.start_screen_shown = false;
     p.status = 0;
     p.message.clear();
+    p.access_message.clear();
 }
 
 void load_model(ProgramState& p)
@@ -146,6 +147,7 @@ void start_up(ProgramState& p)
     if (!load_handoff_case(c, type).ok()) return start_empty(p);
     p.model_case = c;
     p.analysis_type = type;
+    p.access_message = read_access_report(c);
     load_model(p);
 }
 
@@ -156,6 +158,7 @@ void start_up_on_case(ProgramState& p, const std::string& ctl_path)
     ModelCase c;
     if (!load_model_case(ctl_path, c).ok()) return start_empty(p);
     p.model_case = c;
+    p.access_message = read_access_report(c);
     load_model(p);
 }
 

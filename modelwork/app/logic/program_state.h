@@ -133,6 +133,9 @@ struct ProgramState {
     std::string reference_db = reference_db_path();
     Catalogues catalogues;
     std::string catalogue_message;
+    // The model files of the case that are there but cannot be read
+    // (read_access_report), told at the start.
+    std::string access_message;
 
     // The registry of the model windows (ViewWindowType as the kind).
     appkit::ResultRegistry views;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "modelwork/store/arb_sections.h"
 #include "modelwork/store/info_file.h"
@@ -226,6 +227,17 @@ WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
     } else {
         std::string text = " !! ファイルは正常に出力できませんでした。";
         if (!report.message.empty()) text += "\n" + report.message;
+        // Which of the files to be written cannot be saved and how to make
+        // them savable: the kinds ticked, taken as marked for writing.
+        ModelCase ticked = c;
+        std::vector<int> kinds;
+        for (int k = 1; k <= casehub::KIND_COUNT; ++k)
+            if (c.output_flag(k) == 1 && model_file_writable_kind(k)) {
+                ticked.flag_b[std::size_t(k - 1)] = 1;
+                kinds.push_back(k);
+            }
+        const std::string access = write_access_report(ticked, kinds.data(), kinds.size());
+        if (!access.empty()) text += "\n\n" + access;
         asker.message(text, CAPTION, ui::MB_OK);
     }
     return report;
