@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,7 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/spandrel_dialog.h"
 #include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
@@ -1569,6 +1572,64 @@ TEST_F(RegistrationModels, TheTimberSpringPageSaysWhatItsJointTablesLack)
     });
     frame->run_command(ID_ELEMENTS);
     EXPECT_TRUE(seen);
+}
+
+// The RC page's "選択断面図" follows its shape, slab side and walls: a T
+// beam with its slab on the left, then a spandrel wall at the beam's
+// centre confirmed in the wall dialog, whose own picture waits for both
+// the walls' kind and position; each state's picture control as the
+// page's table gives it, the picture drawn in the page.
+TEST_F(RegistrationModels, TheRcPagesPictureFollowsItsShapeSlabAndWalls)
+{
+    using namespace mw::members_ui;
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_BEAM);
+    std::vector<int> pictures, wall_pictures;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        auto& rc = static_cast<CO_R&>(sheet.page(0));
+        auto* shown = qobject_cast<QLabel*>(rc.control(IDC_R_PICTURE));
+        EXPECT_TRUE(shown && !shown->pixmap().isNull());
+        pictures.push_back(rc.picture());
+        const QImage rectangle = shown ? shown->pixmap().toImage() : QImage();
+        rc.press(IDC_R_TEE);
+        pictures.push_back(rc.picture());
+        rc.press(IDC_R_LEFT);
+        pictures.push_back(rc.picture());
+        EXPECT_NE(shown ? shown->pixmap().toImage() : QImage(), rectangle);
+        rc.press(IDC_R_WALLS);
+        rc.press(IDC_R_WALL_SETTINGS);
+        pictures.push_back(rc.picture());
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& walls = static_cast<CR_KoshiKabe&>(d);
+        EXPECT_EQ(d.resource(), 385);
+        wall_pictures.push_back(walls.picture());
+        d.press(IDC_KK_SPANDREL);
+        wall_pictures.push_back(walls.picture());   // no position yet
+        d.press(IDC_KK_CENTRE);
+        wall_pictures.push_back(walls.picture());
+        d.set_combo_index(1550, 0);
+        d.set_combo_index(1536, 0);
+        d.set_combo_index(1537, 0);
+        d.set_combo_index(1538, 0);
+        d.set_text(1539, "20");
+        d.set_text(1540, "15");
+        d.set_text(1542, "100");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    // A rectangle; a T with its slab on both sides, as the page opens; on
+    // the left; with the spandrel wall at the centre.
+    EXPECT_EQ(pictures, (std::vector<int>{2013, 2015, 2017, 1958}));
+    EXPECT_EQ(wall_pictures, (std::vector<int>{2017, 2017, 1958}));
 }
 
 // A wall's axial spring: the dialog opens over the wall the wall page

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "modelwork/app/ui/members/section_pictures.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
@@ -70,13 +71,30 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
         on_change(kIds[k][0], [this, k] { OnMaterialChange(k); });
     }
     next_row();
+    begin_group("選択断面図");
+    label("", IDC_KK_PICTURE);
+    end_group();
+    next_row();
     ok_cancel();
     on_button(IDC_KK_SPANDREL, [this] { set_kind(1); });
     on_button(IDC_KK_HANGING, [this] { set_kind(2); });
     on_button(IDC_KK_BOTH, [this] { set_kind(3); });
-    on_button(IDC_KK_LEFT, [this] { walls.position = 1; });
-    on_button(IDC_KK_CENTRE, [this] { walls.position = 2; });
-    on_button(IDC_KK_RIGHT, [this] { walls.position = 3; });
+    static constexpr int positions[3] = {IDC_KK_LEFT, IDC_KK_CENTRE, IDC_KK_RIGHT};
+    for (int k = 0; k < 3; ++k)
+        on_button(positions[k], [this, k] {
+            walls.position = k + 1;
+            show_picture();
+        });
+}
+
+void CR_KoshiKabe::show_picture()
+{
+    // The beam alone until both the walls' kind and their position are
+    // chosen; then the beam with them.
+    const bool walled = walls.kind != 0 && walls.position != 0;
+    const int kind = walled ? walls.kind : 0, position = walled ? walls.position : 0;
+    picture_ = rc_section_picture(shape, slab_side, kind, position);
+    put_section_picture(*this, IDC_KK_PICTURE, 200, 160, shape, slab_side, kind, position);
 }
 
 void CR_KoshiKabe::exchange(ui::DataExchange& dx)
@@ -114,6 +132,7 @@ bool CR_KoshiKabe::on_init()
     update_data(false);
     for (int k = 0; k < 2; ++k)
         for (int c = 1; c <= 3; ++c) set_combo_index(kIds[k][c], -1);
+    show_picture();
     return true;
 }
 
@@ -124,6 +143,7 @@ void CR_KoshiKabe::set_kind(int kind)
         const bool on = (kind & (k + 1)) != 0;
         for (int c = 0; c < 8; ++c) enable(kIds[k][c], on && c != 6);   // the length stays the beam's
     }
+    show_picture();
 }
 
 void CR_KoshiKabe::OnMaterialChange(int wall)
