@@ -23,10 +23,8 @@ bool run_if_handled(ModelworkView& view, Program& p, int id)
     return true;
 }
 
-// A model the wizard has just laid out is built on its grid: the windows
-// pick grid nodes, so that the member modes add members between grid
-// points where there is no node yet, and the perspective shows the
-// supports as they are set.
+}  // namespace
+
 void ready_for_members_on_the_grid(Program& p)
 {
     p.display.GridNodeMode = 1;
@@ -35,8 +33,6 @@ void ready_for_members_on_the_grid(Program& p)
         for (ui::View* v : p.frame->views()) static_cast<ModelworkView*>(v)->settings().PerspectiveItems.boundaries = 1;
 }
 
-// After the element registration the setting panel shows the first element
-// registered, not "0:設定なし".
 void select_first_element(Program& p)
 {
     const ModelStore& s = *p.store;
@@ -48,8 +44,6 @@ void select_first_element(Program& p)
         }
     if (p.bars) p.bars->panel().refresh(1);
 }
-
-}  // namespace
 
 void run_new_model_command(ModelworkView& view, Program& p)
 {

@@ -51,11 +51,18 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     edit(IDC_R_SECTION, "使用断面番号", 6, true);
     edit(IDC_R_KIND, "任意モデル要素名称", 16, true);
     next_row();
+    // The shape and beside it the section of the shape, slab and walls
+    // chosen, the bars' faces as it shows them.
+    groups_beside();
     begin_group("断面形状");
     radio(IDC_R_RECTANGLE, "矩形", true);
     radio(IDC_R_CIRCLE, "円形");
     radio(IDC_R_TEE, "T型");
     end_group();
+    begin_group("選択断面図");
+    label("", IDC_R_PICTURE);
+    end_group();
+    next_row();
     begin_group("断面寸法");
     edit(IDC_R_B, "幅 b", 8);
     edit(IDC_R_D, "せい D", 8);
@@ -130,7 +137,7 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     label("cm");
     end_group();
     next_row();
-    groups_beside();
+    span_next(0);
     begin_group("鉄筋本数");
     ui::Grid g = grid(IDC_R_BAR_GRID, 5, 5, 1, 1);
     const char* const heads[5] = {"　", "上", "下", "左", "右"};
@@ -148,11 +155,6 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     }
     circle.set_col_width(0, 110);
     circle.widget()->setMinimumSize(240, 140);
-    end_group();
-    // The section of the shape, slab and walls chosen, beside the bars
-    // whose faces it names.
-    begin_group("選択断面図");
-    label("", IDC_R_PICTURE);
     end_group();
     next_row();
     span_next(0);

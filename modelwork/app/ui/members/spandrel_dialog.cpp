@@ -32,15 +32,25 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
     edit(IDC_KK_SECTION, "使用断面番号", 6, true);
     edit(IDC_KK_KIND, "任意モデル要素名称", 16, true);
     next_row();
+    // The walls' kind and position, each choice a line, and beside them
+    // the beam with the walls chosen.
+    groups_beside();
     begin_group("付帯壁");
     radio(IDC_KK_SPANDREL, "腰壁", true);
+    next_row();
     radio(IDC_KK_HANGING, "垂れ壁");
+    next_row();
     radio(IDC_KK_BOTH, "腰壁+垂れ壁");
     end_group();
     begin_group("付帯壁位置");
     radio(IDC_KK_LEFT, "左端", true);
+    next_row();
     radio(IDC_KK_CENTRE, "中央");
+    next_row();
     radio(IDC_KK_RIGHT, "右端");
+    end_group();
+    begin_group("選択断面図");
+    label("", IDC_KK_PICTURE);
     end_group();
     static const char* const groups[2] = {"腰壁　断面設定", "垂れ壁　断面設定"};
     static const char* const sizes[2][3] = {{"壁厚 twc", "壁全長 D", "壁高さ Dwc"}, {"壁厚 tws", "壁全長 D", "壁高さ Dws"}};
@@ -71,10 +81,6 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
         on_change(kIds[k][0], [this, k] { OnMaterialChange(k); });
     }
     next_row();
-    begin_group("選択断面図");
-    label("", IDC_KK_PICTURE);
-    end_group();
-    next_row();
     ok_cancel();
     on_button(IDC_KK_SPANDREL, [this] { set_kind(1); });
     on_button(IDC_KK_HANGING, [this] { set_kind(2); });
@@ -94,7 +100,7 @@ void CR_KoshiKabe::show_picture()
     const bool walled = walls.kind != 0 && walls.position != 0;
     const int kind = walled ? walls.kind : 0, position = walled ? walls.position : 0;
     picture_ = rc_section_picture(shape, slab_side, kind, position);
-    put_section_picture(*this, IDC_KK_PICTURE, 200, 160, shape, slab_side, kind, position);
+    put_section_picture(*this, IDC_KK_PICTURE, 160, 120, shape, slab_side, kind, position);
 }
 
 void CR_KoshiKabe::exchange(ui::DataExchange& dx)
