@@ -116,6 +116,32 @@ struct NewModel : testing::Test {
             return button;
         });
     }
+    // The grid-line step as the user fills it: spans of 600 and 500 cm,
+    // storeys of 350 cm.
+    void typed_spans()
+    {
+        program.grid_lines = [](mw::ModelStore& s, int) {
+            for (auto& l : s.grid_x_lines) l.span = 600.0f;
+            for (auto& l : s.grid_y_lines) l.span = 500.0f;
+            for (auto& t : s.storey_table) t.height = 350.0f;
+            return true;
+        };
+    }
+    // The structure title left as it is, a three-dimensional frame chosen
+    // and its size page: 2 x 1 spans and two storeys.
+    void small_solid_frame(ui::ScriptedAsker& script)
+    {
+        answer_title(script);
+        next_on_select(script, 1251);
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 172);
+            d.set_text(1045, "2");
+            d.set_text(1046, "1");
+            d.set_text(1047, "2");
+            d.press(1248);
+            return ui::IDCANCEL;
+        });
+    }
     static void next_on_select(ui::ScriptedAsker& script, int picture)
     {
         script.answer_dialog([picture](ui::Dialog& d) {
@@ -253,25 +279,9 @@ TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
 TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
 {
     open(false);
-    // The grid-line step as the user fills it: spans of 600 and 500 cm,
-    // storeys of 350 cm.
-    program.grid_lines = [](mw::ModelStore& s, int) {
-        for (auto& l : s.grid_x_lines) l.span = 600.0f;
-        for (auto& l : s.grid_y_lines) l.span = 500.0f;
-        for (auto& t : s.storey_table) t.height = 350.0f;
-        return true;
-    };
+    typed_spans();
     ui::ScriptedAsker script;
-    answer_title(script);
-    next_on_select(script, 1251);
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 172);
-        d.set_text(1045, "2");
-        d.set_text(1046, "1");
-        d.set_text(1047, "2");
-        d.press(1248);
-        return ui::IDCANCEL;
-    });
+    small_solid_frame(script);
     answer_registration(script, ui::IDCANCEL);
     const std::vector<ModelworkView*> v = start();
     ASSERT_EQ(program.store->counts.n_node, 0);
@@ -292,22 +302,9 @@ TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
 TEST_F(NewModel, GridLabelsStandInsideTheirWindows)
 {
     open(false);
-    program.grid_lines = [](mw::ModelStore& s, int) {
-        for (auto& l : s.grid_x_lines) l.span = 600.0f;
-        for (auto& l : s.grid_y_lines) l.span = 500.0f;
-        for (auto& t : s.storey_table) t.height = 350.0f;
-        return true;
-    };
+    typed_spans();
     ui::ScriptedAsker script;
-    answer_title(script);
-    next_on_select(script, 1251);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.set_text(1045, "2");
-        d.set_text(1046, "1");
-        d.set_text(1047, "2");
-        d.press(1248);
-        return ui::IDCANCEL;
-    });
+    small_solid_frame(script);
     answer_registration(script, ui::IDCANCEL);
     const std::vector<ModelworkView*> views = start();
     ModelworkView* view = nullptr;
@@ -502,24 +499,10 @@ namespace {
 TEST_F(NewModel, TheWizardEndsReadyToAddMembersOnTheGrid)
 {
     open(false);
-    program.grid_lines = [](mw::ModelStore& s, int) {
-        for (auto& l : s.grid_x_lines) l.span = 600.0f;
-        for (auto& l : s.grid_y_lines) l.span = 500.0f;
-        for (auto& t : s.storey_table) t.height = 350.0f;
-        return true;
-    };
+    typed_spans();
     ui::ScriptedAsker script;
-    answer_title(script);
-    next_on_select(script, 1251);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.set_text(1045, "2");
-        d.set_text(1046, "1");
-        d.set_text(1047, "2");
-        d.press(1248);
-        return ui::IDCANCEL;
-    });
-    // The element registration: one steel beam of H plates, as a beginner
-    // adds it.
+    small_solid_frame(script);
+    // The element registration: one steel beam, as a beginner adds it.
     script.answer_dialog([this](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 185);
         steps.push_back("elements");

@@ -1279,22 +1279,8 @@ TEST_F(RegistrationModels, OneCatalogueHGivesOneSetOfValuesOnTheSrcDialogAndPage
     ASSERT_EQ(st.counts.n_element, before + 1);
 
     // The arbitrary-type SRC page of one inner element.
-    program.any_models = std::make_shared<mw::AnyModelTable>();
-    program.store->counts.n_scom_model = 1;   // as the model list's file output leaves it
-    mw::AnyModelSlot& m = program.any_models->models[0];
-    m.defined = 1;
-    m.number = 51;
-    m.n = 1;
-    m.kind[0] = 20;
     registration(script, 1037, 9);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(IDC_OPT_COLUMN);
-        d.set_combo_index(IDC_OPT_MODEL, 0);
-        d.set_text(IDC_OPT_LABEL, "2");
-        d.grid_view(IDC_OPT_GRID).set_text(1, 2, "1");
-        d.press(ui::IDOK);
-        return int(ui::IDCANCEL);
-    });
+    one_rc_element(program, script);
     script.answer_dialog([&](ui::Dialog& d) {
         auto& sheet = static_cast<CO_Set&>(d);
         if (sheet.page_count() != 1) return int(ui::IDCANCEL);
