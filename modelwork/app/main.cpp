@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     ui::MainFrame frame(frame_spec());
     program.frame = &frame;
     program.wire_frame();
-    if (!program.message.empty()) ui::message_box(program.message, ui::MB_OK, "VARDO");
+    program.tell_start_up();
     program.open_startup_windows();
 
     add_screenshots(program, frame);

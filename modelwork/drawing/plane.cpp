@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "modelwork/store/duplicate_search.h"
 #include "structure/model/member_code.h"
 
 namespace mw {
@@ -315,6 +316,24 @@ void LOAD_CASE_NONZERO(int& flag, const float (&load)[6])
     flag = 0;
     for (float v : load)
         if (!(v == 0.0f)) flag = 1;
+}
+
+bool node_carries_check_item(const NodeRecord& n, int item)
+{
+    switch (item) {
+    case CHECK_BOUNDARY: return n.boundary_flag != 0;
+    case CHECK_RIGID_FLOOR: return n.rigid_group != 0;
+    case CHECK_SLOAD1: case CHECK_SLOAD2: case CHECK_DLOAD1: case CHECK_DLOAD2: case CHECK_DLOAD3: {
+        int flag = 0;
+        LOAD_CASE_NONZERO(flag, n.load[item - CHECK_SLOAD1]);
+        return flag != 0;
+    }
+    case CHECK_MASS1: return !(n.mass[0] == 0.0f);
+    case CHECK_MASS2: return !(n.mass[1] == 0.0f);
+    case CHECK_EQUAL_DISPLACEMENT:
+        return std::any_of(std::begin(n.fixity), std::end(n.fixity), [](std::int32_t f) { return f < -10; });
+    default: return false;
+    }
 }
 
 void GRID_NODE_COORDS(ModelCounts& counts, std::vector<GridNodeRecord>& grid, std::vector<GridLineRecord>& x_lines,

@@ -118,6 +118,13 @@ void MAX_ELEMENT_NUMBER(const ModelCounts& counts, const std::vector<ElementReco
 // LOAD_CASE_NONZERO  flag 0 when all six are exactly 0, else 1 (NaN is not 0).
 void LOAD_CASE_NONZERO(int& flag, const float (&load)[6]);
 
+// Whether node `n` carries what the node check highlights for `item`, the
+// NodeCheckItem the check chose (modelwork/store/duplicate_search.h): a
+// boundary flag, a rigid-floor group, a load case with a component not 0
+// (LOAD_CASE_NONZERO), a mass of stage 1 or 2 not 0, a fixity code of an
+// equal-displacement group (below -10); false for any other item.
+bool node_carries_check_item(const NodeRecord& n, int item);
+
 // GRID_NODE_COORDS  The grid nodes, level by level, Y line by Y line, X line
 // by X line from the grid origin, each next position adding the span of the
 // line (height of the level) before it: words 0-2 position, 6-8 (level, Y

@@ -40,31 +40,6 @@ int symbol_size(float scale)
     return s >= 5.0 ? 5 : pixel(float(s));
 }
 
-bool any_nonzero(const float* v, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!(v[i] == 0.0f)) return true;
-    return false;
-}
-
-// NodeCheckItem: the node carries the item the node check highlights.
-bool carries_check_item(const NodeRecord& n, int item)
-{
-    switch (item) {
-    case 1: return n.boundary_flag != 0;
-    case 2: return n.rigid_group != 0;
-    case 3: case 4: case 5: case 6: case 7: {
-        int flag = 0;
-        LOAD_CASE_NONZERO(flag, n.load[item - 3]);
-        return flag != 0;
-    }
-    case 8: return any_nonzero(&n.mass[0], 1);
-    case 9: return any_nonzero(&n.mass[1], 1);
-    case 10: return std::any_of(std::begin(n.fixity), std::end(n.fixity), [](int f) { return f < -10; });
-    default: return false;
-    }
-}
-
 void node_number(PlanePass& p, int x, int y, int size, int number, bool red)
 {
     p.canvas.text(x + trunc(1.2f * float(size)), y + trunc(0.9f * float(size)), label_number(number), p.label,
@@ -505,7 +480,7 @@ void draw_node_symbols(PlanePass& p, bool linked)
             p.canvas.pen(red_number ? LINKED_RED : NODE_INK, 2);
         } else {
             if (node.state != 1) continue;
-            if (carries_check_item(node, p.display.NodeCheckItem)) {
+            if (node_carries_check_item(node, p.display.NodeCheckItem)) {
                 p.canvas.pen(RED, 2);
                 at = size + 3;
             } else {

@@ -116,6 +116,23 @@ StepOutcome refused()
 
 std::string duplicate_members_message(int count) { return format_count(DUPLICATE, count); }
 
+std::string missing_grid_node_reason(const ModelStore& s)
+{
+    const int n = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
+    for (int g = 0; g < n; ++g)
+        if (s.grid_nodes[std::size_t(g)].state != -1) return "（この図には通り芯節点が表示されていません。通り芯の平面図か立面図で選んで下さい。）";
+    return "（このモデルには通り芯がありません。「設定」の「通り芯の設定・変更」で通り芯と階を設定して下さい。）";
+}
+
+std::string missing_node_reason(const ModelStore& s)
+{
+    const int n = std::min(s.counts.n_node, int(s.node_array.size()));
+    for (int k = 0; k < n; ++k)
+        if (s.node_array[std::size_t(k)].state != -1) return "（この図には節点が表示されていません。）";
+    return "（このモデルには節点がありません。通り芯の上に作るには、ツールバーの「通り芯節点と実節点の切り替え」で"
+           "通り芯節点を選んで下さい。）";
+}
+
 StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                          int p2, int display_plane, const RegistrationChecks& checks)
 {
@@ -192,7 +209,8 @@ StepOutcome add_node_at_point(ModelStore& s, const EditSettings& settings, const
     if (count < 1) {
         StepOutcome out;
         out.status = STEP_NODE_SELECTION_ERROR;
-        out.messages.push_back("!! 実節点の登録に失敗しました。やり直して下さい。");
+        out.messages.push_back(std::string("!! 実節点の登録に失敗しました。やり直して下さい。\n") +
+                               missing_grid_node_reason(s));
         return out;
     }
     list.entries[1] = {entry[0], entry[1]};

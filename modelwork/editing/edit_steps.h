@@ -25,6 +25,12 @@ struct StepOutcome {
 };
 
 inline constexpr const char* NODE_SELECTION_ERROR = " !! 節点選択エラー";
+
+// What a press that found no grid node (no node) to pick is missing, the
+// line that follows the refusal: the model holds none at all, with where
+// they are made, or none stands in this window.
+std::string missing_grid_node_reason(const ModelStore& s);
+std::string missing_node_reason(const ModelStore& s);
 // The duplicate-member message with its "%3d" count.
 std::string duplicate_members_message(int count);
 

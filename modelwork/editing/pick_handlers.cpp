@@ -115,7 +115,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
             int g = -1;
             NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
             if (g < 1) {
-                out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+                out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
                 return out;
             }
             out.marks.point = g, out.marks.point_is_grid = true;
@@ -158,22 +158,23 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
         NEAREST_GRID_NODE_AND_NODE(1, picked, grid_picked, s.grid_nodes, n_grid, x, y, s.node_array, s.counts.n_node);
         if (picked < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
             return out;
         }
     } else if (grid_pick) {
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
         NEAREST_GRID_NODE(1, picked, s.grid_nodes, n_grid, x, y);
         if (picked < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
             return out;
         }
     } else {
         NEAREST_NODE(1, picked, s.node_array, s.counts.n_node, x, y);
         if (picked < 1) {
-            out.messages.push_back(mode == 3    ? " !! 検索実節点が存在しません"
-                                   : mode == 12 ? " !! 検索実節点が存在しません。"
-                                                : " !! 検索節点が存在しません。");
+            out.messages.push_back(std::string(mode == 3    ? " !! 検索実節点が存在しません"
+                                               : mode == 12 ? " !! 検索実節点が存在しません。"
+                                                            : " !! 検索節点が存在しません。") +
+                                   "\n" + missing_node_reason(s));
             return out;
         }
     }
@@ -395,7 +396,7 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         int g = -1;
         NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
         if (g < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
             return out;
         }
         LogDeletion(s, UNDO_GRID_NODE, g);
@@ -407,10 +408,12 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
     int n = -1;
     NEAREST_NODE(1, n, s.node_array, s.counts.n_node, x, y);
     if (n < 1) {
-        out.messages.push_back(mode == 6    ? " !! 節点が存在しません。"
-                               : mode == 22 ? " !! センサー位置を示す節点が存在しません。"
-                               : (mode == 8 || mode == 11 || mode == 12 || mode == 18) ? " !! 検索節点が存在しません。"
-                                                                                       : " !! 検索節点が存在しません");
+        out.messages.push_back(std::string(mode == 6    ? " !! 節点が存在しません。"
+                                           : mode == 22 ? " !! センサー位置を示す節点が存在しません。"
+                                           : (mode == 8 || mode == 11 || mode == 12 || mode == 18)
+                                               ? " !! 検索節点が存在しません。"
+                                               : " !! 検索節点が存在しません") +
+                               "\n" + missing_node_reason(s));
         return out;
     }
     if (mode == 12) {

@@ -92,7 +92,7 @@ std::vector<int> list_spring_directions(const AnyModelSlot& model, int element_i
     return out;
 }
 
-std::vector<int> offered_spring_rules(int member_kind, int mate)
+std::vector<int> offered_spring_rules(int member_kind, int mate, bool count_typed)
 {
     auto range = [](int from, int to) {
         std::vector<int> r;
@@ -101,7 +101,7 @@ std::vector<int> offered_spring_rules(int member_kind, int mate)
     };
     if (member_kind == 3) return range(14, 16);
     switch (mate) {
-    case 1: return range(1, 16);
+    case 1: return range(1, count_typed ? 13 : 16);
     case 2: case 3: return range(8, 13);
     case 5: return range(1, 7);
     default: return {};

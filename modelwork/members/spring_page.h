@@ -53,8 +53,11 @@ int spring_member_kind(const std::string& label);
 std::vector<int> list_spring_directions(const AnyModelSlot& model, int element_index, bool isolator);
 
 // The rule positions offered in a row: isolator members 14-16; else by
-// material kind, steel 1-16, RC and SRC 8-13, wood 1-7, others none.
-std::vector<int> offered_spring_rules(int member_kind, int mate);
+// material kind, steel 1-16, RC and SRC 8-13, wood 1-7, others none. Once
+// the spring count was changed by hand (`count_typed`) steel offers 1-13,
+// without the isolators' rules; SRC keeps 8-13, for with no rule to offer
+// its rows could never be applied.
+std::vector<int> offered_spring_rules(int member_kind, int mate, bool count_typed = false);
 
 // The parameter cells (columns 2..12) a row gets when rule `position` is
 // chosen and no detail dialog has given values; rules 14-16 take the

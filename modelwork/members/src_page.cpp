@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelwork/sections/rc_section_values.h"
+#include "modelwork/sections/steel_sections.h"
 
 namespace mw {
 
@@ -70,22 +71,13 @@ std::string src_page_apply(const SrcPageInput& in, const RcPageTables& t, const 
     if (in.value_source == 0) {
         // The catalogue's row: 9 A, 10 J, 11 Ix, 12 Iy, 13, 14 the plastic
         // moduli, 15, 16 the shear areas.
-        const auto tabled = [&st](const std::vector<std::string>& row) {
-            SteelSectionValues v;
-            v.area = at(row, 9);
-            v.torsion = at(row, 10);
-            v.iy = at(row, 11);
-            v.iz = at(row, 12);
-            v.shear_y = at(row, 15);
-            v.shear_z = at(row, 16);
-            v.axial_strength = float(st.sigma_y * v.area);
-            v.mp_y = float(st.sigma_y * at(row, 13));
-            v.mp_z = float(st.sigma_y * at(row, 14));
-            return v;
+        const auto tabled = [&st](const std::vector<std::string>& row, SteelSectionValues& v) {
+            std::array<double, 8> catalogue{};
+            for (int k = 0; k < 8; ++k) catalogue[std::size_t(k)] = rc_cell(row, 9 + k);
+            return catalogue_section_values(catalogue, st.sigma_y, v);
         };
         st.tabled = true;
-        st.table1 = tabled(in.x_row);
-        if (pair) st.table2 = tabled(in.y_row);
+        if (!tabled(in.x_row, st.table1) || (pair && !tabled(in.y_row, st.table2))) return no_catalogue_values_text();
     }
     if (pair) {
         st.b2 = at(in.y_row, 21);

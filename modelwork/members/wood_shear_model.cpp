@@ -42,6 +42,12 @@ bool wood_panel_skeleton(const WoodPanelInput& in, WoodPanelSkeleton& out)
     return true;
 }
 
+const char* wood_panel_values_missing_text()
+{
+    return "!! 参照データベースにこの板と釘の値（すべり係数、降伏すべり、終局すべり、降伏耐力、板のせん断弾性係数と厚さ）"
+           "がありません。\n3点折れ点のS字型スリップモデルの値（AK_1～AK_5、Q_1～Q_3）を表に直接入力して下さい。";
+}
+
 const char* nailing_table_of(const std::string& size)
 {
     for (const PanelSizeTable& t : kPanelSizeTables)

@@ -30,6 +30,10 @@ struct WoodPanelSkeleton {
 // False, `out` untouched, when W or H is 0, a stiffness term is not
 // positive or the root's argument is negative (no skeleton exists).
 bool wood_panel_skeleton(const WoodPanelInput& in, WoodPanelSkeleton& out);
+// What the wood shear dialog says when the nail table holds no slip and
+// strength values of the chosen board and nail: which values, and that the
+// skeleton's cells are typed instead.
+const char* wood_panel_values_missing_text();
 
 // The panel sizes the dialog knows and the nailing table each names (a
 // row: 1 the nailing, 2 cK, 3 cQ, 4 Cxy).

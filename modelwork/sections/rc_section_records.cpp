@@ -278,6 +278,11 @@ RcStaging src_section_staging(const RcStagingInput& in, const SrcStagingSteel& s
     const float steel_row[10] = {g.e, g.e2, g.e2, g.e, g.e2, g.e2, g.fy, g.fy, g.fy, g.fy};
     std::copy(steel_row, steel_row + 10, p4 + 11);
     p4[21] = g.g;
+    // The catalogue's shear areas of the steel; values from the plates carry none.
+    if (s.tabled) {
+        p4[22] = s.table1.shear_y;
+        p4[23] = s.table1.shear_z;
+    }
 
     float* p5 = out.params[5].values;
     if (s.shape == 0) {

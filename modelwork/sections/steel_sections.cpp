@@ -149,4 +149,27 @@ SteelFibreSection arb_steel_fibre_section(int index, const float (&values)[10], 
     return out;
 }
 
+bool catalogue_section_values(const std::array<double, 8>& catalogue, double sigma_y, SteelSectionValues& out)
+{
+    for (int k = 0; k < 6; ++k)
+        if (!(catalogue[std::size_t(k)] > 0)) return false;
+    SteelSectionValues v;
+    v.area = float(catalogue[0]);
+    v.torsion = float(catalogue[1]);
+    v.iy = float(catalogue[2]);
+    v.iz = float(catalogue[3]);
+    v.shear_y = float(catalogue[6]);
+    v.shear_z = float(catalogue[7]);
+    v.axial_strength = float(sigma_y * catalogue[0]);
+    v.mp_y = float(sigma_y * catalogue[4]);
+    v.mp_z = float(sigma_y * catalogue[5]);
+    out = v;
+    return true;
+}
+
+const char* no_catalogue_values_text()
+{
+    return "!! 鉄骨断面の参照データベースに断面性能の値がありません。「内部計算値を採用」を選択して下さい。";
+}
+
 }  // namespace mw

@@ -43,6 +43,18 @@ SteelSectionGeometry steel_section_geometry(SteelShape shape, double h, double b
 // solid rectangle's the Saint-Venant series.
 SteelSectionValues steel_section_values(SteelShape shape, double h, double b, double tw, double tf, double sigma_y);
 
+// The values a rolled size's catalogue row gives in place of its plates':
+// `catalogue` in the catalogue's order A, J, I1, I2, Zp1, Zp2 and the two
+// areas the shear form factors divide (a pipe's one I, Zp and area twice),
+// the strength and plastic moments sigma_y times its area and plastic
+// moduli, the shear areas as the catalogue gives them. False, and `out`
+// untouched, when any of A, J, I1, I2, Zp1, Zp2 is missing (not above 0):
+// a row without them has no catalogue values to take.
+bool catalogue_section_values(const std::array<double, 8>& catalogue, double sigma_y, SteelSectionValues& out);
+// What a dialog says when it was to take the catalogue's values of a size
+// whose row has none.
+const char* no_catalogue_values_text();
+
 // The fibre section of a steel member whose model has special sections:
 // its header (words 0..8 and 18..20) and its one parameter record (words
 // 0..8 the header's). The fibre counts start at what the creation dialog

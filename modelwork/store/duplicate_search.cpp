@@ -12,11 +12,6 @@ namespace {
 
 constexpr float SAME_POINT = 0.001f;
 
-bool any_nonzero(const float* v, int n)
-{
-    return std::any_of(v, v + n, [](float x) { return x != 0.0f; });
-}
-
 // The grouping both searches share: record i opens a group at its first
 // match among the later records, unless an earlier group holds it already.
 void group_records(int n, const std::function<bool(int, int)>& same, int& count, std::vector<DuplicateGroup>& groups,
@@ -50,21 +45,6 @@ void group_records(int n, const std::function<bool(int, int)>& same, int& count,
 }
 
 }  // namespace
-
-bool node_has_check_item(const NodeRecord& n, int item)
-{
-    switch (item) {
-    case CHECK_BOUNDARY: return n.boundary_flag != 0;
-    case CHECK_RIGID_FLOOR: return n.rigid_group != 0;
-    case CHECK_SLOAD1: case CHECK_SLOAD2: case CHECK_DLOAD1: case CHECK_DLOAD2: case CHECK_DLOAD3:
-        return any_nonzero(n.load[item - CHECK_SLOAD1], 6);
-    case CHECK_MASS1: return n.mass[0] != 0.0f;
-    case CHECK_MASS2: return n.mass[1] != 0.0f;
-    case CHECK_EQUAL_DISPLACEMENT:
-        return std::any_of(std::begin(n.fixity), std::end(n.fixity), [](int v) { return v < -10; });
-    default: return false;
-    }
-}
 
 void FIND_DUPLICATE_NODES(const ModelStore& s, int& count, std::vector<DuplicateGroup>& groups, const int& max_groups)
 {

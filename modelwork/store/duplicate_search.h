@@ -13,17 +13,13 @@
 
 namespace mw {
 
-// The choices of the check, the value of NodeCheckItem.
+// The choices of the check, the value of NodeCheckItem; the plan and
+// elevation drawing highlights the nodes that carry the one chosen
+// (node_carries_check_item, modelwork/drawing/plane.h).
 enum NodeCheckItem : int {
     CHECK_NONE = 0, CHECK_BOUNDARY, CHECK_RIGID_FLOOR, CHECK_SLOAD1, CHECK_SLOAD2, CHECK_DLOAD1, CHECK_DLOAD2,
     CHECK_DLOAD3, CHECK_MASS1, CHECK_MASS2, CHECK_EQUAL_DISPLACEMENT, CHECK_SAME_NODES, CHECK_SAME_MEMBERS
 };
-
-// Whether a node carries the attribute of a highlighting choice (1..10):
-// a boundary flag, a rigid-floor group, a nonzero component of the load
-// case, a nonzero mass value, or a fixity code of an equal-displacement
-// group (below -10). false for any other choice.
-bool node_has_check_item(const NodeRecord& n, int item);
 
 // A group: multiplicity (2..11), then up to ten numbers, lowest first.
 using DuplicateGroup = std::array<int, 11>;

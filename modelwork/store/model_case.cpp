@@ -1,6 +1,8 @@
 // modelwork/store/model_case.cpp, namespace mw
 #include "modelwork/store/model_case.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,50 @@ void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count)
         c.written[std::size_t(kind - 1)] = true;
     }
     ++count;
+}
+
+std::string write_access_report(const ModelCase& c, const int* kinds, std::size_t n)
+{
+    constexpr int UNIT = 20;
+    std::string list;
+    bool marks = false, read_only = false, names = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int kind = kinds[k];
+        if (kind < 1 || kind > casehub::KIND_COUNT || c.names[std::size_t(kind - 1)].empty()) continue;
+        const int code = CHECK_WRITE_ACCESS(c, kind, UNIT);
+        if (code == 0) continue;
+        const char* what = code == 1 ? "書き込み禁止" : code == 2 ? "読み取り専用" : "ファイル名";
+        list += std::string("\n") + what + "：" + c.names[std::size_t(kind - 1)];
+        marks = marks || code == 1;
+        read_only = read_only || code == 2;
+        names = names || code == 3;
+    }
+    if (list.empty()) return {};
+    std::string out = list.substr(1) + "\n\n以上のファイルは保存出来ません。" + "\n但し、それ以外のファイルは保存出来ます。" +
+                      "\n保存可能にするには、";
+    if (marks)
+        out += std::string("\n    [VARDO]で") + "\n         [I/Oﾃﾞｰﾀ]->" + "\n           [ﾌｧｲﾙの入出力ﾁｪｯｸ]" +
+               "\n    の各画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。";
+    if (read_only) out += std::string("\n    ﾌｧｲﾙの属性で[") + "読み取り専用" + "]のﾁｪｯｸを外して下さい。";
+    if (names) out += "\n    ﾌｧｲﾙ名を確認して下さい。";
+    return out;
+}
+
+std::string read_access_report(const ModelCase& c)
+{
+    constexpr int UNIT = 20;
+    std::string list;
+    for (int kind : MODEL_FILE_KINDS) {
+        const std::string path = project_file_path(c, kind);
+        std::error_code ec;
+        // A missing or empty file is a new case's, not one that cannot be read.
+        if (c.names[std::size_t(kind - 1)].empty() || path.empty() ||
+            std::filesystem::file_size(text::os_path(path), ec) == 0 || ec)
+            continue;
+        if (CHECK_READ_ACCESS(c, kind, UNIT) == 2) list += std::string("\n") + "ファイル名" + "：" + c.names[std::size_t(kind - 1)];
+    }
+    if (list.empty()) return {};
+    return list.substr(1) + "\n\n以上のファイルは読み込めません。" + "\n    ﾌｧｲﾙ名を確認して下さい。";
 }
 
 recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)

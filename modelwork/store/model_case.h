@@ -67,6 +67,24 @@ int CHECK_READ_ACCESS(const ModelCase& c, const int& kind, const int& unit);
 // opened for writing; 0 it can be written. Nothing on disk changes.
 int CHECK_WRITE_ACCESS(const ModelCase& c, const int& kind, const int& unit);
 
+// The ten model files whose access the start-up tests: info, struct, mass,
+// sload1, sload2, dload1 to dload3, romodl, fiberm.
+inline constexpr std::array<int, 10> MODEL_FILE_KINDS = {19, 1, 2, 3, 4, 5, 6, 7, 53, 54};
+
+// What of `kinds` (those the case lists a file for) cannot be saved, by
+// CHECK_WRITE_ACCESS on unit 20: each file as "書き込み禁止" (the case does
+// not mark it for writing), "読み取り専用" (a read-only folder) or
+// "ファイル名" (it cannot be opened) with its name, then that these cannot
+// be saved, the others can, and how to make each savable; "" when every
+// one can be saved.
+std::string write_access_report(const ModelCase& c, const int* kinds, std::size_t n);
+// What of the ten model files cannot be read although its file is there
+// (CHECK_READ_ACCESS 2; a missing file is a new case's, a kind the case does
+// not mark for reading is its choice): each as "ファイル名" with its name,
+// then that these cannot be read and that the name is to be checked; ""
+// when none.
+std::string read_access_report(const ModelCase& c);
+
 // STAMP_KIND_NOTE: the note of `kind` becomes the date and time of now
 // ("CCYYMMDD /hh:mm:ss  "), the kind counts as written under its current
 // name; count + 1.

@@ -77,6 +77,7 @@ void reset_settings(ProgramState& p)
     p.start_screen_shown = false;
     p.status = 0;
     p.message.clear();
+    p.access_message.clear();
 }
 
 void load_model(ProgramState& p)
@@ -130,25 +131,34 @@ bool model_has_unwritten_edits(const ProgramState& p) { return model_fingerprint
 
 void note_model_written(ProgramState& p) { p.written_fingerprint = model_fingerprint(*p.store); }
 
+void read_reference_catalogues(ProgramState& p)
+{
+    if (read_catalogues(p.reference_db, p.catalogues, p.catalogue_message) == 0) return;
+    p.catalogue_message += "\n断面・材料などの一覧は空のまま起動します。"
+                           "\nこのファイルを移すと、次の起動で標準の参照データベースが作られます。";
+}
+
 void start_up(ProgramState& p)
 {
     reset_settings(p);
-    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
+    read_reference_catalogues(p);
     ModelCase c;
     int type = 0;
     if (!load_handoff_case(c, type).ok()) return start_empty(p);
     p.model_case = c;
     p.analysis_type = type;
+    p.access_message = read_access_report(c);
     load_model(p);
 }
 
 void start_up_on_case(ProgramState& p, const std::string& ctl_path)
 {
     reset_settings(p);
-    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
+    read_reference_catalogues(p);
     ModelCase c;
     if (!load_model_case(ctl_path, c).ok()) return start_empty(p);
     p.model_case = c;
+    p.access_message = read_access_report(c);
     load_model(p);
 }
 

@@ -128,10 +128,14 @@ struct ProgramState {
     std::shared_ptr<IsolationTable> isolation;
 
     // The catalogues of the reference database, read at start-up from
-    // `reference_db` (a message when they could not be read).
+    // `reference_db`; when they could not be read, what the user is told:
+    // why, the file, and that the lists stay empty.
     std::string reference_db = reference_db_path();
     Catalogues catalogues;
     std::string catalogue_message;
+    // The model files of the case that are there but cannot be read
+    // (read_access_report), told at the start.
+    std::string access_message;
 
     // The registry of the model windows (ViewWindowType as the kind).
     appkit::ResultRegistry views;

@@ -176,7 +176,13 @@ bool read_table(sqlite3* db, const char* name, CatalogueTable& t, std::string& m
     const std::string sql = "SELECT * FROM \"" + text::to_utf8(name) + "\" ORDER BY \"ID\"";
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-        message = std::string("!! 参照データベースに表がありません：") + name;
+        // A file that is no database, or one that is damaged, says so;
+        // else the catalogue is what it lacks.
+        const int code = sqlite3_errcode(db);
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            message = "!! 参照データベースのファイルが壊れているか、データベースではありません。";
+        else
+            message = std::string("!! 参照データベースに表がありません：") + name;
         sqlite3_finalize(raw);
         return false;
     }

@@ -45,6 +45,7 @@ const char* pick_text(const char* const* texts, int n, int k) { return k >= 0 &&
 
 void add(PanelContents& c, std::string header, std::string value)
 {
+    c.units.push_back(panel_unit(header));
     c.headers.push_back(std::move(header));
     c.values.push_back(std::move(value));
 }
@@ -73,6 +74,26 @@ void end_columns(PanelContents& c, const ProgramState& p)
 }
 
 }  // namespace
+
+std::string panel_unit(const std::string& header)
+{
+    static const char* const LENGTHS[] = {"i 端\n剛域長", "j 端\n剛域長", "剛域長さ", "床心はり\n心のずれ", "壁全体幅",
+                                          "壁全体\n高さ"};
+    static const char* const ANGLES[] = {"部材\n回転角", "局所座標:\n  x回転", "局所座標:\n  y回転", "局所座標:\n  z回転"};
+    for (const char* h : LENGTHS)
+        if (header == h) return "cm";
+    for (const char* h : ANGLES)
+        if (header == h) return "度";
+    if (header == "第1段階\n節点重量" || header == "第2段階\n節点重量") return "kN";
+    // The wall openings' places and sizes, "No.k:" and what follows.
+    if (header.rfind("No.", 0) == 0 && header.size() > 5) {
+        const std::string part = header.substr(5);
+        if (part == "\n位置ｘ" || part == "\n位置ｙ" || part == "幅" || part == "高さ") return "cm";
+        if (part == "Px" || part == "Py" || part == "Pz") return "kN";
+        if (part == "Mx" || part == "My" || part == "Mz") return "kN・cm";
+    }
+    return {};
+}
 
 void match_panel_element(ProgramState& p)
 {

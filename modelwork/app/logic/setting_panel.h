@@ -13,12 +13,18 @@
 namespace mw::app {
 
 // A panel type drawn: its title (column 0 of the header row), the headers
-// and the values of columns 1 on.
+// and the values of columns 1 on, and beside each value the unit it is
+// typed in ("" for codes, counts and ratios).
 struct PanelContents {
     std::string title;
     std::vector<std::string> headers;
     std::vector<std::string> values;
+    std::vector<std::string> units;
 };
+
+// The unit of the value under a panel header: lengths cm, angles degrees,
+// weights and forces kN, moments kN・cm; "" for the others.
+std::string panel_unit(const std::string& header);
 
 // What the frame has drawn: the type (1-17) and the PanelMemberKind it was
 // drawn for.

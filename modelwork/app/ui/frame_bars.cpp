@@ -50,7 +50,7 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
         if (++placed % 4 == 0) next_row();
     }
     span_next(4);
-    grid(PANEL_GRID, 2, 2);
+    grid(PANEL_GRID, 2, 3);
     QTableWidget* w = grid_view(PANEL_GRID).widget();
     QObject::connect(w, &QTableWidget::cellChanged, this, [this](int row, int col) { value_edited(row, col); });
     // A cell of the value column becomes current before it is edited.
@@ -139,12 +139,17 @@ void SettingPanelBar::draw(int type, bool shown_anew)
     // The texts written here are no user's edits.
     drawing_ = true;
     ui::Grid g = grid_view(PANEL_GRID);
-    g.set_size(int(c.headers.size()) + 1, 2, 1, 1);
+    g.set_size(int(c.headers.size()) + 1, 3, 1, 1);
     g.set_text(0, 0, one_line(c.title));
+    QTableWidget* w = g.widget();
     for (std::size_t k = 0; k < c.headers.size(); ++k) {
         g.set_text(int(k) + 1, 0, one_line(c.headers[k]));
         g.set_text(int(k) + 1, 1, c.values[k]);
+        // Each value's unit stands beside it, not for typing into.
+        g.set_text(int(k) + 1, 2, c.units[k]);
+        if (QTableWidgetItem* unit = w->item(int(k) + 1, 2)) unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
     }
+    w->resizeColumnToContents(2);
     shown_ = c.values;
     drawing_ = false;
     // The list of a value cell that stays current follows the new page.

@@ -25,6 +25,26 @@ bool run_if_handled(ModelworkView& view, Program& p, int id)
 
 }  // namespace
 
+void ready_for_members_on_the_grid(Program& p)
+{
+    p.display.GridNodeMode = 1;
+    p.creation.search_grid_nodes = 1;
+    if (p.frame)
+        for (ui::View* v : p.frame->views()) static_cast<ModelworkView*>(v)->settings().PerspectiveItems.boundaries = 1;
+}
+
+void select_first_element(Program& p)
+{
+    const ModelStore& s = *p.store;
+    if (p.panel.element != 0) return;
+    for (int e = 1; e <= s.counts.n_element && e <= int(s.element_array.size()); ++e)
+        if (s.element(e).state != -1) {
+            p.panel.element = e;
+            break;
+        }
+    if (p.bars) p.bars->panel().refresh(1);
+}
+
 void run_new_model_command(ModelworkView& view, Program& p)
 {
     // The start screen hosts the catalogues; the reference database stands
@@ -34,8 +54,14 @@ void run_new_model_command(ModelworkView& view, Program& p)
     ModelCounts& c = s.counts;
     switch (new_model_action(c)) {
     case NEW_MODEL_NOTHING:
-        // A model read without its information file is a loaded model.
-        if (c.model_state == 0) c.model_state = 3;
+        // A model read without its information file is a loaded model. That
+        // is how it came from its files, no edit of the user's: a model the
+        // files held still holds nothing they do not.
+        if (c.model_state == 0) {
+            const bool as_written = !model_has_unwritten_edits(p);
+            c.model_state = 3;
+            if (as_written) note_model_written(p);
+        }
         return;
     case NEW_MODEL_TITLE_AND_WIZARD:
         (void)run_if_handled(view, p, ID_STRUCTURE_TITLE);
@@ -65,7 +91,10 @@ void run_new_model_command(ModelworkView& view, Program& p)
         // The wizard's model is a new one: a file the start could not read
         // belonged to the model it replaces, and the new model's files may
         // go over it.
-        if (run_new_model_wizard(s, pages, host)) s.unread_files.clear();
+        if (run_new_model_wizard(s, pages, host)) {
+            s.unread_files.clear();
+            ready_for_members_on_the_grid(p);
+        }
         [[fallthrough]];
     }
     case NEW_MODEL_REGISTRATION:
@@ -73,7 +102,11 @@ void run_new_model_command(ModelworkView& view, Program& p)
         // The model is through the wizard once its elements are registered;
         // after a Cancel it stays at this step.
         p.element_registration_result = ui::IDCANCEL;
-        if (run_if_handled(view, p, ID_ELEMENTS) && p.element_registration_result == ui::IDOK) c.model_state = 3;
+        if (run_if_handled(view, p, ID_ELEMENTS) && p.element_registration_result == ui::IDOK) {
+            c.model_state = 3;
+            select_first_element(p);
+        }
+        InvalidateAllViews(p.views, 0, p.sender());
         return;
     }
 }

@@ -11,4 +11,12 @@ struct Program;
 
 void run_new_model_command(ModelworkView& view, Program& p);
 
+// What the wizard leaves once it has laid out a model: the windows pick
+// grid nodes, so that the member modes add members between grid points
+// where there is no node yet, and the perspectives show the supports.
+void ready_for_members_on_the_grid(Program& p);
+// After the element registration: the setting panel shows the first live
+// element, not "0:設定なし", unless one is selected.
+void select_first_element(Program& p);
+
 }  // namespace mw::app

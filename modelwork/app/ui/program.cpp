@@ -50,6 +50,13 @@ void Program::wire_frame()
     });
 }
 
+void Program::tell_start_up() const
+{
+    if (!message.empty()) ui::message_box(message, ui::MB_OK, "VARDO");
+    if (!access_message.empty()) ui::message_box(access_message, ui::MB_OK | ui::MB_ICONEXCLAMATION, "VARDO");
+    if (!catalogue_message.empty()) ui::message_box(catalogue_message, ui::MB_OK | ui::MB_ICONEXCLAMATION, "VARDO");
+}
+
 ModelworkView* Program::new_view()
 {
     return static_cast<ModelworkView*>(frame->add_child(new ModelworkView(*this), " New Window"));

@@ -36,6 +36,10 @@ struct Program : ProgramState {
     // The frame's own commands (the about box, the bars' switches) and the
     // bars themselves.
     void wire_frame();
+    // What the start-up has to tell before the windows open: why the model
+    // was not loaded, which model files are there but cannot be read, and
+    // why the reference catalogues stay empty.
+    void tell_start_up() const;
     // Opens the four start-up windows and tiles them; their first paints
     // make them the perspective, plan, Y and X elevation, in the order they
     // were opened.

@@ -1,15 +1,19 @@
 // modelwork/app/ui/screenshots.cpp, namespace mw::app
 #include "modelwork/app/ui/screenshots.h"
 
+#include <cstdio>
+
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/generators/generator_screenshots.h"
 #include "modelwork/app/ui/members/member_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/new_model_command.h"
 #include "modelwork/app/ui/sections/section_screenshots.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
 #include "modelwork/app/ui/view_editing.h"
+#include "modelwork/drawing/plane.h"
 #include "modelwork/generators/dome_generators.h"
 #include "modelwork/generators/new_model.h"
 #include "modelwork/store/view_setup.h"
@@ -49,6 +53,44 @@ void generate_example_dome(Program& p)
     MODEL_CENTRE_FROM_NODES(*p.store, p.perspective.centre_modes, p.rotation_centre);
     p.display.GridDefined = 1;
     p.display.FitToGridNodes = 0;
+}
+
+// The end of the new-model wizard, made once: a three-dimensional frame of
+// 2 x 1 spans of 600 and 500 cm and two storeys of 350 cm laid out on its
+// grid, no node yet, one beam element "G1" registered, the windows ready to
+// add members on the grid.
+void lay_out_new_frame(Program& p)
+{
+    ModelStore& s = *p.store;
+    (void)alloc_model_arrays(s, -1);
+    init_growth_steps(s.counts);
+    (void)alloc_model_arrays(s, 0);
+    ModelCounts& c = s.counts;
+    c.n_storey = 2, c.n_level = 3, c.n_x_span = 2, c.n_y_span = 1, c.n_x_line = 3, c.n_y_line = 2;
+    c.plane_frame_flag = 0, c.info_option = 2, c.model_state = 3, c.grid_node_state = 0;
+    clear_zone_table(s);
+    (void)alloc_grid_arrays(s, -2);
+    (void)alloc_grid_arrays(s, 0);
+    for (auto& l : s.grid_x_lines) l.span = 600.0f;
+    for (auto& l : s.grid_y_lines) l.span = 500.0f;
+    for (auto& t : s.storey_table) t.height = 350.0f;
+    GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
+    (void)register_frame_zone(s);
+    c.n_element = 1;
+    ElementRecord& e = s.element(1);
+    e = ElementRecord{};
+    e.m_type = 1;
+    std::snprintf(e.name, sizeof e.name, "G1");
+    std::snprintf(e.description, sizeof e.description, "H-400x200x8x13");
+    // A new case's perspective, as the wizard starts on one.
+    p.perspective = PerspectiveSettings{};
+    p.display.GridDefined = 1;
+    p.display.FitToGridNodes = 1;
+    GRID_CENTRE_FROM_NODES(s, p.perspective.centre_modes, p.rotation_centre);
+    p.perspective.view_eye = p.perspective.view_target;
+    p.panel.element = 0;
+    ready_for_members_on_the_grid(p);
+    select_first_element(p);
 }
 
 }  // namespace
@@ -128,6 +170,15 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
             generated = true;
             return open_model_window(p, frame, command);
         });
+    // And after them the frame the wizard lays out: the main frame with its
+    // setting panel and its four windows.
+    static bool laid_out = false;
+    ui::screenshot::add("new-frame", [&p, &frame] {
+        if (!laid_out) lay_out_new_frame(p);
+        laid_out = true;
+        RebuildAllViews(p.views, p.sender());
+        return static_cast<QWidget*>(&frame);
+    });
 }
 
 }  // namespace mw::app

@@ -296,13 +296,22 @@ TEST(NodeStep, UnderThePressOrAtAGridNode)
     EXPECT_EQ(out.nodes_made, 0);
     EXPECT_EQ(s.counts.n_node, 2);
     EXPECT_FLOAT_EQ(s.node(2).window_x, 120);
-    // No grid node at all: refused.
+    // No grid node at all: refused, and the refusal says what is missing
+    // and where it is made; grid nodes none of which stands in the window
+    // are told apart.
     ModelStore bare = with_undo(grid_model(1, 1, 1, 0));
     bare.counts.grid_node_state = 0;
     out = add_node_at_point(bare, EditSettings{}, CreationSettings{}, 1, 1, 1, frame, RegistrationChecks{});
     EXPECT_EQ(out.status, STEP_NODE_SELECTION_ERROR);
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0], "!! 実節点の登録に失敗しました。やり直して下さい。");
+    EXPECT_EQ(out.messages[0], "!! 実節点の登録に失敗しました。やり直して下さい。\n"
+                               "（このモデルには通り芯がありません。「設定」の「通り芯の設定・変更」で通り芯と階を設定して下さい。）");
+    ModelStore hidden = with_undo(grid_model(1, 1, 1, 0));
+    for (GridNodeRecord& g : hidden.grid_nodes) g.state = 0;
+    out = add_node_at_point(hidden, EditSettings{}, CreationSettings{}, 1, 1, 1, frame, RegistrationChecks{});
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 実節点の登録に失敗しました。やり直して下さい。\n"
+                               "（この図には通り芯節点が表示されていません。通り芯の平面図か立面図で選んで下さい。）");
 
     // At grid node 2: a new node bound to it; a second time the same node.
     out = add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 2, 1, RegistrationChecks{});

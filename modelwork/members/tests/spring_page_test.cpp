@@ -47,6 +47,12 @@ TEST(SpringPage, RulesOfferedAndMemberKind)
     EXPECT_EQ(mw::offered_spring_rules(1, 3), (std::vector<int>{8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(mw::offered_spring_rules(2, 5).size(), 7u);
     EXPECT_TRUE(mw::offered_spring_rules(0, 4).empty());
+    // After a spring count typed by hand: steel without the isolators'
+    // rules, SRC as RC, the others as before.
+    EXPECT_EQ(mw::offered_spring_rules(0, 1, true).size(), 13u);
+    EXPECT_EQ(mw::offered_spring_rules(1, 3, true), (std::vector<int>{8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(mw::offered_spring_rules(3, 1, true), (std::vector<int>{14, 15, 16}));
+    EXPECT_EQ(mw::offered_spring_rules(2, 5, true).size(), 7u);
     EXPECT_EQ(mw::spring_member_kind("M-1"), 3);
     EXPECT_EQ(mw::spring_member_kind("G1"), 0);
     EXPECT_EQ(mw::spring_member_kind(""), -1);

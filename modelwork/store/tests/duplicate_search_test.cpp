@@ -68,17 +68,4 @@ TEST(DuplicateSearch, MembersOnTheSameEndsEitherWay)
     EXPECT_EQ(mw::duplicate_none_message(true), " 多重に設定されている部材はありません。");
 }
 
-TEST(DuplicateSearch, HighlightedAttributes)
-{
-    mw::NodeRecord n;
-    for (int item = 0; item <= 12; ++item) EXPECT_FALSE(mw::node_has_check_item(n, item)) << item;
-    n.load[4][5] = 1.0f;   // dload3 Mz
-    n.mass[1] = 5.0f;
-    n.fixity[2] = -(10 * 7 + 3);
-    struct Case { int item; bool on; };
-    const Case cases[] = {{mw::CHECK_DLOAD3, true}, {mw::CHECK_DLOAD2, false}, {mw::CHECK_MASS2, true},
-                          {mw::CHECK_MASS1, false}, {mw::CHECK_EQUAL_DISPLACEMENT, true}, {mw::CHECK_BOUNDARY, false}};
-    for (const Case& c : cases) EXPECT_EQ(mw::node_has_check_item(n, c.item), c.on) << c.item;
-}
-
 }  // namespace

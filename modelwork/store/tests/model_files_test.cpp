@@ -247,6 +247,20 @@ TEST(ModelCase, ReadAndWriteAccess)
     EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, mw::KIND_MASS, 5), 1);
     EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, 5, 5), 3);   // its folder is missing
     EXPECT_FALSE(fs::exists(dir / "gone"));
+
+    // The report of what cannot be saved names each file by what keeps it
+    // and says how each becomes savable; what can be saved is not named.
+    const int kinds[3] = {mw::KIND_STRUCT, mw::KIND_MASS, 5};
+    EXPECT_EQ(mw::write_access_report(c, kinds, 3),
+              "書き込み禁止：mass.dat\nファイル名：gone/dload1.dat\n\n以上のファイルは保存出来ません。"
+              "\n但し、それ以外のファイルは保存出来ます。\n保存可能にするには、\n    [VARDO]で\n         [I/Oﾃﾞｰﾀ]->"
+              "\n           [ﾌｧｲﾙの入出力ﾁｪｯｸ]\n    の各画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。"
+              "\n    ﾌｧｲﾙ名を確認して下さい。");
+    EXPECT_EQ(mw::write_access_report(c, kinds, 1), "");
+    // Files that are missing or empty are a new case's: nothing to tell of
+    // their reading.
+    write_file(dir / "mass.dat", "");
+    EXPECT_EQ(mw::read_access_report(c), "");
 }
 
 TEST(NodeFiles, ANodeOutsideTheModelRefusesTheFileButOnlyDropsALoad)

@@ -622,7 +622,8 @@ TEST(ReferenceDb, AFileThatIsNoDatabaseIsRefused)
     Catalogues c;
     std::string message;
     EXPECT_EQ(read_catalogues(path.string(), c, message), 1);
-    EXPECT_NE(message, "");
+    // What is wrong and with which file.
+    EXPECT_EQ(message, "!! 参照データベースのファイルが壊れているか、データベースではありません。\n" + path.string());
     EXPECT_TRUE(c.tables.empty());
     EXPECT_EQ(testkit::read_file(path), std::string(2048, 'x'));   // left as it was
 }

@@ -299,3 +299,33 @@ TEST(EditModes, DeletionKeepsTheKindAndUnknownCodesEndTheMode)
 }
 
 }  // namespace
+
+namespace {
+
+// Each value of the panel has its unit beside it: lengths in cm, angles in
+// degrees, weights and forces in kN, moments in kN・cm; codes, counts and
+// ratios none. Every type's units stand one to a value.
+TEST(SettingPanel, EachLengthAngleWeightAndLoadHasItsUnit)
+{
+    struct Case {
+        const char* header;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"部材\n回転角", "度"},        {"i 端\n剛域長", "cm"},     {"j 端\n剛域長", "cm"},
+        {"剛域長さ", "cm"},            {"床心はり\n心のずれ", "cm"}, {"壁全体幅", "cm"},
+        {"壁全体\n高さ", "cm"},        {"No.3:\n位置ｙ", "cm"},     {"No.4:高さ", "cm"},
+        {"第1段階\n節点重量", "kN"},   {"第2段階\n節点重量", "kN"}, {"No.2:Pz", "kN"},
+        {"No.3:My", "kN・cm"},         {"局所座標:\n  z回転", "度"}, {"選択\n要素番号", ""},
+        {"開口数", ""},                {"不整量\nL/x", ""},         {"はり\n分割数", ""},
+        {"節点変位:\n  u(x)", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mw::app::panel_unit(c.header), c.unit) << c.header;
+    mw::app::ProgramState p;
+    for (int type = 1; type <= 17; ++type) {
+        const mw::app::PanelContents c = mw::app::panel_contents(type, p);
+        EXPECT_EQ(c.units.size(), c.values.size()) << type;
+    }
+}
+
+}  // namespace

@@ -219,4 +219,39 @@ TEST_F(ElementCommand, AnRcBeamIsAddedChangedAndPutInPlaceOfAnother)
     for (int m : users) EXPECT_EQ(st.member_array[std::size_t(m)].element, added) << m;
 }
 
+// A value of the element change grid typed as no number is named, its cell
+// shown and nothing taken; typed again as a number it is taken.
+TEST_F(ElementCommand, TheChangeGridRefusesAValueThatIsNoNumber)
+{
+    mw::ModelStore& st = *program.store;
+    const float area = st.element(1).section[2];
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(4);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog(rc_material());
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 226);
+        d.grid_view(1035).set_text(1, 3, "12.5");   // a valid change elsewhere: not taken either
+        ui::Grid g = d.grid_view(1034);
+        g.set_text(1, 6, "abc");
+        script.answer(ui::IDOK);
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(script.messages().back(), "!! 要素番号 1 の「断面積 (cm2)」が数値ではありません（abc）。\n" + ui::message_not_number());
+        EXPECT_EQ(g.widget()->currentRow(), 1);
+        EXPECT_EQ(g.widget()->currentColumn(), 6);
+        g.set_text(1, 6, " 150 ");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_NE(area, 150.0f);
+    EXPECT_FLOAT_EQ(st.element(1).section[2], 150.0f);
+    EXPECT_FLOAT_EQ(st.element(1).end_values[0], 12.5f);
+}
+
 }  // namespace

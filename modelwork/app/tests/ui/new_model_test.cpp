@@ -16,10 +16,12 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/setting_panel.h"
 #include "modelwork/app/tests/example_case.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/store/zone_table.h"
 #include "modelwork/drawing/window_drawing.h"
 #include "platform/recio/recio.h"
@@ -112,6 +114,32 @@ struct NewModel : testing::Test {
             EXPECT_EQ(d.resource(), 185);
             steps.push_back("elements");
             return button;
+        });
+    }
+    // The grid-line step as the user fills it: spans of 600 and 500 cm,
+    // storeys of 350 cm.
+    void typed_spans()
+    {
+        program.grid_lines = [](mw::ModelStore& s, int) {
+            for (auto& l : s.grid_x_lines) l.span = 600.0f;
+            for (auto& l : s.grid_y_lines) l.span = 500.0f;
+            for (auto& t : s.storey_table) t.height = 350.0f;
+            return true;
+        };
+    }
+    // The structure title left as it is, a three-dimensional frame chosen
+    // and its size page: 2 x 1 spans and two storeys.
+    void small_solid_frame(ui::ScriptedAsker& script)
+    {
+        answer_title(script);
+        next_on_select(script, 1251);
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 172);
+            d.set_text(1045, "2");
+            d.set_text(1046, "1");
+            d.set_text(1047, "2");
+            d.press(1248);
+            return ui::IDCANCEL;
         });
     }
     static void next_on_select(ui::ScriptedAsker& script, int picture)
@@ -251,25 +279,9 @@ TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
 TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
 {
     open(false);
-    // The grid-line step as the user fills it: spans of 600 and 500 cm,
-    // storeys of 350 cm.
-    program.grid_lines = [](mw::ModelStore& s, int) {
-        for (auto& l : s.grid_x_lines) l.span = 600.0f;
-        for (auto& l : s.grid_y_lines) l.span = 500.0f;
-        for (auto& t : s.storey_table) t.height = 350.0f;
-        return true;
-    };
+    typed_spans();
     ui::ScriptedAsker script;
-    answer_title(script);
-    next_on_select(script, 1251);
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 172);
-        d.set_text(1045, "2");
-        d.set_text(1046, "1");
-        d.set_text(1047, "2");
-        d.press(1248);
-        return ui::IDCANCEL;
-    });
+    small_solid_frame(script);
     answer_registration(script, ui::IDCANCEL);
     const std::vector<ModelworkView*> v = start();
     ASSERT_EQ(program.store->counts.n_node, 0);
@@ -290,22 +302,9 @@ TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
 TEST_F(NewModel, GridLabelsStandInsideTheirWindows)
 {
     open(false);
-    program.grid_lines = [](mw::ModelStore& s, int) {
-        for (auto& l : s.grid_x_lines) l.span = 600.0f;
-        for (auto& l : s.grid_y_lines) l.span = 500.0f;
-        for (auto& t : s.storey_table) t.height = 350.0f;
-        return true;
-    };
+    typed_spans();
     ui::ScriptedAsker script;
-    answer_title(script);
-    next_on_select(script, 1251);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.set_text(1045, "2");
-        d.set_text(1046, "1");
-        d.set_text(1047, "2");
-        d.press(1248);
-        return ui::IDCANCEL;
-    });
+    small_solid_frame(script);
     answer_registration(script, ui::IDCANCEL);
     const std::vector<ModelworkView*> views = start();
     ModelworkView* view = nullptr;
@@ -486,6 +485,93 @@ TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
             EXPECT_GE(d.height, img.height() / 4);
         }
     }
+}
+
+}  // namespace
+namespace {
+
+// The end of the wizard leaves a beginner ready to build: a three-
+// dimensional frame of 2 x 1 spans and two storeys, one beam element "G1"
+// registered. The windows pick grid nodes, so that the beam mode's first
+// two presses on grid points make a beam where the model has no node yet;
+// the setting panel shows the element registered, each length, angle and
+// weight with its unit beside it; the perspective shows the supports.
+TEST_F(NewModel, TheWizardEndsReadyToAddMembersOnTheGrid)
+{
+    open(false);
+    typed_spans();
+    ui::ScriptedAsker script;
+    small_solid_frame(script);
+    // The element registration: one steel beam, as a beginner adds it.
+    script.answer_dialog([this](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 185);
+        steps.push_back("elements");
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(1035);
+        d.set_combo_index(1003, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 191);
+        d.set_text(1077, "1");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    const std::vector<ModelworkView*> v = start();
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.model_state, 3);
+    ASSERT_GE(s.counts.n_element, 1);
+    EXPECT_EQ(s.counts.n_node, 0);
+
+    // The grid-node mode is on, and the panel names the element.
+    EXPECT_EQ(program.display.GridNodeMode, 1);
+    EXPECT_EQ(frame->command_state(ID_GRID_NODE_MODE).check, 1);
+    EXPECT_EQ(program.panel.element, 1);
+    const PanelContents panel = panel_contents(1, program, false);
+    EXPECT_EQ(panel.values[0], "    1:G1");
+    EXPECT_EQ(panel.units[2], "度");
+    EXPECT_EQ(panel.units[3], "cm");
+    EXPECT_EQ(panel_contents(5, program, false).units, (std::vector<std::string>{"kN", "kN"}));
+    for (ModelworkView* w : v) EXPECT_EQ(w->settings().PerspectiveItems.boundaries, 1) << w->window_type();
+
+    // The plan on its lowest level: two presses on neighbouring grid
+    // points make a beam (of its divisions), no "!! 検索節点が存在しません。".
+    ModelworkView* plan = nullptr;
+    for (ModelworkView* w : v)
+        if (w->window_type() == WINDOW_PLAN) plan = w;
+    ASSERT_NE(plan, nullptr);
+    frame->activate(plan);
+    frame->run_command(ID_STOREY_TOP);
+    script.answer(ui::IDOK);
+    frame->run_command(ID_BEAM);
+    script.clear();
+    plan->editing().update_screen_coords();
+    int a = 0, b = 0;
+    for (int g = 1; g <= s.counts.grid_node_state && !b; ++g)
+        for (int h = 1; h <= s.counts.grid_node_state; ++h) {
+            const mw::GridNodeRecord &p = s.grid_nodes[std::size_t(g - 1)], &q = s.grid_nodes[std::size_t(h - 1)];
+            if (p.state == 1 && q.state == 1 && p.y_line == q.y_line && q.x_line == p.x_line + 1) {
+                a = g, b = h;
+                break;
+            }
+        }
+    ASSERT_TRUE(a && b);
+    for (int g : {a, b}) {
+        const mw::GridNodeRecord& r = s.grid_nodes[std::size_t(g - 1)];
+        plan->on_mouse({ui::MouseEvent::left_down, int(r.window[0]), int(r.window[1]), ui::MK_LBUTTON, 0});
+        plan->on_mouse({ui::MouseEvent::left_up, int(r.window[0]), int(r.window[1]), 0, 0});
+    }
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_GE(s.counts.n_member, 1);
+    EXPECT_GE(s.counts.n_node, 2);
 }
 
 }  // namespace

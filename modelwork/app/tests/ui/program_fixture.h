@@ -23,7 +23,7 @@ struct ProgramOnExample : testing::Test {
     void SetUp() override
     {
         const auto dir = testkit::scratch();
-        example_case(dir);
+        example_case(dir, example);
         program.reference_db = (dir / "vardo_db.sqlite").string();
         start_up(program);
         ASSERT_EQ(program.status, 0) << program.message;
@@ -36,6 +36,9 @@ struct ProgramOnExample : testing::Test {
         frame.reset();
         (void)recio::try_close(76);
     }
+    // The example the program starts on (a fixture of another sets it in
+    // its constructor).
+    std::string example = "frame3";
     Program program;
     std::unique_ptr<ui::MainFrame> frame;
 };

@@ -397,6 +397,83 @@ TEST_F(ModelworkProgram, ClosingWithUnwrittenEditsAsksFirst)
     EXPECT_TRUE(frame->close());
 }
 
+// Started on a case and closed at once, the program has nothing to ask:
+// the start-up's own set-up after the first paints (a model read without
+// its information file is taken as a loaded model) is no edit, whichever
+// files the case holds.
+TEST(ModelworkStart, TheStartOfAnExampleLeavesNoUnwrittenEdit)
+{
+    for (const char* example :
+         {"frame3", "frame3-story", "frame3-static", "frame3-fibre", "pushover", "pushover-fibre", "buckling"}) {
+        SCOPED_TRACE(example);
+        const auto dir = testkit::scratch() / example;
+        mw::app::test::example_case(dir, example);
+        Program program;
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        ui::MainFrame frame(frame_spec());
+        program.frame = &frame;
+        program.wire_frame();
+        frame.show();
+        ui::ScriptedAsker script;
+        program.open_startup_windows();
+        for (ui::View* v : frame.views()) (void)static_cast<ModelworkView*>(v)->grab();
+        ASSERT_TRUE(ui_test::pump_until([&program] { return program.start_screen_shown; }));
+        EXPECT_FALSE(model_has_unwritten_edits(program));
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(script.shown().empty());
+        (void)recio::try_close(76);
+    }
+}
+
+// A reference database the program cannot read is named at the start, with
+// why and what follows; a missing one is made from the schema, and then
+// there is nothing to tell.
+TEST(ModelworkStart, ADamagedReferenceDatabaseIsNamedAtTheStart)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;   // the file's bytes; none: no file
+        bool told;
+    };
+    const Case cases[] = {
+        {"damaged", std::string(4096, 'x'), true},
+        {"cut", "SQLite format 3" + std::string(1, '\0') + std::string(90, '\x01'), true},
+        {"missing", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        Program program;
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        if (!c.bytes.empty()) testkit::write_file(program.reference_db, c.bytes);
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        ui::MainFrame frame(frame_spec());
+        program.frame = &frame;
+        program.wire_frame();
+        ui::ScriptedAsker script;
+        if (c.told) script.answer(ui::IDOK);
+        program.tell_start_up();
+        if (!c.told) {
+            EXPECT_TRUE(script.shown().empty());
+            EXPECT_FALSE(program.catalogues.tables.empty());
+            continue;
+        }
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string said = script.messages()[0];
+        EXPECT_EQ(said.rfind("!! 参照データベースのファイルが壊れているか、データベースではありません。", 0), 0u) << said;
+        EXPECT_NE(said.find(program.reference_db), std::string::npos) << said;
+        EXPECT_NE(said.find("断面・材料などの一覧は空のまま起動します。"), std::string::npos) << said;
+        EXPECT_EQ(script.shown()[0].caption, "VARDO");
+        EXPECT_TRUE(program.catalogues.tables.empty());
+        // The file stays as it was, for the user to look at.
+        EXPECT_EQ(testkit::read_file(program.reference_db), c.bytes);
+    }
+}
+
 TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
 {
     std::vector<std::pair<int, QImage>> seen;

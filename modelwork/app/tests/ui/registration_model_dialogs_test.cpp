@@ -17,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -28,8 +32,11 @@
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/optional_section_dialog.h"
+#include "modelwork/app/ui/members/spandrel_dialog.h"
+#include "modelwork/app/ui/members/wood_joint_dialogs.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/members/shear_model.h"
+#include "modelwork/members/wood_shear_model.h"
 #include "modelwork/sections/arb_section_definitions.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
@@ -88,8 +95,8 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     std::string number;
     // The reference database lists the panel sizes, boards, nails and the
     // nailings' factors, but no slip or strength values of the nails: the
-    // skeleton cannot be computed from them, and the cells are typed
-    // instead.
+    // skeleton cannot be computed from them, the dialog says which values
+    // it lacks and what to type, and the cells are typed instead.
     script.answer(ui::IDOK);
     std::vector<std::string> sizes, boards;
     script.answer_dialog([&](ui::Dialog& d) {
@@ -122,7 +129,8 @@ TEST_F(RegistrationModels, AWoodShearPanelReachesTheStore)
     EXPECT_EQ(sizes.back(), "板1'×6'に釘2段");
     ASSERT_EQ(boards.size(), 12u);
     EXPECT_EQ(boards[6], "OSB(9.5mm)");
-    EXPECT_EQ(script.messages(), std::vector<std::string>{"!! パネルの履歴特性を計算できません。板と釘の値を確認して下さい。"});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{mw::wood_panel_values_missing_text()});
+    EXPECT_NE(script.messages()[0].find("AK_1～AK_5、Q_1～Q_3"), std::string::npos);
     ASSERT_EQ(program.store->counts.n_element, before + 1);
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_EQ(e.m_type, 2);
@@ -1218,6 +1226,94 @@ TEST_F(RegistrationModels, AnArbitraryTypeSrcColumnOfTheDatabaseTables)
     EXPECT_NEAR(e.section[10], 23.5 * pipe + (1600 - 4 * a) * 1.8 + double(1.1f) * 29.5 * 4 * a, 0.5);
 }
 
+// One H-400x200x8x13 of the database gives one set of values: an SRC
+// column of the SRC section dialog (192) and one of the arbitrary-type
+// SRC page (237), each opening on "DB値を採用", both 60 x 80 on Fc18 with
+// three D19 of SD295A on each face, the H upright (pattern 2). The area is
+// the concrete's with the bars and the catalogue's 83.37 cm2 of the H
+// (not its plates' 81.92) taken n - 1 = 14 times more; the strong-axis
+// plastic moment adds 23.5 kN/cm2 times the catalogue's Zpx 1286 cm3.
+TEST_F(RegistrationModels, OneCatalogueHGivesOneSetOfValuesOnTheSrcDialogAndPage)
+{
+    using namespace mw::members_ui;
+    mw::ModelStore& st = *program.store;
+    const int before = st.counts.n_element;
+    auto bars = [](ui::Grid g) {
+        for (int c = 1; c <= 4; ++c) {
+            g.set_text(1, c, "3");
+            g.set_text(4, c, "6");
+        }
+    };
+    auto pick_h = [](ui::Dialog& d, int shape, int size) {
+        d.set_combo_index(shape, 2);
+        auto* box = qobject_cast<QComboBox*>(d.control(size));
+        const int row = box ? box->findText(ui::to_q("H-400x200x8x13")) : -1;
+        ASSERT_GE(row, 0);
+        d.set_combo_index(size, row);
+    };
+    // The member model of the material dialog's first row: elastic (1).
+    for (CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "モデル") t.rows[0][2] = "1";
+    ui::ScriptedAsker script;
+    // The SRC section dialog of an elastic SRC column.
+    registration(script, 1037, 0);
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 192);
+        EXPECT_EQ(d.checked(1222), 1);
+        EXPECT_TRUE(d.enabled(1222));
+        d.set_text(1210, "1");
+        d.press(1202);
+        d.set_text(1199, "60");
+        d.set_text(1198, "80");
+        d.set_combo_index(1211, 3);
+        d.set_combo_index(1213, 0);
+        bars(d.grid_view(1197));
+        pick_h(d, 1214, 1216);
+        d.press(1204);
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 1);
+
+    // The arbitrary-type SRC page of one inner element.
+    registration(script, 1037, 9);
+    one_rc_element(program, script);
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 1) return int(ui::IDCANCEL);
+        ElementPage& src = sheet.page(0);
+        EXPECT_EQ(src.checked(IDC_SRC_FROM_TABLE), 1);
+        src.set_text(IDC_SRC_B, "60");
+        src.set_text(IDC_SRC_D, "80");
+        src.set_combo_index(IDC_SRC_MAIN, 3);
+        src.set_combo_index(IDC_SRC_SHEAR, 0);
+        bars(src.grid_view(IDC_SRC_BAR_GRID));
+        pick_h(src, IDC_SRC_SHAPE, IDC_SRC_X_SIZE);
+        src.press(IDC_SRC_PATTERN1 + 1);
+        src.press(IDC_SRC_APPLY);
+        EXPECT_EQ(src.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(st.counts.n_element, before + 2);
+
+    const mw::ElementRecord& dialog = st.element(before + 1);
+    const mw::ElementRecord& page = st.element(before + 2);
+    EXPECT_STREQ(dialog.description, "H-400x200x8x13");
+    const double a19 = 2.865, bars_area = 8 * a19;   // 3 a face, the corners counted once
+    EXPECT_NEAR(dialog.section[2], 4800 + 14 * (bars_area + 83.37), 1e-2);
+    for (int k : {2, 3, 4, 5, 6, 7, 10, 11, 12}) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(page.section[k], dialog.section[k]);
+    }
+    EXPECT_GT(dialog.section[11], 23.5 * 1286.0);
+}
+
 // An arbitrary-type timber beam of the second species at its "1級" as the
 // material dialog chose them: the page's blocks take that species'
 // modulus less 100 and its grade's strengths.
@@ -1404,6 +1500,124 @@ TEST_F(RegistrationModels, TheSpringPageShowsTheRcSpringsOfItsMember)
     }
 }
 
+// A timber member's spring page: the drift-pin joint computes from what is
+// typed, while the side-plate nailing and the hold-down read tables the
+// reference database does not fill: their buttons are disabled and the
+// page says which values are missing and what to type instead.
+TEST_F(RegistrationModels, TheTimberSpringPageSaysWhatItsJointTablesLack)
+{
+    using namespace mw::members_ui;
+    program.any_models = std::make_shared<mw::AnyModelTable>();
+    program.store->counts.n_scom_model = 1;
+    mw::AnyModelSlot& m = program.any_models->models[0];
+    m.defined = 1;
+    m.number = 51;
+    m.n = 2;
+    m.kind[0] = 2;
+    m.kind[1] = 5;
+    m.dof[1] = {0, 1, 0, 0, 0, 1};
+    m.dof[2] = {0, 1, 0, 0, 0, -1};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(1039);
+        d.set_combo_index(1079, 9);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_OPT_BEAM);
+        d.set_combo_index(IDC_OPT_MODEL, 0);
+        d.set_text(IDC_OPT_LABEL, "8");
+        ui::Grid g = d.grid_view(IDC_OPT_GRID);
+        g.set_text(1, 2, "1");
+        g.set_text(2, 2, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    bool seen = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        ElementPage& springs = sheet.page(1);
+        seen = true;
+        EXPECT_TRUE(springs.enabled(IDC_SPRING_PIN));
+        EXPECT_FALSE(springs.enabled(IDC_SPRING_NAILING));
+        EXPECT_FALSE(springs.enabled(IDC_SPRING_HOLD_DOWN));
+        EXPECT_TRUE(springs.control(IDC_SPRING_JOINT_NOTE)->isVisibleTo(&springs));
+        const std::string note = springs.text(IDC_SPRING_JOINT_NOTE);
+        EXPECT_NE(note.find(side_plate_unavailable({})), std::string::npos) << note;
+        EXPECT_NE(note.find(hold_down_unavailable({})), std::string::npos) << note;
+        EXPECT_NE(note.find("表に直接入力して下さい"), std::string::npos) << note;
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(seen);
+}
+
+// The RC page's "選択断面図" follows its shape, slab side and walls: a T
+// beam with its slab on the left, then a spandrel wall at the beam's
+// centre confirmed in the wall dialog, whose own picture waits for both
+// the walls' kind and position; each state's picture control as the
+// page's table gives it, the picture drawn in the page.
+TEST_F(RegistrationModels, TheRcPagesPictureFollowsItsShapeSlabAndWalls)
+{
+    using namespace mw::members_ui;
+    using namespace rc_springs;
+    rc_and_spring(program);
+    ui::ScriptedAsker script;
+    rc_member(script, false, IDC_OPT_BEAM);
+    std::vector<int> pictures, wall_pictures;
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& sheet = static_cast<CO_Set&>(d);
+        if (sheet.page_count() != 2) return int(ui::IDCANCEL);
+        auto& rc = static_cast<CO_R&>(sheet.page(0));
+        auto* shown = qobject_cast<QLabel*>(rc.control(IDC_R_PICTURE));
+        EXPECT_TRUE(shown && !shown->pixmap().isNull());
+        pictures.push_back(rc.picture());
+        const QImage rectangle = shown ? shown->pixmap().toImage() : QImage();
+        rc.press(IDC_R_TEE);
+        pictures.push_back(rc.picture());
+        rc.press(IDC_R_LEFT);
+        pictures.push_back(rc.picture());
+        EXPECT_NE(shown ? shown->pixmap().toImage() : QImage(), rectangle);
+        rc.press(IDC_R_WALLS);
+        rc.press(IDC_R_WALL_SETTINGS);
+        pictures.push_back(rc.picture());
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        auto& walls = static_cast<CR_KoshiKabe&>(d);
+        EXPECT_EQ(d.resource(), 385);
+        wall_pictures.push_back(walls.picture());
+        d.press(IDC_KK_SPANDREL);
+        wall_pictures.push_back(walls.picture());   // no position yet
+        d.press(IDC_KK_CENTRE);
+        wall_pictures.push_back(walls.picture());
+        d.set_combo_index(1550, 0);
+        d.set_combo_index(1536, 0);
+        d.set_combo_index(1537, 0);
+        d.set_combo_index(1538, 0);
+        d.set_text(1539, "20");
+        d.set_text(1540, "15");
+        d.set_text(1542, "100");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    // A rectangle; a T with its slab on both sides, as the page opens; on
+    // the left; with the spandrel wall at the centre.
+    EXPECT_EQ(pictures, (std::vector<int>{2013, 2015, 2017, 1958}));
+    EXPECT_EQ(wall_pictures, (std::vector<int>{2017, 2017, 1958}));
+}
+
 // A wall's axial spring: the dialog opens over the wall the wall page
 // applied, and after its OK the elastic unloading rule of a row takes its
 // Kt_1, Kt_2, Ny (typed: 700), Nc_1, Kc_1, Kc_2 in columns 2..7, then
@@ -1475,7 +1689,9 @@ TEST_F(RegistrationModels, AWallAxialSpringFromItsDialog)
 // A wall's bending spring: after the dialog's "計算" and OK the degrading
 // trilinear rule of the z bending row takes its K_1, K_2, K_3, Mc, My (as
 // the dialog shows them, Mc = My / 3 by default) and zeros for the
-// solver's terms it did not compute.
+// solver's terms it did not compute. Each stiffness is its multiplier
+// times k = 4 Ec I / h, as the labels say: K_1 = 100 k, K_2 = 0.2 k,
+// K_3 = 0.001 k at the defaults, so K_2 is 0.002 K_1, not 0.2 K_1.
 TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
 {
     using namespace rc_springs;
@@ -1498,6 +1714,13 @@ TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
     });
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 301);
+        std::vector<std::string> labels;
+        for (QLabel* l : d.findChildren<QLabel*>()) labels.push_back(ui::from_q(l->text()).value_or(""));
+        for (const char* said : {"k = 4EcI / h（Ec：コンクリートのヤング係数、I：使用断面の断面二次モーメント、h：壁の高さ）",
+                                 "第一剛性 K_1 =倍率×k：", "第二剛性 K_2 =α2×k：", "第三剛性 K_3 =α3×k ："})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), said), labels.end()) << said;
+        for (const char* gone : {"第二剛性 K_2 =α2×K_1：", "第三剛性 K_3=α3×K_1 ："})
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), gone), labels.end()) << gone;
         d.press(1590);
         for (int id : {1558, 1559, 1560, 1561, 1562}) shown.push_back(d.text(id));
         d.press(ui::IDOK);
@@ -1514,6 +1737,9 @@ TEST_F(RegistrationModels, AWallBendingSpringFromItsDialog)
     EXPECT_NEAR(std::stod(shown[3]), std::stod(shown[4]) / 3, 1e-4 * std::stod(shown[4]));
     EXPECT_GT(std::stod(shown[4]), 0);
     for (std::size_t k = 8; k < 11; ++k) EXPECT_EQ(row[k], "0") << k;
+    const double k = std::stod(shown[0]) / 100;
+    EXPECT_NEAR(std::stod(shown[1]), 0.2 * k, 1e-5 * k);
+    EXPECT_NEAR(std::stod(shown[2]), 0.001 * k, 1e-5 * k);
 }
 
 // A wall's shear spring: after "計算" and OK the origin-oriented rule of

@@ -3,13 +3,17 @@
 // commands enabled as the held structure and the model allow.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/store/info_file.h"
+#include "modelwork/store/model_load.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -152,6 +156,79 @@ TEST_F(StoreCommands, ExternalCommandsFollowTheHeldStructure)
     script.answer_file(std::nullopt);   // the file dialog cancelled: nothing held
     frame->run_command(ID_EXTERNAL_INPUT);
     EXPECT_FALSE(frame->command_state(ID_EXTERNAL_JOIN).enabled);
+}
+
+}  // namespace
+
+namespace {
+
+// File output on the shipped pushover example: its structure box takes
+// its information file along, both are written and the case control file
+// stamps the information file; nothing is left to ask at exit.
+struct PushoverOutput : StoreCommands {
+    PushoverOutput() { example = "pushover"; }
+};
+
+TEST_F(PushoverOutput, TheStructureAndItsInformationFileAreWritten)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = program.model_case.folder;
+    const std::string info = testkit::read_file(dir / "info.dat");
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1012);
+        EXPECT_EQ(d.checked(1024), 1);
+        EXPECT_EQ(d.text(1026), "info.dat");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+    mw::ModelCase again;
+    ASSERT_TRUE(mw::load_model_case(program.model_case.ctl_path, again).ok());
+    EXPECT_EQ(again.note(mw::KIND_INFO).substr(8, 2), " /");
+    // The grid comes back as it went.
+    mw::ModelStore back;
+    mw::LoadReport load;
+    mw::load_case_model(again, back, load);
+    EXPECT_EQ(load.info.status, 0) << load.info.message;
+    EXPECT_EQ(back.counts.n_storey, 2);
+    EXPECT_EQ(back.counts.n_x_line, 2);
+    EXPECT_FLOAT_EQ(back.grid_x_lines[0].span, 600);
+    EXPECT_STREQ(back.element(1).name, "G1");
+    EXPECT_FALSE(mw::app::model_has_unwritten_edits(program));
+}
+
+// A case that lists no information file: the structure box takes it along
+// with an empty name, and OK says so before anything is written; without
+// the information box the structure file alone is written.
+TEST_F(PushoverOutput, AKindWithoutAFileNameIsNamedBeforeAnythingIsWritten)
+{
+    namespace fs = std::filesystem;
+    program.model_case.name(mw::KIND_INFO).clear();
+    const fs::path dir = program.model_case.folder;
+    const std::string structure = testkit::read_file(dir / "struct.dat");
+    ui::ScriptedAsker script;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1012);
+        EXPECT_EQ(d.checked(1024), 1);
+        script.answer(ui::IDOK);
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(script.messages().back(),
+                  "!! 情報ファイルのファイル名がありません。ファイル名を入力するか、チェックを外して下さい。");
+        EXPECT_EQ(testkit::read_file(dir / "struct.dat"), structure);
+        d.press(1024);
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    EXPECT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+    EXPECT_NE(testkit::read_file(dir / "struct.dat"), structure);
 }
 
 }  // namespace

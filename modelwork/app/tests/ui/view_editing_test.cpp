@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "modelwork/app/ui/editing/node_panels.h"
 #include "platform/ui/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/editing/pick_handlers.h"
@@ -724,6 +726,147 @@ TEST_F(Editing, RigidZoneModeNamesTheKindsItLooksForWhenNoneStands)
         oks(script, 1);
         run(plan, ID_END_EDITING);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Modelwork on the shipped pushover example, a portal of two storeys on the
+// grid its information file lays: X lines 600 apart, one Y line, levels
+// 350 apart. Its Y elevation shows the portal.
+struct PushoverEditing : mw::app::test::ProgramOnExample {
+    PushoverEditing() { example = "pushover"; }
+    void SetUp() override
+    {
+        ProgramOnExample::SetUp();
+        frame->show();
+        program.open_startup_windows();
+        std::vector<ModelworkView*> v;
+        for (ui::View* w : frame->views()) v.push_back(static_cast<ModelworkView*>(w));
+        for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
+        for (ModelworkView* w : v)
+            if (w->window_type() == WINDOW_Y_ELEVATION) elevation = w;
+        ASSERT_NE(elevation, nullptr);
+        frame->activate(elevation);
+        frame->run_command(ID_Y_FIRST);
+        (void)elevation->grab();
+        elevation->editing().update_screen_coords();
+    }
+    void run(int id)
+    {
+        frame->activate(elevation);
+        frame->run_command(id);
+    }
+    // The grid node at level `level` on X line `x`.
+    int grid_node(int level, int x) const
+    {
+        const mw::ModelStore& s = *program.store;
+        for (int g = 1; g <= s.counts.grid_node_state; ++g) {
+            const mw::GridNodeRecord& r = s.grid_nodes[std::size_t(g - 1)];
+            if (r.level == level && r.x_line == x && r.y_line == 1) return g;
+        }
+        return 0;
+    }
+    ui::Point at(int g) const
+    {
+        const mw::GridNodeRecord& r = program.store->grid_nodes[std::size_t(g - 1)];
+        return {int(r.window[0]), int(r.window[1])};
+    }
+    static void press(ModelworkView* v, ui::Point p)
+    {
+        v->on_mouse({ui::MouseEvent::left_down, p.x, p.y, ui::MK_LBUTTON, 0});
+        v->on_mouse({ui::MouseEvent::left_up, p.x, p.y, 0, 0});
+    }
+    ModelworkView* elevation = nullptr;
+};
+
+// The example comes with its storeys and grid lines: a node is added
+// inside its first beam and a foundation beam between the two supports on
+// the grid, of the example's beam element, where without the information
+// file every press was refused.
+TEST_F(PushoverEditing, TheExampleTakesANodeAndAMemberOnItsGrid)
+{
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.n_storey, 2);
+    ASSERT_EQ(s.counts.grid_node_state, 2 * 3);
+    EXPECT_STREQ(s.element(1).name, "G1");
+    const int g11 = grid_node(1, 1), g12 = grid_node(1, 2);
+    ASSERT_TRUE(g11 && g12);
+    ui::ScriptedAsker script;
+
+    // A node halfway along the first floor's beam, in real-node mode.
+    if (program.display.GridNodeMode != 0) run(ID_GRID_NODE_MODE);
+    oks(script, 2);
+    run(ID_NODE);
+    const int nodes = s.counts.n_node;
+    // The window points of the beam's ends, nodes 3 and 4, as this window
+    // projects them.
+    elevation->editing().update_screen_coords();
+    const ui::Point a{int(s.node(3).window_x), int(s.node(3).window_y)};
+    const ui::Point b{int(s.node(4).window_x), int(s.node(4).window_y)};
+    script.clear();
+    press(elevation, {(a.x + b.x) / 2, a.y});
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_EQ(s.counts.n_node, nodes + 1);
+    // Under the press, to the window's pixel: the drawing's scale is its
+    // pixels per cm.
+    const double pixel = 1.0 / elevation->settings().DrawScale;
+    EXPECT_NEAR(s.node(nodes + 1).x, 300, 2 * pixel);
+    EXPECT_NEAR(s.node(nodes + 1).z, 350, 2 * pixel);
+
+    // A foundation beam on the grid between the supports.
+    run(ID_GRID_NODE_MODE);
+    ASSERT_EQ(program.display.GridNodeMode, 1);
+    oks(script, 1);
+    run(ID_BEAM);
+    const int members = s.counts.n_member;
+    script.clear();
+    elevation->editing().update_screen_coords();
+    press(elevation, at(g11));
+    press(elevation, at(g12));
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_GT(s.counts.n_member, members);
+    const mw::MemberRecord& m = s.member(members + 1);
+    EXPECT_EQ(m.element, 1);
+    EXPECT_FLOAT_EQ(s.node(m.i_node).z, 0);
+}
+
+// Without its information file the example has no grid: a press in the
+// node mode is refused and says what is missing and where it is made.
+TEST(PushoverWithoutGrid, ARefusedNodeSaysTheModelHasNoGrid)
+{
+    const auto dir = testkit::scratch();
+    mw::app::test::example_case(dir, "pushover");
+    std::filesystem::remove(dir / "info.dat");
+    Program program;
+    program.reference_db = (dir / "vardo_db.sqlite").string();
+    start_up(program);
+    ui::MainFrame frame(frame_spec());
+    program.frame = &frame;
+    program.wire_frame();
+    frame.show();
+    program.open_startup_windows();
+    ModelworkView* elevation = nullptr;
+    for (ui::View* w : frame.views()) {
+        auto* v = static_cast<ModelworkView*>(w);
+        (void)v->grab();
+        if (v->window_type() == WINDOW_Y_ELEVATION) elevation = v;
+    }
+    ASSERT_NE(elevation, nullptr);
+    ui::ScriptedAsker script;
+    frame.activate(elevation);
+    frame.run_command(ID_Y_FIRST);
+    oks(script, 2);
+    frame.run_command(ID_NODE);
+    script.clear();
+    oks(script, 1);
+    elevation->on_mouse({ui::MouseEvent::left_down, 50, 50, ui::MK_LBUTTON, 0});
+    elevation->on_mouse({ui::MouseEvent::left_up, 50, 50, 0, 0});
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{"!! 実節点の登録に失敗しました。やり直して下さい。\n"
+                                       "（このモデルには通り芯がありません。「設定」の「通り芯の設定・変更」で通り芯と階を設定して下さい。）"});
+    (void)recio::try_close(76);
 }
 
 }  // namespace

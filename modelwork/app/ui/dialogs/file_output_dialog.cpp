@@ -1,8 +1,11 @@
 // modelwork/app/ui/dialogs/file_output_dialog.cpp, namespace mw::dialogs
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "modelwork/store/arb_sections.h"
 #include "modelwork/store/info_file.h"
@@ -108,6 +111,21 @@ bool Dig_file_out::on_init()
     return ok;
 }
 
+void Dig_file_out::on_ok()
+{
+    if (!update_data(true)) return;
+    for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
+        // The model settings kind writes nothing here: its name is only kept.
+        if (checks_[k] != 1 || OFFERED_KINDS[k].kind == KIND_MODEL_SETTINGS || !text::trim(names_[k]).empty()) continue;
+        ui::asker().message(std::string("!! ") + OFFERED_KINDS[k].caption +
+                                "のファイル名がありません。ファイル名を入力するか、チェックを外して下さい。",
+                            CAPTION, ui::MB_OK);
+        if (QWidget* w = control(OFFERED_KINDS[k].name_edit)) w->setFocus();
+        return;
+    }
+    end(ui::IDOK);
+}
+
 void Dig_file_out::apply_enables()
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) enable(OFFERED_KINDS[k].name_edit, checks_[k] == 1);
@@ -175,6 +193,9 @@ std::string output_defects_warning(const OutputDefects& d)
 
 WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
 {
+    // The kinds the case lists a file for: the next start reads only those.
+    std::array<bool, casehub::KIND_COUNT> listed{};
+    for (int k = 1; k <= casehub::KIND_COUNT; ++k) listed[std::size_t(k - 1)] = !text::trim(c.name(k)).empty();
     Dig_file_out d(c);
     d.LoadKindNames();
     d.SetNotice(deleted_element_count(s));
@@ -195,10 +216,28 @@ WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
     }
     WRITE_MODEL_FILES(c, s, report);
     if (report.result == 0) {
-        asker.message(" 正常にファイル出力しました。", CAPTION, ui::MB_OK);
+        std::string text = " 正常にファイル出力しました。";
+        // A file the case does not list is written, but nothing reads it.
+        for (int kind : report.written)
+            for (const OfferedKind& o : OFFERED_KINDS)
+                if (o.kind == kind && !listed[std::size_t(kind - 1)])
+                    text += std::string("\n") + o.caption + "（" + std::string(text::trim(c.name(kind))) +
+                            "）は解析ケースに登録されていないため、次の起動では読み込まれません。";
+        asker.message(text, CAPTION, ui::MB_OK);
     } else {
         std::string text = " !! ファイルは正常に出力できませんでした。";
         if (!report.message.empty()) text += "\n" + report.message;
+        // Which of the files to be written cannot be saved and how to make
+        // them savable: the kinds ticked, taken as marked for writing.
+        ModelCase ticked = c;
+        std::vector<int> kinds;
+        for (int k = 1; k <= casehub::KIND_COUNT; ++k)
+            if (c.output_flag(k) == 1 && model_file_writable_kind(k)) {
+                ticked.flag_b[std::size_t(k - 1)] = 1;
+                kinds.push_back(k);
+            }
+        const std::string access = write_access_report(ticked, kinds.data(), kinds.size());
+        if (!access.empty()) text += "\n\n" + access;
         asker.message(text, CAPTION, ui::MB_OK);
     }
     return report;

@@ -52,6 +52,10 @@ public:
     const std::string& notice() const { return notice_; }
 
     bool on_init() override;
+    // OK: every checked kind that writes a file needs its file name; one
+    // without is named, its name box takes the focus and nothing is
+    // written.
+    void on_ok() override;
 
 private:
     void OnKindCheck(std::size_t k);

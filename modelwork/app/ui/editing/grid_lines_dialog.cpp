@@ -86,6 +86,10 @@ GridLinesDialog::GridLinesDialog(ModelStore& s, int mode, int line_sets, int lin
     : ui::Dialog(187, pick("通り芯の設定", "Grid Lines")), s_(s), mode_(mode), line_sets_(line_sets),
       line_axis_(line_axis)
 {
+    // The spans and heights are lengths of the model, typed in cm.
+    span_next(0);
+    label(pick("スパン・階高の単位：cm", "Spans and storey heights in cm"));
+    next_row();
     grid(X_GRID, 1, 3, 1, 1);
     next_row();
     grid(Y_GRID, 1, 3, 1, 1);

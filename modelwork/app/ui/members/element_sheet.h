@@ -52,7 +52,7 @@ enum : int {
     IDC_SPRING_PIN = 1446, IDC_SPRING_NAILING = 1447, IDC_SPRING_HOLD_DOWN = 1448, IDC_SPRING_HOLD_HINT = 1469,
     IDC_SPRING_NAILING_HINT = 1470, IDC_SPRING_PIN_HINT = 1471, IDC_SPRING_RC_SHEAR = 1449,
     IDC_SPRING_WALL_AXIAL = 1450, IDC_SPRING_WALL_BENDING = 1451, IDC_SPRING_WALL_SHEAR = 1452,
-    IDC_SPRING_BEAM_BENDING = 1453,
+    IDC_SPRING_BEAM_BENDING = 1453, IDC_SPRING_JOINT_NOTE = 2190,
 };
 
 inline constexpr const char* kPageAppliedText = "設定を実行しました";
@@ -307,7 +307,7 @@ enum : int {
     IDC_R_RIGHT = 1366, IDC_R_LEFT = 1367, IDC_R_BOTH_SIDES = 1368, IDC_R_FREE = 1369, IDC_R_SPAN = 1370,
     IDC_R_CLEAR = 1371, IDC_R_FRAME = 1372, IDC_R_SIMPLE = 1373, IDC_R_HYSTERESIS = 1014,
     IDC_R_WALLS = 1776, IDC_R_WALL_SETTINGS = 1777, IDC_R_SPANDREL_T = 1783, IDC_R_SPANDREL_H = 1784,
-    IDC_R_HANGING_T = 1785, IDC_R_HANGING_H = 1786,
+    IDC_R_HANGING_T = 1785, IDC_R_HANGING_H = 1786, IDC_R_PICTURE = 2013,
 };
 
 class CR_KoshiKabe;
@@ -328,9 +328,14 @@ public:
     void exchange(ui::DataExchange& dx) override;
     PageRecords records() const override;
     const RcPageResult& result() const { return result_; }
+    // The picture control of "選択断面図" that stands for the page's shape,
+    // slab side and walls (members_ui::rc_section_picture), drawn in its
+    // one picture label.
+    int picture() const { return picture_; }
 
 private:
     void set_shape(int shape);
+    void show_picture();
     void OnSlabGrade();
     void OnEffectiveWidth(bool frame);
     void OnBarGridEdited(int row, int col);
@@ -350,6 +355,7 @@ private:
     SpandrelWallData confirmed_walls_;   // the wall dialog's last confirmed walls
     std::array<float, 2> confined_strains_{};   // the confined curve's peak and 20 % strains
     int member_class_ = 0;
+    int picture_ = 0;
     float span_ = 0, clear_ = 0;
     bool filling_ = false;
     RcPageResult result_;

@@ -11,6 +11,7 @@
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/spandrel_dialog.h"
 #include "modelwork/members/any_models.h"
+#include "modelwork/app/ui/members/section_pictures.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
@@ -50,11 +51,18 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     edit(IDC_R_SECTION, "使用断面番号", 6, true);
     edit(IDC_R_KIND, "任意モデル要素名称", 16, true);
     next_row();
+    // The shape and beside it the section of the shape, slab and walls
+    // chosen, the bars' faces as it shows them.
+    groups_beside();
     begin_group("断面形状");
     radio(IDC_R_RECTANGLE, "矩形", true);
     radio(IDC_R_CIRCLE, "円形");
     radio(IDC_R_TEE, "T型");
     end_group();
+    begin_group("選択断面図");
+    label("", IDC_R_PICTURE);
+    end_group();
+    next_row();
     begin_group("断面寸法");
     edit(IDC_R_B, "幅 b", 8);
     edit(IDC_R_D, "せい D", 8);
@@ -160,7 +168,11 @@ CO_R::CO_R(ElementSheetShared& shared, const ElementPageInputs& inputs)
     on_button(IDC_R_RECTANGLE, [this] { set_shape(kRcRectangle); });
     on_button(IDC_R_CIRCLE, [this] { set_shape(kRcCircle); });
     on_button(IDC_R_TEE, [this] { set_shape(kRcTee); });
-    for (int k = 0; k < 3; ++k) on_button(IDC_R_RIGHT + k, [this, k] { in_.slab_side = k; });
+    for (int k = 0; k < 3; ++k)
+        on_button(IDC_R_RIGHT + k, [this, k] {
+            in_.slab_side = k;
+            show_picture();
+        });
     on_button(IDC_R_FRAME, [this] { OnEffectiveWidth(true); });
     on_button(IDC_R_SIMPLE, [this] { OnEffectiveWidth(false); });
     on_button(IDC_R_FREE, [this] {
@@ -280,6 +292,15 @@ void CO_R::set_shape(int shape)
     const bool free = checked(IDC_R_FREE) != 0;
     enable(IDC_R_W, tee && free);
     for (int id : {IDC_R_SPAN, IDC_R_CLEAR, IDC_R_FRAME, IDC_R_SIMPLE}) enable(id, tee && !free);
+    show_picture();
+}
+
+void CO_R::show_picture()
+{
+    constexpr int WIDTH = 200, HEIGHT = 160;
+    const SpandrelWalls& w = in_.walls.walls;
+    picture_ = rc_section_picture(in_.shape, in_.slab_side, w.kind, w.position);
+    put_section_picture(*this, IDC_R_PICTURE, WIDTH, HEIGHT, in_.shape, in_.slab_side, w.kind, w.position);
 }
 
 void CO_R::OnSlabGrade()
@@ -411,6 +432,8 @@ void CO_R::OnWallSettings()
 {
     CR_KoshiKabe& d = *walls_dialog_;
     d.walls = in_.walls.walls;
+    d.shape = in_.shape;
+    d.slab_side = in_.slab_side;
     d.section_no = section_no;
     d.kind_text = rc_kind_text(section_kind);
     if (ui::asker().dialog(d) != ui::IDOK) return;
@@ -438,6 +461,7 @@ void CO_R::show_walls()
     set_text(IDC_R_SPANDREL_H, ui::real_text(w.wall[0].height));
     set_text(IDC_R_HANGING_T, ui::real_text(w.wall[1].thickness));
     set_text(IDC_R_HANGING_H, ui::real_text(w.wall[1].height));
+    show_picture();
 }
 
 void CO_R::OnApply()

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "modelwork/app/ui/members/section_pictures.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
@@ -31,15 +32,25 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
     edit(IDC_KK_SECTION, "使用断面番号", 6, true);
     edit(IDC_KK_KIND, "任意モデル要素名称", 16, true);
     next_row();
+    // The walls' kind and position, each choice a line, and beside them
+    // the beam with the walls chosen.
+    groups_beside();
     begin_group("付帯壁");
     radio(IDC_KK_SPANDREL, "腰壁", true);
+    next_row();
     radio(IDC_KK_HANGING, "垂れ壁");
+    next_row();
     radio(IDC_KK_BOTH, "腰壁+垂れ壁");
     end_group();
     begin_group("付帯壁位置");
     radio(IDC_KK_LEFT, "左端", true);
+    next_row();
     radio(IDC_KK_CENTRE, "中央");
+    next_row();
     radio(IDC_KK_RIGHT, "右端");
+    end_group();
+    begin_group("選択断面図");
+    label("", IDC_KK_PICTURE);
     end_group();
     static const char* const groups[2] = {"腰壁　断面設定", "垂れ壁　断面設定"};
     static const char* const sizes[2][3] = {{"壁厚 twc", "壁全長 D", "壁高さ Dwc"}, {"壁厚 tws", "壁全長 D", "壁高さ Dws"}};
@@ -74,9 +85,22 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
     on_button(IDC_KK_SPANDREL, [this] { set_kind(1); });
     on_button(IDC_KK_HANGING, [this] { set_kind(2); });
     on_button(IDC_KK_BOTH, [this] { set_kind(3); });
-    on_button(IDC_KK_LEFT, [this] { walls.position = 1; });
-    on_button(IDC_KK_CENTRE, [this] { walls.position = 2; });
-    on_button(IDC_KK_RIGHT, [this] { walls.position = 3; });
+    static constexpr int positions[3] = {IDC_KK_LEFT, IDC_KK_CENTRE, IDC_KK_RIGHT};
+    for (int k = 0; k < 3; ++k)
+        on_button(positions[k], [this, k] {
+            walls.position = k + 1;
+            show_picture();
+        });
+}
+
+void CR_KoshiKabe::show_picture()
+{
+    // The beam alone until both the walls' kind and their position are
+    // chosen; then the beam with them.
+    const bool walled = walls.kind != 0 && walls.position != 0;
+    const int kind = walled ? walls.kind : 0, position = walled ? walls.position : 0;
+    picture_ = rc_section_picture(shape, slab_side, kind, position);
+    put_section_picture(*this, IDC_KK_PICTURE, 160, 120, shape, slab_side, kind, position);
 }
 
 void CR_KoshiKabe::exchange(ui::DataExchange& dx)
@@ -114,6 +138,7 @@ bool CR_KoshiKabe::on_init()
     update_data(false);
     for (int k = 0; k < 2; ++k)
         for (int c = 1; c <= 3; ++c) set_combo_index(kIds[k][c], -1);
+    show_picture();
     return true;
 }
 
@@ -124,6 +149,7 @@ void CR_KoshiKabe::set_kind(int kind)
         const bool on = (kind & (k + 1)) != 0;
         for (int c = 0; c < 8; ++c) enable(kIds[k][c], on && c != 6);   // the length stays the beam's
     }
+    show_picture();
 }
 
 void CR_KoshiKabe::OnMaterialChange(int wall)

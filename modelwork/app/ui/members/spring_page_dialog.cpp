@@ -75,10 +75,11 @@ const char* kind_name(int kind)
     }
 }
 
-std::vector<std::string> rule_texts(int member_kind, int mate)
+std::vector<std::string> rule_texts(int member_kind, int mate, bool count_typed = false)
 {
     std::vector<std::string> out;
-    for (int position : offered_spring_rules(member_kind, mate)) out.emplace_back(kSpringRules[position - 1].text);
+    for (int position : offered_spring_rules(member_kind, mate, count_typed))
+        out.emplace_back(kSpringRules[position - 1].text);
     return out;
 }
 
@@ -145,6 +146,9 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
           "（せん断剛性）         S字型スリップバイリニア\n（曲げ剛性）            S字型スリップトリリニア",
           IDC_SPRING_PIN_HINT);
     next_row();
+    span_next(0);
+    label("", IDC_SPRING_JOINT_NOTE);
+    next_row();
     button(IDC_SPRING_APPLY, "適用");
     label("", IDC_PAGE_STATUS);
     pin_ = std::make_unique<CO_Wood_Pin>(shared_.element);
@@ -154,6 +158,16 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     const bool wood = member_kind_ != 3 && mate_ == 5;
     for (int id : {IDC_SPRING_PIN, IDC_SPRING_NAILING, IDC_SPRING_HOLD_DOWN}) show_control(id, wood);
     for (int id : {IDC_SPRING_HOLD_HINT, IDC_SPRING_NAILING_HINT, IDC_SPRING_PIN_HINT}) show_control(id, false);
+    // A joint whose reference tables hold no values cannot be computed:
+    // its button stays disabled and the page says what to type instead.
+    std::string note;
+    for (const auto& [id, why] : {std::pair{IDC_SPRING_NAILING, side_plate_unavailable(inputs_.wood_joints)},
+                                  std::pair{IDC_SPRING_HOLD_DOWN, hold_down_unavailable(inputs_.wood_joints)}}) {
+        enable(id, why.empty());
+        if (!why.empty()) note += (note.empty() ? "" : "\n") + why;
+    }
+    set_text(IDC_SPRING_JOINT_NOTE, note);
+    show_control(IDC_SPRING_JOINT_NOTE, wood && !note.empty());
     on_button(IDC_SPRING_PIN, [this] { OnPin(); });
     on_button(IDC_SPRING_NAILING, [this] { OnNailing(); });
     on_button(IDC_SPRING_HOLD_DOWN, [this] { OnHoldDown(); });
@@ -177,6 +191,7 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
                    {1, rule_texts(member_kind_, mate_)}},
                   [this](int row, int col) { OnCellChosen(row, col); });
     on_button(IDC_SPRING_RESET, [this] {
+        lists_.set_list(1, rule_texts(member_kind_, mate_));
         list_springs();
         fill_grid();
     });
@@ -250,6 +265,8 @@ void CO_Spring::OnCountCloseUp()
     if (index < 0) return;
     count_ = index + 1;
     set_rows(count_);
+    // The rows' rules after a count typed by hand.
+    lists_.set_list(1, rule_texts(member_kind_, mate_, true));
 }
 
 void CO_Spring::OnPin()

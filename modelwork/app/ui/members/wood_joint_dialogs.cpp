@@ -68,7 +68,40 @@ std::string g_text(double v)
     return buf;
 }
 
+// Whether some row of `t` holds a positive value in column `col`.
+bool any_value(const TableRows& t, int col)
+{
+    for (std::size_t r = 1; r < t.size(); ++r)
+        if (cell_at(t[r], col) > 0) return true;
+    return false;
+}
+
 }  // namespace
+
+std::string side_plate_unavailable(const WoodJointTables& t)
+{
+    bool nail = false;
+    for (int k = 0; k < kSidePlateNailKinds && !nail; ++k) {
+        const auto& row = row_of(t.side_plate_nails, k + 1);
+        nail = row.size() > 2 && !row[2].empty() && cell_at(row, 3) > 0 && cell_at(row, 4) > 0 &&
+               any_value(t.side_plate_slips[std::size_t(k)], 2);
+    }
+    if (nail && cell_at(t.species, 6) > 0) return {};
+    return "鋼板添板釘打ち設定：参照データベースに鋼板添板釘の径・強度とすべり係数、樹種のめり込み強度がありません。\n"
+           "軸・せん断ばねの値（E_1～E_6、Q_1、Q_2）は表に直接入力して下さい。";
+}
+
+std::string hold_down_unavailable(const WoodJointTables& t)
+{
+    bool hardware = false;
+    for (std::size_t r = 1; r < t.hold_downs.size() && !hardware; ++r)
+        hardware = t.hold_downs[r].size() > 2 && !t.hold_downs[r][2].empty() && cell_at(t.hold_downs[r], 3) > 0;
+    bool slips = false;
+    for (const TableRows& s : t.hold_down_slips) slips = slips || any_value(s, 2);
+    if (hardware && slips) return {};
+    return "引き寄せ金物設定：参照データベースに引き寄せ金物の耐力と釘のすべり係数がありません。\n"
+           "軸ばねの値（E_1、E_2、Q_1と圧縮側剛性）は表に直接入力して下さい。";
+}
 
 // ---- CO_Wood_Pin ---------------------------------------------------------------
 

@@ -30,6 +30,16 @@ struct WoodJointTables {
     TableRows hold_downs;                       // 2 name, 3..5 strength by species group
 };
 
+// Whether the steel side-plate joint (269) has what it computes from: a
+// named nail of the first three kinds with its diameter and strength, the
+// slip table of that kind with a slip modulus, and the species' embedment
+// strength; "" when it has, else what the spring page says in its place
+// (which values are missing and what to type instead).
+std::string side_plate_unavailable(const WoodJointTables& t);
+// The same for the hold-down joint (272): a named hardware piece with its
+// strength and a slip table of the widths with a slip modulus.
+std::string hold_down_unavailable(const WoodJointTables& t);
+
 enum : int {
     IDC_PIN_WIDTH = 1447, IDC_PIN_DENSITY = 1448, IDC_PIN_EW = 1449, IDC_PIN_PLATE = 1450, IDC_PIN_D = 1451,
     IDC_PIN_ES = 1452, IDC_PIN_SIGMA = 1453, IDC_PIN_SLACK = 1393, IDC_PIN_CIRCLE = 1454, IDC_PIN_RECTANGLE = 1455,

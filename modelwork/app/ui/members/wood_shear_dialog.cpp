@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "modelwork/members/any_models.h"
 #include "modelwork/members/shear_model.h"
 #include "platform/ui/asker.h"
@@ -333,6 +335,10 @@ void CShear_Model_Wood::OnComboCloseUp(int row, int col)
         cq_ = v[1];
         cxy_ = v[2];
     }
+    // The board and nail values come from the nail table; where it holds
+    // none the skeleton cannot be computed and is typed instead.
+    if (std::any_of(p_.begin(), p_.end(), [](double v) { return !(v > 0); }))
+        return say(wood_panel_values_missing_text());
     WoodPanelInput in;
     in.w = group_.w;
     in.h = group_.h;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "appkit/ui/dc_canvas.h"
+#include "modelwork/app/ui/members/section_pictures.h"
 #include "modelwork/app/ui/sections/beam_spring_pictures.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
@@ -79,8 +80,8 @@ Dig_r_o_ss_mage::Dig_r_o_ss_mage(const BeamSpringInput& in, const BeamBendingSpr
         if (pictures_.second != 0) {
             label("", pictures_.second);
             put_picture(*this, pictures_.second, SECTION_PICTURE_W, SECTION_PICTURE_H, [&in](appkit::Canvas& c) {
-                draw_beam_section(c, in.slab_kind, in.wall_kind, in.section_kind, in.wall_variant, SECTION_PICTURE_W,
-                                  SECTION_PICTURE_H);
+                members_ui::draw_beam_section(c, in.slab_kind, in.wall_kind, in.section_kind, in.wall_variant,
+                                              SECTION_PICTURE_W, SECTION_PICTURE_H);
             });
         }
         end_group();

@@ -9,24 +9,7 @@ namespace mw::secdlg {
 
 namespace {
 
-constexpr ui::Colour CONCRETE = ui::rgb(210, 210, 210), OUTLINE = ui::rgb(0, 0, 0), BAR = ui::rgb(200, 0, 0),
-                     WALL = ui::rgb(230, 230, 230), NOTE = ui::rgb(0, 0, 160);
-
-void box(appkit::Canvas& c, int l, int t, int r, int b, ui::Colour inside)
-{
-    c.fill(l, t, r, b, inside);
-    c.pen(OUTLINE, 1);
-    c.line(l, t, r, t);
-    c.line(r, t, r, b);
-    c.line(r, b, l, b);
-    c.line(l, b, l, t);
-}
-
-void bar(appkit::Canvas& c, int x, int y)
-{
-    c.pen(BAR, 2);
-    c.ellipse(x - 2, y - 2, x + 2, y + 2);
-}
+constexpr ui::Colour NOTE = ui::rgb(0, 0, 160);
 
 ui::Font font(int height)
 {
@@ -37,43 +20,6 @@ ui::Font font(int height)
 }
 
 }  // namespace
-
-void draw_beam_section(appkit::Canvas& c, int slab_kind, int wall_kind, int section_kind, int variant, int width,
-                       int height)
-{
-    c.fill(0, 0, width, height, ui::WHITE);
-    const bool tee = slab_kind != 2, above = wall_kind == 1 || wall_kind == 3, below = wall_kind == 2 || wall_kind == 3;
-    // The beam in the middle, its depth half the picture's; the walls take
-    // the rest above and below.
-    const int bw = width / 5, bd = height * 2 / 5;
-    const int left = (width - bw) / 2, right = left + bw, top = (height - bd) / 2, bottom = top + bd;
-    const int slab = std::max(bd / 6, 3);
-    if (tee) {
-        const int from = section_kind == 0 ? left : 8, to = section_kind == 1 ? right : width - 8;
-        box(c, from, top, to, top + slab, CONCRETE);
-    }
-    box(c, left, top, right, bottom, CONCRETE);
-    if (tee) {
-        // The slab and the beam are one piece: no line where they meet.
-        c.pen(CONCRETE, 1);
-        c.line(left + 1, top + slab, right - 1, top + slab);
-    }
-    // A wall half the beam's width, flush left, centred or flush right.
-    const int ww = bw / 2;
-    const int wl = variant == 1 ? left : variant == 3 ? right - ww : (left + right - ww) / 2;
-    if (above) box(c, wl, 4, wl + ww, top, WALL);
-    if (below) box(c, wl, bottom, wl + ww, height - 4, WALL);
-    // The main bars of the beam's top and bottom.
-    const int inset = std::max(bw / 6, 4);
-    for (int x : {left + inset, (left + right) / 2, right - inset}) {
-        bar(c, x, top + inset);
-        bar(c, x, bottom - inset);
-    }
-    if (above)
-        for (int y = top - inset; y > 10; y -= 2 * inset) bar(c, wl + ww / 2, y);
-    if (below)
-        for (int y = bottom + inset; y < height - 10; y += 2 * inset) bar(c, wl + ww / 2, y);
-}
 
 void draw_beam_formula(appkit::Canvas& c, int picture, int width, int height)
 {

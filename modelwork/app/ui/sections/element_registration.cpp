@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/sections/element_registration.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -850,6 +851,31 @@ void CDlgDataChg::status_edited(int grid, int row)
 void CDlgDataChg::on_ok()
 {
     const ui::Grid eg = grid_view(ELEMENT_GRID), mg = grid_view(END_GRID);
+    // A cell of a number that holds other text would be read as 0: it is
+    // named and shown instead, and nothing is taken. An empty cell is a
+    // value not set.
+    struct Columns {
+        int grid, page, first, last;
+    };
+    for (const Columns& k : {Columns{ELEMENT_GRID, 0, 3, 16}, Columns{END_GRID, 1, 3, 14}}) {
+        ui::Grid g = grid_view(k.grid);
+        for (int r = 1; r <= int(elements_.size()); ++r)
+            for (int c = k.first; c <= k.last; ++c) {
+                const std::string t = g.text(r, c);
+                if (text::trim(t).empty() || ui::parse_real(t)) continue;
+                if (auto* tabs = findChild<QTabWidget*>()) tabs->setCurrentIndex(k.page);
+                g.widget()->setCurrentCell(r, c);
+                g.widget()->setFocus();
+                std::string column = g.text(0, c);
+                std::erase(column, '\r');
+                std::replace(column.begin(), column.end(), '\n', ' ');
+                (asker_ ? *asker_ : ui::asker())
+                    .message("!! 要素番号 " + std::to_string(r) + " の「" + std::string(text::trim(column)) + "」が数値ではありません（" + t +
+                                 "）。\n" + ui::message_not_number(),
+                             "VARDO", ui::MB_OK);
+                return;
+            }
+    }
     for (int r = 1; r <= int(elements_.size()); ++r) {
         ElementRecord& e = elements_[std::size_t(r - 1)];
         e.state = eg.text(r, 1) == STATUS_TEXT[2] ? -1 : 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
@@ -143,10 +144,11 @@ CDlgSRC::CDlgSRC(ui::Asker& asker, const MaterialCatalogue& catalogue, const Mat
     set_text(1200, std::to_string(target_.number));
     show_control(1221, false);
     show_control(1220, false);
-    // The catalogue has no torsion constants or plastic moduli: the steel's
-    // values are computed from its dimensions.
-    set_check(1223, 1);
-    enable(1222, false);
+    // The steel's values are the catalogue's unless the user asks for
+    // those of its plates.
+    set_check(1222, 1);
+    on_button(1222, [this] { value_source_ = 0; });
+    on_button(1223, [this] { value_source_ = 1; });
     for (int k = 0; k < 3; ++k) set_combo_index(1211 + k, -1);
     fill_combo(*this, Y_SIZE, catalogue_.h_shapes);
     enable(Y_SIZE, false);
@@ -339,6 +341,22 @@ void CDlgSRC::on_ok()
         st.steel.tf2 = s2.tf;
     }
     st.steel.sigma_y = grade.f;
+    if (value_source_ == 0) {
+        // The catalogue's section values of the size (and of the second H).
+        auto tabled = [&st](const SteelSize& z, SteelSectionValues& v) {
+            std::array<double, 8> catalogue{};
+            for (std::size_t k = 0; k < catalogue.size(); ++k) {
+                const auto cell = ui::parse_real(z.values[k]);
+                catalogue[k] = cell ? *cell : 0.0;
+            }
+            return catalogue_section_values(catalogue, st.steel.sigma_y, v);
+        };
+        st.steel.tabled = true;
+        if (!tabled(s1, st.steel.table1) || (pair && !tabled(catalogue_.h_shapes[std::size_t(y)], st.steel.table2))) {
+            asker_.message(no_catalogue_values_text(), "VARDO", ui::MB_OK);
+            return;
+        }
+    }
     // The steel's fibre divisions are those of its sizes in the catalogue.
     const SteelFibreStart f1 = steel_fibre_start(shape_, s1);
     st.rule = f1.rule;

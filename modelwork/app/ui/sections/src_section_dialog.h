@@ -5,8 +5,9 @@
 // pipe or H (one, or two in patterns 3 to 7) of the catalogue with its
 // place. On OK it stages the element's values and, for a model with
 // special sections, the fibre section of type 6 (src_section_staging).
-// The steel's values are computed from the size's dimensions: the
-// catalogue holds no torsion constants or plastic moduli.
+// The steel's values are the catalogue's (area, torsion constant, second
+// moments, plastic moduli and shear areas of the size) or, as the user
+// chooses, those its plates give.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ namespace mw::secdlg {
 // "C" (1221 the hint), use 1201 "はり" / 1202 "柱", 1199 "幅", 1198 "せい",
 // bar sizes 1211..1213, the bar grid 1197, the steel shape 1214 ("鋼管",
 // "角形鋼管", "Ｈ形鋼"), the x-direction size 1216 and the y-direction H
-// 1224, the value source 1222 "DB値を採用" (not offered) / 1223
+// 1224, the value source 1222 "DB値を採用" / 1223
 // "内部計算値を採用", patterns 1203..1209, the steel's place grid 1217 (ex,
 // cx, ey, cy), the concrete 1385..1387 with "履歴設定" 1014, hoop types
 // 1365..1368 and the pitch 1364.
@@ -47,6 +48,7 @@ private:
     BarGrid bars_;
     int shape_ = 2, listed_shape_ = -1;   // 0 pipe, 1 box, 2 H; the shape the size list shows
     int pattern_ = 0, mode_ = 0, shear_type_ = 0;
+    int value_source_ = 0;   // 0 the catalogue's values, 1 the plates'
     int bar_choice_[3] = {-1, -1, -1};
     bool editing_grid_ = false;
 };

@@ -279,7 +279,12 @@ CDlgROMage::CDlgROMage(ui::Asker& asker, const WallSectionBlock& wall, float ine
     end_group();
     groups_beside();
     next_row();
-    label("第一剛性 K_1 ：");
+    // Each stiffness is its multiplier times the wall's elastic rotational
+    // stiffness k = 4 Ec I / h, the second and third not times the first.
+    span_next(0);
+    label("k = 4EcI / h（Ec：コンクリートのヤング係数、I：使用断面の断面二次モーメント、h：壁の高さ）");
+    next_row();
+    label("第一剛性 K_1 =倍率×k：");
     edit(M_FACTOR, "", 6);
     label("倍");
     edit(M_K1, "K_1：", 10);
@@ -288,12 +293,12 @@ CDlgROMage::CDlgROMage(ui::Asker& asker, const WallSectionBlock& wall, float ine
     span_next(0);
     label("* 線形剛性は剛塑性ばねとする。既定値100倍");
     next_row();
-    label("第二剛性 K_2 =α2×K_1：");
+    label("第二剛性 K_2 =α2×k：");
     edit(M_ALPHA2, "α2：", 6);
     edit(M_K2, "", 10);
     label("kNcm/θ");
     next_row();
-    label("第三剛性 K_3=α3×K_1 ：");
+    label("第三剛性 K_3 =α3×k ：");
     edit(M_ALPHA3, "α3：", 6);
     edit(M_K3, "", 10);
     label("kNcm/θ");

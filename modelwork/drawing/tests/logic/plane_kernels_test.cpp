@@ -8,6 +8,7 @@
 
 #include "modelwork/drawing/plane.h"
 #include "modelwork/drawing/view_steps.h"
+#include "modelwork/store/duplicate_search.h"
 #include "structure/model/member_code.h"
 
 namespace {
@@ -239,6 +240,29 @@ TEST(StepDisplayGroup, NextLargerSmallerAndTheEnds)
     const float loads[6] = {0, 0, 0, 0, -0.0f, NAN};
     LOAD_CASE_NONZERO(load_flag, loads);
     EXPECT_EQ(load_flag, 1);
+}
+
+// The node check's highlighting: nothing for a bare node; a load case by
+// any of its six components, each stage's mass, an equal-displacement
+// code; the choices that are searches (11, 12) highlight nothing.
+TEST(NodeCheckItem, TheNodesThatCarryTheChosenItem)
+{
+    NodeRecord n;
+    for (int item = 0; item <= 12; ++item) EXPECT_FALSE(node_carries_check_item(n, item)) << item;
+    n.load[4][5] = 1.0f;   // dload3 Mz
+    n.mass[1] = 5.0f;
+    n.fixity[2] = -(10 * 7 + 3);
+    n.rigid_group = 2;
+    struct Case {
+        int item;
+        bool on;
+    };
+    const Case cases[] = {{CHECK_DLOAD3, true},  {CHECK_DLOAD2, false}, {CHECK_MASS2, true},
+                          {CHECK_MASS1, false},  {CHECK_EQUAL_DISPLACEMENT, true}, {CHECK_BOUNDARY, false},
+                          {CHECK_RIGID_FLOOR, true}, {CHECK_SAME_NODES, false}, {CHECK_SAME_MEMBERS, false}};
+    for (const Case& c : cases) EXPECT_EQ(node_carries_check_item(n, c.item), c.on) << c.item;
+    n.boundary_flag = 1;
+    EXPECT_TRUE(node_carries_check_item(n, CHECK_BOUNDARY));
 }
 
 TEST(NumberFlags, RangesFromTheDialogNumbers)

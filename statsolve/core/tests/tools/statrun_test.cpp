@@ -180,7 +180,7 @@ TEST(Statrun, RefusedInputLeavesTheOldResultsAndTheCaseAlone)
     const std::string blank_counts = std::string(20, ' ') + "\n";
     const Case cases[] = {
         // A record written twice after a count that was not raised.
-        {"longer_case_file", "pushover.ctl", "      11\n", "      10\n", 2},
+        {"longer_case_file", "pushover.ctl", "      12\n", "      11\n", 2},
         // Blanks read as zeros: a control file of no stages would run no
         // step and empty every result.
         {"scontl_counts_blank", "scontl.dat", "        53        38\n", blank_counts.c_str(), 3},

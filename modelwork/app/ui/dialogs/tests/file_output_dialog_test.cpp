@@ -211,6 +211,10 @@ TEST(FileOutputDialog, CancelAndFailureAreSaid)
     const std::string said = script.messages()[0];
     EXPECT_EQ(said.rfind(" !! ファイルは正常に出力できませんでした。\n", 0), 0u) << said;
     EXPECT_NE(said.find("mass.dat"), std::string::npos);
+    // Which files cannot be saved, and what to check.
+    EXPECT_NE(said.find("ファイル名：mass.dat\n\n以上のファイルは保存出来ません。"), std::string::npos) << said;
+    EXPECT_NE(said.find("ﾌｧｲﾙ名を確認して下さい。"), std::string::npos) << said;
+    EXPECT_EQ(said.find("ファイル名：struct.dat"), std::string::npos) << said;
     EXPECT_TRUE(fs::exists(dir / "struct.dat"));   // written before the failure
     EXPECT_EQ(read_file(c.ctl_path), ctl);
 }

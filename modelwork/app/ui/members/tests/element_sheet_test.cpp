@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
+#include "modelwork/app/ui/members/tests/cell_list_entries.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -186,6 +191,42 @@ mw::SpringRow grid_row(const ui::Dialog& page, int r)
     const ui::Grid g = page.grid_view(IDC_SPRING_GRID);
     for (int c = 0; c < mw::kSpringColumns; ++c) out[std::size_t(c)] = g.text(r, c);
     return out;
+}
+
+// The rules a row offers: a steel member's sixteen as listed, the
+// thirteen without the isolators' after the count is changed by hand, the
+// sixteen again after "再設定"; an SRC member's six either way.
+TEST(ElementSheet, SpringRulesAfterACountChangedByHand)
+{
+    struct Case {
+        int mate;
+        std::size_t listed, typed;
+    };
+    for (const Case c : {Case{1, 16, 13}, Case{3, 6, 6}}) {
+        SCOPED_TRACE(c.mate);
+        mw::AnyModelTable models;
+        mw::ElementSheetShared shared;
+        const ElementPageInputs inputs = wood_column(models, shared);
+        CO_Set sheet({5}, {0}, c.mate, shared, inputs);
+        ui::ScriptedAsker script;
+        script.answer_dialog([&c](ui::Dialog& d) {
+            ElementPage& page = static_cast<CO_Set&>(d).page(0);
+            QTableWidget* w = page.grid_view(IDC_SPRING_GRID).widget();
+            EXPECT_EQ(mw_test::cell_list(w, 1, 1).size(), c.listed);
+            page.set_combo_index(IDC_SPRING_COUNT, 2);   // by hand: three empty rows
+            EXPECT_EQ(w->rowCount(), 4);
+            const std::vector<std::string> typed = mw_test::cell_list(w, 3, 1);
+            EXPECT_EQ(typed.size(), c.typed);
+            if (c.mate == 1) {
+                EXPECT_EQ(std::find(typed.begin(), typed.end(), "42:修正バイリニア"), typed.end());
+            }
+            page.press(IDC_SPRING_RESET);
+            EXPECT_EQ(mw_test::cell_list(w, 1, 1).size(), c.listed);
+            d.press(ui::IDCANCEL);
+            return int(ui::IDCANCEL);
+        });
+        (void)sheet.do_modal();
+    }
 }
 
 TEST(ElementSheet, SpringPageListsAppliesAndKeepsItsRecords)

@@ -389,7 +389,11 @@ TEST(OptionalSectionDialog, SrcColumnAroundABoxRegistered)
     box[19] = box[20] = "4";
     box[21] = box[22] = "20";
     box[23] = box[24] = "0.9";
-    box[9] = "68.76";   // the catalogue's area, which the page takes by default
+    // The catalogue's values, which the page takes by default: A, J, Ix,
+    // Iy, Zpx, Zpy and the two areas of the shear form factors, those of
+    // the plates (400 - 18.2², Bredt's J, (20⁴ - 18.2⁴) / 12).
+    const char* const values[8] = {"68.76", "6271", "4190", "4190", "492.9", "492.9", "68.76", "68.76"};
+    for (int k = 0; k < 8; ++k) box[std::size_t(9 + k)] = values[k];
     inputs.steel_catalogues[1] = {std::vector<std::string>(25, ""), box, box};
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& dlg) {

@@ -94,6 +94,37 @@ TEST(WoodJointDialogs, HoldDown)
     EXPECT_DOUBLE_EQ(v[3], 18);                       // the べいつが類 strength
 }
 
+// A joint is offered only with the values it computes from: the tables
+// above complete, and each value the computation needs taken away in turn.
+TEST(WoodJointDialogs, AJointIsOfferedOnlyWithTheValuesItComputesFrom)
+{
+    EXPECT_EQ(side_plate_unavailable(tables()), "");
+    EXPECT_EQ(hold_down_unavailable(tables()), "");
+    struct Case {
+        const char* what;
+        void (*spoil)(WoodJointTables&);
+        bool side_plate;   // which joint loses it
+    };
+    const Case cases[] = {
+        {"no nails", [](WoodJointTables& t) { t.side_plate_nails.resize(1); }, true},
+        {"a nail without its strength", [](WoodJointTables& t) { t.side_plate_nails[1][4] = ""; }, true},
+        {"no slip modulus of its kind", [](WoodJointTables& t) { t.side_plate_slips[0][1][2] = "0"; }, true},
+        {"a species without its embedment strength", [](WoodJointTables& t) { t.species[6] = ""; }, true},
+        {"no hardware", [](WoodJointTables& t) { t.hold_downs.resize(1); }, false},
+        {"no slip modulus of any width", [](WoodJointTables& t) { t.hold_down_slips[2].clear(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WoodJointTables t = tables();
+        c.spoil(t);
+        EXPECT_EQ(side_plate_unavailable(t).empty(), !c.side_plate);
+        EXPECT_EQ(hold_down_unavailable(t).empty(), c.side_plate);
+    }
+    const WoodJointTables none;
+    EXPECT_NE(side_plate_unavailable(none).find("E_1～E_6、Q_1、Q_2"), std::string::npos);
+    EXPECT_NE(hold_down_unavailable(none).find("表に直接入力して下さい"), std::string::npos);
+}
+
 TEST(WoodJointDialogs, DriftPinStagesAndTheGridsOwnLayout)
 {
     mw::ElementStaging element;

@@ -12,6 +12,7 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "modelwork/app/ui/sections/beam_spring_dialog.h"
+#include "modelwork/app/ui/members/section_pictures.h"
 #include "modelwork/app/ui/sections/beam_spring_pictures.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -47,7 +48,7 @@ TEST(BeamSpringPictures, TheSectionOfTheKindsAndItsFormula)
     // The concrete filled: the beam, the slab and the walls.
     auto fills = [&](int slab, int wall, int section, int variant) {
         RecordingCanvas c;
-        mw::secdlg::draw_beam_section(c, slab, wall, section, variant, w, h);
+        mw::members_ui::draw_beam_section(c, slab, wall, section, variant, w, h);
         std::vector<Drawn> out;
         for (const Drawn& d : c.of(Drawn::fill))
             if (d.colour != ui::WHITE) out.push_back(d);

@@ -1,7 +1,8 @@
 // The SRC section dialog (192) driven by the scripted asker: an SRC column
 // of a fibre model with an upright H-400x200x8x13 of the catalogue added
 // through the registration, its section created and generated (the
-// concrete's B D, the steel's plates, the bars); the refusals of OK.
+// concrete's B D, the steel's plates, the bars), its element's values from
+// the catalogue's row or, as chosen, from the plates; the refusals of OK.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,14 +32,19 @@ MaterialCatalogue catalogue()
     c.deformed = {{"D10", 0.7133f}, {"D13", 1.267f}, {"D22", 3.871f}};
     c.pipes = {{"φ-267.4x6", 26.74f, 0, 0.6f, 0.6f}, {"φ-318.5x6.9", 31.85f, 0, 0.69f, 0.69f}};
     c.h_shapes = {{"H-300x150x6.5x9", 30, 15, 0.65f, 0.9f}, {"H-400x200x8x13", 40, 20, 0.8f, 1.3f}};
+    // The catalogue's values of the H as shipped: A, J, Ix, Iy, Zpx, Zpy and
+    // the areas the shear form factors divide.
+    c.h_shapes[1].values = {"83.37", "35.68", "23460", "1736", "1286", "266", "83.37", "83.37"};
     for (int r = 0; r < 7; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 5 ? 11 : 1});
     return c;
 }
 
 // A 60 x 80 column with the bars of the RC beam and the second H of the
-// list (the one it opens on), upright (pattern 2) 20 above the bottom.
-void fill_column(ui::Dialog& d)
+// list (the one it opens on), upright (pattern 2) 20 above the bottom; its
+// values from the plates ("内部計算値を採用") when `plates`.
+void fill_column(ui::Dialog& d, bool plates = false)
 {
+    if (plates) d.press(1223);
     d.set_text(1210, "1");
     d.press(1202);
     d.set_text(1199, "60");
@@ -59,7 +65,7 @@ void fill_column(ui::Dialog& d)
 
 // The registration of one SRC column of fill_column through the dialogs,
 // its special section created.
-void add_src_column(ui::ScriptedAsker& script)
+void add_src_column(ui::ScriptedAsker& script, bool plates = true)
 {
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1051);
@@ -75,9 +81,9 @@ void add_src_column(ui::ScriptedAsker& script)
         d.press(1261);
         return ui::IDOK;
     });
-    script.answer_dialog([](ui::Dialog& d) {
+    script.answer_dialog([plates](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 192);
-        fill_column(d);
+        fill_column(d, plates);
         d.press(ui::IDOK);
         EXPECT_TRUE(d.ended());
         return ui::IDOK;
@@ -127,6 +133,32 @@ TEST(SrcSections, AnSrcColumnIsAddedAndItsFibresMakeItsSection)
     EXPECT_NEAR(sz, 0, 0.5);
 }
 
+// The dialog opens on "DB値を採用": the element takes the catalogue's
+// values of the H in place of its plates' (area 83.37 against 81.92 cm2),
+// and the steel's fibre record its shear areas; the fibres themselves are
+// the plates'.
+TEST(SrcSections, TheCatalogueValuesAreTakenUnlessThePlatesAreChosen)
+{
+    MaterialCatalogue cat = catalogue();
+    const double bars = 6 * 3.871 + 4 * 1.267, plates = 2 * 20 * 1.3 + (40 - 2 * 1.3) * 0.8;
+    for (const bool from_plates : {false, true}) {
+        SCOPED_TRACE(from_plates ? "plates" : "catalogue");
+        mw::ModelStore s;
+        storefix::sample_model(s);
+        ui::ScriptedAsker script;
+        mw::secdlg::MaterialChoice state;
+        add_src_column(script, from_plates);
+        ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+        EXPECT_TRUE(script.messages().empty());
+        const mw::ElementRecord& e = s.element(s.counts.n_element);
+        EXPECT_NEAR(e.section[2], 4800 + 14 * (bars + (from_plates ? plates : 83.37)), 1e-2);
+        const mw::FiberSectionRecord& h = s.fiber_section_array[std::size_t(e.refs[0] - 1)];
+        const mw::SectionParamRecord& steel = s.section_param_array[std::size_t(int(h.values[18]) - 1 + 4)];
+        EXPECT_EQ(steel.values[22], from_plates ? 0.0f : 83.37f);
+        EXPECT_EQ(steel.values[23], from_plates ? 0.0f : 83.37f);
+    }
+}
+
 // The steel's fibres are divided as its size in the catalogue says: an
 // H of 6 fibres across a flange and 5 down its web, of hysteresis 2, has
 // 5 + 2 x 6 + 2 steel fibres where the default 4 and 4 gave 14.
@@ -169,6 +201,8 @@ TEST(SrcSections, OkRefusesWhatCannotMakeASection)
         {"no depth", [](ui::Dialog& d) { d.set_text(1198, "0"); }, "!! せいに0以下が入力されています。再度入力し直してください。"},
         {"no main bars", [](ui::Dialog& d) { d.set_combo_index(1211, -1); },
          "・主筋径が設定されていません。設定し直して下さい。\n"},
+        {"a size without catalogue values", [](ui::Dialog& d) { d.set_combo_index(1216, 0); },
+         "!! 鉄骨断面の参照データベースに断面性能の値がありません。「内部計算値を採用」を選択して下さい。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
