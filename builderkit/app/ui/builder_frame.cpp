@@ -1,0 +1,30 @@
+// builderkit/app/ui/builder_frame.cpp, namespace sm::app
+#include "builderkit/app/ui/builder_frame.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace sm::app {
+
+namespace {
+// What a window manager adds round a frame before it is shown, when its
+// size is not known yet: a title bar and the borders.
+constexpr int DECORATION_WIDTH = 16, DECORATION_HEIGHT = 48;
+}  // namespace
+
+void place_builder_frame(ui::MainFrame& frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        frame.resize(FRAME_WIDTH, FRAME_HEIGHT);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    frame.resize(std::min(FRAME_WIDTH, room.width() - DECORATION_WIDTH),
+                 std::min(FRAME_HEIGHT, room.height() - DECORATION_HEIGHT));
+    frame.move(room.topLeft());
+}
+
+}  // namespace sm::app
