@@ -94,7 +94,7 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     ui::screenshot::add("bilinear", [show] { return show(std::make_unique<BilinearDialog>(bilinear)); });
     ui::screenshot::add("ramberg", [show] { return show(std::make_unique<RambergDialog>(ramberg, area)); });
     ui::screenshot::add("static-load",
-                        [show, &p] { return show(std::make_unique<StaticLoadDialog>(p.staticLoads, p.model, 0)); });
+                        [show, &p] { return show(std::make_unique<StaticLoadDialog>(p.staticLoads, p.model, p.input, 0)); });
     ui::screenshot::add("member", [show, &p] {
         member = member_information(p.model, 1);
         return show(std::make_unique<MemberInformationDialog>(member));

@@ -278,7 +278,7 @@ void ShearmodelView::static_load()
         ui::message_box(refusal);
         return;
     }
-    StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.viewDirection);
+    StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.input, p_.viewDirection);
     dialog.do_modal();
 }
 

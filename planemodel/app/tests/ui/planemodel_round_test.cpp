@@ -272,7 +272,7 @@ TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
     ui::ScriptedAsker asker;
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 248);
-        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1441), "  RFL");   // node 6: the level the case's information names
         EXPECT_EQ(d.text(1445), "  2FL");
         EXPECT_TRUE(d.enabled(1086));
         EXPECT_FALSE(d.enabled(1087));   // node 1 has no row
@@ -430,7 +430,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     asker.answer_dialog([elements](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 240);
         EXPECT_EQ(d.text(1311), std::to_string(elements + 1));
-        EXPECT_EQ(d.text(1283), "-0.4");
+        EXPECT_EQ(d.text(1283), "0");   // "y軸回りせん断変形用等価面積"
         EXPECT_FALSE(d.control(1315)->isVisible());
         d.set_text(1277, "20500");
         d.set_text(1279, "120");
@@ -447,7 +447,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     EXPECT_EQ(m.memberElement[std::size_t(members)], elements + 1);
     EXPECT_EQ(m.elemModelType[std::size_t(elements)], 1);
     EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][0], 20500.0f);
-    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], -0.4f);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], 0.0f);
 
     // Member 1's element, in the dialog of its type.
     const int e1 = m.memberElement[0];

@@ -153,7 +153,8 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     // Static load: 50 kN at the top entry (node 6), set, closed.
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 239);
-        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1441), "  RFL");   // the model's top level, as dialog 167 names it
+        EXPECT_EQ(d.text(1445), "  2FL");
         EXPECT_FALSE(d.enabled(1087));   // entry 6: N - 1 = 5 entries
         d.set_text(1082, "50");
         d.press(1418);
