@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <QImage>
+#include <QLabel>
 
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "casehub/control_data.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -61,6 +63,28 @@ void type_spring_row(ui::Dialog& d, int row, const char* weight, const char* k1)
     d.set_text(ids[4], k1);
     d.set_text(ids[5], "40");
     d.set_text(ids[7], "100");
+}
+
+// The formulas of the spring detail dialogs: every exponent raised above
+// its term, none written after a caret.
+void expect_raised_exponents(const ui::Dialog& d, std::initializer_list<const char*> exponents)
+{
+    QString all;
+    for (const QLabel* l : d.findChildren<QLabel*>()) {
+        EXPECT_EQ(l->text().indexOf(QLatin1Char('^')), -1) << l->text().toStdString();
+        all += l->text();
+    }
+    for (const char* e : exponents)
+        EXPECT_TRUE(all.contains(QStringLiteral("<sup>") + QLatin1String(e) + QStringLiteral("</sup>"))) << e;
+}
+
+// Dialog 170 on a story's record: G0 up to γ⁴ and heq's factor 10⁻².
+TEST(SpringDetailDialogs, TheRambergOsgoodFormulasRaiseTheirExponents)
+{
+    RambergTerms terms = ramberg_initial();
+    float area = 400.0f;
+    RambergDialog d(terms, area);
+    expect_raised_exponents(d, {"2", "3", "4", "-2"});
 }
 
 TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
@@ -282,6 +306,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     });
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 237);
+        expect_raised_exponents(d, {"-0.3", "-0.53"});
         EXPECT_EQ(d.text(1429), "0.664");
         d.set_text(1429, "0.9");
         d.press(ui::IDCANCEL);
