@@ -27,4 +27,18 @@ void place_builder_frame(ui::MainFrame& frame)
     frame.move(room.topLeft());
 }
 
+void drag_with_mouse(ui::View& view, unsigned keys, int x0, int y0, int x1, int y1)
+{
+    ui::MouseEvent e;
+    e.kind = ui::MouseEvent::left_down, e.x = x0, e.y = y0, e.keys = keys | ui::MK_LBUTTON;
+    view.on_mouse(e);
+    e.kind = ui::MouseEvent::move;
+    for (int k = 1; k <= 10; ++k) {
+        e.x = x0 + (x1 - x0) * k / 10, e.y = y0 + (y1 - y0) * k / 10;
+        view.on_mouse(e);
+    }
+    e.kind = ui::MouseEvent::left_up, e.keys = keys;
+    view.on_mouse(e);
+}
+
 }  // namespace sm::app

@@ -84,11 +84,13 @@ struct ResultSteps {
 // Prints the picture of the window's subkind on the page's print area
 // (the furniture drawn by the caller): the text block, then the picture
 // below it. While no step is current the response picture prints nothing
-// and the other two only the undeformed structure, fitted into the area.
+// and the other two only the undeformed structure. The structure is the
+// window's picture (`window`: its view over its client area) fitted into
+// the area.
 // Returns the print scale (0 when nothing was printed).
 float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, ResultPicture picture,
                          const PlaneModel& pm, const ResultPage& r, const ResultSteps& steps,
                          const appkit::OptionSettings& options, const sm::app::PrintSettings& print,
-                         int picture_width, int picture_height, float arrow_size);
+                         const sm::app::PictureMap& window, float arrow_size);
 
 }  // namespace pm::app
