@@ -151,11 +151,14 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 
 sm::app::StructureView& PlanemodelView::structure_view()
 {
-    if (!view_open_) {
+    // A view opened on no nodes has nothing to fit: it opens again once
+    // there are some.
+    if (!view_open_ || (view_empty_ && !live_points(p_.model).empty())) {
         const ui::Size size = client_size();
         view_ = plane_view(p_.model, p_.eye, p_.target, p_.viewAngle, size.cx, size.cy);
         sm::app::set_graph_origin(view_, p_.window.choices, p_.window.offsets);
         view_open_ = true;
+        view_empty_ = live_points(p_.model).empty();
     }
     return view_;
 }

@@ -98,6 +98,7 @@ private:
     sm::app::SectionPane pane_;
     sm::app::StructureView view_;
     bool view_open_ = false;   // the view is opened on the client area at its first use
+    bool view_empty_ = false;  // ... and was opened on a model without nodes
 };
 
 }  // namespace pm::app

@@ -5,7 +5,7 @@
 // elevation.
 #pragma once
 
-#include "builderkit/app/logic/structure_view.h"
+#include "builderkit/app/tests/logic/view_fixture.h"
 #include "planemodel/core/plane_model.h"
 
 namespace pmtest {
@@ -32,10 +32,7 @@ inline pm::PlaneModel portal()
 inline constexpr float ELEVATION_SCALE = 680.0f / 600.0f;
 inline sm::app::StructureView elevation_view(int w = 760, int h = 460, float scale = ELEVATION_SCALE)
 {
-    sm::app::StructureView v = sm::app::open_structure_view({}, {300.0f, 1e7f, 150.0f}, {300.0f, 0.0f, 150.0f},
-                                                            scale, w, h);
-    sm::app::set_graph_origin(v, {1, 1, 1}, {300.0f, 0.0f, 150.0f});
-    return v;
+    return smfix::front_view({300.0f, 0.0f, 150.0f}, smfix::Across::x, scale, w, h);
 }
 inline sm::app::PictureMap elevation(int w = 760, int h = 460, float scale = ELEVATION_SCALE)
 {

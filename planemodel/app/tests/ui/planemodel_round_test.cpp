@@ -34,6 +34,7 @@
 #include "builderkit/app/ui/builder_dialogs.h"
 #include "builderkit/core/shear_save.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
+#include "builderkit/app/tests/logic/view_fixture.h"
 #include "builderkit/tests/shear_fixture.h"
 
 using namespace pm::app;
@@ -950,10 +951,8 @@ TEST_F(PlanemodelRound, TheMagnificationSizesTheLoadArrows)
         }
     const std::array<float, 3> centre{(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
     const float s = 0.5f;
-    sm::app::StructureView& v = view->structure_view();
-    v = sm::app::open_structure_view({}, {centre[0], centre[1] + 1e7f, centre[2]}, centre, s,
-                                     view->client_size().cx, view->client_size().cy);
-    sm::app::set_graph_origin(v, {1, 1, 1}, centre);
+    view->structure_view() = smfix::front_view(centre, smfix::Across::x, s, view->client_size().cx,
+                                               view->client_size().cy);
     const double shaft = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}) / 5.0 * s;
     ASSERT_GT(shaft, 20.0);
     EXPECT_NEAR(longest_red_run(painted(*view)), shaft, 2.0);

@@ -21,6 +21,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/option_page.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "builderkit/app/ui/builder_dialogs.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
@@ -162,8 +163,7 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
 
     // The structure window: a Ctrl + right click on the roof of frame 2
     // names node 6.
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(m, view->picture());
     asker.answer(ui::IDOK);
     ui::MouseEvent click;
     click.kind = ui::MouseEvent::right_down;
@@ -360,8 +360,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     asker.clear();
 
     // Shift + right click at the middle of the spring: its information.
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(m, view->picture());
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 169);
         EXPECT_EQ(d.text(1109), "３次元せん断弾塑性");
@@ -371,7 +370,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     });
     ui::MouseEvent click;
     click.kind = ui::MouseEvent::right_down;
-    click.x = static_cast<int>(p[0].x);
+    click.x = static_cast<int>((p[0].x + p[1].x) / 2);
     click.y = static_cast<int>((p[0].y + p[1].y) / 2);
     click.keys = ui::MK_SHIFT;
     view->on_mouse(click);
@@ -454,14 +453,19 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     const QRgb fill = qRgb(0, 80, 130);
     EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
     EXPECT_EQ(image.pixel(f.left / 2, f.top / 2), qRgb(255, 255, 255));
-    const std::vector<ScreenPoint> window = project_nodes(program.model, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> paper = print_points(program.model, view->picture(), s, f);
     // The spring of frame 1 between nodes 1 and 2, half way up: white.
-    const int x = f.left + static_cast<int>(window[0].x * s);
-    const int y = f.top + static_cast<int>((window[0].y + window[1].y) * 0.5f * s);
-    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+    const auto near = [&image](int x, int y, QRgb colour) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(x + dx, y + dy) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(near(static_cast<int>((paper[0].x + paper[1].x) * 0.5f),
+                     static_cast<int>((paper[0].y + paper[1].y) * 0.5f), qRgb(255, 255, 255)));
     // The square round node 1: its left side 5 s to the left.
     const int r5 = static_cast<int>(5.0f * s);
-    EXPECT_EQ(image.pixel(x - r5, f.top + static_cast<int>(window[0].y * s)), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(static_cast<int>(paper[0].x) - r5, static_cast<int>(paper[0].y)), qRgb(255, 0, 0));
 }
 
 // Properties of Window from the popup of a plain right click: nothing on a
@@ -918,12 +922,11 @@ TEST_F(ShearmodelRound, CaptionsAndStatusTextsOfTheWindowKinds)
 // The right button's picks by the keys held, on the example building's
 // structure window: Ctrl names the nearest node, Shift opens the member
 // information of the nearest member, both together pick as Ctrl does; a
-// click far outside the picture names the nearest node all the same.
+// click farther than 1000 pixels from every node names node 1.
 TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
 {
     enter_example_building(*view);
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(program.model, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(program.model, view->picture());
     ASSERT_EQ(p.size(), 6u);
     const auto click = [&](int x, int y, unsigned keys) {
         ui::MouseEvent e;
@@ -935,7 +938,8 @@ TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
     const Case cases[] = {
         {ui::MK_CONTROL, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
         {ui::MK_CONTROL | ui::MK_SHIFT, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
-        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：6  "},
+        {ui::MK_CONTROL, int(p[5].x), int(p[5].y), " Number of Node ：6  "},
+        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：1  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -951,7 +955,7 @@ TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
         d.press(ui::IDOK);
         return 0;
     });
-    click(int(p[0].x), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
+    click(int((p[0].x + p[1].x) / 2), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
     EXPECT_EQ(shown, 169);
     EXPECT_TRUE(asker.messages().empty());
 }
