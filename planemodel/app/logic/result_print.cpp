@@ -236,4 +236,42 @@ float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, Res
     return s;
 }
 
+ResultSteps ResultWindow::current() const
+{
+    ResultSteps s;
+    s.step.step = step >= 1 && step <= steps ? step : 0;
+    s.step.nodes = nodes;
+    s.step.displaced = displaced;
+    s.step.scale = page.scale;
+    s.step.displacementChoice = page.displacementChoice;
+    s.step.nodal = nodal;
+    s.step.unbalanced = unbalanced;
+    s.step.nodalMax = nodalMax;
+    s.step.unbalancedMax = unbalancedMax;
+    s.maxima = maxima;
+    s.decomposed = decomposed;
+    return s;
+}
+
+std::optional<ResultPicture> printed_picture(int subkind)
+{
+    switch (subkind) {
+    case 1: return ResultPicture::response;
+    case 4: return ResultPicture::maximum;
+    case 5: return ResultPicture::decomposition;
+    default: return std::nullopt;
+    }
+}
+
+void DrawResponseFrame(appkit::Canvas& c, const PlaneModel& pm, const ResultWindow& w, const Projected& window,
+                       ui::Colour background, float arrow_size)
+{
+    const ResultSteps st = w.current();
+    const Projected moved =
+        displaced_nodes(pm, window, st.step.displaced, st.step.step, st.step.scale, st.step.displacementChoice);
+    draw_plane(c, pm, moved, background);
+    if (w.page.arrowChoice != 0)
+        DrawNodeForceArrows(c, pm, st.step, window, w.page.arrowChoice, w.page.stressColour, arrow_size, 1);
+}
+
 }  // namespace pm::app

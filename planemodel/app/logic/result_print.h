@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -92,5 +93,34 @@ float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, Res
                          const PlaneModel& pm, const ResultPage& r, const ResultSteps& steps,
                          const appkit::OptionSettings& options, const sm::app::PrintSettings& print,
                          const sm::app::PictureMap& window, float arrow_size);
+
+// What a structure window holds of results for its pictures: its subkind
+// (0 the option window; 1 time response, 4 maximum displacement, 5 mode
+// decomposition), what its pictures print besides the model, the current
+// step (0 none) and the step arrays (three values per node and step,
+// step-major) with their largest values.
+struct ResultWindow {
+    int subkind = 0;
+    ResultPage page;
+    int step = 0, nodes = 0, steps = 0;
+    std::vector<float> displaced, nodal, unbalanced, maxima, decomposed;
+    float nodalMax = 0.0f, unbalancedMax = 0.0f;
+    // The arrays as the pictures read them, at the current step.
+    ResultSteps current() const;
+};
+
+// The printed picture of a structure window of `subkind` (Planemodel's
+// forms of subkinds 1, 4 and 5); none for the option window (0), whose
+// page is the listing and the model with its load arrows.
+std::optional<ResultPicture> printed_picture(int subkind);
+
+// CDynviewView::DrawResponseFrame, Planemodel's form: the window's picture
+// of a time-response window at its current step: the background, the
+// members and nodes moved by the step's displayed quantity (the shown
+// components times the scale), then the node force arrows of the window's
+// choice (DrawNodeForceArrows, 1-pixel pens). Without a current step the
+// undeformed picture.
+void DrawResponseFrame(appkit::Canvas& c, const PlaneModel& pm, const ResultWindow& w, const Projected& window,
+                       ui::Colour background, float arrow_size);
 
 }  // namespace pm::app
