@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "casehub/control_data.h"
 #include "casehub/fibre_section_file.h"
 #include "casehub/ro_model_file.h"
 #include "platform/recio/recio.h"
@@ -228,6 +229,44 @@ void WRITE_LOAD_FILE(const casehub::Session& session, const BuilderModel& m, int
 void STAMP_WRITTEN_KIND(casehub::Session& session, int kind)
 {
     if (session.entry(kind).flag_b == 1) session.stamp(kind);
+}
+
+int mass_freedoms(const BuilderModel& m)
+{
+    int n = 0;
+    const int nodes = std::min({m.nNodes, static_cast<int>(m.nodeMass.size()), static_cast<int>(m.nodeRestraint.size())});
+    for (int k = 0; k < nodes; ++k)
+        for (std::size_t d = 0; d < 2; ++d)
+            if (m.nodeMass[static_cast<std::size_t>(k)][d] != 0.0f && m.nodeRestraint[static_cast<std::size_t>(k)][d] == 0) ++n;
+    return n;
+}
+
+void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, int& status)
+{
+    status = WRITE_NOTHING;
+    const std::string path = session.path(KIND_DEIGEN);
+    if (path.empty()) return;
+    // Slot 0 carries the counts; the file's six integers and two reals.
+    std::array<std::int32_t, 7> ints{};
+    std::array<float, 3> reals{};
+    const casehub::ControlDataRead read = casehub::read_control_data(path, ints, reals, WRITE_UNIT);
+    if (!read.result || read.ni < 3) return;
+    const int freedoms = mass_freedoms(m);
+    bool changed = false;
+    if (ints[3] != DEIGEN_METHOD_JACOBI) {
+        ints[3] = DEIGEN_METHOD_JACOBI;
+        changed = true;
+    }
+    if (freedoms >= 1 && ints[1] > freedoms) {
+        ints[1] = freedoms;
+        changed = true;
+    }
+    if (!changed) return;
+    if (session.entry(KIND_DEIGEN).flag_b != 1) {
+        status = WRITE_NOT_PERMITTED;
+        return;
+    }
+    status = casehub::write_control_data(path, ints, reals, WRITE_UNIT) ? WRITE_DONE : WRITE_OPEN_FAILED;
 }
 
 }  // namespace sm

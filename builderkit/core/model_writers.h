@@ -85,4 +85,24 @@ void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, i
 // its write flag is 1.
 void STAMP_WRITTEN_KIND(casehub::Session& session, int kind);
 
+// The eigenvalue control data ("deigen", kind 14) that a lumped-mass model
+// can run. The dynamic solver's block iteration needs more unknowns than
+// its vectors, min(2 p, p + 8) for p modes, which a shear model of a few
+// storeys never has: its eigen run would refuse the case's defaults (five
+// modes by the subspace method). The solution method becomes the third,
+// the generalized Jacobi method (the QZ method of the complex problem),
+// which the eigenvalue dialog names for shear models, and the number of
+// modes at most the model's mass degrees of freedom; every other value
+// stays as the file holds it.
+// status out: -1 the case names no deigen file, its file cannot be read, or
+// it asks nothing the model cannot run (file untouched); 1 its write flag
+// is off; 3 it cannot be written (the old file kept); 0 written.
+inline constexpr int KIND_DEIGEN = 14;
+inline constexpr int32_t DEIGEN_METHOD_JACOBI = 2;   // slot 3: "一般化ヤコビ法" / "QZ法"
+void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, int& status);
+
+// The mass degrees of freedom of the model: its nodes' non-zero masses in
+// X and Y along a freedom that is not restrained.
+int mass_freedoms(const BuilderModel& m);
+
 }  // namespace sm

@@ -16,6 +16,7 @@ const char* save_step_title(int kind)
     case KIND_DLOAD1: return "動的荷重No.1";
     case KIND_ROMODL: return "R-O,修正Bi";
     case KIND_FIBERM: return "Fiberデータ";
+    case KIND_DEIGEN: return "固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ";
     default: return "";
     }
 }
@@ -54,11 +55,14 @@ SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, c
     steps.push_back({KIND_SLOAD1, [&](int& s) { WRITE_LOAD_FILE(session, m, 1, s); }});
     steps.push_back({KIND_SLOAD2, [&](int& s) { WRITE_LOAD_FILE(session, m, 2, s); }});
     steps.push_back({KIND_DLOAD1, [&](int& s) { WRITE_LOAD_FILE(session, m, 11, s); }});
+    // Last, and not stamped: Casehub's file, fitted only where it asks what
+    // the model cannot run.
+    if (in.modelKind == 1) steps.push_back({KIND_DEIGEN, [&](int& s) { FIT_EIGEN_CONTROL(session, m, s); }});
     for (const Step& step : steps) {
         int s = 0;
         step.write(s);
-        if (s == 1 && ask_new_name && ask_new_name(step.kind)) step.write(s);
-        if (s == 0) STAMP_WRITTEN_KIND(session, step.kind);
+        if (s == 1 && step.kind != KIND_DEIGEN && ask_new_name && ask_new_name(step.kind)) step.write(s);
+        if (s == 0 && step.kind != KIND_DEIGEN) STAMP_WRITTEN_KIND(session, step.kind);
         out.steps.push_back({step.kind, s});
         if (s >= 0) tell(std::string(save_step_title(step.kind)) + " " + write_status_text(s));
     }

@@ -38,7 +38,9 @@ using AskNewFileName = std::function<bool(int kind)>;
 // ありません", nothing written. Otherwise the information file, the
 // structure file, the spring models (modelKind 1), the fibre sections
 // (modelKind 2, when there are any), the mass file and the three load
-// files; a message "title status" for every step that did not give -1;
+// files, then for a lumped-mass model the eigenvalue control data fitted
+// to it (FIT_EIGEN_CONTROL, not stamped); a message "title status" for
+// every step that did not give -1;
 // then the case control file written back (READ_SYSTEM_FILE_SM,
 // mode 1) — a failure adds a message naming the file. `show`, when given,
 // shows each message as its step ends, so that the boxes come in the order

@@ -13,9 +13,12 @@
 #include <sstream>
 
 #include "crossprogram/tests/modesolve_run.h"
+#include "dynsolve/core/eigen/eigen_driver.h"
 #include "planemodel/core/plane_model.h"
 #include "planemodel/core/plane_save.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
+#include "structure/casefiles/case_files.h"
 #include "builderkit/core/shear_save.h"
 #include "builderkit/tests/shear_fixture.h"
 #include "structure/model/dynamic_loads.h"
@@ -242,6 +245,69 @@ TEST(ShearmodelReadBack, ModesolveGivesTheTwoStoreyClosedForm)
             EXPECT_NEAR(omega, std::sqrt(lambda[k]), 1e-5 * std::sqrt(lambda[k]));
             EXPECT_NEAR(period, 2.0 * std::numbers::pi / std::sqrt(lambda[k]), 1e-5 * period);
         }
+    }
+}
+
+// A building as Shearmodel saves it, on the eigenvalue control data a new
+// case starts with (more modes than the building has storeys, by the
+// subspace method, whose block iteration wants more unknowns than its
+// vectors): Save fits the control data to the model, and the dynamic
+// solver's eigenvalue run goes through to its end. Five equal storeys of
+// mass m and stiffness k, fixed at the base: ω_j² = 4 (k / m)
+// sin²((2j - 1) π / (2 (2n + 1))), n = 5.
+TEST(ShearmodelReadBack, TheDynamicEigenRunTakesTheControlDataSaveLeaves)
+{
+    const int n = 5;
+    const float w = 200.0f, k = 300.0f;   // kN and kN/cm per storey
+    const fs::path dir = testkit::scratch();
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+    for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
+        fs::copy_file(example / f, dir / f);
+    // The example's six modes by the subspace method (method index 0).
+    ASSERT_NE(read_file(dir / "deigen.dat").find("\n       6      50       0"), std::string::npos);
+    const std::string handoff = smfix::write_case(
+        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+              {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"},
+              {"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"},
+              {"omeg_d", "omeg_d.out"}});
+    casehub::Session s = smfix::load_case(handoff);
+    smfix::Building b;
+    smfix::enter(b, std::vector<float>(n, 300.0f), std::vector<float>(n, w), std::vector<float>(n, k), 1);
+    smfix::generate(b);
+    const sm::SaveOutcome out = sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {});
+    ASSERT_TRUE(out.saved);
+    EXPECT_NE(sm::save_message(out).find("固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ 書き込み完了"), std::string::npos);
+    // Five modes by the generalized Jacobi method; the rest as it was.
+    EXPECT_NE(read_file(dir / "deigen.dat").find("\n       5      50       2       0       0       0"),
+              std::string::npos)
+        << read_file(dir / "deigen.dat");
+
+    // The solver finds the case through the hand-off file in TMP.
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", dir.string());
+    testkit::EnvGuard::set("TEMP", dir.string());
+    dyn::SET_PROJECT_FOLDER(text::fixed((dir / "case.ctl").string(), dyn::PATH_WIDTH));
+    int32_t code = 6, finished = 0, mode = 2, result = -1;
+    dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
+    ASSERT_EQ(result, dyn::EIGEN_OK) << read_file(dir / "EOUTPUT");
+    EXPECT_EQ(finished, 1);
+
+    std::istringstream in(read_file(dir / "omeg_d.out"));
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    ASSERT_EQ(std::stoi(line), n);
+    std::getline(in, line);
+    const double m = w / 980.0;
+    for (int j = 1; j <= n; ++j) {
+        ASSERT_TRUE(std::getline(in, line));
+        std::istringstream fields(line);
+        int number = 0;
+        double omega = 0.0;
+        fields >> number >> omega;
+        const double sine = std::sin((2 * j - 1) * std::numbers::pi / (2.0 * (2 * n + 1)));
+        const double reference = std::sqrt(4.0 * k / m) * sine;
+        EXPECT_EQ(number, j);
+        EXPECT_NEAR(omega, reference, 1e-4 * reference) << "mode " << j;
     }
 }
 

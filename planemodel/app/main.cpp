@@ -7,6 +7,7 @@
 #include "planemodel/app/ui/planemodel_view.h"
 #include "planemodel/app/ui/screenshots.h"
 #include "appkit/ui/program_end.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, APP_TITLE);
     ui::MainFrame frame(planemodel_frame_spec());
-    frame.resize(900, 760);
+    sm::app::place_builder_frame(frame);
     PlaneProgram program;
     PlanemodelView* view = open_planemodel_windows(frame, program);
     view->on_activate(true);

@@ -20,7 +20,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/screenshot.h"
 
 namespace ui {
 namespace {
@@ -31,6 +33,19 @@ std::string& title_store()
 {
     static std::string title = "VARDO";
     return title;
+}
+
+// A box or dialog of a program's start-up, asked before the event loop
+// shows the main frame, comes up over that frame: the program's window is
+// on the screen behind it, so that the close box of the frame ends the
+// program (MainFrame::close_box) rather than the box being all there is to
+// close and the frame turning up after it. A frame the user closed stays
+// closed; while pictures are taken nothing is shown early.
+void show_main_frame_first()
+{
+    if (screenshot::requested()) return;
+    MainFrame* f = main_frame();
+    if (f && !f->isVisible() && !f->closed()) f->show();
 }
 
 }  // namespace
@@ -69,6 +84,7 @@ int message_box(std::string_view text, unsigned flags, std::string_view caption)
 
 int WindowAsker::message(std::string_view text, std::string_view caption, unsigned flags)
 {
+    show_main_frame_first();
     QMessageBox box;
     box.setWindowTitle(to_q(caption));
     box.setText(to_q(text));
@@ -107,6 +123,7 @@ int WindowAsker::message(std::string_view text, std::string_view caption, unsign
 
 int WindowAsker::dialog(Dialog& d)
 {
+    show_main_frame_first();
     d.begin_modal();
     if (d.ended()) return d.result_code();
     d.exec();

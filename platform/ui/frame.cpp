@@ -654,6 +654,7 @@ void MainFrame::closeEvent(QCloseEvent* e)
     }
     for (Dialog* d : open_modeless()) d->destroy();
     modeless_.clear();
+    closed_ = true;
     e->accept();
 }
 
@@ -760,6 +761,9 @@ Application* Application::instance() { return the_application; }
 
 int Application::run(MainFrame& frame, std::string_view program)
 {
+    // Closed by the user over a box of the start-up: showing it again
+    // would bring back a window the user has closed.
+    if (frame.closed()) return 0;
     frame.show();
     if (screenshot::requested()) return screenshot::render_all(program, &frame);
     return QApplication::exec();

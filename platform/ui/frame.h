@@ -196,6 +196,11 @@ public:
     void adopt_modeless(Dialog* d);
     std::vector<Dialog*> open_modeless() const;
 
+    // True once the frame's close went through (close box, Exit): the
+    // program is ending, and a frame closed while its start-up still shows
+    // its boxes is not shown again (Application::run returns at once).
+    bool closed() const { return closed_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -222,6 +227,7 @@ private:
     std::function<View*()> factory_;
     std::function<bool()> can_close_;
     bool child_menu_shown_ = false;
+    bool closed_ = false;
     std::vector<QPointer<Dialog>> modeless_;
 };
 
@@ -241,7 +247,8 @@ public:
     static Application* instance();
     CommandMap& commands() { return commands_; }
 
-    // Shows the frame and runs the event loop; the exit code. With
+    // Shows the frame and runs the event loop; the exit code (0 at once for
+    // a frame closed before, while the start-up's boxes ran). With
     // VARDO_SCREENSHOTS set it renders the program's windows instead (see
     // screenshot.h) and returns.
     int run(MainFrame& frame, std::string_view program);

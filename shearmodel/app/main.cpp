@@ -5,6 +5,7 @@
 // view and the dialogs in ui/; this file builds the frame, reads the case
 // of the hand-off file and runs.
 #include "appkit/ui/program_end.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, APP_TITLE);
     ui::MainFrame frame(shearmodel_frame_spec());
-    frame.resize(900, 760);
+    place_builder_frame(frame);
     ShearProgram program;
     ShearmodelView* view = open_shearmodel_windows(frame, program);
     view->on_activate(true);

@@ -2,6 +2,7 @@
 #include "shearmodel/core/buildlp_convert.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/num/convert.h"
 #include "platform/recio/recio.h"
@@ -73,6 +74,20 @@ void trace_ikd(CheckFile& check, const CardStore& ikd)
     check.write("(A,3I4)", "iz=", iz);
 }
 
+// The fields of the first card of `keyword` in `store` cut 10 wide, each
+// traced as `tag`, its number (2 digits), ":" and the field. The card's
+// line count comes back (0: no such card).
+int trace_short_fields(CheckFile& check, const CardStore& store, int keyword, const char* tag)
+{
+    int line = 0, count = 0;
+    FIND_CARD(keyword, 1, store.size(), store, line, count);
+    if (line == 0) return 0;
+    CardFields f;
+    SPLIT_FIELDS_10(2, store, line, count, f);
+    for (int k = 1; k <= f.count(); ++k) check.write("(A,I2,A,A)", tag, k, ":", f[k]);
+    return count;
+}
+
 std::string name4(const NameList& list, int k)
 {
     return k >= 1 && k <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k - 1)] : std::string();
@@ -114,7 +129,21 @@ bool model_names(ShearModelInput& in, const CardData& d, const LinkSettings& set
     for (int k = 1; k <= n + 1; ++k) set_slot_name(in.levelNames, k - 1, trimmed(name4(d.cz, s + k - 1)));
     std::vector<float> heights(static_cast<std::size_t>(n), 0.0f);
     if (!READ_IKD_STORY_VALUES(heights, d.sz, n, s, ikd, error)) return false;
-    for (int k = 1; k <= n; ++k) check.write("(A,2I4,F10.1)", "s,i=", s, k, heights[static_cast<std::size_t>(k - 1)]);
+    // The trace of the story values: the second file's SHA3 card (keyword
+    // 2 of its table) with its line count and the level count, then per
+    // story of the building the card file's height beside the model's
+    // value (0 past the model's stories).
+    int line = 0, count = 0;
+    FIND_CARD(2, 1, ikd.size(), ikd, line, count);
+    if (line != 0) {
+        check.write("(A,2I3)", "mdat_il,iz", count, d.counts.iz);
+        trace_short_fields(check, ikd, 2, "mdat");
+    }
+    for (int i = 1; i < d.counts.iz; ++i) {
+        const float card = i <= static_cast<int>(d.sz.size()) ? d.sz[static_cast<std::size_t>(i - 1)] : 0.0f;
+        const float value = i <= n ? heights[static_cast<std::size_t>(i - 1)] : 0.0f;
+        check.write("(A,2F10.1)", "s,i=", card, value);
+    }
     in.storyHeights = heights;
     return true;
 }
@@ -166,7 +195,13 @@ ConvertResult BUILDLP_CONVERT(const std::string& lpPath, const std::string& ikdP
     if (c.ix < 2 || c.iy < 2 || c.iz < 2 || c.igm < 1 || c.icm < 1) return r;
     // 7, 8. The card steps.
     r.code = CONVERT_CARD_REFUSED;
-    if (!READ_CARD_DATA(d, store, set, r.error, [&](const char* label) { check.label(label); })) return r;
+    // The grid step traces the fields of the first SHA3 card as it reads
+    // them.
+    auto trace = [&](const char* label) {
+        check.label(label);
+        if (std::string_view(label) == "P1_check_SHA") trace_short_fields(check, store, KW_SHA3, "_mdat");
+    };
+    if (!READ_CARD_DATA(d, store, set, r.error, trace)) return r;
     // 9. The listing; a listing that cannot be written costs only itself.
     BUILDLP_LIST_OUT(d, title, listPath);
     // 10, 11. The model counts.

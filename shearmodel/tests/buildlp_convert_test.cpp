@@ -268,7 +268,19 @@ TEST(BuildlpConvert, TheCheckFileRecordsHowFarARunGot)
         EXPECT_EQ(run.r.code, CONVERT_NOT_BUILT);
         const std::string trace = read_file(run.dir / CHECK_FILE);
         EXPECT_NE(trace.find("\n P1_Get_parameters\nnn,nl,nr,ne,nm,nj,nf,ns="), std::string::npos) << trace;
+        // The story values: the card file's height beside the model's.
+        EXPECT_NE(trace.find("\ns,i=     350.0     350.0\n"), std::string::npos) << trace;
         EXPECT_NE(trace.find("\nP1_Get_parameters end ierr=    0\n"), std::string::npos) << trace;
+
+        // With a second file: its SHA3 card's line count and the level
+        // count, its fields, and the model's value from it.
+        const fs::path ikd = testkit::scratch() / "frame.ikd";
+        testkit::write_file(ikd, "SHA1 2 2 2\nSHA3 Z 420\n");
+        Conversion again(cards(bay + "BME1 V1 X 20 100\nPLM3 A 1F V1\n"), plane(3, 0), ikd.string());
+        EXPECT_EQ(again.r.code, CONVERT_NOT_BUILT);
+        const std::string with_ikd = read_file(again.dir / CHECK_FILE);
+        EXPECT_NE(with_ikd.find("\nmdat_il,iz  1  2\nmdat 1:Z"), std::string::npos) << with_ikd;
+        EXPECT_NE(with_ikd.find("\ns,i=     350.0     420.0\n"), std::string::npos) << with_ikd;
     }
     {
         Conversion run(cards("* only a comment\n"), plane(3, 0));
@@ -285,9 +297,16 @@ TEST(BuildlpConvert, TheCheckFileRecordsHowFarARunGot)
                                                  " P1_check_MAT1", " P1_check_MAT2", " P1_check_MAT3",
                                                  " P1_check_MAT4", " P1_check_GM",   " P1_check_CM",
                                                  " P1_check_BM",   " P1_check_PLM1"};
-        ASSERT_EQ(lines.size(), labels.size() + 1);
+        // The grid step traces the fields of the SHA3 card after its label.
+        const std::vector<std::string> fields = {"_mdat 1:X", "_mdat 2:600", "_mdat 3:Y",
+                                                 "_mdat 4:500", "_mdat 5:Z", "_mdat 6:350"};
+        std::vector<std::string> expected = labels;
+        expected.insert(expected.begin() + 3, fields.begin(), fields.end());
+        ASSERT_EQ(lines.size(), expected.size() + 1);
         EXPECT_EQ(lines[0], "ix,iy,iz(main)=   2   2   2");
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), labels);
+        std::vector<std::string> trimmed;
+        for (auto it = lines.begin() + 1; it != lines.end(); ++it) trimmed.emplace_back(text::rtrim(*it));
+        EXPECT_EQ(trimmed, expected);
     }
 }
 

@@ -135,6 +135,17 @@ std::string load_label(int nNodes, int entry)
     return text::c_format("%3dFL", nNodes - entry + 1);
 }
 
+std::string load_label(const ShearModelInput& in, int nNodes, int entry)
+{
+    const int levels = in.nStories + 1;
+    const int node = nNodes - entry + 1;
+    if (in.nStories < 1 || in.nFrames < 1 || nNodes != in.nFrames * levels || node < 1)
+        return load_label(nNodes, entry);
+    const std::string name(text::trim(slot_name(in.levelNames, (node - 1) % levels)));
+    if (name.empty()) return load_label(nNodes, entry);
+    return std::string(name.size() < 5 ? 5 - name.size() : 0, ' ') + name;
+}
+
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values)
 {
     auto& loads = m.nodeLoads[0];

@@ -67,8 +67,14 @@ SpringModelRecord ramberg_record(const RambergTerms& t);
 inline constexpr int LOAD_ENTRIES = 40;
 // Entries enabled for N nodes: min(N - 1, 40).
 int load_entries(int nNodes);
-// The label of entry i (1-based): "%3dFL" with N - i + 1.
+// The label of entry i (1-based), for node N - i + 1: the name of the
+// node's level, right-aligned in five characters, where the input's levels
+// name the nodes (every frame with a node at each of its nStories + 1
+// levels, numbered level by level from its base, as the generation numbers
+// them), so that the top reads " RFL" as the model names it; otherwise
+// "%3dFL" with N - i + 1.
 std::string load_label(int nNodes, int entry);
+std::string load_label(const ShearModelInput& in, int nNodes, int entry);
 // "データ設定": static load 1 cleared, then component d of node N - i + 1
 // = entry i.
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values);

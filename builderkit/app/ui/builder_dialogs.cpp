@@ -1,12 +1,16 @@
 #include "builderkit/app/ui/builder_dialogs.h"
 
+#include <cctype>
+
 #include <QLabel>
+#include <QString>
 
 #include "appkit/ui/dialogs/comment_dialog.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/qtext.h"
 
 namespace sm::app {
 
@@ -16,6 +20,36 @@ int note_id = NOTE;
 }  // namespace
 
 void note(ui::Dialog& d, std::string_view text) { d.label(text, ++note_id); }
+
+// A static text of a formula whose exponents stand raised: each "^" is
+// followed by its exponent (digits, a sign and a point), written above the
+// line after the term it belongs to, as the formulas read on paper.
+void formula(ui::Dialog& d, std::string_view text)
+{
+    const int id = ++note_id;
+    std::string plain;
+    QString rich;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t caret = text.find('^', at);
+        const std::string_view run = text.substr(at, caret == std::string_view::npos ? std::string_view::npos : caret - at);
+        plain += run;
+        rich += ui::to_q(run).toHtmlEscaped();
+        if (caret == std::string_view::npos) break;
+        std::size_t end = caret + 1;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-' || text[end] == '.'))
+            ++end;
+        const std::string_view exponent = text.substr(caret + 1, end - caret - 1);
+        plain += exponent;
+        rich += "<sup>" + ui::to_q(exponent).toHtmlEscaped() + "</sup>";
+        at = end;
+    }
+    d.label(plain, id);
+    if (auto* l = qobject_cast<QLabel*>(d.control(id))) {
+        l->setTextFormat(Qt::RichText);
+        l->setText(rich);
+    }
+}
 
 // ---- 167 -----------------------------------------------------------------
 int BasicInformationDialog::story_name_id(int k)
@@ -167,13 +201,13 @@ BilinearDialog::BilinearDialog(BilinearTerms& terms) : ui::Dialog(237, "修正Bi
     begin_group("等価せん断弾性率");
     note(*this, "ｋeq(γ)＝");
     edit(1429, {}, 7);
-    note(*this, "γ^-0.3  (0＜γ≦");
+    formula(*this, "γ^-0.3  (0＜γ≦");
     edit(1439, {}, 7, true);
     note(*this, ")");
     next_row();
     note(*this, "＝");
     edit(1430, {}, 7);
-    note(*this, "γ^-0.53  (");
+    formula(*this, "γ^-0.53  (");
     edit(1092, {}, 7);
     note(*this, "＜γ)");
     end_group();
@@ -213,7 +247,7 @@ BilinearDialog::BilinearDialog(BilinearTerms& terms) : ui::Dialog(237, "修正Bi
     next_row();
     note(*this, "＝");
     edit(1434, {}, 7);
-    note(*this, "γ^-0.53  (");
+    formula(*this, "γ^-0.53  (");
     edit(1104, {}, 7);
     note(*this, "＜γ)");
     end_group();
@@ -262,11 +296,11 @@ RambergDialog::RambergDialog(RambergTerms& terms, float& area)
     edit(1425, {}, 6);
     note(*this, "γ＋");
     edit(1426, {}, 6);
-    note(*this, "γ^2－");
+    formula(*this, "γ^2－");
     edit(1085, {}, 6);
-    note(*this, "γ^3＋");
+    formula(*this, "γ^3＋");
     edit(1086, {}, 6);
-    note(*this, "γ^4");
+    formula(*this, "γ^4");
     next_row();
     span_next(0);
     note(*this, "(0.1≦γ≦2.0)");
@@ -279,9 +313,9 @@ RambergDialog::RambergDialog(RambergTerms& terms, float& area)
     edit(1435, {}, 6);
     note(*this, "γ＋");
     edit(1089, {}, 6);
-    note(*this, "γ^2－");
+    formula(*this, "γ^2－");
     edit(1090, {}, 6);
-    note(*this, "γ^3)×10^-2");
+    formula(*this, "γ^3)×10^-2");
     next_row();
     span_next(0);
     note(*this, "(0.1≦γ≦2.0)");

@@ -33,7 +33,11 @@ ElementValues element_values(const PlaneModel& pm, ElementForm f, int index, boo
     const sm::BuilderModel& m = pm.m;
     if (adding) {
         v.number = m.nElements + 1;
-        if (f == ElementForm::elastic || f == ElementForm::shear || f == ElementForm::isolator) v.p[6] = -0.4f;
+        // The shear spring's α and the isolator's P7 start at -0.4; the
+        // elastic beam's P7 is its y shear area, which starts at 0 (no
+        // shear deformation): a negative area would turn the beam's shear
+        // flexibility round.
+        if (f == ElementForm::shear || f == ElementForm::isolator) v.p[6] = -0.4f;
         if (f == ElementForm::shear || f == ElementForm::maxwell) v.rule = 2;
         return v;
     }

@@ -64,9 +64,10 @@ sm::app::BilinearTerms bilinear_terms_of(const PlaneModel& pm, const SpringSelec
 sm::app::RambergTerms ramberg_terms_of(const PlaneModel& pm, const SpringSelection& s);
 
 // The fields at construction. Adding (the element index is then the
-// element count): every value 0 but P7 = -0.4 for the elastic, shear and
-// isolator dialogs, the shear rule at position 2 ("03:Takeda Model"), the
-// Maxwell direction at position 2 ("3:Z方向"). Changing element `index`
+// element count): every value 0 but P7 = -0.4 for the shear and isolator
+// dialogs (the elastic beam's P7, its y shear area, starts at 0), the
+// shear rule at position 2 ("03:Takeda Model"), the Maxwell direction at
+// position 2 ("3:Z方向"). Changing element `index`
 // (0-based): the values the dialog shows, read from the table (the shear
 // dialog P1..P7, P9, P11..P13 with its rule's position, 2 for a code not
 // in the table, and for rules 11 and 12 the spring record P10 names, its

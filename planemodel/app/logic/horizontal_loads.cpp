@@ -24,7 +24,7 @@ void open_loads(HorizontalLoads& h, const PlaneModel& model, int nodes)
     h.direction = 0;
     h.dirShown = 1;
     for (int k = 1; k <= load_rows(h); ++k)
-        h.label[static_cast<std::size_t>(k - 1)] = sm::app::load_label(h.nodes, k);
+        h.label[static_cast<std::size_t>(k - 1)] = sm::app::load_label(model.info, h.nodes, k);
     show_loads(h, model, 0);
 }
 

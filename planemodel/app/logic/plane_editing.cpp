@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace pm::app {
 
@@ -211,29 +210,31 @@ void delete_member(PlaneModel& pm, int member)
     if (valid_member(pm, member)) pm.m.memberNodes[static_cast<std::size_t>(member - 1)] = {0, 0};
 }
 
-Projected project(const PlaneModel& pm, int width, int height)
+std::vector<sm::app::ModelPoint> live_points(const PlaneModel& pm)
+{
+    std::vector<sm::app::ModelPoint> out;
+    const int n = std::min<int>(pm.m.nNodes, static_cast<int>(pm.m.nodeXyzFile.size()));
+    for (int k = 1; k <= n; ++k)
+        if (live(pm, k)) out.push_back(pm.m.nodeXyzFile[static_cast<std::size_t>(k - 1)]);
+    return out;
+}
+
+sm::app::StructureView plane_view(const PlaneModel& pm, const std::array<float, 3>& eye,
+                                  const std::array<float, 3>& target, float angle, int width, int height)
+{
+    return sm::app::open_structure_view(live_points(pm), eye, target, angle, width, height);
+}
+
+Projected project(const PlaneModel& pm, const sm::app::PictureMap& map)
 {
     Projected p;
-    const int n = pm.m.nNodes;
-    p.x.assign(static_cast<std::size_t>(n), 0.0f);
-    p.y.assign(static_cast<std::size_t>(n), 0.0f);
-    float lx = std::numeric_limits<float>::max(), hx = -lx, lz = lx, hz = -lx;
-    for (int k = 1; k <= n; ++k) {
-        if (!live(pm, k)) continue;
-        const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k - 1)];
-        lx = std::min(lx, c[0]), hx = std::max(hx, c[0]), lz = std::min(lz, c[2]), hz = std::max(hz, c[2]);
-    }
-    if (lx > hx) return p;
-    const float w = std::max(1.0f, static_cast<float>(width - 80)), h = std::max(1.0f, static_cast<float>(height - 80));
-    float s = std::min(hx > lx ? w / (hx - lx) : 1e30f, hz > lz ? h / (hz - lz) : 1e30f);
-    if (s >= 1e30f) s = 1.0f;
-    p.s = s, p.cx = (lx + hx) * 0.5f, p.cz = (lz + hz) * 0.5f, p.width = width, p.height = height;
-    p.ox = static_cast<float>(width) * 0.5f, p.oy = static_cast<float>(height) * 0.5f;
-    for (int k = 0; k < n; ++k) {
-        const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k)];
-        p.x[k] = p.ox + (c[0] - p.cx) * s;
-        p.y[k] = p.oy - (c[2] - p.cz) * s;
-    }
+    p.map = map;
+    const int n = std::min<int>(pm.m.nNodes, static_cast<int>(pm.m.nodeXyzFile.size()));
+    const std::vector<sm::app::ScreenPoint> points =
+        sm::app::map_points(map, std::span(pm.m.nodeXyzFile.data(), static_cast<std::size_t>(std::max(n, 0))));
+    p.x.assign(static_cast<std::size_t>(std::max(pm.m.nNodes, 0)), 0.0f);
+    p.y.assign(p.x.size(), 0.0f);
+    for (std::size_t k = 0; k < points.size(); ++k) p.x[k] = points[k].x, p.y[k] = points[k].y;
     return p;
 }
 
@@ -243,16 +244,14 @@ Projected on_paper(const Projected& w, float s, int left, int top)
     const float l = static_cast<float>(left), t = static_cast<float>(top);
     for (float& x : p.x) x = l + x * s;
     for (float& y : p.y) y = t + y * s;
-    p.s = w.s * s, p.ox = l + w.ox * s, p.oy = t + w.oy * s;
-    p.width = static_cast<int>(static_cast<float>(w.width) * s);
-    p.height = static_cast<int>(static_cast<float>(w.height) * s);
+    p.map = sm::app::paper_map(w.map, s, left, top);
     return p;
 }
 
-ui::Point Projected::at(float model_x, float model_z) const
+ui::Point Projected::at(const std::array<float, 3>& point) const
 {
-    return {static_cast<int>(std::lround(ox + (model_x - cx) * s)),
-            static_cast<int>(std::lround(oy - (model_z - cz) * s))};
+    const sm::app::ScreenPoint q = map.at(point);
+    return {static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))};
 }
 
 namespace {
@@ -264,20 +263,21 @@ bool drawn_member(const PlaneModel& pm, int k)
 }
 }  // namespace
 
-void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height, ui::Colour background)
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, ui::Colour background)
 {
-    c.fill(0, 0, width, height, background);
-    const Projected p = project(pm, width, height);
+    c.fill(0, 0, p.map.width, p.map.height, background);
+    const int n = std::min<int>(pm.m.nNodes, static_cast<int>(p.x.size()));
     c.pen(ui::rgb(0, 0, 200), 1);
     for (int k = 1; k <= pm.m.nMembers; ++k) {
         if (!drawn_member(pm, k)) continue;
         const auto& nodes = pm.m.memberNodes[static_cast<std::size_t>(k - 1)];
+        if (nodes[0] > n || nodes[1] > n) continue;
         c.line(px(p.x[nodes[0] - 1]), px(p.y[nodes[0] - 1]), px(p.x[nodes[1] - 1]), px(p.y[nodes[1] - 1]));
     }
-    for (int n = 1; n <= pm.m.nNodes; ++n) {
-        if (!live(pm, n)) continue;
-        const int x = px(p.x[n - 1]), y = px(p.y[n - 1]);
-        const bool support = pm.restraintClass[static_cast<std::size_t>(n - 1)] == 1;
+    for (int k = 1; k <= n; ++k) {
+        if (!live(pm, k)) continue;
+        const int x = px(p.x[k - 1]), y = px(p.y[k - 1]);
+        const bool support = pm.restraintClass[static_cast<std::size_t>(k - 1)] == 1;
         c.pen(support ? ui::rgb(200, 0, 0) : ui::rgb(0, 0, 0), support ? 2 : 1);
         if (support) {
             c.line(x - 5, y - 5, x + 5, y - 5), c.line(x + 5, y - 5, x + 5, y + 5);
@@ -322,27 +322,28 @@ float load_reference(const PlaneModel& pm, int k)
         for (std::size_t j = 0; j < 3; ++j) largest = std::max(largest, std::abs(loads[static_cast<std::size_t>(n - 1)][j]));
     }
     // The longest arrow, 5c = 1000 x arrow size x v / reference, set to a
-    // fifth of the extent: a reference of the largest value alone drew
+    // fifth of the extent: a reference of the largest value alone would draw
     // arrows of 1000 model units, longer than most frames.
-    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    std::array<float, 3> lo{}, hi{};
+    bool any = false;
     for (int n = 1; n <= pm.m.nNodes && static_cast<std::size_t>(n) <= pm.m.nodeXyzFile.size(); ++n) {
         if (!live(pm, n)) continue;
         const auto& xyz = pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)];
-        for (int a = 0; a < 2; ++a) {
-            lo[a] = std::min(lo[a], xyz[a == 0 ? 0 : 2]);
-            hi[a] = std::max(hi[a], xyz[a == 0 ? 0 : 2]);
+        for (std::size_t a = 0; a < 3; ++a) {
+            lo[a] = any ? std::min(lo[a], xyz[a]) : xyz[a];
+            hi[a] = any ? std::max(hi[a], xyz[a]) : xyz[a];
         }
+        any = true;
     }
-    const float extent = hi[0] >= lo[0] ? std::max(hi[0] - lo[0], hi[1] - lo[1]) : 0.0f;
+    const float extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
     return extent > 0.0f ? largest * 1000.0f / (extent / 5.0f) : largest;
 }
 
 void draw_arrow_strokes(appkit::Canvas& c, const Projected& p, const ArrowPoints& a)
 {
-    const ui::Point q0 = p.at(a[0][0], a[0][2]);
+    const ui::Point q0 = p.at(a[0]);
     for (std::size_t t = 1; t < 4; ++t) {
-        const ui::Point q = p.at(a[t][0], a[t][2]);
+        const ui::Point q = p.at(a[t]);
         c.line(q0.x, q0.y, q.x, q.y);
     }
 }
@@ -359,33 +360,32 @@ void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, const Projected& 
     }
 }
 
-void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size)
+std::vector<sm::app::ScreenPoint> Projected::points() const
 {
-    if (load_reference(pm, k) == 0.0f) return;
-    c.pen(ui::rgb(255, 0, 0), 1);
-    draw_load_arrows(c, pm, project(pm, width, height), k, arrow_size);
+    std::vector<sm::app::ScreenPoint> out(std::min(x.size(), y.size()));
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] = {x[k], y[k]};
+    return out;
 }
 
-int pick(const PlaneModel& pm, int width, int height, int px_, int py_, int mode)
+namespace {
+std::span<const std::array<int32_t, 2>> member_ends(const PlaneModel& pm)
 {
-    const Projected p = project(pm, width, height);
-    int best = 0;
-    float nearest = std::numeric_limits<float>::max();
-    auto consider = [&](int k, float x, float y) {
-        const float d = std::hypot(x - static_cast<float>(px_), y - static_cast<float>(py_));
-        if (d < nearest) nearest = d, best = k;
-    };
-    if (mode == 1) {
-        for (int n = 1; n <= pm.m.nNodes; ++n)
-            if (live(pm, n)) consider(n, p.x[n - 1], p.y[n - 1]);
-        return best;
-    }
-    for (int k = 1; k <= pm.m.nMembers; ++k) {
-        if (!drawn_member(pm, k)) continue;
-        const auto& nodes = pm.m.memberNodes[static_cast<std::size_t>(k - 1)];
-        consider(k, (p.x[nodes[0] - 1] + p.x[nodes[1] - 1]) * 0.5f, (p.y[nodes[0] - 1] + p.y[nodes[1] - 1]) * 0.5f);
-    }
-    return best;
+    const int members = std::min<int>(pm.m.nMembers, static_cast<int>(pm.m.memberNodes.size()));
+    return std::span(pm.m.memberNodes.data(), static_cast<std::size_t>(std::max(members, 0)));
+}
+}  // namespace
+
+int pick(const PlaneModel& pm, const Projected& p, int px_, int py_, int mode)
+{
+    const sm::app::NodeMemberPick got = sm::app::PICK_NEAREST_NODE_MEMBER(p.points(), member_ends(pm), px_, py_,
+                                                                          [&pm](int k) { return live(pm, k); });
+    return mode == 1 ? got.node : got.member;
+}
+
+void draw_highlighted(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, int picked, bool node_wanted)
+{
+    sm::app::DrawHighlightedMember(c, p.points(), member_ends(pm), picked, node_wanted,
+                                   [&pm](int k) { return live(pm, k); });
 }
 
 }  // namespace pm::app

@@ -2,7 +2,7 @@
 // The decisions of the editor's node and member dialogs without windows:
 // the boundary words as the node dialog shows them, the member position
 // code, the node and member values a dialog shows and writes back, and
-// the elevation picture of the plane frame with its picks.
+// the projected picture of the model with its picks.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "builderkit/app/logic/structure_view.h"
 #include "planemodel/core/plane_model.h"
 
 namespace pm::app {
@@ -83,25 +84,30 @@ void delete_member(PlaneModel& pm, int member);
 // not in the list).
 const char* member_type_entry(int type);
 
-// The picture: the live members of the plane frame in elevation (x across,
-// z up), fitted into width x height with a margin of 40 pixels, on the
-// background colour; the nodes as small circles, supports as red squares.
+// The picture: the live members of the model as the window's view
+// projects them (builderkit/app/logic/structure_view.h), on the background
+// colour; the nodes as small circles, supports as red squares.
 struct Projected {
     std::vector<float> x, y;   // per node (index node - 1)
-    // The mapping of a model point (x, z): window x = ox + (x - cx) s,
-    // window y = oy - (z - cz) s, (ox, oy) the picture's centre.
-    float s = 1.0f, cx = 0.0f, cz = 0.0f;
-    float ox = 0.0f, oy = 0.0f;
-    int width = 0, height = 0;
-    ui::Point at(float model_x, float model_z) const;
+    sm::app::PictureMap map;   // how a model point reaches the picture
+    ui::Point at(const std::array<float, 3>& p) const;
+    std::vector<sm::app::ScreenPoint> points() const;
 };
-Projected project(const PlaneModel& pm, int width, int height);
+// The coordinates of the live nodes, which a window's view is fitted to.
+std::vector<sm::app::ModelPoint> live_points(const PlaneModel& pm);
+// The view a window opens with over the live nodes (open_structure_view)
+// in a client area of width x height: the case's view, or with none the
+// oblique one fitted to the model.
+sm::app::StructureView plane_view(const PlaneModel& pm, const std::array<float, 3>& eye,
+                                  const std::array<float, 3>& target, float angle, int width, int height);
+// The nodes through a mapping (the window's, or the paper's).
+Projected project(const PlaneModel& pm, const sm::app::PictureMap& map);
 // The window's picture on paper: each point scaled by s from the picture's
 // top left corner placed at (left, top).
 Projected on_paper(const Projected& window, float s, int left, int top);
 // A node that is in the model and not deleted.
 bool live_node(const PlaneModel& pm, int n);
-void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height,
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, const Projected& p,
                 ui::Colour background = ui::rgb(255, 255, 255));
 // The load arrows of the picture, as Properties of Window's "静的荷重"
 // chooses them: load case k (1 static load 1, 2 static load 2, 3 dynamic
@@ -123,24 +129,31 @@ bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference,
                      ArrowPoints& points);
 // The reference of case k's arrows: its largest absolute force component
 // over the live nodes, scaled so that the longest arrow is a fifth of the
-// model's larger extent in the picture's plane (x or z) times the arrow
-// size, whatever the loads' units; the largest component itself for a model
-// without extent; 0 when it has none.
+// model's largest extent (along x, y or z) times the arrow size, whatever
+// the loads' units; the largest component itself for a model without
+// extent; 0 when it has none.
 float load_reference(const PlaneModel& pm, int k);
-// The arrows of case k on the picture of width x height, in the red
-// 1-pixel pen: per live node and direction, three strokes from the
-// projected node to its projected P1, P2 and P3 (the elevation shows x
-// across and z up).
-void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size);
-// The same arrows through any mapping (the window's or the paper's) in the
-// pen the caller selected.
+// The arrows of case k through a mapping (the window's or the paper's) in
+// the pen the caller selected: per live node and direction, three strokes
+// from the projected node to its projected P1, P2 and P3.
 void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, int k, float arrow_size);
 // The three strokes of an arrow: from the projected first point to each of
 // the other three.
 void draw_arrow_strokes(appkit::Canvas& c, const Projected& p, const ArrowPoints& a);
 
-// The nearest live node (mode 1) or member by its mid-point (mode 0); 0
-// when there is none.
-int pick(const PlaneModel& pm, int width, int height, int px, int py, int mode);
+// The nearest live node (mode 1) or member by its mid-point (mode 0) on
+// the window's picture `p` (PICK_NEAREST_NODE_MEMBER over the live
+// nodes); 0 when there is none.
+int pick(const PlaneModel& pm, const Projected& p, int px, int py, int mode);
+// The picture of a pick or of the member search's walk: the live members
+// in 1-pixel blue and member `picked` (or node `picked`, node_wanted) over
+// them in the red 2-pixel pen (sm::app::DrawHighlightedMember).
+void draw_highlighted(appkit::Canvas& c, const PlaneModel& pm, const Projected& p, int picked, bool node_wanted);
+
+// The member search's question before the walk through more than ten
+// members, with the count in %d, and its answer when nothing is found.
+inline constexpr const char* ASK_SEARCH_WALK = "検索結果 ： %d 部材\n\n部材の表示変更を行いますか？";
+inline constexpr const char* MSG_SEARCH_NONE = "データが見つかりません";
+inline constexpr int SEARCH_ASK_ABOVE = 10;
 
 }  // namespace pm::app

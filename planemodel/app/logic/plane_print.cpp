@@ -77,11 +77,11 @@ float PrintPlanePage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const Pl
     const auto [left, top, right, bottom] = layout.print_area;
     print.lineHeight = layout.lineHeight;
     sm::app::PrintFrame frame;
-    const float s = sm::app::SetPrintFrame({left, top, right, bottom}, right - left, bottom - top, page.pictureWidth,
-                                           page.pictureHeight, frame);
+    const float s = sm::app::SetPrintFrame({left, top, right, bottom}, right - left, bottom - top, page.window.width,
+                                           page.window.height, frame);
     sm::app::DrawPrintFrameFilled(c, frame, print);
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    paper = on_paper(project(pm, page.pictureWidth, page.pictureHeight), s, frame.left, frame.top);
+    paper = on_paper(project(pm, page.window), s, frame.left, frame.top);
     DrawStructureModel(c, pm, paper, page.options, print, s, page.arrowSize);
     c.clip_none();
     return s;

@@ -39,12 +39,12 @@ struct PlanePage {
     appkit::OptionFiles files;        // the listing's left column
     appkit::OptionSettings options;   // the marks (the listing's right column)
     float arrowSize = 1.0f;
-    int pictureWidth = 0, pictureHeight = 0;   // the window's client area
+    sm::app::PictureMap window;       // the window's view over its client area
 };
 
 // The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the
 // page's furniture, the listing "Shape of the Frame Structure", then the
-// window's picture fitted below it (SetPrintFrame), its frame and the model
+// window's picture (its view as the window shows it) fitted below it (SetPrintFrame), its frame and the model
 // with its arrows clipped to it. Returns the print scale; `paper` gets the
 // mapping of model points onto the page.
 float PrintPlanePage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const PlaneModel& pm, const PlanePage& page,

@@ -23,10 +23,9 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     for (const std::string& p : report.problems) messages.push_back(p);
 
     std::array<int, 3> modes{1, 1, 1};
-    float angle = 60.0f;
     std::array<float, 4> presentation{};
     std::array<float, 6> scales{};
-    if (mode == 0) sm::app::read_perspective(handoff, modes, eye, target, angle, presentation, scales);
+    if (mode == 0) sm::app::read_perspective(handoff, modes, eye, target, viewAngle, presentation, scales);
     magnifications = sm::app::start_magnifications(presentation, scales);
     if (!(magnifications.arrow > 0.0f)) magnifications.arrow = 1.0f;
     window.options.group_number = 0;

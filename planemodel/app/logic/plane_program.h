@@ -48,10 +48,14 @@ struct PlaneProgram {
     // The printed page's comment, colour mode and line widths.
     sm::app::PrintSettings print;
     // The section window's data, its fibre memory and the eye and target
-    // points of its 3-D picture (the presentation control data's).
+    // points of its 3-D picture and of the structure windows' views (the
+    // presentation control data's).
     sm::app::SectionWindowData section;
     std::vector<int> fibreMemory;
     std::array<float, 3> eye{}, target{};
+    // The view angle of the presentation control data: the scale of a
+    // window's view where the data name a view (eye off the target).
+    float viewAngle = 60.0f;
     // Start-up: the case of the hand-off file, the check of the kinds Save
     // writes, the model files, the presentation control data. The messages
     // to show, in order.

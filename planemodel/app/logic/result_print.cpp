@@ -42,12 +42,13 @@ void member_lines(appkit::Canvas& c, const PlaneModel& pm, const Projected& p)
 
 // SetPrintFrame over the layout's print area; `paper` the window's
 // picture placed in the frame.
-float fit(const appkit::PrintPageLayout& layout, const PlaneModel& pm, int w, int h, sm::app::PrintFrame& frame,
-          Projected& paper)
+float fit(const appkit::PrintPageLayout& layout, const PlaneModel& pm, const sm::app::PictureMap& window,
+          sm::app::PrintFrame& frame, Projected& paper)
 {
     const auto [left, top, right, bottom] = layout.print_area;
-    const float s = sm::app::SetPrintFrame({left, top, right, bottom}, right - left, bottom - top, w, h, frame);
-    paper = on_paper(project(pm, w, h), s, frame.left, frame.top);
+    const float s = sm::app::SetPrintFrame({left, top, right, bottom}, right - left, bottom - top, window.width,
+                                           window.height, frame);
+    paper = on_paper(project(pm, window), s, frame.left, frame.top);
     return s;
 }
 
@@ -155,8 +156,9 @@ Projected displaced_nodes(const PlaneModel& pm, const Projected& p, std::span<co
         std::array<float, 3> xyz = pm.m.nodeXyzFile[z(n - 1)];
         for (std::size_t k = 0; k < 3; ++k)
             if (choice == 0 || choice == static_cast<int>(k) + 1) xyz[k] += values[at + k] * scale;
-        d.x[z(n - 1)] = p.ox + (xyz[0] - p.cx) * p.s;
-        d.y[z(n - 1)] = p.oy - (xyz[2] - p.cz) * p.s;
+        const sm::app::ScreenPoint q = p.map.at(xyz);
+        d.x[z(n - 1)] = q.x;
+        d.y[z(n - 1)] = q.y;
     }
     return d;
 }
@@ -164,7 +166,7 @@ Projected displaced_nodes(const PlaneModel& pm, const Projected& p, std::span<co
 float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, ResultPicture picture,
                          const PlaneModel& pm, const ResultPage& r, const ResultSteps& steps,
                          const appkit::OptionSettings& options, const sm::app::PrintSettings& print,
-                         int picture_width, int picture_height, float arrow_size)
+                         const sm::app::PictureMap& window, float arrow_size)
 {
     sm::app::PrintSettings pens = print;
     pens.lineHeight = layout.lineHeight;
@@ -173,7 +175,7 @@ float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, Res
     const int step = steps.step.step;
     if (step < 1) {
         if (picture == ResultPicture::response) return 0.0f;
-        const float s = fit(layout, pm, picture_width, picture_height, frame, paper);
+        const float s = fit(layout, pm, window, frame, paper);
         sm::app::DrawPrintFrameFilled(c, frame, pens);
         c.clip(frame.left, frame.top, frame.right, frame.bottom);
         DrawStructureModel(c, pm, paper, options, pens, s, arrow_size);
@@ -204,7 +206,7 @@ float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, Res
     PlaneStep st = steps.step;
     st.scale = r.scale;
     st.displacementChoice = r.displacementChoice;
-    const float s = fit(layout, pm, picture_width, picture_height, frame, paper);
+    const float s = fit(layout, pm, window, frame, paper);
     sm::app::DrawPrintFrameFilled(c, frame, pens);
     if (picture == ResultPicture::response && r.stressColour) PrintAxialForceLegend(c, layout);
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
@@ -232,6 +234,44 @@ float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, Res
     }
     c.clip_none();
     return s;
+}
+
+ResultSteps ResultWindow::current() const
+{
+    ResultSteps s;
+    s.step.step = step >= 1 && step <= steps ? step : 0;
+    s.step.nodes = nodes;
+    s.step.displaced = displaced;
+    s.step.scale = page.scale;
+    s.step.displacementChoice = page.displacementChoice;
+    s.step.nodal = nodal;
+    s.step.unbalanced = unbalanced;
+    s.step.nodalMax = nodalMax;
+    s.step.unbalancedMax = unbalancedMax;
+    s.maxima = maxima;
+    s.decomposed = decomposed;
+    return s;
+}
+
+std::optional<ResultPicture> printed_picture(int subkind)
+{
+    switch (subkind) {
+    case 1: return ResultPicture::response;
+    case 4: return ResultPicture::maximum;
+    case 5: return ResultPicture::decomposition;
+    default: return std::nullopt;
+    }
+}
+
+void DrawResponseFrame(appkit::Canvas& c, const PlaneModel& pm, const ResultWindow& w, const Projected& window,
+                       ui::Colour background, float arrow_size)
+{
+    const ResultSteps st = w.current();
+    const Projected moved =
+        displaced_nodes(pm, window, st.step.displaced, st.step.step, st.step.scale, st.step.displacementChoice);
+    draw_plane(c, pm, moved, background);
+    if (w.page.arrowChoice != 0)
+        DrawNodeForceArrows(c, pm, st.step, window, w.page.arrowChoice, w.page.stressColour, arrow_size, 1);
 }
 
 }  // namespace pm::app

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,11 +85,42 @@ struct ResultSteps {
 // Prints the picture of the window's subkind on the page's print area
 // (the furniture drawn by the caller): the text block, then the picture
 // below it. While no step is current the response picture prints nothing
-// and the other two only the undeformed structure, fitted into the area.
+// and the other two only the undeformed structure. The structure is the
+// window's picture (`window`: its view over its client area) fitted into
+// the area.
 // Returns the print scale (0 when nothing was printed).
 float PrintResultPicture(appkit::Canvas& c, appkit::PrintPageLayout& layout, ResultPicture picture,
                          const PlaneModel& pm, const ResultPage& r, const ResultSteps& steps,
                          const appkit::OptionSettings& options, const sm::app::PrintSettings& print,
-                         int picture_width, int picture_height, float arrow_size);
+                         const sm::app::PictureMap& window, float arrow_size);
+
+// What a structure window holds of results for its pictures: its subkind
+// (0 the option window; 1 time response, 4 maximum displacement, 5 mode
+// decomposition), what its pictures print besides the model, the current
+// step (0 none) and the step arrays (three values per node and step,
+// step-major) with their largest values.
+struct ResultWindow {
+    int subkind = 0;
+    ResultPage page;
+    int step = 0, nodes = 0, steps = 0;
+    std::vector<float> displaced, nodal, unbalanced, maxima, decomposed;
+    float nodalMax = 0.0f, unbalancedMax = 0.0f;
+    // The arrays as the pictures read them, at the current step.
+    ResultSteps current() const;
+};
+
+// The printed picture of a structure window of `subkind` (Planemodel's
+// forms of subkinds 1, 4 and 5); none for the option window (0), whose
+// page is the listing and the model with its load arrows.
+std::optional<ResultPicture> printed_picture(int subkind);
+
+// CDynviewView::DrawResponseFrame, Planemodel's form: the window's picture
+// of a time-response window at its current step: the background, the
+// members and nodes moved by the step's displayed quantity (the shown
+// components times the scale), then the node force arrows of the window's
+// choice (DrawNodeForceArrows, 1-pixel pens). Without a current step the
+// undeformed picture.
+void DrawResponseFrame(appkit::Canvas& c, const PlaneModel& pm, const ResultWindow& w, const Projected& window,
+                       ui::Colour background, float arrow_size);
 
 }  // namespace pm::app

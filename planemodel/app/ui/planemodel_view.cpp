@@ -1,6 +1,8 @@
 #include "planemodel/app/ui/planemodel_view.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/about_dialog.h"
@@ -42,6 +44,7 @@ ui::FrameSpec planemodel_frame_spec()
     spec.accelerators = planemodel_keys();
     spec.icons = planemodel_icons();
     spec.prompts = planemodel_prompts();
+    spec.status_panes = {"                    "};   // the mouse's position
     return spec;
 }
 
@@ -71,6 +74,11 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     on_message(sm::app::WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
+        if (!section_ && result_.subkind != 0) {
+            result_.step = static_cast<int>(std::clamp<std::intptr_t>(step, 0, result_.steps));
+            invalidate();
+            return std::intptr_t(1);
+        }
         if (!section_ || !pane_.take_step(p_.section, step)) return std::intptr_t(0);
         const ui::Size size = client_size();
         auto dc = get_dc();
@@ -113,9 +121,18 @@ void PlanemodelView::on_draw(ui::DC& dc)
             pane_.draw(c, p_.section, size.cx, size.cy);
             return;
         }
-        draw_plane(c, p_.model, size.cx, size.cy, sm::app::window_background(background_));
+        const Projected p = picture();
+        if (result_.subkind == 1) {
+            DrawResponseFrame(c, p_.model, result_, p, sm::app::window_background(background_),
+                              p_.magnifications.arrow);
+            return;
+        }
+        draw_plane(c, p_.model, p, sm::app::window_background(background_));
         const int k = p_.window.options.static_load;
-        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.magnifications.arrow);
+        if (k >= 1 && k <= 3) {
+            c.pen(ui::rgb(255, 0, 0), 1);
+            draw_load_arrows(c, p_.model, p, k, p_.magnifications.arrow);
+        }
     });
 }
 
@@ -133,21 +150,61 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
         (void)appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts, false);
         return;
     }
+    if (const std::optional<ResultPicture> result = printed_picture(result_.subkind)) {
+        appkit::DcCanvas c(dc);
+        page.texts.program_title = sm::app::PRINT_TITLE;
+        appkit::PrintPageLayout layout = appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts,
+                                                                   p_.print.colourMode != 0);
+        PrintResultPicture(c, layout, *result, p_.model, result_.page, result_.current(), p_.window.options, p_.print,
+                           picture().map, p_.magnifications.arrow);
+        return;
+    }
     page.files = sm::app::option_files(p_.session);
     page.options = p_.window.options;
     page.arrowSize = p_.magnifications.arrow;
-    const ui::Size size = client_size();
-    page.pictureWidth = size.cx;
-    page.pictureHeight = size.cy;
+    page.window = picture().map;
     appkit::DcCanvas c(dc);
     Projected paper;
     PrintPlanePage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, paper);
 }
 
+sm::app::StructureView& PlanemodelView::structure_view()
+{
+    // A view opened on no nodes has nothing to fit: it opens again once
+    // there are some.
+    if (!view_open_ || (view_empty_ && !live_points(p_.model).empty())) {
+        const ui::Size size = client_size();
+        view_ = plane_view(p_.model, p_.eye, p_.target, p_.viewAngle, size.cx, size.cy);
+        sm::app::set_graph_origin(view_, p_.window.choices, p_.window.offsets);
+        view_open_ = true;
+        view_empty_ = live_points(p_.model).empty();
+    }
+    return view_;
+}
+
+Projected PlanemodelView::picture()
+{
+    const ui::Size size = client_size();
+    return project(p_.model, sm::app::window_map(structure_view(), size.cx, size.cy));
+}
+
 void PlanemodelView::on_mouse(const ui::MouseEvent& e)
 {
-    if (e.kind != ui::MouseEvent::right_down) return;
-    if (section_ && (e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) return;   // picks belong to the elevation
+    switch (e.kind) {
+    case ui::MouseEvent::move:
+        if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(sm::app::CURSOR_PANE, sm::app::cursor_text(e.x, e.y));
+        if (!section_ && sm::app::drag_view_to(structure_view(), e.x, e.y)) invalidate();
+        return;
+    case ui::MouseEvent::left_down:
+        if (!section_) sm::app::begin_view_drag(structure_view(), e.keys, e.x, e.y);
+        return;
+    case ui::MouseEvent::left_up:
+        if (sm::app::end_view_drag(view_)) invalidate();
+        return;
+    case ui::MouseEvent::right_down: break;
+    default: return;
+    }
+    if (section_ && (e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) return;   // picks belong to the structure picture
     if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
     else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
     else popup_at(e.x, e.y);
@@ -168,13 +225,15 @@ void PlanemodelView::properties_of_window()
     const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
     const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3,
                                 static_cast<std::size_t>(std::max(n, 0)));
-    appkit::run_option_properties(p_.window, p_.magnifications.arrow, n, xyz, [](appkit::OptionSettings& fields) {
-        appkit::Cprop_win dialog;
-        dialog.fields = fields;
-        const int code = dialog.do_modal();
-        if (code == ui::IDOK) fields = dialog.fields;
-        return code;
-    });
+    const bool ok =
+        appkit::run_option_properties(p_.window, p_.magnifications.arrow, n, xyz, [](appkit::OptionSettings& fields) {
+            appkit::Cprop_win dialog;
+            dialog.fields = fields;
+            const int code = dialog.do_modal();
+            if (code == ui::IDOK) fields = dialog.fields;
+            return code;
+        });
+    if (ok) sm::app::set_graph_origin(structure_view(), p_.window.choices, p_.window.offsets);
     model_changed();
 }
 
@@ -195,6 +254,8 @@ void PlanemodelView::stress_of_sections()
 void PlanemodelView::structure_window()
 {
     section_ = false;
+    view_open_ = false;
+    result_.subkind = 0;
     set_title("   Option Window");
     status_ = pick_hint();
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
@@ -208,11 +269,21 @@ void PlanemodelView::on_activate(bool active)
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, section_ ? status_ : pick_hint());
 }
 
+void PlanemodelView::show_highlighted(const Projected& p, int picked, bool node_wanted)
+{
+    auto dc = get_dc();
+    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
+        c.fill(0, 0, p.map.width, p.map.height, sm::app::window_background(background_));
+        draw_highlighted(c, p_.model, p, picked, node_wanted);
+    });
+}
+
 void PlanemodelView::pick_at(int x, int y, int mode)
 {
-    const ui::Size size = client_size();
-    const int picked = pick(p_.model, size.cx, size.cy, x, y, mode);
+    const Projected p = picture();
+    const int picked = pick(p_.model, p, x, y, mode);
     if (picked == 0) return;   // an empty model has nothing to pick
+    show_highlighted(p, picked, mode == 1);
     if (mode == 1) {
         NodeDialog dialog(p_.model, picked);
         dialog.do_modal();
@@ -226,14 +297,23 @@ void PlanemodelView::pick_at(int x, int y, int mode)
 void PlanemodelView::member_search()
 {
     MemberSearch criteria;
-    MemberSearchDialog dialog(criteria);
-    if (dialog.do_modal() != ui::IDOK) return;
-    // Each member found in turn; "END" stops the run.
-    for (int member : SEARCH_MEMBERS_BY_CODE_PF(p_.model, criteria)) {
-        MemberDialog d(p_.model, member);
-        if (d.do_modal() == END_RESULT) break;
+    MemberSearchDialog dialog(criteria);   // shows the last criteria again at each run
+    while (dialog.do_modal() == ui::IDOK) {
+        const std::vector<int> found = SEARCH_MEMBERS_BY_CODE_PF(p_.model, criteria);
+        bool walk = true;
+        if (static_cast<int>(found.size()) > SEARCH_ASK_ABOVE)
+            walk = AskYesNo(text::c_format(ASK_SEARCH_WALK, static_cast<int>(found.size()))) == ui::IDOK;
+        // Each member found in turn, red over the others, a pause, then its
+        // dialog; "END" stops the walk, a change or a delete goes on.
+        for (std::size_t k = 0; walk && k < found.size(); ++k) {
+            show_highlighted(picture(), found[k], false);
+            if (search_pause_ms_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(search_pause_ms_));
+            MemberDialog d(p_.model, found[k]);
+            if (d.do_modal() == END_RESULT) break;
+        }
+        if (found.empty()) ui::message_box(MSG_SEARCH_NONE);
+        model_changed();
     }
-    model_changed();
 }
 
 void PlanemodelView::static_load_setting()

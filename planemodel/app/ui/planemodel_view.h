@@ -1,7 +1,9 @@
 // planemodel/app/ui/planemodel_view.h, namespace pm::app
-// The editor's view: the plane frame in elevation, Shift + right click
-// opens the nearest member's information, Ctrl + right click the nearest
-// node's, and Save writes the model back with its file-name prompt. The
+// The editor's view: the model projected by the window's view, which the
+// left button turns (Shift), zooms (Ctrl) and scales (no key) while the
+// status bar follows the mouse; Shift + right click opens the nearest
+// member's information, Ctrl + right click the nearest node's, and Save
+// writes the model back with its file-name prompt. The
 // builders' window commands work on it as on Shearmodel's: the background
 // between grey and white (Change of Window Color), the comment and colours
 // of the printed page (Comments of Graph) and the magnifications, whose
@@ -13,7 +15,9 @@
 #include <string>
 
 #include "planemodel/app/logic/horizontal_loads.h"
+#include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/logic/plane_program.h"
+#include "planemodel/app/logic/result_print.h"
 #include "platform/ui/frame.h"
 #include "builderkit/app/ui/section_pane.h"
 
@@ -42,12 +46,20 @@ public:
     void on_draw(ui::DC& dc) override;
     void on_mouse(const ui::MouseEvent& e) override;
     // The window prints as the builder's page: the listing, then the
-    // elevation fitted into the page with the load arrows of its case.
+    // window's picture fitted into the page with the load arrows of its
+    // case; a window of a result subkind (1, 4, 5) prints its result
+    // picture instead, for its current step.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void pick_at(int x, int y, int mode);
     void save();
-    // Command 32879: dialog 175, then the member dialog of each member found.
+    // Command 32879: dialog 175 until its Cancel; after each OK the members
+    // found, one after the other: drawn red over the others, a pause, then
+    // its member dialog ("END" stops the walk). More than ten found ask
+    // first whether to walk them; none found says "データが見つかりません".
     void member_search();
+    // The pause of the walk before each member's dialog (1000 ms; the
+    // window handles nothing meanwhile).
+    void set_search_pause(int ms) { search_pause_ms_ = ms; }
     // Command 32882: dialog 248 on the nodes' static load 1, or the refusal
     // when the model has fewer than 2 nodes.
     void static_load_setting();
@@ -62,8 +74,18 @@ public:
     // section results, the window a section window on the chosen one; every
     // refusal says "Sorry! No section data." and leaves the window as it was.
     void stress_of_sections();
-    // Structure Window (32802): the elevation again.
+    // Structure Window (32802): the model's picture again, in the view the
+    // window opens with; the window an option window (subkind 0).
     void structure_window();
+    // What the window holds of results: its subkind, its current step,
+    // which message 1029 sets and redraws, and the step arrays of its
+    // pictures. A time-response window (subkind 1) draws the frame moved
+    // by its current step with the node force arrows of its choice.
+    ResultWindow& results() { return result_; }
+    // The window's picture as it is drawn now: the window's view (opened
+    // on the case's view at the first need) over its client area.
+    Projected picture();
+    sm::app::StructureView& structure_view();
     bool is_section_window() const { return section_; }
     PlaneProgram& program() { return p_; }
 
@@ -71,12 +93,20 @@ private:
     // The model may have changed: every window of it is drawn again.
     void model_changed();
     void popup_at(int x, int y);
+    // The picture `p` with member (or node) `picked` marked, straight onto
+    // the window.
+    void show_highlighted(const Projected& p, int picked, bool node_wanted);
     PlaneProgram& p_;
+    int search_pause_ms_ = 1000;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run
     int background_ = 0;      // the background flag: 1 white, 0 grey
     bool section_ = false;    // a section window (kind 8), else the elevation
     std::string status_;      // the status text of the section window
     sm::app::SectionPane pane_;
+    sm::app::StructureView view_;
+    ResultWindow result_;
+    bool view_open_ = false;   // the view is opened on the client area at its first use
+    bool view_empty_ = false;  // ... and was opened on a model without nodes
 };
 
 }  // namespace pm::app

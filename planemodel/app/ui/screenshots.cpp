@@ -7,6 +7,7 @@
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
 
@@ -70,8 +71,21 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         d->fields = {print.comment, 0, print.memberLineWidth, print.graphLineWidth, print.frameFill};
         return show(std::move(d));
     });
+    // The picture turned by a Shift drag, then one zoomed by a plain drag to
+    // the lower right, each from the window's opening picture.
+    ui::screenshot::add("turned", [&frame, &view] {
+        view.structure_window();
+        sm::app::drag_with_mouse(view, ui::MK_SHIFT, 400, 300, 330, 250);
+        return static_cast<QWidget*>(&frame);
+    });
+    ui::screenshot::add("zoomed", [&frame, &view] {
+        view.structure_window();
+        sm::app::drag_with_mouse(view, 0, 300, 200, 420, 300);
+        return static_cast<QWidget*>(&frame);
+    });
     // The dynamic load's arrows (D3) over the frame.
     ui::screenshot::add("load-arrows", [&frame, &view] {
+        view.structure_window();
         view.program().window.options.static_load = 3;
         view.invalidate();
         return static_cast<QWidget*>(&frame);

@@ -3,7 +3,8 @@
 // the node and member information dialogs on its first node and member,
 // the basic data and basic information dialogs, the static horizontal
 // load dialog, the delete confirmation, the element dialogs, Properties of
-// Window, the load arrows and the printed page.
+// Window, the picture turned and zoomed, the load arrows and the printed
+// page.
 #pragma once
 
 #include <memory>

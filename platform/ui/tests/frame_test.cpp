@@ -425,6 +425,35 @@ TEST(MainFrame, CloseBoxCancelsTheModalDialogsThenCloses)
     EXPECT_FALSE(f.isVisible());
 }
 
+// A box of a program's start-up, before the event loop shows the frame:
+// the frame comes up behind it, and its close box ends the program there
+// and then: the box goes, the frame closes, and run() does not show it
+// again.
+TEST(MainFrame, AFrameClosedOverAStartUpBoxStaysClosed)
+{
+    ui::MainFrame f(mdi_spec());
+    ASSERT_FALSE(f.isVisible());
+    ui::WindowAsker real;
+    ui::Asker* before = ui::set_asker(&real);
+    bool shown_behind = false;
+    QTimer::singleShot(0, [&] {
+        shown_behind = f.isVisible();
+        f.close_box();
+    });
+    const int answer = ui::message_box("start-up");
+    ui::set_asker(before);
+    EXPECT_TRUE(shown_behind);
+    EXPECT_EQ(answer, ui::IDOK);   // closed without a button: its only one
+    ASSERT_TRUE(ui_test::pump_until([&] { return f.closed(); }));
+    EXPECT_FALSE(f.isVisible());
+    int argc = 1;
+    char name[] = "frame_test";
+    char* argv[] = {name, nullptr};
+    ui::Application app(argc, argv, "frame_test");
+    EXPECT_EQ(app.run(f, "frame_test"), 0);
+    EXPECT_FALSE(f.isVisible());
+}
+
 // The frame closes the modeless dialogs made over it or, made without a
 // parent, over the program's main frame (the latest frame): one that
 // refuses its own close box included; a refused close leaves them open.

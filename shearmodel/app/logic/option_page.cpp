@@ -4,15 +4,10 @@
 
 namespace sm::app {
 
-std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
-                                      int pictureHeight, float s, const PrintFrame& frame)
+std::vector<ScreenPoint> print_points(const BuilderModel& m, const PictureMap& window, float s,
+                                      const PrintFrame& frame)
 {
-    std::vector<ScreenPoint> p = project_nodes(m, analysisDirection, pictureWidth, pictureHeight);
-    for (ScreenPoint& q : p) {
-        q.x = static_cast<float>(frame.left) + q.x * s;
-        q.y = static_cast<float>(frame.top) + q.y * s;
-    }
-    return p;
+    return project_nodes(m, paper_map(window, s, frame.left, frame.top));
 }
 
 float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
@@ -26,11 +21,10 @@ float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const B
     const auto [left, top, right, bottom] = layout.print_area;
     const PrintArea area{left, top, right, bottom};
     print.lineHeight = layout.lineHeight;
-    const float s = SetPrintFrame(area, right - left, bottom - top, page.pictureWidth, page.pictureHeight, frame);
+    const float s = SetPrintFrame(area, right - left, bottom - top, page.window.width, page.window.height, frame);
     DrawPrintFrameFilled(c, frame, print);
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    const std::vector<ScreenPoint> points =
-        print_points(m, page.analysisDirection, page.pictureWidth, page.pictureHeight, s, frame);
+    const std::vector<ScreenPoint> points = print_points(m, page.window, s, frame);
     DrawStructureModel(c, m, points, page.options, print, s);
     c.clip_none();
     return s;

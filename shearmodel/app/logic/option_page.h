@@ -11,22 +11,22 @@
 #include "appkit/logic/option_settings.h"
 #include "appkit/logic/print_page.h"
 #include "builderkit/app/logic/print_model.h"
+#include "builderkit/app/logic/structure_view.h"
 #include "builderkit/core/builder_model.h"
 
 namespace sm::app {
 
-// The nodes' points in the frame: the window picture of w x h pixels
-// (project_nodes) scaled by s from the frame's top left.
-std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
-                                      int pictureHeight, float s, const PrintFrame& frame);
+// The nodes' points in the frame: the window's picture (`window`, its view
+// over its client area) scaled by s from the frame's top left.
+std::vector<ScreenPoint> print_points(const BuilderModel& m, const PictureMap& window, float s,
+                                      const PrintFrame& frame);
 
 // What the printed page of a structure window shows besides the model.
 struct OptionPage {
     appkit::PageTexts texts;        // case title, date, comment; the builder's title
     appkit::OptionFiles files;      // the listing's left column
     appkit::OptionSettings options; // the marks (the listing's right column)
-    int analysisDirection = 0;
-    int pictureWidth = 0, pictureHeight = 0;   // the window's client area
+    PictureMap window;              // the window's view over its client area
 };
 
 // The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the

@@ -2,69 +2,56 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <span>
 
 namespace sm::app {
 
 namespace {
-constexpr int MARGIN = 40;
 
 int nodes_of(const BuilderModel& m)
 {
-    return std::min<int>(m.nNodes, static_cast<int>(m.nodeXyz.size()));
+    return std::max(0, std::min<int>(m.nNodes, static_cast<int>(m.nodeXyz.size())));
 }
-int members_of(const BuilderModel& m)
+std::span<const std::array<int32_t, 2>> members_of(const BuilderModel& m)
 {
-    return std::min<int>(m.nMembers, static_cast<int>(m.memberNodes.size()));
+    const int k = std::max(0, std::min<int>(m.nMembers, static_cast<int>(m.memberNodes.size())));
+    return std::span(m.memberNodes.data(), static_cast<std::size_t>(k));
 }
 bool valid_node(const BuilderModel& m, int n) { return n >= 1 && n <= nodes_of(m); }
 
-ScreenPoint mid(const std::vector<ScreenPoint>& p, int i, int j)
-{
-    return {(p[i - 1].x + p[j - 1].x) * 0.5f, (p[i - 1].y + p[j - 1].y) * 0.5f};
-}
 bool is_damper(const BuilderModel& m, int k)
 {
+    if (k < 1 || static_cast<std::size_t>(k) > m.memberElement.size()) return false;
     const int e = m.memberElement[static_cast<std::size_t>(k - 1)];
     return e >= 1 && static_cast<std::size_t>(e) <= m.elemModelType.size() &&
            m.elemModelType[static_cast<std::size_t>(e - 1)] == 6;
 }
+float damper_shift(const BuilderModel& m, int k) { return is_damper(m, k) ? static_cast<float>(DAMPER_OFFSET) : 0.0f; }
 int round_px(float v) { return static_cast<int>(std::lround(v)); }
+
 }  // namespace
 
-std::vector<ScreenPoint> project_nodes(const BuilderModel& m, int dir, int width, int height)
+StructureView shear_view(const BuilderModel& m, const std::array<float, 3>& eye, const std::array<float, 3>& target,
+                         float angle, int width, int height)
 {
-    const int n = nodes_of(m);
-    std::vector<ScreenPoint> out(static_cast<std::size_t>(n));
-    if (n == 0) return out;
-    const int h = dir == 0 ? 1 : 0;
-    float lo_h = std::numeric_limits<float>::max(), hi_h = -lo_h, lo_z = lo_h, hi_z = -lo_h;
-    for (int k = 0; k < n; ++k) {
-        lo_h = std::min(lo_h, m.nodeXyz[k][h]);
-        hi_h = std::max(hi_h, m.nodeXyz[k][h]);
-        lo_z = std::min(lo_z, m.nodeXyz[k][2]);
-        hi_z = std::max(hi_z, m.nodeXyz[k][2]);
-    }
-    const float w = std::max(1.0f, static_cast<float>(width - 2 * MARGIN));
-    const float ht = std::max(1.0f, static_cast<float>(height - 2 * MARGIN));
-    float s = std::min(hi_h > lo_h ? w / (hi_h - lo_h) : std::numeric_limits<float>::max(),
-                       hi_z > lo_z ? ht / (hi_z - lo_z) : std::numeric_limits<float>::max());
-    if (s == std::numeric_limits<float>::max()) s = 1.0f;
-    const float ch = (lo_h + hi_h) * 0.5f, cz = (lo_z + hi_z) * 0.5f;
-    for (int k = 0; k < n; ++k)
-        out[k] = {static_cast<float>(width) * 0.5f + (m.nodeXyz[k][h] - ch) * s,
-                  static_cast<float>(height) * 0.5f - (m.nodeXyz[k][2] - cz) * s};
-    return out;
+    return open_structure_view(std::span(m.nodeXyz.data(), static_cast<std::size_t>(nodes_of(m))), eye, target,
+                               angle, width, height);
 }
 
-void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, int width, int height,
+std::vector<ScreenPoint> project_nodes(const BuilderModel& m, const PictureMap& map)
+{
+    return map_points(map, std::span(m.nodeXyz.data(), static_cast<std::size_t>(nodes_of(m))));
+}
+
+void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, const PictureMap& map,
                     ui::Colour background)
 {
-    c.fill(0, 0, width, height, background);
-    const std::vector<ScreenPoint> p = project_nodes(m, in.analysisDirection, width, height);
+    c.fill(0, 0, map.width, map.height, background);
+    const std::vector<ScreenPoint> p = project_nodes(m, map);
     if (p.empty()) return;
-    for (int k = 1; k <= members_of(m); ++k) {
-        const auto& nodes = m.memberNodes[static_cast<std::size_t>(k - 1)];
+    const auto members = members_of(m);
+    for (int k = 1; k <= static_cast<int>(members.size()); ++k) {
+        const auto& nodes = members[static_cast<std::size_t>(k - 1)];
         if (!valid_node(m, nodes[0]) || !valid_node(m, nodes[1])) continue;
         const bool damper = is_damper(m, k);
         const int dx = damper ? DAMPER_OFFSET : 0;
@@ -87,41 +74,17 @@ void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelIn
     }
 }
 
-void draw_pick(appkit::Canvas& c, const BuilderModel& m, int dir, int width, int height, int mode, int picked)
+void draw_pick(appkit::Canvas& c, const BuilderModel& m, const PictureMap& map, int mode, int picked)
 {
-    const std::vector<ScreenPoint> p = project_nodes(m, dir, width, height);
-    c.pen(ui::rgb(255, 0, 0), 2);
-    if (mode == 1 && valid_node(m, picked)) {
-        const ScreenPoint q = p[picked - 1];
-        c.ellipse(round_px(q.x) - 5, round_px(q.y) - 5, round_px(q.x) + 5, round_px(q.y) + 5);
-    } else if (mode == 0 && picked >= 1 && picked <= members_of(m)) {
-        const auto& nodes = m.memberNodes[static_cast<std::size_t>(picked - 1)];
-        if (!valid_node(m, nodes[0]) || !valid_node(m, nodes[1])) return;
-        const int dx = is_damper(m, picked) ? DAMPER_OFFSET : 0;
-        c.line(round_px(p[nodes[0] - 1].x) + dx, round_px(p[nodes[0] - 1].y), round_px(p[nodes[1] - 1].x) + dx,
-               round_px(p[nodes[1] - 1].y));
-    }
+    draw_pick_mark(c, project_nodes(m, map), members_of(m), picked, mode == 1,
+                   [&m](int k) { return damper_shift(m, k); });
 }
 
-int pick(const BuilderModel& m, int dir, int width, int height, int x, int y, int mode)
+int pick(const BuilderModel& m, const PictureMap& map, int x, int y, int mode)
 {
-    const std::vector<ScreenPoint> p = project_nodes(m, dir, width, height);
-    auto distance = [&](ScreenPoint q) { return std::hypot(q.x - static_cast<float>(x), q.y - static_cast<float>(y)); };
-    int best = 0;
-    float nearest = std::numeric_limits<float>::max();
-    if (mode == 1) {
-        for (int k = 1; k <= static_cast<int>(p.size()); ++k)
-            if (const float d = distance(p[k - 1]); d < nearest) nearest = d, best = k;
-        return best;
-    }
-    for (int k = 1; k <= members_of(m); ++k) {
-        const auto& nodes = m.memberNodes[static_cast<std::size_t>(k - 1)];
-        if (!valid_node(m, nodes[0]) || !valid_node(m, nodes[1])) continue;
-        ScreenPoint q = mid(p, nodes[0], nodes[1]);
-        if (is_damper(m, k)) q.x += DAMPER_OFFSET;
-        if (const float d = distance(q); d < nearest) nearest = d, best = k;
-    }
-    return best;
+    const NodeMemberPick got = PICK_NEAREST_NODE_MEMBER(project_nodes(m, map), members_of(m), x, y, {},
+                                                        [&m](int k) { return damper_shift(m, k); });
+    return mode == 1 ? got.node : got.member;
 }
 
 }  // namespace sm::app

@@ -13,6 +13,7 @@
 #include "platform/ui/window.h"
 #include "builderkit/app/logic/section_readers.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
@@ -94,13 +95,29 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     ui::screenshot::add("bilinear", [show] { return show(std::make_unique<BilinearDialog>(bilinear)); });
     ui::screenshot::add("ramberg", [show] { return show(std::make_unique<RambergDialog>(ramberg, area)); });
     ui::screenshot::add("static-load",
-                        [show, &p] { return show(std::make_unique<StaticLoadDialog>(p.staticLoads, p.model, 0)); });
+                        [show, &p] { return show(std::make_unique<StaticLoadDialog>(p.staticLoads, p.model, p.input, 0)); });
     ui::screenshot::add("member", [show, &p] {
         member = member_information(p.model, 1);
         return show(std::make_unique<MemberInformationDialog>(member));
     });
     ui::screenshot::add("rename", [show] { return show(std::make_unique<RenameDialog>(names)); });
-    ui::screenshot::add("printed", [&view] { return ui::screenshot::printed_page(view); });
+    // The structure window turned by a Shift drag, then zoomed by a plain
+    // drag to the lower right, each from the window's opening picture; the
+    // printed page from the opening picture again.
+    ui::screenshot::add("turned", [&frame, &view] {
+        view.structure_window();
+        drag_with_mouse(view, ui::MK_SHIFT, 400, 300, 330, 250);
+        return static_cast<QWidget*>(&frame);
+    });
+    ui::screenshot::add("zoomed", [&frame, &view] {
+        view.structure_window();
+        drag_with_mouse(view, 0, 300, 200, 420, 300);
+        return static_cast<QWidget*>(&frame);
+    });
+    ui::screenshot::add("printed", [&view] {
+        view.structure_window();
+        return ui::screenshot::printed_page(view);
+    });
     ui::screenshot::add("section-choice", [show] {
         appkit::SectionChoice choice;
         choice.members = {7, 9};

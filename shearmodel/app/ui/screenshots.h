@@ -1,6 +1,7 @@
 // shearmodel/app/ui/screenshots.h, namespace sm::app
 // The builder's pictures: the structure window of a two-storey, two-frame
-// building entered through the Lumped Mass dialogs, and each dialog shown
+// building entered through the Lumped Mass dialogs, turned and zoomed by
+// the mouse, its printed page, and each dialog shown
 // on its values (basic data, basic information, the frame sheet's two
 // pages, the detail dialogs, static load, member information, file name).
 #pragma once

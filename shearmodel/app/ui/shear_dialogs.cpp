@@ -33,8 +33,9 @@ void BasicDataDialog::exchange(ui::DataExchange& dx)
 }
 
 // ---- 239 -----------------------------------------------------------------
-StaticLoadDialog::StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model, int direction)
-    : ui::Dialog(239, "静的水平荷重"), v_(values), model_(model), direction_(direction)
+StaticLoadDialog::StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model,
+                                   const ShearModelInput& input, int direction)
+    : ui::Dialog(239, "静的水平荷重"), v_(values), model_(model), input_(input), direction_(direction)
 {
     span_next(0);
     note(*this, "せん断系モデルの静的水平荷重（Sload No.1ファイル）");
@@ -72,7 +73,7 @@ bool StaticLoadDialog::on_init()
         const bool on = i <= entries;
         enable(1081 + i, on);
         enable(1440 + i, on);
-        set_text(1440 + i, on ? load_label(model_.nNodes, i) : std::string("Static"));
+        set_text(1440 + i, on ? load_label(input_, model_.nNodes, i) : std::string("Static"));
     }
     return true;
 }

@@ -23,17 +23,20 @@ private:
     BasicData& v_;
 };
 
-// Dialog 239 "静的水平荷重" over the model's node count; "データ設定"
-// stores the entries into static load 1 in direction d.
+// Dialog 239 "静的水平荷重" over the model's node count, its entries named
+// by the input's levels; "データ設定" stores the entries into static load 1
+// in direction d.
 class StaticLoadDialog : public ui::Dialog {
 public:
-    StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model, int direction);
+    StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model, const ShearModelInput& input,
+                     int direction);
     void exchange(ui::DataExchange& dx) override;
     bool on_init() override;
 
 private:
     std::array<float, LOAD_ENTRIES>& v_;
     BuilderModel& model_;
+    const ShearModelInput& input_;
     int direction_;
 };
 

@@ -38,6 +38,7 @@ ui::FrameSpec shearmodel_frame_spec()
     spec.icons = shearmodel_icons();
     spec.prompts = shearmodel_prompts();
     spec.accelerators = shearmodel_keys();
+    spec.status_panes = {"                    "};   // the mouse's position
     return spec;
 }
 
@@ -56,8 +57,13 @@ ShearmodelView* open_shearmodel_windows(ui::MainFrame& frame, ShearProgram& prog
 
 void ShearmodelView::model_changed()
 {
+    // A new model: every window's view opens on it again.
+    view_open_ = false;
     if (ui::MainFrame* f = ui::main_frame())
-        for (ui::View* v : f->views()) v->invalidate();
+        for (ui::View* v : f->views()) {
+            if (auto* w = dynamic_cast<ShearmodelView*>(v)) w->view_open_ = false;
+            v->invalidate();
+        }
     invalidate();
 }
 
@@ -94,7 +100,7 @@ void ShearmodelView::on_draw(ui::DC& dc)
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         if (structure_) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
+            draw_structure(c, p_.model, p_.input, picture(), window_background(background_));
             return;
         }
         if (section_) {
@@ -121,10 +127,7 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     }
     page.files = option_files(p_.session);
     page.options = p_.window.options;
-    page.analysisDirection = p_.viewDirection;
-    const ui::Size size = client_size();
-    page.pictureWidth = size.cx;
-    page.pictureHeight = size.cy;
+    page.window = picture();
     appkit::DcCanvas c(dc);
     PrintFrame frame;
     PrintOptionPage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, frame);
@@ -141,19 +144,53 @@ void ShearmodelView::popup_at(int x, int y)
 void ShearmodelView::properties_of_window()
 {
     if (!structure_) return;
-    OnPropertiesOfWindow(p_, [](appkit::OptionSettings& fields) {
+    const bool ok = OnPropertiesOfWindow(p_, [](appkit::OptionSettings& fields) {
         appkit::Cprop_win dialog;
         dialog.fields = fields;
         const int code = dialog.do_modal();
         if (code == ui::IDOK) fields = dialog.fields;
         return code;
     });
+    if (ok) set_graph_origin(structure_view(), p_.window.choices, p_.window.offsets);
     invalidate();
+}
+
+StructureView& ShearmodelView::structure_view()
+{
+    // A view opened on no nodes has nothing to fit: it opens again once
+    // there are some.
+    if (!view_open_ || (view_empty_ && p_.model.nNodes > 0)) {
+        const ui::Size size = client_size();
+        view_ = shear_view(p_.model, p_.eye, p_.target, p_.viewAngle, size.cx, size.cy);
+        set_graph_origin(view_, p_.window.choices, p_.window.offsets);
+        view_open_ = true;
+        view_empty_ = p_.model.nNodes <= 0;
+    }
+    return view_;
+}
+
+PictureMap ShearmodelView::picture()
+{
+    const ui::Size size = client_size();
+    return window_map(structure_view(), size.cx, size.cy);
 }
 
 void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 {
-    if (e.kind != ui::MouseEvent::right_down) return;
+    switch (e.kind) {
+    case ui::MouseEvent::move:
+        if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(CURSOR_PANE, cursor_text(e.x, e.y));
+        if (structure_ && drag_view_to(structure_view(), e.x, e.y)) invalidate();
+        return;
+    case ui::MouseEvent::left_down:
+        if (structure_) begin_view_drag(structure_view(), e.keys, e.x, e.y);
+        return;
+    case ui::MouseEvent::left_up:
+        if (end_view_drag(view_)) invalidate();
+        return;
+    case ui::MouseEvent::right_down: break;
+    default: return;
+    }
     if (!(e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) {
         popup_at(e.x, e.y);
         return;
@@ -166,6 +203,7 @@ void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 void ShearmodelView::structure_window()
 {
     structure_ = true;
+    view_open_ = false;
     section_ = false;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
     status_ = STRUCTURE_WINDOW_STATUS;
@@ -278,7 +316,7 @@ void ShearmodelView::static_load()
         ui::message_box(refusal);
         return;
     }
-    StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.viewDirection);
+    StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.input, p_.viewDirection);
     dialog.do_modal();
 }
 
@@ -304,14 +342,14 @@ void ShearmodelView::save()
 
 void ShearmodelView::pick_at(int x, int y, int mode)
 {
-    const ui::Size size = client_size();
-    const int picked = pick(p_.model, p_.viewDirection, size.cx, size.cy, x, y, mode);
+    const PictureMap map = picture();
+    const int picked = pick(p_.model, map, x, y, mode);
     if (picked == 0) return;   // an empty model has nothing to pick
     {
         auto dc = get_dc();
         appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
-            draw_structure(c, p_.model, p_.input, size.cx, size.cy, window_background(background_));
-            draw_pick(c, p_.model, p_.viewDirection, size.cx, size.cy, mode, picked);
+            draw_structure(c, p_.model, p_.input, map, window_background(background_));
+            draw_pick(c, p_.model, map, mode, picked);
         });
     }
     if (mode == 1) {

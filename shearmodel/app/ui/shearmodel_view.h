@@ -1,7 +1,9 @@
 // shearmodel/app/ui/shearmodel_view.h, namespace sm::app
-// The builder's view: the structure window of the model in memory, the
-// routing of the commands to the plain steps of logic/ with the dialogs of
-// this folder, the right-button picks and Save with its file-name prompt.
+// The builder's view: the structure window of the model in memory through
+// the window's own view, which the left button turns (Shift), zooms (Ctrl)
+// and scales (no key) while the status bar follows the mouse; the routing
+// of the commands to the plain steps of logic/ with the dialogs of this
+// folder, the right-button picks and Save with its file-name prompt.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
+#include "builderkit/app/logic/structure_view.h"
 #include "builderkit/app/ui/section_pane.h"
 #include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
@@ -60,7 +63,13 @@ public:
     // Save: the kit's steps with the file-name prompt, then one message
     // listing what became of each file.
     void save();
+    // Structure Window (32802): the window a structure window, its view
+    // the one it opens with (the model's commands end there too).
     void structure_window();
+    // The window's view over its client area as it is drawn now (opened
+    // on the case's view at its first use).
+    PictureMap picture();
+    StructureView& structure_view();
     // Properties of Window (dialog 144) on a structure window: the marks of
     // the picture and of its printed page, the arrow size and the origin;
     // any other window does nothing. The window is drawn again on OK and
@@ -103,6 +112,9 @@ private:
     std::string status_;       // the status text of the window's kind
     int background_ = 0;       // the background flag: 1 white, 0 grey
     SectionPane pane_;         // the section window's choices and step
+    StructureView view_;
+    bool view_open_ = false;   // the view is opened on the client area at its first use
+    bool view_empty_ = false;  // ... and was opened on a model without nodes
     SectionSources section_sources();
     // The window made a section window with its blank caption and `status`.
     void become_section_window(const std::string& status);

@@ -108,6 +108,15 @@ TEST(StaticLoads, EntriesGoToTheFloorsFromTheTop)
     EXPECT_EQ(load_entries(60), 40);
     EXPECT_EQ(load_label(6, 1), "  6FL");
     EXPECT_EQ(load_label(6, 5), "  2FL");
+    // By the model's own levels, as dialog 167 names them: the top is its
+    // roof; nodes that the levels do not name keep the numbers.
+    for (int level = 0; level < 5; ++level) sm::set_slot_name(b.in.levelNames, level, " " + std::to_string(level + 1) + "FL");
+    sm::set_slot_name(b.in.levelNames, 5, " RFL");
+    EXPECT_EQ(load_label(b.in, 6, 1), "  RFL");
+    EXPECT_EQ(load_label(b.in, 6, 5), "  2FL");
+    EXPECT_EQ(load_label(b.in, 7, 1), "  7FL");
+    sm::set_slot_name(b.in.levelNames, 5, "");
+    EXPECT_EQ(load_label(b.in, 6, 1), "  6FL");
     b.model.nodeLoads[0][0] = {1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f};
     std::array<float, LOAD_ENTRIES> v{};
     v[0] = 50.0f;

@@ -36,7 +36,7 @@ TEST(ElementValues, AddingStoresTheStartValues)
 {
     struct Case { ElementForm form; int type, rule; float p7; };
     const Case cases[] = {
-        {ElementForm::elastic, 1, 0, -0.4f},
+        {ElementForm::elastic, 1, 0, 0.0f},     // no shear deformation, not a negative area
         {ElementForm::fibre, 11, 1, 0.0f},
         {ElementForm::isolator, 5, 1, -0.4f},   // rule position 0 + 1
         {ElementForm::maxwell, 6, 3, 0.0f},     // "3:Z方向"

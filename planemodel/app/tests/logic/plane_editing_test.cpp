@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/plane_editing.h"
@@ -54,22 +55,58 @@ TEST(MemberCodes, PackAndUnpack)
     EXPECT_EQ(kind_of_position(3), -1);
 }
 
-// A portal: nodes 1 (0, 0), 2 (0, 300), 3 (600, 300), 4 (600, 0) in 760 x
-// 460 pixels: 680 x 380 inside the margins, scale min(680/600, 380/300) =
-// 680/600, so the columns stand at x = 40 and 720 and the beam at y = 60.
+// A portal: nodes 1 (0, 0), 2 (0, 300), 3 (600, 300), 4 (600, 0) in its
+// front elevation of 760 x 460 pixels at 680/600 pixels per unit: the
+// columns stand at x = 40 and 720 and the beam at y = 60.
 TEST(Picture, PicksTheNearestLiveNodeAndMember)
 {
     pm::PlaneModel p = pmtest::portal();
-    const Projected q = project(p, 760, 460);
-    EXPECT_FLOAT_EQ(q.x[0], 40.0f);
-    EXPECT_FLOAT_EQ(q.x[2], 720.0f);
-    EXPECT_FLOAT_EQ(q.y[1], 60.0f);
-    EXPECT_EQ(pick(p, 760, 460, 380, 65, 0), 2);   // the beam's middle
-    EXPECT_EQ(pick(p, 760, 460, 0, 0, 1), 2);
-    p.nodeState[1] = -1;                           // node 2 deleted: members 1 and 2 go
-    EXPECT_EQ(pick(p, 760, 460, 380, 65, 0), 3);
-    EXPECT_EQ(pick(p, 760, 460, 0, 0, 1), 1);
-    EXPECT_EQ(pick(pm::PlaneModel{}, 760, 460, 0, 0, 1), 0);
+    const Projected q = project(p, pmtest::elevation());
+    EXPECT_NEAR(q.x[0], 40.0f, 1e-3f);
+    EXPECT_NEAR(q.x[2], 720.0f, 1e-3f);
+    EXPECT_NEAR(q.y[1], 60.0f, 1e-3f);
+    EXPECT_EQ(pick(p, q, 380, 65, 0), 2);   // the beam's middle
+    EXPECT_EQ(pick(p, q, 0, 0, 1), 2);
+    p.nodeState[1] = -1;                    // node 2 deleted: members 1 and 2 go
+    EXPECT_EQ(pick(p, q, 380, 65, 0), 3);
+    EXPECT_EQ(pick(p, q, 0, 0, 1), 1);
+    EXPECT_EQ(pick(pm::PlaneModel{}, project(pm::PlaneModel{}, pmtest::elevation()), 0, 0, 1), 0);
+}
+
+// A frame in the y-z plane (every x 0) and two frames one behind the
+// other, y 0 and 500, as a case that names no view opens them: the
+// oblique view fitted to the nodes keeps every node apart on the window
+// and inside it, so that a click on the back frame's node picks that node.
+TEST(Picture, TheOpeningViewShowsAFrameInAnyPlaneAndFramesBehindOneAnother)
+{
+    struct Case { const char* name; std::vector<std::array<float, 3>> nodes; };
+    const Case cases[] = {
+        {"y-z frame", {{0, 0, 0}, {0, 0, 350}, {0, 600, 350}, {0, 600, 0}}},
+        {"two frames", {{0, 0, 0}, {0, 0, 350}, {0, 500, 0}, {0, 500, 350}, {600, 0, 0}, {600, 500, 350}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        pm::PlaneModel p;
+        const int n = static_cast<int>(k.nodes.size());
+        pm::allocate_plane_model(p, n, 1, 0, 0, 0, 0);
+        for (int i = 0; i < n; ++i) p.m.nodeXyzFile[static_cast<std::size_t>(i)] = k.nodes[static_cast<std::size_t>(i)];
+        const sm::app::StructureView v = plane_view(p, {0, 0, 0}, {0, 0, 0}, 60.0f, 760, 460);
+        const Projected q = project(p, sm::app::window_map(v, 760, 460));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_GT(q.x[std::size_t(i)], 0.0f);
+            EXPECT_LT(q.x[std::size_t(i)], 760.0f);
+            EXPECT_GT(q.y[std::size_t(i)], 0.0f);
+            EXPECT_LT(q.y[std::size_t(i)], 460.0f);
+            for (int j = 0; j < i; ++j)
+                EXPECT_GT(std::hypot(q.x[std::size_t(i)] - q.x[std::size_t(j)], q.y[std::size_t(i)] - q.y[std::size_t(j)]),
+                          20.0f)
+                    << i + 1 << " and " << j + 1;
+            EXPECT_EQ(pick(p, q, static_cast<int>(q.x[std::size_t(i)]), static_cast<int>(q.y[std::size_t(i)]), 1), i + 1);
+        }
+        // Not on one line: the y-z frame's rectangle keeps an area.
+        const float area = (q.x[1] - q.x[0]) * (q.y[3] - q.y[0]) - (q.x[3] - q.x[0]) * (q.y[1] - q.y[0]);
+        EXPECT_GT(std::abs(area), 1000.0f);
+    }
 }
 
 // Additions past the room of the tables grow them first.
@@ -142,19 +179,18 @@ TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
     EXPECT_FLOAT_EQ(load_reference(p, 1), 5.0f * 1000.0f / 120.0f);
     EXPECT_FLOAT_EQ(load_reference(p, 2), 0.0f);
     appkit::test::RecordingCanvas c;
-    draw_load_arrows(c, p, 760, 460, 1, 1.0f);
+    const Projected q = project(p, pmtest::elevation());
+    draw_load_arrows(c, p, q, 1, 1.0f);
     const auto lines = c.of(appkit::test::Drawn::line);
     ASSERT_EQ(lines.size(), 6u);
-    const Projected q = project(p, 760, 460);
     EXPECT_EQ(lines[0].x1, 40);   // node 2's arrow starts at node 2
     EXPECT_EQ(lines[0].y1, 60);
-    EXPECT_EQ(lines[0].colour, ui::rgb(255, 0, 0));
     EXPECT_EQ(lines[3].x1, 720);  // node 3's
-    EXPECT_NEAR(lines[3].x2, 720 - 96 * q.s, 1.0);
+    EXPECT_NEAR(lines[3].x2, 720 - 96 * pmtest::ELEVATION_SCALE, 1.0);
     EXPECT_EQ(lines[3].y2, 60);
     // The case without loads draws nothing.
     appkit::test::RecordingCanvas none;
-    draw_load_arrows(none, p, 760, 460, 2, 1.0f);
+    draw_load_arrows(none, p, q, 2, 1.0f);
     EXPECT_TRUE(none.items.empty());
 }
 

@@ -41,8 +41,7 @@ TEST(PrintedPage, LoadArrowsOfTheChosenCaseOnThePrintedElevation)
     PlanePage page;
     page.options.static_load = 1;
     page.options.boundaries = 1;
-    page.pictureWidth = 760;
-    page.pictureHeight = 460;
+    page.window = pmtest::elevation();
     RecordingCanvas c;
     Projected paper;
     const float s = PrintPlanePage(c, 0, 0, 4960, 7016, p, page, sm::app::PrintSettings{}, paper);
@@ -96,8 +95,7 @@ TEST(PrintedPage, NoArrowsWithoutACaseOrLoadsAndNoneForADeletedNode)
         if (k.delete_node_3) p.nodeState[2] = -1;
         PlanePage page;
         page.options.static_load = k.load_case;
-        page.pictureWidth = 760;
-        page.pictureHeight = 460;
+        page.window = pmtest::elevation();
         RecordingCanvas c;
         Projected paper;
         PrintPlanePage(c, 0, 0, 4960, 7016, p, page, sm::app::PrintSettings{}, paper);
@@ -178,7 +176,7 @@ TEST(ForceArrows, PenAndCountByChoice)
     PlaneStep st;
     st.step = 1, st.nodes = 4, st.nodal = nodal, st.unbalanced = unbalanced;
     st.nodalMax = 2.0f, st.unbalancedMax = 3.0f;
-    const Projected w = project(p, 760, 460);
+    const Projected w = project(p, pmtest::elevation());
     struct Case { int choice, step; bool stress; std::size_t strokes; ui::Colour pen; int width; };
     const Case cases[] = {
         {1, 1, false, 6, RED, 1}, {1, 1, true, 6, YELLOW, 3}, {2, 1, true, 3, RED, 1},

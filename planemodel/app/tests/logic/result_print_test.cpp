@@ -133,7 +133,7 @@ TEST(ResultPictures, ResponseStartsBelowTheLongerColumnAndDrawsTheStep)
     r.arrowChoice = 1;
     RecordingCanvas c;
     appkit::PrintPageLayout layout = page_layout();
-    const float s = PrintResultPicture(c, layout, ResultPicture::response, p, r, steps, {}, {}, 760, 460, 1.0f);
+    const float s = PrintResultPicture(c, layout, ResultPicture::response, p, r, steps, {}, {}, pmtest::elevation(), 1.0f);
     EXPECT_EQ(layout.print_area[1], 254);
     const std::vector<Drawn> clips = c.of(Drawn::clip);
     ASSERT_EQ(clips.size(), 1u);
@@ -141,13 +141,12 @@ TEST(ResultPictures, ResponseStartsBelowTheLongerColumnAndDrawsTheStep)
     ASSERT_GT(s, 0.0f);
     // The beam 2-3 ends where node 3 moved to: 20 along x and 10 up, in the
     // picture's model scale.
-    const Projected w = project(p, 760, 460);
     const auto [first, last] = c.clip_span(clips[0].x1, clips[0].y1, clips[0].x2, clips[0].y2);
     std::vector<Drawn> members;
     for (std::size_t i = first; i < last; ++i)
         if (c.items[i].kind == Drawn::line) members.push_back(c.items[i]);
     ASSERT_EQ(members.size(), 3u);
-    const double unit = w.s * s;
+    const double unit = pmtest::ELEVATION_SCALE * s;
     EXPECT_NEAR(members[1].x2 - members[1].x1, 620 * unit, 1.0);
     EXPECT_NEAR(members[1].y1 - members[1].y2, 10 * unit, 1.0);
     // The texts: the title, "Time" and its value, the three right lines
@@ -171,14 +170,14 @@ TEST(ResultPictures, WithoutAStepResponsePrintsNothingTheOthersTheUndeformedFram
         SCOPED_TRACE(static_cast<int>(picture));
         RecordingCanvas c;
         appkit::PrintPageLayout layout = page_layout();
-        const float s = PrintResultPicture(c, layout, picture, p, ResultPage{}, none, {}, {}, 760, 460, 1.0f);
+        const float s = PrintResultPicture(c, layout, picture, p, ResultPage{}, none, {}, {}, pmtest::elevation(), 1.0f);
         if (picture == ResultPicture::response) {
             EXPECT_EQ(s, 0.0f);
             EXPECT_TRUE(c.items.empty());
             continue;
         }
         EXPECT_TRUE(c.of(Drawn::label).empty());
-        const Projected paper = on_paper(project(p, 760, 460), s, c.of(Drawn::clip)[0].x1, c.of(Drawn::clip)[0].y1);
+        const Projected paper = on_paper(project(p, pmtest::elevation()), s, c.of(Drawn::clip)[0].x1, c.of(Drawn::clip)[0].y1);
         const std::vector<Drawn> lines = c.of(Drawn::line);
         ASSERT_GE(lines.size(), 3u);
         const Drawn& beam = lines[lines.size() - 2];
@@ -205,14 +204,14 @@ TEST(ResultPictures, MaximumDrawsBothSetsAndTheStep)
     r.scale = 10.0f;
     RecordingCanvas c;
     appkit::PrintPageLayout layout = page_layout();
-    const float s = PrintResultPicture(c, layout, ResultPicture::maximum, p, r, steps, {}, {}, 760, 460, 1.0f);
+    const float s = PrintResultPicture(c, layout, ResultPicture::maximum, p, r, steps, {}, {}, pmtest::elevation(), 1.0f);
     const Drawn clip = c.of(Drawn::clip)[0];
     const auto [first, last] = c.clip_span(clip.x1, clip.y1, clip.x2, clip.y2);
     std::vector<Drawn> beams;
     for (std::size_t i = first; i < last; ++i)
         if (c.items[i].kind == Drawn::line && c.items[i].y1 == c.items[i].y2) beams.push_back(c.items[i]);
     ASSERT_EQ(beams.size(), 3u);
-    const double unit = project(p, 760, 460).s * s;
+    const double unit = pmtest::ELEVATION_SCALE * s;
     const double x2 = beams[0].x1;   // node 2 stays
     EXPECT_NEAR(beams[0].x2 - x2, 640 * unit, 1.0);
     EXPECT_NEAR(beams[1].x2 - x2, 560 * unit, 1.0);
@@ -237,7 +236,7 @@ TEST(ResultPictures, DecompositionWritesTheModesFiveToALine)
     r.modes = {1, -2, 3, 4, 5, 6};
     RecordingCanvas c;
     appkit::PrintPageLayout layout = page_layout();
-    PrintResultPicture(c, layout, ResultPicture::decomposition, p, r, steps, {}, {}, 760, 460, 1.0f);
+    PrintResultPicture(c, layout, ResultPicture::decomposition, p, r, steps, {}, {}, pmtest::elevation(), 1.0f);
     std::vector<Drawn> places;
     for (const Drawn& d : c.of(Drawn::label))
         if (d.text.size() == 6 && (d.text[0] == '+' || d.text[0] == '-')) places.push_back(d);

@@ -34,6 +34,7 @@
 #include "builderkit/app/ui/builder_dialogs.h"
 #include "builderkit/core/shear_save.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
+#include "builderkit/app/tests/logic/view_fixture.h"
 #include "builderkit/tests/shear_fixture.h"
 
 using namespace pm::app;
@@ -73,8 +74,7 @@ struct PlanemodelRound : testing::Test {
 TEST_F(PlanemodelRound, PickChangeAndSave)
 {
     ASSERT_EQ(program.model.m.nNodes, 6);
-    const ui::Size size = view->client_size();
-    const Projected p = project(program.model, size.cx, size.cy);
+    const Projected p = view->picture();
     ui::ScriptedAsker asker;
     // Node 3 (the roof of frame 1, at x = 0 like all): free it in Y.
     asker.answer_dialog([](ui::Dialog& d) {
@@ -86,15 +86,15 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
         return 0;
     });
     asker.answer(ui::IDOK);   // "節点を変更しました。"
-    const int roof = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[2]), static_cast<int>(p.y[2]), 1);
+    const int roof = pick(program.model, p, static_cast<int>(p.x[2]), static_cast<int>(p.y[2]), 1);
     const auto before = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     view->on_mouse(click(static_cast<int>(p.x[roof - 1]), static_cast<int>(p.y[roof - 1]), ui::MK_CONTROL));
     const auto words = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
     EXPECT_EQ(words[1], 0);
     for (std::size_t k : {0u, 2u, 3u, 4u, 5u}) EXPECT_EQ(words[k], before[k]) << k;   // the other words kept
     // A member's group: Cancel first changes nothing, then 7.
-    const int member = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[0]),
-                            static_cast<int>((p.y[0] + p.y[1]) / 2), 0);
+    const int member =
+        pick(program.model, p, static_cast<int>((p.x[0] + p.x[1]) / 2), static_cast<int>((p.y[0] + p.y[1]) / 2), 0);
     ASSERT_GE(member, 1);
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 169);
@@ -109,7 +109,7 @@ TEST_F(PlanemodelRound, PickChangeAndSave)
         return 0;
     });
     asker.answer(ui::IDOK);   // "部材を変更しました。"
-    const int mx = static_cast<int>(p.x[0]), my = static_cast<int>((p.y[0] + p.y[1]) / 2);
+    const int mx = static_cast<int>((p.x[0] + p.x[1]) / 2), my = static_cast<int>((p.y[0] + p.y[1]) / 2);
     view->on_mouse(click(mx, my, ui::MK_SHIFT));
     view->on_mouse(click(mx, my, ui::MK_SHIFT));
     EXPECT_EQ(program.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
@@ -142,9 +142,8 @@ TEST_F(PlanemodelRound, AboutOpensTheAboutBox)
 TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
 {
     ui::ScriptedAsker asker;
-    const ui::Size size = view->client_size();
-    const Projected p = project(program.model, size.cx, size.cy);
-    const int top = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[5]), static_cast<int>(p.y[5]), 1);
+    const Projected p = view->picture();
+    const int top = pick(program.model, p, static_cast<int>(p.x[5]), static_cast<int>(p.y[5]), 1);
     asker.answer_dialog([](ui::Dialog& d) {
         d.press(1441);
         EXPECT_FALSE(d.ended());
@@ -230,35 +229,117 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
     EXPECT_EQ(m.memberElement[5], 1);
 }
 
-// The member search without a criterion lists every live member: each is
-// opened in turn, Cancel goes on to the next, "END" stops the run; Cancel
-// of the search dialog opens nothing.
-TEST_F(PlanemodelRound, MemberSearchOpensEachMemberFound)
+// The member search (command 32879) without a criterion lists every live
+// member: each is drawn red over the others on the window while its
+// dialog is open, Cancel goes on to the next, "END" stops the walk and the
+// search dialog comes back with its criteria; a search that finds nothing
+// says so and comes back too; Cancel there ends the command.
+TEST_F(PlanemodelRound, MemberSearchWalksTheMembersFoundAndComesBack)
 {
+    view->set_search_pause(0);
     const std::vector<int> all = pm::SEARCH_MEMBERS_BY_CODE_PF(program.model, pm::MemberSearch{});
     ASSERT_EQ(all.size(), 5u);
+    const Projected p = view->picture();
+    const auto red_at_middle = [this, &p](int member) {
+        const auto& ends = program.model.m.memberNodes[std::size_t(member - 1)];
+        const int x = int((p.x[std::size_t(ends[0] - 1)] + p.x[std::size_t(ends[1] - 1)]) / 2);
+        const int y = int((p.y[std::size_t(ends[0] - 1)] + p.y[std::size_t(ends[1] - 1)]) / 2);
+        int red = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) red += view->backing().pixel(x + dx, y + dy) == qRgb(255, 0, 0) ? 1 : 0;
+        return red > 0;
+    };
     ui::ScriptedAsker asker;
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 175);
         d.press(ui::IDOK);   // no criterion: every member
         return 0;
     });
-    asker.answer_dialog([](ui::Dialog& d) {
+    asker.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
         EXPECT_EQ(d.text(1311), "1");
+        EXPECT_TRUE(red_at_middle(1));
+        EXPECT_FALSE(red_at_middle(2));
         d.press(ui::IDCANCEL);
         return 0;
     });
-    asker.answer_dialog([](ui::Dialog& d) {
+    asker.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.text(1311), "2");
+        EXPECT_TRUE(red_at_middle(2));
+        EXPECT_FALSE(red_at_middle(1));
         d.press(3);   // "END"
         return 0;
     });
-    ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
     asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 175);   // again, after the walk
+        d.set_check(1457, 1);
+        d.set_text(1167, "99");         // layer 99: no member
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);             // "データが見つかりません"
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 175);
+        EXPECT_EQ(d.text(1167), "99");  // the last criteria
         d.press(ui::IDCANCEL);
         return 0;
     });
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{MSG_SEARCH_NONE}));
+}
+
+// Ten members found are walked without a question; eleven ask first
+// (dialog 158 with the count): "ｷｬﾝｾﾙ" there shows nothing at all and
+// brings the search dialog back, "OK" walks them.
+TEST_F(PlanemodelRound, MemberSearchAsksBeforeWalkingMoreThanTen)
+{
+    view->set_search_pause(0);
+    for (const int total : {10, 11}) {
+        SCOPED_TRACE(total);
+        while (int(pm::SEARCH_MEMBERS_BY_CODE_PF(program.model, pm::MemberSearch{}).size()) < total) {
+            MemberValues v = member_values(program.model, 1);
+            ASSERT_TRUE(add_member(program.model, v));
+        }
+        ui::ScriptedAsker asker;
+        const auto search = [&asker] {
+            asker.answer_dialog([](ui::Dialog& d) {
+                EXPECT_EQ(d.resource(), 175);
+                d.press(ui::IDOK);
+                return 0;
+            });
+        };
+        int opened = 0;
+        const auto end_walk = [&asker, &opened] {
+            asker.answer_dialog([&opened](ui::Dialog& d) {
+                EXPECT_EQ(d.resource(), 169);
+                ++opened;
+                d.press(3);   // "END"
+                return 0;
+            });
+        };
+        search();
+        if (total == 11) {
+            asker.answer_dialog([](ui::Dialog& d) {
+                EXPECT_EQ(d.resource(), 158);
+                EXPECT_EQ(d.text(1148), "検索結果 ： 11 部材\n\n部材の表示変更を行いますか？");
+                d.press(ui::IDCANCEL);
+                return 0;
+            });
+            search();
+            asker.answer_dialog([](ui::Dialog& d) {
+                d.press(ui::IDOK);
+                return 0;
+            });
+        }
+        end_walk();
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(asker.messages().empty());
+    }
 }
 
 // Command 32882 on the six-node building: dialog 248 with the rows of
@@ -272,7 +353,7 @@ TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
     ui::ScriptedAsker asker;
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 248);
-        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1441), "  RFL");   // node 6: the level the case's information names
         EXPECT_EQ(d.text(1445), "  2FL");
         EXPECT_TRUE(d.enabled(1086));
         EXPECT_FALSE(d.enabled(1087));   // node 1 has no row
@@ -430,7 +511,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     asker.answer_dialog([elements](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 240);
         EXPECT_EQ(d.text(1311), std::to_string(elements + 1));
-        EXPECT_EQ(d.text(1283), "-0.4");
+        EXPECT_EQ(d.text(1283), "0");   // "y軸回りせん断変形用等価面積"
         EXPECT_FALSE(d.control(1315)->isVisible());
         d.set_text(1277, "20500");
         d.set_text(1279, "120");
@@ -447,7 +528,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     EXPECT_EQ(m.memberElement[std::size_t(members)], elements + 1);
     EXPECT_EQ(m.elemModelType[std::size_t(elements)], 1);
     EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][0], 20500.0f);
-    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], -0.4f);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], 0.0f);
 
     // Member 1's element, in the dialog of its type.
     const int e1 = m.memberElement[0];
@@ -537,6 +618,17 @@ int red_ink_near(const ui::Bitmap& page, int x, int y)
     return red;
 }
 
+int dark_ink(const ui::Bitmap& page)
+{
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            dark += ui::red_of(p) < 100 && ui::green_of(p) < 100 && ui::blue_of(p) < 100 ? 1 : 0;
+        }
+    return dark;
+}
+
 int red_ink(const ui::Bitmap& page)
 {
     int red = 0;
@@ -577,8 +669,7 @@ TEST_F(PlanemodelRound, ThePrintedPageCarriesTheLoadArrowsOfTheWindow)
     expected.files = sm::app::option_files(program.session);
     expected.options = program.window.options;
     expected.arrowSize = program.magnifications.arrow;
-    expected.pictureWidth = view->client_size().cx;
-    expected.pictureHeight = view->client_size().cy;
+    expected.window = view->picture().map;
     appkit::test::RecordingCanvas c;
     Projected paper;
     PrintPlanePage(c, 0, 0, 1190, 1684, program.model, expected, program.print, paper);
@@ -693,7 +784,7 @@ TEST_F(PlanemodelRound, TheWindowDrawsTheNodesWhereTheProjectionPutsThem)
         ui::DC dc(&image);
         view->on_draw(dc);
     }
-    const Projected p = project(program.model, size.cx, size.cy);
+    const Projected p = view->picture();
     auto ink_near = [&](int x, int y, int r) {
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
@@ -854,22 +945,26 @@ TEST_F(PlanemodelRound, CommentsOfGraphGoOnThePrintedPage)
 
 // The magnification button: dialog 145 shows the arrow magnification
 // (the load arrows' size, 1 here) and its OK redraws the arrows at the new
-// size. The longest arrow's shaft is a fifth of the model's larger extent
+// size. The longest arrow's shaft is a fifth of the model's largest extent
 // times the arrow size, times the picture's scale: measured on the
-// painted window before and after (2 pixels for the line ends).
+// painted window before and after (2 pixels for the line ends), in a view
+// from far out along y at 0.5 pixels per unit, which shows the x load
+// across.
 TEST_F(PlanemodelRound, TheMagnificationSizesTheLoadArrows)
 {
     program.window.options.static_load = 1;
     const sm::BuilderModel& m = program.model.m;
-    float x_lo = 1e30f, x_hi = -1e30f, z_lo = 1e30f, z_hi = -1e30f;
-    for (int n = 0; n < m.nNodes; ++n) {
-        x_lo = std::min(x_lo, m.nodeXyzFile[std::size_t(n)][0]);
-        x_hi = std::max(x_hi, m.nodeXyzFile[std::size_t(n)][0]);
-        z_lo = std::min(z_lo, m.nodeXyzFile[std::size_t(n)][2]);
-        z_hi = std::max(z_hi, m.nodeXyzFile[std::size_t(n)][2]);
-    }
-    const float s = project(program.model, view->client_size().cx, view->client_size().cy).s;
-    const double shaft = std::max(x_hi - x_lo, z_hi - z_lo) / 5.0 * s;
+    std::array<float, 3> lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (int n = 0; n < m.nNodes; ++n)
+        for (std::size_t a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], m.nodeXyzFile[std::size_t(n)][a]);
+            hi[a] = std::max(hi[a], m.nodeXyzFile[std::size_t(n)][a]);
+        }
+    const std::array<float, 3> centre{(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
+    const float s = 0.5f;
+    view->structure_view() = smfix::front_view(centre, smfix::Across::x, s, view->client_size().cx,
+                                               view->client_size().cy);
+    const double shaft = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}) / 5.0 * s;
     ASSERT_GT(shaft, 20.0);
     EXPECT_NEAR(longest_red_run(painted(*view)), shaft, 2.0);
 
@@ -966,6 +1061,118 @@ TEST_F(PlanemodelRound, TheStatusBarTellsHowToPick)
     EXPECT_EQ(frame->status_text(0), pick_hint());
 }
 
+// The case's frames stand side by side in the y-z plane. In the picture
+// the window opens with, a Ctrl + right click on each node opens that
+// node, whichever frame it stands in; the left button then turns the
+// picture (Shift), zooms it (Ctrl) and scales it (no key) by the mouse's
+// way, the status bar's second pane following the mouse, and the picks
+// follow the turned picture.
+TEST_F(PlanemodelRound, TheMouseTurnsZoomsAndScalesThePictureAndPicksWhatItShows)
+{
+    const auto node_under_mouse = [this](int n) {
+        const Projected p = view->picture();
+        ui::ScriptedAsker asker;
+        std::string opened;
+        asker.answer_dialog([&opened](ui::Dialog& d) {
+            opened = d.text(1311);
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        view->on_mouse(click(int(std::lround(p.x[std::size_t(n - 1)])), int(std::lround(p.y[std::size_t(n - 1)])),
+                             ui::MK_CONTROL));
+        return opened;
+    };
+    const int nodes = program.model.m.nNodes;
+    for (int n = 1; n <= nodes; ++n) EXPECT_EQ(node_under_mouse(n), std::to_string(n));
+
+    const auto mouse = [this](ui::MouseEvent::Kind kind, int x, int y, unsigned keys) {
+        ui::MouseEvent e;
+        e.kind = kind, e.x = x, e.y = y, e.keys = keys;
+        view->on_mouse(e);
+    };
+    const auto span = [this] {
+        const Projected p = view->picture();
+        return std::hypot(p.x[5] - p.x[0], p.y[5] - p.y[0]);
+    };
+    mouse(ui::MouseEvent::move, 123, 45, 0);
+    EXPECT_EQ(frame->status_text(1), "x = 123  y = 45");
+    EXPECT_EQ(frame->status_text(0), pick_hint());
+
+    struct Drag { unsigned keys; int dx, dy; };
+    const Drag drags[] = {{ui::MK_SHIFT, -40, -30}, {ui::MK_CONTROL, 30, 0}, {0, 60, 60}, {0, -60, -60}};
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.keys);
+        const Projected before = view->picture();
+        const double wide = span();
+        mouse(ui::MouseEvent::left_down, 300, 300, d.keys | ui::MK_LBUTTON);
+        mouse(ui::MouseEvent::move, 300 + d.dx / 2, 300 + d.dy / 2, d.keys | ui::MK_LBUTTON);
+        mouse(ui::MouseEvent::move, 300 + d.dx, 300 + d.dy, d.keys | ui::MK_LBUTTON);
+        mouse(ui::MouseEvent::left_up, 300 + d.dx, 300 + d.dy, d.keys);
+        EXPECT_EQ(frame->status_text(1), "x = " + std::to_string(300 + d.dx) + "  y = " + std::to_string(300 + d.dy));
+        const Projected after = view->picture();
+        EXPECT_GT(std::hypot(after.x[5] - before.x[5], after.y[5] - before.y[5]), 2.0);
+        if (d.keys == 0 && d.dx > 0) {
+            EXPECT_GT(span(), 1.2 * wide);   // to the lower right: larger
+        }
+        if (d.keys == 0 && d.dx < 0) {
+            EXPECT_LT(span(), wide / 1.2);
+        }
+        // A move without the button changes nothing.
+        mouse(ui::MouseEvent::move, 10, 10, 0);
+        EXPECT_EQ(view->picture().x, after.x);
+    }
+    for (int n = 1; n <= nodes; ++n) EXPECT_EQ(node_under_mouse(n), std::to_string(n));
+    // Structure Window gives the opening picture again.
+    const Projected turned = view->picture();
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_NE(view->picture().x, turned.x);
+}
+
+// A time-response window (subkind 1) at the step message 1029: the frame
+// drawn moved by the step's displacements, with the nodal-force arrows in
+// red at the node that carries one; its printed page is the response
+// picture of that step, with the arrows in the red print pen. Before any
+// step the response picture prints nothing inside the page, the maximum
+// picture (subkind 4) the undeformed frame; Structure Window makes the
+// window an option window again.
+TEST_F(PlanemodelRound, AResultWindowDrawsAndPrintsItsStep)
+{
+    const int n = program.model.m.nNodes;
+    ResultWindow& r = view->results();
+    r.subkind = 1;
+    r.nodes = n, r.steps = 2;
+    r.displaced.assign(std::size_t(2 * n * 3), 0.0f);
+    r.nodal.assign(r.displaced.size(), 0.0f);
+    r.displaced[std::size_t((n + 5) * 3 + 1)] = 40.0f;   // step 2: node 6 moved 40 along y
+    r.nodal[std::size_t((n + 5) * 3 + 1)] = 5.0f;        // and pushed along y
+    r.nodalMax = 5.0f;
+    r.page.scale = 1.0f;
+    r.page.arrowChoice = 1;
+    ui::PrintableView doc(*view);
+    const int empty_page = dark_ink(ui::print_to_bitmap(doc, 1190, 1684));
+    EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);   // no step: nothing in the page
+
+    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 2), 1);
+    EXPECT_EQ(r.step, 2);
+    const QImage image = painted(*view);
+    const Projected still = view->picture();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    EXPECT_GT(red, 20);
+    // Node 6 is drawn where the step moved it, not where it stands.
+    const Projected moved = displaced_nodes(program.model, still, r.displaced, 2, 1.0f, 0);
+    EXPECT_GT(std::hypot(moved.x[5] - still.x[5], moved.y[5] - still.y[5]), 5.0);
+    EXPECT_GT(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
+
+    r.step = 0;
+    r.subkind = 4;
+    EXPECT_GT(dark_ink(ui::print_to_bitmap(doc, 1190, 1684)), empty_page);   // the undeformed frame
+    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
+    EXPECT_EQ(r.subkind, 0);
+    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 1), 0);
+}
+
 // A changed member naming an element past the count is refused with a
 // message and keeps its element; its "要素情報" refuses the same way rather
 // than changing a slot Save never writes.
@@ -1014,7 +1221,7 @@ TEST_F(PlanemodelRound, NewWindowCascadeAndTile)
     // The second window shows the model's nodes where its own projection
     // puts them: not the empty picture.
     const QImage image = painted(*second);
-    const Projected p = project(program.model, second->client_size().cx, second->client_size().cy);
+    const Projected p = second->picture();
     ASSERT_FALSE(p.x.empty());
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)

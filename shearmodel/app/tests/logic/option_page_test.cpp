@@ -9,6 +9,7 @@
 #include "appkit/tests/logic/recording_canvas.h"
 #include "builderkit/app/tests/logic/print_fixture.h"
 #include "shearmodel/app/logic/option_page.h"
+#include "shearmodel/app/logic/structure_picture.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ TEST(PrintModel, TheOptionPageListsTheCaseAndFitsThePictureBelowIt)
     page.files.acceleration_units = {ACCELERATION_UNITS[0], ACCELERATION_UNITS[1], ACCELERATION_UNITS[2]};
     page.options.boundaries = 1;
     page.options.mass = 2;
-    page.pictureWidth = 400;
-    page.pictureHeight = 300;
+    page.window = window_map(shear_view(m, {}, {}, 60.0f, 400, 300), 400, 300);
     RecordingCanvas c;
     PrintFrame f;
     const float s = PrintOptionPage(c, 0, 0, 1160, 1500, m, page, PrintSettings{}, f);

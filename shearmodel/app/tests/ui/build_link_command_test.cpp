@@ -4,6 +4,8 @@
 // a card file that cannot be read leaves the model as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/testkit/testkit.h"
@@ -78,9 +80,9 @@ TEST_F(BuildLinkCommand, PickConvertAndSave)
     EXPECT_EQ(program.input.storyHeights, (std::vector<float>{400, 380}));
     EXPECT_TRUE(fs::exists(dir / "buildlp.out"));        // the listing beside the case
     EXPECT_FALSE(fs::exists(dir / "_checkfile.out"));    // no trace of a finished conversion
-    // The elevation of an X frame has x across: the feet stand apart.
-    const std::vector<ScreenPoint> at = project_nodes(m, program.input.analysisDirection, 800, 600);
-    EXPECT_GT(at[1].x - at[0].x, 100.0f);
+    // The structure window shows the converted frame: the feet stand apart.
+    const std::vector<ScreenPoint> at = project_nodes(m, view->picture());
+    EXPECT_GT(std::hypot(at[1].x - at[0].x, at[1].y - at[0].y), 100.0f);
     asker.clear();
 
     asker.answer(ui::IDOK);
@@ -152,6 +154,59 @@ TEST_F(BuildLinkCommand, ValuesKeptAndAFailedConversionKeepsTheModel)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "データが不備です。\nBuild.一貫 データファイルが開けません: none.ikd");
     EXPECT_EQ(program.model.nNodes, 8);
+}
+
+// A conversion of every frame in both directions ("立体") gives a 3-D
+// frame: the structure window shows its frames apart, so that a Ctrl +
+// right click on each node names that node; a Shift drag turns the
+// picture, the status bar following the mouse, and the picks follow it.
+TEST_F(BuildLinkCommand, AThreeDimensionalConversionIsShownFrameByFrame)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_file((dir / "steel2.inp").string());
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1261);
+        d.set_text(1035, "0");
+        d.press(1271);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_BUILD_LP_LINK));
+    ASSERT_TRUE(asker.messages().empty());
+    const sm::BuilderModel& m = program.model;
+    ASSERT_GT(m.nNodes, 8);
+    float y_lo = 1e30f, y_hi = -1e30f, x_lo = 1e30f, x_hi = -1e30f;
+    for (int n = 0; n < m.nNodes; ++n) {
+        x_lo = std::min(x_lo, m.nodeXyz[std::size_t(n)][0]), x_hi = std::max(x_hi, m.nodeXyz[std::size_t(n)][0]);
+        y_lo = std::min(y_lo, m.nodeXyz[std::size_t(n)][1]), y_hi = std::max(y_hi, m.nodeXyz[std::size_t(n)][1]);
+    }
+    ASSERT_GT(x_hi - x_lo, 0.0f);
+    ASSERT_GT(y_hi - y_lo, 0.0f);   // frames in both directions
+    const auto picks_every_node = [&] {
+        const std::vector<ScreenPoint> p = project_nodes(m, view->picture());
+        for (int n = 1; n <= m.nNodes; ++n) {
+            ui::ScriptedAsker a;
+            a.answer(ui::IDOK);
+            ui::MouseEvent e;
+            e.kind = ui::MouseEvent::right_down, e.keys = ui::MK_CONTROL;
+            e.x = int(std::lround(p[std::size_t(n - 1)].x)), e.y = int(std::lround(p[std::size_t(n - 1)].y));
+            view->on_mouse(e);
+            EXPECT_EQ(a.messages(), std::vector<std::string>{" Number of Node ：" + std::to_string(n) + "  "});
+        }
+    };
+    picks_every_node();
+    const std::vector<ScreenPoint> before = project_nodes(m, view->picture());
+    ui::MouseEvent e;
+    e.kind = ui::MouseEvent::left_down, e.x = 300, e.y = 300, e.keys = ui::MK_SHIFT | ui::MK_LBUTTON;
+    view->on_mouse(e);
+    e.kind = ui::MouseEvent::move, e.x = 340, e.y = 320;
+    view->on_mouse(e);
+    e.kind = ui::MouseEvent::left_up;
+    view->on_mouse(e);
+    EXPECT_EQ(frame->status_text(1), "x = 340  y = 320");
+    const std::vector<ScreenPoint> after = project_nodes(m, view->picture());
+    EXPECT_GT(std::hypot(after[0].x - before[0].x, after[0].y - before[0].y), 2.0f);
+    picks_every_node();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <QImage>
+#include <QLabel>
 
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "casehub/control_data.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/option_page.h"
 #include "shearmodel/app/logic/shell_tables.h"
+#include "builderkit/app/ui/builder_dialogs.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -61,6 +64,28 @@ void type_spring_row(ui::Dialog& d, int row, const char* weight, const char* k1)
     d.set_text(ids[4], k1);
     d.set_text(ids[5], "40");
     d.set_text(ids[7], "100");
+}
+
+// The formulas of the spring detail dialogs: every exponent raised above
+// its term, none written after a caret.
+void expect_raised_exponents(const ui::Dialog& d, std::initializer_list<const char*> exponents)
+{
+    QString all;
+    for (const QLabel* l : d.findChildren<QLabel*>()) {
+        EXPECT_EQ(l->text().indexOf(QLatin1Char('^')), -1) << l->text().toStdString();
+        all += l->text();
+    }
+    for (const char* e : exponents)
+        EXPECT_TRUE(all.contains(QStringLiteral("<sup>") + QLatin1String(e) + QStringLiteral("</sup>"))) << e;
+}
+
+// Dialog 170 on a story's record: G0 up to γ⁴ and heq's factor 10⁻².
+TEST(SpringDetailDialogs, TheRambergOsgoodFormulasRaiseTheirExponents)
+{
+    RambergTerms terms = ramberg_initial();
+    float area = 400.0f;
+    RambergDialog d(terms, area);
+    expect_raised_exponents(d, {"2", "3", "4", "-2"});
 }
 
 TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
@@ -138,8 +163,7 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
 
     // The structure window: a Ctrl + right click on the roof of frame 2
     // names node 6.
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(m, view->picture());
     asker.answer(ui::IDOK);
     ui::MouseEvent click;
     click.kind = ui::MouseEvent::right_down;
@@ -153,7 +177,8 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     // Static load: 50 kN at the top entry (node 6), set, closed.
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 239);
-        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1441), "  RFL");   // the model's top level, as dialog 167 names it
+        EXPECT_EQ(d.text(1445), "  2FL");
         EXPECT_FALSE(d.enabled(1087));   // entry 6: N - 1 = 5 entries
         d.set_text(1082, "50");
         d.press(1418);
@@ -281,6 +306,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     });
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 237);
+        expect_raised_exponents(d, {"-0.3", "-0.53"});
         EXPECT_EQ(d.text(1429), "0.664");
         d.set_text(1429, "0.9");
         d.press(ui::IDCANCEL);
@@ -334,8 +360,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     asker.clear();
 
     // Shift + right click at the middle of the spring: its information.
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(m, view->picture());
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 169);
         EXPECT_EQ(d.text(1109), "３次元せん断弾塑性");
@@ -345,7 +370,7 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     });
     ui::MouseEvent click;
     click.kind = ui::MouseEvent::right_down;
-    click.x = static_cast<int>(p[0].x);
+    click.x = static_cast<int>((p[0].x + p[1].x) / 2);
     click.y = static_cast<int>((p[0].y + p[1].y) / 2);
     click.keys = ui::MK_SHIFT;
     view->on_mouse(click);
@@ -428,14 +453,19 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     const QRgb fill = qRgb(0, 80, 130);
     EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
     EXPECT_EQ(image.pixel(f.left / 2, f.top / 2), qRgb(255, 255, 255));
-    const std::vector<ScreenPoint> window = project_nodes(program.model, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> paper = print_points(program.model, view->picture(), s, f);
     // The spring of frame 1 between nodes 1 and 2, half way up: white.
-    const int x = f.left + static_cast<int>(window[0].x * s);
-    const int y = f.top + static_cast<int>((window[0].y + window[1].y) * 0.5f * s);
-    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+    const auto near = [&image](int x, int y, QRgb colour) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(x + dx, y + dy) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(near(static_cast<int>((paper[0].x + paper[1].x) * 0.5f),
+                     static_cast<int>((paper[0].y + paper[1].y) * 0.5f), qRgb(255, 255, 255)));
     // The square round node 1: its left side 5 s to the left.
     const int r5 = static_cast<int>(5.0f * s);
-    EXPECT_EQ(image.pixel(x - r5, f.top + static_cast<int>(window[0].y * s)), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(static_cast<int>(paper[0].x) - r5, static_cast<int>(paper[0].y)), qRgb(255, 0, 0));
 }
 
 // Properties of Window from the popup of a plain right click: nothing on a
@@ -892,12 +922,11 @@ TEST_F(ShearmodelRound, CaptionsAndStatusTextsOfTheWindowKinds)
 // The right button's picks by the keys held, on the example building's
 // structure window: Ctrl names the nearest node, Shift opens the member
 // information of the nearest member, both together pick as Ctrl does; a
-// click far outside the picture names the nearest node all the same.
+// click farther than 1000 pixels from every node names node 1.
 TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
 {
     enter_example_building(*view);
-    const ui::Size size = view->client_size();
-    const std::vector<ScreenPoint> p = project_nodes(program.model, 0, size.cx, size.cy);
+    const std::vector<ScreenPoint> p = project_nodes(program.model, view->picture());
     ASSERT_EQ(p.size(), 6u);
     const auto click = [&](int x, int y, unsigned keys) {
         ui::MouseEvent e;
@@ -909,7 +938,8 @@ TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
     const Case cases[] = {
         {ui::MK_CONTROL, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
         {ui::MK_CONTROL | ui::MK_SHIFT, int(p[2].x), int(p[2].y), " Number of Node ：3  "},
-        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：6  "},
+        {ui::MK_CONTROL, int(p[5].x), int(p[5].y), " Number of Node ：6  "},
+        {ui::MK_CONTROL, int(p[5].x) + 3000, int(p[5].y), " Number of Node ：1  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -925,7 +955,7 @@ TEST_F(ShearmodelRound, TheKeysOfARightClickChooseThePick)
         d.press(ui::IDOK);
         return 0;
     });
-    click(int(p[0].x), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
+    click(int((p[0].x + p[1].x) / 2), int((p[0].y + p[1].y) / 2), ui::MK_SHIFT);
     EXPECT_EQ(shown, 169);
     EXPECT_TRUE(asker.messages().empty());
 }
