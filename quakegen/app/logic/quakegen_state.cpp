@@ -2,6 +2,7 @@
 #include "quakegen/app/logic/quakegen_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -30,6 +31,7 @@ const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
 const char* const MSG_DIVERGED = "エラー：収束計算が発散したため模擬地震波の計算を中止しました。増分時間などのパラメータを見直して下さい";
 const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
+const char* const MSG_OUTPUT_STEP = "エラー：ファイルの時間刻みは小数点以下4桁で書かれます。4桁で表せる増分時間を入力して下さい";
 const char* const MSG_WAVE_NOT_FINITE = "エラー：波形の値が実数の範囲を超えました。パラメータを確認して下さい";
 
 namespace {
@@ -472,6 +474,45 @@ const char* superpose_refusal(const OutputInput& in)
     return nullptr;
 }
 
+namespace {
+
+// The shortest text that reads back to the float.
+std::string shortest(float v)
+{
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+}  // namespace
+
+OutputDefaults default_output(const QuakegenState& s)
+{
+    OutputDefaults d;
+    d.step = s.display.dt;
+    d.count = s.params.NN;
+    const float held = WAVE_FILE_STEP(d.step);
+    if (held == d.step || !(held > 0.0f)) return d;
+    // As many samples of the held step as the wave's duration takes.
+    const double duration = double(s.params.NN) * double(s.display.dt);
+    d.step = held;
+    d.count = std::max(1, int(std::floor(duration / double(held) + 1e-6)));
+    d.note = "解析の時間刻み " + shortest(s.display.dt) + " 秒はファイル（小数点以下4桁）に書けないため、\n" +
+             text::c_format("%.4f", double(held)) + " 秒の " + std::to_string(d.count) + " 個に補間して出力します";
+    return d;
+}
+
+std::string output_step_refusal(float step)
+{
+    const float held = WAVE_FILE_STEP(step);
+    if (held == step || !(step > 0.0f)) return {};
+    // The nearest step the field holds, or its smallest.
+    const float choose = held > 0.0f ? held : 0.0001f;
+    return "エラー：ファイルの時間刻みは小数点以下4桁で書かれるため、" + shortest(step) +
+           " 秒は書けません。\n" + text::c_format("%.4f", double(choose)) +
+           " 秒など、小数点以下4桁で表せる増分時間を入力して下さい";
+}
+
 std::string output_title(const std::string& comment)
 {
     std::string t = comment;
@@ -488,6 +529,7 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
     if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
         return MSG_SOIL_FIRST;
     if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    if (!output_step_refusal(in.outputStep).empty()) return MSG_OUTPUT_STEP;
     std::vector<float> wave;
     try {
         wave.assign(std::size_t(in.outputCount) + 1, 0.0f);

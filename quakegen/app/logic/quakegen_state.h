@@ -277,12 +277,28 @@ struct OutputInput {
     float superposeStart = 0.0f, superposePeak = 0.0f;
 };
 
+extern const char* const MSG_OUTPUT_STEP;
 extern const char* const MSG_SUPERPOSE_UNREADABLE;   // "エラー：重ね合わせよう地震波ファイルが開けません"
 
 // The output dialog's checks of the superposition (when it is chosen), in
 // their order: a peak above 0, a start not negative and not beyond the
 // file's duration, a file chosen. nullptr when the values may be used.
 const char* superpose_refusal(const OutputInput& in);
+
+// The output dialog's step and count as it opens: the working step and NN
+// where the file holds that step; else the nearest step the file holds
+// (four decimals) and the count that keeps the wave's duration, with a
+// note that says so (empty when nothing changes).
+struct OutputDefaults {
+    float step = 0.0f;
+    int count = 0;
+    std::string note;
+};
+OutputDefaults default_output(const QuakegenState& s);
+
+// A step the file cannot hold (WAVE_FILE_STEP): the refusal naming the
+// step and what to choose instead; empty when the file holds it.
+std::string output_step_refusal(float step);
 
 // The title line of a written wave: the comment's first 100 bytes with
 // every line break a blank (the file's first line stays one line), cut
@@ -295,8 +311,9 @@ std::string output_title(const std::string& comment);
 // the caller can open it). Returns 0 and `out` (outputCount values), or a
 // message with nothing written: no wave for the present parameters, no
 // site response for the target-layer wave, a count below 1 or a step not
-// positive, a superposition file that cannot be read, a value that is not
-// finite (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
+// positive, a step the file cannot hold (MSG_OUTPUT_STEP), a superposition
+// file that cannot be read, a value that is not finite
+// (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
                           const std::string& superpose_name = {});
 

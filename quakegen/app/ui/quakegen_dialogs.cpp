@@ -268,6 +268,11 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     next_row();
     edit(1036, "NN:", 10);
     end_group();
+    if (!v_.note.empty()) {
+        next_row();
+        span_next(0);
+        label(v_.note);
+    }
     next_row();
     span_next(0);
     begin_group("ファイルの第一行目に出力されるコメント");
@@ -356,6 +361,10 @@ void OutputDialog::choose_superpose_file()
 void OutputDialog::on_ok()
 {
     if (!update_data(true)) return;
+    if (const std::string m = output_step_refusal(v_.in.outputStep); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     if (const char* m = superpose_refusal(v_.in)) {
         ui::message_box(m);
         return;

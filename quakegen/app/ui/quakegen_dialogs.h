@@ -31,6 +31,8 @@ struct OutputValues {
     float analysisStep = 0.0f;
     int analysisCount = 0;
     float bedrockPeak = 0.0f, layerPeak = 0.0f;
+    // Why the file's step and count differ from the analysis' (default_output).
+    std::string note;
 };
 
 class OutputDialog : public ui::Dialog {

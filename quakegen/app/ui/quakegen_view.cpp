@@ -397,8 +397,12 @@ void QuakegenView::OnWaveOutput()
         if (g.message) ui::message_box(g.message);
         return;
     }
-    output_.analysisStep = output_.in.outputStep = s_.display.dt;
-    output_.analysisCount = output_.in.outputCount = s_.params.NN;
+    const OutputDefaults file = default_output(s_);
+    output_.analysisStep = s_.display.dt;
+    output_.analysisCount = s_.params.NN;
+    output_.in.outputStep = file.step;
+    output_.in.outputCount = file.count;
+    output_.note = file.note;
     output_.bedrockPeak = s_.display.amax;
     output_.layerPeak = s_.surfacePeak;
     output_.in.adjust = 0;

@@ -144,7 +144,8 @@ TEST(QuakegenView, WholeRoundHeadless)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
 
-    // Output at the wave's own step and count, the comment over two lines.
+    // Output at the nearest step the file holds (60 s / 4096 has no four
+    // decimals) over the wave's duration, the comment over two lines.
     const std::string path = (dir / "artificial.dat").string();
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.text(1034), "4096");
@@ -162,15 +163,20 @@ TEST(QuakegenView, WholeRoundHeadless)
     float dt = 0, peak = 0;
     qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(), peak);
     ASSERT_EQ(mode, 0);
-    EXPECT_EQ(N, 4096);
-    EXPECT_NEAR(dt, s.display.dt, 1e-4);   // F10.4 on the file
+    EXPECT_EQ(N, 4109);        // 60 s / 0.0146 s
+    EXPECT_EQ(dt, 0.0146f);
     std::vector<float> back(static_cast<std::size_t>(N));
     mode = 1;
     qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(back), peak);
     ASSERT_EQ(mode, 0);
-    for (int k = 0; k < N; k += 97) EXPECT_NEAR(back[std::size_t(k)], s.BaseWave[std::size_t(k)], 1e-6 * s.display.amax) << k;
-    EXPECT_NEAR(back[std::size_t(N - 1)], s.BaseWave[std::size_t(N - 1)], 1e-6 * s.display.amax);
-    EXPECT_NEAR(peak, s.display.amax, 1e-5 * s.display.amax);
+    // Sample k at 0.0146·k s, on the line between the wave's samples around it.
+    for (int k = 0; k < N; k += 97) {
+        const double at = 0.0146 * k / double(s.display.dt);
+        const std::size_t i = std::size_t(at);
+        const double value = s.BaseWave[i] + (s.BaseWave[std::min(i + 1, s.BaseWave.size() - 1)] - s.BaseWave[i]) * (at - double(i));
+        EXPECT_NEAR(back[std::size_t(k)], value, 1e-3 * (1.0 + std::abs(value))) << k;
+    }
+    EXPECT_LE(peak, s.display.amax * (1 + 1e-5));
     {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         ASSERT_NE(f, nullptr);
