@@ -442,18 +442,16 @@ TEST_F(FrameFigures, ModeFigureOfOneFrameLine)
 
     std::vector<std::vector<PageText>> pages;
     view.record(&pages);
-    asker.answer_dialog([](ui::Dialog& d) {
-        d.press(ui::IDOK);
-        return d.result_code();
-    });
     asker.answer_file((dir / "mode.pdf").string());
-    // Ctrl+P is the figure's print command.
+    // Ctrl+P is the print command (57607): the figure shown goes to paper
+    // in its printed form at once, without dialog 143.
     QAction* print = nullptr;
     for (QAction* a : program.frame().actions())
         if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
     ASSERT_NE(print, nullptr);
     print->trigger();
     ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(fs::exists(dir / "mode.pdf"));
     // The mode's period from the eigenvalue results and the magnification.
     ASSERT_GE(c.n_mode, 1);
     ASSERT_GT(c.mode_period[0], 0.0f);
