@@ -98,10 +98,37 @@ const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
     return nullptr;
 }
 
+const char* parameter_refusal(const ParameterInput& in)
+{
+    const int kind = in.spectrumKind;
+    const bool earthquake = kind == SPECTRUM_OSAKI || kind == SPECTRUM_ANNAKA || kind == SPECTRUM_OSAKI_NUCLEAR ||
+                            kind == SPECTRUM_ARBITRARY;
+    const bool correction = in.dampingCorrection == 1 && kind != SPECTRUM_ANNAKA;
+    const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
+    const auto not_negative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
+    if (in.sizePriority != SIZE_STEP_FIRST && in.count < 1) return "エラー：解析データ個数は１以上を入力して下さい";
+    if (in.sizePriority != SIZE_COUNT_FIRST && !positive(in.dt)) return "エラー：増分時間は正の値を入力して下さい";
+    if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
+    if (earthquake && !std::isfinite(in.magnitude)) return "エラー：マグニチュードを数値で入力して下さい";
+    if (earthquake && !not_negative(in.distance))
+        return "エラー：震央から現地点までの距離は０以上を入力して下さい";
+    if (kind == SPECTRUM_ANNAKA && !not_negative(in.depth)) return "エラー：震源深さは０以上を入力して下さい";
+    if (correction && !(not_negative(in.dampingPercent) && in.dampingPercent < 100.0f))
+        return "エラー：減衰定数は０以上１００未満（％）を入力して下さい";
+    if (kind == SPECTRUM_BUILDING_CENTER && !positive(in.activity)) return "エラー：活動度は正の値を入力して下さい";
+    if (kind == SPECTRUM_BUILDING_STANDARD_LAW && !positive(in.zoneFactor))
+        return "エラー：地域係数Zは正の値を入力して下さい";
+    if (in.alpha1On && !(positive(in.alpha1Min) && in.alpha1Min <= 1.0f))
+        return "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい";
+    if (in.alpha2On && !positive(in.alpha2Max)) return "エラー：変動係数 α2 は正の値を入力して下さい";
+    if (in.alpha3On && !positive(in.alpha3Max)) return "エラー：平均値の誤差 α3 は正の値を入力して下さい";
+    return nullptr;
+}
+
 const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record,
                             const ArbitrarySpectrum* spectrum)
 {
-    if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
+    if (const char* m = parameter_refusal(in)) return m;
     const bool arbitrary = in.spectrumKind == SPECTRUM_ARBITRARY;
     const ArbitrarySpectrum& target = spectrum ? *spectrum : s.arbitrary;
     if (arbitrary && !target.held()) return MSG_ARBITRARY_NONE;

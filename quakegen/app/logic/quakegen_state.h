@@ -176,6 +176,16 @@ extern const char* const MSG_CONVERGED;
 extern const char* const MSG_WAVE_NOT_FINITE;
 extern const char* const MSG_DIVERGED;
 
+// parameter_refusal  The parameter dialog's check of the values its kind
+// uses, in the dialog's order: a count below 1 or a step not positive where
+// the size priority takes them, an iteration limit below 1, a magnitude that
+// is no number, a negative distance or depth, a damping outside 0 to 100 %
+// where the correction is on, an activity or a zone factor not positive, a
+// criterion switched on with a limit that cannot hold (α1 not in 0 to 1,
+// α2 or α3 not positive). The message names the field as the dialog labels
+// it; nullptr when every value may be used.
+const char* parameter_refusal(const ParameterInput& in);
+
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work
 // arrays (all zeros), the display cleared, stage 1, the earlier wave
@@ -188,7 +198,7 @@ extern const char* const MSG_DIVERGED;
 //           the set-up, and a last period beyond 2 s extends the period
 //           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
-// exactly as it was: an iteration limit below 1, kind 5 without any target
+// exactly as it was: a value parameter_refusal refuses, kind 5 without any target
 // spectrum read, a set-up that gives no usable wave length, a step or
 // count the value cap would cut the duration of (duration_cut_refusal), a
 // record that cannot be read, no memory.

@@ -171,6 +171,16 @@ bool ParameterDialog::on_init()
     return ok;
 }
 
+void ParameterDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* m = parameter_refusal(v_)) {
+        ui::message_box(m);
+        return;
+    }
+    end(ui::IDOK);
+}
+
 void ParameterDialog::kind_handler(int id)
 {
     const std::initializer_list<int> soil_wave = {R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,

@@ -16,6 +16,9 @@ class ParameterDialog : public ui::Dialog {
 public:
     explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
     bool on_init() override;
+    // A value the kind uses that cannot be meant keeps the dialog open with
+    // a message naming its field.
+    void on_ok() override;
     // The handler of a control, as a click on it runs it.
     void handle(int id);
 

@@ -517,3 +517,43 @@ TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
     EXPECT_EQ(s.BaseWave, limited.BaseWave);
 }
 
+
+// Values that cannot be meant keep the parameter dialog open with the
+// field's name, and nothing is set up: a negative zone factor would fit 20
+// passes to a negative target, a negative damping divides by zero in the
+// code spectrum's correction.
+TEST(QuakegenView, ParametersThatCannotBeMeantAreRefusedInTheDialog)
+{
+    struct Case { int button, field; const char* value; const char* message; };
+    const Case cases[] = {
+        {0, 1075, "-1", "エラー：地域係数Zは正の値を入力して下さい"},
+        {0, 1075, "0", "エラー：地域係数Zは正の値を入力して下さい"},
+        {1046, 1057, "-5", "エラー：減衰定数は０以上１００未満（％）を入力して下さい"},
+        {1046, 1057, "100", "エラー：減衰定数は０以上１００未満（％）を入力して下さい"},
+        {1052, 1012, "0", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
+        {1052, 1012, "1.5", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        QuakegenView view;
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        asker.answer_dialog([&](ui::Dialog& d) {
+            if (c.button == 1052) {
+                if (d.checked(1052) != 1) d.press(1052);
+            } else if (c.button != 0) {
+                d.press(c.button);
+            }
+            const std::string kept = d.text(c.field);
+            d.set_text(c.field, c.value);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended());
+            d.set_text(c.field, kept);
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(ID_PARAMETER_SETTING);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    }
+}

@@ -299,6 +299,39 @@ TEST(SpecanView, TypingTheDampingWarnsAndTheIntervalSetsItsSeconds)
     EXPECT_EQ(view.field_text(1046), "0.25");
 }
 
+// A damping the oscillators cannot have (negative, or 100 % and more) is
+// refused where it is typed, naming the field: in dialog 131, which stays
+// open, and in the strip's animation damping; the analysis keeps what it had.
+TEST(SpecanView, DampingsThatCannotBeMeantAreRefusedWhereTyped)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    analyse_example(view);
+    const std::array<float, 6> dampings = view.doc().dampings;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        for (const char* bad : {"-5", "100", "250"}) {
+            d.set_text(1033, bad);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended()) << bad;
+        }
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    for (int k = 0; k < 3; ++k) asker.answer(ui::IDOK);
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    EXPECT_EQ(asker.messages(), std::vector<std::string>(3, "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。"));
+    EXPECT_EQ(view.doc().dampings, dampings);
+    EXPECT_TRUE(view.doc().AnalysisDone);
+
+    ui::ScriptedAsker strip;
+    strip.answer(ui::IDOK);
+    const float before = view.doc().animDamping;
+    view.type_into(1044, "-5");
+    EXPECT_EQ(strip.messages(), std::vector<std::string>{"!! 減衰定数は 0 以上 100 未満（%）で入力して下さい。"});
+    EXPECT_EQ(view.doc().animDamping, before);
+}
+
 // The start-up file of the current folder names a record, scaled to its
 // target: the window opens with it, its name cut to 50 characters.
 TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
