@@ -1,6 +1,6 @@
 // The wave files the suite's wave tools write at their settings as they
 // come, read by every program that takes a wave file: Quakegen's default
-// generation through its output defaults, Sinegen's default sine wave,
+// generation through its own commands and dialogs, Sinegen's default sine wave,
 // Recconv's conversion of a K-NET record through its own dialog, and the
 // longest wave the readers take (131,072 values, the generator's largest
 // array), each read by Quakegen's wave input, Specan's wave input, the
@@ -26,7 +26,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/ui/quakegen_view.h"
 #include "reportgen/core/waves.h"
 #include "specan/app/logic/specan_doc.h"
 #include "structure/casefiles/case_files.h"
@@ -48,26 +50,35 @@ struct Written {
     std::vector<float> values;
 };
 
-// Quakegen at its dialog's values (a fixed seed for the clock's): the
-// generation, then the output dialog's defaults as the output command takes
-// them.
+// Quakegen through its own commands at its dialogs' values as they open
+// (the code spectrum's damage limit at 0.005 s; a fixed seed for the
+// clock's): the parameters, the generation, the output.
 Written quakegen_default(const fs::path& dir)
 {
-    qg::app::QuakegenState s;
-    qg::app::ParameterInput in;
-    in.seedMode = 1;
-    in.seed = 20240601;
-    EXPECT_EQ(qg::app::ApplyParameters(s, in), nullptr);
-    EXPECT_GT(qg::app::RunGeneration(s, in.seed), 0);
-    const qg::app::OutputDefaults file = qg::app::default_output(s);
-    qg::app::OutputInput out;
-    out.outputStep = file.step;
-    out.outputCount = file.count;
-    std::vector<float> wave;
-    EXPECT_EQ(qg::app::PrepareOutput(s, out, wave), nullptr);
-    Written w{"Quakegen's default wave", "quakegen.dat", file.count, file.step, wave};
-    const std::string path = (dir / w.name).string();
-    qg::WRITE_WAVE_FILE(path, int(path.size()), w.N, w.dt, Vec1<const float>(w.values), "default");
+    qg::app::QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1077);   // 種入力
+        d.set_text(1078, "20240601");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    view.commands().run(qg::app::ID_PARAMETER_SETTING);
+    view.commands().run(qg::app::ID_GENERATION_START);
+    view.wait_generation();
+    EXPECT_TRUE(view.state().waveReady);
+    Written w{"Quakegen's default wave", "quakegen.dat", 0, 0.0f, {}};
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    asker.answer_file((dir / w.name).string());
+    view.commands().run(qg::app::ID_WAVE_OUTPUT);
+    EXPECT_TRUE(asker.messages().empty());
+    const qg::app::OutputInput& out = view.output_values().in;
+    w.N = out.outputCount;
+    w.dt = out.outputStep;
+    EXPECT_EQ(qg::app::PrepareOutput(view.state(), out, w.values), nullptr);
     return w;
 }
 
