@@ -10,9 +10,11 @@
 
 #include "platform/num/array.h"
 #include "platform/text/text.h"
+#include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/input_wave.h"
 #include "quakegen/core/record_phases.h"
+#include "quakegen/core/response.h"
 #include "quakegen/core/target_spectrum_file.h"
 #include "quakegen/core/wave_fit.h"
 #include "waves/wave_file.h"
@@ -213,6 +215,7 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     s.FitMeasures = {};
     s.passIndex = s.graphPassIndex = 0;
     s.waveReady = false;
+    s.waveRead = false;
     s.WorkflowStage = STAGE_PARAMETERS_SET;
     s.graphValid = {};
     s.graphValid[2] = 1;
@@ -361,6 +364,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             kept.restore(s);
             s.passIndex = s.graphPassIndex = std::max(run - 1, 0);
             s.waveReady = run > 0;
+    s.waveRead = false;
             return -2;
         }
         run = i + 1;
@@ -383,6 +387,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
     int release = FIT_RELEASE;
     WAVE_FIT_ITERATION(release, a);
     s.waveReady = run > 0;
+    s.waveRead = false;
     return run;
 }
 
@@ -625,16 +630,33 @@ std::string ReadBaseWave(QuakegenState& s, const std::string& path)
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(w.base.data(), std::size_t(N)), maximum);
     if (mode != 0) return WAVE_FILE_MESSAGE(MSG_READ_FAILED, path, int(path.size()));
     INPUT_WAVE_SPECTRUM(Vec1<const float>(w.base), NN, Vec1<float>(w.fourier));
+    // The peak velocity of the wave as the generation takes it of its own.
+    float vmax = 0.0f, dmax = 0.0f;
+    {
+        std::vector<float> v(static_cast<std::size_t>(N)), d(static_cast<std::size_t>(N));
+        GROUND_MOTION_MAXIMA(dt, N, Vec1<const float>(w.base.data(), std::size_t(N)), Vec1<float>(v), Vec1<float>(d),
+                             vmax, dmax);
+    }
     take(s, w);
     s.params.NN = NN;
     s.NF = NF;
     s.maxAcceleration = maximum;
+    s.maxVelocity = vmax;
     s.display.dt = dt;
     s.display.duration = float(NN) * dt;
     s.display.count = NN;
     s.display.amax = maximum;
+    s.display.vmax = vmax;
+    s.display.passCount = 0;
+    s.display.status.clear();
+    s.FitMeasures = {};
+    s.passIndex = s.graphPassIndex = 0;
     s.waveReady = true;
+    s.waveRead = true;
+    s.waveTitle = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     s.graphValid[0] = 1;
+    for (int g = GRAPH_TARGET; g <= GRAPH_RESPONSE; ++g) s.graphValid[std::size_t(g)] = 0;
+    s.graphValid[GRAPH_FOURIER] = 1;
     s.WorkflowStage = STAGE_WAVE_EXISTS;
     return {};
 }

@@ -150,12 +150,15 @@ struct QuakegenState {
     int PeriodAxisEnd = 20;
     // A wave exists for the present parameters (generated or read).
     bool waveReady = false;
+    // That wave was read, not generated: it has no passes, measures,
+    // target, envelope or fitted spectrum, and they show blank.
+    bool waveRead = false;
     bool soilResultReady = false;
     bool soilPageShown = false;
     std::array<int, GRAPH_COUNT> graphValid{};
     std::string printComment;
     int outputCount = 0;
-    // The name of the wave read by the wave input (its title line).
+    // The name of the wave read by the wave input (its file's name).
     std::string waveTitle;
     // The arbitrary target spectrum the last parameters of kind 5 used.
     ArbitrarySpectrum arbitrary;
@@ -335,8 +338,10 @@ const char* chosen_path_refusal(const std::string& path);
 const char* dialog_file_name_refusal(const std::string& name);
 
 // Wave input: reads an earthquake wave file (full path) as the base wave,
-// its count rounded up to the array size, its Fourier amplitudes computed;
-// stage 2, the wave ready. Returns "" or a message with nothing changed; a
+// its count rounded up to the array size, its Fourier amplitudes and its
+// peak velocity computed; stage 2, the wave ready; what belongs only to a
+// generated wave (the passes, the convergence, the measures, the target,
+// envelope and fitted-spectrum graphs) cleared. Returns "" or a message with nothing changed; a
 // file that opens but is no wave file says why and at which line.
 std::string ReadBaseWave(QuakegenState& s, const std::string& path);
 

@@ -628,7 +628,9 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル", ""};
         static const int offsets[] = {130, 70, 120, 130, 140, 130};
         const int k = std::clamp(s_.params.spectrumKind, 0, 5);
-        // An arbitrary spectrum goes by its file's title.
+        // An arbitrary spectrum goes by its file's title; a panel without a
+        // target (a read wave's) names none.
+        if (s_.graphValid[std::size_t(GRAPH_TARGET)] == 0) return;
         title = k == 5 ? std::string(s_.arbitrary.title.substr(0, s_.arbitrary.title.find_last_not_of(' ') + 1))
                        : names[k];
         offset = offsets[k];
@@ -782,7 +784,8 @@ void GraphPainter::PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, fl
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル",
                                             "データ入力によるスペクトル"};
         dc.select(normal);
-        dc.text_out(r.left + a / 2, r.top + a / 2, names[std::clamp(s_.params.spectrumKind, 0, 5)]);
+        if (s_.graphValid[std::size_t(GRAPH_TARGET)] != 0)
+            dc.text_out(r.left + a / 2, r.top + a / 2, names[std::clamp(s_.params.spectrumKind, 0, 5)]);
         dc.select(large);
         dc.text_out(centre - 3 * a, yl, accel ? "目標加速度応答スペクトル" : "目標速度応答スペクトル");
         dc.select(vertical);

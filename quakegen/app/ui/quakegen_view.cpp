@@ -215,7 +215,8 @@ void QuakegenView::update_form()
     fields_[1012]->setText(ui::to_q(real6(d.duration)));
     fields_[1008]->setText(ui::to_q(real6(d.dt)));
     fields_[1070]->setText(ui::to_q(std::to_string(d.count)));
-    fields_[1000]->setText(ui::to_q(std::to_string(d.passCount)));
+    // A read wave has run no pass: no count to show.
+    fields_[1000]->setText(ui::to_q(s_.waveRead ? std::string() : std::to_string(d.passCount)));
     fields_[1001]->setText(ui::to_q(d.status));
     fields_[1002]->setText(ui::to_q(real6(d.amax)));
     fields_[1003]->setText(ui::to_q(real6(d.vmax)));

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,8 +25,10 @@
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/text_log.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
+#include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/screenshots.h"
 #include "waves/wave_file.h"
@@ -363,6 +367,73 @@ TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
     EXPECT_EQ(s.graphValid[0], 1);
     EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).action, GuardAction::act);
     EXPECT_EQ(guard_command(ID_SOIL_DATA, s).action, GuardAction::act);
+}
+
+// A wave read after a generation has no passes, convergence, target,
+// envelope or fitted spectrum: the form, the panels and the printed report
+// show none of the generation's; its own peaks stand (the velocity by the
+// trapezoid rule, as the generation takes its own).
+TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_TRUE(view.state().waveReady);
+    ASSERT_GT(view.state().display.passCount, 0);
+
+    // 2000 samples at 0.01 s of a 1 Hz sine of 260 gal: v peaks at
+    // 2·260/2π = 82.8 kine at the first half cycle.
+    std::vector<float> wave(2000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(260.0 * std::sin(2.0 * M_PI * 0.01 * double(k)));
+    double v = 0.0, vmax = 0.0;
+    for (std::size_t k = 1; k < wave.size(); ++k) {
+        v += 0.005 * (double(wave[k - 1]) + double(wave[k]));
+        vmax = std::max(vmax, std::fabs(v));
+    }
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(wave), "record");
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    const QuakegenState& s = view.state();
+    EXPECT_EQ(view.field_text(1000), "");   // 収束回数
+    EXPECT_EQ(view.field_text(1001), "");   // 未収束 / 収束
+    EXPECT_NEAR(s.display.vmax, vmax, 1e-3 * vmax);
+    EXPECT_EQ(s.FitMeasures, (std::array<float, 3>{}));
+    for (int g : {GRAPH_TARGET, GRAPH_ENVELOPE, GRAPH_RESPONSE}) EXPECT_EQ(s.graphValid[std::size_t(g)], 0) << g;
+    EXPECT_EQ(s.graphValid[std::size_t(GRAPH_FOURIER)], 1);   // its own spectrum
+
+    // The panels: no convergence panel, no target's name under its panel.
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    std::string shown;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) shown += e.text + "|";
+    ui::text_log::stop();
+    EXPECT_EQ(shown.find("建築基準法によるスペクトル"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("収束状況"), std::string::npos) << shown;
+
+    // The report names the read wave and prints no fitting.
+    std::string report;
+    for (const ReportLine& l : fitting_report_lines(s)) report += l.text + "|";
+    EXPECT_NE(report.find("・地震波名　record.dat"), std::string::npos) << report;
+    char peaks[96];
+    std::snprintf(peaks, sizeof peaks, "・最大加速度   %7.2f gal  最大速度   %7.2f kine", double(s.display.amax),
+                  vmax);
+    EXPECT_NE(report.find(peaks), std::string::npos) << report;
+    for (const char* none : {"収束", "スペクトル名", "包絡形状", "判定条件"})
+        EXPECT_EQ(report.find(none), std::string::npos) << none;
 }
 
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
