@@ -571,28 +571,37 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
     const int mode = dc.set_bk_mode(ui::TRANSPARENT);
     const ui::Pen before = dc.select(pen(PANEL_TEAL));
     const int x0 = r.left + 20, W = r.right - r.left - 30;
-    const int yZ = int(0.5 * (r.bottom - r.top) + r.top - 5);
-    const int A = int(0.5 * (r.bottom - r.top - 20));
+    // The time labels stand in a row of their own along the panel's foot,
+    // under the trace, which fills the height above it.
+    const ui::Size digit = dc.text_extent("0");
+    const int label_y = r.bottom - digit.cy - 2;
+    const int yZ = (r.top + 4 + label_y - 2) / 2;
+    const int A = std::max((label_y - 2 - (r.top + 4)) / 2, 1);
     line(dc, x0, yZ, x0 + W, yZ);
     line(dc, x0, yZ - A, x0, yZ + A);
     const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
+    const std::string amax = format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak);
+    const ui::Rect amax_box{x0 - 16, label_y, x0 - 16 + dc.text_extent(amax).cx, label_y + digit.cy};
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
         const int D = int(float(NN) * dt);
         if (D >= 2) {
-            for (int sec = 1; sec <= D; ++sec) {
-                dc.select(pen(sec % 10 == 0 ? ui::RED : PANEL_TEAL));
-                const int x = x0 + int(sec * pxSecond);
+            const TimeAxisSteps st = TIME_AXIS_STEPS(float(NN) * dt, float(W), 3.0f,
+                                                     float(dc.text_extent(std::to_string(D)).cx), float(digit.cx));
+            for (int sec = st.tick; sec <= D; sec += st.tick) {
+                dc.select(pen(sec % st.mark == 0 ? ui::RED : PANEL_TEAL));
+                const int x = x0 + int(float(sec) * pxSecond);
                 line(dc, x, yZ - int(0.3 * A), x, yZ + int(0.3 * A));
             }
-            if (D >= 5)
-                for (int sec = 5; sec <= D; sec += 5) {
-                    char b[16];
-                    std::snprintf(b, sizeof b, "%3d", sec);
-                    dc.text_out(x0 + int(sec * pxSecond) - 16, yZ + 15, b);
-                }
-            dc.text_out(x0 + W - 30, yZ - 30, "sec.");
+            for (int sec = st.label; sec <= D; sec += st.label) {
+                const std::string t = std::to_string(sec);
+                const int w = dc.text_extent(t).cx, x = x0 + int(float(sec) * pxSecond) - w / 2;
+                // Beside the peak's note, or cut by the panel's edge: left out.
+                if (x < amax_box.right + digit.cx || x + w > r.right - 1) continue;
+                dc.text_out(x, label_y, t);
+            }
+            dc.text_out(x0 + W - 30, r.top + 2, "sec.");
         }
         float m = 1.0f;
         MAX_ABS_VALUE(NN, wave.data(), m);
@@ -609,7 +618,7 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
         for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - wave[std::size_t(i - 1)] / m * A)});
         dc.polyline(pts);
     }
-    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak));
+    dc.text_out(amax_box.left, amax_box.top, amax);
     dc.select(before);
     dc.set_bk_mode(mode);
     dc.set_text_colour(text);
@@ -722,17 +731,20 @@ void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u, int w
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
         const int D = int(float(NN) * dt);
-        for (int sec = 1; sec <= D; ++sec) {
-            const double fr = sec % 10 == 0 ? 0.2 : 0.1;
+        // Ticks a third of a character apart at least, labels clear of the
+        // next by a character, under the frame.
+        const TimeAxisSteps st = TIME_AXIS_STEPS(float(NN) * dt, float(W), u / 3.0f,
+                                                 float(dc.text_extent(std::to_string(D)).cx), u);
+        for (int sec = st.tick; sec <= D; sec += st.tick) {
+            const double fr = sec % st.mark == 0 ? 0.2 : 0.1;
             const int x = int(sec * pxSecond + L);
             line(dc, x, yZ + A - int(fr * A), x, yZ + A);
         }
-        if (D >= 5)
-            for (int sec = 5; sec <= D; sec += 5) {
-                char b[16];
-                std::snprintf(b, sizeof b, "%3d", sec);
-                dc.text_out(int(sec * pxSecond + L - 16), int(yZ + A + 0.2 * u), b);
-            }
+        for (int sec = st.label; sec <= D; sec += st.label) {
+            const std::string t = std::to_string(sec);
+            const int w = dc.text_extent(t).cx;
+            dc.text_out(int(sec * pxSecond + L) - w / 2, int(yZ + A + 0.2 * u), t);
+        }
         dc.text_out(int(L + W / 2 - 2 * u), int(yZ + A + 1.5 * u), "時間(S)");
         float m = 1.0f;
         MAX_ABS_VALUE(NN, wave.data(), m);

@@ -628,3 +628,53 @@ TEST(QuakegenView, ParametersThatCannotBeMeantAreRefusedInTheDialog)
         EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
     }
 }
+
+// A record of 1310 s on the wave panel: its time labels stand in a row
+// under the trace, each clear of the next by a character and of the trace
+// (no pixel of the white trace inside a label's ink), inside the panel.
+TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    std::vector<float> wave(131000);   // 1310 s at 0.01 s
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(200.0 * std::sin(0.37 * double(k)) * std::cos(0.0011 * double(k)));
+    const std::string path = (dir / "long.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "long record");
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    ASSERT_TRUE(view.state().waveReady);
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    GraphRect panel;
+    ASSERT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    std::vector<ui::Rect> labels;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && e.ink.top >= panel.top && e.ink.bottom <= panel.bottom) labels.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    ASSERT_GE(labels.size(), 5u);
+    std::sort(labels.begin(), labels.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const ui::Rect& l = labels[k];
+        EXPECT_GE(l.left, panel.left);
+        EXPECT_LE(l.right, panel.right);
+        if (k > 0) {
+            EXPECT_GE(l.left - labels[k - 1].right, 6) << k;
+        }
+        int trace = 0;
+        for (int y = l.top; y < l.bottom; ++y)
+            for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_EQ(trace, 0) << "label " << k;
+    }
+}

@@ -166,7 +166,8 @@ TEST(SpecanLayout, ScreenPanelsPageAndPrintedPanels)
     // Graph area 1000 wide, 2000 high, c = 10: v = 160, Wp = 960.
     const PanelRect area{100, 200, 1100, 2200};
     EXPECT_EQ(print_panel_rect(area, 10, 0), (PanelRect{150, 200, 1080, 520}));
-    EXPECT_EQ(print_panel_rect(area, 10, 1), (PanelRect{150, 760, 590, 1240}));
+    EXPECT_EQ(print_panel_rect(area, 10, 1), (PanelRect{150, 760, 550, 1240}));   // 4 characters short of the half
+    EXPECT_EQ(print_panel_rect(area, 10, 3), (PanelRect{150, 1480, 550, 1960}));
     EXPECT_EQ(print_panel_rect(area, 10, 2), (PanelRect{640, 760, 1080, 1240}));
     EXPECT_EQ(print_panel_rect(area, 10, 4), (PanelRect{640, 1480, 1080, 1960}));
 }
@@ -189,7 +190,13 @@ TEST(SpecanLayout, PensOfTheTable)
     EXPECT_FALSE(graph_pen(114).created);
     EXPECT_EQ(screen_curve_pen(0), 50);
     EXPECT_EQ(screen_curve_pen(6), 111);
-    EXPECT_EQ(paper_curve_pen(3), 4);
+    // On paper each of five dampings its own line: solid, dashed, dotted,
+    // dash-dot, dash-dot-dot; a sixth solid and twice as wide.
+    const int paper[6] = {1, 11, 12, 13, 14, 2};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(paper_curve_pen(row), paper[row]) << row;
+        EXPECT_EQ(graph_pen(paper[row]).style, row < 5 ? row : 0) << row;
+    }
     EXPECT_EQ(stop_motion_pen(3), 105);
     EXPECT_EQ(stop_motion_pen(-1), -1);
 }
