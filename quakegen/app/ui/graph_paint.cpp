@@ -339,7 +339,9 @@ void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
         const float M = largest(*c.v);
         const ui::Pen p = dc.select(pen(c.colour));
         for (int k = 0; k < n; ++k) {
-            const int x = int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), y = Yf(k, c.at);
+            // The largest value's circle whole inside the plot.
+            const int x = std::min(int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), f.x0 + f.W - 4);
+            const int y = Yf(k, c.at);
             const std::string t = format(c.fmt, (*c.v)[std::size_t(k)]);
             const ui::Size e = dc.text_extent(t);
             dc.text_out(x - c.dx, y - 20, t);
@@ -491,7 +493,9 @@ void GraphPainter::DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, floa
         const int ly = print ? int(yb + u) : int(yb + 5);
         dc.text_out(int(xb - dx), ly, format("%4.1f", tb));
         dc.text_out(int(xc - dx), ly, format("%4.1f", tc));
-        dc.text_out(int(f.W + f.x0 - dx), ly, format("%4.1f", td));
+        // The end's label ends where the axis does, however long the record.
+        const std::string end = format("%4.1f", td);
+        dc.text_out(std::min(int(f.W + f.x0 - dx), f.x0 + f.W - dc.text_extent(end).cx), ly, end);
     }
     if (print) {
         dc.text_out(int(0.5 * f.W + f.x0 - 2 * u), int(f.y0 - u), "時間(S)");
@@ -538,29 +542,35 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     for (int k = i > 3 ? 2 : 0; k <= i; ++k) M = std::max(M, s_.PassHistory[std::size_t(k)]);
     if (M == 0.0f) M = 1.0f;
     const double h = 0.8 * f.H;
+    // The measures stand in a column at the left, the history beside them
+    // from their right: neither runs over the other.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
+    const std::string rows[4] = {buffer, format("α1:%5.3f", s_.FitMeasures[0]),
+                                 format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f),
+                                 format("α3:%5.3f", s_.FitMeasures[2])};
+    int column = 0, row_height = 0;
+    for (const std::string& t : rows) {
+        const ui::Size e = dc.text_extent(t);
+        column = std::max(column, e.cx);
+        row_height = std::max(row_height, e.cy);
+    }
+    const int xh = std::min(f.x0 + 4 + column + 6, f.x0 + f.W / 2), wh = f.x0 + f.W - xh;
     const int yc = f.y0 - int(c / M * h);
-    dc.text_out(f.x0 + f.W - 30, yc - 16, format("%4.2f", c));
+    const std::string limit = format("%4.2f", c);
+    dc.text_out(f.x0 + f.W - dc.text_extent(limit).cx, yc - 16, limit);
     line(dc, f.x0, f.y0, f.x0, f.y0 - int(1.2 * h));
     line(dc, f.x0, f.y0, f.x0 + f.W, f.y0);
     const ui::Pen before = dc.select(pen(ui::RED));
-    line(dc, f.x0, yc, f.x0 + f.W, yc);
+    line(dc, xh, yc, f.x0 + f.W, yc);
     if (i >= 1 && s_.iterationLimit > 0) {
         dc.select(pen(ui::WHITE));
-        dc.move_to(f.x0, f.y0 - int(s_.PassHistory[0] / M * h));
-        const double step = double(f.W) / s_.iterationLimit;
-        for (int k = 1; k <= i; ++k) dc.line_to(f.x0 + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
+        dc.move_to(xh, f.y0 - int(s_.PassHistory[0] / M * h));
+        const double step = double(wh) / s_.iterationLimit;
+        for (int k = 1; k <= i; ++k) dc.line_to(xh + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
     }
     dc.select(before);
-    // The measures last, on the panel's colour, so that the history never
-    // runs through them.
-    const int mode = dc.set_bk_mode(ui::OPAQUE);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
-    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
-    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
-    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
-    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
-    dc.set_bk_mode(mode);
+    for (int k = 0; k < 4; ++k) dc.text_out(f.x0 + 4, f.y0 - 2 - (4 - k) * row_height, rows[k]);
 }
 
 void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) const

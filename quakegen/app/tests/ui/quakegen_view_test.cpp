@@ -678,3 +678,61 @@ TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
         EXPECT_EQ(trace, 0) << "label " << k;
     }
 }
+
+// The convergence panel after a generation: the measures in a column at
+// its left, the history (white) only right of them; and the envelope of a
+// record of 1310.72 s labels its end "1310.7" whole inside its panel.
+TEST(QuakegenView, ConvergenceMeasuresAndTheEnvelopeEndStandClear)
+{
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_GT(view.state().display.passCount, 1);
+    const auto paint = [&](QImage& image, std::vector<ui::text_log::Entry>& texts) {
+        ui::text_log::start();
+        {
+            ui::DC dc(&image);
+            view.on_draw(dc);
+        }
+        texts = ui::text_log::texts_on(&image);
+        ui::text_log::stop();
+    };
+    QImage image(1000, 700, QImage::Format_RGB32);
+    std::vector<ui::text_log::Entry> texts;
+    paint(image, texts);
+    GraphRect box;
+    ASSERT_TRUE(screen_graph_rect(GRAPH_CONVERGENCE, 0, 0, 1000, 700, box));
+    int column = 0, measures = 0;
+    for (const ui::text_log::Entry& e : texts)
+        if (e.ink.left >= box.left && e.ink.right <= box.right && e.ink.top >= box.top && e.ink.bottom <= box.bottom &&
+            (e.text.rfind("IT:", 0) == 0 || e.text.find(":") == 3)) {
+            column = std::max(column, e.ink.right);
+            ++measures;
+        }
+    EXPECT_EQ(measures, 4);
+    int white = 0;
+    for (int y = box.top + 1; y < box.bottom - 2; ++y)
+        for (int x = box.left + 1; x <= column; ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
+
+    ParameterInput in;
+    in.spectrumKind = 3;
+    in.sizePriority = 2;   // both: 131072 values at 0.01 s
+    in.count = 131072;
+    in.dt = 0.01f;
+    ASSERT_EQ(ApplyParameters(view.state(), in), nullptr);
+    paint(image, texts);
+    ASSERT_TRUE(screen_graph_rect(GRAPH_ENVELOPE, 0, 0, 1000, 700, box));
+    bool found = false;
+    for (const ui::text_log::Entry& e : texts)
+        if (e.text == "1310.7") {
+            found = true;
+            EXPECT_LE(e.ink.right, box.right) << e.ink.left;
+            EXPECT_GE(e.ink.left, box.left);
+        }
+    EXPECT_TRUE(found);
+}
