@@ -677,6 +677,22 @@ TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
             for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
         EXPECT_EQ(trace, 0) << "label " << k;
     }
+
+    // On paper too: the printed wave's time labels each clear of the next.
+    ui::text_log::start();
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    std::vector<ui::Rect> printed;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && std::stoi(e.text) >= 100) printed.push_back(e.ink);   // the time labels of the long record
+    }
+    ui::text_log::stop();
+    ASSERT_GE(printed.size(), 5u);
+    std::sort(printed.begin(), printed.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    for (std::size_t k = 1; k < printed.size(); ++k)
+        if (printed[k].top < printed[k - 1].bottom && printed[k - 1].top < printed[k].bottom) {
+            EXPECT_GT(printed[k].left, printed[k - 1].right) << k;
+        }
 }
 
 // The convergence panel after a generation: the measures in a column at
