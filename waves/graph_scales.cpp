@@ -12,6 +12,39 @@ void MAX_ABS_VALUE(const int& n, const float* values, float& result)
     if (n < 1 || result == 0.0f) result = 1.0f;
 }
 
+namespace {
+
+// The n-th of 1, 2, 5, 10, 20, 50, ...
+long long nice_step(int n)
+{
+    static constexpr int MANTISSA[3] = {1, 2, 5};
+    long long decade = 1;
+    for (int k = 0; k < n / 3 && decade < (1LL << 50); ++k) decade *= 10;
+    return MANTISSA[n % 3] * decade;
+}
+
+}  // namespace
+
+TimeAxisSteps TIME_AXIS_STEPS(const float& duration, const float& length, const float& tick_room,
+                              const float& label_width, const float& label_gap)
+{
+    TimeAxisSteps s;
+    if (!(duration > 0.0f) || !(length > 0.0f) || !std::isfinite(duration) || !std::isfinite(length)) return s;
+    const double per_second = double(length) / double(duration);
+    int n = 0;
+    while (nice_step(n) * per_second < double(tick_room) && n < 60) ++n;
+    const long long tick = nice_step(n);
+    // Labels from 5 s on (5 is the third step), each on a tick.
+    int m = 2;
+    while ((nice_step(m) % tick != 0 || nice_step(m) * per_second < double(label_width) + double(label_gap)) && m < 60)
+        ++m;
+    const auto clamp_int = [](long long v) { return int(std::min<long long>(v, 1LL << 30)); };
+    s.tick = clamp_int(tick);
+    s.label = clamp_int(nice_step(m));
+    s.mark = clamp_int(10 * tick);
+    return s;
+}
+
 }  // namespace qg::app
 
 namespace rg {

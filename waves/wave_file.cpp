@@ -131,13 +131,23 @@ std::string WAVE_FILE_MESSAGE(const std::string& head, const std::string& name, 
     return head + "\n" + (slash == std::string::npos ? path : path.substr(slash + 1)) + "　" + reason;
 }
 
+float WAVE_FILE_STEP(const float& dt)
+{
+    if (!std::isfinite(dt)) return std::nanf("");
+    const std::string field = recio::format("(F10.4)", dt);
+    char* end = nullptr;
+    const float held = std::strtof(field.c_str(), &end);
+    return end != field.c_str() && field.find('*') == std::string::npos ? held : std::nanf("");
+}
+
 void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, const float& dt,
                      Vec1<const float> values, const std::string& title)
 {
     const std::string path = used_name(name, length);
     if (path.empty() || N < 0 || std::size_t(N) > values.size()) return;
-    // A wave that is no record (a NaN, an infinity) replaces no file.
-    if (!std::isfinite(dt)) return;
+    // A wave that is no record (a NaN, an infinity, a step the file would
+    // change) replaces no file.
+    if (!(WAVE_FILE_STEP(dt) == dt)) return;
     for (int i = 1; i <= N; ++i)
         if (!std::isfinite(values(i))) return;
     recio::OpenOptions o;

@@ -24,10 +24,17 @@ inline constexpr int WAVE_NAME_WIDTH = 100;
 // The largest sample count the reader takes, that of the generator's arrays.
 inline constexpr int WAVE_LONGEST = 131072;
 
+// WAVE_FILE_STEP  The time step as the file holds it: dt written in the
+// ten columns of line 2 with four decimals and read back (0.006076314
+// comes back as 0.0061); NaN where the field cannot hold it at all (dt not
+// finite, or 100000 s and more).
+float WAVE_FILE_STEP(const float& dt);
+
 // WRITE_WAVE_FILE  Writes the file name(1..length), replacing an existing
 // one: whole or not at all (a failed open or write leaves any earlier file
-// as it was, and so does a dt or a value that is not finite). Nothing is
-// reported: the callers check their waves before.
+// as it was, and so does a value that is not finite, or a dt the file
+// cannot hold, WAVE_FILE_STEP(dt) != dt, since its wave would run at
+// another step). Nothing is reported: the callers check their waves before.
 // title  in  its first 50 characters, blank-padded.
 void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, const float& dt,
                      Vec1<const float> values, const std::string& title);

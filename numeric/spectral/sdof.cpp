@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/spectral/oscillator_lanes.h"
+
 namespace num {
 
 namespace {
@@ -103,6 +105,89 @@ void MAKE_PERIOD_AXIS(const double& h, Vec1<const double> a, const double& dt, c
         f(at) = omega * 0.5 / PI_AXIS;
         T(at) = 1.0 / f(at);
     }
+}
+
+ExactStepSingle EXACT_STEP_SINGLE(const float& omega, const float& h, const float& dt)
+{
+    double c[8];
+    NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+    ExactStepSingle s;
+    s.a11 = float(c[0]);
+    s.a12 = float(c[1]);
+    s.a21 = float(c[2]);
+    s.a22 = float(c[3]);
+    s.b11 = float(c[4]);
+    s.b12 = float(c[5]);
+    s.b21 = float(c[6]);
+    s.b22 = float(c[7]);
+    s.damp = 2.0f * h * omega;
+    s.stiff = omega * omega;
+    return s;
+}
+
+namespace {
+
+constexpr int GROUPS = EXACT_STEP_BLOCK / FLOAT_LANES;
+
+template <bool ENERGY>
+void exact_step_lanes(std::span<const ExactStepSingle> step, Vec1<const float> a, const float dt, const int steps,
+                      std::span<SpectralPeaks> peaks)
+{
+    const int count = int(step.size());
+    FloatLanes a11[GROUPS], a12[GROUPS], a21[GROUPS], a22[GROUPS], b11[GROUPS], b12[GROUPS], b21[GROUPS],
+        b22[GROUPS], damp[GROUPS], stiff[GROUPS];
+    FloatLanes x[GROUPS], v[GROUPS], E[GROUPS], sd[GROUPS], sv[GROUPS], sa[GROUPS];
+    for (int g = 0; g < GROUPS; ++g) {
+        for (int j = 0; j < FLOAT_LANES; ++j) {
+            // The lanes past count repeat the last oscillator and are dropped.
+            const ExactStepSingle& c = step[std::size_t(std::min(g * FLOAT_LANES + j, count - 1))];
+            a11[g][j] = c.a11;
+            a12[g][j] = c.a12;
+            a21[g][j] = c.a21;
+            a22[g][j] = c.a22;
+            b11[g][j] = c.b11;
+            b12[g][j] = c.b12;
+            b21[g][j] = c.b21;
+            b22[g][j] = c.b22;
+            damp[g][j] = c.damp;
+            stiff[g][j] = c.stiff;
+        }
+        x[g] = v[g] = E[g] = sd[g] = sv[g] = sa[g] = FloatLanes{};
+    }
+    float e_start = 0.0f;
+    for (int i = 1; i <= steps; ++i) {
+        const float ai = a(i), an = a(i + 1);
+        const float e_old = e_start / 6.0f + an / 3.0f, e_new = e_start / 3.0f + an / 6.0f;
+        for (int g = 0; g < GROUPS; ++g) {
+            const FloatLanes xn = a11[g] * x[g] + a12[g] * v[g] + b11[g] * ai + b12[g] * an;
+            const FloatLanes vn = a21[g] * x[g] + a22[g] * v[g] + b21[g] * ai + b22[g] * an;
+            if constexpr (ENERGY) E[g] += dt * (v[g] * e_old + vn * e_new);
+            x[g] = xn;
+            v[g] = vn;
+            sd[g] = lanes_max(sd[g], lanes_abs(x[g]));
+            sv[g] = lanes_max(sv[g], lanes_abs(v[g]));
+            sa[g] = lanes_max(sa[g], lanes_abs(damp[g] * v[g] + stiff[g] * x[g]));
+        }
+        e_start = an;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int g = k / FLOAT_LANES, j = k % FLOAT_LANES;
+        peaks[std::size_t(k)] = SpectralPeaks{sd[g][j], sv[g][j], sa[g][j], E[g][j]};
+    }
+}
+
+}  // namespace
+
+void EXACT_STEP_PEAKS(std::span<const ExactStepSingle> step, Vec1<const float> a, const float& dt, const int& steps,
+                      const bool& energy, std::span<SpectralPeaks> peaks)
+{
+    const std::size_t count = std::min({step.size(), peaks.size(), std::size_t(EXACT_STEP_BLOCK)});
+    if (count == 0) return;
+    const int n = std::clamp(steps, 0, std::max(int(a.size()) - 1, 0));
+    if (energy)
+        exact_step_lanes<true>(step.first(count), a, dt, n, peaks.first(count));
+    else
+        exact_step_lanes<false>(step.first(count), a, dt, n, peaks.first(count));
 }
 
 }  // namespace num

@@ -10,6 +10,8 @@
 // acceleration in gal, relative velocity in cm/s, relative displacement in cm.
 #pragma once
 
+#include <span>
+
 #include "platform/num/array.h"
 
 namespace num {
@@ -39,5 +41,64 @@ void SDOF_RESPONSE_HISTORY(const double& omega, const double& h, Vec1<const doub
 void MAKE_PERIOD_AXIS(const double& h, Vec1<const double> a, const double& dt, const int& N, Vec1<double> T,
                       Vec1<double> f, Vec1<double> Sa, Vec1<double> Sv, Vec1<double> Sd, const double& start,
                       const double& end, const int& n, const int& axis_kind, const int& spacing, int& status);
+
+// The single-precision exact step of the spectrum programs: the step
+// matrices of NJ_STEP_COEFFICIENTS (formed in double precision) rounded to
+// single precision, and 2hω and ω² of the absolute acceleration
+// −(2hω·v + ω²·x).
+struct ExactStepSingle {
+    float a11 = 0, a12 = 0, a21 = 0, a22 = 0, b11 = 0, b12 = 0, b21 = 0, b22 = 0;
+    float damp = 0, stiff = 0;
+};
+// EXACT_STEP_SINGLE  The step of the oscillator of circular frequency omega
+// [rad/s] (single precision, as the caller forms it) and damping h over dt;
+// damp = 2·h·omega and stiff = omega·omega in single precision. The
+// requirements of NJ_STEP_COEFFICIENTS hold.
+ExactStepSingle EXACT_STEP_SINGLE(const float& omega, const float& h, const float& dt);
+
+// EXACT_STEP  One step of x (relative displacement) and v (relative
+// velocity) under a ground acceleration linear from a_start to a_end, in
+// the order of operations that EXACT_STEP_PEAKS keeps in each lane.
+inline void EXACT_STEP(const ExactStepSingle& c, float& x, float& v, const float& a_start, const float& a_end)
+{
+    const float xn = c.a11 * x + c.a12 * v + c.b11 * a_start + c.b12 * a_end;
+    const float vn = c.a21 * x + c.a22 * v + c.b21 * a_start + c.b22 * a_end;
+    x = xn;
+    v = vn;
+}
+
+// The increment of the input energy per unit mass over one step, from the
+// velocities at its ends and the ground accelerations e_start and a_end
+// (e_start 0 in the first step of a record: the record is taken to rise
+// from rest), in the order of operations EXACT_STEP_PEAKS keeps.
+inline float ENERGY_STEP(const float& dt, const float& v_start, const float& v_end, const float& e_start,
+                         const float& a_end)
+{
+    return dt * (v_start * (e_start / 6.0f + a_end / 3.0f) + v_end * (e_start / 3.0f + a_end / 6.0f));
+}
+
+// The most oscillators EXACT_STEP_PEAKS steps side by side.
+inline constexpr int EXACT_STEP_BLOCK = 8;
+
+// Peaks of one oscillator over a record: relative displacement, relative
+// velocity, absolute acceleration, and the input energy per unit mass at
+// the end (the energy equivalent velocity is sqrt(2|E|)).
+struct SpectralPeaks {
+    float sd = 0.0f, sv = 0.0f, sa = 0.0f, energy = 0.0f;
+};
+
+// EXACT_STEP_PEAKS  Up to EXACT_STEP_BLOCK oscillators stepped side by side
+// through the record a(1..N) from rest (x = v = 0 at sample 1), each by
+// EXACT_STEP with the coefficients of its own step; the peaks |x|, |v| and
+// |2hω·v + ω²·x| after each of the first `steps` steps (steps <= N − 1:
+// the peaks at the samples 2 .. steps + 1), and with `energy` the input
+// energy summed by ENERGY_STEP. Each lane does the one-oscillator loop's
+// operations in its order, so each value is that loop's to the last bit.
+// steps            in   0 .. N − 1; 0 leaves all peaks 0.
+// step             in   the coefficients of each oscillator, 1 to
+//                       EXACT_STEP_BLOCK of them.
+// peaks            out  as many entries as step.
+void EXACT_STEP_PEAKS(std::span<const ExactStepSingle> step, Vec1<const float> a, const float& dt, const int& steps,
+                      const bool& energy, std::span<SpectralPeaks> peaks);
 
 }  // namespace num

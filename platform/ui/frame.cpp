@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWheelEvent>
 #ifdef VARDO_XCB
 #include <xcb/xcb.h>
@@ -747,6 +749,12 @@ Application::Application(int& argc, char** argv, std::string_view title)
     the_application = this;
     install_close_box_filter();
     set_app_title(title);
+    if (language() == Language::japanese) {
+        auto texts = std::make_unique<QTranslator>();
+        if (texts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(texts.get()))
+            qt_texts_ = std::move(texts);
+    }
     install_font_substitutions();
     apply_dialog_font();
     if (screenshot::texts_requested()) text_log::start();
@@ -754,6 +762,7 @@ Application::Application(int& argc, char** argv, std::string_view title)
 
 Application::~Application()
 {
+    if (qt_texts_) QCoreApplication::removeTranslator(qt_texts_.get());
     if (the_application == this) the_application = nullptr;
 }
 

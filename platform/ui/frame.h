@@ -36,6 +36,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QTranslator;
 
 namespace ui {
 
@@ -239,6 +240,10 @@ MainFrame* main_frame();
 class Application {
 public:
     // `title` (CP932) becomes the caption of message boxes that name none.
+    // Under a Japanese user interface Qt's own texts (its file, print and
+    // colour dialogs, the standard buttons) speak Japanese too, from Qt's
+    // translations (qtbase_ja of Debian's qt6-translations-l10n); where
+    // they are not installed those texts stay English.
     Application(int& argc, char** argv, std::string_view title);
     ~Application();
     Application(const Application&) = delete;
@@ -255,6 +260,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> qt_texts_;
     CommandMap commands_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
-#include "numeric/spectral/oscillator_lanes.h"
 #include "numeric/spectral/sdof.h"
 #include "quakegen/core/transform.h"
 
@@ -66,62 +66,20 @@ void GROUND_MOTION_MAXIMA(const float& dt, const int& N, Vec1<const float> a, Ve
 
 namespace {
 
-// Periods stepped side by side: groups of four lanes.
-constexpr int GROUPS = 2;
-constexpr int BLOCK = GROUPS * num::FLOAT_LANES;
+constexpr int BLOCK = num::EXACT_STEP_BLOCK;
 
 // The spectral values of count <= BLOCK positive periods P[0 .. count − 1]
-// at once into S[0 .. count − 1]: each lane does the one-period loop's
-// operations in its order (the lanes past count repeat the last period and
-// are dropped).
+// at once into S[0 .. count − 1], the oscillators from rest.
 void spectrum_block(const float h, const float* P, const int count, const float dt, const int N,
                     Vec1<const float> a, const int code, float* S)
 {
-    using num::FloatLanes;
-    const float start_y = N >= 1 ? -a(1) * dt : 0.0f;
-    FloatLanes a11[GROUPS], a12[GROUPS], a21[GROUPS], a22[GROUPS], b11[GROUPS], b12[GROUPS], b21[GROUPS],
-        b22[GROUPS], damp[GROUPS], stiff[GROUPS];
-    FloatLanes x[GROUPS], y[GROUPS], sd[GROUPS], sv[GROUPS], sa[GROUPS];
-    for (int g = 0; g < GROUPS; ++g) {
-        for (int j = 0; j < num::FLOAT_LANES; ++j) {
-            const float omega = QG_TWO_PI / P[std::min(g * num::FLOAT_LANES + j, count - 1)];
-            double c[8];
-            num::NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5],
-                                      c[6], c[7]);
-            a11[g][j] = float(c[0]);
-            a12[g][j] = float(c[1]);
-            a21[g][j] = float(c[2]);
-            a22[g][j] = float(c[3]);
-            b11[g][j] = float(c[4]);
-            b12[g][j] = float(c[5]);
-            b21[g][j] = float(c[6]);
-            b22[g][j] = float(c[7]);
-            damp[g][j] = 2.0f * h * omega;
-            stiff[g][j] = omega * omega;
-        }
-        // The oscillator has taken one step of the first acceleration before
-        // the record's first step: x = 0, y = −a(1)·dt, the peaks from there.
-        x[g] = sd[g] = FloatLanes{};
-        y[g] = FloatLanes{} + start_y;
-        sv[g] = num::lanes_abs(y[g]);
-        sa[g] = num::lanes_abs(damp[g] * y[g] + stiff[g] * x[g]);
-    }
-    for (int i = 1; i < N; ++i) {
-        const float ai = a(i), an = a(i + 1);
-        for (int g = 0; g < GROUPS; ++g) {
-            const FloatLanes xn = a11[g] * x[g] + a12[g] * y[g] + b11[g] * ai + b12[g] * an;
-            const FloatLanes yn = a21[g] * x[g] + a22[g] * y[g] + b21[g] * ai + b22[g] * an;
-            x[g] = xn;
-            y[g] = yn;
-            sd[g] = num::lanes_max(sd[g], num::lanes_abs(x[g]));
-            sv[g] = num::lanes_max(sv[g], num::lanes_abs(y[g]));
-            sa[g] = num::lanes_max(sa[g], num::lanes_abs(damp[g] * y[g] + stiff[g] * x[g]));
-        }
-    }
-    for (int k = 0; k < count; ++k) {
-        const int g = k / num::FLOAT_LANES, j = k % num::FLOAT_LANES;
-        S[k] = code == RESPONSE_ACCELERATION ? sa[g][j] : code == RESPONSE_VELOCITY ? sv[g][j] : sd[g][j];
-    }
+    num::ExactStepSingle step[BLOCK];
+    for (int k = 0; k < count; ++k) step[k] = num::EXACT_STEP_SINGLE(QG_TWO_PI / P[k], h, dt);
+    num::SpectralPeaks peaks[BLOCK];
+    num::EXACT_STEP_PEAKS(std::span<const num::ExactStepSingle>(step, std::size_t(count)), a, dt, std::max(N - 1, 0),
+                          false, std::span<num::SpectralPeaks>(peaks, std::size_t(count)));
+    for (int k = 0; k < count; ++k)
+        S[k] = code == RESPONSE_ACCELERATION ? peaks[k].sa : code == RESPONSE_VELOCITY ? peaks[k].sv : peaks[k].sd;
 }
 
 }  // namespace

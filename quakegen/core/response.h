@@ -3,7 +3,7 @@
 // removal of a linear baseline (the wave ends at rest) with the peak kept,
 // the peaks of its velocity and displacement, and its response spectrum by
 // the exact step of a load linear within each step (numeric/spectral's
-// step matrices). Single precision; gal, kine, cm, s; t(i) = (i − 1)·dt.
+// single-precision exact step). Single precision; gal, kine, cm, s; t(i) = (i − 1)·dt.
 #pragma once
 
 #include "platform/num/array.h"
@@ -29,10 +29,13 @@ void GROUND_MOTION_MAXIMA(const float& dt, const int& N, Vec1<const float> a, Ve
 
 // RESPONSE_SPECTRUM  S(k), k = 1..count: the peak absolute acceleration
 // (code 1), relative velocity (2) or relative displacement (3) of the
-// oscillator x'' + 2hωx' + ω²x = −a(t), ω = 2π/periods(k), starting at
-// x = 0, x' = −a(1)·dt (one step of the first acceleration taken) with the
-// peaks counted from that state; N < 2 gives the start's values. A period of 0 or less gives the peak |a| for code 1 and 0 otherwise.
-// A damping outside 0 <= h < 1 or a dt that is not positive leaves S as it
+// oscillator x'' + 2hωx' + ω²x = −a(t), ω = 2π/periods(k), from rest at
+// the first sample, the peaks taken at the samples that follow (N < 2
+// gives 0). From rest, the first sample acts only through the first step,
+// as it does in every other spectrum of the suite: an oscillator that
+// took a step of it before the record began would receive it twice. A
+// period of 0 or less gives the peak |a| for code 1 and 0 otherwise. A
+// damping outside 0 <= h < 1 or a dt that is not positive leaves S as it
 // was.
 void RESPONSE_SPECTRUM(const float& h, Vec1<const float> periods, const int& count, const float& dt,
                        const int& N, Vec1<const float> a, const int& code, Vec1<float> S);

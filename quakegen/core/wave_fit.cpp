@@ -165,7 +165,15 @@ void run_pass(FitState& s, int& status, WaveFitArguments& g)
 
     for (int i = 1; i <= NN; ++i) W(i) = cf(a(i), 0.0f);
     FFT_RADIX2_QG(NN, W, NN, -1);
-    for (int k = 2; k <= NF; ++k) W(k) *= s.inverseNN;
+    // The mean is scaled with the other harmonics, so that the next pass's
+    // inverse transform rebuilds this wave. Left as the plain sum of the
+    // samples it came back as NN times the mean, an offset of (a(1) +
+    // a(NN))/2 on every sample (several gal once the ends have drifted),
+    // which the peak A0 of the next pass took in and the baseline correction
+    // then scaled the whole wave up by: 5 to 10 % a pass, as much as the
+    // correction takes off, so that the damage-limit fit of the code
+    // spectrum stayed about 11 % above its target and never converged.
+    for (int k = 1; k <= NF; ++k) W(k) *= s.inverseNN;
     for (int k = 2; k <= NF; ++k) {
         const double re = W(k).real(), im = W(k).imag();
         A(k) = float(std::sqrt(re * re + im * im));

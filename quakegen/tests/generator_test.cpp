@@ -2,7 +2,7 @@
 // transform against the directly summed DFT, the seeded phases, the
 // envelope and the log–log table, the baseline correction against its two
 // conditions, and the response spectrum against a fine-step Newmark
-// integration of the oscillator.
+// integration of the oscillator and its exact solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numeric/spectral/sdof.h"
+#include "numeric/tests/spectral/sdof_exact.h"
 #include "quakegen/core/phases.h"
 #include "quakegen/core/random.h"
 #include "quakegen/core/response.h"
@@ -37,15 +38,13 @@ std::vector<float> test_wave(int N, double dt)
 struct Peaks { double sa, sv, sd; };
 
 // Average-acceleration Newmark of x'' + 2hωx' + ω²x = −a(t), a linear
-// between the samples, m sub-steps per step, from the start below; peaks taken at the
+// between the samples, m sub-steps per step, from rest; peaks taken at the
 // sample instants.
 Peaks newmark(const std::vector<float>& a, double dt, double T, double h, int m)
 {
     const double w = 2.0 * M_PI / T, c = 2.0 * h * w, k = w * w, s = dt / m;
-    // The oscillator has taken one step of the first acceleration: x = 0,
-    // x' = −a(1)·dt, and the peaks count from that state.
-    double x = 0.0, v = -double(a[0]) * dt, acc = -double(a[0]) - c * v;
-    Peaks p{std::fabs(c * v), std::fabs(v), 0.0};
+    double x = 0.0, v = 0.0, acc = -double(a[0]);
+    Peaks p{0.0, 0.0, 0.0};
     const double keff = k + 2.0 * c / s + 4.0 / (s * s);
     for (std::size_t i = 0; i + 1 < a.size(); ++i) {
         for (int j = 1; j <= m; ++j) {
@@ -248,29 +247,46 @@ TEST(ResponseSpectrum, AgreesWithFineStepNewmark)
     for (float v : kept) EXPECT_EQ(v, 7.0f);
 }
 
-TEST(ResponseSpectrum, StartsWithOneStepOfTheFirstAcceleration)
+TEST(ResponseSpectrum, StartsFromRestAsTheExactSolutionDoes)
 {
-    // The oscillator starts at x = 0, x' = −a(1)·dt: with one sample that
-    // is the whole answer (Sd 0, Sv |A|·dt, Sa 2hω·|A|·dt), and a first
-    // sample followed by zeros leaves Sv at least |A|·dt at every period.
-    const float A = -40.0f, dt = 0.02f, h = 0.05f;
-    const std::vector<float> periods{0.1f, 0.5f, 2.0f, 8.0f};
+    // Records whose first sample is not 0, against the exact response of
+    // the oscillator at rest at the first sample (matrix exponential of
+    // the piecewise-linear load): the first sample acts through the first
+    // step alone. A start that has taken a step of it already receives it
+    // twice: a lone first sample gives Sv several times the exact one, and
+    // a 50 gal first sample moves Sv and Sd at 0.05 s by a few per cent.
+    struct Case { const char* name; std::vector<float> a; float dt; };
+    std::vector<float> lone(400, 0.0f), first50 = test_wave(1500, 0.01);
+    lone[0] = -40.0f;
+    first50[0] = 50.0f;
+    const Case cases[] = {{"lone first sample", lone, 0.02f}, {"50 gal first sample", first50, 0.01f},
+                          {"first sample not 0", test_wave(1200, 0.005), 0.005f}};
+    const std::vector<float> periods{0.05f, 0.1f, 0.3f, 1.0f, 3.0f, 8.0f};
     const int count = int(periods.size());
-    std::vector<float> one{A};
+    for (const Case& c : cases)
+        for (float h : {0.0f, 0.05f}) {
+            std::vector<float> S[3];
+            for (int code : {1, 2, 3}) {
+                S[code - 1].assign(periods.size(), -1.0f);
+                qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, c.dt, int(c.a.size()),
+                                      Vec1<const float>(c.a), code, Vec1<float>(S[code - 1]));
+            }
+            for (std::size_t k = 0; k < periods.size(); ++k) {
+                SCOPED_TRACE(testing::Message() << c.name << " h " << h << " T " << periods[k]);
+                const auto exact = num::testref::exact_sdof_peaks(c.a, double(c.dt), 2.0 * M_PI / periods[k], h);
+                EXPECT_NEAR(S[0][k], exact.sa, 1e-3 * exact.sa);
+                EXPECT_NEAR(S[1][k], exact.sv, 1e-3 * exact.sv);
+                EXPECT_NEAR(S[2][k], exact.sd, 1e-3 * exact.sd);
+            }
+        }
+    // One sample: no step, the oscillator stays at rest.
+    const std::vector<float> one{-40.0f};
     for (int code : {1, 2, 3}) {
         std::vector<float> S(periods.size(), -1.0f);
-        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, dt, 1, Vec1<const float>(one), code, Vec1<float>(S));
-        for (std::size_t k = 0; k < periods.size(); ++k) {
-            const double w = 2.0 * M_PI / periods[k];
-            const double expected = code == 1 ? 2.0 * h * w * 40.0 * dt : code == 2 ? 40.0 * dt : 0.0;
-            EXPECT_NEAR(S[k], expected, 1e-5 * (1.0 + expected)) << code << " " << periods[k];
-        }
+        qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), count, 0.02f, 1, Vec1<const float>(one), code,
+                              Vec1<float>(S));
+        for (float v : S) EXPECT_EQ(v, 0.0f) << code;
     }
-    std::vector<float> pulse(400, 0.0f);
-    pulse[0] = A;
-    std::vector<float> sv(periods.size());
-    qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, dt, 400, Vec1<const float>(pulse), 2, Vec1<float>(sv));
-    for (std::size_t k = 0; k < periods.size(); ++k) EXPECT_GE(sv[k], 40.0f * dt) << periods[k];
 }
 
 TEST(ResponseSpectrum, PeriodsSteppedSideBySideGiveTheOnePeriodBits)
@@ -297,7 +313,7 @@ TEST(ResponseSpectrum, PeriodsSteppedSideBySideGiveTheOnePeriodBits)
                     EXPECT_EQ(S[k], code == 1 ? peak : 0.0f);
                     continue;
                 }
-                // The loop of one period, from its start x = 0, y = −a(1)·dt, in single precision.
+                // The loop of one period, from rest, in single precision.
                 const float omega = qg::QG_TWO_PI / periods[k];
                 double c[8];
                 num::NJ_STEP_COEFFICIENTS(double(omega), double(h), double(dt), c[0], c[1], c[2], c[3], c[4], c[5],
@@ -305,7 +321,7 @@ TEST(ResponseSpectrum, PeriodsSteppedSideBySideGiveTheOnePeriodBits)
                 float m[8];
                 for (int j = 0; j < 8; ++j) m[j] = float(c[j]);
                 const float damp = 2.0f * h * omega, stiff = omega * omega;
-                float x = 0.0f, y = -a[0] * dt, sd = 0.0f, sv = std::fabs(y), sa = std::fabs(damp * y + stiff * x);
+                float x = 0.0f, y = 0.0f, sd = 0.0f, sv = 0.0f, sa = 0.0f;
                 for (int i = 0; i + 1 < N; ++i) {
                     const float ai = a[std::size_t(i)], an = a[std::size_t(i + 1)];
                     const float xn = m[0] * x + m[1] * y + m[4] * ai + m[5] * an;

@@ -1,7 +1,8 @@
 // The spectrum-fitting pass: a fixed-seed wave for the code's damage-limit
 // spectrum converges, and its response spectrum, recomputed here by a
 // fine-step Newmark integration, lies within the α1 bounds of the target
-// over the band; equal seeds give equal waves; the band, the nothing-to-
+// over the band; so do the code spectra at the usual settings within 20
+// passes, checked by the exact response of the saved wave; equal seeds give equal waves; the band, the nothing-to-
 // judge and no-set-up cases; the record phases that rebuild their record.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <complex>
 #include <vector>
 
+#include "numeric/tests/spectral/sdof_exact.h"
 #include "platform/testkit/address_limit.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/record_phases.h"
@@ -24,12 +26,13 @@ struct Generation {
     int NN = 4096, NF = NN / 2 + 1;
     std::vector<float> wave, A, B, F, envelope = std::vector<float>(33);
     qg::WaveFitArguments g;
-    explicit Generation(int seed, float periodMax = -1.0f, int priority = 0, float dt = 0.0f)
-        : wave(std::size_t(NN)), A(std::size_t(NF)), B(std::size_t(NF)), F(std::size_t(NF))
+    explicit Generation(int seed, float periodMax = -1.0f, int priority = 0, float dt = 0.0f, int nn = 4096,
+                        int kind = qg::SPECTRUM_BUILDING_STANDARD_LAW, int limitState = 1)
+        : NN(nn), NF(nn / 2 + 1), wave(std::size_t(NN)), A(std::size_t(NF)), B(std::size_t(NF)), F(std::size_t(NF))
     {
-        g.quantity = 1;
-        g.spectrumKind = qg::SPECTRUM_BUILDING_STANDARD_LAW;
-        g.limitState = 1;
+        g.quantity = kind == qg::SPECTRUM_BUILDING_STANDARD_LAW ? 1 : 2;
+        g.spectrumKind = kind;
+        g.limitState = limitState;
         g.zoneFactor = 1.0f;
         g.magnitude = 7.0f;
         g.NN = NN;
@@ -116,6 +119,42 @@ TEST(WaveFit, DamageLimitWaveFitsItsTarget)
     Generation first_pass(SEED);
     first_pass.run(1, status);
     EXPECT_NE(other.wave, first_pass.wave);
+}
+
+// The code spectra at the settings engineers use, each within 20 passes:
+// the damage and safety limits of the Building Standard Law (acceleration)
+// and the Building Center's level 1 (velocity), checked by the exact
+// response of the saved wave (matrix exponential, from rest) at harmonics
+// across the band. With the mean of a pass fed back unscaled every row
+// stalled about 11 % above its target (the damage limit at 8192 points: α1
+// 0.78 after 20 passes, 0.50 after 50).
+TEST(WaveFit, CodeSpectraConvergeWithinTwentyPasses)
+{
+    struct Case { const char* name; int kind, limitState, NN; float dt; int seed; };
+    const Case cases[] = {
+        {"damage limit, 8192 at 0.01 s", qg::SPECTRUM_BUILDING_STANDARD_LAW, 1, 8192, 0.01f, 12345},
+        {"damage limit, 16384 at 0.005 s", qg::SPECTRUM_BUILDING_STANDARD_LAW, 1, 16384, 0.005f, 12345},
+        {"safety limit, 8192 at 0.01 s", qg::SPECTRUM_BUILDING_STANDARD_LAW, 2, 8192, 0.01f, 12345},
+        {"Building Center level 1, 4096 at 0.01 s", qg::SPECTRUM_BUILDING_CENTER, 1, 4096, 0.01f, 12345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Generation gen(c.seed, -1.0f, qg::SIZE_BOTH, c.dt, c.NN, c.kind, c.limitState);
+        int status = -1;
+        const int passes = gen.run(20, status);
+        EXPECT_EQ(status, qg::FIT_CONVERGED) << passes << " passes, α1 " << gen.g.alpha1;
+        if (status != qg::FIT_CONVERGED) continue;
+        const double TL = gen.g.TL, dt = gen.g.dt;
+        for (int k = 2; k <= gen.NF; k += k < 100 ? 1 : k < 1000 ? 23 : 211) {
+            const float target = gen.B[std::size_t(k - 1)];
+            if (target == 0.0f) continue;
+            const double T = TL / (k - 1);
+            const auto exact = num::testref::exact_sdof_peaks(gen.wave, dt, 2.0 * M_PI / T, 0.05);
+            const double ratio = target / (gen.g.quantity == 1 ? exact.sa : exact.sv);
+            EXPECT_GE(ratio, 0.85 * 0.99) << "T " << T;
+            EXPECT_LE(ratio, 1.15 * 1.01) << "T " << T;
+        }
+    }
 }
 
 TEST(WaveFit, BandFromTheHarmonicPeriods)

@@ -15,8 +15,10 @@
 
 namespace rg {
 
-// The most points of a wave the report's response spectrum takes.
-inline constexpr int MAX_WAVE_POINTS = 30000;
+// The most points of a wave the report's response spectrum takes: as many
+// as any wave reader of the suite takes (the generator's longest wave), so
+// that every wave the wave tools write at their settings is reported.
+inline constexpr int MAX_WAVE_POINTS = 131072;
 
 // The wave file kind of a direction: 1 X (57), 2 Y (58), any other UD (59).
 int report_wave_kind(int direction);
@@ -26,8 +28,8 @@ int report_wave_kind(int direction);
 // status  out  0 read; 1 the direction's switch in wave_use is not 1, the
 //              kind is not in the case, or the file does not open or has no
 //              readable count and step (N 0); 2 the wave has more than
-//              30,000 points or a step that is not positive (N and dt as
-//              read, so that the message can name them).
+//              MAX_WAVE_POINTS points or a step that is not positive (N and
+//              dt as read, so that the message can name them).
 void READ_INPUT_WAVE_HEADER_REPORT(const dyn::disp::DisplayCase& c, const int& direction, int& N, float& dt,
                                    const std::array<int32_t, 3>& wave_use, int& status, std::string& name);
 

@@ -74,11 +74,15 @@ TEST(InputWaves, HeaderAndScaledValues)
     w.c.input_flags[57 + 1] = 1;
     rg::READ_INPUT_WAVE_REPORT(w.c, status, 3, values, 0, dt, code);
     EXPECT_EQ(code, 2);
-    // A wave longer than the spectrum's 30,000 points is refused at its header.
-    testkit::write_file(w.dir.file("x.wav"), "long\n 30001 0.01\n");
+    // A wave longer than any reader of the suite takes (131,072 points) is
+    // refused at its header; the longest is taken.
+    testkit::write_file(w.dir.file("x.wav"), "long\n 131073 0.01\n");
     rg::READ_INPUT_WAVE_HEADER_REPORT(w.c, 1, N, dt, {1, 1, 1}, status, name);
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(N, 30001);
+    EXPECT_EQ(N, 131073);
+    testkit::write_file(w.dir.file("x.wav"), "longest\n 131072 0.01\n");
+    rg::READ_INPUT_WAVE_HEADER_REPORT(w.c, 1, N, dt, {1, 1, 1}, status, name);
+    EXPECT_EQ(status, 0);
 }
 
 // A constant ground acceleration a0 from rest: the undamped oscillator

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
-#include "numeric/spectral/oscillator_lanes.h"
+#include "numeric/spectral/sdof.h"
 
 namespace sa {
 
@@ -30,16 +31,18 @@ OscillatorCoefficients OSCILLATOR_COEFFICIENTS(const float& T, const float& h, c
     return c;
 }
 
-float OSCILLATOR_STEP(const OscillatorCoefficients& c, const float& dt, OscillatorState& s, const float& a_old,
-                      const float& a_new)
+num::ExactStepSingle OSCILLATOR_EXACT_STEP(const OscillatorCoefficients& c, const float& h, const float& dt)
 {
-    const float acc_new = (-a_new - c.w2 * s.x - c.I * s.v - c.K * s.acc) / c.J;
-    const float x_new = s.x + dt * s.v + (dt * dt / 3.0f) * s.acc + (dt * dt / 6.0f) * acc_new;
-    const float v_new = s.v + (dt / 2.0f) * (s.acc + acc_new);
-    const float dE = dt * (s.v * (a_old / 6.0f + a_new / 3.0f) + v_new * (a_old / 3.0f + a_new / 6.0f));
-    s.x = x_new;
-    s.v = v_new;
-    s.acc = acc_new;
+    return num::EXACT_STEP_SINGLE(std::sqrt(c.w2), h, dt);
+}
+
+float OSCILLATOR_EXACT_ADVANCE(const num::ExactStepSingle& e, const float& dt, OscillatorState& s,
+                               const float& a_start, const float& e_start, const float& a_new)
+{
+    const float v_start = s.v;
+    num::EXACT_STEP(e, s.x, s.v, a_start, a_new);
+    const float dE = num::ENERGY_STEP(dt, v_start, s.v, e_start, a_new);
+    s.acc = -a_new - (e.damp * s.v + e.stiff * s.x);
     s.E += dE;
     return dE;
 }
@@ -48,17 +51,17 @@ OscillatorPeaks OSCILLATOR_PEAKS(const float& T, const float& h, Vec1<const floa
 {
     OscillatorPeaks p;
     if (N < 1) return p;
-    const OscillatorCoefficients c = OSCILLATOR_COEFFICIENTS(T, h, dt);
+    const num::ExactStepSingle e = OSCILLATOR_EXACT_STEP(OSCILLATOR_COEFFICIENTS(T, h, dt), h, dt);
     OscillatorState s;
     s.acc = -a(1);
     float a_old = 0.0f;
     const int end = std::min(int(float(N) * dt / dt) - 1, N - 1);
     for (int n = 0; n < end; ++n) {
         const float a_new = a(n + 2);
-        OSCILLATOR_STEP(c, dt, s, a_old, a_new);
+        OSCILLATOR_EXACT_ADVANCE(e, dt, s, a(n + 1), a_old, a_new);
         p.disp = std::max(p.disp, std::fabs(s.x));
         p.vel = std::max(p.vel, std::fabs(s.v));
-        p.acc = std::max(p.acc, std::fabs(a_new + s.acc));
+        p.acc = std::max(p.acc, std::fabs(e.damp * s.v + e.stiff * s.x));
         a_old = a_new;
     }
     p.energy_velocity = std::sqrt(2.0f * std::fabs(s.E));
@@ -67,62 +70,24 @@ OscillatorPeaks OSCILLATOR_PEAKS(const float& T, const float& h, Vec1<const floa
 
 namespace {
 
-// Periods stepped side by side: groups of four lanes.
-constexpr int GROUPS = 2;
-constexpr int BLOCK = GROUPS * num::FLOAT_LANES;
+// Periods stepped side by side.
+constexpr int BLOCK = num::EXACT_STEP_BLOCK;
 
 // OSCILLATOR_PEAKS of count <= BLOCK periods T[0 .. count − 1] at once into
-// out[0 .. count − 1]: each lane does that routine's operations in its order
-// (the lanes past count repeat the last period and are dropped).
-void oscillator_peaks_block(const float* T, const int count, const float h, Vec1<const float> a, const float dt,
-                            const int N, OscillatorPeaks* out)
+// out[0 .. count − 1].
+void peaks_block(const float* T, const int count, const float h, Vec1<const float> a, const float dt, const int N,
+                 OscillatorPeaks* out)
 {
     for (int k = 0; k < count; ++k) out[k] = OscillatorPeaks{};
     if (N < 1 || count < 1) return;
-    using num::FloatLanes;
-    FloatLanes w2[GROUPS], I[GROUPS], K[GROUPS], J[GROUPS];
-    FloatLanes x[GROUPS], v[GROUPS], acc[GROUPS], E[GROUPS], pd[GROUPS], pv[GROUPS], pa[GROUPS];
-    for (int g = 0; g < GROUPS; ++g) {
-        for (int j = 0; j < num::FLOAT_LANES; ++j) {
-            const int k = std::min(g * num::FLOAT_LANES + j, count - 1);
-            const OscillatorCoefficients c = OSCILLATOR_COEFFICIENTS(T[k], h, dt);
-            w2[g][j] = c.w2;
-            I[g][j] = c.I;
-            K[g][j] = c.K;
-            J[g][j] = c.J;
-        }
-        x[g] = v[g] = E[g] = pd[g] = pv[g] = pa[g] = FloatLanes{};
-        acc[g] = FloatLanes{} - a(1);
-    }
-    const float third = dt * dt / 3.0f, sixth = dt * dt / 6.0f, half = dt / 2.0f;
-    float a_old = 0.0f;
+    num::ExactStepSingle step[BLOCK];
+    for (int k = 0; k < count; ++k) step[k] = OSCILLATOR_EXACT_STEP(OSCILLATOR_COEFFICIENTS(T[k], h, dt), h, dt);
+    num::SpectralPeaks peaks[BLOCK];
     const int end = std::min(int(float(N) * dt / dt) - 1, N - 1);
-    for (int n = 0; n < end; ++n) {
-        const float a_new = a(n + 2);
-        const float e_old = a_old / 6.0f + a_new / 3.0f, e_new = a_old / 3.0f + a_new / 6.0f;
-        for (int g = 0; g < GROUPS; ++g) {
-            // OSCILLATOR_STEP, then the peaks.
-            const FloatLanes acc_new = (-a_new - w2[g] * x[g] - I[g] * v[g] - K[g] * acc[g]) / J[g];
-            const FloatLanes x_new = x[g] + dt * v[g] + third * acc[g] + sixth * acc_new;
-            const FloatLanes v_new = v[g] + half * (acc[g] + acc_new);
-            const FloatLanes dE = dt * (v[g] * e_old + v_new * e_new);
-            x[g] = x_new;
-            v[g] = v_new;
-            acc[g] = acc_new;
-            E[g] += dE;
-            pd[g] = num::lanes_max(pd[g], num::lanes_abs(x[g]));
-            pv[g] = num::lanes_max(pv[g], num::lanes_abs(v[g]));
-            pa[g] = num::lanes_max(pa[g], num::lanes_abs(a_new + acc[g]));
-        }
-        a_old = a_new;
-    }
-    for (int k = 0; k < count; ++k) {
-        const int g = k / num::FLOAT_LANES, j = k % num::FLOAT_LANES;
-        out[k].disp = pd[g][j];
-        out[k].vel = pv[g][j];
-        out[k].acc = pa[g][j];
-        out[k].energy_velocity = std::sqrt(2.0f * std::fabs(E[g][j]));
-    }
+    num::EXACT_STEP_PEAKS(std::span<const num::ExactStepSingle>(step, std::size_t(count)), a, dt, end, true,
+                          std::span<num::SpectralPeaks>(peaks, std::size_t(count)));
+    for (int k = 0; k < count; ++k)
+        out[k] = OscillatorPeaks{peaks[k].sd, peaks[k].sv, peaks[k].sa, std::sqrt(2.0f * std::fabs(peaks[k].energy))};
 }
 
 // The periods of the list in blocks, the blocks in parallel (static
@@ -137,7 +102,7 @@ void peaks_of_periods(Vec1<const float> PeriodList, const int NP, const float h,
     for (int b = 0; b < blocks; ++b) {
         const int first = b * BLOCK + 1, count = std::min(BLOCK, NP - first + 1);
         OscillatorPeaks p[BLOCK];
-        oscillator_peaks_block(&PeriodList(first), count, h, WaveAcc, dt, N, p);
+        peaks_block(&PeriodList(first), count, h, WaveAcc, dt, N, p);
         for (int k = 0; k < count; ++k) store(first + k, p[k]);
     }
 }
@@ -271,6 +236,7 @@ void RESPON_ANIM(const float& h, Vec1<const float> PeriodList, const int& NP, Ve
     // Past the end of the record the oscillators vibrate freely.
     const float a_old = S - 1 >= 1 && S - 1 < N ? WaveAcc(S) : 0.0f;
     const float a_new = S < N ? WaveAcc(S + 1) : 0.0f;
+    const float a_start = S - 1 < N ? WaveAcc(S) : 0.0f;
     const float step = animation_dt;
     for (int i = 1; i <= NP; ++i) {
         OscillatorCoefficients c;
@@ -289,8 +255,11 @@ void RESPON_ANIM(const float& h, Vec1<const float> PeriodList, const int& NP, Ve
             c.J = work.J(i);
             s = OscillatorState{work.disp(i), work.vel(i), work.acc(i), work.E(i)};
         }
-        const float dE = OSCILLATOR_STEP(c, step, s, a_old, a_new);
-        const float ad = std::fabs(s.x), av = std::fabs(s.v), aa = std::fabs(a_new + s.acc);
+        // The frames step each oscillator as the whole record's spectrum
+        // does, so that the last frame of the record meets it.
+        const num::ExactStepSingle e = OSCILLATOR_EXACT_STEP(c, h, step);
+        const float dE = OSCILLATOR_EXACT_ADVANCE(e, step, s, a_start, a_old, a_new);
+        const float ad = std::fabs(s.x), av = std::fabs(s.v), aa = std::fabs(e.damp * s.v + e.stiff * s.x);
         AnimDisp(i) = std::max(AnimDisp(i), ad);
         AnimVel(i) = std::max(AnimVel(i), av);
         AnimAcc(i) = std::max(AnimAcc(i), aa);

@@ -1,15 +1,22 @@
 // specan/core/response.h, namespace sa
 // Response spectra of Specan: for every period of the list and one damping
 // ratio at a time, the oscillator x'' + 2hωx' + ω²x = −a(t) stepped through
-// the record by the linear acceleration method (single precision, one step
-// per sample), its largest relative displacement, relative velocity and
-// absolute acceleration, and the input energy as the energy equivalent
-// velocity V_E = sqrt(2|E|). The period loop runs in parallel (OpenMP,
-// static schedule) over blocks of eight periods stepped side by side, each
-// period's values those of OSCILLATOR_PEAKS to the bit; each iteration
-// writes only its own entries. Arrays are 1-based views.
+// the record from rest (single precision, one step per sample), its largest
+// relative displacement, relative velocity and absolute acceleration at the
+// samples, and the input energy as the energy equivalent velocity
+// V_E = sqrt(2|E|). Each step is the exact one of a ground acceleration
+// linear between the samples (numeric/spectral's single-precision exact
+// step): the linear acceleration method at the record's step lengthens the
+// period by about (ωdt)²/24, which put Sa 5 % high at 0.1 s and 10 % at
+// 0.06 s on a record sampled at 100 Hz, and which an undamped oscillator
+// accumulates over its cycles at every period (0.8 % in Sv at 100 steps
+// to the period on a 40 s record). The period loop runs in parallel
+// (OpenMP, static schedule) over blocks of eight periods stepped side by
+// side, each period's values those of OSCILLATOR_PEAKS to the bit; each
+// iteration writes only its own entries. Arrays are 1-based views.
 #pragma once
 
+#include "numeric/spectral/sdof.h"
 #include "platform/num/array.h"
 
 namespace sa {
@@ -21,7 +28,10 @@ struct OscillatorPeaks {
     float disp = 0.0f, vel = 0.0f, acc = 0.0f, energy_velocity = 0.0f;
 };
 
-// The step coefficients of the linear acceleration method.
+// The per-period coefficients the animation keeps: ω² = 4π²/T² (from
+// which ω and the exact step are formed), and those of the linear
+// acceleration method, J = 1 + hωdt + ω²dt²/6, K = ω²dt²/3 + hωdt and
+// I = ω²dt + 2hω, which its work arrays hold.
 struct OscillatorCoefficients {
     float w2 = 0.0f, K = 0.0f, I = 0.0f, J = 0.0f;
 };
@@ -31,9 +41,14 @@ struct OscillatorState {
     float x = 0.0f, v = 0.0f, acc = 0.0f, E = 0.0f;
 };
 OscillatorCoefficients OSCILLATOR_COEFFICIENTS(const float& T, const float& h, const float& dt);
-// One step from ground acceleration a_old to a_new; the energy increment.
-float OSCILLATOR_STEP(const OscillatorCoefficients& c, const float& dt, OscillatorState& s, const float& a_old,
-                      const float& a_new);
+// The exact step of the oscillator of the coefficients c (ω = sqrt(ω²)).
+num::ExactStepSingle OSCILLATOR_EXACT_STEP(const OscillatorCoefficients& c, const float& h, const float& dt);
+// One step from ground acceleration a_start to a_new; the energy increment,
+// with e_start as the ground at the step's start (0 in the record's first
+// step). The relative acceleration of the state follows from the equation
+// of motion.
+float OSCILLATOR_EXACT_ADVANCE(const num::ExactStepSingle& e, const float& dt, OscillatorState& s,
+                               const float& a_start, const float& e_start, const float& a_new);
 
 // One oscillator of period T and damping h over N samples at dt.
 OscillatorPeaks OSCILLATOR_PEAKS(const float& T, const float& h, Vec1<const float> a, const float& dt, const int& N);

@@ -172,4 +172,23 @@ TEST_F(WaveFile, UnwritableFileLeavesTheEarlierOne)
         qg::WRITE_WAVE_FILE(p, int(p.size()), 2, bad, Vec1<const float>(v), "new");
         EXPECT_EQ(testkit::read_file(p), "earlier\n1 0.01\n5\n") << bad;
     }
+    // A step the file cannot hold would make the wave run at another one
+    // (0.006076314 s written as 0.0061, 0.39 % slow): nothing is written.
+    for (float step : {0.006076314f, 0.00004f, 123456.0f}) {
+        qg::WRITE_WAVE_FILE(p, int(p.size()), 2, step, Vec1<const float>(v), "new");
+        EXPECT_EQ(testkit::read_file(p), "earlier\n1 0.01\n5\n") << step;
+    }
+}
+
+TEST(WaveFileStep, TheStepAsItsFieldHoldsIt)
+{
+    struct Case { float dt, held; };
+    const Case cases[] = {
+        {0.01f, 0.01f}, {0.005f, 0.005f}, {0.0001f, 0.0001f}, {1.5f, 1.5f}, {9999.5f, 9999.5f},
+        {0.006076314f, 0.0061f},   // the Osaki wave of 4096 points
+        {0.0146484375f, 0.0146f},  // 60 s over 4096 points
+        {0.00004f, 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qg::WAVE_FILE_STEP(c.dt), c.held) << c.dt;
+    for (float none : {123456.0f, INFINITY, std::nanf("")}) EXPECT_TRUE(std::isnan(qg::WAVE_FILE_STEP(none))) << none;
 }

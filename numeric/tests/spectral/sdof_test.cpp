@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/spectral/sdof.h"
+#include "numeric/tests/spectral/sdof_exact.h"
 
 namespace {
 
@@ -166,6 +167,40 @@ TEST(MakePeriodAxis, LinearPeriodAxisAndDegenerateWaves)
                               Vec1<double>(Sa), Vec1<double>(Sv), Vec1<double>(Sd), r.start, 10.0, r.n, 0, 0,
                               status);
         EXPECT_EQ(status, r.status) << r.h;
+    }
+}
+
+// The single-precision oscillators stepped side by side against the exact
+// response (matrix exponential of the piecewise-linear load, from rest):
+// blocks of one to eight periods from 0.7 of the step to a thousand
+// steps, each lane on its own period; no steps leave every peak at 0.
+TEST(ExactStepPeaks, SideBySideOscillatorsMeetTheExactResponse)
+{
+    const float dt = 0.01f;
+    std::vector<float> a(1500);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const double t = double(k) * dt;
+        a[k] = float(120.0 * std::sin(2.0 * pi * 1.7 * t + 0.3) * std::exp(-0.2 * t) + 35.0 * std::cos(2.0 * pi * 9.0 * t));
+    }
+    const std::vector<float> periods{0.007f, 0.02f, 0.05f, 0.13f, 0.4f, 1.1f, 3.0f, 10.0f};
+    for (std::size_t count = 1; count <= periods.size(); count += 3) {
+        for (const float h : {0.0f, 0.05f}) {
+            std::vector<num::ExactStepSingle> step;
+            for (std::size_t k = 0; k < count; ++k) step.push_back(num::EXACT_STEP_SINGLE(float(2.0 * pi / periods[k]), h, dt));
+            std::vector<num::SpectralPeaks> peaks(count);
+            num::EXACT_STEP_PEAKS(step, Vec1<const float>(a), dt, int(a.size()) - 1, false, peaks);
+            for (std::size_t k = 0; k < count; ++k) {
+                SCOPED_TRACE(testing::Message() << count << " side by side, h " << h << " T " << periods[k]);
+                const auto exact = num::testref::exact_sdof_peaks(a, dt, 2.0 * pi / periods[k], h);
+                EXPECT_NEAR(peaks[k].sa, exact.sa, 1e-3 * exact.sa);
+                EXPECT_NEAR(peaks[k].sv, exact.sv, 1e-3 * exact.sv);
+                EXPECT_NEAR(peaks[k].sd, exact.sd, 1e-3 * exact.sd);
+                EXPECT_EQ(peaks[k].energy, 0.0f);
+            }
+            std::vector<num::SpectralPeaks> none(count, num::SpectralPeaks{1, 1, 1, 1});
+            num::EXACT_STEP_PEAKS(step, Vec1<const float>(a), dt, 0, true, none);
+            for (const num::SpectralPeaks& p : none) EXPECT_TRUE(p.sa == 0 && p.sv == 0 && p.sd == 0 && p.energy == 0);
+        }
     }
 }
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,6 +24,8 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
+#include "platform/ui/tests/japanese_text.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -114,6 +120,41 @@ TEST(MainFrame, MenusFollowTheLanguageAndTheOpenWindows)
     e.add_child(new ResultView("b"));
     EXPECT_EQ(e.menu_titles(), (std::vector<std::string>{"&File", "&Analysis"}));   // no English modeller menu
     EXPECT_EQ(e.action(ui::ID_FILE_NEW)->text(), QString::fromUtf16(u"&New\tCtrl+N"));
+}
+
+// Qt's own file dialog speaks the language of the build once the
+// application is made: its "Look in:" and its buttons in Japanese under a
+// Japanese user interface, in English under an English one.
+TEST(Application, QtsOwnDialogsSpeakTheLanguageOfTheBuild)
+{
+    LanguageGuard guard;
+    auto shown = [] {
+        QFileDialog d(nullptr, QString(), QString(), QString());
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        std::string texts;
+        if (auto* look = d.findChild<QLabel*>(QStringLiteral("lookInLabel"))) texts += ui::from_q(look->text()).value_or("?");
+        for (QAbstractButton* b : d.findChildren<QDialogButtonBox*>().value(0)->buttons())
+            texts += "|" + ui::from_q(b->text()).value_or("?");
+        return texts;
+    };
+    const std::string title = ui::app_title();
+    int argc = 1;
+    char name[] = "frame_test";
+    char* argv[] = {name, nullptr};
+    for (const ui::Language lang : {ui::Language::japanese, ui::Language::english}) {
+        ui::set_language(lang);
+        ui::Application app(argc, argv, "frame_test");
+        const std::string texts = shown();
+        SCOPED_TRACE(texts);
+        if (lang == ui::Language::english) {
+            EXPECT_EQ(texts, "Look in:|&Open|Cancel");
+        } else {
+            EXPECT_TRUE(ui_test::contains_japanese(texts));
+            EXPECT_EQ(texts.find("Look in"), std::string::npos);
+            EXPECT_EQ(texts.find("Cancel"), std::string::npos);
+        }
+    }
+    ui::set_app_title(title);
 }
 
 TEST(MainFrame, PromptsGiveStatusTipsAndToolTips)

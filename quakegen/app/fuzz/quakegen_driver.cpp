@@ -56,8 +56,9 @@ bool generated(QuakegenState& s, const ParameterInput& in, const ArbitrarySpectr
 void write_wave(QuakegenState& s, int choice, const std::string& folder)
 {
     OutputInput out;
-    out.outputStep = s.display.dt;
-    out.outputCount = s.params.NN;
+    const OutputDefaults file = default_output(s);
+    out.outputStep = file.step;
+    out.outputCount = file.count;
     out.waveChoice = choice;
     std::vector<float> wave;
     if (const char* m = PrepareOutput(s, out, wave)) {

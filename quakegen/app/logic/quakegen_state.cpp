@@ -2,6 +2,7 @@
 #include "quakegen/app/logic/quakegen_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -9,9 +10,11 @@
 
 #include "platform/num/array.h"
 #include "platform/text/text.h"
+#include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/input_wave.h"
 #include "quakegen/core/record_phases.h"
+#include "quakegen/core/response.h"
 #include "quakegen/core/target_spectrum_file.h"
 #include "quakegen/core/wave_fit.h"
 #include "waves/wave_file.h"
@@ -30,6 +33,7 @@ const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
 const char* const MSG_DIVERGED = "エラー：収束計算が発散したため模擬地震波の計算を中止しました。増分時間などのパラメータを見直して下さい";
 const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
+const char* const MSG_OUTPUT_STEP = "エラー：ファイルの時間刻みは小数点以下4桁で書かれます。4桁で表せる増分時間を入力して下さい";
 const char* const MSG_WAVE_NOT_FINITE = "エラー：波形の値が実数の範囲を超えました。パラメータを確認して下さい";
 
 namespace {
@@ -96,10 +100,37 @@ const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
     return nullptr;
 }
 
+const char* parameter_refusal(const ParameterInput& in)
+{
+    const int kind = in.spectrumKind;
+    const bool earthquake = kind == SPECTRUM_OSAKI || kind == SPECTRUM_ANNAKA || kind == SPECTRUM_OSAKI_NUCLEAR ||
+                            kind == SPECTRUM_ARBITRARY;
+    const bool correction = in.dampingCorrection == 1 && kind != SPECTRUM_ANNAKA;
+    const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
+    const auto not_negative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
+    if (in.sizePriority != SIZE_STEP_FIRST && in.count < 1) return "エラー：解析データ個数は１以上を入力して下さい";
+    if (in.sizePriority != SIZE_COUNT_FIRST && !positive(in.dt)) return "エラー：増分時間は正の値を入力して下さい";
+    if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
+    if (earthquake && !std::isfinite(in.magnitude)) return "エラー：マグニチュードを数値で入力して下さい";
+    if (earthquake && !not_negative(in.distance))
+        return "エラー：震央から現地点までの距離は０以上を入力して下さい";
+    if (kind == SPECTRUM_ANNAKA && !not_negative(in.depth)) return "エラー：震源深さは０以上を入力して下さい";
+    if (correction && !(not_negative(in.dampingPercent) && in.dampingPercent < 100.0f))
+        return "エラー：減衰定数は０以上１００未満（％）を入力して下さい";
+    if (kind == SPECTRUM_BUILDING_CENTER && !positive(in.activity)) return "エラー：活動度は正の値を入力して下さい";
+    if (kind == SPECTRUM_BUILDING_STANDARD_LAW && !positive(in.zoneFactor))
+        return "エラー：地域係数Zは正の値を入力して下さい";
+    if (in.alpha1On && !(positive(in.alpha1Min) && in.alpha1Min <= 1.0f))
+        return "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい";
+    if (in.alpha2On && !positive(in.alpha2Max)) return "エラー：変動係数 α2 は正の値を入力して下さい";
+    if (in.alpha3On && !positive(in.alpha3Max)) return "エラー：平均値の誤差 α3 は正の値を入力して下さい";
+    return nullptr;
+}
+
 const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record,
                             const ArbitrarySpectrum* spectrum)
 {
-    if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
+    if (const char* m = parameter_refusal(in)) return m;
     const bool arbitrary = in.spectrumKind == SPECTRUM_ARBITRARY;
     const ArbitrarySpectrum& target = spectrum ? *spectrum : s.arbitrary;
     if (arbitrary && !target.held()) return MSG_ARBITRARY_NONE;
@@ -184,6 +215,7 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     s.FitMeasures = {};
     s.passIndex = s.graphPassIndex = 0;
     s.waveReady = false;
+    s.waveRead = false;
     s.WorkflowStage = STAGE_PARAMETERS_SET;
     s.graphValid = {};
     s.graphValid[2] = 1;
@@ -332,6 +364,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             kept.restore(s);
             s.passIndex = s.graphPassIndex = std::max(run - 1, 0);
             s.waveReady = run > 0;
+    s.waveRead = false;
             return -2;
         }
         run = i + 1;
@@ -354,6 +387,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
     int release = FIT_RELEASE;
     WAVE_FIT_ITERATION(release, a);
     s.waveReady = run > 0;
+    s.waveRead = false;
     return run;
 }
 
@@ -472,6 +506,45 @@ const char* superpose_refusal(const OutputInput& in)
     return nullptr;
 }
 
+namespace {
+
+// The shortest text that reads back to the float.
+std::string shortest(float v)
+{
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+}  // namespace
+
+OutputDefaults default_output(const QuakegenState& s)
+{
+    OutputDefaults d;
+    d.step = s.display.dt;
+    d.count = s.params.NN;
+    const float held = WAVE_FILE_STEP(d.step);
+    if (held == d.step || !(held > 0.0f)) return d;
+    // As many samples of the held step as the wave's duration takes.
+    const double duration = double(s.params.NN) * double(s.display.dt);
+    d.step = held;
+    d.count = std::max(1, int(std::floor(duration / double(held) + 1e-6)));
+    d.note = "解析の時間刻み " + shortest(s.display.dt) + " 秒はファイル（小数点以下4桁）に書けないため、\n" +
+             text::c_format("%.4f", double(held)) + " 秒の " + std::to_string(d.count) + " 個に補間して出力します";
+    return d;
+}
+
+std::string output_step_refusal(float step)
+{
+    const float held = WAVE_FILE_STEP(step);
+    if (held == step || !(step > 0.0f)) return {};
+    // The nearest step the field holds, or its smallest.
+    const float choose = held > 0.0f ? held : 0.0001f;
+    return "エラー：ファイルの時間刻みは小数点以下4桁で書かれるため、" + shortest(step) +
+           " 秒は書けません。\n" + text::c_format("%.4f", double(choose)) +
+           " 秒など、小数点以下4桁で表せる増分時間を入力して下さい";
+}
+
 std::string output_title(const std::string& comment)
 {
     std::string t = comment;
@@ -488,6 +561,7 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
     if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
         return MSG_SOIL_FIRST;
     if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    if (!output_step_refusal(in.outputStep).empty()) return MSG_OUTPUT_STEP;
     std::vector<float> wave;
     try {
         wave.assign(std::size_t(in.outputCount) + 1, 0.0f);
@@ -556,16 +630,33 @@ std::string ReadBaseWave(QuakegenState& s, const std::string& path)
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(w.base.data(), std::size_t(N)), maximum);
     if (mode != 0) return WAVE_FILE_MESSAGE(MSG_READ_FAILED, path, int(path.size()));
     INPUT_WAVE_SPECTRUM(Vec1<const float>(w.base), NN, Vec1<float>(w.fourier));
+    // The peak velocity of the wave as the generation takes it of its own.
+    float vmax = 0.0f, dmax = 0.0f;
+    {
+        std::vector<float> v(static_cast<std::size_t>(N)), d(static_cast<std::size_t>(N));
+        GROUND_MOTION_MAXIMA(dt, N, Vec1<const float>(w.base.data(), std::size_t(N)), Vec1<float>(v), Vec1<float>(d),
+                             vmax, dmax);
+    }
     take(s, w);
     s.params.NN = NN;
     s.NF = NF;
     s.maxAcceleration = maximum;
+    s.maxVelocity = vmax;
     s.display.dt = dt;
     s.display.duration = float(NN) * dt;
     s.display.count = NN;
     s.display.amax = maximum;
+    s.display.vmax = vmax;
+    s.display.passCount = 0;
+    s.display.status.clear();
+    s.FitMeasures = {};
+    s.passIndex = s.graphPassIndex = 0;
     s.waveReady = true;
+    s.waveRead = true;
+    s.waveTitle = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     s.graphValid[0] = 1;
+    for (int g = GRAPH_TARGET; g <= GRAPH_RESPONSE; ++g) s.graphValid[std::size_t(g)] = 0;
+    s.graphValid[GRAPH_FOURIER] = 1;
     s.WorkflowStage = STAGE_WAVE_EXISTS;
     return {};
 }

@@ -150,12 +150,15 @@ struct QuakegenState {
     int PeriodAxisEnd = 20;
     // A wave exists for the present parameters (generated or read).
     bool waveReady = false;
+    // That wave was read, not generated: it has no passes, measures,
+    // target, envelope or fitted spectrum, and they show blank.
+    bool waveRead = false;
     bool soilResultReady = false;
     bool soilPageShown = false;
     std::array<int, GRAPH_COUNT> graphValid{};
     std::string printComment;
     int outputCount = 0;
-    // The name of the wave read by the wave input (its title line).
+    // The name of the wave read by the wave input (its file's name).
     std::string waveTitle;
     // The arbitrary target spectrum the last parameters of kind 5 used.
     ArbitrarySpectrum arbitrary;
@@ -176,6 +179,16 @@ extern const char* const MSG_CONVERGED;
 extern const char* const MSG_WAVE_NOT_FINITE;
 extern const char* const MSG_DIVERGED;
 
+// parameter_refusal  The parameter dialog's check of the values its kind
+// uses, in the dialog's order: a count below 1 or a step not positive where
+// the size priority takes them, an iteration limit below 1, a magnitude that
+// is no number, a negative distance or depth, a damping outside 0 to 100 %
+// where the correction is on, an activity or a zone factor not positive, a
+// criterion switched on with a limit that cannot hold (α1 not in 0 to 1,
+// α2 or α3 not positive). The message names the field as the dialog labels
+// it; nullptr when every value may be used.
+const char* parameter_refusal(const ParameterInput& in);
+
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work
 // arrays (all zeros), the display cleared, stage 1, the earlier wave
@@ -188,7 +201,7 @@ extern const char* const MSG_DIVERGED;
 //           the set-up, and a last period beyond 2 s extends the period
 //           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
-// exactly as it was: an iteration limit below 1, kind 5 without any target
+// exactly as it was: a value parameter_refusal refuses, kind 5 without any target
 // spectrum read, a set-up that gives no usable wave length, a step or
 // count the value cap would cut the duration of (duration_cut_refusal), a
 // record that cannot be read, no memory.
@@ -277,12 +290,28 @@ struct OutputInput {
     float superposeStart = 0.0f, superposePeak = 0.0f;
 };
 
+extern const char* const MSG_OUTPUT_STEP;
 extern const char* const MSG_SUPERPOSE_UNREADABLE;   // "エラー：重ね合わせよう地震波ファイルが開けません"
 
 // The output dialog's checks of the superposition (when it is chosen), in
 // their order: a peak above 0, a start not negative and not beyond the
 // file's duration, a file chosen. nullptr when the values may be used.
 const char* superpose_refusal(const OutputInput& in);
+
+// The output dialog's step and count as it opens: the working step and NN
+// where the file holds that step; else the nearest step the file holds
+// (four decimals) and the count that keeps the wave's duration, with a
+// note that says so (empty when nothing changes).
+struct OutputDefaults {
+    float step = 0.0f;
+    int count = 0;
+    std::string note;
+};
+OutputDefaults default_output(const QuakegenState& s);
+
+// A step the file cannot hold (WAVE_FILE_STEP): the refusal naming the
+// step and what to choose instead; empty when the file holds it.
+std::string output_step_refusal(float step);
 
 // The title line of a written wave: the comment's first 100 bytes with
 // every line break a blank (the file's first line stays one line), cut
@@ -295,8 +324,9 @@ std::string output_title(const std::string& comment);
 // the caller can open it). Returns 0 and `out` (outputCount values), or a
 // message with nothing written: no wave for the present parameters, no
 // site response for the target-layer wave, a count below 1 or a step not
-// positive, a superposition file that cannot be read, a value that is not
-// finite (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
+// positive, a step the file cannot hold (MSG_OUTPUT_STEP), a superposition
+// file that cannot be read, a value that is not finite
+// (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
                           const std::string& superpose_name = {});
 
@@ -308,8 +338,10 @@ const char* chosen_path_refusal(const std::string& path);
 const char* dialog_file_name_refusal(const std::string& name);
 
 // Wave input: reads an earthquake wave file (full path) as the base wave,
-// its count rounded up to the array size, its Fourier amplitudes computed;
-// stage 2, the wave ready. Returns "" or a message with nothing changed; a
+// its count rounded up to the array size, its Fourier amplitudes and its
+// peak velocity computed; stage 2, the wave ready; what belongs only to a
+// generated wave (the passes, the convergence, the measures, the target,
+// envelope and fitted-spectrum graphs) cleared. Returns "" or a message with nothing changed; a
 // file that opens but is no wave file says why and at which line.
 std::string ReadBaseWave(QuakegenState& s, const std::string& path);
 

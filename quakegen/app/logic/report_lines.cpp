@@ -63,8 +63,24 @@ std::string maxima(const QuakegenState& s)
 
 }  // namespace
 
+// The first page of a read wave: its name, its samples and its peaks; it
+// has no fitting, target or envelope to print.
+std::vector<ReportLine> read_wave_lines(const QuakegenState& s)
+{
+    std::vector<ReportLine> out;
+    auto line = [&](int k, std::string t) { out.push_back({k, false, std::move(t)}); };
+    line(0, "１．入力地震波（対象基盤：地震基盤）");
+    line(1, "・地震波名　" + s.waveTitle);
+    comment_lines(out, s.printComment, 2);
+    line(5, "・入力地震波のデータ");
+    line(6, formatted("  解析データ個数：%6d　　増分時間：%6.4f秒", s.params.NN, double(s.display.dt)));
+    line(7, maxima(s));
+    return out;
+}
+
 std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
 {
+    if (s.waveRead) return read_wave_lines(s);
     const GeneratorParams& p = s.params;
     std::vector<ReportLine> out;
     auto line = [&](int k, std::string t, bool indented = false) { out.push_back({k, indented, std::move(t)}); };
@@ -185,6 +201,13 @@ std::vector<ReportLine> surface_report_lines(const QuakegenState& s)
         "・基盤における地震動：大崎スペクトル（原子力用）にフィッティングさせた模擬地震動",
         "・基盤における地震動：建築基準法によるスペクトルにフィッティングさせた模擬地震動",
         "・基盤における地震動：建築センターによるスペクトルにフィッティングさせた模擬地震動"};
+    if (s.waveRead) {
+        // A read wave: its name; no fitting, no envelope.
+        line(2, "・基盤における地震動：入力地震波 " + s.waveTitle);
+        comment_lines(out, s.printComment, 8);
+        line(SURFACE_LAST_LINE, maxima(s));
+        return out;
+    }
     line(2, p.spectrumKind == 5 ? "・基盤における地震動：" + std::string(text_of_title(s)) + "にフィッティングさせた模擬地震動"
                                 : bases[std::clamp(p.spectrumKind, 0, 4)]);
     line(3, "・フィッティングのパラメータ");

@@ -20,7 +20,8 @@ struct ReportLine {
 };
 
 // The lines of page 0 in order; a criterion that is not checked prints its
-// reached value and its bound as 0.
+// reached value and its bound as 0. A read wave (not generated) prints its
+// name, samples and peaks instead: it has no fitting to report.
 std::vector<ReportLine> fitting_report_lines(const QuakegenState& s);
 
 // The lines of page 1: the title lines, the comment, the layer count (line
@@ -31,7 +32,8 @@ std::vector<ReportLine> soil_report_lines(const QuakegenState& s);
 
 // The lines of page 2: the base motion, the parameters (the α2 bound 0
 // when that criterion is off), the envelope, the comment and the maxima
-// (line 11).
+// (line 11); a read wave's base motion is named by its file, without
+// parameters or envelope.
 inline constexpr int SURFACE_LAST_LINE = 11;
 std::vector<ReportLine> surface_report_lines(const QuakegenState& s);
 

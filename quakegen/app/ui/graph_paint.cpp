@@ -339,7 +339,9 @@ void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
         const float M = largest(*c.v);
         const ui::Pen p = dc.select(pen(c.colour));
         for (int k = 0; k < n; ++k) {
-            const int x = int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), y = Yf(k, c.at);
+            // The largest value's circle whole inside the plot.
+            const int x = std::min(int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), f.x0 + f.W - 4);
+            const int y = Yf(k, c.at);
             const std::string t = format(c.fmt, (*c.v)[std::size_t(k)]);
             const ui::Size e = dc.text_extent(t);
             dc.text_out(x - c.dx, y - 20, t);
@@ -491,7 +493,9 @@ void GraphPainter::DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, floa
         const int ly = print ? int(yb + u) : int(yb + 5);
         dc.text_out(int(xb - dx), ly, format("%4.1f", tb));
         dc.text_out(int(xc - dx), ly, format("%4.1f", tc));
-        dc.text_out(int(f.W + f.x0 - dx), ly, format("%4.1f", td));
+        // The end's label ends where the axis does, however long the record.
+        const std::string end = format("%4.1f", td);
+        dc.text_out(std::min(int(f.W + f.x0 - dx), f.x0 + f.W - dc.text_extent(end).cx), ly, end);
     }
     if (print) {
         dc.text_out(int(0.5 * f.W + f.x0 - 2 * u), int(f.y0 - u), "時間(S)");
@@ -538,29 +542,35 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     for (int k = i > 3 ? 2 : 0; k <= i; ++k) M = std::max(M, s_.PassHistory[std::size_t(k)]);
     if (M == 0.0f) M = 1.0f;
     const double h = 0.8 * f.H;
+    // The measures stand in a column at the left, the history beside them
+    // from their right: neither runs over the other.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
+    const std::string rows[4] = {buffer, format("α1:%5.3f", s_.FitMeasures[0]),
+                                 format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f),
+                                 format("α3:%5.3f", s_.FitMeasures[2])};
+    int column = 0, row_height = 0;
+    for (const std::string& t : rows) {
+        const ui::Size e = dc.text_extent(t);
+        column = std::max(column, e.cx);
+        row_height = std::max(row_height, e.cy);
+    }
+    const int xh = std::min(f.x0 + 4 + column + 6, f.x0 + f.W / 2), wh = f.x0 + f.W - xh;
     const int yc = f.y0 - int(c / M * h);
-    dc.text_out(f.x0 + f.W - 30, yc - 16, format("%4.2f", c));
+    const std::string limit = format("%4.2f", c);
+    dc.text_out(f.x0 + f.W - dc.text_extent(limit).cx, yc - 16, limit);
     line(dc, f.x0, f.y0, f.x0, f.y0 - int(1.2 * h));
     line(dc, f.x0, f.y0, f.x0 + f.W, f.y0);
     const ui::Pen before = dc.select(pen(ui::RED));
-    line(dc, f.x0, yc, f.x0 + f.W, yc);
+    line(dc, xh, yc, f.x0 + f.W, yc);
     if (i >= 1 && s_.iterationLimit > 0) {
         dc.select(pen(ui::WHITE));
-        dc.move_to(f.x0, f.y0 - int(s_.PassHistory[0] / M * h));
-        const double step = double(f.W) / s_.iterationLimit;
-        for (int k = 1; k <= i; ++k) dc.line_to(f.x0 + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
+        dc.move_to(xh, f.y0 - int(s_.PassHistory[0] / M * h));
+        const double step = double(wh) / s_.iterationLimit;
+        for (int k = 1; k <= i; ++k) dc.line_to(xh + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
     }
     dc.select(before);
-    // The measures last, on the panel's colour, so that the history never
-    // runs through them.
-    const int mode = dc.set_bk_mode(ui::OPAQUE);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
-    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
-    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
-    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
-    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
-    dc.set_bk_mode(mode);
+    for (int k = 0; k < 4; ++k) dc.text_out(f.x0 + 4, f.y0 - 2 - (4 - k) * row_height, rows[k]);
 }
 
 void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) const
@@ -571,28 +581,37 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
     const int mode = dc.set_bk_mode(ui::TRANSPARENT);
     const ui::Pen before = dc.select(pen(PANEL_TEAL));
     const int x0 = r.left + 20, W = r.right - r.left - 30;
-    const int yZ = int(0.5 * (r.bottom - r.top) + r.top - 5);
-    const int A = int(0.5 * (r.bottom - r.top - 20));
+    // The time labels stand in a row of their own along the panel's foot,
+    // under the trace, which fills the height above it.
+    const ui::Size digit = dc.text_extent("0");
+    const int label_y = r.bottom - digit.cy - 2;
+    const int yZ = (r.top + 4 + label_y - 2) / 2;
+    const int A = std::max((label_y - 2 - (r.top + 4)) / 2, 1);
     line(dc, x0, yZ, x0 + W, yZ);
     line(dc, x0, yZ - A, x0, yZ + A);
     const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
+    const std::string amax = format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak);
+    const ui::Rect amax_box{x0 - 16, label_y, x0 - 16 + dc.text_extent(amax).cx, label_y + digit.cy};
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
         const int D = int(float(NN) * dt);
         if (D >= 2) {
-            for (int sec = 1; sec <= D; ++sec) {
-                dc.select(pen(sec % 10 == 0 ? ui::RED : PANEL_TEAL));
-                const int x = x0 + int(sec * pxSecond);
+            const TimeAxisSteps st = TIME_AXIS_STEPS(float(NN) * dt, float(W), 3.0f,
+                                                     float(dc.text_extent(std::to_string(D)).cx), float(digit.cx));
+            for (int sec = st.tick; sec <= D; sec += st.tick) {
+                dc.select(pen(sec % st.mark == 0 ? ui::RED : PANEL_TEAL));
+                const int x = x0 + int(float(sec) * pxSecond);
                 line(dc, x, yZ - int(0.3 * A), x, yZ + int(0.3 * A));
             }
-            if (D >= 5)
-                for (int sec = 5; sec <= D; sec += 5) {
-                    char b[16];
-                    std::snprintf(b, sizeof b, "%3d", sec);
-                    dc.text_out(x0 + int(sec * pxSecond) - 16, yZ + 15, b);
-                }
-            dc.text_out(x0 + W - 30, yZ - 30, "sec.");
+            for (int sec = st.label; sec <= D; sec += st.label) {
+                const std::string t = std::to_string(sec);
+                const int w = dc.text_extent(t).cx, x = x0 + int(float(sec) * pxSecond) - w / 2;
+                // Beside the peak's note, or cut by the panel's edge: left out.
+                if (x < amax_box.right + digit.cx || x + w > r.right - 1) continue;
+                dc.text_out(x, label_y, t);
+            }
+            dc.text_out(x0 + W - 30, r.top + 2, "sec.");
         }
         float m = 1.0f;
         MAX_ABS_VALUE(NN, wave.data(), m);
@@ -609,7 +628,7 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
         for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - wave[std::size_t(i - 1)] / m * A)});
         dc.polyline(pts);
     }
-    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak));
+    dc.text_out(amax_box.left, amax_box.top, amax);
     dc.select(before);
     dc.set_bk_mode(mode);
     dc.set_text_colour(text);
@@ -628,7 +647,9 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル", ""};
         static const int offsets[] = {130, 70, 120, 130, 140, 130};
         const int k = std::clamp(s_.params.spectrumKind, 0, 5);
-        // An arbitrary spectrum goes by its file's title.
+        // An arbitrary spectrum goes by its file's title; a panel without a
+        // target (a read wave's) names none.
+        if (s_.graphValid[std::size_t(GRAPH_TARGET)] == 0) return;
         title = k == 5 ? std::string(s_.arbitrary.title.substr(0, s_.arbitrary.title.find_last_not_of(' ') + 1))
                        : names[k];
         offset = offsets[k];
@@ -720,17 +741,20 @@ void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u, int w
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
         const int D = int(float(NN) * dt);
-        for (int sec = 1; sec <= D; ++sec) {
-            const double fr = sec % 10 == 0 ? 0.2 : 0.1;
+        // Ticks a third of a character apart at least, labels clear of the
+        // next by a character, under the frame.
+        const TimeAxisSteps st = TIME_AXIS_STEPS(float(NN) * dt, float(W), u / 3.0f,
+                                                 float(dc.text_extent(std::to_string(D)).cx), u);
+        for (int sec = st.tick; sec <= D; sec += st.tick) {
+            const double fr = sec % st.mark == 0 ? 0.2 : 0.1;
             const int x = int(sec * pxSecond + L);
             line(dc, x, yZ + A - int(fr * A), x, yZ + A);
         }
-        if (D >= 5)
-            for (int sec = 5; sec <= D; sec += 5) {
-                char b[16];
-                std::snprintf(b, sizeof b, "%3d", sec);
-                dc.text_out(int(sec * pxSecond + L - 16), int(yZ + A + 0.2 * u), b);
-            }
+        for (int sec = st.label; sec <= D; sec += st.label) {
+            const std::string t = std::to_string(sec);
+            const int w = dc.text_extent(t).cx;
+            dc.text_out(int(sec * pxSecond + L) - w / 2, int(yZ + A + 0.2 * u), t);
+        }
         dc.text_out(int(L + W / 2 - 2 * u), int(yZ + A + 1.5 * u), "時間(S)");
         float m = 1.0f;
         MAX_ABS_VALUE(NN, wave.data(), m);
@@ -782,7 +806,8 @@ void GraphPainter::PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, fl
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル",
                                             "データ入力によるスペクトル"};
         dc.select(normal);
-        dc.text_out(r.left + a / 2, r.top + a / 2, names[std::clamp(s_.params.spectrumKind, 0, 5)]);
+        if (s_.graphValid[std::size_t(GRAPH_TARGET)] != 0)
+            dc.text_out(r.left + a / 2, r.top + a / 2, names[std::clamp(s_.params.spectrumKind, 0, 5)]);
         dc.select(large);
         dc.text_out(centre - 3 * a, yl, accel ? "目標加速度応答スペクトル" : "目標速度応答スペクトル");
         dc.select(vertical);

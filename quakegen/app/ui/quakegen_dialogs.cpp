@@ -171,6 +171,16 @@ bool ParameterDialog::on_init()
     return ok;
 }
 
+void ParameterDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* m = parameter_refusal(v_)) {
+        ui::message_box(m);
+        return;
+    }
+    end(ui::IDOK);
+}
+
 void ParameterDialog::kind_handler(int id)
 {
     const std::initializer_list<int> soil_wave = {R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,
@@ -268,6 +278,11 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     next_row();
     edit(1036, "NN:", 10);
     end_group();
+    if (!v_.note.empty()) {
+        next_row();
+        span_next(0);
+        label(v_.note);
+    }
     next_row();
     span_next(0);
     begin_group("ファイルの第一行目に出力されるコメント");
@@ -356,6 +371,10 @@ void OutputDialog::choose_superpose_file()
 void OutputDialog::on_ok()
 {
     if (!update_data(true)) return;
+    if (const std::string m = output_step_refusal(v_.in.outputStep); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     if (const char* m = superpose_refusal(v_.in)) {
         ui::message_box(m);
         return;

@@ -16,6 +16,9 @@ class ParameterDialog : public ui::Dialog {
 public:
     explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
     bool on_init() override;
+    // A value the kind uses that cannot be meant keeps the dialog open with
+    // a message naming its field.
+    void on_ok() override;
     // The handler of a control, as a click on it runs it.
     void handle(int id);
 
@@ -31,6 +34,8 @@ struct OutputValues {
     float analysisStep = 0.0f;
     int analysisCount = 0;
     float bedrockPeak = 0.0f, layerPeak = 0.0f;
+    // Why the file's step and count differ from the analysis' (default_output).
+    std::string note;
 };
 
 class OutputDialog : public ui::Dialog {

@@ -215,7 +215,8 @@ void QuakegenView::update_form()
     fields_[1012]->setText(ui::to_q(real6(d.duration)));
     fields_[1008]->setText(ui::to_q(real6(d.dt)));
     fields_[1070]->setText(ui::to_q(std::to_string(d.count)));
-    fields_[1000]->setText(ui::to_q(std::to_string(d.passCount)));
+    // A read wave has run no pass: no count to show.
+    fields_[1000]->setText(ui::to_q(s_.waveRead ? std::string() : std::to_string(d.passCount)));
     fields_[1001]->setText(ui::to_q(d.status));
     fields_[1002]->setText(ui::to_q(real6(d.amax)));
     fields_[1003]->setText(ui::to_q(real6(d.vmax)));
@@ -397,8 +398,12 @@ void QuakegenView::OnWaveOutput()
         if (g.message) ui::message_box(g.message);
         return;
     }
-    output_.analysisStep = output_.in.outputStep = s_.display.dt;
-    output_.analysisCount = output_.in.outputCount = s_.params.NN;
+    const OutputDefaults file = default_output(s_);
+    output_.analysisStep = s_.display.dt;
+    output_.analysisCount = s_.params.NN;
+    output_.in.outputStep = file.step;
+    output_.in.outputCount = file.count;
+    output_.note = file.note;
     output_.bedrockPeak = s_.display.amax;
     output_.layerPeak = s_.surfacePeak;
     output_.in.adjust = 0;

@@ -259,9 +259,13 @@ SoilStructureDialog::SoilStructureDialog(SoilDialogValues& values, QWidget* pare
     label("≦15");
     next_row();
     span_next(0);
+    // One method a row: the third's long caption stands whole in either
+    // language.
     begin_group("解析方法");
     radio(R_LINEAR_METHOD, "線形解析（LINER）", true);
+    next_row();
     radio(R_SHAKE, "等価線形化弾塑性解析（SHAKE）");
+    next_row();
     radio(R_FDEL, "周波数特性を考慮した等価ひずみによる等価線形化法（FDEL）");
     end_group();
     next_row();

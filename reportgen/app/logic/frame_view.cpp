@@ -105,7 +105,11 @@ bool node_response_maxima(const dyn::ResultCase& c, int m_nKind, int node_count,
         // The file ended (and closed itself): the maxima are those of the
         // steps it holds.
         if (status == -1) return true;
-        for (std::size_t k = 0; k < values; ++k) maxima[k] = std::max(maxima[k], std::fabs(slot[k]));
+        // A value that is no number makes its maximum unknown: it stays so,
+        // for the figure to name, instead of a largest of the other steps.
+        for (std::size_t k = 0; k < values; ++k)
+            if (std::isfinite(maxima[k]))
+                maxima[k] = std::isfinite(slot[k]) ? std::max(maxima[k], std::fabs(slot[k])) : std::fabs(slot[k]);
     }
     status = -1;
     rg::READ_RESPONSE_STEPS_REPORT(c, code, slot, status, 0, node_count, held);
@@ -124,9 +128,12 @@ std::array<float, 12> max_value_arrow(const Point3& node, int direction, float L
 
 float arrow_base_length(std::span<const float> coords, std::span<const float> maxima)
 {
+    // The largest value that is a number: one infinity of a damaged file
+    // would leave every other arrow without length.
     float largest = 0.0f;
-    for (float v : maxima) largest = std::max(largest, std::fabs(v));
-    if (!(largest > 0.0f) || !std::isfinite(largest)) return 0.0f;
+    for (float v : maxima)
+        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    if (!(largest > 0.0f)) return 0.0f;
     float extent = 0.0f;
     for (std::size_t d = 0; d < 3; ++d) {
         float lo = 0.0f, hi = 0.0f;

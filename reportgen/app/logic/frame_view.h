@@ -106,7 +106,8 @@ std::array<float, 12> max_value_arrow(const Point3& node, int direction, float L
 // largest extent (over x, y and z of `coords`) long, so that scale 1 shows
 // the arrows whatever the response's unit (a displacement of one
 // centimetre would otherwise be a centimetre on a frame metres wide).
-// 0 when every maximum is 0.
+// Values that are no number (infinite, NaN) are left out; 0 when every
+// other maximum is 0.
 float arrow_base_length(std::span<const float> coords, std::span<const float> maxima);
 
 // FitPrintFrame  The factor of a picture W x H fitted into an area a x b of

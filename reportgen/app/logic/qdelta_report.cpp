@@ -31,6 +31,13 @@ float qdelta_axis_q(float largest)
     return 2.0f + 10.0f * (std::floor((largest - 2.0f) / 10.0f) + 1.0f);
 }
 
+QDeltaCurvePen qdelta_curve_pen(int c)
+{
+    constexpr int STYLES = 5;
+    const int k = std::max(c, 0);
+    return {k % STYLES, 20 + k / STYLES};
+}
+
 int qdelta_load_steps()
 {
     int status = 0, interval = 1, count2 = 0, selector4 = 0, count3 = 0, selector5 = 0;

@@ -55,6 +55,17 @@ struct QDeltaTable {
 float qdelta_axis_delta(float largest);
 float qdelta_axis_q(float largest);
 
+// The pen of curve c (0-based) of the Q-δ figure: the page's five pen
+// styles in turn (0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot),
+// so that up to five curves read apart on black-and-white paper, not only
+// solid and dashed; the width in twips is 20 plus the number of curves of
+// the same style before it (20 for the first five, 21 for the next).
+struct QDeltaCurvePen {
+    int style = 0;
+    int width = 20;
+};
+QDeltaCurvePen qdelta_curve_pen(int c);
+
 inline constexpr const char* QDELTA_NO_STORY = "層番号が入力されていません";
 inline constexpr const char* QDELTA_NO_MEMBERS = "選択された部材は存在しません";
 

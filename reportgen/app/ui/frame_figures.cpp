@@ -106,11 +106,12 @@ void draw_max_arrows(ui::DC& dc, const rg::ReportModel& m, const std::vector<flo
     for (int i = 0; i < n; ++i)
         for (int d = 0; d < 3; ++d) {
             const float value = max[std::size_t(3 * i + d)];
-            if (value == 0.0f) continue;
+            // A value that is no number has no arrow: the figure names it.
+            if (value == 0.0f || !std::isfinite(value)) continue;
             std::array<float, 8> q{};
             project(max_value_arrow(node_at(m, i), d, value * scale), q);
             draw_arrow(dc, q);
-            if (label) label(int(q[2]), int(q[3]), value);
+            if (label) label(pixel(q[2]), pixel(q[3]), value);
         }
 }
 
@@ -130,11 +131,13 @@ struct LargestMaximum {
     int node = 0, direction = 0;
 };
 
+// The largest finite maximum: a value that is no number (a damaged
+// file's infinity or NaN) is not shown as one.
 LargestMaximum largest_maximum(const std::vector<float>& max)
 {
     LargestMaximum r;
     for (std::size_t k = 0; k < max.size(); ++k)
-        if (std::fabs(max[k]) > r.value) {
+        if (std::isfinite(max[k]) && std::fabs(max[k]) > r.value) {
             r.value = std::fabs(max[k]);
             r.node = int(k / 3) + 1;
             r.direction = int(k % 3);
@@ -142,14 +145,35 @@ LargestMaximum largest_maximum(const std::vector<float>& max)
     return r;
 }
 
+const char* const AXES[] = {"X", "Y", "Z"};
+
 std::string largest_text(const LargestMaximum& l, int kind)
 {
-    static const char* const AXES[] = {"X", "Y", "Z"};
+    if (l.node == 0) return "なし";
     char b[96];
     std::snprintf(b, sizeof b, "%.3f %s（節点 %d %s方向）", double(l.value), RESPONSE_UNITS[kind], l.node,
                   AXES[std::clamp(l.direction, 0, 2)]);
     return b;
 }
+
+// The maxima that are no number, which the figure cannot show: the first
+// one's node and direction and how many more; empty when all are numbers.
+std::string unshown_text(const std::vector<float>& max)
+{
+    int count = 0;
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < max.size(); ++k)
+        if (!std::isfinite(max[k]) && count++ == 0) first = k;
+    if (count == 0) return {};
+    char b[128];
+    std::snprintf(b, sizeof b, "節点 %d %s方向（%s）", int(first / 3) + 1, AXES[first % 3],
+                  std::isnan(max[first]) ? "数値ではありません" : "無限大です");
+    std::string t = b;
+    if (count > 1) t += "ほか " + std::to_string(count - 1) + " 件";
+    return t;
+}
+
+const char* const UNSHOWN_HEAD = "表示できない値：";
 
 std::string real_text(const char* f, double v)
 {
@@ -361,6 +385,8 @@ void DrawScreenFigure(ui::DC& dc, int W, int H, int page, const ReportCase& c, F
             dc.set_text_align(ui::TA_LEFT | ui::TA_TOP);
             dc.text_out(8, 8, "最大値：" + largest_text(largest_maximum(max), kind));
             dc.text_out(8, 28, "矢印の倍率：" + real_text("%g", double(zu.m_fArrowScale)));
+            if (const std::string unshown = unshown_text(max); !unshown.empty())
+                dc.text_out(8, 48, UNSHOWN_HEAD + unshown);
         }
     } else {
         // DrawModeFrame: the chosen members undeformed, then displaced by
@@ -421,6 +447,12 @@ std::vector<SheetDrawer> DrawFrameModeFigure(const ReportCase& c, FrameFigureSta
             p.set_align(ui::TA_LEFT | ui::TA_TOP);
             p.text(3300, -1400, largest_text(largest_maximum(s.maxima[std::size_t(kind)]), kind));
             p.text(3300, -1780, real_text("%g", double(zu.m_fArrowScale)));
+            if (const std::string unshown = unshown_text(s.maxima[std::size_t(kind)]); !unshown.empty()) {
+                p.set_align(ui::TA_RIGHT | ui::TA_TOP);
+                p.text(3000, -2160, UNSHOWN_HEAD);
+                p.set_align(ui::TA_LEFT | ui::TA_TOP);
+                p.text(3300, -2160, unshown);
+            }
         }
         // The figure is drawn in device units, its numbers a 600-dpi
         // printer's; another device draws them in proportion.

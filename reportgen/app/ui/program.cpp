@@ -30,8 +30,8 @@ const ui::MenuLine MENU_128[] = {
 };
 
 const int TOOLBAR[] = {ID_REPORT_MENU, 0, ID_PRINT_FIGURE};
-// Ctrl+P prints as the toolbar's print button does.
-const ui::Accelerator KEYS[] = {{"Ctrl+P", ID_PRINT_FIGURE}};
+// Ctrl+P is the print command: the page shown or chosen last.
+const ui::Accelerator KEYS[] = {{"Ctrl+P", ui::ID_FILE_PRINT}};
 const ui::CommandIcon ICONS[] = {{ID_REPORT_MENU, ui::Icon::reporter}, {ID_PRINT_FIGURE, ui::Icon::print}};
 const ui::CommandText PROMPTS[] = {
     {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"},
@@ -75,6 +75,7 @@ ReportgenProgram::ReportgenProgram()
     frame_->resize(800, 600);
     view_->commands().on(ID_REPORT_MENU, [this] { view_->open_menu(); });
     view_->commands().on(ID_PRINT_FIGURE, [this] { view_->print_figure(); });
+    view_->commands().on(ui::ID_FILE_PRINT, [this] { view_->print_page(); });
     // The menu's "終了" ends the program: the frame closes after the menu.
     view_->on_end([this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); });
     // The pictures of the windows open the menu themselves.

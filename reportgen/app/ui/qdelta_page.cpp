@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "reportgen/app/logic/qdelta_report.h"
 #include "reportgen/app/ui/page_frame.h"
 #include "reportgen/app/ui/qdelta_dialog.h"
 #include "reportgen/app/ui/report_case.h"
@@ -96,12 +97,14 @@ std::vector<SheetDrawer> DrawQDeltaFigure(const ReportCase& c, const QDeltaPage&
             }
         }
 
-        // Solid and dashed pens in turn, each style a little wider than its
+        // Each curve its own pen style, each style a little wider than its
         // last; nothing clips a curve to the box.
+        static constexpr ui::PenStyle STYLES[] = {ui::PenStyle::solid, ui::PenStyle::dash, ui::PenStyle::dot,
+                                                  ui::PenStyle::dash_dot, ui::PenStyle::dash_dot_dot};
+        const ui::Pen grid = p.dc().pen();
         for (int r = 0; r < n; ++r) {
-            const ui::Pen pen{r % 2 == 0 ? ui::PenStyle::solid : ui::PenStyle::dash, p.mapping().length(20 + r / 2),
-                              ui::rgb(0, 0, 0)};
-            p.dc().select(pen);
+            const QDeltaCurvePen cp = qdelta_curve_pen(r);
+            p.dc().select(ui::Pen{STYLES[cp.style], p.mapping().length(cp.width), ui::rgb(0, 0, 0)});
             int px = 0, py = 0;
             for (int k = 0; k < N; ++k) {
                 const int x = page_coordinate(float(x0 + ox) + q.delta(r, k) * sx);
@@ -119,6 +122,7 @@ std::vector<SheetDrawer> DrawQDeltaFigure(const ReportCase& c, const QDeltaPage&
             p.set_align(ui::TA_LEFT | ui::TA_BOTTOM);
             p.dc().set_bk_mode(ui::OPAQUE);
         }
+        p.dc().select(grid);
         p.dc().set_bk_mode(ui::TRANSPARENT);
     }};
 }

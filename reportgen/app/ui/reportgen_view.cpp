@@ -75,6 +75,21 @@ int ReportgenView::print_figure()
 {
     ScreenPrintDialog ask;
     if (ask.do_modal() != ui::IDOK) return 0;
+    return print_shown_figure();
+}
+
+int ReportgenView::print_page()
+{
+    const int page = menu_->report_page;
+    if (page == PAGE_RESPONSE_FIGURE || page == PAGE_FRAME_MODE) return print_shown_figure();
+    if (page <= PAGE_NONE || page >= PAGE_RESPONSE_FIGURE) return 0;
+    job_ = make_job(page);
+    job_.record(texts_);
+    return job_.sheets() > 0 ? ui::print(job_, ui::app_title()) : 0;
+}
+
+int ReportgenView::print_shown_figure()
+{
     int& page = menu_->report_page;
     if (page != PAGE_RESPONSE_FIGURE && page != PAGE_FRAME_MODE) return 0;
     const int screen = page;

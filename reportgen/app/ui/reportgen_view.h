@@ -47,6 +47,11 @@ public:
     // screen, the figure printed as it is shown (to the printer, or a PDF
     // file where there is none). The pages printed.
     int print_figure();
+    // The print command (57607, Ctrl+P): the current page to the printer,
+    // or a PDF file where there is none, without dialog 143: a report page
+    // as its dialog last made it, a frame figure on the screen in its
+    // printed form. Nothing before a report is chosen. The pages printed.
+    int print_page();
     // The job of the printed figure of page 10 or 11 at the view's size.
     ReportJob figure_job(int page) const;
 
@@ -66,6 +71,7 @@ private:
     int drag_mode_ = -1;
     int drag_x_ = 0, drag_y_ = 0;
     void show_pending_message();
+    int print_shown_figure();
 };
 
 }  // namespace rg::app

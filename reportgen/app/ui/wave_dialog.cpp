@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "reportgen/app/ui/report_case.h"
 #include "reportgen/app/ui/table_output.h"
 #include "reportgen/core/response_steps.h"
@@ -37,12 +38,16 @@ std::string wave_refusal(int direction, int status, const std::string& name, int
 {
     std::string m = wave_open_message(direction);
     if (status != 2) return m;
-    char why[160];
+    char why[200];
     if (!(dt > 0.0f))
-        std::snprintf(why, sizeof why, "%s: the time step %g s is not positive", name.c_str(), double(dt));
+        std::snprintf(why, sizeof why,
+                      ui::pick("%s：時間刻み %g 秒が正ではありません", "%s: the time step %g s is not positive"),
+                      name.c_str(), double(dt));
     else
-        std::snprintf(why, sizeof why, "%s: %d values, more than the %d the response spectrum takes", name.c_str(),
-                      N, rg::MAX_WAVE_POINTS);
+        std::snprintf(why, sizeof why,
+                      ui::pick("%s：%d 個の値は応答スペクトルで扱える %d 個を超えています",
+                               "%s: %d values, more than the %d the response spectrum takes"),
+                      name.c_str(), N, rg::MAX_WAVE_POINTS);
     return m + "\n" + why;
 }
 

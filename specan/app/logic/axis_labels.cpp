@@ -66,6 +66,23 @@ void fit_x_labels(std::vector<XLabel>& labels, int right, int margin)
             else break;
         }
     }
+    // Labels closer than `margin` to the next (a narrow panel, long
+    // numbers): every second, third, ... label, the fewest left out that
+    // keeps each clear of the next by its own room.
+    const std::vector<XLabel> fitted = labels;
+    for (std::size_t step = 1; step <= labels.size(); ++step) {
+        bool clear = true;
+        int last_right = 0;
+        bool any = false;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            labels[k].shown = fitted[k].shown && k % step == 0;
+            if (!labels[k].shown) continue;
+            if (any && labels[k].left < last_right + margin) clear = false;
+            last_right = labels[k].left + labels[k].width;
+            any = true;
+        }
+        if (clear) return;
+    }
 }
 
 }  // namespace sa::app

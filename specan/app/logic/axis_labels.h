@@ -25,10 +25,12 @@ struct XLabel {
     int left = 0, width = 0;
     bool shown = true;
 };
-// Labels of a screen axis, left to right, kept inside the panel whose
-// right edge is `right`: a label that passes it moves left until it ends
-// `margin` pixels before it, and a label the moved one would then touch
-// (closer than `margin`) is not shown.
+// Labels of an axis, left to right, kept inside the panel whose right edge
+// is `right`: a label that passes it moves left until it ends `margin`
+// units before it, and a label the moved one would then touch (closer than
+// `margin`) is not shown. Where labels still stand closer than `margin` to
+// the next, only every second (third, ...) is shown, the fewest left out
+// that keeps them apart.
 void fit_x_labels(std::vector<XLabel>& labels, int right, int margin = 2);
 
 }  // namespace sa::app

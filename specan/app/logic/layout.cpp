@@ -41,11 +41,15 @@ PanelRect print_panel_rect(const PanelRect& a, int c, int panel)
     const int wp = (a.right - 2 * c) - (a.left + 2 * c);
     const int half = int(0.5 * wp);
     const int top1 = a.top + int(3.5 * v), bottom1 = a.top + int(6.5 * v);
+    // The left column ends 4 characters short of the half, so that the
+    // right column's value labels (the acceleration's "6000( 6.12)") and
+    // its vertical caption stand between the columns, clear of both frames.
+    const int right1 = a.left - 3 * c + half;
     switch (panel) {
     case 0: return {a.left + 5 * c, a.top, a.right - 2 * c, a.top + 2 * v};
-    case 1: return {a.left + 5 * c, top1, a.left + c + half, bottom1};
+    case 1: return {a.left + 5 * c, top1, right1, bottom1};
     case 2: return {a.left + 6 * c + half, top1, a.right - 2 * c, bottom1};
-    case 3: return {a.left + 5 * c, a.top + 8 * v, a.left + c + half, a.top + 11 * v};
+    case 3: return {a.left + 5 * c, a.top + 8 * v, right1, a.top + 11 * v};
     default: return {a.left + 6 * c + half, a.top + 8 * v, a.right - 2 * c, a.top + 11 * v};
     }
 }
@@ -80,7 +84,14 @@ GraphPen graph_pen(int i)
 }
 
 int screen_curve_pen(int row) { return row == 0 ? 50 : 105 + row; }
-int paper_curve_pen(int row) { return row == 0 ? 1 : 1 + row; }
+int paper_curve_pen(int row)
+{
+    // Solid, then the four dashed pens of the table (11 to 14), then wider
+    // solid ones: the curves of up to five dampings read apart on paper.
+    if (row <= 0) return 1;
+    if (row <= 4) return 10 + row;
+    return row - 3;
+}
 
 int stop_motion_pen(int colour)
 {

@@ -48,7 +48,9 @@ struct GraphPen {
 GraphPen graph_pen(int index);
 inline constexpr int GRAPH_PEN_COUNT = 121;
 
-// The screen and paper curve pens of damping row d (0-based).
+// The screen and paper curve pens of damping row d (0-based): on paper
+// solid (1), then dashed, dotted, dash-dot and dash-dot-dot (11 to 14),
+// then the wider solid pens from 2.
 int screen_curve_pen(int row);
 int paper_curve_pen(int row);
 // The pen of a stop-motion colour code 0..5 (-1 for another code).

@@ -262,8 +262,27 @@ std::string apply_fourier(SpecanDoc& d, const FourierInput& in)
     return {};
 }
 
+namespace {
+
+bool damping_possible(float percent) { return std::isfinite(percent) && percent >= 0.0f && percent < 100.0f; }
+
+}  // namespace
+
+const char* damping_refusal(const std::array<float, 6>& percent)
+{
+    for (float p : percent)
+        if (!damping_possible(p)) return "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。";
+    return nullptr;
+}
+
+const char* animation_damping_refusal(float percent)
+{
+    return damping_possible(percent) ? nullptr : "!! 減衰定数は 0 以上 100 未満（%）で入力して下さい。";
+}
+
 std::string apply_response(SpecanDoc& d, const ResponseInput& in)
 {
+    if (const char* m = damping_refusal(in.dampingPercent)) return m;
     std::array<float, 12> bounds{}, steps{};
     std::copy(in.bounds.begin(), in.bounds.end(), bounds.begin());
     std::copy(in.steps.begin(), in.steps.end(), steps.begin());

@@ -190,7 +190,14 @@ std::string load_wave(SpecanDoc& d, const std::string& path, const std::string& 
 
 // The Fourier settings as dialog 130 returned them.
 std::string apply_fourier(SpecanDoc& d, const FourierInput& in);
-// The response settings as dialog 131 returned them.
+// A damping ratio the oscillators cannot have, 0 to 100 % excluded at its
+// top: the refusal naming the field ("減衰係数" of dialog 131, the form's
+// "減衰定数" for the animation); nullptr when every value may be used.
+const char* damping_refusal(const std::array<float, 6>& percent);
+const char* animation_damping_refusal(float percent);
+
+// The response settings as dialog 131 returned them (a damping that
+// damping_refusal refuses is refused here too, nothing changed).
 std::string apply_response(SpecanDoc& d, const ResponseInput& in);
 // The analysis start: response spectra per damping, then the Fourier
 // spectrum; every panel ready. A spectrum that is not finite (a record of

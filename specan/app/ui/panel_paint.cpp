@@ -93,16 +93,19 @@ PanelPainter::ValueAxis PanelPainter::value_axis(float data_max, float user_max,
 }
 
 void PanelPainter::value_labels(int panel, const ValueAxis& a, int xL, int yB, int H, int room_left,
-                                const std::vector<ui::Rect>& taken)
+                                const std::vector<ui::Rect>& taken, bool right_aligned)
 {
-    // 16 left of the axis is one pixel past the screen panel's edge, which
-    // would cut the first digit: the label starts at the edge instead.
-    const int x = std::max(xL - 16, room_left);
     for (int i = 0; i < a.count; ++i) {
         const std::string t = value_label(panel, a.range, a.exponent, a.ticks[i]);
         if (t.empty()) return;
-        const int y = int(float(yB) - a.ticks[i] / a.top * float(H)) - 10;
         const ui::Size e = dc_.text_extent(t);
+        // 16 left of the axis is one pixel past the screen panel's edge,
+        // which would cut the first digit: the label starts at the edge
+        // instead.
+        const int x = right_aligned ? xL - e.cx : std::max(xL - 16, room_left);
+        if (right_aligned) printed_label_width_ = std::max(printed_label_width_, e.cx);
+        const int y = right_aligned ? int(float(yB) - a.ticks[i] / a.top * float(H)) - e.cy / 2
+                                    : int(float(yB) - a.ticks[i] / a.top * float(H)) - 10;
         // A value that would run into the legend is left out; its grid
         // line stays.
         const bool clear = std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& o) {
@@ -159,8 +162,10 @@ void PanelPainter::x_labels(const std::vector<std::pair<int, std::string>>& labe
     std::vector<XLabel> fit;
     for (const auto& [x, t] : labels) fit.push_back({x, dc_.text_extent(t).cx});
     // On the screen the panel's edge, 15 pixels right of the plot, cuts
-    // what passes it; the page leaves room beside its panels.
-    if (!paper) fit_x_labels(fit, p.xL + p.W + 15);
+    // what passes it; the page leaves room beside its panels, and each
+    // label stands half a character clear of the next.
+    if (paper) fit_x_labels(fit, p.xL + p.W + 3 * c_, c_ / 2);
+    else fit_x_labels(fit, p.xL + p.W + 15);
     for (std::size_t k = 0; k < labels.size(); ++k)
         if (fit[k].shown) dc_.text_out(fit[k].left, y, labels[k].second);
 }
@@ -302,6 +307,23 @@ void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energ
     dc_.select(before);
 }
 
+ui::Rect PanelPainter::paper_legend_box(const Plot& p, int panel, int rows, bool energy)
+{
+    const ui::Font before = dc_.select(page_font(c_));
+    int widest = 0;
+    for (int i = 0; i < rows; ++i) {
+        const bool last = energy && i == rows - 1;
+        const std::string t = last ? "h =0.1 Energy Spectrum" : fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(i, 5))]));
+        widest = std::max(widest, dc_.text_extent(t).cx);
+    }
+    dc_.select(before);
+    const bool left = panel != 2;
+    const int top = p.yB - p.H + c_ / 2, bottom = p.yB - p.H + c_ * (rows + 1) + c_ / 4;
+    const int x1 = left ? p.xL + 2 * c_ : p.xL + p.W - 10 * c_;
+    const int tx = left ? p.xL + 6 * c_ : p.xL + p.W - 6 * c_;
+    return {x1 - c_ / 2, top, std::max(tx + widest, x1 + 3 * c_) + c_ / 2, bottom};
+}
+
 void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes)
 {
     static const char* const energy[3] = {"Current Energy Spectrum", "Instantaneous Energy Spectrum",
@@ -377,6 +399,7 @@ float PanelPainter::normaliser(int panel) const
 
 void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool paper)
 {
+    printed_label_width_ = 0;
     Plot p;
     if (paper) p = {r.left, r.bottom, r.width(), r.height()};
     else p = {r.left + 15, r.bottom - 20, r.width() - 30, r.height() - 30};
@@ -418,7 +441,8 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         else if (animation && d_.animation_current()) animation_legend(p, panel, r.left, false, &legend);
     }
     const int room_left = paper ? std::numeric_limits<int>::min() : r.left;
-    value_labels(panel, a, paper ? p.xL - 2 * c_ : p.xL, p.yB, p.H, room_left, legend);
+    if (paper) value_labels(panel, a, p.xL - c_ / 2, p.yB, p.H, room_left, legend, true);
+    else value_labels(panel, a, p.xL, p.yB, p.H, room_left, legend);
     const int label_y = paper ? p.yB + c_ : p.yB;
     if (frequency) {
         frequency_labels(p, label_y, paper);
@@ -428,18 +452,26 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         period_ticks(p, paper);
     }
     grid_lines(a, p, paper ? 1 : 113);
-    if (paper && panel == 1 && !animation && d_.parzenWindow) print_band_note(r);
     if (paper) dc_.select_clip(ui::Region::rect({r.left, r.top, r.right, r.bottom}));
 
     if (panel == 1 && !animation) {
         fourier_curves(p, scale, paper);
+        // On paper the note of the band stands over the grid and the curves.
+        if (paper && d_.parzenWindow) print_band_note(r);
     } else if (!animation) {
         const int D = d_.dampingCount, curves = panel == 3 ? D + 1 : D;
-        damping_legend(p, panel, curves, panel == 3, paper);
+        if (!paper) damping_legend(p, panel, curves, panel == 3, paper);
         for (int row = 0; row < curves; ++row) {
             if (rows.size() < std::size_t(row + 1) * std::size_t(np)) break;
             pen(paper ? (row == 6 ? 7 : paper_curve_pen(row)) : screen_curve_pen(row));
             curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
+        }
+        // On paper the legend stands on a cleared box over the grid and the
+        // curves, its samples in each curve's own pen.
+        if (paper) {
+            const ui::Rect box = paper_legend_box(p, panel, curves, panel == 3);
+            dc_.fill_rect(box, ui::Brush{ui::BrushStyle::solid, ui::WHITE});
+            damping_legend(p, panel, curves, panel == 3, paper);
         }
     } else if (d_.animation_current()) {
         animation_legend(p, panel, r.left, paper);
@@ -485,7 +517,11 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
     dc_.set_bk_colour(GROUND);
     pen(113);
     const int x0 = r.left + 20, g = r.width() - 30;
-    const int y0 = r.top + int(0.5 * r.height()) - 5, f = int(0.5 * (r.height() - 20));
+    // The time labels stand in a row of their own along the panel's foot,
+    // under the trace, which fills the height above it.
+    const ui::Size digit = dc_.text_extent("0");
+    const int label_y = r.bottom - digit.cy - 2;
+    const int y0 = (r.top + 4 + label_y - 2) / 2, f = std::max((label_y - 2 - (r.top + 4)) / 2, 1);
     dc_.move_to(x0, y0);
     dc_.line_to(x0 + g, y0);
     dc_.move_to(x0, y0 - f);
@@ -494,31 +530,40 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
     const int N = d_.pointCount;
     const int n = int(float(N) * dt);
     const float v = float(g) / (float(N) * dt), t = N > 0 ? float(g) / float(N) : 0.0f;
-    if (n > 1) {
-        const int w = int(0.3 * f);
-        for (int j = 1; j <= n; ++j) {
-            pen(j % 10 == 0 ? 106 : 113);
-            const int x = x0 + int(float(j) * v);
-            dc_.move_to(x, y0 - w);
-            dc_.line_to(x, y0 + w);
-        }
-        if (n >= 5) {
-            for (int k = 5; k < n + 1; k += 5) dc_.text_out(r.left + 4 + int(float(k) * v), y0 + 15, fmt_int("%3d", k));
-            dc_.text_out(x0 + g - 30, y0 - 30, "sec.");
-        }
-    }
-    pen(50);
     const int kind = std::clamp(d_.waveKind, 0, 2);
     const std::vector<float>& wave = kind == 0 ? d_.wave.acc : kind == 1 ? d_.fourier.velFd : d_.fourier.dispFd;
     const int count = kind == 0 ? std::min<int>(N, int(wave.size()))
                                 : std::min({d_.fftLength, N, int(wave.size())});
     float top = 1.0f;
     qg::app::MAX_ABS_VALUE(count, wave.data(), top);
+    const std::string note = fmt(MAX_NOTES[kind], double(top));
+    const int note_right = r.left + 4 + dc_.text_extent(note).cx;
+    if (n > 1) {
+        const qg::app::TimeAxisSteps st = qg::app::TIME_AXIS_STEPS(float(N) * dt, float(g), 3.0f,
+                                                                   float(dc_.text_extent(std::to_string(n)).cx),
+                                                                   float(digit.cx));
+        const int w = int(0.3 * f);
+        for (int j = st.tick; j <= n; j += st.tick) {
+            pen(j % st.mark == 0 ? 106 : 113);
+            const int x = x0 + int(float(j) * v);
+            dc_.move_to(x, y0 - w);
+            dc_.line_to(x, y0 + w);
+        }
+        for (int k = st.label; k <= n; k += st.label) {
+            const std::string label = std::to_string(k);
+            const int width = dc_.text_extent(label).cx, x = x0 + int(float(k) * v) - width / 2;
+            // Beside the peak's note, or cut by the panel's edge: left out.
+            if (x < note_right + digit.cx || x + width > r.right - 1) continue;
+            dc_.text_out(x, label_y, label);
+        }
+        dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
+    }
+    pen(50);
     std::vector<ui::Point> pts{{x0, y0}};
     for (int i = 1; i <= count; ++i)
         pts.push_back({x0 + int(float(i) * t), y0 - int(wave[std::size_t(i - 1)] / top * float(f))});
     if (pts.size() > 1) dc_.polyline(pts);
-    dc_.text_out(r.left + 4, y0 + f - 5, fmt(MAX_NOTES[kind], double(top)));
+    dc_.text_out(r.left + 4, label_y, note);
     dc_.select(before);
     m.valid = true;
     m.x0 = x0;
@@ -530,6 +575,7 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
 
 void PanelPainter::PrintWavePanel(const PanelRect& r)
 {
+    printed_label_width_ = 0;
     const ui::Font before = dc_.select(page_font(c_));
     dc_.set_text_colour(ui::BLACK);
     dc_.set_bk_mode(ui::TRANSPARENT);
@@ -544,11 +590,18 @@ void PanelPainter::PrintWavePanel(const PanelRect& r)
     dc_.line_to(r.right, ym);
     const float dt = d_.timeStep != 0.0f ? d_.timeStep : 1.0f;
     const int N = d_.pointCount, seconds = int(float(N) * dt);
-    for (int j = 1; j <= seconds; ++j) {
+    // Ticks a third of a character apart at least, labels clear of the
+    // next by a character, under the frame.
+    const qg::app::TimeAxisSteps st = qg::app::TIME_AXIS_STEPS(
+        float(N) * dt, float(W), float(c_) / 3.0f, float(dc_.text_extent(std::to_string(seconds)).cx), float(c_));
+    for (int j = st.tick; j <= seconds; j += st.tick) {
         const int x = r.left + int(float(j) * float(W) / (float(N) * dt));
-        dc_.move_to(x, ym + h - int((j % 10 == 0 ? 0.2 : 0.1) * h));
+        dc_.move_to(x, ym + h - int((j % st.mark == 0 ? 0.2 : 0.1) * h));
         dc_.line_to(x, ym + h);
-        if (j % 5 == 0) dc_.text_out(x - c_, ym + h + int(0.5 * c_), fmt_int("%3d", j));
+        if (j % st.label == 0) {
+            const std::string t = std::to_string(j);
+            dc_.text_out(x - dc_.text_extent(t).cx / 2, ym + h + int(0.5 * c_), t);
+        }
     }
     dc_.text_out(r.left + W / 2 - 2 * c_, ym + h + int(1.5 * c_), "時間(S)");
     pen(2);
@@ -566,13 +619,19 @@ void PanelPainter::PrintWavePanel(const PanelRect& r)
     const float A = ticks[n - 1] > 0.0f ? ticks[n - 1] : 1.0f;
     // The value axis: short ticks at the frame's left edge, labels left of it.
     if (const char* f = wave_label_format(range, exponent)) {
-        const int xl = r.left - int(2.5 * c_) - 16;
+        // Each label ends half a character left of the frame.
+        const auto label = [&](double value, int y) {
+            const std::string t = fmt(f, value);
+            const ui::Size e = dc_.text_extent(t);
+            printed_label_width_ = std::max(printed_label_width_, e.cx);
+            dc_.text_out(r.left - c_ / 2 - e.cx, y - e.cy / 2, t);
+        };
         for (int i = 0; i < n; ++i) {
             const int dy = int(ticks[i] / A * float(h));
-            dc_.text_out(xl, ym - dy - 10, fmt(f, double(ticks[i])));
-            dc_.text_out(xl, ym + dy - 10, fmt(f, double(-ticks[i])));
+            label(double(ticks[i]), ym - dy);
+            label(double(-ticks[i]), ym + dy);
         }
-        dc_.text_out(xl, ym - 10, fmt("%4.0f", 0.0));
+        label(0.0, ym);
     }
     for (int i = 0; i < n; ++i) {
         const int dy = int(ticks[i] / A * float(h));
@@ -591,12 +650,19 @@ void PanelPainter::PrintWavePanel(const PanelRect& r)
 
 void PanelPainter::print_band_note(const PanelRect& r)
 {
-    // Inside the panel's top left, under the legend rows' height.
-    const int y = r.top + c_ / 2;
+    // Inside the panel's top right, away from the spectrum's peaks at its
+    // low frequencies (or long periods on the right of a period axis: then
+    // at the top left), on a cleared box over the grid and the curve.
+    const std::string t = fmt("バンド幅%6.2fHz (Parzen type)", double(d_.bandWidth));
+    const int w = dc_.text_extent(t).cx, y = r.top + c_ / 2;
+    const bool right = d_.frequencyAxis == 1;
+    const int x1 = right ? r.right - w - 5 * c_ : r.left + c_;
+    dc_.fill_rect({x1 - c_ / 2, y - c_ / 4, x1 + 3 * c_ + c_ + w + c_ / 2, y + c_ + c_ / 4},
+                  ui::Brush{ui::BrushStyle::solid, ui::WHITE});
     pen(2);
-    dc_.move_to(r.left + c_, y + int(0.3 * c_) + c_ / 2);
-    dc_.line_to(r.left + 3 * c_, y + int(0.3 * c_) + c_ / 2);
-    dc_.text_out(r.left + 4 * c_, y, fmt("バンド幅%6.2fHz (Parzen type)", double(d_.bandWidth)));
+    dc_.move_to(x1, y + int(0.3 * c_) + c_ / 2);
+    dc_.line_to(x1 + 2 * c_, y + int(0.3 * c_) + c_ / 2);
+    dc_.text_out(x1 + 3 * c_, y, t);
 }
 
 void PanelPainter::print_filter_note(int x, int y)
@@ -700,8 +766,10 @@ void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
         break;
     }
     if (axis) {
+        // Left of the value labels, whatever their width.
         dc_.select(page_font(int(1.2 * c_), 900));
-        dc_.text_out(r.left - 4 * c_, ymid + k * c_, axis);
+        const int room = std::max(4 * c_, c_ / 2 + printed_label_width_ + int(1.5 * c_));
+        dc_.text_out(r.left - room, ymid + k * c_, axis);
     }
     dc_.select(before);
 }

@@ -59,9 +59,10 @@ private:
     ui::Font page_font(int height, int escapement = 0) const;
     ValueAxis value_axis(float data_max, float user_max, bool twin) const;
     // The value labels, starting no further left than room_left, each left
-    // out that would overlap a box of `taken`.
+    // out that would overlap a box of `taken`; with `right_aligned` (the
+    // page) each ends at xL, so that no label runs into the frame.
     void value_labels(int panel, const ValueAxis& a, int xL, int yB, int H, int room_left,
-                      const std::vector<ui::Rect>& taken);
+                      const std::vector<ui::Rect>& taken, bool right_aligned = false);
     void grid_lines(const ValueAxis& a, const Plot& p, int pen_index);
     void frequency_ticks(const Plot& p, bool paper);
     void frequency_labels(const Plot& p, int label_y, bool paper);
@@ -77,6 +78,9 @@ private:
     // screen legend's texts are added there.
     void damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper,
                         std::vector<ui::Rect>* boxes = nullptr);
+    // The box a printed legend of `rows` rows takes, which is cleared
+    // before it is drawn, over the grid and the curves.
+    ui::Rect paper_legend_box(const Plot& p, int panel, int rows, bool energy);
     void animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes = nullptr);
     // The panel's response array, or the animation's table.
     const std::vector<float>& spectra(int panel, bool animation) const;
@@ -90,6 +94,9 @@ private:
     ui::DC& dc_;
     bool narrow_;
     int c_;
+    // The widest value label of the panel printed last, which the vertical
+    // caption stands clear of.
+    int printed_label_width_ = 0;
 };
 
 // Moves the marker on the wave panel: the square of `old_step` drawn again

@@ -175,6 +175,10 @@ void ResponseDialog::sample_count_changed()
 void ResponseDialog::on_ok()
 {
     if (!update_data(true)) return;
+    if (const char* m = damping_refusal(v_.dampingPercent)) {
+        refuse(m);
+        return;
+    }
     v_.acceptedTimes.fill(0.0f);
     v_.acceptedColours.fill(0);
     if (!v_.stopMotion) {

@@ -206,6 +206,10 @@ bool SpecanView::read_fields(bool typing)
         show(ui::message_not_number());
         return false;
     }
+    if (const char* m = animation_damping_refusal(float(*damping))) {
+        show(m);
+        return false;
+    }
     const auto steps = ui::parse_integer(field_text(1045));
     if (!steps || *steps < INT_MIN || *steps > INT_MAX) {
         show(ui::message_not_integer());

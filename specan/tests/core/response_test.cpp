@@ -73,24 +73,24 @@ struct Spectra {
 
 }  // namespace
 
-TEST(ResponseSpectra, AgreeWithTheExactRecurrenceFromTenStepsAPeriod)
+TEST(ResponseSpectra, AgreeWithTheExactRecurrenceAtEveryPeriod)
 {
     const float dt = 0.01f;
     const std::vector<float> a = test_record(3000, dt);
     std::vector<float> periods;
-    for (float T = 0.1f; T <= 5.0f; T *= 1.15f) periods.push_back(T);
+    for (float T = 0.02f; T <= 5.0f; T *= 1.15f) periods.push_back(T);
     Spectra s(int(periods.size()), 2, 3000);
     ASSERT_EQ(s.run(0.02f, periods, a, dt, 1), 0);
     ASSERT_EQ(s.run(0.05f, periods, a, dt, 2), 0);
-    // The linear acceleration method lengthens the period by about
-    // (ωdt)²/24 (1.6 % at T = 10 dt); the peaks agree within 5 %.
+    // From two steps to the period up: the single-precision step against the
+    // double-precision one.
     for (int f = 0; f < 2; ++f) {
         for (std::size_t i = 0; i < periods.size(); ++i) {
             const sa::OscillatorPeaks p = exact_peaks(periods[i], f == 0 ? 0.02 : 0.05, a, dt);
             const std::size_t at = std::size_t(f) * periods.size() + i;
-            EXPECT_NEAR(s.disp[at], p.disp, 0.05 * p.disp) << periods[i];
-            EXPECT_NEAR(s.vel[at], p.vel, 0.05 * p.vel) << periods[i];
-            EXPECT_NEAR(s.acc[at], p.acc, 0.05 * p.acc) << periods[i];
+            EXPECT_NEAR(s.disp[at], p.disp, 1e-3 * p.disp) << periods[i];
+            EXPECT_NEAR(s.vel[at], p.vel, 1e-3 * p.vel) << periods[i];
+            EXPECT_NEAR(s.acc[at], p.acc, 1e-3 * p.acc) << periods[i];
         }
     }
 }

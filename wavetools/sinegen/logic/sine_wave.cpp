@@ -55,7 +55,10 @@ int ValidateInput(const SineParameters& p)
     if (p.T2 == 0.0) return SINE_BAD_TIME;
     if ((p.dt > 0.0 && p.T1 > p.T2) || (p.dt < 0.0 && p.T2 > p.T1)) return SINE_BAD_STEP;
     // A negative dt with T2 <= T1 would make a negative number of values.
-    if (value_count(p) < 1) return SINE_BAD_TIME;
+    const double values = std::ceil(p.T2 / p.dt);
+    if (!(values >= 1.0)) return SINE_BAD_TIME;
+    if (values > double(SINE_LONGEST)) return SINE_TOO_MANY_VALUES;
+    if (p.T0 < 2.0 * std::fabs(p.dt)) return SINE_PERIOD_BELOW_STEPS;
     if (p.mode == 0 ? !(p.interval / p.T0 >= 1.0) || p.interval / p.T0 > 1.0e9 : p.cycles < 1) return SINE_BAD_STEPPING;
     return 0;
 }
@@ -69,6 +72,9 @@ std::string ErrorMessage(int code)
     case SINE_BAD_TIME: return "増分時間(or秒数)が不正です。";
     case SINE_BAD_STEP: return "T1とT2の関係が不正です。";
     case SINE_BAD_STEPPING: return "周期の増分（増分時間間隔またはサイクル回数）が不正です。";
+    case SINE_TOO_MANY_VALUES:
+        return "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは 131072 個までです。";
+    case SINE_PERIOD_BELOW_STEPS: return "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。";
     case SINE_NO_STORAGE: return "波形データの生成に失敗しました。";
     case SINE_FILE_OPEN: return "ファイルオープンに失敗しました。  ";
     default: return {};

@@ -48,13 +48,23 @@ inline constexpr int SINE_BAD_TIME = -15;   // dt or T2 zero, or no values
 // 0 cycles), or the segments end, or their period reaches zero, before the
 // record does.
 inline constexpr int SINE_BAD_STEPPING = -16;
+// More values than any wave reader of the suite takes (T2 / dt above
+// SINE_LONGEST).
+inline constexpr int SINE_TOO_MANY_VALUES = -17;
+// A period T0 shorter than two time steps: the samples cannot hold the sine.
+inline constexpr int SINE_PERIOD_BELOW_STEPS = -18;
 inline constexpr int SINE_NO_STORAGE = -1;
+
+// The most values a wave of the suite holds: the longest wave its readers
+// (the generator, the analyser, the solvers) take.
+inline constexpr int SINE_LONGEST = 131072;
 
 // A(t) for the parameters' type and c; c for a type outside 0..4.
 double AmplitudeFunction(const SineParameters& p, double t);
 
 // The first failing test in the order amplitude, type, period, dt, T2,
-// T1-T2, stepping; 0 when all pass.
+// T1-T2, the count of values, T0 against dt, stepping; 0 when all pass.
+// Every limit is tested here, before anything is allocated.
 int ValidateInput(const SineParameters& p);
 
 // The message of a code; empty for 0 and unknown codes (CP932).

@@ -286,11 +286,20 @@ TEST(Output, OnlyAWaveOfThePresentParametersIsWritten)
     EXPECT_EQ(std::string(PrepareOutput(s, o, out)), "エラー：模擬地震波の計算を先に行って下さい");
     ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
     ASSERT_GT(RunGeneration(s, 20240601), 0);
+    // 60 s over 4096 samples, 0.0146484375 s, has no four-decimal form in
+    // the file: refused; the defaults take 0.0146 s over the same 60 s.
     o.outputStep = s.display.dt;
     o.outputCount = s.params.NN;
+    EXPECT_EQ(PrepareOutput(s, o, out), MSG_OUTPUT_STEP);
+    const OutputDefaults file = default_output(s);
+    EXPECT_EQ(file.step, 0.0146f);
+    EXPECT_EQ(file.count, 4109);   // 60 s / 0.0146 s, whole steps
+    o.outputStep = file.step;
+    o.outputCount = file.count;
     ASSERT_EQ(PrepareOutput(s, o, out), nullptr);
-    EXPECT_EQ(out, s.BaseWave);
-    EXPECT_EQ(s.outputCount, s.params.NN);
+    ASSERT_EQ(out.size(), std::size_t(file.count));
+    EXPECT_EQ(out[0], s.BaseWave[0]);
+    EXPECT_EQ(s.outputCount, file.count);
     o.waveChoice = 1;
     EXPECT_EQ(std::string(PrepareOutput(s, o, out)), "エラー：地盤の増幅計算を先に行って下さい");
     o.waveChoice = 0;
@@ -473,8 +482,8 @@ TEST(Output, SuperpositionChecksAndFile)
     QuakegenState s;
     ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
     ASSERT_GT(RunGeneration(s, 20240601), 0);
-    o.outputStep = s.display.dt;
-    o.outputCount = s.params.NN;
+    o.outputStep = default_output(s).step;
+    o.outputCount = default_output(s).count;
     o.superposePath = path;
     std::vector<float> out{7.0f};
     EXPECT_STREQ(PrepareOutput(s, o, out), "エラー：重ね合わせよう地震波ファイルが開けません");

@@ -15,6 +15,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/core/design_spectra.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "waves/wave_file.h"
 
@@ -161,4 +163,74 @@ TEST(QuakegenOutput, ADamagedFileToAddSaysWhatIsWrongAndNothingIsWritten)
     const std::vector<std::string> got(all.begin() + std::ptrdiff_t(before), all.end());
     const std::vector<std::string> want = {" エラー!!. ", "エラー：重ね合わせ用の地震波ファイルが開けません"};
     EXPECT_EQ(got, want);
+}
+
+// The Osaki wave of 4096 points runs at 24.89 s / 4096 = 0.006076314 s,
+// which the file's four decimals would write as 0.0061 (the wave 0.39 %
+// slow). The output dialog opens on the held step 0.0061 with the count
+// that keeps the duration and a note saying so, refuses a step the file
+// cannot hold, and the file holds the wave resampled at 0.0061 s.
+TEST(QuakegenOutput, AStepTheFileCannotHoldIsResampledToOneItCan)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    QuakegenView view;
+    ParameterInput in;
+    in.spectrumKind = SPECTRUM_OSAKI;
+    in.count = 4096;
+    in.sizePriority = SIZE_COUNT_FIRST;
+    in.iterationLimit = 2;
+    in.seedMode = 1;
+    in.seed = 4711;
+    ASSERT_EQ(ApplyParameters(view.state(), in), nullptr);
+    ASSERT_GT(RunGeneration(view.state(), in.seed), 0);
+    const float dt = view.state().display.dt;
+    ASSERT_NEAR(dt, 0.006076314f, 1e-8f);
+    const int count = int(4096 * double(dt) / 0.0061);   // 4080 whole steps of 0.0061 s in 24.89 s
+
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1033), "0.006076314");
+        EXPECT_EQ(d.text(1035), "0.0061");
+        EXPECT_EQ(d.text(1036), std::to_string(count));
+        d.set_text(1035, "0.006076314");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1035, "0.0061");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    asker.answer(ui::IDOK);
+    const std::string out_path = (dir / "osaki.dat").string();
+    asker.answer_file(out_path);
+    view.commands().run(ID_WAVE_OUTPUT);
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0],
+              "エラー：ファイルの時間刻みは小数点以下4桁で書かれるため、0.006076314 秒は書けません。\n"
+              "0.0061 秒など、小数点以下4桁で表せる増分時間を入力して下さい");
+    EXPECT_NE(view.output_values().note.find("0.0061 秒の " + std::to_string(count) + " 個に補間して出力します"),
+              std::string::npos);
+
+    fs::current_path(dir);
+    int mode = 0, N = 0;
+    float step = 0.0f, peak = 0.0f;
+    READ_WAVE_FILE(mode, "osaki.dat", 9, N, step, Vec1<float>(), peak);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(N, count);
+    EXPECT_EQ(step, 0.0061f);
+    std::vector<float> written(static_cast<std::size_t>(N));
+    mode = 1;
+    READ_WAVE_FILE(mode, "osaki.dat", 9, N, step, Vec1<float>(written), peak);
+    ASSERT_EQ(mode, 0);
+    // Sample j at t = 0.0061·j, on the line between the wave's samples around t.
+    const std::vector<float>& base = view.state().BaseWave;
+    for (int j = 0; j < N; j += 97) {
+        const double t = 0.0061 * j, at = t / dt;
+        const std::size_t k = std::size_t(at);
+        const double value = base[k] + (base[std::min(k + 1, base.size() - 1)] - base[k]) * (at - double(k));
+        EXPECT_NEAR(written[std::size_t(j)], value, 1e-3 * (1.0 + std::abs(value))) << j;
+    }
 }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,8 +25,10 @@
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/text_log.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
+#include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/screenshots.h"
 #include "waves/wave_file.h"
@@ -144,7 +148,8 @@ TEST(QuakegenView, WholeRoundHeadless)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
 
-    // Output at the wave's own step and count, the comment over two lines.
+    // Output at the nearest step the file holds (60 s / 4096 has no four
+    // decimals) over the wave's duration, the comment over two lines.
     const std::string path = (dir / "artificial.dat").string();
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.text(1034), "4096");
@@ -162,15 +167,20 @@ TEST(QuakegenView, WholeRoundHeadless)
     float dt = 0, peak = 0;
     qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(), peak);
     ASSERT_EQ(mode, 0);
-    EXPECT_EQ(N, 4096);
-    EXPECT_NEAR(dt, s.display.dt, 1e-4);   // F10.4 on the file
+    EXPECT_EQ(N, 4109);        // 60 s / 0.0146 s
+    EXPECT_EQ(dt, 0.0146f);
     std::vector<float> back(static_cast<std::size_t>(N));
     mode = 1;
     qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(back), peak);
     ASSERT_EQ(mode, 0);
-    for (int k = 0; k < N; k += 97) EXPECT_NEAR(back[std::size_t(k)], s.BaseWave[std::size_t(k)], 1e-6 * s.display.amax) << k;
-    EXPECT_NEAR(back[std::size_t(N - 1)], s.BaseWave[std::size_t(N - 1)], 1e-6 * s.display.amax);
-    EXPECT_NEAR(peak, s.display.amax, 1e-5 * s.display.amax);
+    // Sample k at 0.0146·k s, on the line between the wave's samples around it.
+    for (int k = 0; k < N; k += 97) {
+        const double at = 0.0146 * k / double(s.display.dt);
+        const std::size_t i = std::size_t(at);
+        const double value = s.BaseWave[i] + (s.BaseWave[std::min(i + 1, s.BaseWave.size() - 1)] - s.BaseWave[i]) * (at - double(i));
+        EXPECT_NEAR(back[std::size_t(k)], value, 1e-3 * (1.0 + std::abs(value))) << k;
+    }
+    EXPECT_LE(peak, s.display.amax * (1 + 1e-5));
     {
         std::FILE* f = std::fopen(path.c_str(), "rb");
         ASSERT_NE(f, nullptr);
@@ -359,6 +369,73 @@ TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
     EXPECT_EQ(guard_command(ID_SOIL_DATA, s).action, GuardAction::act);
 }
 
+// A wave read after a generation has no passes, convergence, target,
+// envelope or fitted spectrum: the form, the panels and the printed report
+// show none of the generation's; its own peaks stand (the velocity by the
+// trapezoid rule, as the generation takes its own).
+TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_TRUE(view.state().waveReady);
+    ASSERT_GT(view.state().display.passCount, 0);
+
+    // 2000 samples at 0.01 s of a 1 Hz sine of 260 gal: v peaks at
+    // 2·260/2π = 82.8 kine at the first half cycle.
+    std::vector<float> wave(2000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(260.0 * std::sin(2.0 * M_PI * 0.01 * double(k)));
+    double v = 0.0, vmax = 0.0;
+    for (std::size_t k = 1; k < wave.size(); ++k) {
+        v += 0.005 * (double(wave[k - 1]) + double(wave[k]));
+        vmax = std::max(vmax, std::fabs(v));
+    }
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(wave), "record");
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    const QuakegenState& s = view.state();
+    EXPECT_EQ(view.field_text(1000), "");   // 収束回数
+    EXPECT_EQ(view.field_text(1001), "");   // 未収束 / 収束
+    EXPECT_NEAR(s.display.vmax, vmax, 1e-3 * vmax);
+    EXPECT_EQ(s.FitMeasures, (std::array<float, 3>{}));
+    for (int g : {GRAPH_TARGET, GRAPH_ENVELOPE, GRAPH_RESPONSE}) EXPECT_EQ(s.graphValid[std::size_t(g)], 0) << g;
+    EXPECT_EQ(s.graphValid[std::size_t(GRAPH_FOURIER)], 1);   // its own spectrum
+
+    // The panels: no convergence panel, no target's name under its panel.
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    std::string shown;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) shown += e.text + "|";
+    ui::text_log::stop();
+    EXPECT_EQ(shown.find("建築基準法によるスペクトル"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("収束状況"), std::string::npos) << shown;
+
+    // The report names the read wave and prints no fitting.
+    std::string report;
+    for (const ReportLine& l : fitting_report_lines(s)) report += l.text + "|";
+    EXPECT_NE(report.find("・地震波名　record.dat"), std::string::npos) << report;
+    char peaks[96];
+    std::snprintf(peaks, sizeof peaks, "・最大加速度   %7.2f gal  最大速度   %7.2f kine", double(s.display.amax),
+                  vmax);
+    EXPECT_NE(report.find(peaks), std::string::npos) << report;
+    for (const char* none : {"収束", "スペクトル名", "包絡形状", "判定条件"})
+        EXPECT_EQ(report.find(none), std::string::npos) << none;
+}
+
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
 {
     const fs::path dir = testkit::scratch();
@@ -511,3 +588,167 @@ TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
     EXPECT_EQ(s.BaseWave, limited.BaseWave);
 }
 
+
+// Values that cannot be meant keep the parameter dialog open with the
+// field's name, and nothing is set up: a negative zone factor would fit 20
+// passes to a negative target, a negative damping divides by zero in the
+// code spectrum's correction.
+TEST(QuakegenView, ParametersThatCannotBeMeantAreRefusedInTheDialog)
+{
+    struct Case { int button, field; const char* value; const char* message; };
+    const Case cases[] = {
+        {0, 1075, "-1", "エラー：地域係数Zは正の値を入力して下さい"},
+        {0, 1075, "0", "エラー：地域係数Zは正の値を入力して下さい"},
+        {1046, 1057, "-5", "エラー：減衰定数は０以上１００未満（％）を入力して下さい"},
+        {1046, 1057, "100", "エラー：減衰定数は０以上１００未満（％）を入力して下さい"},
+        {1052, 1012, "0", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
+        {1052, 1012, "1.5", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        QuakegenView view;
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        asker.answer_dialog([&](ui::Dialog& d) {
+            if (c.button == 1052) {
+                if (d.checked(1052) != 1) d.press(1052);
+            } else if (c.button != 0) {
+                d.press(c.button);
+            }
+            const std::string kept = d.text(c.field);
+            d.set_text(c.field, c.value);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended());
+            d.set_text(c.field, kept);
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(ID_PARAMETER_SETTING);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    }
+}
+
+// A record of 1310 s on the wave panel: its time labels stand in a row
+// under the trace, each clear of the next by a character and of the trace
+// (no pixel of the white trace inside a label's ink), inside the panel.
+TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    std::vector<float> wave(131000);   // 1310 s at 0.01 s
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(200.0 * std::sin(0.37 * double(k)) * std::cos(0.0011 * double(k)));
+    const std::string path = (dir / "long.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "long record");
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    ASSERT_TRUE(view.state().waveReady);
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    GraphRect panel;
+    ASSERT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    std::vector<ui::Rect> labels;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && e.ink.top >= panel.top && e.ink.bottom <= panel.bottom) labels.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    ASSERT_GE(labels.size(), 5u);
+    std::sort(labels.begin(), labels.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const ui::Rect& l = labels[k];
+        EXPECT_GE(l.left, panel.left);
+        EXPECT_LE(l.right, panel.right);
+        if (k > 0) {
+            EXPECT_GE(l.left - labels[k - 1].right, 6) << k;
+        }
+        int trace = 0;
+        for (int y = l.top; y < l.bottom; ++y)
+            for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_EQ(trace, 0) << "label " << k;
+    }
+
+    // On paper too: the printed wave's time labels each clear of the next.
+    ui::text_log::start();
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    std::vector<ui::Rect> printed;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && std::stoi(e.text) >= 100) printed.push_back(e.ink);   // the time labels of the long record
+    }
+    ui::text_log::stop();
+    ASSERT_GE(printed.size(), 5u);
+    std::sort(printed.begin(), printed.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    for (std::size_t k = 1; k < printed.size(); ++k)
+        if (printed[k].top < printed[k - 1].bottom && printed[k - 1].top < printed[k].bottom) {
+            EXPECT_GT(printed[k].left, printed[k - 1].right) << k;
+        }
+}
+
+// The convergence panel after a generation: the measures in a column at
+// its left, the history (white) only right of them; and the envelope of a
+// record of 1310.72 s labels its end "1310.7" whole inside its panel.
+TEST(QuakegenView, ConvergenceMeasuresAndTheEnvelopeEndStandClear)
+{
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_GT(view.state().display.passCount, 1);
+    const auto paint = [&](QImage& image, std::vector<ui::text_log::Entry>& texts) {
+        ui::text_log::start();
+        {
+            ui::DC dc(&image);
+            view.on_draw(dc);
+        }
+        texts = ui::text_log::texts_on(&image);
+        ui::text_log::stop();
+    };
+    QImage image(1000, 700, QImage::Format_RGB32);
+    std::vector<ui::text_log::Entry> texts;
+    paint(image, texts);
+    GraphRect box;
+    ASSERT_TRUE(screen_graph_rect(GRAPH_CONVERGENCE, 0, 0, 1000, 700, box));
+    int column = 0, measures = 0;
+    for (const ui::text_log::Entry& e : texts)
+        if (e.ink.left >= box.left && e.ink.right <= box.right && e.ink.top >= box.top && e.ink.bottom <= box.bottom &&
+            (e.text.rfind("IT:", 0) == 0 || e.text.find(":") == 3)) {
+            column = std::max(column, e.ink.right);
+            ++measures;
+        }
+    EXPECT_EQ(measures, 4);
+    int white = 0;
+    for (int y = box.top + 1; y < box.bottom - 2; ++y)
+        for (int x = box.left + 1; x <= column; ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
+
+    ParameterInput in;
+    in.spectrumKind = 3;
+    in.sizePriority = 2;   // both: 131072 values at 0.01 s
+    in.count = 131072;
+    in.dt = 0.01f;
+    ASSERT_EQ(ApplyParameters(view.state(), in), nullptr);
+    paint(image, texts);
+    ASSERT_TRUE(screen_graph_rect(GRAPH_ENVELOPE, 0, 0, 1000, 700, box));
+    bool found = false;
+    for (const ui::text_log::Entry& e : texts)
+        if (e.text == "1310.7") {
+            found = true;
+            EXPECT_LE(e.ink.right, box.right) << e.ink.left;
+            EXPECT_GE(e.ink.left, box.left);
+        }
+    EXPECT_TRUE(found);
+}

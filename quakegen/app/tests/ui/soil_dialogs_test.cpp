@@ -3,6 +3,7 @@
 // dialog, the estimates, the refusals of OK, the method switches, a
 // published curve and a user curve reaching the analysis, and a soil file
 // written and read back with its user curve reopened in log scale.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -388,4 +389,27 @@ TEST(QuakegenSoilDialogs, CurveFileThroughTheCurveDialog)
     ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
     EXPECT_EQ(std::string(line), "   9   1\n");
     std::fclose(f);
+}
+
+// The methods stand one a row: the group of the three, the third's long
+// caption (FDEL) whole in it, needs less than a laptop's 1366 pixels, so
+// that no part of it is cut in either language.
+TEST(QuakegenSoilDialogs, EveryMethodCaptionStandsWhole)
+{
+    WithWave w;
+    w.soil_data([&](ui::Dialog& d) {
+        QWidget* fdel = d.control(1036);
+        EXPECT_NE(fdel, nullptr);
+        if (fdel) {
+            // Laid out as a laptop shows it: 1366 pixels wide at most.
+            d.resize(std::min(d.sizeHint().width(), 1366), 700);
+            d.show();
+            ui_test::pump_for(20);
+            const QPoint end = fdel->mapTo(&d, QPoint(fdel->sizeHint().width(), 0));
+            EXPECT_LE(end.x(), d.width()) << fdel->sizeHint().width();
+            d.hide();
+        }
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
 }

@@ -311,6 +311,8 @@ TEST(ArrowBaseLength, AFifthOfTheWidestExtentForTheLargestValue)
     };
     for (const Row& r : {Row{"largest 4 of a negative", {0.0f, 2.0f, -4.0f}, 45.0f},
                          Row{"largest 0.5", {0.5f, 0.25f, 0.0f, 0.1f}, 360.0f}, Row{"nothing moves", {0, 0, 0}, 0.0f},
+                         Row{"an infinity and a NaN beside 4", {INFINITY, 4.0f, std::nanf(""), -INFINITY}, 45.0f},
+                         Row{"only values that are no number", {INFINITY, std::nanf("")}, 0.0f},
                          Row{"no maxima", {}, 0.0f}}) {
         SCOPED_TRACE(r.name);
         EXPECT_FLOAT_EQ(rg::app::arrow_base_length(box, r.maxima), r.per_unit);

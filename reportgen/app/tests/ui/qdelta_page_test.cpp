@@ -16,9 +16,11 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "reportgen/app/ui/report_case.h"
+#include "reportgen/app/logic/qdelta_report.h"
 #include "reportgen/app/tests/ui/report_fixture.h"
+#include "reportgen/app/ui/report_case.h"
 
 using namespace rg::app;
 using namespace rgfix;
@@ -138,4 +140,74 @@ TEST(QDeltaPage, TitleByScopeAndARowPerStory)
     page = draw(t);
     EXPECT_EQ(text_at(page, 1880, -900), "Ｑ－δ図（静的） : X2  フレーム");
     EXPECT_EQ(text_at(page, 2220, -1780), "Ｙ方向");
+}
+
+// Five stories of constant shear, printed and rendered by pdftoppm: each
+// curve a line of its own pen across the first cell of the box, as wide as
+// the grid (20 twips, four pixels at 300 dpi) or wider, and no two with the
+// same pattern of ink along their line (solid, dashed, dotted, dash-dot,
+// dash-dot-dot); the sixth takes the solid pen again, a twip wider.
+TEST(QDeltaPage, EachCurveOfFivePrintsWithItsOwnPen)
+{
+    if (!ui_test::can_render_pdf()) GTEST_SKIP() << "no pdftoppm";
+    std::vector<std::vector<std::pair<float, float>>> curves;
+    for (int r = 1; r <= 5; ++r) curves.push_back({{20.0f * r, 0.0f}, {20.0f * r, 1.0f}});
+    QDeltaPage t = page_of(curves);
+    ReportCase c;
+    ReportJob job(DrawQDeltaFigure(c, t));
+    testkit::TempDir dir;
+    const std::string pdf = dir.file("curves.pdf");
+    ASSERT_EQ(ui::print_to_pdf(job, pdf), 1);
+    // The page's printable area starts 10.02 pt in from its corner; the
+    // first cell of the box spans x 2000 to 4000 twips. Shear 102 kN tops
+    // the axis: curve r stands at y = 10000 − 20r·5000/102 twips.
+    constexpr int DPI = 300;
+    constexpr double margin = 10.02 / 72.0, left = margin + 2100 / 1440.0, width = 1800 / 1440.0;
+    std::vector<std::vector<int>> patterns;
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const double y = margin + (10000.0 - 20.0 * r * 5000.0 / 102.0) / 1440.0;
+        const QImage band = ui_test::rendered_pdf(pdf, DPI, left, y - 0.04, width, 0.08, dir.path());
+        ASSERT_FALSE(band.isNull());
+        // The row of the most ink is the line's; its runs of ink along x.
+        int best = 0, most = -1, thick = 0;
+        for (int row = 0; row < band.height(); ++row) {
+            int ink = 0;
+            for (int x = 0; x < band.width(); ++x) ink += qGray(band.pixel(x, row)) < 128;
+            if (ink > most) {
+                most = ink;
+                best = row;
+            }
+            thick += ink > band.width() / 8;
+        }
+        EXPECT_GE(thick, 3);   // not a hairline
+        std::vector<int> runs;
+        int run = 0;
+        for (int x = 0; x < band.width(); ++x) {
+            if (qGray(band.pixel(x, best)) < 128) ++run;
+            else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        if (run > 0) runs.push_back(run);
+        // Dashes against dots (a run longer than three line widths is a
+        // dash); the runs cut by the ends of the band are left out. The
+        // pattern: one run or many, whether dashes and dots occur, and how
+        // many dots a dash.
+        int dashes = 0, dots = 0;
+        for (std::size_t k = 1; k + 1 < runs.size(); ++k) (runs[k] > 3 * 4 ? dashes : dots) += 1;
+        patterns.push_back({runs.size() == 1 ? 0 : 1, dashes > 0, dots > 0,
+                            dashes > 0 ? int(std::lround(double(dots) / dashes)) : 0});
+    }
+    EXPECT_EQ(patterns[0], (std::vector<int>{0, 0, 0, 0}));   // one run across the cell: solid
+    EXPECT_EQ(patterns[1], (std::vector<int>{1, 1, 0, 0}));   // dashes
+    EXPECT_EQ(patterns[2], (std::vector<int>{1, 0, 1, 0}));   // dots
+    EXPECT_EQ(patterns[3], (std::vector<int>{1, 1, 1, 1}));   // a dot a dash
+    EXPECT_EQ(patterns[4], (std::vector<int>{1, 1, 1, 2}));   // two dots a dash
+    for (std::size_t a = 0; a < patterns.size(); ++a)
+        for (std::size_t b = a + 1; b < patterns.size(); ++b)
+            EXPECT_NE(patterns[a], patterns[b]) << "curves " << a + 1 << " and " << b + 1;
+    EXPECT_EQ(qdelta_curve_pen(5).style, qdelta_curve_pen(0).style);
+    EXPECT_EQ(qdelta_curve_pen(5).width, 21);
 }

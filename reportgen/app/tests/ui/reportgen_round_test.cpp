@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -197,9 +200,18 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
     EXPECT_TRUE(wrote(page, 3300, -(2580 + 3 * 360), "  4次"));
     EXPECT_FALSE(wrote(page, 3300, -(2580 + 4 * 360), "  5次"));
 
-    // The same job to a PDF file: one A4 page.
+    // Ctrl+P, the print command, prints the page chosen last: no printer
+    // here, so to the PDF file the file dialog names, one A4 page; it asks
+    // for nothing else (no screen-figure dialog).
     const fs::path pdf = dir / "eigen.pdf";
-    EXPECT_EQ(ui::print_to_pdf(view.job(), pdf.string()), 1);
+    asker.answer_file(pdf.string());
+    QAction* print = nullptr;
+    for (QAction* a : program.frame().actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(wrote(pages[1], 1880, -900, "固有値解析結果"));
     const std::string bytes = testkit::read_file(pdf);
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
     EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos);

@@ -1112,7 +1112,7 @@ TEST_F(StoryRound, InputWaveTheSpectrumCannotTakeSaysWhy)
 {
     struct Case { const char* header; const char* why; };
     const Case cases[] = {
-        {"30001 0.010", "groundx.wav: 30001 values, more than the 30000 the response spectrum takes"},
+        {"131073 0.010", "groundx.wav: 131073 values, more than the 131072 the response spectrum takes"},
         {"400 0.0", "groundx.wav: the time step 0 s is not positive"},
     };
     for (const Case& k : cases) {

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "numeric/tests/spectral/sdof_exact.h"
 #include "platform/testkit/testkit.h"
 #include "specan/app/logic/axis_labels.h"
 #include "specan/app/logic/layout.h"
@@ -37,6 +39,22 @@ std::string write_wave(const std::string& name, int n, float dt, const char* bad
     for (int i = 0; i < n; ++i) {
         if (bad_value && i == n / 2) f << bad_value << "\n";
         else f << 100.0 * std::sin(2.0 * M_PI * i * dt) << "\n";
+    }
+    return path;
+}
+
+// A noise record of n samples at dt: uniform values of ±200 gal from a
+// fixed linear congruential sequence, written with 9 digits.
+std::string write_noise(const std::string& name, int n, float dt)
+{
+    const std::string path = (testkit::scratch() / name).string();
+    std::ofstream f(path);
+    f.precision(9);
+    f << "noise record\n" << n << " " << dt << "\n";
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        f << (double(state) / 4294967296.0 - 0.5) * 400.0 << "\n";
     }
     return path;
 }
@@ -148,7 +166,8 @@ TEST(SpecanLayout, ScreenPanelsPageAndPrintedPanels)
     // Graph area 1000 wide, 2000 high, c = 10: v = 160, Wp = 960.
     const PanelRect area{100, 200, 1100, 2200};
     EXPECT_EQ(print_panel_rect(area, 10, 0), (PanelRect{150, 200, 1080, 520}));
-    EXPECT_EQ(print_panel_rect(area, 10, 1), (PanelRect{150, 760, 590, 1240}));
+    EXPECT_EQ(print_panel_rect(area, 10, 1), (PanelRect{150, 760, 550, 1240}));   // 4 characters short of the half
+    EXPECT_EQ(print_panel_rect(area, 10, 3), (PanelRect{150, 1480, 550, 1960}));
     EXPECT_EQ(print_panel_rect(area, 10, 2), (PanelRect{640, 760, 1080, 1240}));
     EXPECT_EQ(print_panel_rect(area, 10, 4), (PanelRect{640, 1480, 1080, 1960}));
 }
@@ -171,7 +190,13 @@ TEST(SpecanLayout, PensOfTheTable)
     EXPECT_FALSE(graph_pen(114).created);
     EXPECT_EQ(screen_curve_pen(0), 50);
     EXPECT_EQ(screen_curve_pen(6), 111);
-    EXPECT_EQ(paper_curve_pen(3), 4);
+    // On paper each of five dampings its own line: solid, dashed, dotted,
+    // dash-dot, dash-dot-dot; a sixth solid and twice as wide.
+    const int paper[6] = {1, 11, 12, 13, 14, 2};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(paper_curve_pen(row), paper[row]) << row;
+        EXPECT_EQ(graph_pen(paper[row]).style, row < 5 ? row : 0) << row;
+    }
     EXPECT_EQ(stop_motion_pen(3), 105);
     EXPECT_EQ(stop_motion_pen(-1), -1);
 }
@@ -236,6 +261,62 @@ TEST(SpecanAnalysis, ARecordWhoseSpectraAreNotFiniteGivesNoResult)
     ASSERT_TRUE(apply_fourier(d, f).empty());
     EXPECT_EQ(run_analysis(d), "");
     EXPECT_TRUE(d.AnalysisDone);
+}
+
+// A 40 s noise record sampled at 50, 100 and 200 Hz, analysed with the
+// default period table and dampings: every spectral value within 0.5 % of
+// the exact response at the samples (the linear acceleration method at the
+// record's step alone puts Sa 5 % high at 0.1 s and 10 % at 0.06 s on the
+// 100 Hz record). The animation steps by the same rule: at the record's
+// last frame its current spectra are the whole record's, within the same
+// bound of the exact response.
+TEST(SpecanAnalysis, EveryDefaultPeriodWithinHalfAPerCentOfTheExactResponse)
+{
+    BackHome back_home;
+    for (const float dt : {0.02f, 0.01f, 0.005f}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        const int n = int(std::lround(40.0 / dt));
+        SpecanDoc d;
+        ASSERT_TRUE(load_wave(d, write_noise("noise.dat", n, dt), "noise.dat").empty());
+        ASSERT_TRUE(apply_response(d, ResponseInput{}).empty());
+        FourierInput f;
+        f.points = 1024;
+        ASSERT_TRUE(apply_fourier(d, f).empty());
+        ASSERT_EQ(run_analysis(d), "");
+        const std::size_t np = std::size_t(d.periodCount);
+        ASSERT_EQ(np, 152u);   // 0.05 s and 20 periods in each of 7 ranges, 11 up to 10 s
+        const std::vector<float> a = d.wave.acc;
+        auto within = [](float value, double exact) { return std::fabs(value - exact) <= 0.005 * exact; };
+        for (int b = 0; b < d.dampingCount; ++b) {
+            const double h = d.dampings[std::size_t(b)];
+            int off = 0;
+            for (std::size_t i = 0; i < np; ++i) {
+                const double T = d.response.periods[i];
+                const auto exact = num::testref::exact_sdof_peaks(a, dt, 2.0 * M_PI / T, h);
+                const std::size_t at = std::size_t(b) * np + i;
+                if (!within(d.response.acc[at], exact.sa) || !within(d.response.vel[at], exact.sv) ||
+                    !within(d.response.disp[at], exact.sd)) {
+                    ADD_FAILURE() << "h " << h << " T " << T << ": Sa " << d.response.acc[at] << " / " << exact.sa
+                                  << ", Sv " << d.response.vel[at] << " / " << exact.sv << ", Sd "
+                                  << d.response.disp[at] << " / " << exact.sd;
+                    if (++off == 3) break;
+                }
+            }
+        }
+        if (dt != 0.01f) continue;
+        ASSERT_TRUE(animation_start(d).empty());
+        while (d.animStep < n - 1) {
+            ASSERT_FALSE(animation_tick(d).ended);
+        }
+        for (std::size_t i = 0; i < np; ++i) {
+            SCOPED_TRACE(testing::Message() << "animation, T " << d.response.periods[i]);
+            EXPECT_EQ(d.anim.acc[i], d.anim.acc[2 * np + i]);
+            EXPECT_EQ(d.anim.vel[i], d.anim.vel[2 * np + i]);
+            EXPECT_EQ(d.anim.disp[i], d.anim.disp[2 * np + i]);
+            const auto exact = num::testref::exact_sdof_peaks(a, dt, 2.0 * M_PI / d.response.periods[i], d.animDamping);
+            EXPECT_TRUE(within(d.anim.acc[i], exact.sa)) << d.anim.acc[i] << " / " << exact.sa;
+        }
+    }
 }
 
 TEST(SpecanAnimation, RunsToTheLastSampleAndRedrawsEveryTenthTick)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstdlib>
@@ -297,6 +298,39 @@ TEST(SpecanView, TypingTheDampingWarnsAndTheIntervalSetsItsSeconds)
     view.type_into(1045, "25");
     EXPECT_EQ(view.doc().drawInterval, 25);
     EXPECT_EQ(view.field_text(1046), "0.25");
+}
+
+// A damping the oscillators cannot have (negative, or 100 % and more) is
+// refused where it is typed, naming the field: in dialog 131, which stays
+// open, and in the strip's animation damping; the analysis keeps what it had.
+TEST(SpecanView, DampingsThatCannotBeMeantAreRefusedWhereTyped)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    analyse_example(view);
+    const std::array<float, 6> dampings = view.doc().dampings;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        for (const char* bad : {"-5", "100", "250"}) {
+            d.set_text(1033, bad);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended()) << bad;
+        }
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    for (int k = 0; k < 3; ++k) asker.answer(ui::IDOK);
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    EXPECT_EQ(asker.messages(), std::vector<std::string>(3, "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。"));
+    EXPECT_EQ(view.doc().dampings, dampings);
+    EXPECT_TRUE(view.doc().AnalysisDone);
+
+    ui::ScriptedAsker strip;
+    strip.answer(ui::IDOK);
+    const float before = view.doc().animDamping;
+    view.type_into(1044, "-5");
+    EXPECT_EQ(strip.messages(), std::vector<std::string>{"!! 減衰定数は 0 以上 100 未満（%）で入力して下さい。"});
+    EXPECT_EQ(view.doc().animDamping, before);
 }
 
 // The start-up file of the current folder names a record, scaled to its
@@ -665,4 +699,107 @@ TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
     fourier("0.849");
     view.commands().run(CMD_ANALYSIS);
     EXPECT_TRUE(view.doc().AnalysisDone);
+}
+
+// A record of 1310 s on the wave panel: its time labels stand in a row
+// under the trace, each clear of the next by a character and of the trace
+// (no pixel of the white trace inside a label's ink), inside the panel.
+TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
+{
+    BackHome back_home;
+    const std::string dir = testkit::scratch().string();
+    std::vector<float> wave(131000);   // 1310 s at 0.01 s
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(200.0 * std::sin(0.37 * double(k)) * std::cos(0.0011 * double(k)));
+    const std::string path = dir + "/long.dat";
+    qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "long record");
+    NoDesktop no_desktop;
+    SpecanView view(false);
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(CMD_FILE_INPUT);
+    ASSERT_EQ(view.doc().pointCount, 131000);
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    const PanelRect panel = screen_panel_rect({0, 0, 1000, 700}, 0);
+    std::vector<ui::Rect> labels;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && e.ink.top >= panel.top && e.ink.bottom <= panel.bottom) labels.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    ASSERT_GE(labels.size(), 5u);
+    std::sort(labels.begin(), labels.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const ui::Rect& l = labels[k];
+        EXPECT_GE(l.left, panel.left);
+        EXPECT_LE(l.right, panel.right);
+        if (k > 0) {
+            EXPECT_GE(l.left - labels[k - 1].right, 6) << k;
+        }
+        int trace = 0;
+        for (int y = l.top; y < l.bottom; ++y)
+            for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_EQ(trace, 0) << "label " << k;
+    }
+}
+
+// The printed page of the example: no two texts overlap (the value labels,
+// the twin acceleration labels "6000( 6.12)", the vertical captions, the
+// legends, the band's note, the axis labels), each value label ends left
+// of its panel's frame, and the legends stand on cleared ground, which no
+// grid line or curve crosses.
+TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    analyse_example(view);
+    ui::text_log::start();
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+    ui::text_log::stop();
+    ASSERT_GT(texts.size(), 40u);
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const ui::Rect &p = texts[a].ink, &q = texts[b].ink;
+            const bool overlap = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+            EXPECT_FALSE(overlap) << "\"" << texts[a].text << "\" and \"" << texts[b].text << "\"";
+        }
+    // No line of the page (a frame, a grid line, a long curve) runs through
+    // a text: no run of 120 dark pixels along a row or a column of its box.
+    const QImage& image = page.image();
+    const auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    };
+    const auto crossed = [&](const ui::Rect& r) {
+        for (int x = r.left; x < r.right; ++x)
+            for (int y = r.top; y < r.bottom; ++y) {
+                int up = y, down = y;
+                while (dark(x, up - 1)) --up;
+                while (dark(x, down + 1)) ++down;
+                if (dark(x, y) && down - up >= 120) return true;
+            }
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                int left = x, right = x;
+                while (dark(left - 1, y)) --left;
+                while (dark(right + 1, y)) ++right;
+                if (dark(x, y) && right - left >= 120) return true;
+            }
+        return false;
+    };
+    for (const ui::text_log::Entry& e : texts) EXPECT_FALSE(crossed(e.ink)) << "\"" << e.text << "\"";
+    // The legends' ground: around the box of "h = 0.020" nothing but white.
+    for (const ui::text_log::Entry& e : texts) {
+        if (e.text != "h = 0.020") continue;
+        const ui::Rect& r = e.ink;
+        int dark_around = 0;
+        for (int x = r.left - 2; x <= r.right + 2; ++x)
+            for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
+        EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+    }
 }

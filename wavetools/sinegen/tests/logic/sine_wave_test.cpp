@@ -121,6 +121,19 @@ TEST(SineWave, ValidationCodesInOrder)
         {"interval 0", 300, 0.1, 0.01, 4, 40, 0, 10, 0, 2, "周期の増分（増分時間間隔またはサイクル回数）が不正です。"},
         {"0 cycles", 300, 0.1, 0.01, 4, 40, 1, 0, 1, 2, "周期の増分（増分時間間隔またはサイクル回数）が不正です。"},
         {"0 cycles, interval mode", 300, 0.1, 0.01, 4, 40, 1, 0, 0, 2, ""},
+        // No reader of the suite takes more than 131072 values: dt 1e-6
+        // would make 40 million; the longest record is taken.
+        {"dt 1e-6", 300, 0.1, 1e-6, 4, 40, 1, 10, 0, 2,
+         "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは 131072 個までです。"},
+        {"131073 values", 300, 0.1, 0.01, 4, 1310.72 + 0.005, 1, 10, 0, 2,
+         "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは 131072 個までです。"},
+        {"131072 values", 300, 0.1, 0.01, 4, 1310.72, 1, 10, 0, 2, ""},
+        // A period of less than two steps has no samples to hold it.
+        {"T0 1e-9", 300, 1e-9, 0.01, 4, 40, 1, 10, 0, 2,
+         "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。"},
+        {"T0 just below 2 dt", 300, 0.0199, 0.01, 4, 40, 1, 10, 0, 2,
+         "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。"},
+        {"T0 of 2 dt", 300, 0.02, 0.01, 4, 40, 1, 10, 0, 2, ""},
     };
     for (const Case& c : cases) {
         sg::SineParameters p;
@@ -166,11 +179,11 @@ TEST(SineWave, ExtremeParametersGiveAFiniteWaveOrACode)
         int type;
         int code;
     } cases[] = {
-        // 5e8 cycles of T0 an interval, then periods of a second: 5e10 steps
-        // to the next change.
-        {"step counts past the integers", 300, 2e-9, 1.0, 1.0, 4, 40, 2, 0},
-        // 4e301 intervals in the record: the table ends with the record.
-        {"interval of 1e-300 s", 300, 1e-300, 0.1, 1e-300, 4, 40, 2, 0},
+        // 5e8 cycles of T0 an interval, then periods of a second: 1e9 steps
+        // in the first segment and 5e10 to the next change.
+        {"step counts past the integers", 300, 0.02, 1.0, 1e7, 4, 40, 2, 0},
+        // A period of 1e-300 s, which no step of 0.01 s can sample.
+        {"period of 1e-300 s", 300, 1e-300, 0.1, 1e-300, 4, 40, 2, sg::SINE_PERIOD_BELOW_STEPS},
         // c e^t at t = 1000 s is beyond the reals.
         {"amplitude beyond the reals", 300, 0.1, 0.1, 1.0, 1000, 1000, 1, sg::SINE_BAD_AMPLITUDE},
         {"amplitude 1e308 times t^3", 1e308, 0.1, 0.1, 1.0, 4, 40, 4, sg::SINE_BAD_AMPLITUDE},
@@ -283,21 +296,25 @@ TEST_F(SineFile, RefusedParametersWriteNothing)
     EXPECT_EQ(sg::WriteSineWaveFile(p, (dir / "no/such/folder.dat").string(), w), sg::SINE_FILE_OPEN);
 }
 
-// A record whose values fit in memory but whose text does not (10 s at a
-// step of 1 µs: 80 MB of values, a text of 130 MB) is a failed generation
-// with its message; the earlier file stays as it was.
+// A record whose values fit in memory but whose text does not (the
+// longest, 131072 values of 1 MB and a text of 2 MB, in 1.5 MB of room) is
+// a failed generation with its message; the earlier file stays as it was.
+// A step that would make more values than any reader takes is refused
+// before anything is made, in any room.
 TEST_F(SineFile, AWaveTooLargeForMemoryIsRefusedAndTheOldFileStays)
 {
     if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address limit under the address sanitizer";
     const std::filesystem::path f = dir / "sine.dat";
     testkit::write_file(f, "earlier wave\n");
-    const int code = testkit::with_address_room(std::size_t(120) << 20, [&] {
+    const int code = testkit::with_address_room(std::size_t(3) << 19, [&] {
         sg::SineParameters p;
-        p.dt = 1e-6;
-        p.T2 = 10.0;
+        p.T2 = 1310.72;
         sg::SineWave w;
-        // The code as an exit status: 1 for the refusal, 0 for a file.
-        return sg::WriteSineWaveFile(p, f.string(), w) == sg::SINE_NO_STORAGE ? 1 : 0;
+        const int longest = sg::WriteSineWaveFile(p, f.string(), w);
+        p.dt = 1e-7;
+        const int beyond = sg::WriteSineWaveFile(p, f.string(), w);
+        // The codes as an exit status: 1 for both refusals, 0 otherwise.
+        return longest == sg::SINE_NO_STORAGE && beyond == sg::SINE_TOO_MANY_VALUES ? 1 : 0;
     });
     ASSERT_NE(code, 77) << "no address limit could be set";
     EXPECT_EQ(code, 1);

@@ -60,3 +60,31 @@ TEST(SinegenDialog, SaveRound)
     // Cancelling the dialog released the generated values.
     EXPECT_TRUE(dialog.wave().values.empty());
 }
+
+// A time step that would make more values than any reader takes (40
+// million at 1e-6 s), and a period no step can sample: the save says which
+// limit before it asks for a file or makes a value, and writes nothing.
+TEST(SinegenDialog, LimitsAreRefusedBeforeAnythingIsMade)
+{
+    struct Case { int field; const char* value; int code; };
+    const Case cases[] = {{sg::SG_STEP, "0.000001", sg::SINE_TOO_MANY_VALUES},
+                          {sg::SG_STEP, "0.0000001", sg::SINE_TOO_MANY_VALUES},
+                          {sg::SG_PERIOD, "0.000000001", sg::SINE_PERIOD_BELOW_STEPS}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        asker.answer_dialog([&](ui::Dialog& d) {
+            d.set_text(c.field, c.value);
+            d.press(sg::SG_SAVE);
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        sg::SinegenDialog dialog;
+        dialog.do_modal();
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{sg::ErrorMessage(c.code)});
+        EXPECT_TRUE(asker.file_requests().empty());
+        EXPECT_TRUE(dialog.wave().values.empty());
+    }
+    EXPECT_NE(sg::ErrorMessage(sg::SINE_TOO_MANY_VALUES).find("131072"), std::string::npos);
+}
