@@ -104,9 +104,11 @@ TEST(ShellTables, EveryCommandOfTheProgramIsOnAMenu)
 TEST(ShellTables, TheEnglishMenuReachesEveryCommandOfTheJapaneseOne)
 {
     const std::set<int> en = menu_ids(false);
-    for (const ui::MenuLine& l : casehub_menu(true))
-        if (l.kind == ui::MenuKind::item && !l.grayed)
+    for (const ui::MenuLine& l : casehub_menu(true)) {
+        if (l.kind == ui::MenuKind::item && !l.grayed) {
             EXPECT_TRUE(en.count(l.id)) << "command " << l.id << " only on the Japanese menu";
+        }
+    }
 
     std::map<int, std::string> captions;
     for (const ui::MenuLine& l : casehub_menu(false))
