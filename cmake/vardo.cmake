@@ -137,12 +137,15 @@ function(vardo_library target)
     vardo_precompiled_headers(${target} code ${ARG_LIBS})
 endfunction()
 
-# vardo_test(<name> LABEL unit|gui|gl SOURCES ... [LIBS ...])
+# vardo_test(<name> LABEL unit|gui|gl [OWN_SCREEN] SOURCES ... [LIBS ...])
 # One GoogleTest program, registered with CTest under its label. Each program
 # runs in a working folder of its own, so that the files it writes stay out of
-# the tree and programs running side by side never share a file.
+# the tree and programs running side by side never share a file. OWN_SCREEN:
+# the program runs on a virtual 1366 x 768 X server of its own, for a test
+# that starts a window manager, which would otherwise take over the windows
+# of every test on the shared display and leave its marks on its root.
 function(vardo_test name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_SCREEN" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
     endif()
@@ -170,7 +173,12 @@ function(vardo_test name)
     endif()
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
     file(MAKE_DIRECTORY ${workdir})
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+    if(ARG_OWN_SCREEN)
+        add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1366x768x24" $<TARGET_FILE:${name}>
+                 WORKING_DIRECTORY ${workdir})
+    else()
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+    endif()
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
     # The sanitizer stage of CI builds the target vardo_unit_tests: these
     # programs and what they need, nothing else.
