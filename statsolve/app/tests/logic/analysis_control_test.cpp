@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "appkit/logic/analysis_control.h"
+#include "statsolve/app/logic/analysis_texts.h"
 #include "statsolve/app/logic/commands.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/app/tests/logic/fake_static_analysis.h"
@@ -239,7 +241,9 @@ TEST(StaticAnalysisControl, EndAndStopMessagesAreEnglishInTheEnglishUserInterfac
         {"a run to its end", {"start", "done", "done", "done"}, 3, 0, {"box The static analysis ended normally."}},
         {"a stop, then the finish", {"start", "stop", "done", "finish"}, 3, 0,
          {"box The analysis is stopped.", "box The calculation was ended and its results written."}},
-        {"a failed preliminary run", {"start"}, 3, 10, {"box An error occurred: the analysis ends."}},
+        // The reason on the next line, as the status bar gives it.
+        {"a failed preliminary run", {"start"}, 3, 10,
+         {"box " + appkit::with_reason("An error occurred: the analysis ends.", analysis_error_text(10))}},
         {"past the limits", {"start"}, 3, statsolve::SDRV_SYSTEM_FAULT,
          {"box The analysis went past the program's limits: it ends."}},
     };
