@@ -15,7 +15,7 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     std::string title, message;
     sm::READ_SYSTEM_FILE_SM(session, a, b, mode, title, type, message, handoff);
     if (mode != 0) messages.push_back(message);
-    const sm::ProjectFileCheck check = sm::CheckProjectFiles(session);
+    const sm::ProjectFileCheck check = sm::CheckProjectFiles(session, sm::CheckAdvice::PlaneEditor);
     if (check.classes != 0) messages.push_back(check.message);
     model.info.caseTitle = title;
     LoadReport report;
