@@ -120,6 +120,8 @@ constexpr ui::CommandIcon ICONS[] = {{CMD_NEW_WINDOW, ui::Icon::new_window},{CMD
                                      {CMD_MAGNIFICATION, ui::Icon::magnification}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_NEW_WINDOW, "新規画面を開きます。\n新規画面", "Open a new window\nNew Window"},
+    {ui::ID_FILE_SAVE, "ファイルに保存します。\n保存", "Save the model to the case's files\nSave"},
+    {ui::ID_FILE_PRINT, "印刷します。\n印刷", "Print the window\nPrint"},
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
     {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},
