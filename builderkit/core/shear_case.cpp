@@ -111,7 +111,7 @@ int CHECK_KIND_FILE_ACCESS(const casehub::Session& session, int kind)
     return file_can_be_written(path) ? 0 : 3;
 }
 
-ProjectFileCheck CheckProjectFiles(const casehub::Session& session)
+ProjectFileCheck CheckProjectFiles(const casehub::Session& session, CheckAdvice advice)
 {
     std::array<std::string, 3> lists;
     for (int kind : SAVED_KINDS) {
@@ -131,13 +131,17 @@ ProjectFileCheck CheckProjectFiles(const casehub::Session& session)
     }
     for (const auto& l : lists) out.classes += l.empty() ? 0 : 1;
     if (out.classes == 0) return out;
-    for (const char* piece :
-         {"\n\n以上のファイルは保存出来ません。", "\n但し、それ以外のファイルは保存出来ます。", "\n保存可能にするには、",
-          "\n\n  ", "書き込み禁止", "\n    [VARDO]で", "\n         [I/Oﾃﾞｰﾀ]->", "\n           [ﾌｧｲﾙの入出力ﾁｪｯｸ]",
-          "\n             [形状ﾌｧｲﾙ]", "\n             [ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ]",
-          "\n    の画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。", "\n\n  ", "読み取り禁止",
-          "\n    ﾌｧｲﾙの属性で[読み込み可能にする]にﾁｪｯｸを付けて下さい。", "\n\n  ", "ファイル名",
-          "\n    ﾌｧｲﾙ名を確認して下さい。"})
+    for (const char* piece : {"\n\n以上のファイルは保存出来ません。", "\n但し、それ以外のファイルは保存出来ます。",
+                              "\n保存可能にするには、", "\n\n  ", "書き込み禁止", "\n    [VARDO]で",
+                              "\n         [I/Oﾃﾞｰﾀ]->", "\n           [ﾌｧｲﾙの入出力ﾁｪｯｸ]"})
+        m += piece;
+    if (advice == CheckAdvice::ShearBuilder)
+        m += std::string("\n             [形状ﾌｧｲﾙ]") + "\n             [ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ]" +
+             "\n    の画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。";
+    else
+        m += "\n    の各画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。";
+    for (const char* piece : {"\n\n  ", "読み取り禁止", "\n    ﾌｧｲﾙの属性で[読み込み可能にする]にﾁｪｯｸを付けて下さい。",
+                              "\n\n  ", "ファイル名", "\n    ﾌｧｲﾙ名を確認して下さい。"})
         m += piece;
     return out;
 }

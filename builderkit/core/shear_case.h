@@ -50,12 +50,16 @@ int CHECK_KIND_FILE_ACCESS(const casehub::Session& session, int kind);
 
 // The start-up check of kinds 19, 1, 2, 3, 4, 5, 53, 54: the number of
 // failure classes found (0..3) and the message that lists them, "" when
-// every kind can be saved.
+// every kind can be saved. The message ends with the three pieces of
+// advice; the builders word the first one differently: Shearmodel names
+// the shape and presentation control screens of the case manager as well,
+// Planemodel its file check screens alone.
 struct ProjectFileCheck {
     int classes = 0;
     std::string message;
 };
-ProjectFileCheck CheckProjectFiles(const casehub::Session& session);
+enum class CheckAdvice { ShearBuilder, PlaneEditor };
+ProjectFileCheck CheckProjectFiles(const casehub::Session& session, CheckAdvice advice = CheckAdvice::ShearBuilder);
 
 // AskNewFileName's storing step: a confirmed name becomes the kind's file
 // name with the write flag set. 0 stored; 1 refused, nothing changed, with

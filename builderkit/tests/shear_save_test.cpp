@@ -58,6 +58,32 @@ TEST(StartupCheck, ListsEachClassAndCreatesNoFile)
     EXPECT_EQ(sm::CheckProjectFiles(all).message, "");
 }
 
+// The advice after the lists, whole: Shearmodel's names the case manager's
+// shape and presentation control screens, Planemodel's its file check
+// screens alone; the other two pieces are the same.
+TEST(StartupCheck, EachBuilderWordsItsAdviceItsOwnWay)
+{
+    const casehub::Session s = smfix::load_case(smfix::write_case(
+        testkit::scratch(), {{"info", "i", 1, 0}, {"struct", "s"}, {"mass", "m"}, {"sload1", "a"}, {"sload2", "b"},
+                             {"dload1", "c"}, {"romodl", "r"}, {"fiberm", "f"}}));
+    const std::string head = "書き込み禁止：[info  ]\n\n以上のファイルは保存出来ません。\n但し、それ以外のファイルは保存出来ます。"
+                             "\n保存可能にするには、\n\n  書き込み禁止\n    [VARDO]で\n         [I/Oﾃﾞｰﾀ]->"
+                             "\n           [ﾌｧｲﾙの入出力ﾁｪｯｸ]";
+    const std::string tail = "\n\n  読み取り禁止\n    ﾌｧｲﾙの属性で[読み込み可能にする]にﾁｪｯｸを付けて下さい。"
+                             "\n\n  ファイル名\n    ﾌｧｲﾙ名を確認して下さい。";
+    struct Case { sm::CheckAdvice advice; const char* middle; };
+    const Case cases[] = {
+        {sm::CheckAdvice::ShearBuilder, "\n             [形状ﾌｧｲﾙ]\n             [ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ]"
+                                        "\n    の画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。"},
+        {sm::CheckAdvice::PlaneEditor, "\n    の各画面で[書き込み可能にする]にﾁｪｯｸを付けて下さい。"},
+    };
+    for (const Case& c : cases) {
+        const sm::ProjectFileCheck check = sm::CheckProjectFiles(s, c.advice);
+        EXPECT_EQ(check.classes, 1);
+        EXPECT_EQ(check.message, head + c.middle + tail);
+    }
+}
+
 TEST(Startup, AMissingCaseIsReportedNamingTheFile)
 {
     const fs::path dir = testkit::scratch();

@@ -328,16 +328,6 @@ int read_node_weights(const dyn::ResultCase& c, const int& node_count, std::vect
 
 }  // namespace
 
-void READ_MASS_COUNT(const dyn::ResultCase& c, int& count, const int& node_count, int& status)
-{
-    std::vector<double> weight;
-    status = read_node_weights(c, node_count, weight);
-    if (status != 0) return;
-    count = 0;
-    for (int n = 1; n <= node_count; ++n)
-        if (weight[at(n)] != 0.0) ++count;
-}
-
 void READ_FLOOR_WEIGHTS(const dyn::ResultCase& c, Vec1<float> FF_mass, const int& n, const int& member_count,
                         const int& node_count, float& w_total_above_1f, std::span<const int32_t> ends,
                         std::span<const float> coords, std::span<const int32_t> codes, int& status)

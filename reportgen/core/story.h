@@ -146,13 +146,6 @@ void CAL_STORY_RESPONSE_MAX(const int& node_count, const int& member_count, Vec1
                             Vec1<int32_t> vel_floor_step, Vec1<int32_t> acc_floor_step,
                             Vec1<const float> floor_level, int& status);
 
-// READ_MASS_COUNT  The number of nodes that carry a second-stage weight in
-// the case's mass file (kind 2), read through the model's mass reader.
-// status  out  0 counted; 1 the mass file is not listed or does not open;
-//              2 the file is malformed or names a node outside 1..node_count
-//              (count untouched in both).
-void READ_MASS_COUNT(const dyn::ResultCase& c, int& count, const int& node_count, int& status);
-
 // READ_FLOOR_WEIGHTS  FF_mass(f), f = 1..n + 1: the weight [kN] of floor
 // level f and every level above it; w_total_above_1f the sum of all
 // second-stage weights less the weight placed on level 1. Member by member

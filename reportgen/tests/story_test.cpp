@@ -247,10 +247,6 @@ TEST(StoryReports, PortalFromWrittenResultFiles)
     EXPECT_NEAR(r.ff[1], 500.0f, 1e-3);
     EXPECT_NEAR(r.ff[2], 200.0f, 1e-3);
     EXPECT_NEAR(r.w_above, 500.0f, 1e-3);
-    int count = -1, status = -1;
-    rg::READ_MASS_COUNT(p.c, count, p.node, status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(count, 6);
 }
 
 TEST(StoryReports, VerticalShearNegatesTheAxialForceOfAColumnEnteredTopFirst)

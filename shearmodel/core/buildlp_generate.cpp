@@ -331,9 +331,6 @@ bool BUILDLP_GENERATE_MODEL(BuilderModel& model, std::vector<int>& gridNode, con
         if ((set.direction == 1 || set.direction == 3 || set.frame == 0) && !gen.x_girders(k)) return false;
         if ((set.direction == 2 || set.direction == 3 || set.frame == 0) && !gen.y_girders(k)) return false;
     }
-    if (trace)
-        for (const FibreEntry& e : size.column)
-            trace(recio::format("(A,4I5)", " J1-4=", e.record, e.position, e.section, e.rowsBefore + 1));
     if (!gen.columns()) return false;
     if (d.counts.ibm > 0 && !gen.braces()) return false;
     if (gen.ne != size.ne || gen.nm != size.nm) {
@@ -341,7 +338,7 @@ bool BUILDLP_GENERATE_MODEL(BuilderModel& model, std::vector<int>& gridNode, con
         return false;
     }
     FrameFibres fibres;
-    if (!GENERATE_FIBRE_SECTIONS(fibres, d.gm, d.cm, d.bm, d.concrete, size, set)) {
+    if (!GENERATE_FIBRE_SECTIONS(fibres, d.gm, d.cm, d.bm, d.concrete, size, set, trace)) {
         error = {0, "ファイバー断面を分割できません"};
         return false;
     }

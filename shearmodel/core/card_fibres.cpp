@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/recio/recio.h"
+
 namespace sm {
 
 namespace {
@@ -272,7 +274,7 @@ int P1_FIBER_SET_G(const GirderSection& g, FibreHead& head, std::vector<FibreRow
 
 bool P1_FIBER_SET_C(const ColumnSection& c, FibreHead& head, std::vector<FibreRow>& f, const int& j,
                     const std::array<int, 3>& tube, std::array<int, 12>& counts, const ConcreteEntry& concrete,
-                    int& total)
+                    int& total, const TraceLine& trace)
 {
     const auto p = static_cast<std::size_t>(std::clamp(j, 1, 2) - 1);
     const SteelShape& x = c.steel[p][0];
@@ -314,6 +316,12 @@ bool P1_FIBER_SET_C(const ColumnSection& c, FibreHead& head, std::vector<FibreRo
             put(f, k++, (ny_bars - l) * ab, 0, -ez, fb);
         }
         steel_words(f, m, nbar);
+        if (trace) {
+            trace(recio::format("(A,6I5,3F10.3)", "ns,nt,NNN,nn,1,2,xA,yA,cA=", m, nbar, l, m + 4, nx_bars, ny_bars,
+                                (nx_bars - l) * ab, (ny_bars - l) * ab, l * ab / 2));
+            if (nx_bars > l) trace(recio::format("(A,6I5)", "in1"));
+            if (ny_bars > l) trace(recio::format("(A,6I5)", "in2"));
+        }
         if (steel) column_steel(f, ns, m + nbar, tube, counts, x, y);
     } else {
         total = ns;
@@ -646,7 +654,8 @@ void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& gr
 
 bool GENERATE_FIBRE_SECTIONS(FrameFibres& out, const std::vector<GirderSection>& gm,
                              const std::vector<ColumnSection>& cm, const std::vector<BraceSection>& bm,
-                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& set)
+                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& set,
+                             const TraceLine& trace)
 {
     FrameFibres r;
     r.heads.assign(static_cast<std::size_t>(size.nf), FibreHead{});
@@ -682,7 +691,9 @@ bool GENERATE_FIBRE_SECTIONS(FrameFibres& out, const std::vector<GirderSection>&
     for (const FibreEntry& e : size.column) {
         const ColumnSection& c = cm[static_cast<std::size_t>(e.record - 1)];
         int n = 0;
-        if (!P1_FIBER_SET_C(c, head, rows, e.position, set.tubeCounts, counts, level(c.first, false), n)) return false;
+        if (trace) trace(recio::format("(A,4I5)", " J1-4=", e.record, e.position, e.section, e.rowsBefore + 1));
+        if (!P1_FIBER_SET_C(c, head, rows, e.position, set.tubeCounts, counts, level(c.first, false), n, trace))
+            return false;
         if (!place(e, head, rows, ends[static_cast<std::size_t>(e.section - 1)])) return false;
     }
     for (const FibreEntry& e : size.brace) {

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "shearmodel/core/card_grid.h"
@@ -53,10 +55,16 @@ int P1_FIBER_SET_G(const GirderSection& girder, FibreHead& head, std::vector<Fib
                    std::array<int, 12>& counts, const int& s, const ConcreteEntry& concrete);
 // P1_FIBER_SET_C  The fibres of column position j (1, 2). false: a bar
 // arrangement whose total exceeds 2 (nX + nY), which would give corner
-// fibres of negative area (nothing written).
+// fibres of negative area (nothing written). A reinforced-concrete column
+// hands `trace` (when given) its bar line for the conversion's check file:
+// "ns,nt,NNN,nn,1,2,xA,yA,cA=" with the grid's fibre count, the bar fibres,
+// the corner share, the first intermediate fibre, the two face counts and
+// the three bar areas, then "in1" and "in2" for each face that has
+// intermediate bars.
+using TraceLine = std::function<void(const std::string&)>;
 bool P1_FIBER_SET_C(const ColumnSection& column, FibreHead& head, std::vector<FibreRow>& fibres, const int& j,
                     const std::array<int, 3>& tube, std::array<int, 12>& counts, const ConcreteEntry& concrete,
-                    int& total);
+                    int& total, const TraceLine& trace = {});
 
 // SECTION_CONSTANTS: the section table row of one member.
 struct SectionConstants {
@@ -119,9 +127,13 @@ struct FrameFibres {
 // GENERATE_FIBRE_SECTIONS  Divides every section of the sizing's lists
 // (X girders, Y girders, columns, braces) with the concrete of its record's
 // first level. false: a section refused by its division, or one whose
-// fibres differ from the rows the sizing reserved (nothing kept).
+// fibres differ from the rows the sizing reserved (nothing kept). `trace`
+// (when given) receives, per column section, the line " J1-4=" with its
+// record, position, section number and first row, then the division's own
+// lines (P1_FIBER_SET_C).
 bool GENERATE_FIBRE_SECTIONS(FrameFibres& fibres, const std::vector<GirderSection>& gm,
                              const std::vector<ColumnSection>& cm, const std::vector<BraceSection>& bm,
-                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& settings);
+                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& settings,
+                             const TraceLine& trace = {});
 
 }  // namespace sm

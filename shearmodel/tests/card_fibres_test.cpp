@@ -167,6 +167,41 @@ TEST(FibreDivision, ReinforcedConcreteColumnBarsAndRefusedArrangement)
     EXPECT_EQ(f, before);
 }
 
+// The bar line of a concrete column for the check file: grid fibres m,
+// bar fibres, corner share l, first intermediate fibre m + 4, the face
+// counts and the areas of a face fibre pair and a corner fibre (D25,
+// 5.07 cm² a bar); "in1"/"in2" for each face with intermediate bars. A
+// steel column has no bar line.
+TEST(FibreDivision, ConcreteColumnTracesItsBars)
+{
+    struct Case { std::array<int, 3> bars; float b; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {{4, 4, 12}, 60, {"ns,nt,NNN,nn,1,2,xA,yA,cA=   36    8    2   40    4    4    10.140    10.140     5.070",
+                          "in1", "in2"}},
+        {{2, 2, 4}, 60, {"ns,nt,NNN,nn,1,2,xA,yA,cA=   36    4    2   40    2    2     0.000     0.000     5.070"}},
+        {{4, 2, 8}, 60, {"ns,nt,NNN,nn,1,2,xA,yA,cA=   36    6    2   40    4    2    10.140     0.000     5.070",
+                          "in1"}},
+        {{4, 4, 12}, 0, {}},   // no concrete: the steel division alone
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.bars[2]);
+        ColumnSection c;
+        c.rc[0].b = k.b;
+        c.rc[0].d = k.b;
+        c.rc[0].bars = k.bars;
+        c.rc[0].bar = 6;
+        c.steel[0][0] = shape(40, 20, 1.0f, 1.6f, 1);
+        std::array<int, 12> counts{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6};
+        FibreHead head;
+        std::vector<FibreRow> f;
+        int n = 0;
+        std::vector<std::string> lines;
+        ASSERT_TRUE(P1_FIBER_SET_C(c, head, f, 1, {24, 6, 6}, counts, fc240, n,
+                                   [&lines](const std::string& l) { lines.push_back(l); }));
+        EXPECT_EQ(lines, k.lines);
+    }
+}
+
 TEST(FibreDivision, SteelCruciformAndBrace)
 {
     ColumnSection c;

@@ -15,7 +15,7 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     std::string title, message;
     sm::READ_SYSTEM_FILE_SM(session, a, b, mode, title, type, message, handoff);
     if (mode != 0) messages.push_back(message);
-    const sm::ProjectFileCheck check = sm::CheckProjectFiles(session);
+    const sm::ProjectFileCheck check = sm::CheckProjectFiles(session, sm::CheckAdvice::PlaneEditor);
     if (check.classes != 0) messages.push_back(check.message);
     model.info.caseTitle = title;
     LoadReport report;
@@ -120,6 +120,8 @@ constexpr ui::CommandIcon ICONS[] = {{CMD_NEW_WINDOW, ui::Icon::new_window},{CMD
                                      {CMD_MAGNIFICATION, ui::Icon::magnification}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_NEW_WINDOW, "新規画面を開きます。\n新規画面", "Open a new window\nNew Window"},
+    {ui::ID_FILE_SAVE, "ファイルに保存します。\n保存", "Save the model to the case's files\nSave"},
+    {ui::ID_FILE_PRINT, "印刷します。\n印刷", "Print the window\nPrint"},
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
     {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},

@@ -83,6 +83,17 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
         sm::app::drag_with_mouse(view, 0, 300, 200, 420, 300);
         return static_cast<QWidget*>(&frame);
     });
+    // All three in one window: a Ctrl drag turns the model about the
+    // vertical, so that its frames stand apart in depth, a Shift drag down
+    // tilts it, and a plain drag to the lower right enlarges the turned
+    // picture.
+    ui::screenshot::add("turned-zoomed", [&frame, &view] {
+        view.structure_window();
+        sm::app::drag_with_mouse(view, ui::MK_CONTROL, 400, 300, 430, 300);
+        sm::app::drag_with_mouse(view, ui::MK_SHIFT, 400, 300, 400, 330);
+        sm::app::drag_with_mouse(view, 0, 300, 200, 420, 300);
+        return static_cast<QWidget*>(&frame);
+    });
     // The dynamic load's arrows (D3) over the frame.
     ui::screenshot::add("load-arrows", [&frame, &view] {
         view.structure_window();

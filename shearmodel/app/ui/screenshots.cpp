@@ -114,6 +114,17 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
         drag_with_mouse(view, 0, 300, 200, 420, 300);
         return static_cast<QWidget*>(&frame);
     });
+    // All three in one window: a Ctrl drag turns the model about the
+    // vertical, so that its frames stand apart in depth, a Shift drag down
+    // tilts it, and a plain drag to the lower right enlarges the turned
+    // picture.
+    ui::screenshot::add("turned-zoomed", [&frame, &view] {
+        view.structure_window();
+        drag_with_mouse(view, ui::MK_CONTROL, 400, 300, 430, 300);
+        drag_with_mouse(view, ui::MK_SHIFT, 400, 300, 400, 330);
+        drag_with_mouse(view, 0, 300, 200, 420, 300);
+        return static_cast<QWidget*>(&frame);
+    });
     ui::screenshot::add("printed", [&view] {
         view.structure_window();
         return ui::screenshot::printed_page(view);

@@ -95,3 +95,24 @@ TEST(PlaneProgram, ACaseInADeepFolderLoadsWhole)
 }
 
 }  // namespace
+
+// Every button of the toolbar says in the status bar what it does, Save and
+// Print among them.
+TEST(PlaneProgram, EveryToolbarButtonHasItsPrompt)
+{
+    const auto prompts = pm::app::planemodel_prompts();
+    auto prompt_of = [&](int id) -> const ui::CommandText* {
+        for (const ui::CommandText& t : prompts)
+            if (t.id == id) return &t;
+        return nullptr;
+    };
+    for (int id : pm::app::planemodel_toolbar()) {
+        if (id == 0 || id == ui::ID_APP_ABOUT || id == ui::ID_WINDOW_TILE_HORZ || id == ui::ID_WINDOW_CASCADE) continue;
+        SCOPED_TRACE(id);
+        EXPECT_NE(prompt_of(id), nullptr);
+    }
+    ASSERT_NE(prompt_of(ui::ID_FILE_SAVE), nullptr);
+    EXPECT_STREQ(prompt_of(ui::ID_FILE_SAVE)->japanese, "ファイルに保存します。\n保存");
+    ASSERT_NE(prompt_of(ui::ID_FILE_PRINT), nullptr);
+    EXPECT_STREQ(prompt_of(ui::ID_FILE_PRINT)->japanese, "印刷します。\n印刷");
+}
