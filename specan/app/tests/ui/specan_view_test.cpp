@@ -803,3 +803,73 @@ TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
         EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
     }
 }
+
+// A printed damping legend stands where the page is laid out to have it (the
+// acceleration's at the top right, the displacement's at the top left)
+// unless the curves rise into it there and leave the other top corner
+// free: a record whose acceleration spectrum peaks at 3 s, on the right of
+// the period axis, has that legend at the top left, above the short
+// periods; the example, whose peaks leave the top right free, keeps it at
+// the right. The two columns of panels share their edges, so a legend at
+// the left of the acceleration panel starts where the displacement's does.
+TEST(SpecanView, PrintedLegendStandsClearOfThePeaks)
+{
+    BackHome back_home;
+    const std::string dir = testkit::scratch().string();
+    const std::string wave = dir + "/three-seconds.dat";
+    constexpr int N = 3000;
+    std::vector<float> a(N);
+    for (int i = 0; i < N; ++i) a[std::size_t(i)] = float(100.0 * std::sin(2.0 * M_PI * i * 0.01 / 3.0));
+    qg::WRITE_WAVE_FILE(wave, int(wave.size()), N, 0.01f, Vec1<const float>(a), "Sine of 3 s (gal)");
+
+    const auto legend_lefts = [](SpecanView& view) {
+        ui::text_log::start();
+        const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+        std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+        ui::text_log::stop();
+        std::vector<ui::Rect> first_rows;
+        for (const ui::text_log::Entry& e : texts)
+            if (e.text == "h = 0.000") first_rows.push_back(e.ink);
+        // Panels 2, 3, 4: the top row's legend first, then left to right.
+        std::sort(first_rows.begin(), first_rows.end(), [](const ui::Rect& p, const ui::Rect& q) {
+            return p.top != q.top ? p.top < q.top : p.left < q.left;
+        });
+        return first_rows;
+    };
+
+    {
+        SpecanView view(false);
+        ui::ScriptedAsker asker;
+        asker.answer_file(wave);
+        view.commands().run(CMD_FILE_INPUT);
+        ASSERT_EQ(view.doc().pointCount, N);
+        asker.answer_dialog([](ui::Dialog& dlg) {
+            dlg.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(CMD_FOURIER_SETTINGS);
+        asker.answer_dialog([](ui::Dialog& dlg) {
+            dlg.press(1055);
+            dlg.set_text(1044, "1");
+            dlg.set_text(1045, "3");
+            dlg.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(CMD_RESPONSE_SETTINGS);
+        view.commands().run(CMD_ANALYSIS);
+        ASSERT_TRUE(view.doc().AnalysisDone);
+        EXPECT_EQ(asker.unscripted(), 0);
+        const std::vector<ui::Rect> rows = legend_lefts(view);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].left, rows[2].left);   // the acceleration's legend moved to the left
+        EXPECT_LT(rows[0].top, rows[1].top);
+    }
+    {
+        const ScratchTmp tmp;
+        SpecanView view(false);
+        analyse_example(view);
+        const std::vector<ui::Rect> rows = legend_lefts(view);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_GT(rows[0].left, rows[2].left + 200);   // at the right, as laid out
+    }
+}
