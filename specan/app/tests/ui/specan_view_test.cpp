@@ -703,7 +703,8 @@ TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
 
 // A record of 1310 s on the wave panel: its time labels stand in a row
 // under the trace, each clear of the next by a character and of the trace
-// (no pixel of the white trace inside a label's ink), inside the panel.
+// (no pixel of the white trace inside a label's ink), inside the panel;
+// on the printed page they stand apart as well.
 TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 {
     BackHome back_home;
@@ -746,6 +747,26 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
             for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
         EXPECT_EQ(trace, 0) << "label " << k;
     }
+
+    // On paper too: the printed wave's time labels, all of one row under
+    // its frame, each clear of the next.
+    ui::text_log::start();
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    std::vector<ui::Rect> numbers;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number) numbers.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    ASSERT_FALSE(numbers.empty());
+    // The time labels: the row of the rightmost number, the record's last.
+    std::sort(numbers.begin(), numbers.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    std::vector<ui::Rect> printed;
+    for (const ui::Rect& r : numbers)
+        if (std::abs(r.top - numbers.back().top) <= 2) printed.push_back(r);
+    ASSERT_GE(printed.size(), 10u);
+    for (std::size_t k = 1; k < printed.size(); ++k)
+        EXPECT_GE(printed[k].left - printed[k - 1].right, (printed[k].right - printed[k].left) / 4) << k;
 }
 
 // The printed page of the example: no two texts overlap (the value labels,
