@@ -81,6 +81,19 @@ struct BackHome {
     ~BackHome() { std::filesystem::current_path(before); }
 };
 
+// The response settings dialog answered as a user would: one stop-motion
+// sample, at 3 s.
+void answer_one_stop_motion_sample(ui::ScriptedAsker& asker)
+{
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(1055);
+        dlg.set_text(1044, "1");
+        dlg.set_text(1045, "3");
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+}
+
 }  // namespace
 
 TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
@@ -194,13 +207,7 @@ TEST(SpecanView, WholeRoundHeadless)
     asker.answer(ui::IDOK);
     view.commands().run(CMD_ANALYSIS);   // the response settings are missing
     EXPECT_EQ(asker.messages().back(), sa::guard_message(2));
-    asker.answer_dialog([](ui::Dialog& dlg) {
-        dlg.press(1055);
-        dlg.set_text(1044, "1");
-        dlg.set_text(1045, "3");
-        dlg.press(ui::IDOK);
-        return ui::IDCANCEL;
-    });
+    answer_one_stop_motion_sample(asker);
     view.commands().run(CMD_RESPONSE_SETTINGS);
     ASSERT_EQ(d.stmCount, 1);
     view.commands().run(CMD_ANALYSIS);
@@ -869,13 +876,7 @@ TEST(SpecanView, PrintedLegendStandsClearOfThePeaks)
             return ui::IDCANCEL;
         });
         view.commands().run(CMD_FOURIER_SETTINGS);
-        asker.answer_dialog([](ui::Dialog& dlg) {
-            dlg.press(1055);
-            dlg.set_text(1044, "1");
-            dlg.set_text(1045, "3");
-            dlg.press(ui::IDOK);
-            return ui::IDCANCEL;
-        });
+        answer_one_stop_motion_sample(asker);
         view.commands().run(CMD_RESPONSE_SETTINGS);
         view.commands().run(CMD_ANALYSIS);
         ASSERT_TRUE(view.doc().AnalysisDone);
