@@ -269,26 +269,41 @@ void PanelPainter::fourier_curves(const Plot& p, float scale, bool paper)
     }
 }
 
-void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper,
+std::string PanelPainter::damping_legend_text(int row, int rows, bool energy, bool paper) const
+{
+    if (energy && row == rows - 1) return paper ? "h =0.1 Energy Spectrum" : "h = 0.1 Energy Spectrum";
+    return fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(row, 5))]));
+}
+
+int PanelPainter::paper_legend_text_x(const Plot& p, bool left, int rows, bool energy)
+{
+    if (left) return p.xL + 6 * c_;
+    // At the right, moved left as far as the longest text needs to end
+    // inside the panel, whose edge cuts the legend.
+    const ui::Font before = dc_.select(page_font(c_));
+    int widest = 0;
+    for (int i = 0; i < rows; ++i) widest = std::max(widest, dc_.text_extent(damping_legend_text(i, rows, energy, true)).cx);
+    dc_.select(before);
+    return std::min(p.xL + p.W - 6 * c_, p.xL + p.W - widest - c_ / 2);
+}
+
+void PanelPainter::damping_legend(const Plot& p, bool left, int rows, bool energy, bool paper,
                                   std::vector<ui::Rect>* boxes)
 {
+    const int paper_tx = paper ? paper_legend_text_x(p, left, rows, energy) : 0;
     const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(14));
     if (!paper && !boxes) {
         dc_.set_text_colour(YELLOW);
         dc_.set_bk_colour(LEGEND_GROUND);
     }
-    const bool left = panel != 2;
     for (int i = 0; i < rows; ++i) {
-        const bool last = energy && i == rows - 1;
-        const std::string t = last ? (paper ? "h =0.1 Energy Spectrum" : "h = 0.1 Energy Spectrum")
-                                   : fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(i, 5))]));
+        const std::string t = damping_legend_text(i, rows, energy, paper);
         if (paper) {
             pen(paper_curve_pen(i));
             const int y = (p.yB - p.H) + int(c_ * (i + 1.5)), ty = (p.yB - p.H) + c_ * (i + 1);
-            const int x1 = left ? p.xL + 2 * c_ : p.xL + p.W - 10 * c_;
-            dc_.move_to(x1, y);
-            dc_.line_to(x1 + 3 * c_, y);
-            dc_.text_out(left ? p.xL + 6 * c_ : p.xL + p.W - 6 * c_, ty, t);
+            dc_.move_to(paper_tx - 4 * c_, y);
+            dc_.line_to(paper_tx - c_, y);
+            dc_.text_out(paper_tx, ty, t);
         } else {
             const int y = (p.yB - p.H) + 20 + 20 * i;
             const int x1 = left ? p.xL + 30 : p.xL + p.W - 100, tx = left ? p.xL + 55 : p.xL + p.W - 75;
@@ -307,21 +322,37 @@ void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energ
     dc_.select(before);
 }
 
-ui::Rect PanelPainter::paper_legend_box(const Plot& p, int panel, int rows, bool energy)
+ui::Rect PanelPainter::paper_legend_box(const Plot& p, bool left, int rows, bool energy)
 {
+    const int tx = paper_legend_text_x(p, left, rows, energy);
     const ui::Font before = dc_.select(page_font(c_));
     int widest = 0;
-    for (int i = 0; i < rows; ++i) {
-        const bool last = energy && i == rows - 1;
-        const std::string t = last ? "h =0.1 Energy Spectrum" : fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(i, 5))]));
-        widest = std::max(widest, dc_.text_extent(t).cx);
-    }
+    for (int i = 0; i < rows; ++i) widest = std::max(widest, dc_.text_extent(damping_legend_text(i, rows, energy, true)).cx);
     dc_.select(before);
-    const bool left = panel != 2;
     const int top = p.yB - p.H + c_ / 2, bottom = p.yB - p.H + c_ * (rows + 1) + c_ / 4;
-    const int x1 = left ? p.xL + 2 * c_ : p.xL + p.W - 10 * c_;
-    const int tx = left ? p.xL + 6 * c_ : p.xL + p.W - 6 * c_;
-    return {x1 - c_ / 2, top, std::max(tx + widest, x1 + 3 * c_) + c_ / 2, bottom};
+    return {tx - 4 * c_ - c_ / 2, top, tx + widest + c_ / 2, bottom};
+}
+
+bool PanelPainter::curves_reach(const Plot& p, const ui::Rect& box, const float* rows, int curves, float scale) const
+{
+    const int np = d_.periodCount;
+    const auto at = [&](int k) {
+        return std::pair<double, double>{p.xL + double(p.u) * d_.response.axis[std::size_t(k)],
+                                         p.yB - double(rows[k]) / double(scale) * p.H};
+    };
+    for (int row = 0; row < curves; ++row, rows += np)
+        for (int k = 1; k < np; ++k) {
+            auto [ax, ay] = at(k - 1);
+            auto [bx, by] = at(k);
+            if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
+            const double from = std::max(ax, double(box.left)), to = std::min(bx, double(box.right));
+            if (from > to) continue;
+            // A segment is straight: its highest point over the box's width
+            // is at one end of the part it has there.
+            const auto y = [&](double x) { return bx > ax ? ay + (by - ay) * (x - ax) / (bx - ax) : std::min(ay, by); };
+            if (std::min(y(from), y(to)) < box.bottom) return true;
+        }
+    return false;
 }
 
 void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes)
@@ -437,7 +468,7 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
     // the legend drawn later over the plot.
     std::vector<ui::Rect> legend;
     if (!paper) {
-        if (panel >= 2 && !animation) damping_legend(p, panel, panel == 3 ? d_.dampingCount + 1 : d_.dampingCount, panel == 3, false, &legend);
+        if (panel >= 2 && !animation) damping_legend(p, panel != 2, panel == 3 ? d_.dampingCount + 1 : d_.dampingCount, panel == 3, false, &legend);
         else if (animation && d_.animation_current()) animation_legend(p, panel, r.left, false, &legend);
     }
     const int room_left = paper ? std::numeric_limits<int>::min() : r.left;
@@ -460,18 +491,25 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         if (paper && d_.parzenWindow) print_band_note(r);
     } else if (!animation) {
         const int D = d_.dampingCount, curves = panel == 3 ? D + 1 : D;
-        if (!paper) damping_legend(p, panel, curves, panel == 3, paper);
+        if (!paper) damping_legend(p, panel != 2, curves, panel == 3, paper);
         for (int row = 0; row < curves; ++row) {
             if (rows.size() < std::size_t(row + 1) * std::size_t(np)) break;
             pen(paper ? (row == 6 ? 7 : paper_curve_pen(row)) : screen_curve_pen(row));
             curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
         }
         // On paper the legend stands on a cleared box over the grid and the
-        // curves, its samples in each curve's own pen.
+        // curves, its samples in each curve's own pen. Where the curves rise
+        // into its box (a peak under it would be hidden) and leave the other
+        // top corner free, it stands there.
         if (paper) {
-            const ui::Rect box = paper_legend_box(p, panel, curves, panel == 3);
+            bool left = panel != 2;
+            const int drawn = std::min(curves, int(rows.size() / std::size_t(std::max(np, 1))));
+            if (curves_reach(p, paper_legend_box(p, left, curves, panel == 3), rows.data(), drawn, scale) &&
+                !curves_reach(p, paper_legend_box(p, !left, curves, panel == 3), rows.data(), drawn, scale))
+                left = !left;
+            const ui::Rect box = paper_legend_box(p, left, curves, panel == 3);
             dc_.fill_rect(box, ui::Brush{ui::BrushStyle::solid, ui::WHITE});
-            damping_legend(p, panel, curves, panel == 3, paper);
+            damping_legend(p, left, curves, panel == 3, paper);
         }
     } else if (d_.animation_current()) {
         animation_legend(p, panel, r.left, paper);

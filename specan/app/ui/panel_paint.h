@@ -75,12 +75,20 @@ private:
     void curve(const Plot& p, const float* row, float scale);
     void fourier_curves(const Plot& p, float scale, bool paper);
     // The legends; with `boxes`, nothing is drawn and the boxes of the
-    // screen legend's texts are added there.
-    void damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper,
+    // screen legend's texts are added there. `left`: the legend stands at
+    // the top left of the plot, else at its top right.
+    void damping_legend(const Plot& p, bool left, int rows, bool energy, bool paper,
                         std::vector<ui::Rect>* boxes = nullptr);
+    std::string damping_legend_text(int row, int rows, bool energy, bool paper) const;
+    // Where a printed damping legend's texts start; its sample lines run
+    // from 4c to 1c left of them.
+    int paper_legend_text_x(const Plot& p, bool left, int rows, bool energy);
     // The box a printed legend of `rows` rows takes, which is cleared
     // before it is drawn, over the grid and the curves.
-    ui::Rect paper_legend_box(const Plot& p, int panel, int rows, bool energy);
+    ui::Rect paper_legend_box(const Plot& p, bool left, int rows, bool energy);
+    // Whether one of the first `curves` rows of `rows` rises into `box`
+    // (which stands at the plot's top) anywhere across its width.
+    bool curves_reach(const Plot& p, const ui::Rect& box, const float* rows, int curves, float scale) const;
     void animation_legend(const Plot& p, int panel, int L, bool paper, std::vector<ui::Rect>* boxes = nullptr);
     // The panel's response array, or the animation's table.
     const std::vector<float>& spectra(int panel, bool animation) const;

@@ -81,6 +81,19 @@ struct BackHome {
     ~BackHome() { std::filesystem::current_path(before); }
 };
 
+// The response settings dialog answered as a user would: one stop-motion
+// sample, at 3 s.
+void answer_one_stop_motion_sample(ui::ScriptedAsker& asker)
+{
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(1055);
+        dlg.set_text(1044, "1");
+        dlg.set_text(1045, "3");
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+}
+
 }  // namespace
 
 TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
@@ -194,13 +207,7 @@ TEST(SpecanView, WholeRoundHeadless)
     asker.answer(ui::IDOK);
     view.commands().run(CMD_ANALYSIS);   // the response settings are missing
     EXPECT_EQ(asker.messages().back(), sa::guard_message(2));
-    asker.answer_dialog([](ui::Dialog& dlg) {
-        dlg.press(1055);
-        dlg.set_text(1044, "1");
-        dlg.set_text(1045, "3");
-        dlg.press(ui::IDOK);
-        return ui::IDCANCEL;
-    });
+    answer_one_stop_motion_sample(asker);
     view.commands().run(CMD_RESPONSE_SETTINGS);
     ASSERT_EQ(d.stmCount, 1);
     view.commands().run(CMD_ANALYSIS);
@@ -703,7 +710,8 @@ TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
 
 // A record of 1310 s on the wave panel: its time labels stand in a row
 // under the trace, each clear of the next by a character and of the trace
-// (no pixel of the white trace inside a label's ink), inside the panel.
+// (no pixel of the white trace inside a label's ink), inside the panel;
+// on the printed page they stand apart as well.
 TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 {
     BackHome back_home;
@@ -746,6 +754,26 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
             for (int x = l.left; x < l.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
         EXPECT_EQ(trace, 0) << "label " << k;
     }
+
+    // On paper too: the printed wave's time labels, all of one row under
+    // its frame, each clear of the next.
+    ui::text_log::start();
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    std::vector<ui::Rect> numbers;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number) numbers.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    ASSERT_FALSE(numbers.empty());
+    // The time labels: the row of the rightmost number, the record's last.
+    std::sort(numbers.begin(), numbers.end(), [](const ui::Rect& a, const ui::Rect& b) { return a.left < b.left; });
+    std::vector<ui::Rect> printed;
+    for (const ui::Rect& r : numbers)
+        if (std::abs(r.top - numbers.back().top) <= 2) printed.push_back(r);
+    ASSERT_GE(printed.size(), 10u);
+    for (std::size_t k = 1; k < printed.size(); ++k)
+        EXPECT_GE(printed[k].left - printed[k - 1].right, (printed[k].right - printed[k].left) / 4) << k;
 }
 
 // The printed page of the example: no two texts overlap (the value labels,
@@ -801,5 +829,69 @@ TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
         for (int x = r.left - 2; x <= r.right + 2; ++x)
             for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
         EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+    }
+}
+
+// A printed damping legend stands where the page is laid out to have it (the
+// acceleration's at the top right, the displacement's at the top left)
+// unless the curves rise into it there and leave the other top corner
+// free: a record whose acceleration spectrum peaks at 3 s, on the right of
+// the period axis, has that legend at the top left, above the short
+// periods; the example, whose peaks leave the top right free, keeps it at
+// the right. The two columns of panels share their edges, so a legend at
+// the left of the acceleration panel starts where the displacement's does.
+TEST(SpecanView, PrintedLegendStandsClearOfThePeaks)
+{
+    BackHome back_home;
+    const std::string dir = testkit::scratch().string();
+    const std::string wave = dir + "/three-seconds.dat";
+    constexpr int N = 3000;
+    std::vector<float> a(N);
+    for (int i = 0; i < N; ++i) a[std::size_t(i)] = float(100.0 * std::sin(2.0 * M_PI * i * 0.01 / 3.0));
+    qg::WRITE_WAVE_FILE(wave, int(wave.size()), N, 0.01f, Vec1<const float>(a), "Sine of 3 s (gal)");
+
+    const auto legend_lefts = [](SpecanView& view) {
+        ui::text_log::start();
+        const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+        std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+        ui::text_log::stop();
+        std::vector<ui::Rect> first_rows;
+        for (const ui::text_log::Entry& e : texts)
+            if (e.text == "h = 0.000") first_rows.push_back(e.ink);
+        // Panels 2, 3, 4: the top row's legend first, then left to right.
+        std::sort(first_rows.begin(), first_rows.end(), [](const ui::Rect& p, const ui::Rect& q) {
+            return p.top != q.top ? p.top < q.top : p.left < q.left;
+        });
+        return first_rows;
+    };
+
+    {
+        SpecanView view(false);
+        ui::ScriptedAsker asker;
+        asker.answer_file(wave);
+        view.commands().run(CMD_FILE_INPUT);
+        ASSERT_EQ(view.doc().pointCount, N);
+        asker.answer_dialog([](ui::Dialog& dlg) {
+            dlg.press(ui::IDOK);
+            return ui::IDCANCEL;
+        });
+        view.commands().run(CMD_FOURIER_SETTINGS);
+        answer_one_stop_motion_sample(asker);
+        view.commands().run(CMD_RESPONSE_SETTINGS);
+        view.commands().run(CMD_ANALYSIS);
+        ASSERT_TRUE(view.doc().AnalysisDone);
+        EXPECT_EQ(asker.unscripted(), 0);
+        const std::vector<ui::Rect> rows = legend_lefts(view);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].left, rows[2].left);   // the acceleration's legend moved to the left
+        EXPECT_LT(rows[0].top, rows[1].top);
+    }
+    {
+        const ScratchTmp tmp;
+        SpecanView view(false);
+        analyse_example(view);
+        const std::vector<ui::Rect> rows = legend_lefts(view);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_GT(rows[0].left, rows[2].left + 200);   // at the right, as laid out
     }
 }
