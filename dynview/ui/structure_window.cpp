@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/structure_mouse.h"
@@ -544,7 +545,19 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         char text[64];
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);
         else std::snprintf(text, sizeof text, " Number of Member : %d ", member);
-        ui::message_box(text);
+        // Without the displacements the number is all a pick can tell: the
+        // next line says which window loads what the information needs.
+        std::string said = text;
+        if (!p_.loaded.displacements)
+            said += "\n" + std::string(mode == 1 ? ui::pick("節点情報には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                                                            "Information of Node needs the displacements: open a "
+                                                            "Structure Window first, which loads them.")
+                                                  : ui::pick("部材情報には部材応力が必要です。先に「構造図画面」で変位を読み込んでください"
+                                                            "（部材応力はその変位に続いて読み込まれます）。",
+                                                            "Information of Member needs the member results: open a "
+                                                            "Structure Window first, which loads the displacements "
+                                                            "they follow."));
+        ui::message_box(said);
         return false;
     }
     case 3:
