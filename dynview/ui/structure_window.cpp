@@ -100,10 +100,14 @@ void StructureWindow::open()
             return;
         }
         if (n == 0) {
-            // The files are there and stamped, but hold no step.
+            // The files are there and stamped, but hold no step: said now,
+            // kept in the status line, and given as the reason by every
+            // command that needs the steps.
             view_window_.display_mode = 0;
             loaded_steps_ = 0;
-            ui::message_box(no_step_text(p_.startup.c.files.path(dyn::RESULT_DISP_D)));
+            p_.no_step_file = p_.startup.c.files.path(dyn::RESULT_DISP_D);
+            if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, no_step_text(p_.no_step_file));
+            ui::message_box(no_step_text(p_.no_step_file));
             return;
         }
         s.loaded_step_count = n;
@@ -336,7 +340,7 @@ void StructureWindow::open_maximum_displacement()
     DynResultStore& s = p_.store;
     std::optional<UnshowableValue> left_out;
     if (!p_.loaded.displacements) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     if (!p_.structure.response_maxima) {
@@ -450,7 +454,7 @@ void StructureWindow::show_mode(int number, int kind, int output, std::vector<fl
 void StructureWindow::set_decomposition()
 {
     if (!p_.loaded.displacements) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     DecompositionData& d = p_.structure.decomposition;
@@ -475,7 +479,7 @@ void StructureWindow::open_decomposition()
 {
     const DecompositionData& d = p_.structure.decomposition;
     if (!p_.loaded.displacements || !d.present) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     CDIG_demode dlg;

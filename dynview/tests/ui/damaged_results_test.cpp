@@ -206,6 +206,27 @@ TEST_F(Damaged, StepFilesWithoutAStepAreSaidToHoldNone)
     EXPECT_NE(script.messages()[0].find((dir / "disp_d.out").string()), std::string::npos) << script.messages()[0];
     EXPECT_EQ(v->display_mode, 0);
     EXPECT_EQ(v->structure().loaded_steps(), 0);
+    // The status line keeps saying it, and each command that needs the
+    // steps gives it as its reason: a node's wave, the story shear, the
+    // maximum response window.
+    EXPECT_EQ(status(), no_step_text((dir / "disp_d.out").string()));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_NODE_WAVE));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_STORY_SHEAR_DRIFT));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    const std::vector<std::string> said = script.messages();
+    ASSERT_EQ(said.size(), 4u);
+    for (std::size_t k = 1; k < said.size(); ++k) {
+        SCOPED_TRACE(said[k]);
+        EXPECT_NE(said[k].find("\n" + no_step_text((dir / "disp_d.out").string())), std::string::npos);
+    }
+    EXPECT_EQ(v->kind(), -1);   // no command gave the window a kind
 }
 
 }  // namespace
