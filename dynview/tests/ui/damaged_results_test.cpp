@@ -229,4 +229,29 @@ TEST_F(Damaged, StepFilesWithoutAStepAreSaidToHoldNone)
     EXPECT_EQ(v->kind(), -1);   // no command gave the window a kind
 }
 
+// The run itself: the fibre frame under nodal loads of 4.3e9 collapses
+// before its first stored step, and Dynsolve ends normally with its step
+// files stamped and empty. Dynview says that they hold no step.
+TEST(NoStoredStep, ACollapsedFibreRunIsSaidToHoldNoStep)
+{
+    const fs::path d = fibre_results("collapsed", [](const fs::path& dir) {
+        std::string loads = testkit::read_file(dir / "dload1.dat");
+        for (std::size_t at = loads.find(" 10.0 "); at != std::string::npos; at = loads.find(" 10.0 ", at))
+            loads.replace(at, 6, " 4.3E9 ");
+        testkit::write_file(dir / "dload1.dat", loads);
+    });
+    ASSERT_TRUE(fs::exists(d / "disp_d.out"));
+    ASSERT_EQ(fs::file_size(d / "disp_d.out"), 0u) << "the run stored a step: no collapse to present";
+    CaseProgram run(d);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(run.program);
+    run.frame->activate(v);
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run.frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], no_step_text((d / "disp_d.out").string()));
+    EXPECT_EQ(run.frame->status_text(PANE_PROMPT), no_step_text((d / "disp_d.out").string()));
+}
+
 }  // namespace
