@@ -141,6 +141,17 @@ struct SolidDisplayTest : testing::Test {
         ui_test::pump_until([&] { return paints(v) > before; }, 2000);
         ui_test::pump_for(30);
     }
+    // Packed member codes: level (code mod 10^7) / 10^5, second-direction
+    // line (code mod 10^5) / 1000, first-direction line (code mod 1000) / 10.
+    // Members 1..3 lie on first-direction lines 1..3 of level 1; the rest
+    // carry plain numbers and are on no cut.
+    void code_three_members()
+    {
+        auto& codes = program.store.model.member_code;
+        ASSERT_GE(codes.size(), 3u);
+        for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
+        for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
+    }
     static int paints(CDynviewView* v) { return v->solid->surface ? v->solid->surface->paints() : 0; }
     QImage picture(CDynviewView* v) { return v->surface()->read_frame(); }
     ui::CommandUI state(int id) { return ui::query_command(frame->chain(), id); }
@@ -428,14 +439,8 @@ TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
 TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
 {
     ui::ScriptedAsker script;
-    // Packed member codes: level (code mod 10^7) / 10^5, second-direction
-    // line (code mod 10^5) / 1000, first-direction line (code mod 1000) / 10.
-    // Members 1..3 lie on first-direction lines 1..3 of level 1; the rest
-    // carry plain numbers and are on no cut.
     auto& codes = program.store.model.member_code;
-    ASSERT_GE(codes.size(), 3u);
-    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
-    for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
+    ASSERT_NO_FATAL_FAILURE(code_three_members());
 
     CDynviewView* v = solid_window(1);
     ASSERT_NE(v, nullptr);
@@ -495,10 +500,7 @@ TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
 TEST_F(SolidDisplayTest, CutStepsThroughEveryLineOfTheBuildingGrid)
 {
     ui::ScriptedAsker script;
-    auto& codes = program.store.model.member_code;
-    ASSERT_GE(codes.size(), 3u);
-    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
-    for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
+    ASSERT_NO_FATAL_FAILURE(code_three_members());
     // The information file's grid: five lines in the first direction,
     // two in the second, three levels.
     program.store.model.counts.first_line_count = 5;
