@@ -118,6 +118,9 @@ bool info_first_pass(DisplayModel& md, int& element_record_count, bool& more)
     }
     // The display's names: nx and ny are the first and second grid-line sets.
     const std::int32_t nx = head.n_y_line, ny = head.n_x_line, nl = head.n_level;
+    md.counts.first_line_count = nx;
+    md.counts.second_line_count = ny;
+    md.counts.level_count = nl;
     const std::int32_t a = head.n_section_param;
     std::string line;
     std::array<float, 3> r3{};

@@ -63,6 +63,10 @@ using PanelGeometry = std::array<float, 16>;
 // DisplayModelCounts: the counts of the information and special-section
 // files that the painters share.
 struct DisplayModelCounts {
+    // The building grid of the information file: the grid lines of the
+    // first and second directions of the member codes and the levels
+    // (0 without an information file).
+    std::int32_t first_line_count = 0, second_line_count = 0, level_count = 0;
     std::int32_t floor_count = 0;
     std::int32_t floor_node_count = 0;
     std::int32_t panel_count = 0;

@@ -22,6 +22,13 @@ public:
     virtual void fill(int left, int top, int right, int bottom, ui::Colour colour) = 0;
     // The pen of the lines, circles and inverted rectangles that follow.
     virtual void pen(ui::Colour colour, int width) = 0;
+    // A pen of dashes: a printed series that colour and width alone do not
+    // tell apart from the others. A canvas that cannot dash draws it solid.
+    virtual void dashed_pen(ui::Colour colour, int width, ui::PenStyle style)
+    {
+        (void)style;
+        pen(colour, width);
+    }
     // A line between two points computed in floating point: positions are
     // taken to whole pixels as the device context takes them (truncated),
     // after the line is cut to what shows; an end that is not finite draws

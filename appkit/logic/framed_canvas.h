@@ -19,6 +19,7 @@ public:
 
     void fill(int left, int top, int right, int bottom, ui::Colour colour) override;
     void pen(ui::Colour colour, int width) override;
+    void dashed_pen(ui::Colour colour, int width, ui::PenStyle style) override { t_.dashed_pen(colour, width, style); }
     void line(double x1, double y1, double x2, double y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void invert_rect(int left, int top, int right, int bottom) override;

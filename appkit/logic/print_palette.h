@@ -25,6 +25,10 @@ public:
     explicit PrintCanvas(Canvas& paper) : paper_(paper) {}
     void fill(int left, int top, int right, int bottom, ui::Colour colour) override;
     void pen(ui::Colour colour, int width) override;
+    void dashed_pen(ui::Colour colour, int width, ui::PenStyle style) override
+    {
+        paper_.dashed_pen(print_colour(colour), width, style);
+    }
     void line(double x1, double y1, double x2, double y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void invert_rect(int left, int top, int right, int bottom) override;

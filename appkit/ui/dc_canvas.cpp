@@ -27,6 +27,11 @@ void DcCanvas::pen(ui::Colour colour, int width)
     dc_.select(ui::Pen{ui::PenStyle::solid, width, colour});
 }
 
+void DcCanvas::dashed_pen(ui::Colour colour, int width, ui::PenStyle style)
+{
+    dc_.select(ui::Pen{style, width, colour});
+}
+
 void DcCanvas::line(double x1, double y1, double x2, double y2)
 {
     dc_.move_to(x1, y1);

@@ -158,6 +158,11 @@ TEST(ReadInfoFile, HeaderDefaultsAndBlocks)
     EXPECT_EQ(d.m.node_display_flag(2), 7);
     EXPECT_EQ(d.m.node_display_flag(1), 1);
     EXPECT_EQ(d.log.find("エラー"), std::string::npos);
+    // The building grid is kept with the fallbacks: one line in each
+    // direction, S + 1 levels.
+    EXPECT_EQ(d.m.counts.first_line_count, 1);
+    EXPECT_EQ(d.m.counts.second_line_count, 1);
+    EXPECT_EQ(d.m.counts.level_count, 2);
 
     // K1 != 0 with M = 0 still reads one pair; then nine blocks of NY, NX, NL,
     // NY, NY, NX, NX, NL, NL values (1, 2, 2, ...); K2 records after them.
@@ -169,6 +174,11 @@ TEST(ReadInfoFile, HeaderDefaultsAndBlocks)
                               rec("(5I8)", std::vector<std::int32_t>{3, 0, 0, 0, 0}) + counts({0, 0, 0, 0, 0}));
     EXPECT_EQ(kd.m.node_display_flag(3), 0);
     EXPECT_EQ(kd.log.find("エラー"), std::string::npos);
+    // Record 1's third and fourth items are the first and second
+    // directions' grid lines (2 and 1), the levels S + 1.
+    EXPECT_EQ(kd.m.counts.first_line_count, 2);
+    EXPECT_EQ(kd.m.counts.second_line_count, 1);
+    EXPECT_EQ(kd.m.counts.level_count, 2);
 }
 
 TEST(ReadInfoFile, NodesAndSectionsOutsideTheTables)

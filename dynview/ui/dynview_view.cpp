@@ -17,6 +17,11 @@ void say_unshowable(Program& p, const std::optional<UnshowableValue>& u)
     dynview::say_unshowable(p.frame, p.unshowable, u);
 }
 
+std::string needs_steps_text(const Program& p, const std::string& text)
+{
+    return p.no_step_file.empty() ? text : text + "\n" + no_step_text(p.no_step_file);
+}
+
 void say_unshowable(Program& p)
 {
     if (p.files) say_unshowable(p, p.files->take_unshowable());

@@ -201,7 +201,7 @@ bool choose_mode(Program& p, CDynviewView& v)
 bool open_mode_history_window(Program& p, CDynviewView& v)
 {
     if (!p.loaded.displacements) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p, CANNOT_EXECUTE));
         return false;
     }
     const CDynviewmode& m = v.mode_state.mode;

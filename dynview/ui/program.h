@@ -42,6 +42,9 @@ struct Program {
     ui::MainFrame* frame = nullptr;
     // The result files already named for a value the pictures leave out.
     UnshowableNotices unshowable;
+    // The displacement file, once its load found that the results hold no
+    // stored step (a run that ended before its first one); empty else.
+    std::string no_step_file;
 
     // State the groups of result windows share across windows, each group
     // its own (window_parts.h); one line a group, kept apart.

@@ -74,9 +74,19 @@ void cut_drawing(Program& p, CDynviewView& v)
     repaint_solid(v);
 }
 
+// The building grid the cut steps through: the information file's grid
+// lines of both directions and its levels (its reader gives 1, 1 and the
+// storeys + 1 where the file's head leaves them 0); all 0 without the file,
+// when the members' codes alone bound the cut.
+std::array<int, 3> building_grid(const Program& p)
+{
+    const dyn::disp::DisplayModelCounts& k = p.store.model.counts;
+    return {k.first_line_count, k.second_line_count, k.level_count};
+}
+
 void cut_step(Program& p, CDynviewView& v, int by)
 {
-    if (!step_cut(solid_of(v), member_codes(p), by)) {
+    if (!step_cut(solid_of(v), member_codes(p), by, building_grid(p))) {
         ui::message_box(cut_first_text(), ui::MB_OK, cut_first_caption());
         return;
     }

@@ -21,6 +21,7 @@
 #include "platform/ui/screenshot.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/ui/view_glue.h"
 #include "structure/casefiles/result_case.h"
 
 namespace dynview {
@@ -253,6 +254,7 @@ bool load_member_results(Program& p)
     };
     // The member results load over the steps the displacements hold, so
     // that every window's steps fit them.
+    if (!p.no_step_file.empty()) return refused(no_step_text(p.no_step_file));
     if (!p.loaded.displacements || s.loaded_step_count < 1)
         return refused(ui::pick("この機能には部材応力が必要です。先に「構造図画面」で変位を読み込んでください。",
                                 "This option needs the member results: open a Structure Window first, which loads "

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/structure_mouse.h"
@@ -99,10 +100,14 @@ void StructureWindow::open()
             return;
         }
         if (n == 0) {
-            // The files are there and stamped, but hold no step.
+            // The files are there and stamped, but hold no step: said now,
+            // kept in the status line, and given as the reason by every
+            // command that needs the steps.
             view_window_.display_mode = 0;
             loaded_steps_ = 0;
-            ui::message_box(no_step_text(p_.startup.c.files.path(dyn::RESULT_DISP_D)));
+            p_.no_step_file = p_.startup.c.files.path(dyn::RESULT_DISP_D);
+            if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, no_step_text(p_.no_step_file));
+            ui::message_box(no_step_text(p_.no_step_file));
             return;
         }
         s.loaded_step_count = n;
@@ -335,7 +340,7 @@ void StructureWindow::open_maximum_displacement()
     DynResultStore& s = p_.store;
     std::optional<UnshowableValue> left_out;
     if (!p_.loaded.displacements) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     if (!p_.structure.response_maxima) {
@@ -449,7 +454,7 @@ void StructureWindow::show_mode(int number, int kind, int output, std::vector<fl
 void StructureWindow::set_decomposition()
 {
     if (!p_.loaded.displacements) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     DecompositionData& d = p_.structure.decomposition;
@@ -474,7 +479,7 @@ void StructureWindow::open_decomposition()
 {
     const DecompositionData& d = p_.structure.decomposition;
     if (!p_.loaded.displacements || !d.present) {
-        ui::message_box(CANNOT_EXECUTE);
+        ui::message_box(needs_steps_text(p_, CANNOT_EXECUTE));
         return;
     }
     CDIG_demode dlg;
@@ -544,7 +549,19 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         char text[64];
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);
         else std::snprintf(text, sizeof text, " Number of Member : %d ", member);
-        ui::message_box(text);
+        // Without the displacements the number is all a pick can tell: the
+        // next line says which window loads what the information needs.
+        std::string said = text;
+        if (!p_.loaded.displacements)
+            said += "\n" + std::string(mode == 1 ? ui::pick("節点情報には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                                                            "Information of Node needs the displacements: open a "
+                                                            "Structure Window first, which loads them.")
+                                                  : ui::pick("部材情報には部材応力が必要です。先に「構造図画面」で変位を読み込んでください"
+                                                            "（部材応力はその変位に続いて読み込まれます）。",
+                                                            "Information of Member needs the member results: open a "
+                                                            "Structure Window first, which loads the displacements "
+                                                            "they follow."));
+        ui::message_box(said);
         return false;
     }
     case 3:

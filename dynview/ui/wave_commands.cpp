@@ -128,7 +128,7 @@ bool show_node_wave(Program& p, CDynviewView& v)
     }
     const std::vector<float>* history = node_history(p, w.response);
     if (!history) {
-        ui::message_box("Sorry! System cannot excute this option. ");
+        ui::message_box(needs_steps_text(p, "Sorry! System cannot excute this option. "));
         return false;
     }
     auto picture = std::make_unique<WavePicture>();

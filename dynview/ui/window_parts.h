@@ -62,6 +62,10 @@ bool load_fibre_results(Program& p);
 // give the file to read, it says which is missing. False when they are not
 // at hand or the user stopped the load.
 bool load_member_results(Program& p);
+// The refusal `text` of a command that needs the stored steps, with the
+// reason below it when the results hold none (Program::no_step_file).
+std::string needs_steps_text(const Program& p, const std::string& text);
+
 // A value of a result file the pictures leave out, said in the status line
 // once a file (presenter/ui/view_glue.h); what the step files noted since
 // their last load when no value is given.

@@ -75,15 +75,6 @@ void frequency_graph(appkit::Canvas& c, const Form& f, const FrequencyCurve& cur
     c.line(L + W, B, L + W, T);
     c.line(L + W, T, L, T);
     c.line(L, T, L, B);
-    if (f.print) {
-        text(L + W / 2 - f.scaled(96), B + f.scaled(30), "周波数応答関数：|Hω(T)|", f.large);
-        text(L + f.scaled(16), T + f.scaled(16), "|Hω(T)|", f.large);
-        text(L + W - f.scaled(48), B - f.scaled(20), "T(秒)", f.large);
-    } else {
-        text(L + W / 2 - 90, B + 25, "周波数応答関数：|Hω(T)|", f.large);
-        text(L + 10, T + 10, "|Hω(T)|", f.large);
-        text(L + W - 20, B - 20, "T", f.large);
-    }
     c.pen(f.curve, 2);
     int px = L, py = num::pixel_int32(B - double(sy) * curve.magnitude[0]);
     for (int i = 1; i <= N; ++i) {
@@ -93,6 +84,18 @@ void frequency_graph(appkit::Canvas& c, const Form& f, const FrequencyCurve& cur
         c.line(px, py, x, y);
         px = x;
         py = y;
+    }
+    // The captions after the curve: on paper the two inside the plot stand
+    // on white, so that a curve that runs through their corner passes
+    // behind them instead of through their letters.
+    if (f.print) {
+        text(L + W / 2 - f.scaled(96), B + f.scaled(30), "周波数応答関数：|Hω(T)|", f.large);
+        c.text(L + f.scaled(16), T + f.scaled(16), "|Hω(T)|", f.large, f.text, ui::WHITE, true);
+        c.text(L + W - f.scaled(48), B - f.scaled(20), "T(秒)", f.large, f.text, ui::WHITE, true);
+    } else {
+        text(L + W / 2 - 90, B + 25, "周波数応答関数：|Hω(T)|", f.large);
+        text(L + 10, T + 10, "|Hω(T)|", f.large);
+        text(L + W - 20, B - 20, "T", f.large);
     }
 }
 

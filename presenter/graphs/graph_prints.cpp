@@ -190,8 +190,9 @@ struct EnergyPlot {
 };
 
 // Axes, grid, labels and the shown curves with their legend; the legend's
-// place is the caller's (screen or paper).
-void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float p,
+// place is the caller's (screen or paper). On paper the curves that share a
+// colour (the two red, the two black) are dashed apart.
+void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float p, bool print,
                   const std::function<void(int x, const std::string&)>& time_label,
                   const std::function<void(int y, const std::string&)>& value_label,
                   const std::function<void(int j, int i)>& legend, const std::function<void()>& grid_pen)
@@ -204,7 +205,8 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
     int j = 0;
     for (int i = 0; i < 6; ++i) {
         if (g.energy_shown[i] != 1) continue;
-        c.pen(ENERGY_COLOURS[i], ENERGY_WIDTHS[i]);
+        if (print) print_series_pen(c, ENERGY_COLOURS, i, ENERGY_WIDTHS[i]);
+        else c.pen(ENERGY_COLOURS[i], ENERGY_WIDTHS[i]);
         legend(j, i);
         polyline(c, g, g.curve().data() + static_cast<std::size_t>(i) * n, n, e.x0, e.y0, p, scale);
         ++j;
@@ -243,7 +245,7 @@ void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height
     c.line(x0, positive ? y0 : y0 + H, x0, y0 - H);
     auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, WAVE_BACKGROUND, true); };
     energy_graph(
-        c, g, {x0, y0, W, H, positive, 8}, p, [&](int x, const std::string& s) { text(x - 16, y0 + 2, s); },
+        c, g, {x0, y0, W, H, positive, 8}, p, false, [&](int x, const std::string& s) { text(x - 16, y0 + 2, s); },
         [&](int y, const std::string& s) { text(x0 - 35, y, s); },
         [&](int j, int i) {
             c.line(x0 + 50 * j + 20, 40, x0 + 50 * j + 30, 40);
@@ -311,7 +313,7 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
     frame_box(c, x0, y0 - H, x0 + W, positive ? y0 : y0 + H);
     auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     energy_graph(
-        c, g, {x0, y0, W, H, positive, u / 2}, p, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); },
+        c, g, {x0, y0, W, H, positive, u / 2}, p, true, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); },
         [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); },
         [&](int j, int i) {
             const int k = j + 1;
@@ -381,9 +383,10 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     for (int k = 0; k < 3; ++k) text(x0 + W - num::pixel_int32(7.5f * static_cast<float>(u)), y0 - H + legend_y[k], legend[k]);
     const bool colour = page.printInColour == 1;
     const ui::Colour colours[3] = {ui::RED, ui::rgb(0, 0, 200), ui::rgb(0, 255, 0)};
+    const ui::Colour blacks[3] = {ui::BLACK, ui::BLACK, ui::BLACK};
     const int widths[3] = {5, 4, 3};
     for (int k = 0; k < 3; ++k) {
-        c.pen(colour ? colours[k] : ui::BLACK, colour ? 1 : black_print_pen_width(page, widths[k]));
+        print_series_pen(c, colour ? colours : blacks, k, colour ? 1 : black_print_pen_width(page, widths[k]));
         const int y = y0 - H + num::pixel_int32(1.5f * static_cast<float>((k + 1) * u));
         c.line(x0 + W - 10 * u, y + half(u), x0 + W - 9 * u, y + half(u));
         const float* s = g.samples().data() + static_cast<std::size_t>(k) * n;
@@ -464,11 +467,12 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     // white.
     const ui::Colour colours[5] = {ui::RED, ui::rgb(255, 255, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255),
                                    ui::rgb(255, 0, 255)};
+    const ui::Colour blacks[5] = {ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK};
     const int pens[5] = {5, 3, 1, 4, 2};
     const std::size_t n = static_cast<std::size_t>(g.step_count);
     for (int j = 0; j < g.story_count && j < 5; ++j) {
         text(x0 - W + 5 * u, y0 - H + (2 * j + 1) * u, graph_text("%3d story", g.shown_story[j]));
-        c.pen(colour ? colours[j] : ui::BLACK, colour ? 1 : black_print_pen_width(page, pens[j]));
+        print_series_pen(c, colour ? colours : blacks, j, colour ? 1 : black_print_pen_width(page, pens[j]));
         const int y = y0 - H + num::pixel_int32((2.0f * static_cast<float>(j) + 1.6f) * static_cast<float>(u));
         c.line(x0 - W + 2 * u, y, x0 - W + 4 * u, y);
         if (g.history().size() < 2 * (static_cast<std::size_t>(j) + 1) * n) continue;

@@ -37,6 +37,7 @@ struct Form {
     ui::Colour axis = AXIS, text = TEXT;
     ui::Colour series[3] = {SERIES[0], SERIES[1], SERIES[2]};
     int series_width[3] = {1, 1, 1};
+    ui::PenStyle series_dash[3] = {ui::PenStyle::solid, ui::PenStyle::solid, ui::PenStyle::solid};
 
     void label(appkit::Canvas& c, int x, int y, const std::string& s) const
     {
@@ -71,6 +72,7 @@ Form print_form(const PrintPageLayout& page)
         f.series[k] = colour ? PRINT_SERIES[k] : ui::BLACK;
         f.series_width[k] = colour ? 2 : black_print_pen_width(page, 5 - k);
     }
+    for (int k = 0; k < 3; ++k) f.series_dash[k] = print_series_dash(f.series, k);
     return f;
 }
 
@@ -109,12 +111,26 @@ void legend_sample(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g,
                    int sample_right)
 {
     const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
-    c.pen(f.series[k], f.series_width[k]);
+    c.dashed_pen(f.series[k], f.series_width[k], f.series_dash[k]);
     if (f.print) {
         const int y = y0 - H + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(k) + 1.5f));
         c.line(x0 + W - 13 * u, y, x0 + W - 12 * u, y);
     } else {
         c.line(x0 + W - sample_left, y0 - H + 5 + 16 * k, x0 + W - sample_right, y0 - H + 5 + 16 * k);
+    }
+}
+
+// The printed legend's rows of the series `shown` admits, over a white box
+// at the plot's top right, drawn after the curves: a curve that runs up
+// into the corner passes behind the legend instead of through its texts.
+void print_legend(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g, const char* const names[3],
+                  const bool shown[3])
+{
+    const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
+    c.fill(x0 + W - 13 * u - u / 2, y0 - H + u / 2, x0 + W - u / 4, y0 - H + 4 * u + u / 2, ui::WHITE);
+    for (int k = 0; k < 3; ++k) {
+        legend_text(c, f, g, k, names[k], 0);
+        if (shown[k]) legend_sample(c, f, g, k, 0, 0);
     }
 }
 
@@ -161,8 +177,12 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
                              g.scale_y, static_cast<float>(H) / 0.2f};
     const std::vector<float>* columns[3] = {&t.frequency, &t.period, &t.damping};
     for (int k = 0; k < 3; ++k) {
-        legend_text(c, f, g, k, names[k], 170);
-        legend_sample(c, f, g, k, 200, 180);
+        if (!f.print) {
+            legend_text(c, f, g, k, names[k], 170);
+            legend_sample(c, f, g, k, 200, 180);
+        } else {
+            c.dashed_pen(f.series[k], f.series_width[k], f.series_dash[k]);
+        }
         auto point = [&](int i, int& x, int& y) {
             x = num::pixel_int32(static_cast<float>(x0) + static_cast<float>(i) * g.step_x);
             y = num::pixel_int32(static_cast<float>(y0) - scales[k] * (*columns[k])[static_cast<std::size_t>(i - 1)]);
@@ -178,6 +198,8 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         }
     }
     if (f.print) {
+        const bool all[3] = {true, true, true};
+        print_legend(c, f, g, names, all);
         print_titles(c, f, g, "Mode number", 2, "Natural Period and Damping Factor of Structure", "Natural Period(sec.)");
         c.text(x0 + W + 3 * u, y0 + 3 * u - num::pixel_int32(0.5f * static_cast<float>(H)), "Damping Factor(%)",
                print_vertical_font(u), ui::BLACK, ui::WHITE, false);
@@ -232,7 +254,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         else f.label(c, x0 + W - f.px(35), y0 - f.px(18), "Sec.");
     }
     static const char* const names[3] = {": X direction", ": Y direction", ": UD direction"};
-    for (int k = 0; k < 3; ++k) legend_text(c, f, g, k, names[k], 150);
+    if (!f.print)
+        for (int k = 0; k < 3; ++k) legend_text(c, f, g, k, names[k], 150);
     const ModeAxis axis = mode_value_axis(t.max_beta);
     if (t.max_beta != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     c.pen(f.axis, 1);
@@ -250,7 +273,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
     const std::vector<float>& q = o.x_axis == 1 ? t.frequency : t.period;
     for (int k = 0; k < 3; ++k) {
         if (o.direction != 0 && k != o.direction - 1) continue;
-        legend_sample(c, f, g, k, 200, 160);
+        if (f.print) c.dashed_pen(f.series[k], f.series_width[k], f.series_dash[k]);
+        else legend_sample(c, f, g, k, 200, 160);
         for (int i = 1; i <= n; ++i) {
             const float v = t.beta[k][static_cast<std::size_t>(i - 1)];
             if (!(v > threshold)) continue;
@@ -272,6 +296,9 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         }
     }
     if (f.print) {
+        const bool shown[3] = {o.direction == 0 || o.direction == 1, o.direction == 0 || o.direction == 2,
+                               o.direction == 0 || o.direction == 3};
+        print_legend(c, f, g, names, shown);
         static const struct { const char* horizontal; int a; const char* title; } titles[3] = {
             {"Mode number", 3, "Participation Factor for Mode Number"},
             {"Natural Frequency(Hz)", 5, "Participation Factor for Natural Frequency"},

@@ -40,6 +40,21 @@ int black_print_pen_width(const PrintPageLayout& page, int k)
     return k <= 2 ? page.membersLineWidth + k : page.otherLineWidth + k;
 }
 
+ui::PenStyle print_series_dash(std::span<const ui::Colour> colours, int k)
+{
+    static constexpr ui::PenStyle DASHES[5] = {ui::PenStyle::solid, ui::PenStyle::dash, ui::PenStyle::dot,
+                                               ui::PenStyle::dash_dot, ui::PenStyle::dash_dot_dot};
+    if (k < 0 || std::size_t(k) >= colours.size()) return ui::PenStyle::solid;
+    const auto before = std::count(colours.begin(), colours.begin() + k, colours[std::size_t(k)]);
+    return DASHES[std::size_t(before) % 5];
+}
+
+void print_series_pen(appkit::Canvas& c, std::span<const ui::Colour> colours, int k, int width)
+{
+    const ui::Colour colour = k >= 0 && std::size_t(k) < colours.size() ? colours[std::size_t(k)] : ui::BLACK;
+    c.dashed_pen(colour, width, print_series_dash(colours, k));
+}
+
 void PrintPageTitle(appkit::Canvas& c, const PrintPageLayout& page, const std::string& title)
 {
     c.text(page.titlePosition[0], page.titlePosition[1], title, print_text_font(page.lineHeight), ui::BLACK, ui::WHITE, false);

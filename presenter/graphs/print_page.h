@@ -11,6 +11,7 @@
 // stand d = int(0.9 u) apart, values 12 u right of their labels.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,16 @@ ui::Font print_vertical_font(int u);
 // pens 1 and 2 the member width + 1 and + 2, pens 3 to 5 the other width
 // + 3 to + 5.
 int black_print_pen_width(const PrintPageLayout& page, int k);
+
+// The dashes of printed series k (from 0) of a graph whose series print in
+// `colours`: solid for the first series of a colour, then dash, dot,
+// dash-dot and dash-dot-dot for the next ones of the same colour (over
+// again after five). A black print, all its series black, thus dashes each
+// series its own way, and a colour print only the series that repeat a
+// colour; the legend's sample takes the same pen as its curve.
+ui::PenStyle print_series_dash(std::span<const ui::Colour> colours, int k);
+// Selects series k's pen: its colour, `width` and print_series_dash.
+void print_series_pen(appkit::Canvas& c, std::span<const ui::Colour> colours, int k, int width);
 
 // The page title at the title position in the print text font.
 void PrintPageTitle(appkit::Canvas& c, const PrintPageLayout& page, const std::string& title);

@@ -124,7 +124,8 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
         return x0 + graph_pixel(PERIOD_POSITION(record, j) * fW / 2.5f);
     };
     for (int curve = 0; curve < (s.window_kind != 0 ? 2 : 1); ++curve) {
-        c.pen(f.curve[curve], f.curve_width[curve]);
+        if (f.print) print_series_pen(c, f.curve, curve, f.curve_width[curve]);
+        else c.pen(f.curve[curve], f.curve_width[curve]);
         const std::size_t base = curve == 0 ? 0 : static_cast<std::size_t>(s.n_fft);
         for (int j = first + 1; j < F; ++j)
             c.line(x_of(j - 1), y_of(s.spectrum[base + static_cast<std::size_t>(j - 1)]), x_of(j),

@@ -57,10 +57,12 @@ Form print_form(const appkit::PrintFrame& frame, const PrintPageLayout& page)
     return f;
 }
 
-// The print pen k (1..5, thinnest first) of the black set.
-void black_pen(appkit::Canvas& c, const Form& f, int k)
+// The print pen k (1..5, thinnest first) of the black set; the curve of
+// series `series` (from 0) of several dashed its own way.
+void black_pen(appkit::Canvas& c, const Form& f, int k, int series = 0)
 {
-    c.pen(ui::BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)));
+    static constexpr ui::Colour BLACKS[5] = {ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK};
+    c.dashed_pen(ui::BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)), print_series_dash(BLACKS, series));
 }
 
 // A label at its place; on the screen one whose characters would leave the
@@ -307,7 +309,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             const int z = i - 2;
             if (!f.print) c.pen(screen[z], 1);
             else if (f.colour) c.pen(colour[z], 2);
-            else black_pen(c, f, black[z]);
+            else black_pen(c, f, black[z], z);
             const int y = f.print ? oy - ey + num::pixel_int32(static_cast<float>(u) * (2.0f * float(i) - 1.5f))
                                   : oy - ey + 16 * i - 27;
             if (f.print) c.line(ox - ex + u, y, ox - ex + 2 * u, y);
@@ -412,7 +414,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     for (int r = 0; r < 4; ++r) {
         if (!f.print) c.pen(screen[r], 1);
         else if (f.colour) c.pen(colour[r], 2);
-        else black_pen(c, f, black[r]);
+        else black_pen(c, f, black[r], r);
         if (f.print) {
             const int y = oy - ey + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(r) + 1.5f));
             c.line(ox + u, y, ox + 3 * u, y);
@@ -527,7 +529,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const int black[4] = {5, 4, 3, 2};
     for (int k = first; k < 4; ++k) {
         if (f.colour) c.pen(colour[k], 2);
-        else black_pen(c, f, black[k]);
+        else black_pen(c, f, black[k], k);
         if (nd) {
             const int y = y0 - H + num::pixel_int32((static_cast<float>(k) + 1.5f) * static_cast<float>(u));
             c.line(x0 + u, y, x0 + 3 * u, y);

@@ -50,11 +50,18 @@ void press_cut(PerspectiveCut& c, std::span<const std::int32_t> codes)
     c.cut.clear();
 }
 
-bool step_cut(PerspectiveCut& c, std::span<const std::int32_t> codes, int by)
+std::array<int, 3> cut_limits(const std::array<int, 3>& grid, std::span<const std::int32_t> codes)
+{
+    std::array<int, 3> most = cut_extents(codes);
+    for (std::size_t k = 0; k < 3; ++k) most[k] = std::max(most[k], grid[k]);
+    return most;
+}
+
+bool step_cut(PerspectiveCut& c, std::span<const std::int32_t> codes, int by, const std::array<int, 3>& grid)
 {
     if (c.cut_on == 0 || c.cut_direction <= 0 || c.cut_direction > 3) return false;
     const std::size_t k = std::size_t(c.cut_direction - 1);
-    const int most = cut_extents(codes)[k];
+    const int most = cut_limits(grid, codes)[k];
     int& at = c.cut_index[k];
     at += by;
     if (at > most) at = 1;

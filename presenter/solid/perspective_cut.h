@@ -5,7 +5,8 @@
 // grid line; a plain member number lies on no cut). One button cycles the
 // cut off -> first direction -> second direction -> levels -> off, two
 // more step the current line or level forward and back, wrapping at the
-// largest one the codes name. Both presenters keep the state per window.
+// last line or level of the building's grid. Both presenters keep the
+// state per window.
 #pragma once
 
 #include <array>
@@ -37,10 +38,17 @@ std::array<int, 3> cut_extents(std::span<const std::int32_t> codes);
 // direction; after levels, off with the table freed.
 void press_cut(PerspectiveCut& c, std::span<const std::int32_t> codes);
 
+// The lines and levels a cut steps through: the building grid's counts
+// (the grid lines of the first and second directions and the levels; 0
+// where the model gives none), or the largest the codes name where that is
+// more.
+std::array<int, 3> cut_limits(const std::array<int, 3>& grid, std::span<const std::int32_t> codes);
+
 // A step of `by` (+1 forward, -1 back) along the current direction,
 // wrapping past the last line to the first and before the first to the
-// last. False, nothing changed, while the cut is off.
-bool step_cut(PerspectiveCut& c, std::span<const std::int32_t> codes, int by);
+// last (the limits of cut_limits for `grid`; the codes' alone when grid is
+// all 0). False, nothing changed, while the cut is off.
+bool step_cut(PerspectiveCut& c, std::span<const std::int32_t> codes, int by, const std::array<int, 3>& grid = {});
 
 // The table of the current direction and line or level, one entry per code.
 void recompute_cut(PerspectiveCut& c, std::span<const std::int32_t> codes);

@@ -22,17 +22,20 @@ struct Drawn {
     std::string text;
     std::vector<ui::Point> points;   // polygon corners
     int font_height = 0;             // labels: the height of their font
+    ui::PenStyle style = ui::PenStyle::solid;   // lines: the pen's dashes
 };
 
 class RecordingCanvas : public Canvas {
 public:
     void fill(int l, int t, int r, int b, ui::Colour c) override { items.push_back({Drawn::fill, l, t, r, b, c, 0, {}, {}}); }
-    void pen(ui::Colour c, int w) override { colour_ = c, width_ = w; }
+    void pen(ui::Colour c, int w) override { colour_ = c, width_ = w, style_ = ui::PenStyle::solid; }
+    void dashed_pen(ui::Colour c, int w, ui::PenStyle s) override { colour_ = c, width_ = w, style_ = s; }
     // A line keeps its ends in whole pixels as the device context takes
     // them (truncated; beyond the int range the range's end).
     void line(double x1, double y1, double x2, double y2) override
     {
         items.push_back({Drawn::line, px(x1), px(y1), px(x2), px(y2), colour_, width_, {}, {}});
+        items.back().style = style_;
     }
     static int px(double v)
     {
@@ -99,6 +102,7 @@ public:
 private:
     ui::Colour colour_ = 0;
     int width_ = 1;
+    ui::PenStyle style_ = ui::PenStyle::solid;
 };
 
 }  // namespace appkit::test

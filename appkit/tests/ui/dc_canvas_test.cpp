@@ -33,6 +33,29 @@ TEST(DcCanvas, PolygonFilledInItsColourWithoutOutline)
     EXPECT_EQ(dc.pen().width, before.width);
 }
 
+// A dashed pen leaves gaps along its line, a solid one none; a canvas
+// that cannot dash (the default) draws the line solid.
+TEST(DcCanvas, DashedPenLeavesGapsAlongTheLine)
+{
+    const auto gaps_along = [](auto draw) {
+        ui::Bitmap image(200, 10);
+        ui::DC dc(image);
+        dc.fill_rect({0, 0, 200, 10}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+        {
+            appkit::DcCanvas c(dc);
+            draw(c);
+            c.line(0, 5, 200, 5);
+        }
+        int gaps = 0;
+        for (int x = 1; x < 199; ++x) gaps += image.pixel(x, 5) == ui::rgb(255, 255, 255) ? 1 : 0;
+        return gaps;
+    };
+    EXPECT_EQ(gaps_along([](appkit::Canvas& c) { c.pen(ui::BLACK, 1); }), 0);
+    EXPECT_EQ(gaps_along([](appkit::Canvas& c) { c.dashed_pen(ui::BLACK, 1, ui::PenStyle::solid); }), 0);
+    EXPECT_GT(gaps_along([](appkit::Canvas& c) { c.dashed_pen(ui::BLACK, 1, ui::PenStyle::dash); }), 30);
+    EXPECT_GT(gaps_along([](appkit::Canvas& c) { c.dashed_pen(ui::BLACK, 1, ui::PenStyle::dot); }), 30);
+}
+
 // A canvas without its own fill shows the shape as its closed outline.
 struct LinesOnly : appkit::Canvas {
     void fill(int, int, int, int, ui::Colour) override {}

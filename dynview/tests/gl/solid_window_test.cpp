@@ -9,6 +9,7 @@
 // printed on white.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +140,17 @@ struct SolidDisplayTest : testing::Test {
         v->invalidate();
         ui_test::pump_until([&] { return paints(v) > before; }, 2000);
         ui_test::pump_for(30);
+    }
+    // Packed member codes: level (code mod 10^7) / 10^5, second-direction
+    // line (code mod 10^5) / 1000, first-direction line (code mod 1000) / 10.
+    // Members 1..3 lie on first-direction lines 1..3 of level 1; the rest
+    // carry plain numbers and are on no cut.
+    void code_three_members()
+    {
+        auto& codes = program.store.model.member_code;
+        ASSERT_GE(codes.size(), 3u);
+        for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
+        for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
     }
     static int paints(CDynviewView* v) { return v->solid->surface ? v->solid->surface->paints() : 0; }
     QImage picture(CDynviewView* v) { return v->surface()->read_frame(); }
@@ -427,14 +439,8 @@ TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
 TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
 {
     ui::ScriptedAsker script;
-    // Packed member codes: level (code mod 10^7) / 10^5, second-direction
-    // line (code mod 10^5) / 1000, first-direction line (code mod 1000) / 10.
-    // Members 1..3 lie on first-direction lines 1..3 of level 1; the rest
-    // carry plain numbers and are on no cut.
     auto& codes = program.store.model.member_code;
-    ASSERT_GE(codes.size(), 3u);
-    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
-    for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
+    ASSERT_NO_FATAL_FAILURE(code_three_members());
 
     CDynviewView* v = solid_window(1);
     ASSERT_NE(v, nullptr);
@@ -487,6 +493,48 @@ TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_CUT_BACK));
     EXPECT_EQ(script.messages().back(), "エラー：先に、「C」チップを押してください。");
+}
+
+// A building grid with lines beyond the last one a member's code names:
+// the cut reaches them (and shows no member there) before it wraps.
+TEST_F(SolidDisplayTest, CutStepsThroughEveryLineOfTheBuildingGrid)
+{
+    ui::ScriptedAsker script;
+    ASSERT_NO_FATAL_FAILURE(code_three_members());
+    // The information file's grid: five lines in the first direction,
+    // two in the second, three levels.
+    program.store.model.counts.first_line_count = 5;
+    program.store.model.counts.second_line_count = 2;
+    program.store.model.counts.level_count = 3;
+
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(frame->run_command(ID_PERSPECTIVE_CUT));
+    struct Step {
+        int command;
+        int line;
+        int members_on;
+    };
+    const Step steps[] = {
+        {ID_CUT_FORWARD, 2, 1}, {ID_CUT_FORWARD, 3, 1}, {ID_CUT_FORWARD, 4, 0}, {ID_CUT_FORWARD, 5, 0},
+        {ID_CUT_FORWARD, 1, 1},   // past the grid's last line: the first
+        {ID_CUT_BACK, 5, 0},      // before the first: the grid's last
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.line);
+        EXPECT_TRUE(frame->run_command(s.command));
+        EXPECT_EQ(v->solid->cut_index[0], s.line);
+        EXPECT_EQ(std::count(v->solid->cut.begin(), v->solid->cut.end(), 1), s.members_on);
+    }
+    EXPECT_TRUE(script.shown().empty());
+    // The levels wrap at the grid's third level, past the codes' first.
+    EXPECT_TRUE(frame->run_command(ID_PERSPECTIVE_CUT));
+    EXPECT_TRUE(frame->run_command(ID_PERSPECTIVE_CUT));
+    ASSERT_EQ(v->solid->cut_direction, 3);
+    for (int level : {2, 3, 1}) {
+        EXPECT_TRUE(frame->run_command(ID_CUT_FORWARD));
+        EXPECT_EQ(v->solid->cut_index[2], level);
+    }
 }
 
 TEST_F(SolidDisplayTest, MemberDivisionsTakeFourToThirty)

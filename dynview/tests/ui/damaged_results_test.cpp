@@ -206,6 +206,52 @@ TEST_F(Damaged, StepFilesWithoutAStepAreSaidToHoldNone)
     EXPECT_NE(script.messages()[0].find((dir / "disp_d.out").string()), std::string::npos) << script.messages()[0];
     EXPECT_EQ(v->display_mode, 0);
     EXPECT_EQ(v->structure().loaded_steps(), 0);
+    // The status line keeps saying it, and each command that needs the
+    // steps gives it as its reason: a node's wave, the story shear, the
+    // maximum response window.
+    EXPECT_EQ(status(), no_step_text((dir / "disp_d.out").string()));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_NODE_WAVE));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_STORY_SHEAR_DRIFT));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run->frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    const std::vector<std::string> said = script.messages();
+    ASSERT_EQ(said.size(), 4u);
+    for (std::size_t k = 1; k < said.size(); ++k) {
+        SCOPED_TRACE(said[k]);
+        EXPECT_NE(said[k].find("\n" + no_step_text((dir / "disp_d.out").string())), std::string::npos);
+    }
+    EXPECT_EQ(v->kind(), -1);   // no command gave the window a kind
+}
+
+// The run itself: the fibre frame under nodal loads of 4.3e9 collapses
+// before its first stored step, and Dynsolve ends normally with its step
+// files stamped and empty. Dynview says that they hold no step.
+TEST(NoStoredStep, ACollapsedFibreRunIsSaidToHoldNoStep)
+{
+    const fs::path d = fibre_results("collapsed", [](const fs::path& dir) {
+        std::string loads = testkit::read_file(dir / "dload1.dat");
+        for (std::size_t at = loads.find(" 10.0 "); at != std::string::npos; at = loads.find(" 10.0 ", at))
+            loads.replace(at, 6, " 4.3E9 ");
+        testkit::write_file(dir / "dload1.dat", loads);
+    });
+    ASSERT_TRUE(fs::exists(d / "disp_d.out"));
+    ASSERT_EQ(fs::file_size(d / "disp_d.out"), 0u) << "the run stored a step: no collapse to present";
+    CaseProgram run(d);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(run.program);
+    run.frame->activate(v);
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(run.frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], no_step_text((d / "disp_d.out").string()));
+    EXPECT_EQ(run.frame->status_text(PANE_PROMPT), no_step_text((d / "disp_d.out").string()));
 }
 
 }  // namespace

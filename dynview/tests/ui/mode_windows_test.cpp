@@ -640,6 +640,90 @@ TEST_F(ModeWindows, PrintedGraphFollowsTheColourChoiceAndLineWidths)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// On paper in black the three series of the period graph are dashed
+// apart, each legend sample in its curve's pen; the legend stands on a
+// white box drawn after the curves, so that the frequency curve, which runs
+// up into the plot's top right, passes behind its texts, not through them.
+// In colour the three colours are solid.
+TEST_F(ModeWindows, PrintedSeriesAreDashedApartBehindTheirLegend)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    auto* g = dynamic_cast<GraphWindow*>(v->content());
+    ASSERT_NE(g, nullptr);
+    const auto choose = [&](bool colour) {
+        script.answer_dialog([colour](ui::Dialog& d) {
+            d.press(colour ? IDC_COLOUR_PRINT : IDC_MONOCHROME);
+            d.set_text(IDC_OTHER_WIDTH, "5");
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        EXPECT_TRUE(frame->run_command(ID_GRAPH_COMMENTS));
+    };
+    const auto printed = [&] {
+        RecordingCanvas c;
+        print_graph_page(c, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""},
+                         program.print);
+        return c;
+    };
+    choose(false);
+    const RecordingCanvas black = printed();
+    const auto index_of_label = [&](const char* text) {
+        for (std::size_t i = 0; i < black.items.size(); ++i)
+            if (black.items[i].kind == Drawn::label && black.items[i].text == text) return i;
+        return black.items.size();
+    };
+    // Frequency, period and damping: the black pens of widths 5 + 5, 4, 3.
+    const struct Series {
+        int width;
+        ui::PenStyle dash;
+        const char* legend;
+    } series[3] = {{10, ui::PenStyle::solid, ": Natural Frequency"},
+                   {9, ui::PenStyle::dash, ": Natural Period"},
+                   {8, ui::PenStyle::dot, ": Damping Factor"}};
+    std::size_t box = black.items.size();
+    for (std::size_t i = 0; i < black.items.size(); ++i) {
+        const Drawn& d = black.items[i];
+        if (d.kind == Drawn::fill && d.colour == ui::WHITE) box = i;
+    }
+    ASSERT_LT(box, black.items.size());
+    const Drawn& b = black.items[box];
+    for (const Series& k : series) {
+        SCOPED_TRACE(k.legend);
+        std::vector<std::size_t> curve;
+        for (std::size_t i = 0; i < black.items.size(); ++i) {
+            const Drawn& d = black.items[i];
+            if (d.kind == Drawn::line && d.colour == ui::BLACK && d.width == k.width) {
+                EXPECT_EQ(d.style, k.dash);
+                curve.push_back(i);
+            }
+        }
+        // The curve's segments, then its sample after the box.
+        ASSERT_GE(curve.size(), 3u);
+        EXPECT_LT(curve.front(), box);
+        EXPECT_GT(curve.back(), box);
+        EXPECT_EQ(std::count_if(curve.begin(), curve.end(), [&](std::size_t i) { return i > box; }), 1);
+        const std::size_t text = index_of_label(k.legend);
+        ASSERT_LT(text, black.items.size());
+        EXPECT_GT(text, box);
+        const Drawn& t = black.items[text];
+        EXPECT_TRUE(t.x1 >= b.x1 && t.x1 < b.x2 && t.y1 >= b.y1 && t.y1 + t.font_height <= b.y2)
+            << t.x1 << "," << t.y1 << " in " << b.x1 << "," << b.y1 << "-" << b.x2 << "," << b.y2;
+    }
+
+    choose(true);
+    const RecordingCanvas colour = printed();
+    int coloured = 0;
+    for (const Drawn& d : colour.of(Drawn::line))
+        if (d.width == 2) {
+            EXPECT_EQ(d.style, ui::PenStyle::solid);
+            ++coloured;
+        }
+    EXPECT_GT(coloured, 6);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 // The period graph as a 600 dpi printer puts it on paper, read back from
 // the PDF at 600 dpi: in colour the three series are red, azure and black
 // pens two pixels wide, the grid one pixel, so every curve stands out of
@@ -881,6 +965,18 @@ TEST_F(ModeWindows, PrintedFrequencyResponsePage)
     int curve = 0;
     for (const Drawn& d : c.of(Drawn::line)) curve += d.width == 2 && d.colour == ui::rgb(0, 0, 0);
     EXPECT_EQ(curve, 10);   // N = 10 segments in the black 2-pixel pen
+    // The captions inside the plot come after the curve (on white), so that
+    // the curve passes behind them.
+    std::size_t last_segment = 0, inside = 0;
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        const Drawn& d = c.items[i];
+        if (d.kind == Drawn::line && d.width == 2 && d.colour == ui::rgb(0, 0, 0)) last_segment = i;
+        if (d.kind == Drawn::label && (d.text == "|Hω(T)|" || d.text == "T(秒)")) {
+            EXPECT_GT(i, last_segment) << d.text;
+            ++inside;
+        }
+    }
+    EXPECT_EQ(inside, 2u);
     // The screen keeps its own caption "T".
     RecordingCanvas screen;
     DrawFrequencyResponse(screen, 640, 420, *frequency_curve(*v));

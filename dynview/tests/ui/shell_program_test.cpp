@@ -204,4 +204,33 @@ TEST_F(DynviewProgram, MembersAreMemorisedByTheMouse)
     EXPECT_EQ(script.popups().size(), 1u);
 }
 
+// Before a structure window has loaded the displacements, a member's or a
+// node's pick can only name its number: the message says which window
+// loads what the information needs.
+TEST_F(DynviewProgram, APickWithoutResultsSaysWhichWindowLoadsThem)
+{
+    ui::ScriptedAsker script;
+    two_members(program.store);
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    ASSERT_FALSE(program.loaded.displacements);
+    struct Case {
+        unsigned keys;
+        const char* number;
+        const char* needs;
+    };
+    for (const Case& k : {Case{ui::MK_SHIFT, " Number of Member : ", "Information of Member needs the member results"},
+                          Case{ui::MK_CONTROL, " Number of Node ：", "Information of Node needs the displacements"}}) {
+        script.answer(ui::IDOK);
+        v->on_mouse({ui::MouseEvent::right_down, 40, 40, k.keys | ui::MK_RBUTTON, 0});
+        ASSERT_FALSE(script.messages().empty());
+        const std::string said = script.messages().back();
+        EXPECT_EQ(said.rfind(k.number, 0), 0u) << said;
+        EXPECT_NE(said.find("\n" + std::string(k.needs)), std::string::npos) << said;
+        EXPECT_NE(said.find("Structure Window"), std::string::npos) << said;
+    }
+    EXPECT_FALSE(program.loaded.displacements);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
@@ -562,6 +563,52 @@ TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
         const double expected[6] = {kinetic(j), 2.0 * j, 30.0, 4.0 * j, 0.0, 2.0 * j};
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[std::size_t(k + 1)], expected[k], 1e-4 * (1.0 + expected[k])) << j;
     }
+}
+
+// The printed energy graph: the two red curves (kinetic energy, balance)
+// and the two black ones (earthquake and static work) differ on paper by
+// more than a pixel's width: the second of a colour is dashed, in black and
+// in colour printing, and each legend sample is drawn in its curve's pen.
+TEST_F(WaveWindows, PrintedEnergyCurvesOfOneColourAreDashedApart)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    auto* g = dynamic_cast<GraphWindow*>(v->content());
+    ASSERT_NE(g, nullptr);
+    struct Pen {
+        ui::Colour colour;
+        int width;
+        ui::PenStyle dash;
+    };
+    const Pen pens[6] = {{ui::RED, 1, ui::PenStyle::solid},       {ui::rgb(0, 100, 255), 2, ui::PenStyle::solid},
+                         {ui::rgb(0, 0, 255), 1, ui::PenStyle::solid}, {ui::BLACK, 2, ui::PenStyle::solid},
+                         {ui::BLACK, 1, ui::PenStyle::dash},      {ui::RED, 2, ui::PenStyle::dash}};
+    for (int colour_printing : {0, 1}) {
+        SCOPED_TRACE(colour_printing);
+        program.print.colour_printing = colour_printing;
+        appkit::test::RecordingCanvas c;
+        print_graph_page(c, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""},
+                         program.print);
+        for (const Pen& p : pens) {
+            int segments = 0, dashed_otherwise = 0;
+            for (const appkit::test::Drawn& d : c.of(appkit::test::Drawn::line)) {
+                if (d.colour != p.colour || d.width != p.width) continue;
+                if (d.style == p.dash) ++segments;
+                else if (d.style != ui::PenStyle::solid) ++dashed_otherwise;
+            }
+            // Its curve over the records and its legend sample in its pen
+            // (the page's frame lines are thin solid black too).
+            EXPECT_GT(segments, 10) << p.colour << " " << p.width;
+            EXPECT_EQ(dashed_otherwise, 0) << p.colour << " " << p.width;
+        }
+    }
+    // The page through the window's own print, into a PDF.
+    ui::PrintableView doc(*v);
+    const fs::path pdf = testkit::scratch() / "energy.pdf";
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 // A printed wave page: white paper, the head's load conditions from the

@@ -109,4 +109,33 @@ TEST(PrintPage, RightColumnStandsInTheMiddle)
     EXPECT_EQ(texts[2].y1, 200 + 36);
 }
 
+// Each printed series of a graph has a pen of its own: in black every
+// series its own dashes, in colour the first of a colour solid and a later
+// one of the same colour dashed.
+TEST(PrintPage, SeriesSharingAColourAreDashedApart)
+{
+    using S = ui::PenStyle;
+    const ui::Colour black[6] = {ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK, ui::BLACK};
+    const ui::Colour energy[6] = {ui::RED, ui::rgb(0, 100, 255), ui::rgb(0, 0, 255), ui::BLACK, ui::BLACK, ui::RED};
+    struct Case {
+        const ui::Colour* colours;
+        std::vector<S> dashes;
+    };
+    for (const Case& k : {Case{black, {S::solid, S::dash, S::dot, S::dash_dot, S::dash_dot_dot, S::solid}},
+                          Case{energy, {S::solid, S::solid, S::solid, S::solid, S::dash, S::dash}}})
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(dynview::print_series_dash(std::span<const ui::Colour>(k.colours, 6), i), k.dashes[std::size_t(i)])
+                << i;
+    EXPECT_EQ(dynview::print_series_dash(std::span<const ui::Colour>(black, 6), 6), S::solid);   // no such series
+
+    RecordingCanvas c;
+    dynview::print_series_pen(c, std::span<const ui::Colour>(energy, 6), 5, 2);
+    c.line(0, 0, 10, 0);
+    const auto lines = c.of(Drawn::line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].colour, ui::RED);
+    EXPECT_EQ(lines[0].width, 2);
+    EXPECT_EQ(lines[0].style, S::dash);
+}
+
 }  // namespace

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
 #include "structure/casefiles/case_files.h"
@@ -18,6 +22,23 @@ namespace {
 int kind_of(std::string_view kind)
 {
     return casehub::FileKindTable.find(kind);
+}
+
+// A time-history run that ended before its first stored step leaves its
+// displacement file stamped and empty: every report over the steps would
+// find nothing in it, which the start-up says once, naming the file.
+void say_when_no_step_stored(const ReportCase& c)
+{
+    const int disp = kind_of("disp_d");
+    if (c.session.flag_a(disp) != 1) return;
+    const std::string path(text::rtrim(c.session.path(disp)));
+    std::error_code e;
+    if (path.empty() || !std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) != 0 || e)
+        return;
+    ui::message_box(path + ui::pick("：結果には保存されたステップがありません（解析は最初の保存ステップの前に終わりました）。"
+                                    "ステップによる報告には表示するものがありません。",
+                                    ": the results hold no stored step (the analysis ended before its first stored "
+                                    "step); the reports over the steps have nothing to show."));
 }
 
 void read_modes(ReportCase& c)
@@ -131,6 +152,7 @@ bool load_report_case(ReportCase& c)
         if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
         c.info.floor_level = levels;
         if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
+        say_when_no_step_stored(c);
     } catch (const std::bad_alloc&) {
         c.info = rg::ReportInfo{};
         c.model_kind = c.n_story = 0;

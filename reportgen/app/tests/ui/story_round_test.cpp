@@ -144,6 +144,28 @@ TEST_F(StoryRound, StartUpReadsTheStoriesAndTheModel)
     EXPECT_TRUE(program.finish());
 }
 
+// A run that ended before its first stored step: its step files are
+// stamped and empty. The start-up says so once, naming the displacement
+// file; a case with its steps says nothing (above).
+TEST(StoryRoundNoStep, StartUpSaysTheResultsHoldNoStoredStep)
+{
+    const fs::path copy = testkit::scratch() / "frame3-story";
+    fs::create_directories(copy);
+    for (const auto& e : fs::directory_iterator(example_results()))
+        if (e.is_regular_file()) fs::copy_file(e.path(), copy / e.path().filename(), fs::copy_options::overwrite_existing);
+    for (const char* name : {"disp_d.out", "vel_d.out", "acc_d.out", "absa_d.out", "stsp_d.out"})
+        testkit::write_file(copy / name, "");
+    testing_story::hand_to_reporter(copy);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ReportgenProgram program;
+    ASSERT_EQ(asker.messages().size(), 1u);
+    const std::string said = asker.messages()[0];
+    EXPECT_EQ(said.rfind((copy / "disp_d.out").string(), 0), 0u) << said;
+    EXPECT_NE(said.find("no stored step"), std::string::npos) << said;
+    EXPECT_TRUE(program.finish());
+}
+
 TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
 {
     ui::ScriptedAsker asker;
