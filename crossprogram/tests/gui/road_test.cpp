@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -433,16 +434,17 @@ int let_it_load(ui::Dialog&)
 }
 
 // What Dynview showed of a member: its number, the step, the six forces of
-// its two ends in the information dialog.
+// its information dialog, with the counts of the results.
 struct MemberShown {
-    int step = 0, stored_steps = 0, members = 0;
+    int member = 0, step = 0, stored_steps = 0, members = 0;
     std::vector<float> values;
 };
 
 // Dynview as Casehub starts it: a structure window of the results, the
 // member-end results loaded through the window's properties, the animation
-// run to its end, the information of member `member` at that step.
-void run_dynview(int member, MemberShown& shown)
+// run to its end, the information of the member picked at (x, y) at that
+// step.
+void run_dynview(int x, int y, MemberShown& shown)
 {
     using namespace dynview;
     Program program;
@@ -470,12 +472,14 @@ void run_dynview(int member, MemberShown& shown)
     shown.step = program.clock.current_step;
     shown.stored_steps = program.store.stored_step_count;
     shown.members = program.store.member_count;
+    // The member under the mouse, picked with Shift and the right button.
     script.answer_dialog([&shown](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 151);
+        shown.member = std::atoi(d.text(1106).c_str());
         for (int id : {1134, 1141, 1142, 1131, 1132, 1133}) shown.values.push_back(std::stof(d.text(id)));
         return ui::IDOK;
     });
-    EXPECT_TRUE(ShowMemberInfo(program, member, store_member_values(program.store)));
+    v->on_mouse({ui::MouseEvent::right_down, x, y, ui::MK_SHIFT, 0});
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     frame.close();
     int status = 0;
@@ -777,21 +781,25 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
         for (float x : r) largest = std::max(largest, std::abs(x));
     EXPECT_GT(largest, 0.0f);
 
-    // Dynview: member 1 at the last step, as the member file holds it.
+    // Dynview: the member picked in the middle of the window at the last
+    // step, as the member file holds it.
     MemberShown shown;
-    starts["Dynview"] = [&shown] { run_dynview(1, shown); };
+    starts["Dynview"] = [&shown] { run_dynview(325, 220, shown); };
     start(32778, "Dynview");
     ASSERT_GT(shown.members, 0);
+    ASSERT_GE(shown.member, 1);
+    ASSERT_LE(shown.member, shown.members);
     ASSERT_EQ(shown.values.size(), 6u);
     EXPECT_EQ(shown.step, shown.stored_steps);
     ASSERT_EQ(members.size(), std::size_t(shown.stored_steps) * std::size_t(shown.members) * 2);
-    const std::size_t first = (std::size_t(shown.step - 1) * std::size_t(shown.members)) * 2;
+    const std::size_t first =
+        (std::size_t(shown.step - 1) * std::size_t(shown.members) + std::size_t(shown.member - 1)) * 2;
     int nonzero = 0;
     for (float v : shown.values) {
         bool held = false;
         for (std::size_t r = first; r < first + 2; ++r)
             for (float x : members[r]) held = held || std::abs(x - v) <= 1e-5f * std::abs(x) + 1e-6f;
-        EXPECT_TRUE(held) << v << " is no value of member 1's records at step " << shown.step;
+        EXPECT_TRUE(held) << v << " is no value of member " << shown.member << "'s records at step " << shown.step;
         nonzero += v != 0.0f;
     }
     EXPECT_GE(nonzero, 2);
