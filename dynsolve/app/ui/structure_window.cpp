@@ -40,7 +40,7 @@ namespace {
 const char* busy_text()
 {
     return ui::pick("現在計算中です。計算を停止した後このコマンド実行してください。",
-                    "A calculation is running. Stop it before this command.");
+                    "The analysis is computing. Stop it before running this command.");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void WaveWindow::open_node_wave()
 {
     if (p_.control->state() == 1) {
         ui::message_box(ui::pick("現在計算中です。このコマンドは無視します。",
-                                 "A calculation is running: this command is ignored."),
+                                 "The analysis is computing: this command is ignored."),
                         ui::MB_OK, "VARDO");
         return;
     }

@@ -519,9 +519,9 @@ TEST_F(DynsolveEnglish, WindowCommandsDuringARunAreRefusedInEnglish)
     ASSERT_TRUE(ui_test::pump_until([this] { return program.control->state() == 0; }, 60000));
     const std::vector<std::string> m = script.messages();
     ASSERT_EQ(m.size(), 5u);
-    EXPECT_EQ(m[1], "A calculation is running. Stop it before this command.");
-    EXPECT_EQ(m[2], "A calculation is running. Stop it before this command.");
-    EXPECT_EQ(m[3], "A calculation is running: this command is ignored.");
+    EXPECT_EQ(m[1], "The analysis is computing. Stop it before running this command.");
+    EXPECT_EQ(m[2], "The analysis is computing. Stop it before running this command.");
+    EXPECT_EQ(m[3], "The analysis is computing: this command is ignored.");
 }
 
 // The window popup stands in the menu bar too, and windows opened one after

@@ -146,7 +146,8 @@ TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
     EXPECT_TRUE(taken.empty());
     EXPECT_EQ(panel.values().analysis_type, 1);   // still what the analysis uses
     EXPECT_EQ(panel.values().drawing_interval, 10);
-    EXPECT_EQ(panel.values().message, "現在計算中です。計算を停止した後このコマンド実行してください。");
+    EXPECT_EQ(panel.values().message, ui::pick("現在計算中です。計算を停止した後このコマンド実行してください。",
+                                               "The analysis is computing. Stop it before running this command."));
 
     allow = true;
     panel.set_check(1002, 1);
