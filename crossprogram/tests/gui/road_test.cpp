@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,7 +63,6 @@
 #include "reportgen/app/logic/report_rules.h"
 #include "reportgen/app/ui/page_frame.h"
 #include "reportgen/app/ui/program.h"
-#include "reportgen/app/ui/report_pages.h"
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
 #include "statsolve/app/ui/statsolve_view.h"
