@@ -151,16 +151,18 @@ int load(CaseTable& t, const std::string& path, Loader loader, int n)
 // The table of a case without a file: the title record and one record per
 // kind (kind 20 left out), each entry with its default name.
 // The flags a new frame case (CTL_REGISTRY_LOAD mode -1) gives kind k: the
-// model and control data read and written, the load files of the dynamic
-// analysis read only where such a file lies in the case folder already
-// (so that no analysis asks for a file the case does not have), and the
+// model, the first static load and the control data read and written; the
+// second static load and the load files of the dynamic analysis read only
+// where such a file lies in the case folder already (so that no analysis
+// asks for a file the case does not have: the static solver stops on any
+// load file it may read and cannot open); and the
 // result files of both analyses written and read, so that a run of a new
 // case writes its results: the static kinds but the section stresses, the
 // fibre strains and the three kinds of the maxima; the dynamic kinds with
 // the kind table's own initial flags.
 std::pair<int, int> new_frame_flags(const KindTable& kinds, int k, const std::string& folder)
 {
-    if (k >= 5 && k <= 7) {
+    if (k >= 4 && k <= 7) {
         std::error_code ec;
         const std::string path = kind_file_path(folder, std::string(kinds.default_name(k)));
         return {std::filesystem::is_regular_file(text::os_path(path), ec) ? 1 : 0, 1};

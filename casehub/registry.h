@@ -84,12 +84,13 @@ inline constexpr const char* FALLBACK_CASE_FILE = "kiteif.ctx";
 // mode         in/out  in: 1 rewrite from the table; 2 mark the case held
 //                      (kind 100: flag A 0, flag B 1) and rewrite; any other
 //                      value loads (-1: a new table is a frame case that
-//                      runs as it comes: kinds 1-4, 8-15 and 17-19 flags 1
-//                      and 1; the dynamic load files 5-7 flag B 1 and
-//                      flag A 1 only where their file lies in the case
-//                      folder; the static results 21-25 and 27-31 and the
-//                      dynamic results 36-51 the kind table's flags of a
-//                      result written and read, stbm_d excepted).
+//                      runs as it comes: kinds 1-3, 8-15 and 17-19 flags 1
+//                      and 1; the second static load 4 and the dynamic
+//                      load files 5-7 flag B 1 and flag A 1 only where
+//                      their file lies in the case folder; the static
+//                      results 21-25 and 27-31 and the dynamic results
+//                      36-51 the kind table's flags of a result written
+//                      and read, stbm_d excepted).
 //                      out: unchanged on success; 3 when loading found
 //                      neither the file nor "kiteif.ctx", built a new table
 //                      and wrote it; -1 a rewrite (or the write of a new

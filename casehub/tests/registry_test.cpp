@@ -80,8 +80,8 @@ TEST_F(Registry, NewCaseFileWithModeMinusOne)
 }
 
 // A new frame case runs as it comes: its analyses write their results, and
-// it reads no dynamic load file it does not have (columns 3 and 66 of each
-// kind's record: blank read/written, '*' not).
+// it reads no second static load and no dynamic load file it does not have
+// (columns 3 and 66 of each kind's record: blank read/written, '*' not).
 TEST_F(Registry, NewFrameCaseWritesItsResultsAndReadsNoMissingLoadFile)
 {
     write_file(dir.file("dload2.dat"), "0\n");   // the one load file the folder holds
@@ -93,7 +93,7 @@ TEST_F(Registry, NewFrameCaseWritesItsResultsAndReadsNoMissingLoadFile)
         const char* columns;   // columns 3 and 66
     };
     const Case cases[] = {
-        {1, "  "},  {2, "  "},  {3, "  "},  {4, "  "},                // model and static loads
+        {1, "  "},  {2, "  "},  {3, "  "},  {4, "* "},                // model, S1; no sload2 here
         {5, "* "},  {6, "  "},  {7, "* "},                           // dynamic loads: only dload2 lies there
         {8, "  "},  {15, "  "}, {16, "**"}, {17, "  "}, {19, "  "},  // control data, inidis unread
         {21, "  "}, {22, "  "}, {25, "  "}, {26, "**"}, {27, "  "}, {31, "  "}, {32, "**"}, {35, "**"},

@@ -49,8 +49,9 @@ bool is_stamp(std::string_view s)
     return true;
 }
 
-std::string in_use_message(const std::string& path)
+std::string in_use_message(const std::string& path, bool japanese)
 {
+    if (!japanese) return "Error: \"" + path + "\"\nis in use already. Choose another control file.";
     return "エラー「" + path + "」は\n既に使用されています。他のコントロールファイルを指定してください";
 }
 
@@ -73,7 +74,7 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
         return false;
     }
     if (loaded != 0) {
-        message(in_use_message(path), "");
+        message(in_use_message(path, s.japanese), "");
         return false;
     }
     take(s, path);
@@ -249,13 +250,18 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
     return true;
 }
 
-void rebuild_case(const std::string& path, const Sink& message)
+void rebuild_case(const std::string& path, const Sink& message, bool japanese)
 {
     registry_op(0, path);
     if (registry_op(4, path) == REGISTRY_WRITE_FAILED)
-        message("エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください", "");
+        message(japanese ? "エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください"
+                         : "Error: the marks that the case is held and that a program runs on it\ncould not be "
+                           "released.\nChange them by hand.",
+                "");
     else
-        message("起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください", "");
+        message(japanese ? "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください"
+                         : "The start marks were rebuilt.\nEnd VARUVuzi once and start it again.",
+                "");
 }
 
 }  // namespace casehub::app

@@ -69,8 +69,9 @@ struct CopyRequest {
 bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,
                const Sink& message);
 
-// OnRebuildStartup after its file dialog: both marks of `path` released.
-void rebuild_case(const std::string& path, const Sink& message);
+// OnRebuildStartup after its file dialog: both marks of `path` released;
+// the box says so in the build's language.
+void rebuild_case(const std::string& path, const Sink& message, bool japanese);
 
 // OnNewControlFile after the save dialog: takes `path` (refusing an empty
 // name), loads or builds its table, asks `generate` (the confirmation

@@ -245,7 +245,9 @@ void CasehubView::copy_command()
     if (d.do_modal() != ui::IDOK) return;
     const bool copied = copy_case(
         session_, request,
-        [](const std::string& q) { return ui::message_box(q, ui::MB_OKCANCEL, "確認ﾀﾞｲｱﾛｸﾞ") == ui::IDOK; },
+        [](const std::string& q) {
+            return ui::message_box(q, ui::MB_OKCANCEL, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", "Are you OK?")) == ui::IDOK;
+        },
         editor_host_.message);
     if (copied) {
         frame_.set_title(session_.title);
@@ -307,12 +309,13 @@ void CasehubView::new_command(bool lumped)
 
 void CasehubView::rebuild_command()
 {
-    ui::message_box("起動再構築を行います。構築するコントロールファイルを入力してください");
+    ui::message_box(ui::pick("起動再構築を行います。構築するコントロールファイルを入力してください",
+                             "The start marks of a case are rebuilt. Choose its control file."));
     ui::FileRequest r;
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
     r.folder = dialog_start(session_, remembered_).folder;
-    if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message);
+    if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message, session_.japanese);
 }
 
 void show_about()

@@ -18,6 +18,7 @@
 #include "display/mass_flags.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace dyn::app {
 
@@ -32,10 +33,22 @@ StructureWindow::StructureWindow(Program& p, DynsolveView& view) : p_(p), view_w
     if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(false), ui::MB_OK);
 }
 
+namespace {
+
+// The refusal of a window command while a chunk computes, in the build's
+// language.
+const char* busy_text()
+{
+    return ui::pick("現在計算中です。計算を停止した後このコマンド実行してください。",
+                    "The analysis is computing. Stop it before running this command.");
+}
+
+}  // namespace
+
 void StructureWindow::open()
 {
     if (!p_.control->buffers_may_change()) {
-        ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+        ui::message_box(busy_text(), ui::MB_OK, "VARDO");
         return;
     }
     if (!view_window_.take_slot(KIND_STRUCTURE)) return;
@@ -114,7 +127,7 @@ void StructureWindow::show_info(int x, int y, bool node_wanted)
 void StructureWindow::properties()
 {
     if (p_.control->state() == 1 || !p_.control->buffers_may_change()) {
-        ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+        ui::message_box(busy_text(), ui::MB_OK, "VARDO");
         return;
     }
     if (p_.registry.kind(view_window_.slot()) != KIND_STRUCTURE) return;

@@ -11,13 +11,16 @@
 #include "display/wave_input.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace dyn::app {
 
 void WaveWindow::open_node_wave()
 {
     if (p_.control->state() == 1) {
-        ui::message_box("現在計算中です。このコマンドは無視します。", ui::MB_OK, "VARDO");
+        ui::message_box(ui::pick("現在計算中です。このコマンドは無視します。",
+                                 "The analysis is computing: this command is ignored."),
+                        ui::MB_OK, "VARDO");
         return;
     }
     if (!p_.buffers.snapshot().node_on || p_.buffers.snapshot().drawn_step != 0) {

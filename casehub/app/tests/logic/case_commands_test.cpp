@@ -128,7 +128,7 @@ TEST_F(CaseCommands, RebuildReleasesBothMarks)
     op = 2;
     CTL_REGISTRY_OP(op, a, static_cast<int>(a.size()), title, flags, 100);
     ASSERT_EQ(marks("a.ctl"), "**");
-    rebuild_case(a, sink);
+    rebuild_case(a, sink, true);
     EXPECT_EQ(marks("a.ctl"), "  ");
     EXPECT_EQ(shown.back(), "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください");
 }

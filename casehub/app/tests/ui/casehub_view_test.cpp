@@ -347,3 +347,56 @@ TEST_F(CasehubProgram, AListThatNoViewerShowsIsReported)
     EXPECT_EQ(script.messages()[0],
               viewer_failure_text((dir / "EOUTPUT").string(), 3, ui::language() == ui::Language::japanese));
 }
+
+// The boxes of a held case, of the start-mark rebuild and of the copy speak
+// the build's language: a second Casehub's open of the case this one
+// holds, the rebuild command's prompt and end, the copy's confirmation.
+TEST_F(CasehubProgram, HeldRebuildAndCopyBoxesSpeakTheBuildsLanguage)
+{
+    const ui::Language before = ui::language();
+    for (ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+        ui::set_language(language);
+        const bool japanese = language == ui::Language::japanese;
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        start();
+        open();
+        {
+            ui::ScriptedAsker script;
+            script.answer(ui::IDOK);
+            CasehubView second(*frame);
+            EXPECT_FALSE(second.open_case(ctl.string(), false));
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0],
+                      japanese ? "エラー「" + ctl.string() + "」は\n既に使用されています。他のコントロールファイルを指定してください"
+                               : "Error: \"" + ctl.string() + "\"\nis in use already. Choose another control file.");
+        }
+        {
+            ui::ScriptedAsker script;
+            script.answer(ui::IDOK);
+            script.answer_file(ctl.string());
+            script.answer(ui::IDOK);
+            view->commands().run(32902);
+            ASSERT_EQ(script.messages().size(), 2u);
+            EXPECT_EQ(script.messages()[0], japanese ? "起動再構築を行います。構築するコントロールファイルを入力してください"
+                                                     : "The start marks of a case are rebuilt. Choose its control file.");
+            EXPECT_EQ(script.messages()[1], japanese ? "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください"
+                                                     : "The start marks were rebuilt.\nEnd VARUVuzi once and start it again.");
+        }
+        open();
+        {
+            ui::ScriptedAsker script;
+            script.answer_dialog([](ui::Dialog& d) {
+                d.set_text(1190, "copy.ctl");
+                d.press(ui::IDOK);
+                return int(ui::IDOK);
+            });
+            script.answer(ui::IDCANCEL);   // the confirmation: no copy
+            view->commands().run(32809);
+            ASSERT_EQ(script.shown().size(), 2u);
+            EXPECT_EQ(script.shown()[1].caption, japanese ? "確認ﾀﾞｲｱﾛｸﾞ" : "Are you OK?");
+            EXPECT_EQ(script.shown()[1].text, (dir / "copy.ctl").string());
+        }
+        EXPECT_FALSE(fs::exists(dir / "copy.ctl"));
+    }
+    ui::set_language(before);
+}

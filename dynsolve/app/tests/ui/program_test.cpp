@@ -498,6 +498,32 @@ TEST_F(DynsolveEnglish, AnalysisConfirmationsAreEnglish)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// A window command while a chunk computes is refused in English in the
+// English build: a structure window, its properties, a node wave.
+TEST_F(DynsolveEnglish, WindowCommandsDuringARunAreRefusedInEnglish)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    ASSERT_TRUE(program.take_panel_settings(0, 10, 0));
+    script.answer(ui::IDOK);   // the start
+    structure->commands().run(appkit::ID_START_ANALYSIS);
+    // The chunk's end is posted to this thread: until events run, it computes.
+    ASSERT_EQ(program.control->state(), 1);
+    DynsolveView* other = new_view();
+    for (int k = 0; k < 3; ++k) script.answer(ui::IDOK);
+    other->commands().run(ID_STRUCTURE_WINDOW);
+    structure->commands().run(ID_WINDOW_PROPERTIES);
+    other->commands().run(ID_NODE_WAVE);
+    script.answer(ui::IDOK);   // the end
+    ASSERT_TRUE(ui_test::pump_until([this] { return program.control->state() == 0; }, 60000));
+    const std::vector<std::string> m = script.messages();
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_EQ(m[1], "The analysis is computing. Stop it before running this command.");
+    EXPECT_EQ(m[2], "The analysis is computing. Stop it before running this command.");
+    EXPECT_EQ(m[3], "The analysis is computing: this command is ignored.");
+}
+
 // The window popup stands in the menu bar too, and windows opened one after
 // another stay inside the frame's client area.
 TEST_F(DynsolveProgram, GraphCommandsInTheMenuBarAndNewWindowsInsideTheFrame)
