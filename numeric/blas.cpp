@@ -1,6 +1,7 @@
 // numeric/blas.cpp
 #include "numeric/blas.h"
 
+#include <algorithm>
 #include <cstddef>
 
 // The hidden length arguments of the character arguments follow the
@@ -25,17 +26,23 @@ extern "C" void openblas_set_num_threads(int) __attribute__((weak));
 
 namespace numeric::blas {
 
-SerialBlas::SerialBlas()
+BlasThreads::BlasThreads(int threads)
 {
+    // Never more than OpenBLAS's own count: a user's or a benchmark's
+    // OPENBLAS_NUM_THREADS=1 stands.
     if (openblas_get_num_threads && openblas_set_num_threads) {
-        saved_ = openblas_get_num_threads();
-        if (saved_ != 1) openblas_set_num_threads(1);
+        const int own = openblas_get_num_threads();
+        const int team = std::clamp(threads, 1, std::max(own, 1));
+        if (team != own) {
+            saved_ = own;
+            openblas_set_num_threads(team);
+        }
     }
 }
 
-SerialBlas::~SerialBlas()
+BlasThreads::~BlasThreads()
 {
-    if (saved_ > 1) openblas_set_num_threads(saved_);
+    if (saved_ > 0) openblas_set_num_threads(saved_);
 }
 
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,

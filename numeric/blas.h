@@ -23,21 +23,28 @@ void trsv(char uplo, char trans, char diag, int n, const double* A, int lda, dou
 void gemv(char trans, int m, int n, double alpha, const double* A, int lda, const double* x,
           int incx, double beta, double* y, int incy);
 
-// SerialBlas  While it lives, OpenBLAS runs every call on its caller's
-// thread (its own count set to 1, restored after): the BLAS calls made by
-// several threads at once must each stay on their caller's thread, or
-// OpenBLAS would start its own team under every one of ours; and the many
-// small calls of a sparse factorisation cost more in waking a team than
-// they share out. Nothing with a BLAS that has no threads of its own.
-class SerialBlas {
+// BlasThreads  While it lives, OpenBLAS runs every call on at most
+// `threads` threads, and on no more than its own count (set, restored
+// after). Nothing with a BLAS that has no threads of its own.
+class BlasThreads {
 public:
-    SerialBlas();
-    ~SerialBlas();
-    SerialBlas(const SerialBlas&) = delete;
-    SerialBlas& operator=(const SerialBlas&) = delete;
+    explicit BlasThreads(int threads);
+    ~BlasThreads();
+    BlasThreads(const BlasThreads&) = delete;
+    BlasThreads& operator=(const BlasThreads&) = delete;
 
 private:
     int saved_ = 0;
+};
+
+// SerialBlas  OpenBLAS on its caller's thread alone: the BLAS calls made
+// by several threads at once must each stay on their caller's thread, or
+// OpenBLAS would start its own team under every one of ours; and the many
+// small calls of a sparse factorisation or solution cost more in waking a
+// team than they share out.
+class SerialBlas : public BlasThreads {
+public:
+    SerialBlas() : BlasThreads(1) {}
 };
 
 }  // namespace numeric::blas

@@ -33,6 +33,7 @@ public:
     // matrix's storage used for another).
     void forget();
     int negative_pivots() const { return negative_; }
+    bool operator==(const FactoredTerms&) const = default;
 
 private:
     std::vector<double> terms_;

@@ -472,7 +472,7 @@ SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<do
     SkylineFactor f;
     if (const SupernodalPattern* sp = layout.supernodal()) {
         if (n <= 0) return f;
-        f = factor_supernodal(*sp, a, rpiv);
+        f = factor_supernodal(*sp, a, rpiv, blocking.threads);
         for (int k = 1; k <= n; ++k) first(k) = k;
     } else {
         f = factor_skyline(n, layout.diag(), a, rpiv, first, blocking);

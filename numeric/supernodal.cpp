@@ -121,12 +121,12 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
 
 }  // namespace
 
-SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, Vec1<double> rpiv_in)
+SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, Vec1<double> rpiv_in, int threads)
 {
     SkylineFactor out;
     const int n = p.n, ns = p.supernodes;
     if (n <= 0) return out;
-    const blas::SerialBlas serial;
+    const blas::BlasThreads team(threads);
     double* a = a_in.data();
     double* rp = rpiv_in.data();
     FactorWork& wk = factor_work();

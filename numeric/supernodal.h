@@ -93,8 +93,13 @@ SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, Fill
 //                pattern's places, zeros where the factor fills in. Out,
 //                factored: L and d. Out, failure: unspecified.
 // rpiv   out     n reals, 1 / d(k) in the kernel's order.
+// threads        the BLAS calls' team (OpenBLAS's own count while the
+//                factorisation runs): the dense products of the large
+//                supernodes near the root share it out; 1 on the caller's
+//                thread alone.
 // Status and column as factor_skyline's (the column a kernel column).
-SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv);
+SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv,
+                                int threads = 1);
 
 // solve_supernodal  x = A⁻¹ x in place, kernel order, with the factor of
 // factor_supernodal; y (not null) gets the forward-reduced vector L⁻¹ b.

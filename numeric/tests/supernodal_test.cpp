@@ -264,4 +264,31 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
     EXPECT_EQ(ra, rb);
 }
 
+// The dense blocks of the large supernodes near the root shared out by a
+// team of BLAS threads: the same factor to the rounding of its sums, which
+// the team splits otherwise, and the same inertia.
+TEST(FactorSupernodal, ATeamOfBlasThreadsGivesTheFactorOfOneThreadToRounding)
+{
+    const Graph g = clique_fixture::grid(30, 30, 6, false);
+    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::metis);
+    clique_fixture::Assembled one = clique_fixture::assemble(g, o, 0.0), team = one;
+    const numeric::SkylineLayout layout(one.diag, o);
+    ASSERT_NE(layout.supernodal(), nullptr);
+    std::vector<double> r1(static_cast<std::size_t>(g.n)), r4(r1.size());
+    std::vector<std::int32_t> f1(r1.size()), f4(r1.size());
+    numeric::SkylineBlocking blocking;
+    blocking.threads = 1;
+    const numeric::SkylineFactor a = numeric::factor_skyline_ordered(g.n, layout, one.a, r1, f1, blocking);
+    blocking.threads = 4;
+    const numeric::SkylineFactor b = numeric::factor_skyline_ordered(g.n, layout, team.a, r4, f4, blocking);
+    ASSERT_EQ(a.status, numeric::SkylineStatus::factored);
+    ASSERT_EQ(b.status, numeric::SkylineStatus::factored);
+    EXPECT_EQ(a.negative_pivots, b.negative_pivots);
+    double scale = 0.0;
+    for (const double v : one.a) scale = std::max(scale, std::abs(v));
+    for (std::size_t k = 0; k < one.a.size(); ++k) ASSERT_NEAR(team.a[k], one.a[k], 1e-11 * scale) << "term " << k;
+    for (std::size_t k = 0; k < r1.size(); ++k)
+        ASSERT_NEAR(r4[k], r1[k], 1e-11 * std::abs(r1[k])) << "pivot " << k;
+}
+
 }  // namespace

@@ -23,6 +23,11 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v)
 
 namespace {
 
+void log_unstable_number(int negative_pivots)
+{
+    log_format("(A,I4)", " -----------Unstable number:", negative_pivots);
+}
+
 // The kernel's status as this solver reports it: one failure code, and the
 // log names the column by its unknown's number. A pivot that is no finite number is a singular
 // system to the engineer as much as an exact zero is.
@@ -34,7 +39,7 @@ int report(const numeric::SkylineFactor& f, int& negative_pivots)
         return 1;
     }
     negative_pivots = f.negative_pivots;
-    log_format("(A,I4)", " -----------Unstable number:", negative_pivots);
+    log_unstable_number(negative_pivots);
     return 0;
 }
 
@@ -73,6 +78,11 @@ void SOLVE_SKY_TO(const int&, const int&, const int& neq, const SkylineLayout& d
 {
     if (neq <= 0) return;
     numeric::solve_skyline_ordered(neq, diag, A, RPIV, FIRST, b, x, x);
+}
+
+void Decomp_sky_held(const int& neq, const int& negative_pivots)
+{
+    if (neq > 0) log_unstable_number(negative_pivots);
 }
 
 }  // namespace dyn

@@ -78,6 +78,12 @@ void Decomp_sky(const int& terms, const int& n, const int& neq,
                 Vec1<double> SKYLINE_RPIV, Vec1<std::int32_t> SKYLINE_FIRST,
                 Vec1<double> SKYLINE_WORK, int& ierr);
 
+// Decomp_sky_held  The log of Decomp_sky's success for a step that solves
+// with the factor it holds instead of factoring the same matrix again
+// (numeric/factor_reuse.h): the run's log is the same either way.
+// neq, negative_pivots  in  as Decomp_sky had them.
+void Decomp_sky_held(const int& neq, const int& negative_pivots);
+
 // solve_sky  Solves A x = b with the factor of Decomp_sky.
 // terms, n, neq, SKYLINE_DIAG, SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_FIRST
 //                 in      as left by a successful Decomp_sky (neq = n).

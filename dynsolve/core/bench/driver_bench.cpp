@@ -9,9 +9,11 @@
 // Where CHOLMOD was found, also the linear step of the 9 x 9 bay, 34-storey
 // frame (20,400 unknowns) in the solver's own order of the unknowns,
 // against its bound in the same run: one CHOLMOD solution of the same
-// effective matrix plus one product with it (numeric/bench/profile_bench.h).
-// One core:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/dyncore_driver_bench
+// effective matrix plus one product with it (numeric/bench/profile_bench.h),
+// and the whole 500-step time history of that frame, by the dynamic core
+// and by Stepsolve, against its bound. One core (CHOLMOD's own loops take
+// four threads unless the thread limit says one):
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/dyncore_driver_bench
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -258,6 +260,97 @@ void BM_LinearStepFrame20400(benchmark::State& state)
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The whole linear time history of the frame of 20,400 unknowns, 500
+// steps, disp_d written at every step: argument 0 the dynamic core from
+// its set-up to its last step, chunk by chunk of 10 as the window layer
+// calls it; 1 the console solver Stepsolve of the same build as a process
+// on the same case. Against the bound of the same run: one CHOLMOD
+// factorisation of the effective matrix (the better of AMD and METIS) plus
+// 500 times one CHOLMOD solution and one product with it. The counters:
+// run_s and bound_s, run_x the one over the other, the dynamic core's
+// set-up (setup_s: reading the case, the order and the analysis, the
+// element set-up) and the peer's factorisation, solution and product.
+void BM_LinearHistoryFrame20400(benchmark::State& state)
+{
+    const bool console = state.range(0) == 1;
+    const fs::path program = fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "Stepsolve";
+    if (console && !fs::exists(program)) {
+        state.SkipWithError("Stepsolve is not built");
+        return;
+    }
+    const int steps = 500;
+    const fs::path dir = fs::current_path() / "driver_bench_history_case";
+    fs::remove_all(dir);
+    const fs::path ctl = write_frame_case(dir, 7, steps, 9, 34);
+    int32_t code = 7, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
+    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
+    double time = 0, unused = 0, d_max_v = 0, run = 0.0, setup = 0.0;
+    dyn::DynamicViews views;
+    auto set_up = [&] {
+        dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+        finished = error = 0;
+        mode = 0;
+        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
+                             iter_max, implicit_count, implicit_on);
+        return error == 0;
+    };
+    for (auto _ : state) {
+        const double t0 = pbench::now();
+        if (console) {
+            if (testkit::run_in_folder(program, dir) != 0) state.SkipWithError("Stepsolve failed");
+            run = pbench::now() - t0;
+        } else {
+            if (!set_up()) state.SkipWithError("set-up failed");
+            setup = pbench::now() - t0;
+            mode = 1;
+            while (finished == 0 && error == 0) {
+                chunk = 10;
+                dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node,
+                                     views, iter_max, implicit_count, implicit_on);
+            }
+            run = pbench::now() - t0;
+            if (error != 0) state.SkipWithError("a step failed");
+        }
+    }
+    // The effective matrix of segment 1, for the peer, from a set-up of the
+    // same case.
+    if (!set_up()) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    const dyn::ParameterC& p = dyn::Parameter_C;
+    pbench::Skyline eff;
+    eff.n = p.n_unknown;
+    eff.order = dyn::Run.SKYLINE_ORDER;
+    eff.diag.assign(dyn::Run.SKYLINE_DIAG.begin(), dyn::Run.SKYLINE_DIAG.begin() + p.n_unknown + 1);
+    eff.a.assign(static_cast<std::size_t>(p.n_skyline), 0.0);
+    dyn::ASSEMBLE_NODE_MASS(1, eff.a, dyn::Node_data, p.node, Vec1<const double>(dyn::Run.NODE_MASS_COPY),
+                            dyn::Newmark_P, dyn::Run.skyline());
+    dyn::ASSEMBLE_MEMBER_STIFFNESS(1, eff.a, dyn::Member_data, p.memb, dyn::Member_matrix, dyn::Newmark_P,
+                                   dyn::Run.skyline());
+    double factor = 1e30, solve = 1e30, product = 1e30;
+    for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
+        pbench::Cholmod peer(eff, ordering);
+        bool ok = true;
+        factor = std::min(factor, pbench::median_seconds(3, [] {}, [&] { ok = ok && peer.factor(); }));
+        solve = std::min(solve, pbench::median_seconds(9, [] {}, [&] { peer.solve(); }));
+        product = std::min(product, pbench::median_seconds(9, [] {}, [&] { peer.product(); }));
+        if (!ok) state.SkipWithError("CHOLMOD failed");
+    }
+    const double bound = factor + steps * (solve + product);
+    state.SetIterationTime(run);
+    state.counters["unknowns"] = p.n_unknown;
+    state.counters["run_s"] = run;
+    state.counters["bound_s"] = bound;
+    state.counters["run_x"] = run / bound;
+    if (!console) state.counters["setup_s"] = setup;
+    state.counters["peer_factor_s"] = factor;
+    state.counters["peer_solve_ms"] = 1e3 * solve;
+    state.counters["peer_product_ms"] = 1e3 * product;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_LinearHistoryFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 #endif
 
 BENCHMARK(BM_LinearFrame2000Steps)->Unit(benchmark::kSecond)->Iterations(1);

@@ -127,6 +127,8 @@ bool allocate_group5()
         Run.SKYLINE_FIRST.assign(n, 0);
         Run.SKYLINE_WORK.assign(n, 0.0);
     });
+    Run.implicit_factored.forget();
+    Run.factorisations = 0;
     if (ok) ALLOC_GROUP_DONE[5] = 1;
     return ok;
 }
@@ -178,6 +180,7 @@ void release_run_arrays()
         release(Run.SKYLINE_RPIV);
         release(Run.SKYLINE_FIRST);
         release(Run.SKYLINE_WORK);
+        Run.implicit_factored.forget();
         Run.MEMBER_STIFFNESS_SUM = MemberStiffnessSum{};
     }
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dynsolve/core/step/newmark_step.h"
+#include "numeric/factor_reuse.h"
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
 #include "structure/skyline/skyline.h"
@@ -54,6 +55,13 @@ struct RunArrays {
     // Group 5: the skyline matrix and its factor.
     std::vector<double> SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_WORK;
     std::vector<int32_t> SKYLINE_FIRST;
+    // The tangents the implicit pass's factor in SKYLINE_MATRIX was
+    // assembled from, and its segment (numeric/factor_reuse.h): forgotten
+    // whenever the storage takes another matrix.
+    numeric::FactoredTerms implicit_factored;
+    int32_t implicit_segment = 0;
+    // The effective matrices the steps have factored (a test counts them).
+    int32_t factorisations = 0;
     // The member matrices of the restoring forces summed over the unknowns,
     // built with the effective matrix (newmark_step.h).
     MemberStiffnessSum MEMBER_STIFFNESS_SUM;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -115,18 +116,41 @@ int build_effective_matrix(DriverState& D, int32_t segment)
     ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Newmark_P, Run.skyline());
     ASSEMBLE_MEMBER_STIFFNESS_SUM(Run.MEMBER_STIFFNESS_SUM, Member_data, p.memb, p.n_unknown, Member_matrix);
+    Run.implicit_factored.forget();
+    ++Run.factorisations;
     int ierr = 0;
     Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
                v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
     return ierr;
 }
 
+// The terms of the implicit pass's matrix that a step may change: the
+// members' current tangents. The rest is the run's own (the masses of the
+// segment, the initial member matrices, the Newmark factors); the coupled
+// dampers add terms of their current state, and a run with them assembles
+// and factors every implicit step.
+std::span<const double> tangent_terms()
+{
+    const Array1<MemberMatrix>& t = Run.Member_tangent;
+    static_assert(sizeof(MemberMatrix) == 144 * sizeof(double), "member matrices lie side by side");
+    return {t.size() > 0 ? t.data()->a.data() : nullptr, 144 * t.size()};
+}
+
 // The effective matrix of the implicit pass: the same masses, the
 // stiffness-proportional damping of the initial matrices and beta·dt² times
-// the current tangents.
+// the current tangents. A step whose tangents are bit for bit those of the
+// held factor, in the same segment, would assemble and factor the same
+// matrix again: it solves with the held factor.
 int build_implicit_matrix(int32_t segment)
 {
     const ParameterC& p = Parameter_C;
+    const std::span<const double> terms = tangent_terms();
+    const bool reusable = p.n_coupled_damp == 0;
+    if (reusable && Run.implicit_segment == segment && Run.implicit_factored.holds(terms)) {
+        Decomp_sky_held(p.n_unknown, Run.implicit_factored.negative_pivots());
+        return 0;
+    }
+    Run.implicit_factored.forget();
     CLEAR_VEC(v(Run.SKYLINE_MATRIX), p.n_skyline);
     add_mass_terms(segment);
     if (p.n_coupled_damp != 0)
@@ -135,9 +159,14 @@ int build_implicit_matrix(int32_t segment)
                                           Run.skyline(), Damper_state, Node_data, p);
     ASSEMBLE_TANGENT_IMPLICIT(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Run.Member_tangent, Newmark_P, Run.skyline());
-    int ierr = 0;
+    ++Run.factorisations;
+    int ierr = 0, negative = 0;
     Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), v(Run.SKYLINE_MATRIX),
-               v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
+               v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr, negative);
+    if (ierr == 0 && reusable) {
+        Run.implicit_factored.keep(terms, negative);
+        Run.implicit_segment = segment;
+    }
     return ierr;
 }
 

@@ -29,8 +29,8 @@ inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads);
 
 // DECOMP_SKY_PA  Factors the assembled tangent in place, K = Uᵀ D U (in
-// the supernodal kernel K = L D Lᵀ, factored on the calling thread: its
-// dense blocks are BLAS calls, not blocks of T columns).
+// the supernodal kernel K = L D Lᵀ, its dense blocks BLAS calls on a team
+// of T, not blocks of T columns).
 // terms, n          in      not read (array extents); neq is the order.
 // sky_diag          in      the layout: n + 1 addresses from 0, in the
 //                           kernel's order of the unknowns.

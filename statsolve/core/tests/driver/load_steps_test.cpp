@@ -4,10 +4,12 @@
 // assembles and factors (VARDO_FACTOR_REUSE=off); a member that yields
 // changes its matrix, and the step after it factors again.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
@@ -171,6 +173,53 @@ TEST_F(FactorReuse, UnchangedTangentsSolveWithTheHeldFactorAndWriteTheSameBytes)
 
 
         }
+    }
+}
+
+// The tower of the pushover benchmark (9 x 9 bays, 34 storeys, 20,400
+// unknowns), elastic, pushed by its roof loads: in the supernodal kernel
+// in AMD's and in METIS's order its displacements after every step are
+// the skyline kernel's to 1e-10 of their largest; the sums run in
+// another order.
+using StaticKernels = FactorReuse;
+
+TEST_F(StaticKernels, TheBenchmarkTowersDisplacementsAgreeInEitherKernel)
+{
+    StaticCase tower;
+    tower.structure = frame(9, 34);
+    tower.sload1 = roof_loads(9, 34, 1.0);
+    tower.loads = {{4, 0.2}, {0, 0.0}};
+    testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
+    const fs::path dir = scratch() / "tower";
+    auto totals = [&](const char* kernel, bool supernodal) {
+        testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string(kernel));
+        reset_all();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        write_static_case(dir, tower, 3);
+        Window w(3);
+        w.setup();
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(statsolve::Static_run.skyline().supernodal() != nullptr, supernodal) << kernel;
+        w.run(1, 4);
+        EXPECT_EQ(w.error, 0);
+        std::vector<double> out;
+        for (const std::vector<double>& t : w.totals) out.insert(out.end(), t.begin(), t.end());
+        statsolve::Static_run.reset();
+        return out;
+    };
+    const std::vector<double> ref = totals("profile", false);
+    ASSERT_EQ(ref.size(), 4u * 20400);
+    double peak = 0.0;
+    for (const double v : ref) peak = std::max(peak, std::abs(v));
+    ASSERT_GT(peak, 0.0);
+    for (const char* kernel : {"amd", "metis"}) {
+        SCOPED_TRACE(kernel);
+        const std::vector<double> x = totals(kernel, true);
+        ASSERT_EQ(x.size(), ref.size());
+        double worst = 0.0;
+        for (std::size_t k = 0; k < x.size(); ++k) worst = std::max(worst, std::abs(x[k] - ref[k]));
+        EXPECT_LE(worst, 1e-10 * peak);
     }
 }
 

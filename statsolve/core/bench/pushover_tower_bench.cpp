@@ -1,0 +1,147 @@
+// The elastic pushover of a 3-D tower: 9 x 9 bays of 600 cm, 34 storeys of
+// 350 cm (3,400 free nodes, 20,400 unknowns), pushed by loads in x at its
+// roof nodes in 50 load steps, every member elastic throughout, as an
+// elasto-plastic run (analysis 3) through the driver as the console runner
+// drives it. Against its bound in the same run: one CHOLMOD factorisation
+// of the same tangent (the better of AMD and METIS) plus as many CHOLMOD
+// solutions as the run makes. Argument 0: the run as the solver runs it
+// (a step whose tangent is unchanged solves with the held factor); 1:
+// every step assembles and factors (VARDO_FACTOR_REUSE=off). The counters:
+// run_s and bound_s, run_x the one over the other, the run's
+// factorisations and solutions, its set-up (setup_s: reading the case,
+// the order of the unknowns and the symbolic analysis) and the peer's
+// factorisation and solution. One core (CHOLMOD's own loops take four
+// threads unless the thread limit says one):
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/statcore_pushover_tower_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "numeric/bench/profile_bench.h"
+#include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
+
+namespace {
+
+using namespace drvfix;
+
+constexpr int BAYS = 9, STOREYS = 34, STEPS = 50;
+
+// The tower's structure file: columns and beams of two steel sections,
+// bases fixed; node (i, j, k) is 1 + i + 10 (j + 10 k).
+std::string tower()
+{
+    const int line = BAYS + 1, floor = line * line, nodes = floor * (STOREYS + 1);
+    auto id = [&](int i, int j, int k) { return 1 + i + line * (j + line * k); };
+    std::ostringstream members;
+    int m = 0;
+    for (int k = 1; k <= STOREYS; ++k)
+        for (int j = 0; j < line; ++j)
+            for (int i = 0; i < line; ++i) {
+                members << ++m << " " << id(i, j, k - 1) << " " << id(i, j, k) << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+                if (i + 1 < line) members << ++m << " " << id(i, j, k) << " " << id(i + 1, j, k) << " 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+                if (j + 1 < line) members << ++m << " " << id(i, j, k) << " " << id(i, j + 1, k) << " 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+            }
+    std::ostringstream s;
+    s << "1\ntower\n" << nodes << " 2 " << m << " " << floor << " 0 0\n";
+    for (int k = 0; k <= STOREYS; ++k)
+        for (int j = 0; j < line; ++j)
+            for (int i = 0; i < line; ++i) s << id(i, j, k) << " " << 600 * i << " " << 600 * j << " " << 350 * k << " 0\n";
+    for (int n = 1; n <= floor; ++n) s << n << " -1 -1 -1 -1 -1 -1\n";
+    s << beam_line(20500.0, 250.0, 1.6e5) << beam_line(20500.0, 180.0, 2.4e5) << members.str();
+    return s.str();
+}
+
+std::string roof_loads()
+{
+    const int floor = (BAYS + 1) * (BAYS + 1);
+    std::ostringstream s;
+    s << floor << "\n";
+    for (int n = 1; n <= floor; ++n) s << floor * STOREYS + n << " 1.0 0 0 0 0 0\n";
+    return s.str();
+}
+
+int count_of(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+void BM_ElasticPushoverTower(benchmark::State& state)
+{
+    if (state.range(0) == 1) setenv("VARDO_FACTOR_REUSE", "off", 1);
+    else unsetenv("VARDO_FACTOR_REUSE");
+    const testkit::TempDir scratch(testkit::reachable_base(), "pushover_tower_bench");
+    const fs::path dir = scratch.path() / "case";
+    StaticCase c;
+    c.structure = tower();
+    c.sload1 = roof_loads();
+    // An empty stage after the loading: the call that finishes the run
+    // takes no step, and the run's factorisations are read before it.
+    c.loads = {{STEPS, 0.2}, {0, 0.0}};
+    c.interval = 10;
+    c.outputs = {"pd_s", "disp_s"};
+    double run = 0.0, bound = 0.0, setup = 0.0, factor = 1e30, solve = 1e30;
+    int factorisations = 0, solutions = 0, unknowns = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        reset_all();
+        write_static_case(dir, c, 3);
+        const double t0 = pbench::now();
+        Window w(3);
+        w.setup();
+        if (w.error != 0) {
+            state.SkipWithError("set-up failed");
+            return;
+        }
+        setup = pbench::now() - t0;
+        unknowns = statsolve::Parameter.n_unknown;
+        // The tangent the first step assembles, unfactored, for the peer.
+        statsolve::StaticRunState& r = statsolve::Static_run;
+        pbench::Skyline k;
+        k.n = statsolve::Parameter.n_unknown;
+        k.order = r.skyline_order;
+        k.diag.assign(r.skyline_address.begin(), r.skyline_address.begin() + k.n + 1);
+        k.a.assign(static_cast<std::size_t>(statsolve::Parameter.n_skyline), 0.0);
+        const double t_peer = pbench::now();
+        statsolve::ASSEMBLE_TANGENT_STATIC(k.a, k.layout(), r.members, statsolve::Parameter.memb, r.member_matrix);
+        const double peer_setup = pbench::now() - t_peer;
+        w.run(STEPS, 1);
+        factorisations = r.factorisations;
+        w.run(STEPS);
+        if (w.error != 0 || w.counter != STEPS) state.SkipWithError("the run failed");
+        run = pbench::now() - t0 - peer_setup;
+        solutions = count_of(read_file(dir / "SOUTPUT"), " Iteration No.");
+        for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
+            pbench::Cholmod peer(k, ordering);
+            bool ok = true;
+            factor = std::min(factor, pbench::median_seconds(3, [] {}, [&] { ok = ok && peer.factor(); }));
+            solve = std::min(solve, pbench::median_seconds(9, [] {}, [&] { peer.solve(); }));
+            if (!ok) state.SkipWithError("CHOLMOD failed");
+        }
+        bound = factor + solutions * solve;
+        state.SetIterationTime(run);
+        statsolve::Static_run.reset();
+    }
+    unsetenv("VARDO_FACTOR_REUSE");
+    state.counters["unknowns"] = unknowns;
+    state.counters["run_s"] = run;
+    state.counters["bound_s"] = bound;
+    state.counters["run_x"] = run / bound;
+    state.counters["setup_s"] = setup;
+    state.counters["peer_factor_s"] = factor;
+    state.counters["peer_solve_ms"] = 1e3 * solve;
+    state.counters["factorisations"] = factorisations;
+    state.counters["solutions"] = solutions;
+}
+
+BENCHMARK(BM_ElasticPushoverTower)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
