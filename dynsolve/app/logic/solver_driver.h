@@ -57,7 +57,9 @@ public:
 
 private:
     void call(int32_t mode, int32_t& chunk);
-    bool launch(std::function<void()> body);
+    // Runs `body` on the worker; a body stopped by an exception leaves the
+    // run's result with `fault_code` (nothing finished).
+    bool launch(std::function<void()> body, int32_t fault_code);
 
     int32_t analysis_type_;
     std::string control_path_;

@@ -10,8 +10,10 @@
 
 #include "dynsolve/app/logic/solver_driver.h"
 #include "dynsolve/app/tests/example_case.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
+#include "platform/recio/recio.h"
 
 namespace {
 
@@ -175,6 +177,46 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         if (std::string(name) == "frame3.ctl") continue;   // stamps may carry the time
         EXPECT_TRUE(a == b);
     }
+}
+
+// The eigenvalue run on a full disk, on its worker as the window starts it:
+// the display log the worker closes first holds lines the disk refuses
+// (DAMMY.dat is /dev/full). The run ends as a failed one, said with its
+// reason on standard error; no signal ends the program, no result file is
+// written and nothing is stamped.
+TEST_F(ExampleRun, AFullDiskFailsTheEigenRunOnItsWorker)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = testkit::scratch();
+    const fs::path ctl = example_case(dir, 6);
+    const std::string ctl_before = testkit::read_file(ctl);
+    fs::create_symlink("/dev/full", dir / "DAMMY.dat");
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    recio::open(76, (dir / "DAMMY.dat").string(), o);
+    recio::write(76, "(A)", " ファイルをオープンします。");
+
+    DisplayBuffers buffers;
+    Mailbox box;
+    Host host;
+    SolverDriver driver(6, ctl.string(), 0, buffers, [&] { box.post(); });
+    AnalysisControl control(driver, host, 6, false);
+    testing::internal::CaptureStderr();
+    control.start();
+    box.wait_one();
+    const std::string err = testing::internal::GetCapturedStderr();
+    control.on_done();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_EQ(driver.result().error, dyn::EIGEN_RECORD_IO);
+    EXPECT_EQ(driver.analysis_finished(), 0);
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(testkit::lines_of(host.messages.back()).at(0), "エラーがありました。処理を中止します。");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.out"));
+    EXPECT_FALSE(fs::exists(dir / "omeg_d.out"));
+    EXPECT_EQ(testkit::read_file(ctl), ctl_before);
+    EXPECT_FALSE(recio::opened(76));
 }
 
 TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
