@@ -191,6 +191,8 @@ TEST_F(ExampleRun, AFullDiskFailsTheEigenRunOnItsWorker)
     const fs::path ctl = example_case(dir, 6);
     const std::string ctl_before = testkit::read_file(ctl);
     fs::create_symlink("/dev/full", dir / "DAMMY.dat");
+    // Started before the log is open: the capture flushes every open stream.
+    testing::internal::CaptureStderr();
     recio::OpenOptions o;
     o.status = recio::Status::Replace;
     o.access = recio::Access::Write;
@@ -202,7 +204,6 @@ TEST_F(ExampleRun, AFullDiskFailsTheEigenRunOnItsWorker)
     Host host;
     SolverDriver driver(6, ctl.string(), 0, buffers, [&] { box.post(); });
     AnalysisControl control(driver, host, 6, false);
-    testing::internal::CaptureStderr();
     control.start();
     box.wait_one();
     const std::string err = testing::internal::GetCapturedStderr();
