@@ -2,13 +2,16 @@
 #include "dynsolve/app/logic/solver_driver.h"
 
 #include <utility>
+#include <vector>
 
+#include "casehub/case_records.h"
 #include "dynsolve/app/logic/eigen_texts.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/eigen/complex_driver.h"
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/results/result_files.h"
+#include "platform/recio/recio.h"
 #include "platform/sys/thread_top.h"
 #include "platform/text/text.h"
 #include "structure/casefiles/case_files.h"
@@ -187,6 +190,18 @@ std::string SolverDriver::eigen_summary(bool english)
 }
 
 std::string SolverDriver::eigen_error_text(int32_t code, bool english) { return eigen_run_error_text(code, english); }
+
+std::string SolverDriver::setup_error_text(int32_t code, bool english)
+{
+    if (code != dyn::CODE_CASE_CONTROL || !recio::exists(control_path_))
+        return appkit::analysis_error_text(code, english);
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(control_path_, records);
+    const recio::Result whole = casehub::whole_case_control_file(control_path_, read);
+    const std::string heading = english ? "  Error: the case control file cannot be read."
+                                        : "  エラー：コントロールファイルが読み取れません。";
+    return whole.ok() ? heading : heading + "\n" + whole.message;
+}
 
 int32_t SolverDriver::complex_eigen_flag()
 {

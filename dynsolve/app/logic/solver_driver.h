@@ -48,6 +48,9 @@ public:
     // "" after a complex run.
     std::string eigen_summary(bool english) override;
     std::string eigen_error_text(int32_t code, bool english) override;
+    // A case control file that is there but not whole (cut short, run on
+    // past its count) is no missing file: its code's text would say so.
+    std::string setup_error_text(int32_t code, bool english) override;
 
     // Waits until the running worker has returned.
     void wait();

@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "dynsolve/app/logic/solver_driver.h"
 #include "dynsolve/app/tests/example_case.h"
@@ -218,6 +220,58 @@ TEST_F(ExampleRun, AFullDiskFailsTheEigenRunOnItsWorker)
     EXPECT_FALSE(fs::exists(dir / "omeg_d.out"));
     EXPECT_EQ(testkit::read_file(ctl), ctl_before);
     EXPECT_FALSE(recio::opened(76));
+}
+
+// The example's case control file cut after 54 of its 100 records once the
+// program is up: the preliminary calculation refuses it, and the box says
+// that the file cannot be read (it is there), then the file and what is
+// missing; a missing file keeps its own text. Nothing is written.
+TEST_F(ExampleRun, ACutCaseControlFileStopsThePreliminaryCalculationWithItsFile)
+{
+    struct Row {
+        const char* what;
+        bool remove;
+        std::vector<std::string> reason;   // the box's lines after its first
+    };
+    const fs::path dir = testkit::scratch();
+    const fs::path ctl = dir / "frame3.ctl";
+    const Row rows[] = {
+        {"cut after 54 records", false,
+         {"エラー：コントロールファイルが読み取れません。",
+          ctl.string() + ": the count line says 100 records, the file holds 54: records 55 to 100 are missing"}},
+        {"no case control file", true, {"エラー：コントロールファイルが存在しません。"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        drv::reset_all();
+        example_case(dir, 7);
+        std::string cut;
+        if (r.remove) {
+            fs::remove(ctl);
+        } else {
+            const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+            for (std::size_t i = 0; i <= 54; ++i) cut += lines.at(i) + "\n";
+            testkit::write_file(ctl, cut);
+        }
+        DisplayBuffers buffers;
+        Mailbox box;
+        Host host;
+        SolverDriver driver(7, ctl.string(), 0, buffers, [&] { box.post(); });
+        AnalysisControl control(driver, host, 7, false);
+        control.start();
+        EXPECT_EQ(control.state(), 0);
+        EXPECT_EQ(control.error_code(), 2);
+        ASSERT_FALSE(host.messages.empty());
+        const std::vector<std::string> lines = testkit::lines_of(host.messages.back());
+        ASSERT_EQ(lines.size(), r.reason.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), r.reason);
+        ASSERT_FALSE(host.status.empty());
+        EXPECT_EQ(host.status.back(), "  " + r.reason[0]);
+        if (!r.remove) {
+            EXPECT_EQ(testkit::read_file(ctl), cut);
+        }
+        EXPECT_FALSE(fs::exists(dir / "disp_d.out"));
+    }
 }
 
 TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
