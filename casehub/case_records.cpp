@@ -141,8 +141,26 @@ CaseFileRead read_case_control_file(const std::string& path, std::vector<std::st
         out.result = failed(e.what());
     }
     recio::try_close(unit);
+    out.records_read = static_cast<int>(read.size());
     if (out.result) records = std::move(read);
     return out;
+}
+
+recio::Result whole_case_control_file(const std::string& path, const CaseFileRead& read)
+{
+    if (!read.result) return read.result;
+    const std::string counted = shown(path) + ": the count line says " + std::to_string(read.stated_count) + " records";
+    if (read.short_file) {
+        const int first = read.records_read + 1;
+        const std::string missing = first == read.stated_count
+                                        ? "record " + std::to_string(first) + " is missing"
+                                        : "records " + std::to_string(first) + " to " +
+                                              std::to_string(read.stated_count) + " are missing";
+        return failed(counted + ", the file holds " + std::to_string(read.records_read) + ": " + missing);
+    }
+    if (read.extra_records > 0)
+        return failed(counted + ", the file holds " + std::to_string(read.extra_records) + " more after them");
+    return {};
 }
 
 recio::Result write_case_control_file(const std::string& path, std::span<const std::string> records,

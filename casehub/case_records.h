@@ -70,6 +70,7 @@ struct CaseFileRead {
     recio::Result result;        // Ok, or Error with a message that names the file
     int stated_count = 0;        // the count of the first line
     bool short_file = false;     // the file ended before stated_count records
+    int records_read = 0;        // the records read after the count line
     int extra_records = 0;       // lines holding more than blanks after the stated_count records
 };
 
@@ -87,6 +88,15 @@ struct CaseFileRead {
 // that are not blank (a record written twice), which stay unread.
 CaseFileRead read_case_control_file(const std::string& path, std::vector<std::string>& records,
                                     int capacity = RECORD_CAPACITY, int unit = CASE_FILE_UNIT);
+
+// Whether a read took the file whole, as every program must before it uses
+// or rewrites a case: Ok, or the read's own error, or an error naming the
+// file, its count line and the records it holds when they differ. A file
+// that ends before its count (cut short) lost the kinds its missing records
+// named, so a run would go without them and a rewrite would make the loss
+// permanent under a count of its own; records beyond the count would be
+// dropped by a rewrite.
+recio::Result whole_case_control_file(const std::string& path, const CaseFileRead& read);
 
 // Writes the count right-aligned in 8 columns, then each record as exactly
 // 120 bytes (padded or cut), replacing the file atomically: on any failure

@@ -130,12 +130,12 @@ int load(CaseTable& t, const std::string& path, Loader loader, int n)
     else
         return REGISTRY_NEW_TABLE;
 
-    // The case's one reader: a file with records after its count, which a
-    // rewrite would drop, is refused as every program refuses it. A file
-    // that ends before its count is taken: the rewrite writes the records
-    // it holds under their own count, which is how such a file is mended.
+    // The case's one reader: a file that ends before its count or holds
+    // records after it is refused as every program refuses it. Rewritten,
+    // a cut file would take the count of the records it still holds, and
+    // the kinds its lost records named would be gone from the case for good.
     Session session(*t.kinds);
-    const CaseLoad read = session.load(source, KIND_COUNT, CASE_FILE_UNIT, true);
+    const CaseLoad read = session.load(source, KIND_COUNT, CASE_FILE_UNIT);
     if (!read.result) {
         t.records.clear();
         t.loaded = false;

@@ -72,7 +72,8 @@ inline constexpr int REGISTRY_NEW_TABLE = 3;   // neither the file nor "kiteif.c
 inline constexpr int REGISTRY_WRITE_FAILED = -1;
 inline constexpr int REGISTRY_UNREADABLE = -2; // the file exists but is not a readable case
                                                // control file (unreadable, no count, a
-                                               // count above RECORD_CAPACITY); nothing
+                                               // count above RECORD_CAPACITY, fewer or
+                                               // more records than its count); nothing
                                                // was written, the table holds no records
 
 // The template loaded when the named case control file does not exist. It
@@ -96,7 +97,8 @@ inline constexpr const char* FALLBACK_CASE_FILE = "kiteif.ctx";
 //                      and wrote it; -1 a rewrite (or the write of a new
 //                      table) failed or had no loaded table to write, the
 //                      file unchanged; -2 the file exists but could not be
-//                      read as a case control file.
+//                      read as a case control file, or not whole (the
+//                      reason in CaseFileTable.error; nothing written).
 // path         in      the case control file; its first path_length bytes.
 // path_length  in
 // title        out     the case title, 50 bytes (on a load).

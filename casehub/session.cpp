@@ -38,7 +38,7 @@ recio::Result Session::read_handoff(const std::string& file, int unit)
     return r;
 }
 
-CaseLoad Session::load(const std::string& path, int kind_count, int unit, bool take_short_file)
+CaseLoad Session::load(const std::string& path, int kind_count, int unit)
 {
     if (!path.empty()) control_path = std::string(text::rtrim(path));
     folder = case_folder_of(control_path);
@@ -57,19 +57,8 @@ CaseLoad Session::load(const std::string& path, int kind_count, int unit, bool t
         out.missing = control_path.empty() || !recio::exists(control_path);
         return out;
     }
-    if (read.short_file && !take_short_file) {
-        out.result = failed(control_path + ": the count line says " + std::to_string(read.stated_count) +
-                            " records, the file holds " + std::to_string(read_records.size()));
-        return out;
-    }
-    // Records beyond the count would be dropped by the rewrite, and the
-    // kinds they name taken from the wrong record: the count is not the
-    // file's.
-    if (read.extra_records > 0) {
-        out.result = failed(control_path + ": the count line says " + std::to_string(read.stated_count) +
-                            " records, the file holds " + std::to_string(read.extra_records) + " more after them");
-        return out;
-    }
+    out.result = whole_case_control_file(control_path, read);
+    if (!out.result) return out;
     const int last = kind_count < KIND_COUNT ? kind_count : KIND_COUNT;
     for (std::size_t i = 1; i <= read_records.size(); ++i) {
         const std::string& record = read_records[i - 1];
@@ -91,7 +80,17 @@ CaseLoad Session::load(const std::string& path, int kind_count, int unit, bool t
     stated_count = read.stated_count;
     records = std::move(read_records);
     loaded = true;
+    remove_stale_replacements();
     return out;
+}
+
+int Session::remove_stale_replacements() const
+{
+    std::vector<std::string> files{control_path};
+    for (int k = 1; k <= KIND_COUNT; ++k)
+        if (entry(k).record != 0)
+            if (std::string p = path(k); !p.empty()) files.push_back(std::move(p));
+    return recio::remove_stale_replacements(files);
 }
 
 CaseLoad Session::load_from_handoff(const std::string& file)
@@ -206,7 +205,7 @@ recio::Result release_program_start(std::string_view ctl_path, std::string_view 
     if (!read.result) return read.result;
     // Written back, a file cut short or run on past its count would lose
     // records.
-    if (read.short_file || read.extra_records > 0)
+    if (!whole_case_control_file(path, read))
         return failed(path + ": the count line says " + std::to_string(read.stated_count) +
                       " records, which the file does not hold as they stand, so its start mark is left");
     bool marked = false;

@@ -95,11 +95,18 @@ struct Session {
     // file cannot be read as a case control file, it ends before the
     // records its count line gives (the kinds they named would silently be
     // missing from the run), or it holds records beyond them (the rewrite
-    // would drop them). take_short_file: a file that ends before its count
-    // is taken with the records it holds, for the case editor, whose
-    // rewrite then writes the count they make and loses nothing.
-    CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT,
-                  bool take_short_file = false);
+    // would drop them); the message names the file, its count line and the
+    // records it holds (whole_case_control_file). Every program, the case
+    // editor included, refuses such a file as it stands: none rewrites it.
+    // A load that takes the file removes the case's stale replacements.
+    CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT);
+
+    // Removes the hidden replacements that a process killed while it
+    // rewrote one of the case's files left beside it: of the case control
+    // file and of every file its entries name, by their exact name
+    // (recio::remove_stale_replacements), none that a live process still
+    // writes. A load that takes the case does it. Returns the files removed.
+    int remove_stale_replacements() const;
 
     // Hand-off file, then its case control file.
     CaseLoad load_from_handoff(const std::string& file = handoff_path());

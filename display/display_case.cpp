@@ -91,7 +91,12 @@ void load_case_from_handoff(const std::string& handoff_path, std::string& title,
     c.folder = s.folder;
     if (!load.result.ok()) {
         status = 2;
-        message = " エラー：コントロールファイルが存在しません。 " + load.result.message;
+        // A file that is there but not whole (cut short, run on past its
+        // count) is no missing file: the heading says which it is, the next
+        // line the file and what is wrong, as the other programs say it.
+        const std::string missing = s.control_path.empty() ? load.result.message : s.control_path + ": no such file";
+        message = load.missing ? " エラー：コントロールファイルが存在しません。\n" + missing
+                               : "The case control file cannot be read:\n" + load.result.message;
         return;
     }
     if (s.title_record != 0) {

@@ -147,6 +147,11 @@ std::string no_result_files_text(bool english)
                "Make its result files writable under I/O_Data > Checking of Files.");
 }
 
+std::string AnalysisDriver::setup_error_text(int32_t code, bool english)
+{
+    return analysis_error_text(code, english);
+}
+
 AnalysisControl::AnalysisControl(AnalysisDriver& driver, AnalysisHost& host, int32_t analysis_type,
                                  bool has_control_devices)
     : driver_(driver), host_(host), analysis_type_(analysis_type), has_control_devices_(has_control_devices)
@@ -219,8 +224,8 @@ void AnalysisControl::start()
     if (error_code_ != 0) {
         mode_ = 99;
         driver_.finish();
-        const std::string reason = analysis_error_text(error_code_, english);
-        host_.status_text(reason);
+        const std::string reason = driver_.setup_error_text(error_code_, english);
+        host_.status_text(reason.substr(0, reason.find('\n')));
         host_.message(error_code_ == 299
                           ? std::string(say(english, LIMITS))
                           : with_reason(say(english,

@@ -83,6 +83,10 @@ public:
     // The reason of an eigenvalue-only run's failure code (the status-bar
     // text); "" when the driver has none.
     virtual std::string eigen_error_text(int32_t /*code*/, bool /*english*/) { return {}; }
+    // The reason of a failed preliminary calculation: the status-bar text
+    // of its code, and where the driver knows more, further lines naming
+    // the file and what is wrong with it (the status bar shows the first).
+    virtual std::string setup_error_text(int32_t code, bool english);
 };
 
 // What the confirmation dialogs 232 and 234 return on OK.

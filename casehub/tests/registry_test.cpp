@@ -256,6 +256,9 @@ TEST_F(Registry, BadFilesAreNeverOverwritten)
         // A record written twice after the counted ones: a rewrite would drop it.
         {"a record after the count", "       2\n" + title_record("x") + "\n" + kind_record("mass", "m.dat") + "\n" +
                                          kind_record("mass", "m.dat") + "\n"},
+        // Cut before its count: written back under the count of what is
+        // left, the kinds of the lost records would be gone for good.
+        {"a file cut before its count", "      30\n" + title_record("x") + "\n" + kind_record("mass", "m.dat") + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,16 +278,6 @@ TEST_F(Registry, RewriteWithoutALoadWritesNothing)
     EXPECT_EQ(load(1), REGISTRY_WRITE_FAILED);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_NE(CaseFileTable.error.find("nothing to write"), std::string::npos);
-}
-
-TEST_F(Registry, AShortFileIsWrittenBackWithTheRecordsItHeld)
-{
-    write_file(path, "      30\n" + title_record("x") + "\n" + kind_record("mass", "m.dat") + "\n");
-    ASSERT_EQ(load(), 0);
-    ASSERT_EQ(load(1), 1);
-    const std::vector<std::string> lines = file_lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "       2");
 }
 
 TEST_F(Registry, AFailedRewriteKeepsTheFileAndTheTable)

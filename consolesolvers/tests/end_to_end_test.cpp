@@ -382,6 +382,10 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         // The count line says more records than the file holds: kinds lost.
         {"case_file_shorter_than_its_count", "Modesolve", 6, "frame3.ctl", "     100\n", "     105\n",
          "frame3.ctl: the count line says 105"},
+        // Cut after 54 of its 100 records, the ground motion among the lost
+        // ones: refused with what is missing, not run without it.
+        {"case_file_cut_after_54_records", "Stepsolve", 7, "frame3.ctl", "-", "",
+         "frame3.ctl: the count line says 100 records, the file holds 54: records 55 to 100 are missing"},
         // A record beyond the count (one written twice) would be dropped by
         // the rewrite: refused as the short file is.
         {"case_file_longer_than_its_count", "Modesolve", 6, "frame3.ctl", "     100\n", "      99\n",
@@ -451,6 +455,11 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         } else if (*k.file) {
             if (std::string(k.file) == "vardosys.xxx") {
                 write_file(c / "vardosys.xxx", "       6\n" + (c / std::string(600, 'p')).string() + "\n");
+            } else if (std::string(k.name) == "case_file_cut_after_54_records") {
+                std::string text = read_file(c / "frame3.ctl");
+                std::size_t end = 0;
+                for (int line = 0; line <= 54; ++line) end = text.find('\n', end) + 1;
+                write_file(c / "frame3.ctl", text.substr(0, end));
             } else if (std::string(k.name) == "short_case_file") {
                 // The count says 19, the file ends before the control data.
                 std::string text = read_file(c / "frame3.ctl");

@@ -16,6 +16,7 @@
 #include "casehub/tests/test_util.h"
 #include "consolesolvers/common/casefiles.h"
 #include "display/display_case.h"
+#include "modelwork/store/model_case.h"
 #include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "structure/control/static_control_readers.h"
@@ -154,6 +155,67 @@ TEST_F(Variants, HandOffFileReadByEveryProgram)
         EXPECT_EQ(text::rtrim(cpath), path);
         EXPECT_EQ(text::rtrim(dpath), path);
     }
+}
+
+// The example's case control file cut after 54 of its 100 records, its
+// ground motion (xeathf, record 57) among the lost ones: every program
+// refuses it with the file and what is missing, and none writes it back,
+// the case editor, its lock marks and the model builder's stamps included.
+TEST_F(Variants, ACutCaseFileIsRefusedByEveryProgram)
+{
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+    const std::vector<std::string> lines = lines_of(read_file(example / "frame3.ctl"));
+    ASSERT_EQ(lines.size(), 101u);
+    ASSERT_EQ(lines[57].substr(5, 6), "xeathf");
+    std::string cut;
+    for (std::size_t i = 0; i <= 54; ++i) cut += lines[i] + "\n";
+    write_file(dir.path() / "case.ctl", cut);
+    ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 7, ctl()));
+    const std::string says = ": the count line says 100 records, the file holds 54: records 55 to 100 are missing";
+
+    std::string title;
+    std::array<int, 100> flags{};
+    const int length = static_cast<int>(ctl().size());
+    for (int op : {0, 10}) {
+        casehub::CTL_REGISTRY_OP(op, ctl(), length, title, Vec1<int>(flags), 100);
+        EXPECT_EQ(op, casehub::REGISTRY_UNREADABLE);
+        EXPECT_EQ(casehub::CaseFileTable.error, ctl() + says);
+        op = 3;   // the hold mark: nothing loaded, nothing written
+        casehub::CTL_REGISTRY_OP(op, ctl(), length, title, Vec1<int>(flags), 100);
+        EXPECT_EQ(op, casehub::REGISTRY_WRITE_FAILED);
+    }
+    int mode = 0;
+    casehub::CTL_REGISTRY_LOAD(mode, ctl(), length, title, Vec1<int>(flags), 100);
+    EXPECT_EQ(mode, casehub::REGISTRY_UNREADABLE);
+    mode = 0;
+    casehub::CTL_REGISTRY_LOAD_C(mode, ctl(), length, title, Vec1<int>(flags), 100);
+    EXPECT_EQ(mode, casehub::REGISTRY_UNREADABLE);
+    EXPECT_FALSE(casehub::release_program_start(ctl(), "Dynsolve"));
+
+    int cmode = 0;
+    con::CTL_REGISTRY_IO_CON(cmode, ctl(), title, Vec1<int>(flags), 100);
+    EXPECT_EQ(cmode, -1);
+    EXPECT_FALSE(dyn::LOAD_CASE_FILE_TABLE(ctl()));
+    std::array<std::int32_t, 100> sflags{};
+    int smode = 0;
+    statsolve::READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t>(sflags), title, smode);
+    smode = 2;   // the shut-down's write-back
+    statsolve::READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t>(sflags), title, smode);
+    int status = -1, type = 0;
+    std::string message;
+    dyn::disp::DisplayCase shown;
+    dyn::disp::LOAD_CASE_FOR_DISPLAY(title, type, shown, status, message);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(message.find(ctl() + says), std::string::npos) << message;
+
+    mw::ModelCase model;
+    const recio::Result builder = mw::load_model_case(ctl(), model);
+    EXPECT_FALSE(builder.ok());
+    EXPECT_EQ(builder.message, ctl() + says);
+    model.ctl_path = ctl();
+    EXPECT_FALSE(mw::UPDATE_CTL_FILE(model, 1).ok());
+
+    EXPECT_EQ(read_file(dir.path() / "case.ctl"), cut);
 }
 
 // The control-data reader of each program on one kind ("doutcl", kind 15),

@@ -17,8 +17,8 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
 {
     std::vector<std::string> records;
     const casehub::CaseFileRead read = casehub::read_case_control_file(ctl_path, records);
-    // A case that cannot be read leaves the one in hand as it was.
-    if (!read.result.ok()) return read.result;
+    // A case that cannot be read whole leaves the one in hand as it was.
+    if (const recio::Result whole = casehub::whole_case_control_file(ctl_path, read); !whole.ok()) return whole;
     ModelCase c;
     c.ctl_path = ctl_path;
     c.flag_a.fill(-1);
@@ -40,6 +40,11 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
         c.notes[i] = casehub::record_description(r);
         c.output_flags[i] = c.flag_b[i];
     }
+    // What a save or rewrite killed half-way left beside the case's files.
+    std::vector<std::string> files{ctl_path};
+    for (int k = 1; k <= casehub::KIND_COUNT; ++k)
+        if (std::string p = project_file_path(c, k); !p.empty()) files.push_back(std::move(p));
+    recio::remove_stale_replacements(files);
     loaded = std::move(c);
     return {};
 }
@@ -169,7 +174,8 @@ recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
     if (count == 0) return {};
     std::vector<std::string> records;
     const casehub::CaseFileRead read = casehub::read_case_control_file(c.ctl_path, records);
-    if (!read.result.ok()) return read.result;
+    // Written back, a file cut short would take the count of what is left.
+    if (const recio::Result whole = casehub::whole_case_control_file(c.ctl_path, read); !whole.ok()) return whole;
     for (std::string& r : records) {
         if (casehub::is_title_record(r)) continue;
         const int k = casehub::FileKindTable.find(casehub::record_kind(r));

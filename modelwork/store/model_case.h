@@ -37,7 +37,10 @@ struct ModelCase {
 // name, flags and note; output flags from flag B. Kinds not listed, or
 // listed without a name, keep flags -1 and an empty name; a kind listed
 // twice takes its later record. The result names the file when it cannot be
-// read; `c` is then the case it was before, names and notes included.
+// read whole (casehub::whole_case_control_file: a file cut before its count
+// included); `c` is then the case it was before, names and notes included.
+// A case taken loses the stale hidden replacements a killed save or rewrite
+// left beside its files (recio::remove_stale_replacements).
 recio::Result load_model_case(const std::string& ctl_path, ModelCase& c);
 
 // The case the hand-off file names (the program's start-up and its reload):
@@ -96,7 +99,8 @@ void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count);
 // kind written this run the name it was written under, so that the case
 // names the file that holds the data; no record is added, dropped or moved,
 // and the file is replaced atomically.
-// The result says why when the file could not be read or rewritten.
+// The result says why when the file could not be read whole or rewritten;
+// the file is then as it was.
 recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count);
 
 }  // namespace mw

@@ -2,6 +2,7 @@
 #include "platform/proc/proc.h"
 
 #include "platform/sys/sys.h"
+#include "platform/sys/thread_top.h"
 #include "platform/text/text.h"
 
 #include <cerrno>
@@ -148,7 +149,10 @@ StartResult spawn(const std::string& path, const std::vector<std::string>& args,
             int st = 0;
             while (waitpid(child, &st, 0) < 0 && errno == EINTR) {
             }
-            on_exit(WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1);
+            const int code = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1;
+            // The watcher's own failure is the watcher's: the program that
+            // started the child goes on.
+            (void)sys::run_caught([&] { on_exit(code); }, "the watcher of " + std::to_string(child) + " stopped");
         }).detach();
         return StartResult{true, {}};
     }

@@ -158,10 +158,14 @@ bool opened(int unit);
 bool exists(std::string_view path);
 // Removes what replacements of `path` left behind when their process died
 // between naming the new file and renaming it over the old one (the hidden
-// ".name.xxxxxxxxxxxx" files beside it). A program that writes its results
-// replaced whole calls it before it opens them again, while no other
-// process writes the same file. Returns the files removed.
+// ".name.xxxxxxxxxxxx" files beside it, twelve lower-case hex digits). Only
+// plain files of exactly that name are removed, and none that a live
+// process still writes (it holds a lock on its replacement until the
+// rename), so any program may call it on the files it is about to use.
+// Returns the files removed.
 int remove_stale_replacements(std::string_view path);
+// The same for several files, each folder read once.
+int remove_stale_replacements(std::span<const std::string> paths);
 std::string path_of(int unit);      // the path the unit was opened on, "" if none
 long record_of(int unit);           // records passed since open or rewind (backspace steps back one)
 void close_all();                   // for tests and program end: closes (keeps) every unit

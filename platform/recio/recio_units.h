@@ -25,6 +25,11 @@ struct Unit {
     // writing leaves nothing behind in the folder.
     bool unnamed = false;
     std::string temp_folder;     // the folder of an unnamed file, for its link
+    // Atomic replace: a second descriptor of the new file that holds an
+    // exclusive lock on it from the open until the rename at close is
+    // done, so that remove_stale_replacements tells a replacement still
+    // being written from one whose process died.
+    int lock_fd = -1;
     FILE* file = nullptr;
     Form form = Form::Formatted;
     bool readable = true;

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <set>
+#include <sys/file.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +252,7 @@ void Unit::put(std::string_view bytes, long records)
 Unit::~Unit()
 {
     if (file) std::fclose(file);
+    if (lock_fd >= 0) ::close(lock_fd);
     std::free(line);
 }
 
@@ -331,6 +334,8 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
         }
         if (fd < 0) fail("a writable folder for " + path + " (" + std::strerror(errno) + ")");
         if (present) ::fchmod(fd, st.st_mode & 07777);
+        // No one else has the new file yet, so the lock is had at once.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) u->lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     } else {
         int flags = O_CLOEXEC | (u->writable ? O_RDWR : O_RDONLY);
         if (o.status == Status::New) flags |= O_CREAT | O_EXCL;
@@ -392,6 +397,15 @@ void close(int unit, Dispose dispose)
         t.erase(it);
     }
     std::lock_guard<std::mutex> g(u->m);
+    // The lock of an atomic file goes last, once it is renamed or removed.
+    struct ReleaseLock {
+        int& fd;
+        ~ReleaseLock()
+        {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        }
+    } release{u->lock_fd};
     FILE* f = u->file;
     u->file = nullptr;
     bool flushed = std::fflush(f) == 0;
@@ -458,24 +472,46 @@ int remove_stale_replacements(std::string_view path)
 {
     const std::string p = detail::trimmed(path);
     if (p.empty()) return 0;
-    const std::string os = detail::os_path(p);
-    const std::string folder = detail::folder_of(os);
-    const std::size_t slash = os.rfind('/');
-    std::string stem = ".";
-    stem += std::string_view(os).substr(slash == std::string::npos ? 0 : slash + 1);
-    stem += '.';
-    DIR* d = ::opendir(folder.c_str());
-    if (!d) return 0;
-    int removed = 0;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string_view name(e->d_name);
-        // The name a replacement takes beside its file: "." + name + "." +
-        // twelve hex digits (random_suffix).
-        if (name.size() != stem.size() + 12 || name.substr(0, stem.size()) != stem) continue;
-        if (name.substr(stem.size()).find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
-        if (::unlink((folder + "/" + std::string(name)).c_str()) == 0) ++removed;
+    return remove_stale_replacements(std::span<const std::string>(&p, 1));
+}
+
+int remove_stale_replacements(std::span<const std::string> paths)
+{
+    // The names of each folder's files, looked for in one pass over it.
+    std::map<std::string, std::set<std::string, std::less<>>> stems;
+    for (const std::string& path : paths) {
+        const std::string p = detail::trimmed(path);
+        if (p.empty()) continue;
+        const std::string os = detail::os_path(p);
+        const std::size_t slash = os.rfind('/');
+        const std::string name = os.substr(slash == std::string::npos ? 0 : slash + 1);
+        if (!name.empty()) stems[detail::folder_of(os)].insert(name);
     }
-    ::closedir(d);
+    constexpr std::size_t SUFFIX = 13;   // "." and twelve hex digits (random_suffix)
+    int removed = 0;
+    for (const auto& [folder, names] : stems) {
+        DIR* d = ::opendir(folder.c_str());
+        if (!d) continue;
+        while (const dirent* e = ::readdir(d)) {
+            // The name a replacement takes beside its file: "." + name + "." +
+            // twelve hex digits.
+            const std::string_view entry(e->d_name);
+            if (entry.size() <= SUFFIX + 1 || entry[0] != '.' || entry[entry.size() - SUFFIX] != '.') continue;
+            if (entry.substr(entry.size() - SUFFIX + 1).find_first_not_of("0123456789abcdef") != std::string_view::npos)
+                continue;
+            if (names.find(entry.substr(1, entry.size() - SUFFIX - 1)) == names.end()) continue;
+            // Only a plain file, and only one no live writer holds: a
+            // replacement being written keeps its lock until its rename.
+            const int fd = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat st{};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                ::unlinkat(::dirfd(d), e->d_name, 0) == 0)
+                ++removed;
+            ::close(fd);
+        }
+        ::closedir(d);
+    }
     return removed;
 }
 

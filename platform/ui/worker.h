@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/ui/window.h"
@@ -24,15 +26,22 @@ public:
     // previous body still runs. When `notify` is a window, message `msg`
     // (with `wparam`) is posted to it after the body has returned and the
     // worker counts as done, so the handler may start the next body at once.
+    // A body stopped by an exception is caught at the thread's top (it
+    // would end the program) and counts as returned; failure() says why.
     bool start(std::function<void()> body, Handle notify = 0, int msg = 0, std::uintptr_t wparam = 0);
     // True from start until the body has returned.
     bool running() const { return running_.load(); }
+    // What stopped the last body ("" when it returned normally); read it
+    // once running() is false (in the handler of the posted message).
+    std::string failure() const;
     // Waits for the body to return (at once when none runs).
     void wait();
 
 private:
     std::thread thread_;
     std::atomic<bool> running_{false};
+    mutable std::mutex failure_lock_;
+    std::string failure_;
 };
 
 }  // namespace ui

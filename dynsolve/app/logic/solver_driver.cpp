@@ -2,14 +2,20 @@
 #include "dynsolve/app/logic/solver_driver.h"
 
 #include <utility>
+#include <vector>
 
+#include "casehub/case_records.h"
 #include "dynsolve/app/logic/eigen_texts.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/eigen/complex_driver.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/results/result_files.h"
+#include "platform/recio/recio.h"
+#include "platform/sys/thread_top.h"
 #include "platform/text/text.h"
 #include "structure/casefiles/case_files.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/casefiles/result_case.h"
 #include "structure/output/result_slots.h"
 
@@ -80,13 +86,21 @@ int32_t SolverDriver::midcourse_eigen()
     return error_;
 }
 
-bool SolverDriver::launch(std::function<void()> body)
+bool SolverDriver::launch(std::function<void()> body, int32_t fault_code)
 {
     if (busy_.load()) return false;
     wait();
     busy_.store(true);
-    thread_ = std::thread([this, body = std::move(body)] {
-        body();
+    thread_ = std::thread([this, body = std::move(body), fault_code] {
+        // What the driver's own handlers did not take ends this run, not
+        // the program: the window hears of it as of any failed run, whose
+        // result files never replace the old ones and take no stamp.
+        const std::string fault = sys::run_caught(body, "Dynsolve: the analysis run stopped");
+        if (!fault.empty()) {
+            std::lock_guard<std::mutex> hold(result_lock_);
+            result_ = RunResult{};
+            result_.error = fault_code;
+        }
         busy_.store(false);
         if (notify_) notify_();
     });
@@ -111,7 +125,8 @@ bool SolverDriver::start_chunk(int32_t steps, int32_t implicit_method)
         work_.state = now.state;
     }
     implicit_on_ = implicit_method;
-    return launch([this, steps] {
+    return launch(
+        [this, steps] {
         int32_t chunk = steps;
         error_ = 0;
         call(1, chunk);
@@ -121,7 +136,8 @@ bool SolverDriver::start_chunk(int32_t steps, int32_t implicit_method)
         shared_.publish(work_);
         std::lock_guard<std::mutex> hold(result_lock_);
         result_ = {error_, finished_, work_.drawn_step, work_.drawn_time, iter_max_};
-    });
+        },
+        dyn::CODE_RECORD_IO);
 }
 
 bool SolverDriver::start_eigen(int32_t complex)
@@ -129,7 +145,8 @@ bool SolverDriver::start_eigen(int32_t complex)
     if (busy_.load()) return false;
     dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
     eigen_complex_ = complex;
-    return launch([this, complex] {
+    return launch(
+        [this, complex] {
         int32_t mode = 2, result = 0, code = 6;
         if (complex != 0)
             dyn::SUBMAIN_DYNAMIC_COMP(code, finished_, mode, result);
@@ -139,7 +156,8 @@ bool SolverDriver::start_eigen(int32_t complex)
         result_ = RunResult{};
         result_.error = result;
         result_.finished = finished_;
-    });
+        },
+        dyn::EIGEN_SYSTEM_FAULT);
 }
 
 RunResult SolverDriver::result() const
@@ -172,6 +190,18 @@ std::string SolverDriver::eigen_summary(bool english)
 }
 
 std::string SolverDriver::eigen_error_text(int32_t code, bool english) { return eigen_run_error_text(code, english); }
+
+std::string SolverDriver::setup_error_text(int32_t code, bool english)
+{
+    if (code != dyn::CODE_CASE_CONTROL || !recio::exists(control_path_))
+        return appkit::analysis_error_text(code, english);
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(control_path_, records);
+    const recio::Result whole = casehub::whole_case_control_file(control_path_, read);
+    const std::string heading = english ? "  Error: the case control file cannot be read."
+                                        : "  エラー：コントロールファイルが読み取れません。";
+    return whole.ok() ? heading : heading + "\n" + whole.message;
+}
 
 int32_t SolverDriver::complex_eigen_flag()
 {

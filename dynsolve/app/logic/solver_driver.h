@@ -48,6 +48,9 @@ public:
     // "" after a complex run.
     std::string eigen_summary(bool english) override;
     std::string eigen_error_text(int32_t code, bool english) override;
+    // A case control file that is there but not whole (cut short, run on
+    // past its count) is no missing file: its code's text would say so.
+    std::string setup_error_text(int32_t code, bool english) override;
 
     // Waits until the running worker has returned.
     void wait();
@@ -57,7 +60,9 @@ public:
 
 private:
     void call(int32_t mode, int32_t& chunk);
-    bool launch(std::function<void()> body);
+    // Runs `body` on the worker; a body stopped by an exception leaves the
+    // run's result with `fault_code` (nothing finished).
+    bool launch(std::function<void()> body, int32_t fault_code);
 
     int32_t analysis_type_;
     std::string control_path_;

@@ -347,7 +347,15 @@ void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& resu
 {
     std::string log_path;
     MESSAGE_LOG_PATH(log_path, LOG_CODE_EIGEN);
-    if (recio::opened(LOG_UNIT)) recio::close(LOG_UNIT);
+    // The unit holds the display log until now. Its close flushes it, and a
+    // full disk refuses that: the run then fails as the time history's
+    // set-up does, before any result file is opened, and says why where it
+    // still can be read.
+    if (const recio::Result closed = recio::try_close(LOG_UNIT); !closed.ok()) {
+        text::print_err("the eigenvalue run cannot complete the display log: " + closed.message + "\n");
+        result = EIGEN_RECORD_IO;
+        return;
+    }
     recio::OpenOptions log_options;
     log_options.status = recio::Status::Replace;
     log_options.access = recio::Access::Write;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "casehub/session.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/store/model_fingerprint.h"
 #include "modelwork/store/model_tables.h"
@@ -113,8 +114,10 @@ void load_model(ProgramState& p)
 }
 
 // Without a case the program still opens, on an empty model, so that the
-// user sees why rather than nothing.
-void start_empty(ProgramState& p)
+// user sees why rather than nothing. A case control file that is there but
+// cannot be taken (cut short, run on past its count) is no missing case:
+// the next line names the file and what is wrong with it.
+void start_empty(ProgramState& p, const std::string& ctl_path = {}, const recio::Result& why = {})
 {
     alloc_model_arrays(*p.store, -1);
     init_growth_steps(p.store->counts);
@@ -122,6 +125,7 @@ void start_empty(ProgramState& p)
     alloc_grid_arrays(*p.store, 0);
     p.status = 1;
     p.message = case_missing_text();
+    if (!why.ok() && !ctl_path.empty() && recio::exists(ctl_path)) p.message += "\n" + why.message;
     note_model_written(p);
 }
 
@@ -144,7 +148,10 @@ void start_up(ProgramState& p)
     read_reference_catalogues(p);
     ModelCase c;
     int type = 0;
-    if (!load_handoff_case(c, type).ok()) return start_empty(p);
+    if (const recio::Result r = load_handoff_case(c, type); !r.ok()) {
+        casehub::Session handed;
+        return start_empty(p, handed.read_handoff().ok() ? handed.control_path : std::string(), r);
+    }
     p.model_case = c;
     p.analysis_type = type;
     p.access_message = read_access_report(c);
@@ -156,7 +163,7 @@ void start_up_on_case(ProgramState& p, const std::string& ctl_path)
     reset_settings(p);
     read_reference_catalogues(p);
     ModelCase c;
-    if (!load_model_case(ctl_path, c).ok()) return start_empty(p);
+    if (const recio::Result r = load_model_case(ctl_path, c); !r.ok()) return start_empty(p, ctl_path, r);
     p.model_case = c;
     p.access_message = read_access_report(c);
     load_model(p);

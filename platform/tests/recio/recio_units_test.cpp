@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -418,6 +422,34 @@ TEST_F(RecioUnits, StaleReplacementsAreRemovedByName)
     EXPECT_EQ(read_file(p), "old\n");
     EXPECT_EQ(files(), 5u);
     EXPECT_EQ(recio::remove_stale_replacements(p), 0);
+}
+
+// Only a stale replacement goes: one a live writer still holds (its lock
+// taken as an atomic open takes it), a folder or a link of that name, and
+// a file of another name stay; several files are served in one call.
+TEST_F(RecioUnits, ReplacementsInUseAndOtherEntriesStay)
+{
+    const std::string p = at("result.out"), q = at("case.ctl");
+    write_file(p, "old\n");
+    write_file(q, "old\n");
+    write_file(at(".result.out.00000000000a"), "left\n");
+    write_file(at(".case.ctl.00000000000b"), "left\n");
+    write_file(at(".result.out.00000000000c"), "being written\n");
+    const int held = ::open(at(".result.out.00000000000c").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    fs::create_directory(at(".result.out.00000000000d"));
+    fs::create_symlink(p, at(".result.out.00000000000e"));
+    const std::vector<std::string> both{p, q};
+    EXPECT_EQ(recio::remove_stale_replacements(both), 2);
+    EXPECT_FALSE(fs::exists(at(".result.out.00000000000a")));
+    EXPECT_FALSE(fs::exists(at(".case.ctl.00000000000b")));
+    EXPECT_EQ(read_file(at(".result.out.00000000000c")), "being written\n");
+    EXPECT_TRUE(fs::is_directory(at(".result.out.00000000000d")));
+    EXPECT_TRUE(fs::is_symlink(at(".result.out.00000000000e")));
+    EXPECT_EQ(read_file(p), "old\n");
+    ::close(held);
+    EXPECT_EQ(recio::remove_stale_replacements(p), 1);   // its writer is gone
 }
 
 TEST_F(RecioUnits, ScratchFile)

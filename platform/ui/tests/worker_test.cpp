@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,6 +45,35 @@ TEST(Worker, ChunksRunOneAfterAnotherThroughTheCompletionMessage)
     ASSERT_TRUE(ui_test::pump_until([&] { return redrawn.size() == chunks; }));
     EXPECT_EQ(computed.load(), chunks);
     EXPECT_EQ(redrawn, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A body stopped by an exception would end the program from its thread:
+// it is caught at the top, the window still hears of the end, the failure
+// says what stopped it, and the next body starts clean.
+TEST(Worker, AFailingBodyEndsItsRunNotTheProgram)
+{
+    Probe view;
+    ui::Worker worker;
+    std::vector<std::string> failures;
+    view.on_message(WM_ANALYSIS_DONE, [&](std::uintptr_t, std::intptr_t) {
+        failures.push_back(worker.failure());
+        return 0;
+    });
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(worker.start([] { throw std::runtime_error("room to write (No space left on device)"); },
+                             view.handle(), WM_ANALYSIS_DONE));
+    ASSERT_TRUE(ui_test::pump_until([&] { return failures.size() == 1; }));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failures[0], "room to write (No space left on device)");
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(worker.start([] { throw 42; }, view.handle(), WM_ANALYSIS_DONE));
+    ASSERT_TRUE(ui_test::pump_until([&] { return failures.size() == 2; }));
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failures[1], "an exception of no standard type");
+    ASSERT_TRUE(worker.start([] {}, view.handle(), WM_ANALYSIS_DONE));
+    ASSERT_TRUE(ui_test::pump_until([&] { return failures.size() == 3; }));
+    EXPECT_EQ(failures[2], "");
 }
 
 TEST(Worker, SecondStartRefusedWhileRunning)

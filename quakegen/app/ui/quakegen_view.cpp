@@ -373,12 +373,16 @@ void QuakegenView::finish_generation()
         const std::lock_guard<std::mutex> hold(pass_lock_);
         last_pass_.reset();
     }
-    if (work_) s_ = std::move(*work_);
+    // A generation stopped by a fault left its pass half done: the wave of
+    // the last whole pass stays, and the fault is said.
+    const std::string fault = worker_.failure();
+    if (work_ && fault.empty()) s_ = std::move(*work_);
     work_.reset();
     for (auto& [id, b] : buttons_) b->setEnabled(true);
     if (QPushButton* b = button(ID_GENERATION_START)) b->setText(ui::to_q(GENERATION_START));
     update_form();
     paint_now();
+    if (!fault.empty()) ui::message_box(fault);
     if (run_ == -1) ui::message_box(MSG_NO_MEMORY);
     if (run_ == -2) ui::message_box(MSG_DIVERGED);
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/sys/thread_top.h"
 #include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/driver/static_driver.h"
@@ -76,14 +77,22 @@ std::int32_t StaticSolverDriver::midcourse_eigen()
     return error_;
 }
 
-bool StaticSolverDriver::launch(std::function<void()> body)
+bool StaticSolverDriver::launch(std::function<void()> body, std::int32_t fault_code)
 {
     if (busy_.load()) return false;
     wait();
     busy_.store(true);
     try {
-        thread_ = std::thread([this, body = std::move(body)] {
-            body();
+        thread_ = std::thread([this, body = std::move(body), fault_code] {
+            // What the driver's own handlers did not take ends this run, not
+            // the program: the window hears of it as of any failed run, whose
+            // result files never replace the old ones and take no stamp.
+            const std::string fault = sys::run_caught(body, "Statsolve: the analysis run stopped");
+            if (!fault.empty()) {
+                std::lock_guard<std::mutex> hold(result_lock_);
+                result_ = appkit::RunResult{};
+                result_.error = fault_code;
+            }
             busy_.store(false);
             if (notify_) notify_();
         });
@@ -111,7 +120,7 @@ bool StaticSolverDriver::start_chunk(std::int32_t steps, std::int32_t)
         result_.error = error_;
         result_.finished = finished_;
         result_.drawn_step = step_counter_;
-    });
+    }, SDRV_SYSTEM_FAULT);
 }
 
 bool StaticSolverDriver::start_eigen(std::int32_t)
@@ -126,7 +135,7 @@ bool StaticSolverDriver::start_eigen(std::int32_t)
         result_ = appkit::RunResult{};
         result_.error = result;
         result_.finished = finished;
-    });
+    }, SEIGEN_SYSTEM_FAULT);
 }
 
 appkit::RunResult StaticSolverDriver::result() const

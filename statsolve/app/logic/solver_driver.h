@@ -77,7 +77,9 @@ public:
 
 private:
     void call(std::int32_t mode, std::int32_t& steps);
-    bool launch(std::function<void()> body);
+    // Runs `body` on the worker; a body stopped by an exception leaves the
+    // run's result with `fault_code` (nothing finished).
+    bool launch(std::function<void()> body, std::int32_t fault_code);
 
     std::string control_path_;
     StaticDisplayBuffers& shared_;

@@ -358,7 +358,9 @@ void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, s
         code = read_case(analysis_type, model);
         if (code == SEIGEN_OK) code = solve(model);
     } catch (const recio::Error& error) {
-        dyn::log_list(" エラー：", error.what());
+        // The log may be what failed (a full disk): the line goes where it
+        // can, and the run still ends below as a failed one.
+        dyn::log_fault(error);
         code = SEIGEN_RECORD_IO;
     } catch (const std::exception& fault) {
         dyn::log_fault(fault);

@@ -186,25 +186,65 @@ TEST_F(CasehubProgram, NameWithoutARecordIsRefusedNotDropped)
     EXPECT_EQ(testkit::lines_of(testkit::read_file(ctl)).size(), 3u);
 }
 
-// A case control file with a record after the counted ones (one written
-// twice), which a rewrite would drop, is refused at the open with the case
-// reader's message, and nothing is written to it: no hold mark, no record
-// dropped.
-TEST_F(CasehubProgram, CaseFileLongerThanItsCountIsRefusedAtTheOpen)
+// A case control file that is not whole is refused at the open with the
+// case reader's message, and nothing is written to it: no hold mark, no
+// count of its own. A record after the counted ones (one written twice)
+// would be dropped by a rewrite; a file cut after 54 of its 100 records
+// has lost its ground motion (xeathf, record 57), and rewritten under the
+// count 54 it would run without it.
+TEST_F(CasehubProgram, CaseFileNotWholeIsRefusedAtTheOpen)
+{
+    struct Case {
+        const char* what;
+        int kept;      // records kept after the count line
+        bool repeat;   // the last record written twice after them
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a record after the counted ones", 100, true, ": the count line says 100 records, the file holds 1 more after them"},
+        {"cut after 54 records", 54, false,
+         ": the count line says 100 records, the file holds 54: records 55 to 100 are missing"},
+        {"its last record lost", 99, false,
+         ": the count line says 100 records, the file holds 99: record 100 is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+        ASSERT_EQ(lines.size(), 101u);
+        std::string bytes;
+        for (int i = 0; i <= c.kept; ++i) bytes += lines[std::size_t(i)] + "\n";
+        if (c.repeat) bytes += lines.back() + "\n";
+        testkit::write_file(ctl, bytes);
+        ui::ScriptedAsker script;
+        script.answer(ui::IDOK);
+        EXPECT_FALSE(hub->open_case(ctl.string()));
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_EQ(script.shown()[0].text, ctl.string() + c.says);
+        EXPECT_EQ(testkit::read_file(ctl), bytes);
+    }
+}
+
+// A program killed while it replaced the case control file or a file of
+// the case (a save of the model) left its hidden replacement beside it;
+// the next open of the case removes those of the case's own files, by
+// their exact name, and nothing else.
+TEST_F(CasehubProgram, StaleReplacementsOfTheCaseGoAtTheOpen)
 {
     start();
-    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\n";
-    bytes += lines.back() + "\n";
-    testkit::write_file(ctl, bytes);
-    ui::ScriptedAsker script;
-    script.answer(ui::IDOK);
-    EXPECT_FALSE(hub->open_case(ctl.string()));
-    ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0].text,
-              ctl.string() + ": the count line says 100 records, the file holds 1 more after them");
-    EXPECT_EQ(testkit::read_file(ctl), bytes);
+    const char* stale[] = {".frame3.ctl.0123456789ab", ".struct.dat.a1b2c3d4e5f6", ".groundx.wav.00000000ffff"};
+    const char* kept[] = {
+        ".notes.txt.0123456789ab",     // no file of the case
+        ".frame3.ctl.0123456789AB",    // not the hex digits a replacement takes
+        ".struct.dat.0123456789",      // too short
+        "struct.dat.0123456789ab",     // not hidden
+        ".struct.dat.0123456789abc",   // too long
+    };
+    for (const char* name : stale) testkit::write_file(dir / name, "left by a killed write\n");
+    for (const char* name : kept) testkit::write_file(dir / name, "someone else's\n");
+    open();
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const char* name : kept) EXPECT_EQ(testkit::read_file(dir / name), "someone else's\n") << name;
 }
 
 // The example carries a record for every kind, a perscl file among them,

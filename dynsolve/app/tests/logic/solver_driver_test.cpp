@@ -7,11 +7,15 @@
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "dynsolve/app/logic/solver_driver.h"
 #include "dynsolve/app/tests/example_case.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
+#include "platform/recio/recio.h"
 
 namespace {
 
@@ -174,6 +178,99 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         EXPECT_FALSE(a.empty());
         if (std::string(name) == "frame3.ctl") continue;   // stamps may carry the time
         EXPECT_TRUE(a == b);
+    }
+}
+
+// The eigenvalue run on a full disk, on its worker as the window starts it:
+// the display log the worker closes first holds lines the disk refuses
+// (DAMMY.dat is /dev/full). The run ends as a failed one, said with its
+// reason on standard error; no signal ends the program, no result file is
+// written and nothing is stamped.
+TEST_F(ExampleRun, AFullDiskFailsTheEigenRunOnItsWorker)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = testkit::scratch();
+    const fs::path ctl = example_case(dir, 6);
+    const std::string ctl_before = testkit::read_file(ctl);
+    fs::create_symlink("/dev/full", dir / "DAMMY.dat");
+    // Started before the log is open: the capture flushes every open stream.
+    testing::internal::CaptureStderr();
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    recio::open(76, (dir / "DAMMY.dat").string(), o);
+    recio::write(76, "(A)", " ファイルをオープンします。");
+
+    DisplayBuffers buffers;
+    Mailbox box;
+    Host host;
+    SolverDriver driver(6, ctl.string(), 0, buffers, [&] { box.post(); });
+    AnalysisControl control(driver, host, 6, false);
+    control.start();
+    box.wait_one();
+    const std::string err = testing::internal::GetCapturedStderr();
+    control.on_done();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_EQ(driver.result().error, dyn::EIGEN_RECORD_IO);
+    EXPECT_EQ(driver.analysis_finished(), 0);
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(testkit::lines_of(host.messages.back()).at(0), "エラーがありました。処理を中止します。");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.out"));
+    EXPECT_FALSE(fs::exists(dir / "omeg_d.out"));
+    EXPECT_EQ(testkit::read_file(ctl), ctl_before);
+    EXPECT_FALSE(recio::opened(76));
+}
+
+// The example's case control file cut after 54 of its 100 records once the
+// program is up: the preliminary calculation refuses it, and the box says
+// that the file cannot be read (it is there), then the file and what is
+// missing; a missing file keeps its own text. Nothing is written.
+TEST_F(ExampleRun, ACutCaseControlFileStopsThePreliminaryCalculationWithItsFile)
+{
+    struct Row {
+        const char* what;
+        bool remove;
+        std::vector<std::string> reason;   // the box's lines after its first
+    };
+    const fs::path dir = testkit::scratch();
+    const fs::path ctl = dir / "frame3.ctl";
+    const Row rows[] = {
+        {"cut after 54 records", false,
+         {"エラー：コントロールファイルが読み取れません。",
+          ctl.string() + ": the count line says 100 records, the file holds 54: records 55 to 100 are missing"}},
+        {"no case control file", true, {"エラー：コントロールファイルが存在しません。"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        drv::reset_all();
+        example_case(dir, 7);
+        std::string cut;
+        if (r.remove) {
+            fs::remove(ctl);
+        } else {
+            const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+            for (std::size_t i = 0; i <= 54; ++i) cut += lines.at(i) + "\n";
+            testkit::write_file(ctl, cut);
+        }
+        DisplayBuffers buffers;
+        Mailbox box;
+        Host host;
+        SolverDriver driver(7, ctl.string(), 0, buffers, [&] { box.post(); });
+        AnalysisControl control(driver, host, 7, false);
+        control.start();
+        EXPECT_EQ(control.state(), 0);
+        EXPECT_EQ(control.error_code(), 2);
+        ASSERT_FALSE(host.messages.empty());
+        const std::vector<std::string> lines = testkit::lines_of(host.messages.back());
+        ASSERT_EQ(lines.size(), r.reason.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), r.reason);
+        ASSERT_FALSE(host.status.empty());
+        EXPECT_EQ(host.status.back(), "  " + r.reason[0]);
+        if (!r.remove) {
+            EXPECT_EQ(testkit::read_file(ctl), cut);
+        }
+        EXPECT_FALSE(fs::exists(dir / "disp_d.out"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "dynsolve/app/logic/startup_case.h"
 #include "dynsolve/core/tests/activecontrol/activecontrol_fixture.h"
@@ -130,6 +132,41 @@ TEST(StartupCase, AMissingHandOffFileStopsTheLoad)
     EXPECT_EQ(s.status, 1);
     EXPECT_FALSE(s.message.empty());
     EXPECT_EQ(s.model.node_count, 0);
+}
+
+// A case control file that is missing, or there but not whole, stops the
+// load: the box's first line says which, the next the file and what is
+// wrong; a cut file is no missing one.
+TEST(StartupCase, ACaseControlFileThatCannotBeTakenIsSaidWithItsFile)
+{
+    struct Row {
+        const char* what;
+        int kept;   // records kept after the count line; -1 no file
+        std::string heading, detail;
+    };
+    const Row rows[] = {
+        {"no case control file", -1, " エラー：コントロールファイルが存在しません。", ": no such file"},
+        {"cut after 54 of its 100 records", 54, "The case control file cannot be read:",
+         ": the count line says 100 records, the file holds 54: records 55 to 100 are missing"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const fs::path dir = testkit::scratch();
+        const fs::path handoff = example_case(dir), ctl = dir / "frame3.ctl";
+        if (r.kept < 0) {
+            fs::remove(ctl);
+        } else {
+            const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+            std::string cut;
+            for (int i = 0; i <= r.kept; ++i) cut += lines[std::size_t(i)] + "\n";
+            testkit::write_file(ctl, cut);
+        }
+        const dyn::app::StartupCase s = dyn::app::load_startup_case(handoff.string());
+        EXPECT_EQ(s.status, 1);
+        EXPECT_EQ(s.message, r.heading + "\n" + ctl.string() + r.detail);
+        EXPECT_EQ(s.model.node_count, 0);
+        EXPECT_FALSE(recio::opened(76));
+    }
 }
 
 }  // namespace

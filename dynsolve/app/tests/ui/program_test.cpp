@@ -19,6 +19,7 @@
 #include "dynsolve/app/ui/program.h"
 #include "dynsolve/app/ui/resources.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/full_disk.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/print.h"
@@ -522,6 +523,52 @@ TEST_F(DynsolveEnglish, WindowCommandsDuringARunAreRefusedInEnglish)
     EXPECT_EQ(m[1], "The analysis is computing. Stop it before running this command.");
     EXPECT_EQ(m[2], "The analysis is computing. Stop it before running this command.");
     EXPECT_EQ(m[3], "The analysis is computing: this command is ignored.");
+}
+
+// The eigenvalue run through the program's own frame while the disk is
+// full: the display log (DAMMY.dat, on a full disk) holds the lines of the
+// start-up, and the run closes it before it opens its own log. The run
+// ends as a failed one, in the box and on standard error; the program goes
+// on, no result file is written and nothing is stamped.
+TEST(DynsolveFullDisk, TheEigenRunFailsAndTheProgramGoesOn)
+{
+    const testkit::FullDisk full_disk("seed", "x\n");
+    if (!full_disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const auto dir = testkit::scratch();
+    const std::filesystem::path ctl = dyn::app::test::example_case(dir, 7);
+    std::filesystem::create_symlink(full_disk.path() / "DAMMY.dat", dir / "DAMMY.dat");
+    const std::string ctl_before = testkit::read_file(ctl);
+    // Started before the log is open: the capture flushes every open stream.
+    testing::internal::CaptureStderr();
+    Program program;
+    program.startup = load_startup_case((dir / "vardosys.xxx").string());
+    if (program.startup.status != 0) (void)testing::internal::GetCapturedStderr();
+    ASSERT_EQ(program.startup.status, 0) << program.startup.message;
+    auto frame = std::make_unique<ui::MainFrame>(frame_spec());
+    program.frame = frame.get();
+    program.start();
+    frame->set_view_factory([&program] { return new DynsolveView(program); });
+    auto* v = static_cast<DynsolveView*>(frame->add_child(new DynsolveView(program), " New Window"));
+
+    ui::ScriptedAsker script;
+    ASSERT_TRUE(program.take_panel_settings(0, 10, 0));   // the eigenvalue run
+    script.answer(ui::IDOK);                               // the start
+    script.answer(ui::IDOK);                               // the end
+    v->commands().run(appkit::ID_START_ANALYSIS);
+    const bool ended = ui_test::pump_until([&program] { return program.control->state() == 0; }, 60000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended);
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[1].substr(0, script.messages()[1].find('\n')),
+              ui::language() == ui::Language::english ? "An error occurred. The processing stops."
+                                                       : "エラーがありました。処理を中止します。");
+    EXPECT_NE(program.control->error_code(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "mode_d.out"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "omeg_d.out"));
+    EXPECT_EQ(testkit::read_file(ctl), ctl_before);
+    frame.reset();
+    (void)recio::try_close(76);
 }
 
 // The window popup stands in the menu bar too, and windows opened one after

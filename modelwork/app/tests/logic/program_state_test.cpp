@@ -97,6 +97,24 @@ TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)
     EXPECT_EQ(p.panel.element, 0);
 }
 
+// The example's case control file cut after 54 of its 100 records: no
+// model is read from a case that lost records, the user is told which file
+// and what is missing, and the file stays as it was.
+TEST_F(StartUp, ACutCaseControlFileIsSaidWithItsFileAndLeftAlone)
+{
+    const auto ctl = mw::app::test::example_case(testkit::scratch());
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+    std::string cut;
+    for (std::size_t i = 0; i <= 54; ++i) cut += lines.at(i) + "\n";
+    testkit::write_file(ctl, cut);
+    start_up(p);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.message, std::string(case_missing_text()) + "\n" + ctl.string() +
+                             ": the count line says 100 records, the file holds 54: records 55 to 100 are missing");
+    EXPECT_EQ(store.counts.n_node, 0);
+    EXPECT_EQ(testkit::read_file(ctl), cut);
+}
+
 TEST(LoadJudgement, MemoryShortageAndRefusedFilesAreTold)
 {
     LoadReport load;

@@ -181,6 +181,8 @@ TEST(Statrun, RefusedInputLeavesTheOldResultsAndTheCaseAlone)
     const Case cases[] = {
         // A record written twice after a count that was not raised.
         {"longer_case_file", "pushover.ctl", "      12\n", "      11\n", 2},
+        // Cut short: the count line says two records more than remain.
+        {"cut_case_file", "pushover.ctl", "      12\n", "      14\n", 2},
         // Blanks read as zeros: a control file of no stages would run no
         // step and empty every result.
         {"scontl_counts_blank", "scontl.dat", "        53        38\n", blank_counts.c_str(), 3},
