@@ -16,6 +16,10 @@ namespace {
 
 int trunc_int(float v) { return static_cast<int>(v); }
 
+// An offset of the screen's layout on paper: the screen's places are
+// those of a line of 40 units.
+int on_paper(int units, int line_unit) { return units * line_unit / 40; }
+
 std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
 std::string format(const char* f, double v) { return text::c_format(f, v); }
@@ -80,25 +84,29 @@ FibreGraphLayout draw_fibre_curve(Canvas& c, const FibreGraphData& d, const Curv
     const ui::Font font = print ? print_style->font : section_screen_font();
     const ui::Colour ink = ui::BLACK;
     const int axis_width = print ? print_style->axis_width : 1;
+    const ui::Colour axis_pen = print && print_style->colour ? ui::WHITE : ui::BLACK;
     const ui::Colour curve_pen = print && !print_style->colour ? ui::BLACK : ui::RED;
     const int curve_width = print ? print_style->curve_width : 1;
+    const int u = print ? print_style->line_unit : 0;
     float m = 0, s = 0;
     AXIS_RANGE(d.largest_value, m, s);
     out.y_scale = m > 0 ? float(hh) / m : 0.0f;
-    c.pen(ui::BLACK, axis_width);
+    c.pen(axis_pen, axis_width);
     int k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
+    // The negative labels start half a character further left, for the sign.
+    const int plus_x = print ? x0 - 3 * u : x0 - 25, minus_x = print ? x0 - 3 * u - u / 2 : x0 - 33;
     for (int i = 1; i <= k; ++i) {
         const float v = float(i) * s;
         const int dy = trunc_int(v * out.y_scale);
-        c.text(x0 - 25 - (print ? 60 : 0), y0 - dy, format(stress_format(s), v), font, ink, SECTION_LIGHT, false);
-        c.text(x0 - 33 - (print ? 60 : 0), y0 + dy, format(stress_format(s), -v), font, ink, SECTION_LIGHT, false);
+        c.text(plus_x, y0 - dy, format(stress_format(s), v), font, ink, SECTION_LIGHT, false);
+        c.text(minus_x, y0 + dy, format(stress_format(s), -v), font, ink, SECTION_LIGHT, false);
         c.line(x0 - hw, y0 - dy, x0 + hw, y0 - dy);
         c.line(x0 - hw, y0 + dy, x0 + hw, y0 + dy);
     }
     AXIS_RANGE(d.largest_strain, m, s);
     out.x_scale = m > 0 ? float(hw) / m : 0.0f;
     k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
-    const int ya = print ? y0 + 10 : y0;
+    const int ya = print ? y0 + on_paper(10, u) : y0;
     // On screen the outermost labels would stand half outside the window:
     // they are moved in until they fit (the screen font is fixed pitch, half
     // its height a character).
@@ -128,9 +136,10 @@ FibreGraphLayout draw_fibre_curve(Canvas& c, const FibreGraphData& d, const Curv
         c.line(x0 + dx, y0 - hh, x0 + dx, y0 + hh);
         c.line(x0 - dx, y0 - hh, x0 - dx, y0 + hh);
     }
-    const int e = print ? captions.print_horizontal_inset : captions.horizontal_inset;
-    const int dcap = print ? 60 : 20;
-    c.text(x0 + captions.vertical_dx, y0 - hh - dcap, captions.vertical, font, ink, SECTION_LIGHT, false);
+    const int e = print ? on_paper(captions.print_horizontal_inset, u) : captions.horizontal_inset;
+    const int dcap = print ? on_paper(60, u) : 20;
+    const int dx = print ? on_paper(captions.vertical_dx, u) : captions.vertical_dx;
+    c.text(x0 + dx, y0 - hh - dcap, captions.vertical, font, ink, SECTION_LIGHT, false);
     c.text(x0 + hw - e, y0 - dcap, captions.horizontal, font, ink, SECTION_LIGHT, false);
     c.line(x0, y0 - hh, x0, y0 + hh);
     c.line(x0 - hw, y0, x0 + hw, y0);
@@ -164,8 +173,10 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     out.half_width = width, out.half_height = hh, out.origin_x = x0, out.origin_y = y0;
     const ui::Font font = print ? print_style->font : section_screen_font();
     const int axis_width = print ? print_style->axis_width : 1;
-    const ui::Colour grid = print ? ui::BLACK : ui::WHITE;
-    c.pen(ui::BLACK, axis_width);
+    const bool colour = print && print_style->colour;
+    const ui::Colour grid = print && !colour ? ui::BLACK : ui::WHITE;
+    const int u = print ? print_style->line_unit : 0;
+    c.pen(colour ? ui::WHITE : ui::BLACK, axis_width);
     c.line(x0, y0, x0 + width, y0);
     c.line(x0, y0 + hh, x0, y0 - hh);
     const float p = float(width) * d.inverse_steps;
@@ -184,7 +195,8 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     for (int j = 1; j <= labels; ++j) {
         const int x = x0 + trunc_int(float(j * interval) * out.x_scale);
         c.line(x, y0 - hh, x, y0 + hh);
-        c.text(x - 16, y0 + 2, format_int("%2d", j * interval), font, ui::BLACK, SECTION_LIGHT, false);
+        c.text(x - (print ? on_paper(16, u) : 16), y0 + (print ? on_paper(2, u) : 2), format_int("%2d", j * interval),
+               font, ui::BLACK, SECTION_LIGHT, false);
     }
     float m = 0, s = 0;
     AXIS_RANGE(d.largest_value, m, s);
@@ -193,12 +205,14 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     for (int i = 1; i <= k; ++i) {
         const float v = float(i) * s;
         const int dy = trunc_int(v * out.y_scale);
-        c.text(x0 - 35, y0 - dy, format(history_format(s), v), font, ui::BLACK, SECTION_LIGHT, false);
-        c.text(x0 - 35, y0 + dy, format(history_format(s), -v), font, ui::BLACK, SECTION_LIGHT, false);
+        const int lx = print ? x0 - 3 * u : x0 - 35;
+        c.text(lx, y0 - dy, format(history_format(s), v), font, ui::BLACK, SECTION_LIGHT, false);
+        c.text(lx, y0 + dy, format(history_format(s), -v), font, ui::BLACK, SECTION_LIGHT, false);
         c.line(x0, y0 - dy, x0 + width, y0 - dy);
         c.line(x0, y0 + dy, x0 + width, y0 + dy);
     }
-    if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, SECTION_LIGHT, false);
+    if (print)
+        c.text(x0 - on_paper(30, u), y0 - hh - on_paper(60, u), "Sigma_x", font, ui::BLACK, SECTION_LIGHT, false);
     c.pen(print && !print_style->colour ? ui::BLACK : ui::RED, print ? print_style->curve_width : 1);
     // Load steps: from the origin, the value of step j at j. A run's stored
     // steps: the value of step j at j dt, from the first step's.

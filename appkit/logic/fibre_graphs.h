@@ -40,12 +40,19 @@ struct CurveCaptions {
     int horizontal_inset = 55, print_horizontal_inset = 180;
 };
 
-// The print settings (nullptr: the screen's).
+// The print settings (nullptr: the screen's). On paper the offsets of the
+// labels and captions follow the page font's line, `line_unit` device
+// units: the value labels stand 3 lines left of the value axis, as the
+// other printed graphs' do, and the captions keep the screen's places at a
+// line of 40 units.
 struct FibreGraphPrint {
     int axis_width = 1;     // axes and grids
     int curve_width = 1;
-    bool colour = false;    // the curve in red on paper too
+    // Colour printing: white axes and grids over the print colour, the
+    // curve in red; else black.
+    bool colour = false;
     ui::Font font;
+    int line_unit = 40;
 };
 
 // Where the graph was drawn, for the step marker: pixel of (x, value) is

@@ -461,8 +461,11 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     }
     c.line(x0, y0 - H, x0, y0 + H);
     c.line(x0 + W, y0, x0 - W, y0);
-    text(x0 + u, y0 - H + half(u), "Qy");
-    text(x0 + W - num::pixel_int32(1.2f * static_cast<float>(u)), y0 - u, "dv");
+    text(x0 + u, y0 - H + half(u), g.units ? "Qy(kN)" : "Qy");
+    // A drift in cm says so (a drift angle has no unit); with its unit the
+    // title starts two characters further left.
+    const bool cm = g.units && g.selection.drift_angle != 1;
+    text(x0 + W - num::pixel_int32((cm ? 3.2f : 1.2f) * static_cast<float>(u)), y0 - u, cm ? "dv(cm)" : "dv");
     // The fifth story's colour: one the first four do not use that shows on
     // white.
     const ui::Colour colours[5] = {ui::RED, ui::rgb(255, 255, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255),

@@ -108,7 +108,8 @@ int CDynviewshear::Draw(appkit::Canvas& c, int width, int height)
 {
     c.fill(0, 0, width, height, ui::WHITE);
     char text[64];
-    std::snprintf(text, sizeof text, " Maximum Shear force:[%7.0f]", static_cast<double>(max_shear));
+    std::snprintf(text, sizeof text, units ? " Maximum Shear force:[%7.0f] kN" : " Maximum Shear force:[%7.0f]",
+                  static_cast<double>(max_shear));
     c.text(20, 0, text, appkit::graph_label_font(), ui::BLACK, ui::WHITE, true);
     return draw_graph(c, width, height);
 }
@@ -156,7 +157,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
     }
     c.line(x0, y0 - H, x0, y0 + H);
     c.line(x0 + W, y0, x0 - W, y0);
-    label(x0 + 10, y0 - H + 5, "Qy");
+    label(x0 + 10, y0 - H + 5, units ? "Qy(kN)" : "Qy");
     if (selection.drift_angle == 1) label(x0 + W - 90, y0 - 20, "Gumma*1000");
     else label(x0 + W - 50, y0 - 20, "dv(cm)");
     char text[32];

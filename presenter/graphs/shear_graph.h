@@ -45,6 +45,9 @@ public:
     // The static presenter steps load steps: the marker's caption names the
     // load number where the dynamic one names the time.
     bool load_steps = false;
+    // The static presenter names the units of its maximum and its shear
+    // axis (kN), as it names the drift's (cm).
+    bool units = false;
     StorySelection selection;
     StoryListing listing;
     int story_count = 0, member_total = 0, step_count = 0;

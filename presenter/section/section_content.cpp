@@ -804,9 +804,15 @@ appkit::FibreGraphData graph_data(const SectionContent& s)
     return d;
 }
 
-appkit::FibreGraphPrint graph_print(const SectionPrintStyle& style)
+// Black and white: axes of the width for other graphs, the curve of the
+// width for members. Colour: one pixel more each, the history's axes of
+// the members' width.
+appkit::FibreGraphPrint graph_print(const SectionPrintStyle& style, bool history)
 {
-    return {style.graph_line_width, style.member_line_width, style.colour_printing == 1, style.font};
+    const bool colour = style.colour_printing == 1;
+    const int axes = colour ? (history ? style.member_line_width : style.graph_line_width) + 1 : style.graph_line_width;
+    const int curve = colour ? style.member_line_width + 1 : style.member_line_width;
+    return {axes, curve, colour, style.font, style.line_unit};
 }
 
 }  // namespace
@@ -836,7 +842,7 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
         captions.horizontal_inset = 30, captions.print_horizontal_inset = 140;
         captions.vertical_dx = -5;
     }
-    const appkit::FibreGraphPrint p = print ? graph_print(*style) : appkit::FibreGraphPrint{};
+    const appkit::FibreGraphPrint p = print ? graph_print(*style, false) : appkit::FibreGraphPrint{};
     take_layout(appkit::draw_fibre_curve(c, graph_data(*this), captions, frame.left, frame.top, frame.right,
                                          frame.bottom, print ? &p : nullptr));
 }
@@ -844,7 +850,7 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
 void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect& frame,
                                   const SectionPrintStyle* style)
 {
-    const appkit::FibreGraphPrint p = print ? graph_print(*style) : appkit::FibreGraphPrint{};
+    const appkit::FibreGraphPrint p = print ? graph_print(*style, true) : appkit::FibreGraphPrint{};
     take_layout(appkit::draw_fibre_history(c, graph_data(*this), frame.left, frame.top, frame.right, frame.bottom,
                                            print ? &p : nullptr));
 }

@@ -49,6 +49,7 @@ void MEMBER_STRESS_SUMMARY(const int& member, const int& layout, const int& memb
                 if (slots[k] < 0) continue;
                 const float v = value_at(histories[r], record(s) + std::size_t(slots[k]));
                 float& m = out.maximum[r][k];
+                if (r < 3 && std::abs(v) > m) out.signed_maximum[r][k] = v;
                 m = r == 3 ? std::max(m, v) : std::max(m, std::abs(v));
             }
 }
@@ -145,8 +146,8 @@ void SHOW_Z_MOMENTS_WITH_THEIR_SIGN(MemberInfo& m)
     if (!(m.code == 1 || m.code > 10)) return;
     for (std::size_t k = 0; k < 3; ++k) {
         if (k == 1 && (m.code == 13 || m.code == 33)) continue;
-        float& z = m.values.current[2][k];
-        if (z != 0.0f) z = -z;
+        for (float* z : {&m.values.current[2][k], &m.values.signed_maximum[2][k]})
+            if (*z != 0.0f) *z = -*z;
     }
 }
 

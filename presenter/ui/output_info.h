@@ -23,6 +23,10 @@ struct MemberStressSummary {
     std::array<Triple, 3> capacity{};   // Np, Myp (or Qyp), Mzp (or Qzp)
     std::array<Triple, 4> current{};    // axial force, y, z, plastic function
     std::array<Triple, 4> maximum{};    // largest |N|, |y|, |z|; largest plastic function
+    // The N, y and z of the largest magnitude with their own signs (the
+    // earliest step where two are as large): a member pressed at every
+    // step shows its largest force as a pressure.
+    std::array<Triple, 3> signed_maximum{};
 };
 
 // MEMBER_STRESS_SUMMARY  Member `member` (from 1) of `members`, its
@@ -65,7 +69,7 @@ MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResul
 // dialog names the value Mz and shows the moment itself: the current z
 // values of a member that carries moments (code 1 and above 10) negated,
 // but the centre of codes 13 and 33, whose record there holds state
-// values. The maxima are magnitudes and stay.
+// values; their signed maxima alike. The magnitudes stay.
 void SHOW_Z_MOMENTS_WITH_THEIR_SIGN(MemberInfo& m);
 MemberCsvValues MemberCsv(const MemberInfo& m);
 

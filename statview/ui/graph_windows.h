@@ -58,7 +58,11 @@ public:
 // load steps, with Statview's page head.
 class StaticShearPicture : public dynview::ShearPicture {
 public:
-    explicit StaticShearPicture(const dynview::DynCase& c) : case_(c) { graph.load_steps = true; }
+    explicit StaticShearPicture(const dynview::DynCase& c) : case_(c)
+    {
+        graph.load_steps = true;
+        graph.units = true;
+    }
     void print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
                     const dynview::LoadCaseSummary& loads) override;
 

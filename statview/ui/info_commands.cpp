@@ -113,7 +113,9 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
         t.m_type = info.code;
         t.step = int(info.time);
         t.current = info.values.current;
+        // The forces with their signs, as the dialog shows them.
         t.maximum = info.values.maximum;
+        for (std::size_t r = 0; r < 3; ++r) t.maximum[r] = info.values.signed_maximum[r];
         int status = 1;
         WRITE_MEMBER_CSV_STATIC(path, status, t);
         return status;

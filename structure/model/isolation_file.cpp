@@ -22,6 +22,12 @@ void READ_MENSIN(IsolationRecord& iso, int& status)
         status = open_error;
         return;
     }
+    READ_MENSIN_RECORDS(iso, status);
+}
+
+void READ_MENSIN_RECORDS(IsolationRecord& iso, int& status)
+{
+    iso.device_count = 0;
     auto fail = [&](int code, const char* what) {
         recio::close(kUnit);
         iso.device_count = 0;

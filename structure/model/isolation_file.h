@@ -61,4 +61,10 @@ extern IsolationRecord Isolation_data;
 //                    log says which.
 void READ_MENSIN(IsolationRecord& Isolation, int& status);
 
+// READ_MENSIN_RECORDS  The records of the isolation file already open on
+// unit 5 (the static solver opens it through its own kind table), read and
+// closed as READ_MENSIN reads them; status 0 on entry, out 0, 3 or 4 as
+// there.
+void READ_MENSIN_RECORDS(IsolationRecord& Isolation, int& status);
+
 }  // namespace dyn

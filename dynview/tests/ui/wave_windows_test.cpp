@@ -660,9 +660,11 @@ TEST_F(WaveWindows, WaveDialogsSpeakTheLanguageOfTheUserInterface)
         EXPECT_EQ(dynamic_form.caption(),
                   english ? "Relationships of Shear force and displacements" : "層せん断力と層間と変位(変形角)の関係");
         EXPECT_EQ(dynamic_form.text(IDC_SHEAR_DIRECTION), english ? "x direction" : "x方向");
+        // The static presenter's form speaks the same language.
         const CDIG_floor static_form(static_floor_form());
-        EXPECT_EQ(static_form.caption(), "層せん断力と層間変位(変形角)の関係");
-        EXPECT_EQ(static_form.text(IDC_SHEAR_DIRECTION), "x方向");
+        EXPECT_EQ(static_form.caption(),
+                  english ? "Relationships of Shear force and displacements" : "層せん断力と層間変位(変形角)の関係");
+        EXPECT_EQ(static_form.text(IDC_SHEAR_DIRECTION), english ? "x direction" : "x方向");
     }
 }
 

@@ -327,6 +327,66 @@ TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
     EXPECT_TRUE(nothing.items.empty());
 }
 
+// A fibre's curves on paper: black and white, the axes as wide as the
+// other graphs' lines and the curve as the members'; in colour, white axes
+// over the print colour and a red curve, each a pixel wider (the history's
+// axes of the members' width). The value labels stand three lines of the
+// page font left of the value axis, the captions above the plot.
+TEST_F(SectionContentTest, PrintedCurvesTakeThePensOfThePrintModeAndTheirPlacesByThePageLine)
+{
+    struct Row {
+        int subkind, colour;
+        ui::Colour axis, curve;
+        int axis_width, curve_width;
+    };
+    const Row rows[] = {
+        {SECTION_STRESS_STRAIN, 0, ui::BLACK, ui::BLACK, 2, 3},
+        {SECTION_STRESS_STRAIN, 1, ui::WHITE, ui::RED, 3, 4},
+        {SECTION_STRESS_HISTORY, 0, ui::BLACK, ui::BLACK, 2, 3},
+        {SECTION_STRESS_HISTORY, 1, ui::WHITE, ui::RED, 4, 4},
+    };
+    constexpr int LINE = 50;   // a page font 50 device units a line
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.subkind << " colour " << r.colour);
+        SectionContent c;
+        ASSERT_EQ(c.LoadFibreStress(store, 1, 0, r.subkind, 1), 0);
+        SectionPrintStyle style;
+        style.graph_line_width = 2;
+        style.member_line_width = 3;
+        style.colour_printing = r.colour;
+        style.line_unit = LINE;
+        style.font.height = LINE;
+        RecordingCanvas page;
+        c.PrintSection(page, {100, 2100, 100, 1700}, 1, 1.0f, 1.0f, style);
+        ASSERT_EQ(c.cursor_on, 1);
+        int axes = 0, curve = 0, other = 0;
+        for (const Drawn& d : page.of(Drawn::line)) {
+            if (d.colour == r.axis && d.width == r.axis_width) ++axes;
+            else if (d.colour == r.curve && d.width == r.curve_width) ++curve;
+            else ++other;
+        }
+        EXPECT_GT(axes, 2);
+        EXPECT_GT(curve, 0);
+        EXPECT_EQ(other, 0);
+        // The value labels: 3 lines left of the axis, the negative ones half
+        // a character further for their sign (the history's at one place).
+        const bool history = r.subkind == SECTION_STRESS_HISTORY;
+        bool plus = false, minus = false, caption = false;
+        for (const Drawn& d : page.of(Drawn::label)) {
+            if (d.text == "Sigma_x") {
+                caption = true;
+                EXPECT_LE(d.y1 + LINE, c.origin_y - c.half_height);   // a whole line above the plot
+            }
+            if (d.y1 == c.origin_y || d.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
+            if (d.x1 == c.origin_x - 3 * LINE) plus |= d.text.find('-') == std::string::npos;
+            if (d.x1 == c.origin_x - 3 * LINE - (history ? 0 : LINE / 2)) minus |= d.text.find('-') != std::string::npos;
+        }
+        EXPECT_TRUE(plus);
+        EXPECT_TRUE(minus);
+        EXPECT_TRUE(caption);
+    }
+}
+
 // The static presenter names the load step of a printed map in four places
 // for the pipes and the solid circle and in five for the other shapes; its
 // printed arrows in five and its screen map in four.

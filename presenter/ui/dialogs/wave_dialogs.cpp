@@ -106,28 +106,17 @@ FloorForm static_floor_form()
     f.drift[0] = 1203;
     f.drift[1] = 1204;
     f.grid_line_range = true;
-    f.english = false;
+    f.english_all_members = "Columns + braces + walls";
     return f;
 }
 
-namespace {
-
-// The form's text in the user interface's language, where the form has
-// English texts.
-const char* text_of(const FloorForm& form, const char* japanese, const char* english)
-{
-    return form.english ? ui::pick(japanese, english) : japanese;
-}
-
-}  // namespace
-
 CDIG_floor::CDIG_floor(const FloorForm& form)
-    : ui::Dialog(form.resource, text_of(form, form.caption, form.english_caption)), form_(form)
+    : ui::Dialog(form.resource, ui::pick(form.caption, form.english_caption)), form_(form)
 {
     static const int stories[5] = {IDC_STORY_1, IDC_STORY_2, IDC_STORY_2 + 1, IDC_STORY_2 + 2, IDC_STORY_2 + 3};
     static const char* const story_labels[5] = {"層番号 1：", "層番号 2：", "層番号 3：", "層番号 4：", "層番号 5："};
     static const char* const english_story_labels[5] = {"Story 1:", "Story 2:", "Story 3:", "Story 4:", "Story 5:"};
-    const auto t = [&form](const char* japanese, const char* english) { return text_of(form, japanese, english); };
+    const auto t = [](const char* japanese, const char* english) { return ui::pick(japanese, english); };
     for (int k = 0; k < 5; ++k) {
         label(t(story_labels[k], english_story_labels[k]));
         edit(stories[k], {}, 6);
@@ -153,7 +142,7 @@ CDIG_floor::CDIG_floor(const FloorForm& form)
     begin_group(t("せん断力を計算する部材の種類", "Members that carry the shear"));
     radio(form.member_classes[0], t("柱", "Columns"), true);
     radio(form.member_classes[1], t("ブレース＋耐震壁", "Braces + walls"));
-    radio(form.member_classes[2], t(form.all_members, "Columns + braces + walls + isolators"));
+    radio(form.member_classes[2], t(form.all_members, form.english_all_members));
     end_group();
     next_row();
     ok_cancel();

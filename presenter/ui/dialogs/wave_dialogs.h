@@ -70,10 +70,9 @@ struct FloorForm {
     const char* all_members = "柱＋ブレース＋耐震壁+免震";
     int drift[2] = {IDC_STORY_DRIFT, IDC_DRIFT_ANGLE};
     bool grid_line_range = false;
-    // Dynview's form reads in English under the English user interface;
-    // the static presenter's is Japanese only.
-    bool english = true;
+    // Under the English user interface both forms read in English.
     const char* english_caption = "Relationships of Shear force and displacements";
+    const char* english_all_members = "Columns + braces + walls + isolators";
 };
 
 // The static presenter's form.

@@ -14,7 +14,8 @@ namespace statsolve {
 using IsolationDeviceSet = dyn::IsolationRecord;
 extern IsolationDeviceSet Isolation_devices;
 
-// READ_MENSIN_STATIC  Reads kind 68 on unit 5 (opened and closed here).
+// READ_MENSIN_STATIC  Reads kind 68 on unit 5, opened here through
+// OPEN_KIND_FILE_STATIC and closed after the records.
 // err  in/out  pass 0; non-zero on entry: count 0, nothing read. Out: 0
 //              read; 1 the kind may not be read; 2 the file cannot be
 //              opened; 3 malformed or short; 4 more than 20 devices, more

@@ -213,7 +213,8 @@ TEST(InfoDialogs, MemberTypeTextAndLabelsFollowTheElementTypeInEitherLanguage)
 TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
 {
     // Two steps, layout 3 (left, centre, right in slots 1, 2, 3).
-    // N: step 1 (-30, 5, 10), step 2 (20, -8, 4): largest |N| 30, 8, 10.
+    // N: step 1 (-30, 5, 10), step 2 (20, -8, 4): the largest magnitudes
+    // -30, -8, 10, each with its sign.
     const std::vector<float> N = {-30, 5, 10, 0, 0, 20, -8, 4, 0, 0};
     const std::vector<float> My = {1, 2, 3, 0, 0, -4, 5, -6, 0, 0};
     const std::vector<float> Mz = {7, 0, 0, 0, 0, 0, -9, 0, 0, 0};
@@ -229,9 +230,9 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
     EXPECT_EQ(d.text(1167), "2");
     struct Box { int id; const char* text; };
     const Box boxes[] = {
-        {1113, "30"}, {1120, "8"}, {1121, "10"},          // largest |N|
-        {1110, "4"}, {1111, "5"}, {1112, "6"},            // largest |My|
-        {1114, "7"}, {1115, "9"}, {1116, "0"},            // largest |Mz|
+        {1113, "-30"}, {1120, "-8"}, {1121, "10"},        // largest |N|, signed
+        {1110, "-4"}, {1111, "5"}, {1112, "-6"},          // largest |My|
+        {1114, "7"}, {1115, "-9"}, {1116, "0"},           // largest |Mz|, as stored
         {1117, "0.9"}, {1118, "0.2"}, {1119, "1"},        // largest plastic function
         {1125, "100"}, {1129, "200"}, {1130, "300"},      // Np
         {1122, "1000"}, {1123, "2000"}, {1124, "3000"},   // Myp left, centre, right
@@ -265,7 +266,11 @@ TEST(InfoDialogs, StaticZMomentsShowTheirOwnSign)
         dynview::MemberInfo info =
             dynview::SetMemberInfo(one_member(3, c.m_type), dynview::MemberResultArrays{none, none, Mz, none}, 1, 1, 1, 1.0f);
         dynview::SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
-        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(info.values.current[2][k], c.z[k]) << k;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(info.values.current[2][k], c.z[k]) << k;
+            // One step: its value is the signed maximum, turned alike.
+            EXPECT_EQ(info.values.signed_maximum[2][k], c.z[k]) << k;
+        }
         EXPECT_EQ(info.values.maximum[2], (dynview::Triple{7, 9, 2}));
     }
 }

@@ -43,15 +43,18 @@ TEST_F(MemberStress, LoadedStressesShowTheClampedEndMoment)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 149);
         EXPECT_EQ(d.text(1106), "1");
-        largest = std::stod(d.text(1110));   // largest |My| at the left end
+        largest = std::stod(d.text(1110));   // the My of largest magnitude at the left end
         current = std::stod(d.text(1148));   // My at the left end, step 2
         d.press(ui::IDOK);
         return ui::IDCANCEL;
     });
     EXPECT_TRUE(show_member_info(program, *v, 1));
     const double moment = CANT_P * CANT_L;
-    EXPECT_NEAR(largest, moment, 0.05 * moment);
+    EXPECT_NEAR(std::fabs(largest), moment, 0.05 * moment);
     EXPECT_NEAR(std::fabs(current), moment * 2 / STEPS, 0.05 * moment);
+    // The load grows in one sense: the largest moment keeps the sign of
+    // every step's.
+    EXPECT_EQ(std::signbit(largest), std::signbit(current));
     EXPECT_TRUE(script.messages().empty());
 }
 

@@ -195,7 +195,7 @@ TEST(SmallDialogs, FloorDialogReadsItsOwnRadioNumbers)
 {
     CDIG_floor d;
     EXPECT_EQ(d.resource(), 157);
-    EXPECT_EQ(d.caption(), "層せん断力と層間変位(変形角)の関係");
+    EXPECT_EQ(d.caption(), ui::pick("層せん断力と層間変位(変形角)の関係", "Relationships of Shear force and displacements"));
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& dlg) {
         dlg.set_text(1156, "2");

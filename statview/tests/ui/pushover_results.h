@@ -106,6 +106,17 @@ inline const fs::path& pushover_fibre_results()
     return dir;
 }
 
+// The three-storey shear frame pushed statically, its members coded by
+// storey, with its node and member results: 10, 20 and 30 kN on each of
+// the six nodes of its floors 1, 2 and 3 at load factor 1.
+inline const fs::path& frame3_static_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "frame3-static");
+    static const fs::path dir =
+        example_results(kept, "frame3-static", 3, {"||nofc_s||", "||disp_s||", "||stsp_s||"});
+    return dir;
+}
+
 // Statview's program over an example's results, with its main frame.
 struct ExampleProgram : testing::Test {
     void start(const fs::path& dir)
@@ -133,6 +144,16 @@ struct PushoverProgram : ExampleProgram {
     {
         const fs::path& dir = pushover_results();
         ASSERT_TRUE(fs::exists(dir / "disp_s.out")) << "the pushover run wrote no displacements";
+        start(dir);
+    }
+};
+
+// Statview's program over the shear frame's results.
+struct Frame3StaticProgram : ExampleProgram {
+    void SetUp() override
+    {
+        const fs::path& dir = frame3_static_results();
+        ASSERT_TRUE(fs::exists(dir / "stsp_s.out")) << "the frame's run wrote no member results";
         start(dir);
     }
 };

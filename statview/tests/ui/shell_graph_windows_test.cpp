@@ -6,10 +6,17 @@
 // section window paired with it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/window.h"
 #include "presenter/shell/section_messages.h"
@@ -24,6 +31,13 @@ namespace {
 using namespace statview;
 using Graphs = statview_test::PushoverProgram;
 using statview_test::let_it_load;
+using StoryShear = statview_test::Frame3StaticProgram;
+
+// The user interface's language for the time of a test, and back.
+struct LanguageGuard {
+    ui::Language saved = ui::language();
+    ~LanguageGuard() { ui::set_language(saved); }
+};
 
 TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
 {
@@ -128,6 +142,9 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
             EXPECT_EQ(d.caption(), ui::pick("断面力の履歴", "Stress of spring"));
             EXPECT_EQ(d.radio_group(IDC_HISTORY_POSITION), (std::vector<int>{1020, 1001, 1007, 1011, 1021}));
             EXPECT_EQ(d.radio_group(IDC_HISTORY_GRAPH), (std::vector<int>{1023, 1013, 1014, 1015, 1016}));
+            // The shear graphs by the names their windows and axes give.
+            EXPECT_EQ(d.text(1015), "Qy - dv");
+            EXPECT_EQ(d.text(1016), "Qz - dw");
             EXPECT_EQ(d.text(IDC_HISTORY_MEMBER), "0");
             EXPECT_EQ(d.checked(1001), 1);   // the centre
             EXPECT_EQ(d.checked(IDC_HISTORY_GRAPH), 1);
@@ -257,6 +274,60 @@ TEST_F(FibreGraphs, SectionWindowsTakeThePairedWindowsMessages)
     ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
     EXPECT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(more->kind(), -1);
+}
+
+// Relationships of Shear force and displacements on the shear frame,
+// under an English user interface: the dialog speaks English, and the
+// window names the units of its maximum and axes. The first storey's
+// columns carry the whole lateral load at the last step, 6 x (10 + 20 +
+// 30) kN.
+TEST_F(StoryShear, StoryShearSpeaksEnglishAndNamesItsUnits)
+{
+    const LanguageGuard guard;
+    ui::set_language(ui::Language::english);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);   // plastic hinges: the member results loaded
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_TRUE(program.store.spring_loaded);
+    script.clear();
+    std::vector<std::string> texts;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 157);
+        texts.push_back(d.caption());
+        for (const QLabel* l : d.findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+        for (const QRadioButton* b : d.findChildren<QRadioButton*>()) texts.push_back(b->text().toStdString());
+        d.press(ui::IDOK);   // storey 1, every grid line, x, columns
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(v->kind(), KIND_GRAPH);
+    const auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("Relationships of Shear force and displacements"));
+    EXPECT_TRUE(has("Story 1:"));
+    EXPECT_TRUE(has("Columns + braces + walls"));
+    for (const std::string& t : texts)
+        for (const QChar ch : QString::fromStdString(t)) EXPECT_LT(ch.unicode(), 0x3000) << t;
+
+    ui::text_log::start();
+    // The first load step repaints the graph under its marker.
+    ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    std::vector<std::string> drawn;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing())) drawn.push_back(e.text);
+    ui::text_log::stop();
+    const auto shown = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+    EXPECT_TRUE(shown("Maximum Shear force:[    360] kN")) << testing::PrintToString(drawn);
+    EXPECT_TRUE(shown("Qy(kN)"));
+    EXPECT_TRUE(shown("dv(cm)"));
 }
 
 }  // namespace

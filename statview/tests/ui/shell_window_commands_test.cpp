@@ -177,6 +177,7 @@ TEST_F(Commands, PicksNameTheLoadStepOnTheScreenAndOnlyMarkIt)
     const int cx = int(std::lround(mx + 3.0f * (jx - mx) / length));
     const int cy = int(std::lround(my + 3.0f * (jy - my) / length));
     const std::size_t at = (std::size_t(steps - 1) * std::size_t(model.node_count) + std::size_t(j - 1)) * 3;
+    // Six significant digits, as the dialog shows a single-precision result.
     const std::string x_at_step = ui::real_text(double(program.store.step_disp[at]), ui::FLOAT_DIGITS);
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 150);

@@ -37,8 +37,10 @@ CDlgstress_sp::CDlgstress_sp() : ui::Dialog(137, pick("断面力の履歴", "Str
     end_group();
     next_row();
     begin_group(pick("せん断部材と免震要素、履歴型制振装置の履歴", "Shear members, isolators and hysteretic dampers"));
-    radio(GRAPH_BUTTONS[HISTORY_GRAPH_SHEAR_Y], "Qy - dy");
-    radio(GRAPH_BUTTONS[HISTORY_GRAPH_SHEAR_Z], "Qz - dz");
+    // Named as the graphs name their axes: the displacements along the
+    // member's local y and z axes are dv and dw.
+    radio(GRAPH_BUTTONS[HISTORY_GRAPH_SHEAR_Y], "Qy - dv");
+    radio(GRAPH_BUTTONS[HISTORY_GRAPH_SHEAR_Z], "Qz - dw");
     end_group();
     end_group();
     next_row();

@@ -58,6 +58,34 @@ TEST_F(IsolationDevices, HeaderDefaultsActiveListsAndRefusedCounts)
             EXPECT_EQ(set.entry_value(7, 1, 4), 7.0);
         }
     }
+    // The static run's open: the file named in the static log's form, the
+    // device count after it; a case that does not list the kind, error 1.
+    struct Open { const char* what; std::vector<Entry> entries; int err; };
+    const Open opens[] = {
+        {"listed", {{"mensin", "mensin.dat"}}, 0},
+        {"not listed", {{"struct", "struct.dat"}}, 1},
+    };
+    for (const Open& o : opens) {
+        SCOPED_TRACE(o.what);
+        statfix::reset_all();
+        const fs::path dir = scratch();
+        write_file(dir / "mensin.dat", recio::format("(2I10,F10.5,I10)", 0, 3, 0.05f, 4) + "\n" +
+                                           text::fixed("title", 50) + "\n");
+        ASSERT_EQ(load_case(write_case_control(dir, o.entries)), 0);
+        LogCapture log(dir);
+        statsolve::IsolationDeviceSet set;
+        int err = 0;
+        statsolve::READ_MENSIN_STATIC(set, err);
+        EXPECT_EQ(err, o.err);
+        const std::string text = log.text();
+        // The dynamic solver's heading of an open is not the static log's.
+        EXPECT_EQ(text.find("ファイルをオープンします。"), std::string::npos) << text;
+        if (o.err == 0) {
+            EXPECT_NE(text.find("--  Now this file was opened."), std::string::npos) << text;
+            EXPECT_NE(text.find(" 免震要素数   0   3"), std::string::npos) << text;
+        }
+    }
+
     statsolve::IsolationDeviceSet set;
     int err = 5;   // a failure before the call: nothing is read
     statsolve::READ_MENSIN_STATIC(set, err);
