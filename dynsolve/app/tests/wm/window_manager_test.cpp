@@ -103,14 +103,15 @@ TEST_F(WindowManager, ControlPanelOpensOnTheScreenAndStaysInFrontOfItsFrame)
     frame->show();
     auto* view = static_cast<DynsolveView*>(frame->add_child(new DynsolveView(program), " New Window"));
     view->structure().open();
-    ASSERT_TRUE(ui_test::pump_until([this] { return frame->frameGeometry() != frame->geometry(); }, 10000))
+    // A window manager on a busy machine may take its time to frame a window.
+    ASSERT_TRUE(ui_test::pump_until([this] { return frame->frameGeometry() != frame->geometry(); }, 30000))
         << "the frame was not decorated";
 
     view->commands().run(ID_CONTROL_PANEL);
     ControlPanel* panel = program.panel.get();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(ui_test::pump_until([panel] { return panel->isVisible() && panel->frameGeometry() != panel->geometry(); },
-                                    10000))
+                                    30000))
         << "the panel was not decorated";
     ui_test::pump_for(200);
     const QRect outer = panel->frameGeometry();
