@@ -26,6 +26,9 @@ struct PlanePass {
     // The window (or the printed frame) the labels of the straight grid
     // lines stay inside; an empty box holds them nowhere.
     ui::Rect bounds{};
+    // The foot of the heading a window writes along its top edge (0: none):
+    // the label of a level in the window stands below it.
+    int heading_foot = 0;
 };
 
 // Marks the members for an ordinary drawing or a linked redraw.
@@ -70,6 +73,15 @@ inline int pixel(float v)
     if (v > 1e9f) return 1000000000;
     if (v < -1e9f) return -1000000000;
     return static_cast<int>(v);
+}
+
+// The box a label of `font` written at (left, top) takes, taken
+// generously: the canvas measures no text, so a byte is 2/3 of the font
+// height wide (a double-byte character two bytes), the line 5/4 of it high.
+inline ui::Rect label_box(const ui::Font& font, int left, int top, std::string_view text)
+{
+    const int h = font.height < 0 ? -font.height : font.height;
+    return {left, top, left + (2 * h * static_cast<int>(text.size()) + 2) / 3, top + h + (h + 3) / 4};
 }
 
 // Label numbers: "%2d" below 100, "%3d" to 999, "%5d" from 1000.

@@ -5,6 +5,8 @@
 // the grid system. Screen and paper both come through here.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "modelwork/drawing/drawing_parts.h"
 #include "modelwork/drawing/perspective.h"
@@ -23,9 +25,21 @@ constexpr ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), MEMBER_
 
 int trunc(float v) { return pixel(v); }
 
+bool overlap(const ui::Rect& a, const ui::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool inside(const ui::Rect& a, const ui::Rect& in)
+{
+    return a.left >= in.left && a.top >= in.top && a.right <= in.right && a.bottom <= in.bottom;
+}
+
 struct Frame {
     PerspectivePass& p;
     DrawRect rect;
+    // The grid's labels written so far, when the labels keep apart.
+    std::vector<ui::Rect>* labels = nullptr;
 
     // A projected point moved into the drawing frame of the pass.
     int x(float wx) const { return trunc(p.ratio * wx + float(p.left)); }
@@ -39,7 +53,49 @@ struct Frame {
         PROJECT_SEGMENT(ends, w, p.view.PerspectiveTransform, rect, p.view.DrawFrameOffset[0],
                         p.view.DrawFrameOffset[1], p.view.RotationCentre);
         p.canvas.line(x(w[0]), y(w[1]), x(w[2]), y(w[3]));
-        if (!label.empty()) p.canvas.text(x(w[0]), y(w[1]), label, p.label, GRID_TEXT, LABEL_BACK, false);
+        if (label.empty()) return;
+        int left = x(w[0]), top = y(w[1]);
+        if (labels) apart(left, top, float(x(w[0]) - x(w[2])), float(y(w[1]) - y(w[3])), label);
+        p.canvas.text(left, top, label, p.label, GRID_TEXT, LABEL_BACK, false);
+    }
+
+    // A label that would cover one written before moves off the first end of
+    // its segment, the least distance that clears it of the others within
+    // the frame: along the segment's line beyond that end, else turned off
+    // that line by 45 or 90 degrees, never back over its own segment. The
+    // first X line, the first Y line and the first level all start at the
+    // grid's origin, and their three labels stood there over one another.
+    // A label already clear stays at its segment's end; one that finds no
+    // place stays there too.
+    void apart(int& left, int& top, float dx, float dy, std::string_view label) const
+    {
+        const auto clear = [this](const ui::Rect& box) {
+            return std::none_of(labels->begin(), labels->end(), [&box](const ui::Rect& r) { return overlap(r, box); });
+        };
+        ui::Rect box = label_box(p.label, left, top, label);
+        if (!clear(box)) {
+            const float length = std::hypot(dx, dy);
+            // A segment seen end on has no direction: the label moves down.
+            const float ux = length > 0.0f ? dx / length : 0.0f, uy = length > 0.0f ? dy / length : 1.0f;
+            constexpr float half = 0.70710678f;
+            const float turned[5][2] = {{ux, uy},
+                                        {half * (ux - uy), half * (ux + uy)},
+                                        {half * (ux + uy), half * (uy - ux)},
+                                        {-uy, ux},
+                                        {uy, -ux}};
+            const ui::Rect shown{x(0.0f), y(0.0f), x(float(p.width)), y(float(p.height))};
+            const int reach = 4 * (box.width() + box.height());
+            bool found = false;
+            for (int step = 1; step <= reach && !found; ++step)
+                for (const auto& u : turned) {
+                    const int l = left + trunc(u[0] * float(step)), t = top + trunc(u[1] * float(step));
+                    const ui::Rect moved = label_box(p.label, l, t, label);
+                    if (!clear(moved) || !inside(moved, shown)) continue;
+                    left = l, top = t, box = moved, found = true;
+                    break;
+                }
+        }
+        labels->push_back(box);
     }
 };
 
@@ -403,7 +459,8 @@ void draw_perspective_grid(PerspectivePass& p)
     if (kind == 1 || kind == 2) return;
     PERSPECTIVE_SETUP(p.view.ViewTarget, p.display.ViewEye, p.view.PerspectiveScale, p.view.PerspectiveTransform,
                       p.view.ViewAngles);
-    const Frame f{p, DrawRect{0, p.width, 0, p.height}};
+    std::vector<ui::Rect> labels;
+    const Frame f{p, DrawRect{0, p.width, 0, p.height}, &labels};
     p.canvas.pen(GRID_GREY, 1);
     if (kind == 3) grid_polar(f);
     else grid_rect(f);

@@ -162,19 +162,33 @@ void grid_text(PlanePass& p, float x, float y, std::string_view text)
 // to the window run close to its sides, and a level label 30 pixels left of
 // the first vertical line lost its digits off the left edge. A label moves
 // only along its own line (a level label sideways, an X-line label up), so
-// the label of a line outside the window stays outside with it. The canvas
-// measures no text, so the box is taken generously: 2/3 of the font height
-// a byte (a double-byte character is two bytes), 5/4 of it high.
+// the label of a line outside the window stays outside with it. The left
+// edge keeps a tenth of the font height clear: a glyph such as "Y" inks a
+// pixel left of where its text starts.
 void line_text(PlanePass& p, float x, float y, std::string_view text, bool vertical_line)
 {
     int left = trunc(x), top = trunc(y);
     const ui::Rect& b = p.bounds;
     if (b.right > b.left && b.bottom > b.top) {
-        const int h = std::abs(p.label.height);
-        if (vertical_line) top = std::max(std::min(top, b.bottom - (h + (h + 3) / 4)), b.top);
-        else left = std::max(std::min(left, b.right - (2 * h * int(text.size()) + 2) / 3), b.left);
+        const ui::Rect box = label_box(p.label, left, top, text);
+        const int clear = (std::abs(p.label.height) + 9) / 10;
+        if (vertical_line) top = std::max(std::min(top, b.bottom - box.height()), b.top);
+        else left = std::max(std::min(left, b.right - box.width()), b.left + clear);
     }
     p.canvas.text(left, top, text, p.label, GRID_TEXT, LABEL_BACK, false);
+}
+
+// The label of a horizontal grid line (a level, a Y line of the plan) at
+// window height `line_y`: as line_text, and while its line lies in the
+// window the label stands below the window's heading: the top level of a
+// fitted grid runs a few pixels under the heading, and its label, written
+// above the line, crossed the heading's texts.
+void level_text(PlanePass& p, float x, float y, float line_y, std::string_view text)
+{
+    const ui::Rect& b = p.bounds;
+    if (b.right > b.left && b.bottom > b.top && trunc(line_y) >= b.top && trunc(line_y) < b.bottom)
+        y = std::max(y, float(p.heading_foot));
+    line_text(p, x, y, text, false);
 }
 
 // One family of parallel lines from a to b, each moved by the shift of the
@@ -193,7 +207,7 @@ void line_family(PlanePass& p, Point a, Point b, int first, int last, bool acros
             line_text(p, a.x + float(d) - 5 * s, a.y + 10 * s, label(k), true);
         } else {
             p.canvas.line(trunc(a.x), trunc(a.y) - d, trunc(b.x), trunc(b.y) - d);
-            line_text(p, a.x - 30 * s, a.y - float(d) - 5 * s, label(k), false);
+            level_text(p, a.x - 30 * s, a.y - float(d) - 5 * s, a.y - float(d), label(k));
         }
     }
 }
@@ -327,7 +341,7 @@ void grid_polar_ring(PlanePass& p, const ZoneAxis& ax, const ZoneAxis& ay, const
             p.canvas.line(trunc(o.x - 30 * ts), trunc(y), trunc(o.x + 30 * ts), trunc(y));
             p.canvas.line(trunc(o.x - 15 * ts), trunc(y + 15 * ts), trunc(o.x + 15 * ts), trunc(y - 15 * ts));
         }
-        line_text(p, o.x - 30 * ts, y - 20 * ts, level_label(s.storey_table, k), false);
+        level_text(p, o.x - 30 * ts, y - 20 * ts, y, level_label(s.storey_table, k));
     }
 }
 

@@ -16,19 +16,23 @@ void fill_background(appkit::Canvas& c, const WindowScene& scene)
     c.fill(0, 0, scene.width, scene.height, background_colour(scene.display.BackgroundScheme, scene.view.ViewKind));
 }
 
+// The heading's line: its texts written at this height in a font 10 high.
+constexpr int HEADING_TOP = 5, HEADING_FONT = 10;
+
 // DrawViewHeader: what the mouse works on, the edit mode and the plane
 // label; in the two delete modes the mode and the label are red.
 void draw_header(appkit::Canvas& c, const WindowScene& scene, int x)
 {
-    const ui::Font small = label_font(10);
-    c.text(x - 40, 5, scene.display.GridNodeMode == 1 ? "通り芯：" : "実節点：", small, HEADER_BLUE, LABEL_BACK,
-           false);
+    const ui::Font small = label_font(HEADING_FONT);
+    c.text(x - 40, HEADING_TOP, scene.display.GridNodeMode == 1 ? "通り芯：" : "実節点：", small, HEADER_BLUE,
+           LABEL_BACK, false);
     static const char* const modes[] = {"2節点による設定", "集団による設定", "1点で節点・部材消去",
                                         "集団で節点・部材消去"};
     const int mode = scene.view.EditMode;
     const ui::Colour colour = mode == 2 || mode == 3 ? RED : BLACK;
-    if (mode >= 0 && mode <= 3) c.text(x, 5, modes[mode], small, colour, LABEL_BACK, false);
-    c.text(20, 5, plane_label_text(scene.store, scene.view, scene.display), small, colour, LABEL_BACK, false);
+    if (mode >= 0 && mode <= 3) c.text(x, HEADING_TOP, modes[mode], small, colour, LABEL_BACK, false);
+    c.text(20, HEADING_TOP, plane_label_text(scene.store, scene.view, scene.display), small, colour, LABEL_BACK,
+           false);
 }
 
 int window_type_of(int view_kind) { return view_kind >= 0 && view_kind <= 3 ? view_kind + 1 : 0; }
@@ -84,7 +88,8 @@ std::string plane_label_text(const ModelStore& store, const ModelView& view, con
 std::string paint_plane_window(appkit::Canvas& canvas, const WindowScene& scene)
 {
     parts::PlanePass p{canvas, scene.store, scene.view, scene.display, scene.width / 2, scene.height / 2,
-                       label_font(scene.display.LabelFontSize), {0, 0, scene.width, scene.height}};
+                       label_font(scene.display.LabelFontSize), {0, 0, scene.width, scene.height},
+                       parts::label_box(label_font(HEADING_FONT), 0, HEADING_TOP, "").bottom};
     parts::mark_and_project_plane(p, scene.linked);
     fill_background(canvas, scene);
     draw_header(canvas, scene, scene.width - 100);

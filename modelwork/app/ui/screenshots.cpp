@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include <QWidget>
+
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/generators/generator_screenshots.h"
@@ -71,9 +73,11 @@ void lay_out_new_frame(Program& p)
     clear_zone_table(s);
     (void)alloc_grid_arrays(s, -2);
     (void)alloc_grid_arrays(s, 0);
-    for (auto& l : s.grid_x_lines) l.span = 600.0f;
-    for (auto& l : s.grid_y_lines) l.span = 500.0f;
-    for (auto& t : s.storey_table) t.height = 350.0f;
+    // As the grid-line dialog leaves them: the last line has no span, the
+    // top level no height.
+    for (int k = 0; k < c.n_x_span; ++k) s.grid_x_lines[std::size_t(k)].span = 600.0f;
+    for (int k = 0; k < c.n_y_span; ++k) s.grid_y_lines[std::size_t(k)].span = 500.0f;
+    for (int k = 0; k < c.n_storey; ++k) s.storey_table[std::size_t(k)].height = 350.0f;
     GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
     (void)register_frame_zone(s);
     c.n_element = 1;
@@ -171,9 +175,13 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
             return open_model_window(p, frame, command);
         });
     // And after them the frame the wizard lays out: the main frame with its
-    // setting panel and its four windows.
+    // setting panel and its four start-up windows. The windows the pictures
+    // before opened go first: each stays in the frame with its view hidden
+    // once its picture is taken, and the last lay blank over the four.
     static bool laid_out = false;
     ui::screenshot::add("new-frame", [&p, &frame] {
+        for (ui::View* v : frame.views())
+            if (QWidget* window = v->parentWidget(); window && v->isHidden()) window->close();
         if (!laid_out) lay_out_new_frame(p);
         laid_out = true;
         RebuildAllViews(p.views, p.sender());

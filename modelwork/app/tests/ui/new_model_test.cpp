@@ -26,7 +26,9 @@
 #include "modelwork/drawing/window_drawing.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/text_log.h"
 
 namespace {
 
@@ -347,6 +349,35 @@ TEST_F(NewModel, GridLabelsStandInsideTheirWindows)
         }
         EXPECT_GE(labels, 4);
     }
+}
+
+// The frame as a user first sees it, its setting panel beside four tiled
+// windows a quarter of its client area each: once the wizard has laid out
+// the new frame, each window shows its grid with every label whole and
+// apart, from the window's heading, from its edges and from one another
+// (the perspective's three labels where the first lines meet among them).
+TEST_F(NewModel, NewFrameLabelsStandApartInTheStartWindows)
+{
+    open(false);
+    typed_spans();
+    ui::ScriptedAsker script;
+    small_solid_frame(script);
+    answer_registration(script, ui::IDCANCEL);
+    ui::text_log::start();
+    const std::vector<ModelworkView*> views = start();
+    ASSERT_EQ(views.size(), 4u);
+    for (ModelworkView* v : views) {
+        SCOPED_TRACE(v->window_type());
+        v->repaint();
+        // The start size: the windows are small, the fitted grid near their sides.
+        EXPECT_LT(v->width(), 320);
+        int labels = 0;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing()))
+            if (e.text.size() == 2 || e.text.find("FL") != std::string::npos) ++labels;
+        EXPECT_GE(labels, 5);
+    }
+    for (const std::string& fault : ui::screenshot::text_faults(frame.get())) ADD_FAILURE() << fault;
+    ui::text_log::stop();
 }
 
 // A title typed in the first step stays the model's title through the

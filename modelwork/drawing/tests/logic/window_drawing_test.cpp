@@ -170,10 +170,10 @@ TEST_F(PlanWindow, GridLabelsSlideAlongTheirLinesIntoTheWindow)
 {
     // Y elevation, 20 pixels a unit, the grid's origin 10 pixels from the
     // left edge: the level labels, 30 pixels left of it, slide right to the
-    // edge at their own heights; X-line labels 10 pixels under a bottom line
-    // 5 pixels above the window's foot slide up to stand inside (the label
-    // font 10 high, its box taken as 13); a level above the window keeps its
-    // label above it.
+    // edge at their own heights, a pixel clear of it for a glyph's overhang;
+    // X-line labels 10 pixels under a bottom line 5 pixels above the
+    // window's foot slide up to stand inside (the label font 10 high, its
+    // box taken as 13); a level above the window keeps its label above it.
     view.ViewKind = 2, view.PlaneMode = 0, view.PlaneIndex = 0, view.GridLineDisplay = 1;
     struct Case { float vc; int level_1_y, level_r_y, x_label_y; };
     const Case cases[] = {
@@ -185,8 +185,8 @@ TEST_F(PlanWindow, GridLabelsSlideAlongTheirLinesIntoTheWindow)
         canvas.items.clear();
         view.DrawCentre = {9.5f, c.vc};
         paint();
-        EXPECT_TRUE(has_text(canvas, " 1FL", 0, c.level_1_y));
-        EXPECT_TRUE(has_text(canvas, " RFL", 0, c.level_r_y));
+        EXPECT_TRUE(has_text(canvas, " 1FL", 1, c.level_1_y));
+        EXPECT_TRUE(has_text(canvas, " RFL", 1, c.level_r_y));
         EXPECT_TRUE(has_text(canvas, "X1", 5, c.x_label_y));
         EXPECT_TRUE(has_text(canvas, "X2", 125, c.x_label_y));
     }
@@ -354,6 +354,33 @@ TEST_F(PerspectiveWindow, NothingButBackgroundAndGridWithoutFigures)
     // Two Y lines, two X lines, the vertical and two level ticks.
     EXPECT_EQ(grey.size(), 7u);
     EXPECT_EQ(canvas.items.front().colour, ui::rgb(230, 230, 180));
+}
+
+// The first X line, the first Y line and the first level start at the
+// grid's origin: the Y line's label, written first, stays there, and the
+// other two move off it, every grid label clear of the others (boxes of a
+// font 10 high: 20/3 pixels a byte, 13 high).
+TEST_F(PerspectiveWindow, GridLabelsAtTheOriginStandApart)
+{
+    view.GridLineDisplay = 1;
+    display.GridDefined = 1;
+    paint();
+    std::vector<Drawn> labels;
+    for (const Drawn& d : canvas.of(Drawn::label))
+        if (d.colour == ui::rgb(200, 50, 50)) labels.push_back(d);
+    ASSERT_EQ(labels.size(), 6u);   // two Y lines, two X lines, two levels
+    EXPECT_EQ(labels[0].text, "Y1");
+    EXPECT_EQ(labels[0].x1, px(0));
+    EXPECT_EQ(labels[0].y1, py(0));
+    const auto width = [](const Drawn& d) { return (20 * int(d.text.size()) + 2) / 3; };
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Drawn &a = labels[i], &b = labels[j];
+            const bool apart = a.x1 + width(a) <= b.x1 || b.x1 + width(b) <= a.x1 || a.y1 + 13 <= b.y1 ||
+                               b.y1 + 13 <= a.y1;
+            EXPECT_TRUE(apart) << a.text << " (" << a.x1 << ", " << a.y1 << ") and " << b.text << " (" << b.x1
+                               << ", " << b.y1 << ")";
+        }
 }
 
 TEST_F(PerspectiveWindow, GroupDisplayShowsOnlyTheFlaggedGroups)
