@@ -175,14 +175,17 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
             return open_model_window(p, frame, command);
         });
     // And after them the frame the wizard lays out: the main frame with its
-    // setting panel and its four start-up windows. The windows the pictures
-    // before opened go first: each stays in the frame with its view hidden
-    // once its picture is taken, and the last lay blank over the four.
+    // setting panel and its four start-up windows, tiled. Every window the
+    // pictures before opened goes first: they stay in the frame once their
+    // picture is taken, and lay over the four.
     static bool laid_out = false;
     ui::screenshot::add("new-frame", [&p, &frame] {
-        for (ui::View* v : frame.views())
-            if (QWidget* window = v->parentWidget(); window && v->isHidden()) window->close();
-        if (!laid_out) lay_out_new_frame(p);
+        if (!laid_out) {
+            for (ui::View* v : frame.views())
+                if (QWidget* window = v->parentWidget()) window->close();
+            lay_out_new_frame(p);
+            p.open_startup_windows();
+        }
         laid_out = true;
         RebuildAllViews(p.views, p.sender());
         return static_cast<QWidget*>(&frame);
