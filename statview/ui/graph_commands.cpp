@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "appkit/ui/dc_canvas.h"
 #include "presenter/graphs/mode_data.h"
@@ -24,6 +25,7 @@
 #include "presenter/shell/pick_memory.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
@@ -73,11 +75,14 @@ void open_node_wave(Program& p, CDynviewView& v)
 
 // 32777, and 32789 and 32790, which no menu offers: the curve is drawn
 // from the structure window's displacement steps, so all three wait until
-// those are loaded.
+// those are loaded; the line below the refusal says so.
 void open_load_displacement(Program& p, CDynviewView& v)
 {
     if (!p.store.disp_loaded) {
-        ui::message_box(NotYetText());
+        ui::message_box(std::string(NotYetText()) + "\n" +
+                        ui::pick("荷重と変位の関係は構造画面が読み込む変位から描きます。先に「構造画面」を開いてください。",
+                                 "The load-displacement relation is drawn from the displacements a Structure Window "
+                                 "loads: open a Structure Window first."));
         return;
     }
     OpenLoadDisplacementWindow(p, v);

@@ -18,6 +18,7 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
@@ -247,12 +248,17 @@ TEST_F(Round, WindowCommandsWithoutTheirResultsSayWhy)
     ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(script.shown().empty());
     // The load-displacement relation, from every command that opens it,
-    // waits for the displacement steps: nothing asked, the window as it was.
+    // waits for the displacement steps: nothing asked, the window as it was,
+    // and the line below the refusal names the window that loads them.
     for (int id : {ID_LOAD_DISPLACEMENT, ID_LOAD_DISPLACEMENT_2, ID_LOAD_DISPLACEMENT_3}) {
         script.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(id));
     }
-    EXPECT_EQ(script.messages(), std::vector<std::string>(3, "Sorry! Now system cannot excute this option. "));
+    ASSERT_EQ(script.messages().size(), 3u);
+    for (const std::string& said : script.messages()) {
+        EXPECT_EQ(said.rfind("Sorry! Now system cannot excute this option. \n", 0), 0u) << said;
+        EXPECT_NE(said.find(ui::pick("「構造画面」", "Structure Window")), std::string::npos) << said;
+    }
     EXPECT_EQ(script.shown().size(), 3u);
     EXPECT_EQ(v->kind(), -1);
     script.clear();
