@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -99,6 +101,27 @@ struct ExampleProgram : testing::Test {
     dynview::Program program;
     std::unique_ptr<dynview::CMainFrame> frame;
 };
+
+// The numbers of each line of a written table after its first `heads`
+// text lines; the items are separated by "," (CSV) or blanks (".out").
+inline std::vector<std::vector<double>> table_rows(const fs::path& path, int heads)
+{
+    std::istringstream in(testkit::read_file(path));
+    std::string line;
+    std::vector<std::vector<double>> rows;
+    for (int k = 0; k < heads && std::getline(in, line); ++k) {
+    }
+    while (std::getline(in, line)) {
+        for (char& c : line)
+            if (c == ',' || c == '\r') c = ' ';
+        std::istringstream items(line);
+        std::vector<double> row;
+        double v = 0.0;
+        while (items >> v) row.push_back(v);
+        if (!row.empty()) rows.push_back(row);
+    }
+    return rows;
+}
 
 // The progress dialog of a load, let run to its end.
 inline int let_it_load(ui::Dialog&)

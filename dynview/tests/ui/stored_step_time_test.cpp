@@ -79,25 +79,6 @@ double largest_of_record(const fs::path& dir, int k)
     return largest;
 }
 
-std::vector<std::vector<double>> table_rows(const fs::path& path, int heads)
-{
-    std::istringstream in(testkit::read_file(path));
-    std::string line;
-    std::vector<std::vector<double>> rows;
-    for (int k = 0; k < heads && std::getline(in, line); ++k) {
-    }
-    while (std::getline(in, line)) {
-        for (char& c : line)
-            if (c == ',' || c == '\r') c = ' ';
-        std::istringstream items(line);
-        std::vector<double> row;
-        double v = 0.0;
-        while (items >> v) row.push_back(v);
-        if (!row.empty()) rows.push_back(row);
-    }
-    return rows;
-}
-
 TEST(StoredStepTime, EveryDisplayAndExportShowsAStepAtTheTimeTheSolverStoredIt)
 {
     const fs::path dir = fibre_results("times", [](const fs::path&) {});

@@ -44,6 +44,7 @@ namespace {
 
 using namespace dynview;
 namespace fs = std::filesystem;
+using dynview_test::table_rows;
 
 // The kinetic energy of record j of the energy file the tests write: a
 // peak of 50 every 20 records.
@@ -96,27 +97,6 @@ WaveFile read_wave(const fs::path& path)
     w.values.resize(std::size_t(n));
     for (float& v : w.values) in >> v;
     return w;
-}
-
-// The numbers of each line of a written table after its first `heads`
-// text lines; the items are separated by "," (CSV) or blanks (".out").
-std::vector<std::vector<double>> table_rows(const fs::path& path, int heads)
-{
-    std::istringstream in(testkit::read_file(path));
-    std::string line;
-    std::vector<std::vector<double>> rows;
-    for (int k = 0; k < heads && std::getline(in, line); ++k) {
-    }
-    while (std::getline(in, line)) {
-        for (char& c : line)
-            if (c == ',' || c == '\r') c = ' ';
-        std::istringstream items(line);
-        std::vector<double> row;
-        double v = 0.0;
-        while (items >> v) row.push_back(v);
-        if (!row.empty()) rows.push_back(row);
-    }
-    return rows;
 }
 
 // A desktop opener on PATH for the spreadsheet commands: it notes the
