@@ -368,7 +368,7 @@ void StructureWindow::open_maximum_displacement()
         left_out = leave_out_of_maxima(dyn::RESULT_MAX_D,
                             {&s.max_relative_acceleration, &s.max_absolute_acceleration, &s.max_velocity,
                              &s.max_displacement},
-                            3, "node", s.response_extremes);
+                            3, s.response_extremes);
     }
     loaded_steps_ = s.loaded_step_count;
     choices_.response_kind = 0;
@@ -381,8 +381,7 @@ void StructureWindow::open_maximum_displacement()
 
 std::optional<UnshowableValue> StructureWindow::leave_out_of_maxima(int kind,
                                                                    std::initializer_list<std::vector<float>*> arrays,
-                                                                   int per_node, const char* item,
-                                                                   std::span<float> extremes)
+                                                                   int per_node, std::span<float> extremes)
 {
     std::optional<UnshowableValue> first;
     for (std::vector<float>* a : arrays) {
@@ -390,7 +389,7 @@ std::optional<UnshowableValue> StructureWindow::leave_out_of_maxima(int kind,
         if (!out || first) continue;
         // A node's line gives its three values twice: the node counts by
         // three, a member's record by its own.
-        const std::string at = per_node > 0 ? std::string(item) + " " + std::to_string(out->index % (a->size() / 2) / 3 + 1)
+        const std::string at = per_node > 0 ? "node " + std::to_string(out->index % (a->size() / 2) / per_node + 1)
                                             : std::string("value ") + std::to_string(out->index + 1);
         first = UnshowableValue{p_.startup.c.files.path(kind), at, {}, double(out->value)};
     }
@@ -428,7 +427,7 @@ void StructureWindow::open_maximum_stress()
             return;
         }
         left_out = leave_out_of_maxima(dyn::RESULT_BETA_D, {&s.max_plastic_function, &s.max_axial_force, &s.max_bending_moment},
-                            0, "member", s.member_extremes);
+                            0, s.member_extremes);
         p_.structure.stress_maxima = true;
         pictures_.max_stress_side = 0;
     }

@@ -117,9 +117,10 @@ private:
     appkit::DisplaySnapshot snapshot() const;
     // The values of maxima arrays the pictures cannot show left out (the
     // extremes too); the first of them, of file `kind`, for the status
-    // line. per_node 3: the arrays are a node line's two triples a node.
+    // line, named by its node (per_node 3: the arrays are a node line's
+    // two triples a node) or, per_node 0, by its place in the array.
     std::optional<UnshowableValue> leave_out_of_maxima(int kind, std::initializer_list<std::vector<float>*> arrays,
-                                                       int per_node, const char* item, std::span<float> extremes);
+                                                       int per_node, std::span<float> extremes);
     // The perspective cut of the window while it is on (1 per member),
     // empty while off.
     std::span<const std::int32_t> shown_cut() const;
