@@ -2,6 +2,7 @@
 #include "statsolve/app/logic/analysis_control.h"
 
 #include <algorithm>
+#include <string>
 
 #include "appkit/logic/analysis_control.h"
 #include "statsolve/app/logic/analysis_texts.h"
@@ -18,9 +19,13 @@ const char* const MSG_MIDCOURSE_RUNNING = "現在計算途中固有値解析計�
 const char* const MSG_NOT_STARTED = "初期設定してください。このコマンドは無視します。";
 const char* const MSG_RUNNING_FINISH = "計算実行中です。計算を停止した後実行して下さい。";
 
-// The end of a run that failed.
-constexpr const char* ERROR_STOP_JAPANESE = "エラーがありました。処理を中止します。";
-constexpr const char* ERROR_STOP_ENGLISH = "An error occurred: the analysis ends.";
+// The end of a run that failed, in the host's language, with the reason
+// (a status-bar text) on a line of its own when there is one.
+std::string error_stop(const StaticAnalysisHost& host, const std::string& reason = {})
+{
+    return appkit::with_reason(host.in_language("エラーがありました。処理を中止します。", "An error occurred: the analysis ends."),
+                               reason);
+}
 
 }  // namespace
 
@@ -52,7 +57,7 @@ void StaticAnalysisControl::start_worker()
     // The chunk length is taken here, so that the panel's value counts from
     // the next chunk on.
     if (!driver_.start_chunk(std::max(vars_.CHUNK_STEPS, 1), 0)) {
-        host_.message(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), false);
+        host_.message(error_stop(host_), false);
         finish_run();
         end_run();
     }
@@ -78,7 +83,7 @@ void StaticAnalysisControl::start()
         vars_.STOP_REQUEST = 0;
         driver_.prepare(vars_.AnalysisType, vars_.THREAD_COUNT);
         if (!driver_.start_eigen(0)) {
-            host_.message(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), false);
+            host_.message(error_stop(host_), false);
             end_run();
         }
         return;
@@ -109,7 +114,7 @@ void StaticAnalysisControl::start()
         host_.status_text(reason);
         host_.message(code == statsolve::SDRV_SYSTEM_FAULT ? host_.in_language("解析制限を超えていました。処理を中止します。",
                                                                               "The analysis went past the program's limits: it ends.")
-                                                          : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason),
+                                                          : error_stop(host_, reason),
                       false);
         end_run();
         return;
@@ -144,7 +149,7 @@ void StaticAnalysisControl::on_done()
             host_.message(r.error == statsolve::SEIGEN_SYSTEM_FAULT
                               ? host_.in_language("固有値解析の制限条件を超えていました。処理を中止します。",
                                                  "The eigenvalue analysis went past its limits: it ends.")
-                              : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason),
+                              : error_stop(host_, reason),
                           false);
         }
         end_run();
@@ -160,7 +165,7 @@ void StaticAnalysisControl::on_done()
         const std::string reason = analysis_error_text(r.error);
         host_.status_text(reason);
         if (vars_.FINISHED_FLAG == 0) finish_run();
-        host_.message(appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason), false);
+        host_.message(error_stop(host_, reason), false);
         end_run();
         return;
     }
@@ -256,7 +261,7 @@ void StaticAnalysisControl::finish()
     vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
     host_.message(driver_.finish_code() == 0
                       ? host_.in_language("計算を中止し、後処理を実行しました。", "The calculation was ended and its results written.")
-                      : appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), analysis_error_text(driver_.finish_code())),
+                      : error_stop(host_, analysis_error_text(driver_.finish_code())),
                   false);
 }
 
@@ -290,7 +295,7 @@ void StaticAnalysisControl::midcourse_eigen()
     } else {
         const std::string reason = analysis_error_text(vars_.RESULT_CODE);
         host_.status_text(reason);
-        host_.message(appkit::with_reason(host_.in_language(ERROR_STOP_JAPANESE, ERROR_STOP_ENGLISH), reason), false);
+        host_.message(error_stop(host_, reason), false);
     }
     vars_.ANALYSIS_STATE = STATE_STOPPED;
 }
