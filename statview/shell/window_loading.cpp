@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "appkit/logic/node_input.h"
+#include "statview/shell/window_texts.h"
 
 namespace statview {
 
@@ -160,8 +161,8 @@ std::string RelationGraphStatus(int graph, int member, int position)
 {
     const char* r = relation_of(graph);
     if (!r) return "";
-    static const char* const words[5] = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
-    const char* at = position >= 0 && position < 5 ? words[position] : "";
+    const char* word = PositionWord(position);
+    const char* at = word ? word : "";
     return std::string(" ") + r + " (Member No. " + std::to_string(member) + "  : " + at + ")";
 }
 

@@ -35,14 +35,6 @@ const Caption CAPTIONS[] = {
     {43, "  Time History of Member Stresses ( Nx, My and Mz) "},
 };
 
-// The position word of the texts given by position: "Left" to "Right
-// Joint" for positions 0 to 4; nullptr for any other.
-const char* position_word(int position)
-{
-    static const std::array<const char*, 5> words = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
-    return position >= 0 && position < int(words.size()) ? words[std::size_t(position)] : nullptr;
-}
-
 template <typename... Args>
 std::string format(const char* pattern, Args... args)
 {
@@ -55,7 +47,7 @@ std::string format(const char* pattern, Args... args)
 // code 12 names its moment ratio "Mz/Mp", as the program always has.
 std::string member_history(int code, const StatusArgs& a)
 {
-    const char* word = position_word(a.second);
+    const char* word = PositionWord(a.second);
     if (!word) return " ";
     if (a.ratio != 1.0f)
         return format(" Stress for Load Steps (Member No. %d  : %s)  Red: Plastic function  Blue: Nx  Yellow: My  "
@@ -70,7 +62,7 @@ std::string member_history(int code, const StatusArgs& a)
 // Codes 13 and 16: the member's interaction by position.
 std::string member_interaction(const StatusArgs& a)
 {
-    const char* word = position_word(a.second);
+    const char* word = PositionWord(a.second);
     if (!word) return " ";
     if (a.ratio != 1.0f)
         return format(" Relationships of Nx and M (Member No. %d  : %s)  Red: Nx and My  Black: Nx and Mz Yellow: My "
@@ -89,6 +81,12 @@ std::string by_direction(const char* x, const char* y, const char* ud, int direc
 }
 
 }  // namespace
+
+const char* PositionWord(int position)
+{
+    static const std::array<const char*, 5> words = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
+    return position >= 0 && position < int(words.size()) ? words[std::size_t(position)] : nullptr;
+}
 
 std::string GetWindowCaption(int code)
 {

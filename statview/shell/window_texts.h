@@ -13,6 +13,10 @@ namespace statview {
 
 inline constexpr int WINDOW_TEXT_CODE_COUNT = 44;
 
+// The word of a member position in the status texts: "Left" to "Right
+// Joint" for positions 0 to 4; nullptr for any other.
+const char* PositionWord(int position);
+
 // The caption of `code`; a single blank for a code without one.
 std::string GetWindowCaption(int code);
 
