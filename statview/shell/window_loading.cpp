@@ -81,7 +81,6 @@ const char* MemoryEmptyText()
 {
     return "Sorry! this option is not available. you should input the members in memory.";
 }
-const char* NodeErrorText() { return "Error! Input node data error. "; }
 const char* NoSectionMembersText()
 {
     return "Sorry! This case has no sections to show: none of its members is a fibre, plastic-hinge or arbitrary "

@@ -80,14 +80,14 @@ std::string DisplacementsNotOpenedText(const std::string& why);
 std::string NotLoadedText(bool displacements, bool member_results);
 const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
 const char* MemoryEmptyText();
-const char* NodeErrorText();
 const char* SectionListFullText();
 // A section window asked for on a case none of whose members has sections.
 const char* NoSectionMembersText();
 
 // 32793: the node dialog's answer. The range is tested first (a node the
-// model does not hold: NodeErrorText and, on the next line, the node, the
-// structure file `structure_file` and the range expected), then the
+// model does not hold: appkit::NodeInputErrorText, "Error! Input node data
+// error. " and, on the next line, the node, the structure file
+// `structure_file` and the range expected), then the
 // displacements; the message, or "" to go on.
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file);
 
