@@ -104,16 +104,23 @@ int rc_section_picture(int shape, int slab_side, int wall_kind, int position)
     return first[row] + 3 * (wall_kind - 1) + at;
 }
 
-void put_section_picture(ui::Dialog& d, int id, int width, int height, int shape, int slab_side, int wall_kind,
-                         int position)
+void put_picture(ui::Dialog& d, int id, int width, int height, const std::function<void(appkit::Canvas&)>& draw)
 {
     ui::Bitmap bitmap(width, height);
     {
         ui::DC dc(bitmap);
         appkit::DcCanvas canvas(dc);
-        draw_rc_section(canvas, shape, slab_side, wall_kind, position, width, height);
+        draw(canvas);
     }
     if (auto* l = qobject_cast<QLabel*>(d.control(id))) l->setPixmap(QPixmap::fromImage(bitmap.image()));
+}
+
+void put_section_picture(ui::Dialog& d, int id, int width, int height, int shape, int slab_side, int wall_kind,
+                         int position)
+{
+    put_picture(d, id, width, height, [=](appkit::Canvas& c) {
+        draw_rc_section(c, shape, slab_side, wall_kind, position, width, height);
+    });
 }
 
 }  // namespace mw::members_ui

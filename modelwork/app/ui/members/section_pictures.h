@@ -5,6 +5,8 @@
 // of the pages' picture controls stands for a state.
 #pragma once
 
+#include <functional>
+
 #include "appkit/logic/canvas.h"
 
 namespace ui {
@@ -35,7 +37,10 @@ void draw_rc_section(appkit::Canvas& c, int shape, int slab_side, int wall_kind,
 // 1929..1937, by kind in threes, the third of each the first position).
 int rc_section_picture(int shape, int slab_side, int wall_kind, int position);
 
-// A picture drawn on the kit's canvas into the label control `id` of `d`.
+// A picture `draw` paints on the kit's canvas, width x height, into the
+// label control `id` of `d`.
+void put_picture(ui::Dialog& d, int id, int width, int height, const std::function<void(appkit::Canvas&)>& draw);
+// The section of the RC element page's state (draw_rc_section) so put.
 void put_section_picture(ui::Dialog& d, int id, int width, int height, int shape, int slab_side, int wall_kind,
                          int position);
 

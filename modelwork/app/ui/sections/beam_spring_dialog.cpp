@@ -1,16 +1,11 @@
 // modelwork/app/ui/sections/beam_spring_dialog.cpp, namespace mw::secdlg
 #include "modelwork/app/ui/sections/beam_spring_dialog.h"
 
-#include <QLabel>
-#include <QPixmap>
-
 #include <string>
 
-#include "appkit/ui/dc_canvas.h"
 #include "modelwork/app/ui/members/section_pictures.h"
 #include "modelwork/app/ui/sections/beam_spring_pictures.h"
 #include "platform/ui/asker.h"
-#include "platform/ui/dc.h"
 
 namespace mw::secdlg {
 
@@ -30,18 +25,6 @@ template <class T> void take(const ui::Dialog& d, int id, T& v)
 }
 
 constexpr int SECTION_PICTURE_W = 220, SECTION_PICTURE_H = 170, FORMULA_PICTURE_W = 300, FORMULA_PICTURE_H = 120;
-
-// A picture drawn on the kit's canvas into label `id`.
-template <class Draw> void put_picture(ui::Dialog& d, int id, int width, int height, Draw draw)
-{
-    ui::Bitmap bitmap(width, height);
-    {
-        ui::DC dc(bitmap);
-        appkit::DcCanvas canvas(dc);
-        draw(canvas);
-    }
-    if (auto* l = qobject_cast<QLabel*>(d.control(id))) l->setPixmap(QPixmap::fromImage(bitmap.image()));
-}
 
 }  // namespace
 
@@ -79,19 +62,22 @@ Dig_r_o_ss_mage::Dig_r_o_ss_mage(const BeamSpringInput& in, const BeamBendingSpr
         begin_group("断面図");
         if (pictures_.second != 0) {
             label("", pictures_.second);
-            put_picture(*this, pictures_.second, SECTION_PICTURE_W, SECTION_PICTURE_H, [&in](appkit::Canvas& c) {
-                members_ui::draw_beam_section(c, in.slab_kind, in.wall_kind, in.section_kind, in.wall_variant,
-                                              SECTION_PICTURE_W, SECTION_PICTURE_H);
-            });
+            members_ui::put_picture(*this, pictures_.second, SECTION_PICTURE_W, SECTION_PICTURE_H,
+                                    [&in](appkit::Canvas& c) {
+                                        members_ui::draw_beam_section(c, in.slab_kind, in.wall_kind, in.section_kind,
+                                                                      in.wall_variant, SECTION_PICTURE_W,
+                                                                      SECTION_PICTURE_H);
+                                    });
         }
         end_group();
         begin_group("降伏モーメント");
         if (pictures_.first != 0) {
             label("", pictures_.first);
             const int formula = pictures_.first;
-            put_picture(*this, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H, [formula](appkit::Canvas& c) {
-                draw_beam_formula(c, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H);
-            });
+            members_ui::put_picture(*this, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H,
+                                    [formula](appkit::Canvas& c) {
+                                        draw_beam_formula(c, formula, FORMULA_PICTURE_W, FORMULA_PICTURE_H);
+                                    });
         }
         end_group();
         next_row();
