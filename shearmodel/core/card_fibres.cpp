@@ -319,8 +319,8 @@ bool P1_FIBER_SET_C(const ColumnSection& c, FibreHead& head, std::vector<FibreRo
         if (trace) {
             trace(recio::format("(A,6I5,3F10.3)", "ns,nt,NNN,nn,1,2,xA,yA,cA=", m, nbar, l, m + 4, nx_bars, ny_bars,
                                 (nx_bars - l) * ab, (ny_bars - l) * ab, l * ab / 2));
-            if (nx_bars > l) trace(recio::format("(A,6I5)", "in1"));
-            if (ny_bars > l) trace(recio::format("(A,6I5)", "in2"));
+            if (nx_bars > l) trace("in1");
+            if (ny_bars > l) trace("in2");
         }
         if (steel) column_steel(f, ns, m + nbar, tube, counts, x, y);
     } else {
