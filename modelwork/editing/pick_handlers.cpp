@@ -22,6 +22,12 @@ int device_kind(int mode)
     }
 }
 
+// A press that found no grid node to pick: the refusal and what is missing.
+std::string no_grid_node_message(const ModelStore& s)
+{
+    return " !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s);
+}
+
 void add_messages(PickOutcome& out, const StepOutcome& step)
 {
     out.messages.insert(out.messages.end(), step.messages.begin(), step.messages.end());
@@ -115,7 +121,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
             int g = -1;
             NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
             if (g < 1) {
-                out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
+                out.messages.push_back(no_grid_node_message(s));
                 return out;
             }
             out.marks.point = g, out.marks.point_is_grid = true;
@@ -158,14 +164,14 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
         NEAREST_GRID_NODE_AND_NODE(1, picked, grid_picked, s.grid_nodes, n_grid, x, y, s.node_array, s.counts.n_node);
         if (picked < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
+            out.messages.push_back(no_grid_node_message(s));
             return out;
         }
     } else if (grid_pick) {
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
         NEAREST_GRID_NODE(1, picked, s.grid_nodes, n_grid, x, y);
         if (picked < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
+            out.messages.push_back(no_grid_node_message(s));
             return out;
         }
     } else {
@@ -396,7 +402,7 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         int g = -1;
         NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
         if (g < 1) {
-            out.messages.push_back(" !! 検索通り芯節点が存在しません。\n" + missing_grid_node_reason(s));
+            out.messages.push_back(no_grid_node_message(s));
             return out;
         }
         LogDeletion(s, UNDO_GRID_NODE, g);
