@@ -96,11 +96,10 @@ CR_KoshiKabe::CR_KoshiKabe(const SpandrelTables& tables)
 void CR_KoshiKabe::show_picture()
 {
     // The beam alone until both the walls' kind and their position are
-    // chosen; then the beam with them.
-    const bool walled = walls.kind != 0 && walls.position != 0;
-    const int kind = walled ? walls.kind : 0, position = walled ? walls.position : 0;
-    picture_ = rc_section_picture(shape, slab_side, kind, position);
-    put_section_picture(*this, IDC_KK_PICTURE, 160, 120, shape, slab_side, kind, position);
+    // chosen (the pictures take walls only of a kind and a position both
+    // in 1..3); then the beam with them.
+    picture_ = rc_section_picture(shape, slab_side, walls.kind, walls.position);
+    put_section_picture(*this, IDC_KK_PICTURE, 160, 120, shape, slab_side, walls.kind, walls.position);
 }
 
 void CR_KoshiKabe::exchange(ui::DataExchange& dx)
