@@ -24,13 +24,21 @@ using namespace qg;
 using namespace qg::app;
 namespace fs = std::filesystem;
 
+namespace {
+
+// The working folder as the test found it, given back when the test ends:
+// the view's file commands move into the folder of the file they open.
+struct BackHome {
+    fs::path before = fs::current_path();
+    ~BackHome() { fs::current_path(before); }
+};
+
+}  // namespace
+
 TEST(QuakegenOutput, SuperposedRampIsWrittenOverTheBaseWave)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     // The base: 1024 samples of a 2 Hz sine at 0.01 s; the added wave a
     // ramp k − 1 at 0.02 s, 200 samples.
     std::vector<float> base(1024), ramp(200);
@@ -99,10 +107,7 @@ TEST(QuakegenOutput, SuperposedRampIsWrittenOverTheBaseWave)
 TEST(QuakegenOutput, ADamagedFileToAddSaysWhatIsWrongAndNothingIsWritten)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     std::vector<float> base(1024, 0.0f);
     for (int k = 0; k < 1024; ++k) base[std::size_t(k)] = float(k % 50);
     const std::string base_path = (dir / "base.dat").string(), out_path = (dir / "out.dat").string();
@@ -173,10 +178,7 @@ TEST(QuakegenOutput, ADamagedFileToAddSaysWhatIsWrongAndNothingIsWritten)
 TEST(QuakegenOutput, AStepTheFileCannotHoldIsResampledToOneItCan)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     QuakegenView view;
     ParameterInput in;
     in.spectrumKind = SPECTRUM_OSAKI;

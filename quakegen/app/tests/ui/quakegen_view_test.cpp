@@ -38,6 +38,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The working folder as the test found it, given back when the test ends:
+// the view's file commands move into the folder of the file they open.
+struct BackHome {
+    fs::path before = fs::current_path();
+    ~BackHome() { fs::current_path(before); }
+};
+
 // The parameter dialog set to the code's damage-limit spectrum, 4096
 // samples counted first, the given seed and up to 60 passes.
 int damage_limit_parameters(ui::Dialog& d)
@@ -122,10 +129,7 @@ TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
 TEST(QuakegenView, WholeRoundHeadless)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     QuakegenView view;
     view.resize(1000, 700);
     ui::ScriptedAsker asker;
@@ -277,10 +281,7 @@ TEST(QuakegenView, TargetSpectrumStandsWhereTheLayoutPutsIt)
 TEST(QuakegenView, DamagedWaveFilesSayWhatIsWrongAndWhere)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     const std::string open = "エラー：　ファイルが開けません\n";
     const std::string values = " エラー：ファイルが開けません\n";
     struct Case {
@@ -326,10 +327,7 @@ TEST(QuakegenView, DamagedWaveFilesSayWhatIsWrongAndWhere)
 TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     // 1000 samples at 0.01 s of a sine of 250 gal.
     std::vector<float> wave(1000);
     for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(250.0 * std::sin(0.05 * double(k)));
@@ -376,10 +374,7 @@ TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
 TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     QuakegenView view;
     view.resize(1000, 700);
     ui::ScriptedAsker asker;
@@ -439,10 +434,7 @@ TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     std::vector<float> record(2000);
     for (std::size_t k = 0; k < record.size(); ++k)
         record[k] = float(100.0 * std::sin(0.3 * double(k)) * std::exp(-0.002 * double(k)));
@@ -635,10 +627,7 @@ TEST(QuakegenView, ParametersThatCannotBeMeantAreRefusedInTheDialog)
 TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 {
     const fs::path dir = testkit::scratch();
-    struct Back {
-        fs::path before = fs::current_path();
-        ~Back() { fs::current_path(before); }
-    } back_home;
+    BackHome back_home;
     std::vector<float> wave(131000);   // 1310 s at 0.01 s
     for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(200.0 * std::sin(0.37 * double(k)) * std::cos(0.0011 * double(k)));
     const std::string path = (dir / "long.dat").string();
