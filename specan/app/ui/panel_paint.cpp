@@ -104,8 +104,8 @@ void PanelPainter::value_labels(int panel, const ValueAxis& a, int xL, int yB, i
         // instead.
         const int x = right_aligned ? xL - e.cx : std::max(xL - 16, room_left);
         if (right_aligned) printed_label_width_ = std::max(printed_label_width_, e.cx);
-        const int y = right_aligned ? int(float(yB) - a.ticks[i] / a.top * float(H)) - e.cy / 2
-                                    : int(float(yB) - a.ticks[i] / a.top * float(H)) - 10;
+        const int tick_y = int(float(yB) - a.ticks[i] / a.top * float(H));
+        const int y = right_aligned ? tick_y - e.cy / 2 : tick_y - 10;
         // A value that would run into the legend is left out; its grid
         // line stays.
         const bool clear = std::none_of(taken.begin(), taken.end(), [&](const ui::Rect& o) {
