@@ -3,8 +3,8 @@
 // share: the largest value a wave graph's value axis is scaled to (the
 // generator's rule, which Specan's wave panels follow), the steps of a time
 // axis's ticks and labels, and the offset of a point on a logarithmic
-// period axis (the reporter's rule, which Specan's spectrum panels follow). Each keeps the namespace of the program whose
-// rule it is.
+// period axis (the reporter's rule, which Specan's spectrum panels
+// follow). Each keeps the namespace of the program whose rule it is.
 #pragma once
 
 namespace qg::app {
