@@ -148,18 +148,16 @@ int load(CaseTable& t, const std::string& path, Loader loader, int n)
     return 0;
 }
 
-// The table of a case without a file: the title record and one record per
-// kind (kind 20 left out), each entry with its default name.
 // The flags a new frame case (CTL_REGISTRY_LOAD mode -1) gives kind k: the
 // model, the first static load and the control data read and written; the
 // second static load and the load files of the dynamic analysis read only
 // where such a file lies in the case folder already (so that no analysis
 // asks for a file the case does not have: the static solver stops on any
-// load file it may read and cannot open); and the
-// result files of both analyses written and read, so that a run of a new
-// case writes its results: the static kinds but the section stresses, the
-// fibre strains and the three kinds of the maxima; the dynamic kinds with
-// the kind table's own initial flags.
+// load file it may read and cannot open); and the result files of both
+// analyses written and read, so that a run of a new case writes its
+// results: the static kinds but the section stresses, the fibre strains
+// and the three kinds of the maxima; the dynamic kinds with the kind
+// table's own initial flags.
 std::pair<int, int> new_frame_flags(const KindTable& kinds, int k, const std::string& folder)
 {
     if (k >= 4 && k <= 7) {
@@ -173,6 +171,8 @@ std::pair<int, int> new_frame_flags(const KindTable& kinds, int k, const std::st
     return {0, 0};
 }
 
+// The table of a case without a file: the title record and one record per
+// kind (kind 20 left out), each entry with its default name.
 void new_table(CaseTable& t, Loader loader, int n, bool all_permitted, const std::string& folder = {})
 {
     const int last = loader == Loader::LoadC ? n : KIND_COUNT;
@@ -280,8 +280,7 @@ bool load_or_create(int& mode, CaseTable& t, const std::string& p, Loader loader
         return false;
     }
     if (r != REGISTRY_NEW_TABLE) return true;
-    const std::size_t slash = p.rfind('/');
-    new_table(t, loader, kinds, all_flags, slash == std::string::npos ? std::string() : p.substr(0, slash + 1));
+    new_table(t, loader, kinds, all_flags, case_folder_of(p));
     title = t.title;
     mode = rewrite(t, p) == 0 ? REGISTRY_NEW_TABLE : REGISTRY_WRITE_FAILED;
     return false;
