@@ -470,8 +470,7 @@ bool opened(int unit)
 
 int remove_stale_replacements(std::string_view path)
 {
-    const std::string p = detail::trimmed(path);
-    if (p.empty()) return 0;
+    const std::string p(path);
     return remove_stale_replacements(std::span<const std::string>(&p, 1));
 }
 
