@@ -129,10 +129,7 @@ OpenResult CasehubView::open_in_viewer(const std::string& path)
 bool CasehubView::open_case(const std::string& path, bool tell_path)
 {
     const bool ok = casehub::app::open_case(session_, path, editor_host_.message, tell_path);
-    if (ok) {
-        frame_.set_title(session_.title);
-        if (case_taken_) case_taken_(path);
-    }
+    if (ok) case_taken();
     return ok;
 }
 
@@ -249,10 +246,7 @@ void CasehubView::copy_command()
             return ui::message_box(q, ui::MB_OKCANCEL, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", "Are you OK?")) == ui::IDOK;
         },
         editor_host_.message);
-    if (copied) {
-        frame_.set_title(session_.title);
-        if (case_taken_) case_taken_(session_.view->ctl_path);
-    }
+    if (copied) case_taken();
 }
 
 void CasehubView::new_command(bool lumped)
@@ -265,14 +259,10 @@ void CasehubView::new_command(bool lumped)
     r.default_ext = "ctl";
     const auto path = ui::asker().file(r);
     if (!path) return;
-    const auto taken = [this] {
-        frame_.set_title(session_.title);
-        if (case_taken_) case_taken_(session_.view->ctl_path);
-    };
     if (lumped) {
         if (new_lumped_case(session_, *path, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); },
                             editor_host_.message))
-            taken();
+            case_taken();
         return;
     }
     const auto generate = [this, &path] {
@@ -304,7 +294,13 @@ void CasehubView::new_command(bool lumped)
         for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
             run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
     };
-    if (new_case(session_, *path, generate, editors, editor_host_.message)) taken();
+    if (new_case(session_, *path, generate, editors, editor_host_.message)) case_taken();
+}
+
+void CasehubView::case_taken()
+{
+    frame_.set_title(session_.title);
+    if (case_taken_) case_taken_(session_.view->ctl_path);
 }
 
 void CasehubView::rebuild_command()

@@ -71,6 +71,9 @@ private:
     void copy_command();
     void new_command(bool lumped);
     void rebuild_command();
+    // The window's title for the case now open, and what the program does
+    // on a case taken.
+    void case_taken();
 
     ui::MainFrame& frame_;
     int generate_ = 0;
