@@ -364,7 +364,7 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
             kept.restore(s);
             s.passIndex = s.graphPassIndex = std::max(run - 1, 0);
             s.waveReady = run > 0;
-    s.waveRead = false;
+            s.waveRead = false;
             return -2;
         }
         run = i + 1;
