@@ -3,7 +3,8 @@
 // removal of a linear baseline (the wave ends at rest) with the peak kept,
 // the peaks of its velocity and displacement, and its response spectrum by
 // the exact step of a load linear within each step (numeric/spectral's
-// single-precision exact step). Single precision; gal, kine, cm, s; t(i) = (i − 1)·dt.
+// single-precision exact step). Single precision; gal, kine, cm, s;
+// t(i) = (i − 1)·dt.
 #pragma once
 
 #include "platform/num/array.h"

@@ -2,8 +2,9 @@
 // spectrum converges, and its response spectrum, recomputed here by a
 // fine-step Newmark integration, lies within the α1 bounds of the target
 // over the band; so do the code spectra at the usual settings within 20
-// passes, checked by the exact response of the saved wave; equal seeds give equal waves; the band, the nothing-to-
-// judge and no-set-up cases; the record phases that rebuild their record.
+// passes, checked by the exact response of the saved wave; equal seeds
+// give equal waves; the band, the nothing-to-judge and no-set-up cases;
+// the record phases that rebuild their record.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -201,10 +201,10 @@ const char* parameter_refusal(const ParameterInput& in);
 //           the set-up, and a last period beyond 2 s extends the period
 //           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
-// exactly as it was: a value parameter_refusal refuses, kind 5 without any target
-// spectrum read, a set-up that gives no usable wave length, a step or
-// count the value cap would cut the duration of (duration_cut_refusal), a
-// record that cannot be read, no memory.
+// exactly as it was: a value parameter_refusal refuses, kind 5 without
+// any target spectrum read, a set-up that gives no usable wave length, a
+// step or count the value cap would cut the duration of
+// (duration_cut_refusal), a record that cannot be read, no memory.
 const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {},
                             const ArbitrarySpectrum* spectrum = nullptr);
 
@@ -341,8 +341,9 @@ const char* dialog_file_name_refusal(const std::string& name);
 // its count rounded up to the array size, its Fourier amplitudes and its
 // peak velocity computed; stage 2, the wave ready; what belongs only to a
 // generated wave (the passes, the convergence, the measures, the target,
-// envelope and fitted-spectrum graphs) cleared. Returns "" or a message with nothing changed; a
-// file that opens but is no wave file says why and at which line.
+// envelope and fitted-spectrum graphs) cleared. Returns "" or a message
+// with nothing changed; a file that opens but is no wave file says why and
+// at which line.
 std::string ReadBaseWave(QuakegenState& s, const std::string& path);
 
 }  // namespace qg::app
