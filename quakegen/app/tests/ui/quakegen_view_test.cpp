@@ -45,6 +45,12 @@ struct BackHome {
     ~BackHome() { fs::current_path(before); }
 };
 
+// A text of digits alone: a label of the time axis.
+bool digits_only(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The parameter dialog set to the code's damage-limit spectrum, 4096
 // samples counted first, the given seed and up to 60 passes.
 int damage_limit_parameters(ui::Dialog& d)
@@ -648,7 +654,7 @@ TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
     ASSERT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
     std::vector<ui::Rect> labels;
     for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
-        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool number = digits_only(e.text);
         if (number && e.ink.top >= panel.top && e.ink.bottom <= panel.bottom) labels.push_back(e.ink);
     }
     ui::text_log::stop();
@@ -672,7 +678,7 @@ TEST(QuakegenView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
     const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
     std::vector<ui::Rect> printed;
     for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
-        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool number = digits_only(e.text);
         if (number && std::stoi(e.text) >= 100) printed.push_back(e.ink);   // the time labels of the long record
     }
     ui::text_log::stop();

@@ -74,6 +74,12 @@ struct ScratchTmp {
     ScratchTmp() { testkit::EnvGuard::set("TMP", testkit::scratch().string()); }
 };
 
+// A text of digits alone: a label of the time axis.
+bool digits_only(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A long path is read from its own folder, which becomes the current one:
 // the test's folder comes back at its end.
 struct BackHome {
@@ -736,7 +742,7 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
     const PanelRect panel = screen_panel_rect({0, 0, 1000, 700}, 0);
     std::vector<ui::Rect> labels;
     for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
-        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool number = digits_only(e.text);
         if (number && e.ink.top >= panel.top && e.ink.bottom <= panel.bottom) labels.push_back(e.ink);
     }
     ui::text_log::stop();
@@ -761,7 +767,7 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
     const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
     std::vector<ui::Rect> numbers;
     for (const ui::text_log::Entry& e : ui::text_log::texts_on(&page.image())) {
-        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool number = digits_only(e.text);
         if (number) numbers.push_back(e.ink);
     }
     ui::text_log::stop();
