@@ -275,16 +275,21 @@ std::string PanelPainter::damping_legend_text(int row, int rows, bool energy, bo
     return fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(row, 5))]));
 }
 
+int PanelPainter::paper_legend_width(int rows, bool energy)
+{
+    const ui::Font before = dc_.select(page_font(c_));
+    int widest = 0;
+    for (int i = 0; i < rows; ++i) widest = std::max(widest, dc_.text_extent(damping_legend_text(i, rows, energy, true)).cx);
+    dc_.select(before);
+    return widest;
+}
+
 int PanelPainter::paper_legend_text_x(const Plot& p, bool left, int rows, bool energy)
 {
     if (left) return p.xL + 6 * c_;
     // At the right, moved left as far as the longest text needs to end
     // inside the panel, whose edge cuts the legend.
-    const ui::Font before = dc_.select(page_font(c_));
-    int widest = 0;
-    for (int i = 0; i < rows; ++i) widest = std::max(widest, dc_.text_extent(damping_legend_text(i, rows, energy, true)).cx);
-    dc_.select(before);
-    return std::min(p.xL + p.W - 6 * c_, p.xL + p.W - widest - c_ / 2);
+    return std::min(p.xL + p.W - 6 * c_, p.xL + p.W - paper_legend_width(rows, energy) - c_ / 2);
 }
 
 void PanelPainter::damping_legend(const Plot& p, bool left, int rows, bool energy, bool paper,
@@ -324,11 +329,7 @@ void PanelPainter::damping_legend(const Plot& p, bool left, int rows, bool energ
 
 ui::Rect PanelPainter::paper_legend_box(const Plot& p, bool left, int rows, bool energy)
 {
-    const int tx = paper_legend_text_x(p, left, rows, energy);
-    const ui::Font before = dc_.select(page_font(c_));
-    int widest = 0;
-    for (int i = 0; i < rows; ++i) widest = std::max(widest, dc_.text_extent(damping_legend_text(i, rows, energy, true)).cx);
-    dc_.select(before);
+    const int tx = paper_legend_text_x(p, left, rows, energy), widest = paper_legend_width(rows, energy);
     const int top = p.yB - p.H + c_ / 2, bottom = p.yB - p.H + c_ * (rows + 1) + c_ / 4;
     return {tx - 4 * c_ - c_ / 2, top, tx + widest + c_ / 2, bottom};
 }

@@ -80,6 +80,8 @@ private:
     void damping_legend(const Plot& p, bool left, int rows, bool energy, bool paper,
                         std::vector<ui::Rect>* boxes = nullptr);
     std::string damping_legend_text(int row, int rows, bool energy, bool paper) const;
+    // The width of the longest text of a printed damping legend.
+    int paper_legend_width(int rows, bool energy);
     // Where a printed damping legend's texts start; its sample lines run
     // from 4c to 1c left of them.
     int paper_legend_text_x(const Plot& p, bool left, int rows, bool energy);
