@@ -5,6 +5,7 @@
 
 #include "casehub/case_records.h"
 #include "consolesolvers/common/log.h"
+#include "platform/sys/command_line.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -19,6 +20,22 @@ int stop_with_reason(int code, const std::string& reason)
 {
     own_stop_reason = reason;
     return code;
+}
+
+int console_main(int argc, char** argv, const char* program, const char* version, const char* about, int (*body)())
+{
+    const std::string usage = std::string(about) +
+                              "\n"
+                              "Options:\n"
+                              "  --help     print this text and exit\n"
+                              "  --version  print the version and exit\n"
+                              "\n"
+                              "Exit status: 0 when the analysis ended normally; 1 when it stopped (the\n"
+                              "reason on standard error and in the log); 2 for an argument it does not\n"
+                              "take.\n";
+    if (const auto answered = sys::answer_command_line(argc, argv, program, version, usage.c_str())) return *answered;
+    sys::restart_with_env_default("OMP_WAIT_POLICY", "passive", argv);
+    return body();
 }
 
 int refuse_without_results(const ResultUnits& units)

@@ -44,6 +44,14 @@ int run_console_program(const char* program, const char* log_name, const std::fu
 // line on standard error. Returns the code, for `return stop_with_reason(...)`.
 [[nodiscard]] int stop_with_reason(int code, const std::string& reason);
 
+// The main of a console solver named `program`: answers --help and
+// --version, refusing any other argument, with `about` (the synopsis and
+// what the program does) followed by the options and exit statuses both
+// programs share; else runs `body` with OMP_WAIT_POLICY passive unless the
+// user chose otherwise, since threads that spin at the barriers take the
+// cores from the rest of a busy machine. Returns the exit status.
+int console_main(int argc, char** argv, const char* program, const char* version, const char* about, int (*body)());
+
 // A run that would compute for nothing: no result file of its kinds is open
 // for writing (every one is switched off in the case, as a new case leaves
 // them). CODE_NO_RESULT_FILES with its reason then, CODE_OK else.
