@@ -60,24 +60,6 @@ struct Profile {
     double* from(int r, int c) { return v + off(c) + r; }
 };
 
-// Pivot checks shared by both forms: an exact zero, then a value that is
-// no number at all (an infinite pivot would give 1/d = 0 and a NaN one
-// silently poison every later column).
-bool pivot_fails(double d, int column, SkylineFactor& out)
-{
-    if (d == 0.0) {
-        out.status = SkylineStatus::zero_pivot;
-        out.column = column;
-        return true;
-    }
-    if (!std::isfinite(d)) {
-        out.status = SkylineStatus::non_finite_pivot;
-        out.column = column;
-        return true;
-    }
-    return false;
-}
-
 // Columns j0 .. j1 column by column, every column before j0 factored.
 // Returns false on a failing pivot (out says which).
 NUMERIC_WIDE_VECTORS

@@ -21,6 +21,7 @@
 // term, which is d(c)); rpiv(c) holds 1 / d(c) and first(c) the column tops.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -73,6 +74,26 @@ struct SkylineFactor {
     int negative_pivots = 0;  // count of d(c) < 0, the negative eigenvalues of
                               // A (Sylvester's law of inertia); 0 on failure
 };
+
+// The pivot check of the skyline and the supernodal factorisations: an
+// exact zero, then a value that is no number at all (an infinite pivot
+// would give 1/d = 0 and a NaN one silently poison every later column).
+// True on a failing pivot d of 1-based `column`, with out's status and
+// column set.
+inline bool pivot_fails(double d, int column, SkylineFactor& out)
+{
+    if (d == 0.0) {
+        out.status = SkylineStatus::zero_pivot;
+        out.column = column;
+        return true;
+    }
+    if (!std::isfinite(d)) {
+        out.status = SkylineStatus::non_finite_pivot;
+        out.column = column;
+        return true;
+    }
+    return false;
+}
 
 // The first row of every column from the diagonal addresses.
 // first  out  n entries, first(j) = j - (diag[j] - diag[j-1]) + 1.

@@ -38,21 +38,6 @@ std::vector<double>& solve_work(size_t size)
     return s;
 }
 
-bool pivot_fails(double d, int column, SkylineFactor& out)
-{
-    if (d == 0.0) {
-        out.status = SkylineStatus::zero_pivot;
-        out.column = column;
-        return true;
-    }
-    if (!std::isfinite(d)) {
-        out.status = SkylineStatus::non_finite_pivot;
-        out.column = column;
-        return true;
-    }
-    return false;
-}
-
 // The columns this wide are factored as one block on the diagonal, the
 // rest of the supernode by BLAS-3 calls over them.
 constexpr int DIAGONAL_BLOCK = 48;
