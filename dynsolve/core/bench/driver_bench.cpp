@@ -203,6 +203,23 @@ struct OrderSwitch {
     ~OrderSwitch() { unsetenv("VARDO_SKYLINE_ORDER"); }
 };
 
+// The effective matrix of segment 1 as the set-up just run assembles it,
+// unfactored, for the peer.
+pbench::Skyline segment_one_effective_matrix()
+{
+    const dyn::ParameterC& p = dyn::Parameter_C;
+    pbench::Skyline eff;
+    eff.n = p.n_unknown;
+    eff.order = dyn::Run.SKYLINE_ORDER;
+    eff.diag.assign(dyn::Run.SKYLINE_DIAG.begin(), dyn::Run.SKYLINE_DIAG.begin() + p.n_unknown + 1);
+    eff.a.assign(static_cast<std::size_t>(p.n_skyline), 0.0);
+    dyn::ASSEMBLE_NODE_MASS(1, eff.a, dyn::Node_data, p.node, Vec1<const double>(dyn::Run.NODE_MASS_COPY),
+                            dyn::Newmark_P, dyn::Run.skyline());
+    dyn::ASSEMBLE_MEMBER_STIFFNESS(1, eff.a, dyn::Member_data, p.memb, dyn::Member_matrix, dyn::Newmark_P,
+                                   dyn::Run.skyline());
+    return eff;
+}
+
 void BM_LinearStepFrame20400(benchmark::State& state)
 {
     const OrderSwitch order(state.range(0) == 1);
@@ -221,18 +238,8 @@ void BM_LinearStepFrame20400(benchmark::State& state)
         state.SkipWithError("set-up failed");
         return;
     }
-    // The effective matrix of segment 1 as the set-up assembles it,
-    // unfactored, for the peer.
     const dyn::ParameterC& p = dyn::Parameter_C;
-    pbench::Skyline eff;
-    eff.n = p.n_unknown;
-    eff.order = dyn::Run.SKYLINE_ORDER;
-    eff.diag.assign(dyn::Run.SKYLINE_DIAG.begin(), dyn::Run.SKYLINE_DIAG.begin() + p.n_unknown + 1);
-    eff.a.assign(static_cast<std::size_t>(p.n_skyline), 0.0);
-    dyn::ASSEMBLE_NODE_MASS(1, eff.a, dyn::Node_data, p.node, Vec1<const double>(dyn::Run.NODE_MASS_COPY),
-                            dyn::Newmark_P, dyn::Run.skyline());
-    dyn::ASSEMBLE_MEMBER_STIFFNESS(1, eff.a, dyn::Member_data, p.memb, dyn::Member_matrix, dyn::Newmark_P,
-                                   dyn::Run.skyline());
+    const pbench::Skyline eff = segment_one_effective_matrix();
     pbench::Cholmod peer(eff, CHOLMOD_METIS);
     if (!peer.factor()) state.SkipWithError("CHOLMOD failed");
     const double solve = pbench::median_seconds(9, [] {}, [&] { peer.solve(); });
@@ -320,15 +327,7 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
         return;
     }
     const dyn::ParameterC& p = dyn::Parameter_C;
-    pbench::Skyline eff;
-    eff.n = p.n_unknown;
-    eff.order = dyn::Run.SKYLINE_ORDER;
-    eff.diag.assign(dyn::Run.SKYLINE_DIAG.begin(), dyn::Run.SKYLINE_DIAG.begin() + p.n_unknown + 1);
-    eff.a.assign(static_cast<std::size_t>(p.n_skyline), 0.0);
-    dyn::ASSEMBLE_NODE_MASS(1, eff.a, dyn::Node_data, p.node, Vec1<const double>(dyn::Run.NODE_MASS_COPY),
-                            dyn::Newmark_P, dyn::Run.skyline());
-    dyn::ASSEMBLE_MEMBER_STIFFNESS(1, eff.a, dyn::Member_data, p.memb, dyn::Member_matrix, dyn::Newmark_P,
-                                   dyn::Run.skyline());
+    const pbench::Skyline eff = segment_one_effective_matrix();
     double factor = 1e30, solve = 1e30, product = 1e30;
     for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
         pbench::Cholmod peer(eff, ordering);
