@@ -15,6 +15,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,15 @@ struct MemberMatrix {
     void reset() { a.fill(0.0); }
     bool operator==(const MemberMatrix&) const = default;
 };
+
+// The terms of the member matrices of `m`, member by member, side by side:
+// what a tangent is assembled from, for a solver that holds its factor
+// while they stay bit for bit the same (numeric/factor_reuse.h).
+inline std::span<const double> member_matrix_terms(const Array1<MemberMatrix>& m)
+{
+    static_assert(sizeof(MemberMatrix) == 144 * sizeof(double), "member matrices lie side by side");
+    return {m.size() > 0 ? m.data()->a.data() : nullptr, 144 * m.size()};
+}
 
 // ---- NEW_ELEMENT_TABLE -------------------------------------------------------
 struct NewElementEntry {

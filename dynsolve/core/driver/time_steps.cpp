@@ -131,9 +131,7 @@ int build_effective_matrix(DriverState& D, int32_t segment)
 // and factors every implicit step.
 std::span<const double> tangent_terms()
 {
-    const Array1<MemberMatrix>& t = Run.Member_tangent;
-    static_assert(sizeof(MemberMatrix) == 144 * sizeof(double), "member matrices lie side by side");
-    return {t.size() > 0 ? t.data()->a.data() : nullptr, 144 * t.size()};
+    return member_matrix_terms(Run.Member_tangent);
 }
 
 // The effective matrix of the implicit pass: the same masses, the

@@ -103,12 +103,9 @@ int negative_pivots(const StaticRunState& r)
 // matrices are bit for bit the ones the held factor was assembled from,
 // the step would assemble and factor the same matrix again, and it solves
 // with the held factor instead, its log line as the decomposition writes it.
-static_assert(sizeof(dyn::MemberMatrix) == 144 * sizeof(double), "member matrices lie side by side");
-
 int assemble_and_decompose(StaticRunState& r)
 {
-    const std::span<const double> terms(r.member_matrix.size() > 0 ? r.member_matrix.data()->a.data() : nullptr,
-                                        144 * r.member_matrix.size());
+    const std::span<const double> terms = dyn::member_matrix_terms(r.member_matrix);
     if (r.factored.holds(terms)) {
         LOG_DECOMPOSITION_PA(r.factored.negative_pivots());
         return 0;
