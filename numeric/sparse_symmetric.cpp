@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "numeric/skyline.h"
 
@@ -49,6 +50,17 @@ bool SparseSymmetric::holds(int u, int v) const
 {
     if (u < 1 || v < 1 || u > n_ || v > n_) return false;
     return position(u - 1, v - 1) >= 0;
+}
+
+bool SparseSymmetric::symmetric_member(Mat1<const double> G)
+{
+    double big = 0.0, skew = 0.0;
+    for (int p = 1; p <= 12; ++p)
+        for (int q = 1; q <= 12; ++q) {
+            big = std::max(big, std::abs(G(p, q)));
+            skew = std::max(skew, std::abs(G(p, q) - G(q, p)));
+        }
+    return !(skew > 1e-12 * big);
 }
 
 void SparseSymmetric::add_member(std::span<const std::int32_t, 12> unknowns, double factor, Mat1<const double> G)

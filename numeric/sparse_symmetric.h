@@ -38,6 +38,9 @@ public:
     // term (u(q), u(p)) receives factor G(p, q). Every such pair must lie
     // in the pattern (the member's clique among the pattern's).
     void add_member(std::span<const std::int32_t, 12> unknowns, double factor, Mat1<const double> G);
+    // True when the member matrix G (12 x 12) is symmetric to 1e-12 of its
+    // largest term, so that the one triangle add_member takes stands for it.
+    static bool symmetric_member(Mat1<const double> G);
     // y -= A x, n reals each, 1-based views; x and y must not overlap.
     void subtract_product(Vec1<const double> x, Vec1<double> y) const;
     bool operator==(const SparseSymmetric&) const = default;

@@ -73,16 +73,8 @@ void sum_member_stiffness(const DynamicModel& model, StepState& state, const Par
 {
     state.stiffness_summed = false;
     const int memb = parameter.n_member, n = parameter.n_unknown;
-    for (int k = 1; k <= memb; ++k) {
-        const auto G = mat12(model.stiffness, k);
-        double big = 0.0, skew = 0.0;
-        for (int p = 1; p <= 12; ++p)
-            for (int q = 1; q <= 12; ++q) {
-                big = std::max(big, std::abs(G(p, q)));
-                skew = std::max(skew, std::abs(G(p, q) - G(q, p)));
-            }
-        if (skew > 1e-12 * big) return;
-    }
+    for (int k = 1; k <= memb; ++k)
+        if (!numeric::SparseSymmetric::symmetric_member(mat12(model.stiffness, k))) return;
     std::vector<int32_t> cliques;
     cliques.reserve(12 * static_cast<std::size_t>(std::max(memb, 0)));
     for (int k = 1; k <= memb; ++k)

@@ -2,7 +2,6 @@
 #include "dynsolve/core/step/newmark_step.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "structure/beams/member_transforms.h"
@@ -103,14 +102,7 @@ void ASSEMBLE_MEMBER_STIFFNESS_SUM(MemberStiffnessSum& sum, const Array1<MemberD
 {
     sum = MemberStiffnessSum{};
     for (int m = 1; m <= memb; ++m) {
-        const MemberMatrix& K = Member_matrix(m);
-        double big = 0.0, skew = 0.0;
-        for (int p = 1; p <= 12; ++p)
-            for (int q = 1; q <= 12; ++q) {
-                big = std::max(big, std::abs(K(p, q)));
-                skew = std::max(skew, std::abs(K(p, q) - K(q, p)));
-            }
-        if (skew > 1e-12 * big) return;
+        if (!numeric::SparseSymmetric::symmetric_member(Mat1<const double>(Member_matrix(m).a.data(), 12, 12))) return;
         if (Member_data(m).nm_damp != 0) sum.with_dampers = true;
     }
     std::vector<int32_t> others, dampers;
