@@ -389,7 +389,7 @@ void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, con
 constexpr double EARLY_END_SHARE = 0.1;
 
 // A pass's basis may end as soon as its wanted estimates have converged:
-// the Part's nc vectors are a ceiling, not a quota. A basis of j vectors
+// its nc vectors are a ceiling, not a quota. A basis of j vectors
 // whose column j + 1 and H(1 … j + 1, 1 … j) are complete gives each Ritz
 // pair (μ, y) of H(1 … j, 1 … j) its residual without a solution, from
 // K⁻¹M Q = Q H + H(j + 1, j) q_j+1 e_jᵀ: K⁻¹M x − μ x = H(j + 1, j) y_j
@@ -711,7 +711,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         // Beside held modes, the pass must converge only those of its
         // estimates that fall among the nroot lowest of all: a count fixed
         // in advance (the modes the Sturm check missed) may ask for more
-        // estimates than a basis of the Part's size can converge, or for
+        // estimates than a basis of nc vectors can converge, or for
         // ones above the modes already held.
         if (locked.count() > 0) {
             std::vector<double> mean(residual.size());

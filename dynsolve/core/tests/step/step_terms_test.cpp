@@ -189,9 +189,10 @@ TEST(MemberStiffnessLoad, DamperUsesPredictedDisplacementOnly)
 }
 
 // The restoring forces by the members' sums against the members' loop, the
-// Part's own arithmetic: a chain of nine members over seven nodes, random
-// symmetric matrices, shared and restrained unknowns, some of them dampers;
-// and a member matrix that is not symmetric, which leaves the sums unbuilt.
+// arithmetic the sums replace: a chain of nine members over seven nodes,
+// random symmetric matrices, shared and restrained unknowns, some of them
+// dampers; and a member matrix that is not symmetric, which leaves the sums
+// unbuilt.
 TEST(MemberStiffnessLoad, TheSumsGiveTheMembersLoopsForces)
 {
     const int n = 36, memb = 9;
