@@ -75,19 +75,32 @@ std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& 
     return parent;
 }
 
+// The children of every position of the tree, each list ascending:
+// head[v] the first child of v, next[c] the one after c (-1: no more).
+struct Children {
+    std::vector<int> head, next;
+};
+
+Children children(const std::vector<int>& parent)
+{
+    const size_t nv = parent.size();
+    Children t{std::vector<int>(nv, -1), std::vector<int>(nv, -1)};
+    // Children pushed in descending order come out ascending.
+    for (size_t k = nv; k-- > 0;) {
+        const int p = parent[k];
+        if (p < 0) continue;
+        t.next[k] = t.head[static_cast<size_t>(p)];
+        t.head[static_cast<size_t>(p)] = static_cast<int>(k);
+    }
+    return t;
+}
+
 // The positions in a postorder of the tree (children in their order, the
 // roots in theirs): post[k] = the old position that comes k-th.
 std::vector<int> postorder(const std::vector<int>& parent)
 {
     const size_t nv = parent.size();
-    std::vector<int> head(nv, -1), next(nv, -1);
-    // Children pushed in descending order come out ascending.
-    for (size_t k = nv; k-- > 0;) {
-        const int p = parent[k];
-        if (p < 0) continue;
-        next[k] = head[static_cast<size_t>(p)];
-        head[static_cast<size_t>(p)] = static_cast<int>(k);
-    }
+    auto [head, next] = children(parent);
     std::vector<int> post;
     post.reserve(nv);
     std::vector<int> stack;
@@ -121,13 +134,7 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
                                  const std::vector<int>& parent)
 {
     const size_t nv = order.size();
-    std::vector<int> head(nv, -1), next(nv, -1);
-    for (size_t k = nv; k-- > 0;) {
-        const int p = parent[k];
-        if (p < 0) continue;
-        next[k] = head[static_cast<size_t>(p)];
-        head[static_cast<size_t>(p)] = static_cast<int>(k);
-    }
+    const auto [head, next] = children(parent);
     VertexStructure s;
     s.start.assign(nv + 1, 0);
     std::vector<int> mark(nv, -1), list;
