@@ -1,6 +1,7 @@
 #include "structure/casefiles/case_files.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "casehub/case_records.h"
 #include "casehub/file_kinds.h"
@@ -72,9 +73,10 @@ void READ_HANDOFF_FILE(std::string& control_path, int& analysis_type)
         // The reader's message names the unit, the file and the record
         // already; the error takes what was expected from it, so that its
         // text says each of them once.
-        const std::size_t at = r.message.find(": expected ");
+        constexpr std::string_view expected = ": expected ";
+        const std::size_t at = r.message.find(expected);
         throw recio::Error(HANDOFF_UNIT, std::string(text::rtrim(path)), 0,
-                           at == std::string::npos ? r.message : r.message.substr(at + 11));
+                           at == std::string::npos ? r.message : r.message.substr(at + expected.size()));
     }
     control_path = text::fixed(session.control_path, PATH_WIDTH);
     analysis_type = session.analysis_type;

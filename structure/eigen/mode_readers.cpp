@@ -39,6 +39,9 @@ struct OmegEnd {
     const char* expected = nullptr;
 };
 
+// omeg_d's first record, the end of a file that holds no count.
+const OmegEnd OMEG_HEAD = {1, "the count of modes and of nodes (2I6)"};
+
 // omeg_d: the mode count of line 1 and the rows of the last table, with
 // that table's node count when asked; where the last table's rows stopped
 // in `end` (record 0 when it holds every row its head counts).
@@ -50,7 +53,7 @@ bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int3
     if (!lines_of(c, RESULT_OMEG_D, lines)) return false;
     int32_t m = 0;
     if (lines.empty() || !recio::try_read_string(lines[0], "(I6)", m).ok()) {
-        if (end) *end = {1, "the count of modes and of nodes (2I6)"};
+        if (end) *end = OMEG_HEAD;
         return false;
     }
     count = m;
@@ -96,7 +99,7 @@ void READ_MODE_COUNT(const ResultCase& c, int& count, std::string* fault)
     if (!open_result_file(c, RESULT_OMEG_D, UNIT, false)) return;
     int32_t m = 0;
     if (recio::try_read(UNIT, "(I6)", m).ok()) count = m;
-    else say_fault(fault, c, {1, "the count of modes and of nodes (2I6)"});
+    else say_fault(fault, c, OMEG_HEAD);
     recio::try_close(UNIT);
 }
 
