@@ -30,8 +30,8 @@ void log_blank_lines(int count)
 
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
-                        Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
-                        const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table)
+                        Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
+                        const int& mass_form, const bool& modal_table)
 {
     for (int j = 1; j <= nroot && modal_table; ++j) {
         double s = 0.0, big = 0.0;
@@ -65,8 +65,6 @@ void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, V
             numeric::skyline_product_block_ordered(n, D, mass_matrix, modes, Mat1<double>(mphi, nz, nr));
         }
     }
-    (void)work_vec;
-    (void)ratio;
     for (int j = 1; j <= nroot; ++j) {
         Vec1<const double> phi = vectors.col(j);
         const double* kp = kphi.data() + static_cast<std::size_t>(j - 1) * nz;
@@ -265,8 +263,8 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         phase = 2;
     }
 
-    BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, work_vec, ratio, lambda_prev, n,
-                       n_skyline, nroot, mass_form, true);
+    BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, n_skyline, nroot,
+                       mass_form, true);
     if (result_code == BLOCK_OK &&
         STURM_CHECK(stiffness, stiff_copy, mass_matrix, D, n, n_skyline, mass_form, lambda, nc, nroot, RTOL,
                     pivot_inv, col_start, fact_work) > 0)

@@ -78,13 +78,12 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 // modes 1 … nroot into lambda_prev (K and M read once for all of them),
 // listed five to a line. The static
 // solver's buckling form passes its geometric stiffness as the skyline
-// "mass" (mass_form 1) and asks for no modal table.
-// work_vec, ratio  not read (the products take storage of their own,
-//                  n x nroot each).
+// "mass" (mass_form 1) and asks for no modal table. The products take
+// storage of their own, n x nroot each.
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
-                        Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
-                        const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table);
+                        Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
+                        const int& mass_form, const bool& modal_table);
 
 // JACOBI  The projected pair AR q = λ BR q by generalized Jacobi rotations
 // (sweep limit 12, tolerances 1e-12 on the eigenvalues and 1e-24 on the

@@ -202,7 +202,7 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
         ierr = 2;
         iconv = 2;
     }
-    dyn::BLOCK_FINAL_TABLES(A, a_copy, B, maxa, eigv, eigvec, tt, w, eig_prev, n, n_skyline, nroot, b_storage,
+    dyn::BLOCK_FINAL_TABLES(A, a_copy, B, maxa, eigv, eigvec, eig_prev, n, n_skyline, nroot, b_storage,
                             form == Form::vibration);
 }
 
