@@ -13,10 +13,6 @@ void ZERO_ARRAY_CON(Vec1<double> a, const std::size_t& n)
     std::fill(a.data(), a.data() + n, 0.0);
 }
 
-namespace {
-
-// The members' unknown numbers as cliques of twelve, as they stand (above
-// n_unknown nothing is numbered).
 std::vector<int32_t> member_cliques(const ParameterRecord& parameter, const Array1<MemberData>& members)
 {
     const int n = parameter.n_unknown;
@@ -28,6 +24,8 @@ std::vector<int32_t> member_cliques(const ParameterRecord& parameter, const Arra
         }
     return cliques;
 }
+
+namespace {
 
 void heights_in_order(std::span<int32_t> D, ParameterRecord& parameter, const std::vector<int32_t>& cliques,
                       const SkylineOrder& order)

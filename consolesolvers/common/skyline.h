@@ -37,6 +37,11 @@ using numeric::SkylineOrder;
 // ZERO_ARRAY_CON  a(1..n) = 0.
 void ZERO_ARRAY_CON(Vec1<double> a, const std::size_t& n);
 
+// member_cliques  The members' unknown numbers as cliques of twelve, members
+// 1..n_member as they stand, 0 for a number above n_unknown (nothing is
+// numbered there): the couplings the layouts and the sums are shaped by.
+std::vector<int32_t> member_cliques(const ParameterRecord& parameter, const Array1<MemberData>& members);
+
 // SKYLINE_HEIGHTS_CON  Sizes the profile from the members' unknown numbers
 // and fills D.
 // D          out  n_unknown + 1 entries (index 0..n), D(0) = 0.

@@ -75,10 +75,7 @@ void sum_member_stiffness(const DynamicModel& model, StepState& state, const Par
     const int memb = parameter.n_member, n = parameter.n_unknown;
     for (int k = 1; k <= memb; ++k)
         if (!numeric::SparseSymmetric::symmetric_member(mat12(model.stiffness, k))) return;
-    std::vector<int32_t> cliques;
-    cliques.reserve(12 * static_cast<std::size_t>(std::max(memb, 0)));
-    for (int k = 1; k <= memb; ++k)
-        for (const int32_t u : model.members(k).end_unknowns) cliques.push_back(u <= n ? u : 0);
+    const std::vector<int32_t> cliques = member_cliques(parameter, model.members);
     state.stiffness_sum.shape(n, numeric::SkylineCliques{cliques, 12});
     for (int k = 1; k <= memb; ++k)
         state.stiffness_sum.add_member(model.members(k).end_unknowns, 1.0, mat12(model.stiffness, k));
