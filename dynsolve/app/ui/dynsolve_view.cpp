@@ -90,13 +90,13 @@ void DynsolveView::on_activate(bool active)
     if (slot() <= 0) set_title(" New Window");
 }
 
-// A right click the structure window leaves alone opens the window menu.
 void DynsolveView::on_size(int width, int height)
 {
     ui::View::on_size(width, height);
     structure_.resized(width, height);
 }
 
+// A right click the structure window leaves alone opens the window menu.
 void DynsolveView::on_mouse(const ui::MouseEvent& e)
 {
     if (!structure_.on_mouse(e) || !p_.frame) return;
