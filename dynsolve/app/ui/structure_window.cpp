@@ -55,10 +55,11 @@ void StructureWindow::open()
     p_.buffers.switch_node(true);
     const StartupCase& s = p_.startup;
     const ui::Size size = view_window_.client_size();
-    view_ = fitted_view(s.model, s.eye, s.target, s.scale, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+    const int width = size.cx > 0 ? size.cx : 600, height = size.cy > 0 ? size.cy : 400;
+    view_ = fitted_view(s.model, s.eye, s.target, s.scale, width, height);
     drag_reference_ = view_.scale;
     drag_target_ = s.eye != s.target ? s.target : view_.origin;
-    start_window_fit(fit_, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+    start_window_fit(fit_, width, height);
     p_.registry.set_subkind(view_window_.slot(), 1);
     view_window_.set_title("  Structure Window");
     view_window_.show_status(s.title);
