@@ -1,7 +1,7 @@
 // The reporter's model store over a case the test writes: a two-storey
 // portal whose member codes name their stories, read through the display
 // model's reader, and the information file's head. References: the codes'
-// parts as the test composes them, the Part's centring example (nodes at
+// parts as the test composes them, a worked centring example (nodes at
 // 0, 300 and 600 cm centred by 300, the levels moving with them) and the
 // running sums of the heights.
 #include "reportgen/core/report_model.h"

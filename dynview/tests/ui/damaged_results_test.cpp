@@ -109,7 +109,7 @@ TEST_F(Damaged, ParticipationFactorsOf1e30AndMinusInfinityAreLeftOutAndNamedOnce
     EXPECT_EQ(status().find("1e+30"), std::string::npos);
 }
 
-// A cut or damaged omeg_d and beta_d: the Part's message, then the file,
+// A cut or damaged omeg_d and beta_d: the program's own message, then the file,
 // the record and what it was to hold.
 TEST_F(Damaged, CutModeAndMaximumFilesNameTheRecordAndWhatWasExpected)
 {
