@@ -9,11 +9,16 @@ void member_force_increment(const MemberData& member, const MemberMatrix& Kg, Ve
                             Mat1<const double> Li, Mat1<const double> Lj, const Array1<NodeData>& nodes,
                             Vec1<double> df)
 {
-    double f[12];
-    for (int i = 1; i <= 12; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= 12; ++j) s += Kg(i, j) * dg(j);
-        f[i - 1] = s;
+    // Column by column over the stored columns: each f[i] still sums its
+    // row's twelve products from j = 1 to 12, so the forces are those of a
+    // row-by-row loop bit for bit, with the twelve rows of a column taken
+    // together.
+    double f[12] = {};
+    const double* g = dg.data();
+    for (int j = 0; j < 12; ++j) {
+        const double* col = Kg.a.data() + 12 * j;
+        const double gj = g[j];
+        for (int i = 0; i < 12; ++i) f[i] += col[i] * gj;
     }
     const int to_node = 1;
     for (int end = 0; end < 2; ++end) {
