@@ -37,11 +37,12 @@ Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
     return g;
 }
 
-// Raw values made the end nodes' own (rigid floors) and turned into member axes.
-Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
-                   const Array1<NodeData>& nodes, Vec1<const double> member_end_axes)
+// Raw values g made the end nodes' own (rigid floors) and turned into
+// member axes.
+Vec12 raw_to_local(const MemberData& md, int32_t m, Vec12 g, const Array1<NodeData>& nodes,
+                   Vec1<const double> member_end_axes)
 {
-    Vec12 g = gather_raw(md, x), local{};
+    Vec12 local{};
     const int to_node = 1;
     for (int end = 0; end < 2; ++end) {
         const NodeData& nd = nodes(end == 0 ? md.node_i : md.node_j);
@@ -52,6 +53,12 @@ Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
     TRANSFORM_VEC12(to_node, Vec1<const double>(g.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), Vec1<double>(local.data(), 12));
     return local;
+}
+
+Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
+                   const Array1<NodeData>& nodes, Vec1<const double> member_end_axes)
+{
+    return raw_to_local(md, m, gather_raw(md, x), nodes, member_end_axes);
 }
 
 bool condensed(int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
@@ -291,7 +298,7 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         // their forces and work with their state (UPDATE_ELEMENT_STATES).
         if (t == 18 || t == 19) continue;
         const Vec12 G = gather_raw(md, ddisp);
-        const Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes);
+        const Vec12 L = raw_to_local(md, m, G, nodes, member_end_axes);
         Vec12 P{}, dF{};
         for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
         for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
