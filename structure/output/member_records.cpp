@@ -53,12 +53,17 @@ double ratio(double num, double den) { return den != 0.0 ? num / den : 0.0; }
 void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb,
                           Vec1<double> member_maxima)
 {
+    // Over the member's 18 forces at once: the maxima are no member's
+    // storage, so the forces are read once into a block of their own.
     for (int32_t m = 1; m <= memb; ++m) {
-        const std::size_t base = 36 * std::size_t(m - 1);
-        for (int k = 1; k <= 18; ++k) {
-            const double w = members(m).state_block(k);
-            member_maxima(base + k) = std::max(w, member_maxima(base + k));
-            member_maxima(base + 18 + k) = std::min(w, member_maxima(base + 18 + k));
+        double w[18];
+        const double* f = members(m).state_block.data();
+        for (int k = 0; k < 18; ++k) w[k] = f[k];
+        double* hi = member_maxima.data() + 36 * std::size_t(m - 1);
+        double* lo = hi + 18;
+        for (int k = 0; k < 18; ++k) {
+            hi[k] = std::max(w[k], hi[k]);
+            lo[k] = std::min(w[k], lo[k]);
         }
     }
 }
