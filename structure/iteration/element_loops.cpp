@@ -1,5 +1,6 @@
 #include "structure/iteration/element_loops.h"
 
+#include <algorithm>
 #include <array>
 
 #include "structure/dampers/link_springs.h"
@@ -288,8 +289,9 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         Vec1<const double>, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
-                        double& energy_sum, SpringFamilyStates& springs)
+                        double& energy_sum, SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams)
 {
+    const bool local_beams = beams != nullptr && beams->size() >= static_cast<std::size_t>(std::max(memb, 0));
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
         const int32_t t = md.element_type;
@@ -315,7 +317,10 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
             routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
         };
-        if (t == 1) call(ELEMENT_FORCES_T01);
+        if (t == 1 && local_beams && (*beams)(static_cast<std::size_t>(m)).usable)
+            ELEMENT_FORCES_T01_LOCAL(md, (*beams)(static_cast<std::size_t>(m)), Vec1<const double>(L.data(), 12),
+                                     Vec1<double>(dF.data(), 12));
+        else if (t == 1) call(ELEMENT_FORCES_T01);
         else if (condensed(t)) call(t >= 51 ? ELEMENT_FORCES_T51_70 : ELEMENT_FORCES_T11);
         ADD_ELEMENT_ENERGY(energy_sum, Vec1<const double>(P.data(), 12),
                            Vec1<const double>(dF.data(), 12), Vec1<const double>(L.data(), 12));

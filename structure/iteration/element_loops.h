@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "structure/beams/condensed_forces.h"
 #include "structure/control/control_record.h"
 #include "structure/elements/chain_member.h"
 #include "structure/elements/spring_family.h"
@@ -102,7 +103,11 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
 // energy_sum (types 18 and 19: in UPDATE_ELEMENT_STATES) (the current element value of ENERGY_RECORD) through
 // ADD_ELEMENT_ENERGY. A member of the spring family has its forces and its
 // state advanced together (SPRING_FAMILY_STEP), so that its work is taken
-// with the forces its rule reached.
+// with the forces its rule reached. beams, when given (one entry per
+// member), holds the elastic beams' matrices in member axes
+// (BEAM_LOCAL_MATRIX of their tangents): a usable entry's forces are taken
+// from it (ELEMENT_FORCES_T01_LOCAL) rather than from its tangent, the same
+// to rounding; the caller gives it only while those tangents stay.
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable& model_types,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
@@ -110,7 +115,7 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
                         double& energy_sum,
-                        SpringFamilyStates& springs);
+                        SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams = nullptr);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
 // step and refreshes its end forces in global axes (end_values): replaced
