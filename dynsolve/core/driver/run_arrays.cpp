@@ -182,6 +182,7 @@ void release_run_arrays()
         release(Run.SKYLINE_WORK);
         Run.implicit_factored.forget();
         Run.MEMBER_STIFFNESS_SUM = MemberStiffnessSum{};
+        release(Run.BEAM_LOCAL);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "dynsolve/core/step/newmark_step.h"
 #include "numeric/factor_reuse.h"
 #include "structure/arbitrary/arbitrary_element.h"
+#include "structure/beams/condensed_forces.h"
 #include "structure/model/model_records.h"
 #include "structure/skyline/skyline.h"
 
@@ -65,6 +66,11 @@ struct RunArrays {
     // The member matrices of the restoring forces summed over the unknowns,
     // built with the effective matrix (newmark_step.h).
     MemberStiffnessSum MEMBER_STIFFNESS_SUM;
+    // The elastic beams' tangents in member axes (BEAM_LOCAL_MATRIX), one
+    // per member, built with the linear pass's effective matrix: under
+    // IANAL 7 no tangent changes, so its steps take the beams' forces from
+    // these. Emptied by any step of another pass, whose tangents may move.
+    Array1<BeamLocalMatrix> BEAM_LOCAL;
 
     // The layout the skyline matrix is held in.
     SkylineLayout skyline() const { return SkylineLayout(SKYLINE_DIAG, SKYLINE_ORDER); }

@@ -102,6 +102,21 @@ void add_mass_terms(int32_t segment)
     }
 }
 
+// The linear pass's elastic beams in member axes, from the tangents its
+// steps keep; none under another pass.
+void beam_local_matrices()
+{
+    const ParameterC& p = Parameter_C;
+    if (Control.IANAL != 7) {
+        Run.BEAM_LOCAL.assign(0);
+        return;
+    }
+    Run.BEAM_LOCAL.assign(static_cast<std::size_t>(std::max(p.memb, 0)));
+    for (int32_t m = 1; m <= p.memb; ++m)
+        BEAM_LOCAL_MATRIX(Member_data(m), m, Run.Member_tangent(m), c(Run.MEMBER_END_AXES), Node_data,
+                          Run.BEAM_LOCAL(m));
+}
+
 // The effective matrix of the iterative and linear passes, decomposed, with
 // the dampers' current matrices. Returns the decomposition's error word.
 int build_effective_matrix(DriverState& D, int32_t segment)
@@ -116,6 +131,7 @@ int build_effective_matrix(DriverState& D, int32_t segment)
     ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Newmark_P, Run.skyline());
     ASSEMBLE_MEMBER_STIFFNESS_SUM(Run.MEMBER_STIFFNESS_SUM, Member_data, p.memb, p.n_unknown, Member_matrix);
+    beam_local_matrices();
     Run.implicit_factored.forget();
     ++Run.factorisations;
     int ierr = 0;
@@ -490,9 +506,12 @@ StepEnd member_forces(EnergyRecord& e, const StepRun& st, ChunkArgs& a)
                                   Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
     if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
+    // The beams' member-axes matrices hold while every step is linear.
+    if (Control.IANAL != 7) Run.BEAM_LOCAL.assign(0);
+    const bool local_beams = Run.BEAM_LOCAL.size() == static_cast<std::size_t>(std::max(p.memb, 0));
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
-                       e.cur(3), Spring_family_states);
+                       e.cur(3), Spring_family_states, local_beams ? &Run.BEAM_LOCAL : nullptr);
     DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
                        Damper_state, Link_spring_state, e.cur(3));
