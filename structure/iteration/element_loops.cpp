@@ -62,6 +62,27 @@ Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
     return raw_to_local(md, m, gather_raw(md, x), nodes, member_end_axes);
 }
 
+// The elastic beam's nodal forces in global axes from its end forces: the
+// end forces themselves, the i end's sign turned back.
+void beam_end_values(MemberData& md, int32_t m, Vec1<const double> member_end_axes)
+{
+    Vec12 R{}, T{};
+    const int to_global = 2;
+    for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
+    for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
+    TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                    end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+    for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+}
+
+// The beams whose forces and end forces the forces pass took from their
+// member-axes matrices.
+bool local_beam(const Array1<BeamLocalMatrix>* beams, int32_t m)
+{
+    return beams != nullptr && static_cast<std::size_t>(m) <= beams->size() &&
+           (*beams)(static_cast<std::size_t>(m)).usable;
+}
+
 bool condensed(int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
 
 // The beam's iteration matrix under 8 and 10: elastic and geometric terms
@@ -291,7 +312,6 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
                         double& energy_sum, SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams)
 {
-    const bool local_beams = beams != nullptr && beams->size() >= static_cast<std::size_t>(std::max(memb, 0));
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
         const int32_t t = md.element_type;
@@ -317,11 +337,15 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
             routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
         };
-        if (t == 1 && local_beams && (*beams)(static_cast<std::size_t>(m)).usable)
+        if (t == 1 && local_beam(beams, m)) {
             ELEMENT_FORCES_T01_LOCAL(md, (*beams)(static_cast<std::size_t>(m)), Vec1<const double>(L.data(), 12),
                                      Vec1<double>(dF.data(), 12));
-        else if (t == 1) call(ELEMENT_FORCES_T01);
-        else if (condensed(t)) call(t >= 51 ? ELEMENT_FORCES_T51_70 : ELEMENT_FORCES_T11);
+            beam_end_values(md, m, member_end_axes);
+        } else if (t == 1) {
+            call(ELEMENT_FORCES_T01);
+        } else if (condensed(t)) {
+            call(t >= 51 ? ELEMENT_FORCES_T51_70 : ELEMENT_FORCES_T11);
+        }
         ADD_ELEMENT_ENERGY(energy_sum, Vec1<const double>(P.data(), 12),
                            Vec1<const double>(dF.data(), 12), Vec1<const double>(L.data(), 12));
         if (t == 12 || t == 14 || t == 17 || (t >= 51 && t <= 70))
@@ -335,7 +359,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
                            SpringFamilyStates&, ChainMemberTables* chains, int* status,
-                           ArbitraryModels* arbitrary, double* energy_sum)
+                           ArbitraryModels* arbitrary, double* energy_sum, const Array1<BeamLocalMatrix>* beams)
 {
     if (status) *status = 0;
     const int to_global = 2;
@@ -430,13 +454,9 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
         Vec12 R{}, T{};
         if (md.element_type == 1) {
             // The beam has no state beyond its end forces: its nodal forces
-            // in global axes are the end forces, i end with the sign turned
-            // back.
-            for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
-            for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
-            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
-                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
-            for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+            // in global axes are the end forces (those of a beam the forces
+            // pass took in member axes are refreshed already).
+            if (!local_beam(beams, m)) beam_end_values(md, m, member_end_axes);
             continue;
         }
         if (!chain_type(md.element_type) || chains == nullptr) continue;

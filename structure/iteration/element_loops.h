@@ -107,7 +107,9 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
 // member), holds the elastic beams' matrices in member axes
 // (BEAM_LOCAL_MATRIX of their tangents): a usable entry's forces are taken
 // from it (ELEMENT_FORCES_T01_LOCAL) rather than from its tangent, the same
-// to rounding; the caller gives it only while those tangents stay.
+// to rounding, and its end forces in global axes (end_values) refreshed
+// with them; the caller gives it only while those tangents stay, and gives
+// the same to UPDATE_ELEMENT_STATES, which then leaves those beams alone.
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable& model_types,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
@@ -146,6 +148,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs,
                            ChainMemberTables* chains = nullptr, int* status = nullptr,
-                           ArbitraryModels* arbitrary = nullptr, double* energy_sum = nullptr);
+                           ArbitraryModels* arbitrary = nullptr, double* energy_sum = nullptr,
+                           const Array1<BeamLocalMatrix>* beams = nullptr);
 
 }  // namespace dyn

@@ -518,7 +518,7 @@ StepEnd member_forces(EnergyRecord& e, const StepRun& st, ChunkArgs& a)
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
                           Spring_family_states, &Chain_tables,
-                          &member_status, &arbitrary, &e.cur(3));
+                          &member_status, &arbitrary, &e.cur(3), local_beams ? &Run.BEAM_LOCAL : nullptr);
     if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
     if (member_chain_failed(a.error_code, st.S)) return StepEnd::Failed;
     return StepEnd::Done;

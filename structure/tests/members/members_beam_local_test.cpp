@@ -1,11 +1,13 @@
 // The elastic beam's forces from its matrix in member axes
-// (BEAM_LOCAL_MATRIX, ELEMENT_FORCES_T01_LOCAL through ELEMENT_FORCES_ALL)
-// against the path on its matrix in node axes (member_force_increment) on a
-// small frame of every orientation the beams take: a column, a beam along
-// y, an oblique member turned about its axis, members with rigid zones, a
-// member on restrained unknowns; and the members that keep the node-axes
-// path (an end on a rigid floor, end axes that are not orthonormal, another
-// element type).
+// (BEAM_LOCAL_MATRIX, ELEMENT_FORCES_T01_LOCAL through ELEMENT_FORCES_ALL),
+// and its end forces in global axes refreshed with them, against the path
+// on its matrix in node axes (member_force_increment, the end forces of
+// UPDATE_ELEMENT_STATES) on a small frame of every orientation the beams
+// take: a column, a beam along y, an oblique member turned about its axis,
+// members with rigid zones, a member on restrained unknowns; and the
+// members that keep the node-axes path (an end on a rigid floor, end axes
+// that are not orthonormal, another element type, an inactive member, a
+// matrix a straight beam cannot have).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +85,18 @@ TEST(BeamLocalForces, AgreeWithTheNodeAxesPathOnEveryBeam)
                            Vec1<const double>(zero), Vec1<const double>(du), Vec1<const double>(f.end_axes), f.K,
                            control, work_member, springs, &local);
     }
+    // The end forces in global axes: refreshed by the states' pass on the
+    // one path, with the forces on the other (the states' pass leaves them).
+    UPDATE_ELEMENT_STATES(control, 7, f.nodes, f.K, by_node, f.P.memb, f.types, f.elements, Vec1<const double>(zero),
+                          Vec1<const double>(du), Vec1<const double>(f.end_axes), springs);
+    for (int m = 1; m <= f.P.memb; ++m) by_member(m).end_values(1) = 1e30;
+    ELEMENT_FORCES_ALL(by_member, f.nodes, f.P.memb, f.types, f.elements, Vec1<const double>(zero),
+                       Vec1<const double>(zero), Vec1<const double>(zero), Vec1<const double>(f.end_axes), f.K,
+                       control, work_member, springs, &local);
+    const Array1<MemberData> after_forces = by_member;
+    UPDATE_ELEMENT_STATES(control, 7, f.nodes, f.K, by_member, f.P.memb, f.types, f.elements,
+                          Vec1<const double>(zero), Vec1<const double>(du), Vec1<const double>(f.end_axes), springs,
+                          nullptr, nullptr, nullptr, nullptr, &local);
     for (int m = 1; m <= f.P.memb; ++m) {
         SCOPED_TRACE(m);
         double largest = 0.0;
@@ -90,6 +104,10 @@ TEST(BeamLocalForces, AgreeWithTheNodeAxesPathOnEveryBeam)
         ASSERT_GT(largest, 1.0);
         for (int k = 1; k <= 18; ++k)
             EXPECT_NEAR(by_member(m).state_block(k), by_node(m).state_block(k), 1e-12 * largest) << "force " << k;
+        for (int k = 1; k <= 12; ++k) {
+            EXPECT_NEAR(after_forces(m).end_values(k), by_node(m).end_values(k), 1e-12 * largest) << "end value " << k;
+            EXPECT_NEAR(by_member(m).end_values(k), by_node(m).end_values(k), 1e-12 * largest) << "end value " << k;
+        }
     }
     ASSERT_GT(std::abs(work_node), 0.0);
     EXPECT_NEAR(work_member, work_node, 1e-12 * std::abs(work_node));
