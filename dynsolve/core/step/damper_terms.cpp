@@ -79,6 +79,9 @@ void DAMPER_ELEMENT_FORCES(Vec1<double> rhs, const Array1<DamperState>& damper_s
 {
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
+        // Only a damper can be one: its element record is not read for
+        // the other members.
+        if (mb.element_type != 6) continue;
         const ElementData& e = Element_data(mb.nm_element);
         if (e.coupled_damping == 0 || mb.inactive != 0 || !maxwell_member(mb, e)) continue;
         double h[12], f[12];
