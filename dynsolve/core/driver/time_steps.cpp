@@ -556,12 +556,18 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     if (damper_matrices_changed) D.DAMPER_MATRICES_CHANGED = true;
     ADVANCE_STEP_VECTORS(n, c(Run.disp_new), c(Run.vel_new), c(Run.acc_new), v(Run.disp_n), v(Run.vel_n),
                          v(Run.acc_n), v(Run.dacc));
-    SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
-    WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_NOFC),
-                             units(SLOT_NOFC), K);
-    if (a.views.force_on == 1 && st.S == a.chunk_last && a.views.force_fits(p.node))
+    // The nodal restoring forces feed the nofc_d and hing_d records and the
+    // force view alone: they are summed on a step that writes or shows them.
+    const bool force_view = a.views.force_on == 1 && st.S == a.chunk_last && a.views.force_fits(p.node);
+    const bool hinge_balance = flags(SLOT_HING) == 1 && K == 0;
+    if ((flags(SLOT_NOFC) == 1 && K == 0) || force_view || hinge_balance) {
+        SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
+        WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_NOFC),
+                                 units(SLOT_NOFC), K);
+    }
+    if (force_view)
         COPY_NODE_FORCES_DISPLAY(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, a.views.force);
-    if (flags(SLOT_HING) == 1 && K == 0) {
+    if (hinge_balance) {
         const std::array<double, 3> f = load_history(st.t);
         const std::array<double, 3> g = ground_acceleration(st.t);
         Vec1<double> W = v(Run.NODE_FORCE_SUM);
