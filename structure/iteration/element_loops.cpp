@@ -38,12 +38,21 @@ Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
     return g;
 }
 
+// Values of the end nodes turned into member axes.
+Vec12 to_member_axes(int32_t m, const Vec12& g, Vec1<const double> member_end_axes)
+{
+    Vec12 local{};
+    const int to_node = 1;
+    TRANSFORM_VEC12(to_node, Vec1<const double>(g.data(), 12), end_axes(member_end_axes, m, 0),
+                    end_axes(member_end_axes, m, 1), Vec1<double>(local.data(), 12));
+    return local;
+}
+
 // Raw values g made the end nodes' own (rigid floors) and turned into
 // member axes.
 Vec12 raw_to_local(const MemberData& md, int32_t m, Vec12 g, const Array1<NodeData>& nodes,
                    Vec1<const double> member_end_axes)
 {
-    Vec12 local{};
     const int to_node = 1;
     for (int end = 0; end < 2; ++end) {
         const NodeData& nd = nodes(end == 0 ? md.node_i : md.node_j);
@@ -51,9 +60,7 @@ Vec12 raw_to_local(const MemberData& md, int32_t m, Vec12 g, const Array1<NodeDa
             RIGID_FLOOR_DISP(to_node, Vec1<double>(g.data() + 6 * end, 6), nd.floor_offset(1),
                              nd.floor_offset(2));
     }
-    TRANSFORM_VEC12(to_node, Vec1<const double>(g.data(), 12), end_axes(member_end_axes, m, 0),
-                    end_axes(member_end_axes, m, 1), Vec1<double>(local.data(), 12));
-    return local;
+    return to_member_axes(m, g, member_end_axes);
 }
 
 Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
@@ -319,8 +326,11 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         // The axial members whose chain is solved at its position take
         // their forces and work with their state (UPDATE_ELEMENT_STATES).
         if (t == 18 || t == 19) continue;
+        // A beam that takes its member-axes matrix has no end on a rigid
+        // floor: its increment turns into member axes as it is.
+        const bool local = t == 1 && local_beam(beams, m);
         const Vec12 G = gather_raw(md, ddisp);
-        const Vec12 L = raw_to_local(md, m, G, nodes, member_end_axes);
+        const Vec12 L = local ? to_member_axes(m, G, member_end_axes) : raw_to_local(md, m, G, nodes, member_end_axes);
         Vec12 P{}, dF{};
         for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
         for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
@@ -337,7 +347,7 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
             routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
         };
-        if (t == 1 && local_beam(beams, m)) {
+        if (local) {
             ELEMENT_FORCES_T01_LOCAL(md, (*beams)(static_cast<std::size_t>(m)), Vec1<const double>(L.data(), 12),
                                      Vec1<double>(dF.data(), 12));
             beam_end_values(md, m, member_end_axes);
