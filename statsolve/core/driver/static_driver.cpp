@@ -46,6 +46,7 @@
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
+#include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {
 
@@ -412,7 +413,7 @@ std::int32_t build_model(StaticRunState& r)
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
     SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
-    r.skyline_matrix.assign(count(Parameter.n_skyline), 0.0);
+    assign_tangent_storage(r.skyline_matrix, count(Parameter.n_skyline));
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
 

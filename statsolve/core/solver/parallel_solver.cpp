@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "structure/beams/member_transforms.h"
 #include "structure/casefiles/message_log.h"
@@ -36,6 +40,25 @@ int failure_place(int n, int threads, int column, const dyn::SkylineLayout& layo
 }
 
 }  // namespace
+
+void assign_tangent_storage(std::vector<double>& values, std::size_t terms)
+{
+    // A block of its own, not yet touched: the advice must precede the
+    // first write of a page for the page to be a large one.
+    std::vector<double>().swap(values);
+    values.reserve(terms);
+    const std::size_t bytes = terms * sizeof(double);
+    const long page = sysconf(_SC_PAGESIZE);
+    if (bytes >= LARGE_PAGE_STORAGE_FROM && page > 0) {
+        const auto size = static_cast<std::uintptr_t>(page);
+        const auto first = reinterpret_cast<std::uintptr_t>(values.data());
+        const std::uintptr_t begin = (first + size - 1) / size * size, end = first + bytes;
+        // The advice is only a hint: a kernel without large pages refuses
+        // it, and the storage is the same either way.
+        if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+    values.assign(terms, 0.0);
+}
 
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads)
 {

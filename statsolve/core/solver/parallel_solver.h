@@ -6,8 +6,10 @@
 // ending in _PA; loops split into T equal contiguous ranges.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
@@ -23,6 +25,17 @@ inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
 // few microseconds, less than waking a team costs. Every entry gets the
 // same terms in the same order either way.
 inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
+
+// assign_tangent_storage  values := terms zeros, the storage of the
+// tangent and its factor, asked of the kernel on its large pages (a hint,
+// before the first page is touched; where the kernel declines, the usual
+// ones). The factorisation and every solution sweep this storage end to
+// end: on a large model, tens of megabytes, with 4 KiB pages the sweeps
+// wait on a page-table walk for every few kilobytes they read, and every
+// page is faulted in on its own. Blocks below LARGE_PAGE_STORAGE_FROM
+// bytes are left as they come.
+inline constexpr std::size_t LARGE_PAGE_STORAGE_FROM = std::size_t(8) << 20;
+void assign_tangent_storage(std::vector<double>& values, std::size_t terms);
 
 // SET_SKY_ZERO_PA  sky_values(1..terms) = 0 in a parallel loop (from
 // VECTOR_PARALLEL_FROM terms); terms <= 0: nothing.
