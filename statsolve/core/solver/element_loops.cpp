@@ -440,6 +440,8 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }
 
+bool state_update_own_member(const MemberData& md) { return md.inactive != 0 || md.element_type <= 1; }
+
 namespace {
 
 void check_stress(int threads, const int& count, const ControlRecord& control, const std::int32_t& type_analysis,

@@ -25,15 +25,23 @@ void COMMIT_INCREMENT_STATIC(const IncrementModel& md, Vec1<double> disp_total, 
     }
 #pragma omp parallel num_threads(threads)
     {
-#pragma omp single
-        for (int m = 1; m <= md.count; ++m)
-            CAL_STRESS_ONE_STATIC(m, *md.members, *md.nodes, *md.elements, disp_total, disp_step, md.member_end_axes,
-                                  *md.member_matrix, *md.link_state, two_node, energy_sum);
-#pragma omp single
-        for (int m = 1; m <= md.count; ++m)
+        const auto update = [&](int m) {
             UPDATE_ELEMENT_STATES_STATIC(m, *md.control, type_analysis, *md.nodes, *md.members, *md.elements,
                                          disp_total, disp_step, md.member_end_axes, md.end_force_committed,
                                          *md.link_state, two_node, &energy_sum);
+        };
+        // A member whose update touches only its own records is updated
+        // right after its stress pass, while its record is still in cache;
+        // the others in the pass of their own, in member order.
+#pragma omp single
+        for (int m = 1; m <= md.count; ++m) {
+            CAL_STRESS_ONE_STATIC(m, *md.members, *md.nodes, *md.elements, disp_total, disp_step, md.member_end_axes,
+                                  *md.member_matrix, *md.link_state, two_node, energy_sum);
+            if (state_update_own_member((*md.members)(m))) update(m);
+        }
+#pragma omp single
+        for (int m = 1; m <= md.count; ++m)
+            if (!state_update_own_member((*md.members)(m))) update(m);
         // The tangent pass below gathers disp_total: the increment is in it
         // before any member is gathered.
 #pragma omp single
