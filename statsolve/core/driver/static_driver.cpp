@@ -216,6 +216,9 @@ std::int32_t read_structure(StaticRunState& r)
     CHECK_DISP_INCREMENT_NODES(Parameter, status, Control.method, Control.nm_disp, Control.nm_load, Static_load);
     if (status != 0) return refuse(SDRV_STAGE_NODES);
     dyn::allocate_model_arrays(Parameter, r.nodes, r.elements, r.members, r.member_matrix);
+    // Every iteration's forces and every step's comparison with the held
+    // factor's terms sweep the member matrices.
+    assign_large_page_storage(r.member_matrix.vector(), count(Parameter.memb));
     r.node_envelope.assign(6 * count(Parameter.node), 0.0);
 
     if (Parameter.n_S_comp_model != 0) {
@@ -413,7 +416,7 @@ std::int32_t build_model(StaticRunState& r)
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
     SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
-    assign_tangent_storage(r.skyline_matrix, count(Parameter.n_skyline));
+    assign_large_page_storage(r.skyline_matrix, count(Parameter.n_skyline));
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
 

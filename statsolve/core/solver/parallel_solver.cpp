@@ -41,23 +41,17 @@ int failure_place(int n, int threads, int column, const dyn::SkylineLayout& layo
 
 }  // namespace
 
-void assign_tangent_storage(std::vector<double>& values, std::size_t terms)
+void advise_large_pages(const void* block, std::size_t bytes)
 {
-    // A block of its own, not yet touched: the advice must precede the
-    // first write of a page for the page to be a large one.
-    std::vector<double>().swap(values);
-    values.reserve(terms);
-    const std::size_t bytes = terms * sizeof(double);
     const long page = sysconf(_SC_PAGESIZE);
-    if (bytes >= LARGE_PAGE_STORAGE_FROM && page > 0) {
-        const auto size = static_cast<std::uintptr_t>(page);
-        const auto first = reinterpret_cast<std::uintptr_t>(values.data());
-        const std::uintptr_t begin = (first + size - 1) / size * size, end = first + bytes;
-        // The advice is only a hint: a kernel without large pages refuses
-        // it, and the storage is the same either way.
-        if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-    values.assign(terms, 0.0);
+    if (block == nullptr || bytes < LARGE_PAGE_STORAGE_FROM || page <= 0) return;
+    // The advice covers the whole pages inside the block.
+    const auto size = static_cast<std::uintptr_t>(page);
+    const auto first = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t begin = (first + size - 1) / size * size, end = first + bytes;
+    // Only a hint: a kernel without large pages refuses it, and the
+    // storage is the same either way.
+    if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads)

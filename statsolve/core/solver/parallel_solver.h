@@ -26,16 +26,23 @@ inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
 // same terms in the same order either way.
 inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
 
-// assign_tangent_storage  values := terms zeros, the storage of the
-// tangent and its factor, asked of the kernel on its large pages (a hint,
-// before the first page is touched; where the kernel declines, the usual
-// ones). The factorisation and every solution sweep this storage end to
-// end: on a large model, tens of megabytes, with 4 KiB pages the sweeps
-// wait on a page-table walk for every few kilobytes they read, and every
-// page is faulted in on its own. Blocks below LARGE_PAGE_STORAGE_FROM
-// bytes are left as they come.
+// assign_large_page_storage  values := count value-initialised T (zeros),
+// in a block of its own asked of the kernel on its large pages (a hint,
+// given before the first page is touched; where the kernel declines, the
+// usual ones). For the arrays the load steps sweep end to end, the
+// tangent and its factor (tens of megabytes on a large model) and the
+// member matrices: with 4 KiB pages the sweeps wait on a page-table walk
+// for every few kilobytes they read, and every page is faulted in alone.
+// Blocks below LARGE_PAGE_STORAGE_FROM bytes are left as they come.
 inline constexpr std::size_t LARGE_PAGE_STORAGE_FROM = std::size_t(8) << 20;
-void assign_tangent_storage(std::vector<double>& values, std::size_t terms);
+void advise_large_pages(const void* block, std::size_t bytes);
+template <class T> void assign_large_page_storage(std::vector<T>& values, std::size_t count)
+{
+    std::vector<T>().swap(values);
+    values.reserve(count);
+    advise_large_pages(values.data(), count * sizeof(T));
+    values.assign(count, T{});
+}
 
 // SET_SKY_ZERO_PA  sky_values(1..terms) = 0 in a parallel loop (from
 // VECTOR_PARALLEL_FROM terms); terms <= 0: nothing.
