@@ -215,10 +215,11 @@ std::int32_t read_structure(StaticRunState& r)
     int status = 0;
     CHECK_DISP_INCREMENT_NODES(Parameter, status, Control.method, Control.nm_disp, Control.nm_load, Static_load);
     if (status != 0) return refuse(SDRV_STAGE_NODES);
-    dyn::allocate_model_arrays(Parameter, r.nodes, r.elements, r.members, r.member_matrix);
     // Every iteration's forces and every step's comparison with the held
-    // factor's terms sweep the member matrices.
+    // factor's terms sweep the member matrices: their block is placed
+    // first, and the allocation below assigns them in place.
     assign_large_page_storage(r.member_matrix.vector(), count(Parameter.memb));
+    dyn::allocate_model_arrays(Parameter, r.nodes, r.elements, r.members, r.member_matrix);
     r.node_envelope.assign(6 * count(Parameter.node), 0.0);
 
     if (Parameter.n_S_comp_model != 0) {
