@@ -1,6 +1,7 @@
 // statsolve/core/driver/iteration_schemes.cpp
 #include "statsolve/core/driver/iteration_schemes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "structure/casefiles/message_log.h"
@@ -21,12 +22,12 @@ void solve(const StepSystem& s, Vec1<double> b, Vec1<double> x)
                  s.sky_work, s.sky_block_sum, b, x, s.threads);
 }
 
-// vector := -(committed end forces) - (end forces of the step's increment so far).
+// vector := -(committed end forces) - (end forces of the step's increment
+// so far), the first term as subtract_committed formed it at the step's
+// start, which every scheme does before its first residual.
 bool unbalanced_after(const StepSystem& s, const StepVectors& v, Vec1<double> vector)
 {
-    CLEAR_VEC_PA(s.n, vector, s.threads);
-    SUBTRACT_ELEMENT_FORCES_ALL_STATIC(vector, *s.members, s.end_force_committed, s.parameter->memb, *s.parameter,
-                                       *s.nodes);
+    std::copy_n(v.committed_forces.data(), s.n, vector.data());
     int status = 0;
     ELEMENT_FORCES_ALL_STATIC(*s.control, *s.nodes, *s.member_matrix, *s.members, s.parameter->memb, *s.elements,
                               Vec1<const double>(v.total_disp), Vec1<const double>(v.disp_increment),
@@ -34,10 +35,14 @@ bool unbalanced_after(const StepSystem& s, const StepVectors& v, Vec1<double> ve
     return status == 0;
 }
 
-void subtract_committed(const StepSystem& s, Vec1<double> vector)
+// vector, cleared by the step's start region, := -(committed end forces);
+// kept in v.committed_forces for the step's later residuals, which would
+// form the same sums from zeros again.
+void subtract_committed(const StepSystem& s, const StepVectors& v, Vec1<double> vector)
 {
     SUBTRACT_ELEMENT_FORCES_ALL_STATIC(vector, *s.members, s.end_force_committed, s.parameter->memb, *s.parameter,
                                        *s.nodes);
+    std::copy_n(vector.data(), s.n, v.committed_forces.data());
 }
 
 // The start region of a step: the clears side by side, the scalars beside them.
@@ -97,7 +102,7 @@ int LOAD_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
 {
     start_region(s, v, false, [] {});
     if (s.n < 1) return not_converged();
-    if (s.analysis_type != LINEAR) subtract_committed(s, v.unbalanced_force);
+    if (s.analysis_type != LINEAR) subtract_committed(s, v, v.unbalanced_force);
     const int limit = iteration_limit(s);
     if (limit < 1) return not_converged();
     const double amp1 = STAGE_VALUE(stage, 1), amp2 = STAGE_VALUE(stage, 2);
@@ -131,7 +136,7 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
     const auto k = std::size_t(control_unknown);
     Add_point_ld(ref1, ref2, 0.0, v.unbalanced_force, s.n, *s.control, s.case_loads);
     solve(s, v.unbalanced_force, v.iter_disp);
-    subtract_committed(s, v.unbalanced_force_2);
+    subtract_committed(s, v, v.unbalanced_force_2);
     const int limit = iteration_limit(s);
     for (int i = 1; i <= limit; ++i) {
         const double f1 = step_alph * ref1 + carry.S1, f2 = step_alph * ref2 + carry.S2;
@@ -192,7 +197,7 @@ int ARC_LENGTH_SCHEME(const StepSystem& s, const StepVectors& v, const StaticLoa
     if (s.n < 1) return not_converged();
     ADD_POINT_LD_ZERO(ref1, ref2, 0.0, v.unbalanced_force, s.n, *s.control, s.case_loads);
     solve(s, v.unbalanced_force, v.iter_disp);
-    subtract_committed(s, v.unbalanced_force_2);
+    subtract_committed(s, v, v.unbalanced_force_2);
     const LoadStepRecord record = load_step_record(stage);
     const int limit = iteration_limit(s);
     const Vec1<const double> t(v.iter_disp), r(v.resid_disp), d(v.disp_increment);

@@ -45,9 +45,12 @@ struct StepSystem {
 
 // The vectors of a step, n each. total_disp is the state before the step
 // (the step's increment is added after it); disp_increment is the step's
-// answer.
+// answer. committed_forces: minus the members' committed end forces at
+// their equations, formed once at the step's start (the committed forces
+// do not change within a step); every later residual starts from a copy.
 struct StepVectors {
     Vec1<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2;
+    Vec1<double> committed_forces;
 };
 
 // What the schemes carry from step to step.

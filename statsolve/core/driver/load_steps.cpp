@@ -86,7 +86,8 @@ StepSystem step_system(StaticRunState& r)
 StepVectors step_vectors(StaticRunState& r)
 {
     return {Vec1<double>(r.disp_increment), Vec1<double>(r.iter_disp), Vec1<double>(r.resid_disp),
-            Vec1<double>(r.total_disp), Vec1<double>(r.unbalanced_force), Vec1<double>(r.unbalanced_force_2)};
+            Vec1<double>(r.total_disp), Vec1<double>(r.unbalanced_force), Vec1<double>(r.unbalanced_force_2),
+            Vec1<double>(r.committed_forces)};
 }
 
 // Pivots d(j) < 0 of the decomposed tangent (the log has their count).

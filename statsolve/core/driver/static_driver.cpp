@@ -46,6 +46,7 @@
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
+#include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {
 
@@ -69,7 +70,7 @@ void StaticRunState::reset()
     family_control = {};
     for (auto* v : {&member_axes, &end_axes, &node_axes, &end_force, &node_envelope, &node_force, &damper_display,
                     &disp_increment, &iter_disp, &resid_disp, &total_disp, &unbalanced_force, &unbalanced_force_2,
-                    &case_loads, &skyline_matrix, &pivot_inv, &sky_work, &block_sum})
+                    &case_loads, &committed_forces, &skyline_matrix, &pivot_inv, &sky_work, &block_sum})
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
@@ -214,6 +215,10 @@ std::int32_t read_structure(StaticRunState& r)
     int status = 0;
     CHECK_DISP_INCREMENT_NODES(Parameter, status, Control.method, Control.nm_disp, Control.nm_load, Static_load);
     if (status != 0) return refuse(SDRV_STAGE_NODES);
+    // Every iteration's forces and every step's comparison with the held
+    // factor's terms sweep the member matrices: their block is placed
+    // first, and the allocation below assigns them in place.
+    assign_large_page_storage(r.member_matrix.vector(), count(Parameter.memb));
     dyn::allocate_model_arrays(Parameter, r.nodes, r.elements, r.members, r.member_matrix);
     r.node_envelope.assign(6 * count(Parameter.node), 0.0);
 
@@ -405,14 +410,14 @@ std::int32_t build_model(StaticRunState& r)
     }
     if (Parameter.n_unknown < SERIAL_MODEL_BELOW) r.threads = 1;
     for (auto* v : {&r.disp_increment, &r.iter_disp, &r.resid_disp, &r.total_disp, &r.unbalanced_force,
-                    &r.unbalanced_force_2, &r.pivot_inv})
+                    &r.unbalanced_force_2, &r.committed_forces, &r.pivot_inv})
         v->assign(n, 0.0);
     r.case_loads.assign(3 * n, 0.0);
     r.skyline_address.assign(n + 2, 0);
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
     SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
-    r.skyline_matrix.assign(count(Parameter.n_skyline), 0.0);
+    assign_large_page_storage(r.skyline_matrix, count(Parameter.n_skyline));
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
 

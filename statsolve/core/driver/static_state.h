@@ -53,6 +53,7 @@ struct StaticRunState {
     // The solution, n_unknown each (case_loads 3 per equation).
     std::vector<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2,
         case_loads;
+    std::vector<double> committed_forces;   // n_unknown: the step's -Σ committed end forces (StepVectors)
     // The tangent in skyline storage and the decomposition's work.
     std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0, in the kernel's order
     dyn::SkylineOrder skyline_order;            // the kernel's order of the unknowns

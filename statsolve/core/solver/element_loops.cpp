@@ -440,6 +440,8 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }
 
+bool state_update_own_member(const MemberData& md) { return md.inactive != 0 || md.element_type <= 1; }
+
 namespace {
 
 void check_stress(int threads, const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
@@ -499,14 +501,18 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, co
 {
     status = 0;
     const MemberData& md = members(m);
-    const Vec12 u = gather_local(md, m, disp_total, nodes, member_end_axes);
+    // The member-axis end displacements, gathered only for the matrices
+    // that read them (the beam's and the truss's geometric terms): every
+    // member passes here after every step, most of them keeping their
+    // matrix or forming it from their state alone.
+    const auto totals = [&] { return gather_local(md, m, disp_total, nodes, member_end_axes); };
     dyn::MemberMatrix K;
     const std::int32_t t = md.element_type;
     if (md.inactive == 0) {
         const dyn::ElementData& e = elements(md.nm_element);
         if (t <= 1) {
             if (type_analysis == 9) return;
-            beam_tangent(md, e, type_analysis, u, K, status);
+            beam_tangent(md, e, type_analysis, totals(), K, status);
         } else if (t == 2) {
             if (type_analysis == 8) return;
             dyn::ELEMENT_STIFFNESS_T02(shear_spring_of(link_state(m)), link_state(m).values, K);
@@ -515,7 +521,7 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, co
             dyn::ELEM_T8_STIFFNESS(link_state(m), link_state(m).values, K);
         } else if (t == 3) {
             if (type_analysis == 8 || type_analysis == 10)
-                dyn::ELEMENT_STIFFNESS_T03_NL(md.state_block(1), c12(u), md, two_node.member(m), K);
+                dyn::ELEMENT_STIFFNESS_T03_NL(md.state_block(1), c12(totals()), md, two_node.member(m), K);
             else
                 dyn::ELEMENT_STIFFNESS_T03(two_node.member(m), K);
         } else if (t == 4 || t == 5 || t == 9) {

@@ -195,6 +195,14 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
                                   Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
                                   dyn::SpringFamilyStates& two_node, double* energy_sum = nullptr);
 
+// state_update_own_member  True when UPDATE_ELEMENT_STATES_STATIC of the
+// member reads and writes nothing but its own record and column m of
+// end_force_committed, and adds nothing to the energy (an inactive member,
+// the elastic beam of code 1 and below): CAL_STRESS_ONE_STATIC of no
+// member reads either, so its update may follow its own stress pass at
+// once, while the member's record is at hand, with the same results.
+bool state_update_own_member(const dyn::MemberData& member);
+
 // CHECK_STRESS_PA, CHECK_STRESS_PAXXX  UPDATE_ELEMENT_STATES_STATIC for
 // members 1..count on two threads, one contiguous block each (each member
 // writes only its own records and column). CHECK_STRESS_SERIAL_STATIC the

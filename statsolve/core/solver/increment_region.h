@@ -4,7 +4,9 @@
 //   1. one thread: CAL_STRESS_ONE_STATIC for members 1..count (energy_sum);
 //   2. one thread: UPDATE_ELEMENT_STATES_STATIC for members 1..count (the
 //      arbitrary members' spring force defects add their work to
-//      energy_sum);
+//      energy_sum); a member of state_update_own_member is updated in
+//      step 1 right after its own stress pass instead, which gives the
+//      same results: no stress pass reads what its update writes;
 //   3. one thread: disp_total += disp_step, complete before step 4 starts,
 //      so that every member of the tangent pass sees the same totals
 //      whatever the thread count;

@@ -3,6 +3,7 @@
 // log lines, the convergence norm and the load-increment limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -239,6 +240,46 @@ TEST(VectorKernels, LargeVectorsAsSerial)
     EXPECT_EQ(par, ref);
     statsolve::CLEAR_VEC_PA(n, par, 8);
     EXPECT_EQ(par, std::vector<double>(n, 0.0));
+}
+
+// Storage on large pages holds its count of zeros whatever it held before,
+// on either side of the size from which it asks for large pages, and
+// takes every value written to it: a decomposition and solution in it
+// equal those in an ordinary vector.
+TEST(AssignLargePageStorage, ZerosOfTheCountThatHoldWhatIsWritten)
+{
+    const std::size_t large = statsolve::LARGE_PAGE_STORAGE_FROM / sizeof(double);
+    for (const std::size_t terms : {std::size_t(0), std::size_t(7), large - 1, large + 4099}) {
+        SCOPED_TRACE(terms);
+        std::vector<double> v(3, 9.0);
+        statsolve::assign_large_page_storage(v, terms);
+        ASSERT_EQ(v.size(), terms);
+        EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; }));
+        for (std::size_t k = 0; k < terms; ++k) v[k] = static_cast<double>(k % 1021) - 510.5;
+        bool kept = true;
+        for (std::size_t k = 0; k < terms; ++k) kept = kept && v[k] == static_cast<double>(k % 1021) - 510.5;
+        EXPECT_TRUE(kept);
+    }
+    // Records of the member matrices' size, value-initialised: all zeros.
+    std::vector<dyn::MemberMatrix> matrices(2);
+    matrices[1].a.fill(4.0);
+    const std::size_t records = statsolve::LARGE_PAGE_STORAGE_FROM / sizeof(dyn::MemberMatrix) + 3;
+    statsolve::assign_large_page_storage(matrices, records);
+    ASSERT_EQ(matrices.size(), records);
+    EXPECT_TRUE(std::all_of(matrices.begin(), matrices.end(), [](const dyn::MemberMatrix& k) {
+        return std::all_of(k.a.begin(), k.a.end(), [](double x) { return x == 0.0; });
+    }));
+    // The held system's values at the front of a large block.
+    System plain(300, 40, 0.0, 1), held(300, 40, 0.0, 1);
+    statsolve::assign_large_page_storage(held.a, large + 5);
+    std::copy(plain.a.begin(), plain.a.end(), held.a.begin());
+    ASSERT_EQ(plain.decompose(), 0);
+    ASSERT_EQ(held.decompose(), 0);
+    std::vector<double> b(300);
+    for (int i = 0; i < 300; ++i) b[i] = std::cos(0.7 * i);
+    std::vector<double> b_held = b;
+    const std::vector<double> x_plain = plain.solve(b), x_held = held.solve(b_held);
+    EXPECT_EQ(x_held, x_plain);
 }
 
 TEST(LimitLoadIncrement, BoundsByTheRatioToThePrevious)
