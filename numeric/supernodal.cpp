@@ -474,31 +474,22 @@ void scale_rows(const RowBlock& b, int n, const double* rp)
     }
 }
 
-}  // namespace
-
-void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
-                            double* X, int k)
+// The row block of k columns, kp = k rounded up to four, in the thread's
+// work array: n rows, then the products of the large supernodes' rows
+// below (kp x tallest, column-major: row-major to the block).
+RowBlock row_block(const SupernodalPattern& p, int k)
 {
-    const int n = p.n, ns = p.supernodes;
-    if (n <= 0 || k <= 0) return;
-    if (k == 1) {
-        solve_supernodal(p, a_in, rpiv_in, X, nullptr);
-        return;
-    }
-    const blas::SerialBlas serial;
-    const double* a = a_in.data();
-    const double* rp = rpiv_in.data();
     const int kp = (k + 3) / 4 * 4;
-    // The row-major block, then the products of the large supernodes'
-    // rows below (kp x tallest, column-major: row-major to the block).
-    std::vector<double>& ws = solve_work((static_cast<size_t>(n) + static_cast<size_t>(p.tallest)) * kp + 4);
-    RowBlock b{ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4, kp};
+    std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 4);
+    return RowBlock{ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4, kp};
+}
+
+// X := A⁻¹ X for the row block b (its padding lanes zero).
+void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, const RowBlock& b)
+{
+    const int n = p.n, ns = p.supernodes, kp = b.kp;
+    const blas::SerialBlas serial;
     double* T = b.R + static_cast<ptrdiff_t>(n) * kp;
-    for (int i = 0; i < n; ++i) {
-        double* r = b.R + static_cast<ptrdiff_t>(kp) * i;
-        for (int c = 0; c < k; ++c) r[c] = X[static_cast<ptrdiff_t>(n) * c + i];
-        for (int c = k; c < kp; ++c) r[c] = 0.0;
-    }
     // A large supernode goes to BLAS, which sees the row-major block as its
     // transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ,
     // and the rows below take X1ᵀ L21ᵀ.
@@ -539,9 +530,56 @@ void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in,
         }
         blas::trsm('R', 'L', 'N', 'U', kp, w, 1.0, L, m, X1, kp);
     }
+}
+
+}  // namespace
+
+void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                            double* X, int k)
+{
+    const int n = p.n;
+    if (n <= 0 || k <= 0) return;
+    if (k == 1) {
+        solve_supernodal(p, a_in, rpiv_in, X, nullptr);
+        return;
+    }
+    const RowBlock b = row_block(p, k);
+    for (int i = 0; i < n; ++i) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * i;
+        for (int c = 0; c < k; ++c) r[c] = X[static_cast<ptrdiff_t>(n) * c + i];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+    solve_rows(p, a_in.data(), rpiv_in.data(), b);
     for (int c = 0; c < k; ++c) {
         double* xc = X + static_cast<ptrdiff_t>(n) * c;
-        for (int i = 0; i < n; ++i) xc[i] = b.R[static_cast<ptrdiff_t>(kp) * i + c];
+        for (int i = 0; i < n; ++i) xc[i] = b.R[static_cast<ptrdiff_t>(b.kp) * i + c];
+    }
+}
+
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                    Mat1<const double> B, Mat1<double> X)
+{
+    const SupernodalPattern& p = *layout.supernodal();
+    const int n = p.n, k = static_cast<int>(B.cols());
+    if (n <= 0 || k <= 0) return;
+    const size_t ldb = B.rows(), ldx = X.rows();
+    if (k == 1) {
+        std::vector<double> x(static_cast<size_t>(n));
+        for (int u = 1; u <= n; ++u) x[static_cast<size_t>(layout.column(u)) - 1] = B.data()[u - 1];
+        solve_supernodal(p, a_in, rpiv_in, x.data(), nullptr);
+        for (int u = 1; u <= n; ++u) X.data()[u - 1] = x[static_cast<size_t>(layout.column(u)) - 1];
+        return;
+    }
+    const RowBlock b = row_block(p, k);
+    for (int u = 1; u <= n; ++u) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) r[c] = B.data()[ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+    solve_rows(p, a_in.data(), rpiv_in.data(), b);
+    for (int u = 1; u <= n; ++u) {
+        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) X.data()[ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1] = r[c];
     }
 }
 

@@ -115,6 +115,15 @@ void solve_supernodal(const SupernodalPattern& pattern, Vec1<const double> a, Ve
 void solve_supernodal_block(const SupernodalPattern& pattern, Vec1<const double> a, Vec1<const double> rpiv,
                             double* X, int k);
 
+// solve_supernodal_block_ordered  X = A⁻¹ B for the k columns of B, n x k
+// each in the unknowns' numbering of a supernodal layout (unknown u in
+// kernel column layout.column(u)): the same solution as
+// solve_skyline_block_ordered gives, the columns gathered into the rows of
+// the solution and scattered back in one pass each instead of reordered
+// into a copy first. B and X may be the same storage.
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                    Mat1<const double> B, Mat1<double> X);
+
 // supernodal_product  y = A x for the assembled (unfactored) matrix, kernel
 // order; x and y must not overlap.
 void supernodal_product(const SupernodalPattern& pattern, Vec1<const double> a, const double* x, double* y);

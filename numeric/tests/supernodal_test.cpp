@@ -292,6 +292,20 @@ TEST(SolveSupernodalBlock, AgreesWithSingleSolutionsAtEveryWidth)
         std::vector<double> rpiv(static_cast<std::size_t>(n));
         std::vector<std::int32_t> first(static_cast<std::size_t>(n));
         ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status, numeric::SkylineStatus::factored);
+        // In the unknowns' numbering, gathered straight into the rows: the
+        // same solution to the bit as the layout's reorder and copy, with
+        // B and X apart or the same.
+        for (const int k : {1, 2, 7, 28}) {
+            SCOPED_TRACE(testing::Message() << k << " columns in the unknowns' numbering");
+            std::vector<double> B(static_cast<std::size_t>(n) * k), X(B.size(), 0.0);
+            for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i)) - 0.2;
+            std::vector<double> reordered = B, same = B;
+            numeric::solve_skyline_block_ordered(n, layout, A.a, rpiv, first, Mat1<double>(reordered, n, k));
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k));
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(same, n, k), Mat1<double>(same, n, k));
+            EXPECT_EQ(X, reordered);
+            EXPECT_EQ(same, reordered);
+        }
         for (const int k : {2, 8, 11, 13, 18, 22, 28, 37}) {
             SCOPED_TRACE(testing::Message() << k << " columns");
             std::vector<double> X(static_cast<std::size_t>(n) * k);
