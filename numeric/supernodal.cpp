@@ -450,16 +450,17 @@ void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, cons
     lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, v0); });
 }
 
-// Back substitution through a small supernode from its last column to its
-// first: each own row less its multipliers times the rows solved below it,
-// its own later rows first.
+// Back substitution through a supernode from its last column to its first:
+// each own row less its multipliers times the rows solved below it, rows
+// j + 1 .. end - 1 of the block (its own later rows first; end = w when
+// the rows below were taken already).
 NUMERIC_WIDE_VECTORS
-void backward_rows(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
     const int q = b.kp / 4;
     for (int j = w - 1; j >= 0; --j) {
         const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-        lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, lj, m, j, c0, rows, v0); });
+        lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, lj, end, j, c0, rows, v0); });
     }
 }
 
@@ -492,7 +493,10 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
     double* T = b.R + static_cast<ptrdiff_t>(n) * kp;
     // A large supernode goes to BLAS, which sees the row-major block as its
     // transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ,
-    // and the rows below take X1ᵀ L21ᵀ.
+    // and the rows below take X1ᵀ L21ᵀ. Back, its rows take the products of
+    // the rows below from BLAS and its own triangle by the loops, whose
+    // sums run across the columns: BLAS's triangular solve from the right
+    // is slow on so few rows.
     for (int s = 0; s < ns; ++s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
@@ -519,7 +523,7 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s > 0) prefetch_rows(b, p, s - 1);
         if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
-            backward_rows(b, L, m, w, c0, rows);
+            backward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
@@ -528,7 +532,7 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
                 std::copy_n(b.R + static_cast<ptrdiff_t>(kp) * rows[w + i], kp, T + static_cast<ptrdiff_t>(kp) * i);
             blas::gemm('N', 'N', kp, w, below, -1.0, T, kp, L + w, m, 1.0, X1, kp);
         }
-        blas::trsm('R', 'L', 'N', 'U', kp, w, 1.0, L, m, X1, kp);
+        backward_rows(b, L, m, w, w, c0, rows);
     }
 }
 
