@@ -49,6 +49,27 @@ Profile random_profile(int n, std::mt19937& rng, double diagonal, const std::vec
 
 double dense_at(const Profile& p, int r, int c) { return p.dense[static_cast<std::size_t>(c - 1) * p.n + (r - 1)]; }
 
+// One pass over a random block of nc columns: the block as the pass left
+// it, as it came in, the solved block and the two projections.
+struct PassRun {
+    std::vector<double> X, X0, solved, AR, BR;
+};
+PassRun run_pass(const num::BlockPassMatrices& m, int nc, bool keep_mass_product, std::mt19937& rng)
+{
+    const int n = m.n;
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    PassRun r;
+    r.X.resize(static_cast<std::size_t>(n) * nc);
+    for (double& v : r.X) v = u(rng);
+    r.X0 = r.X;
+    r.solved.resize(r.X.size());
+    r.AR.resize(static_cast<std::size_t>(nc) * (nc + 1) / 2);
+    r.BR.resize(r.AR.size());
+    num::block_pass_projections(m, Mat1<double>(r.X, n, nc), keep_mass_product, r.AR, r.BR,
+                                Mat1<double>(r.solved, n, nc));
+    return r;
+}
+
 TEST(BlockProducts, PackedCrossProductsHoldEveryColumnPair)
 {
     // One strip of columns, and several with a short last one.
@@ -98,14 +119,8 @@ TEST(BlockProducts, PassSolvesAndProjectsTheBlock)
                                        t.mass_form == 0 ? Vec1<const double>(lumped.data(), lumped.size())
                                                         : Vec1<const double>(M.a.data(), M.a.size())};
 
-        std::uniform_real_distribution<double> u(-1.0, 1.0);
-        std::vector<double> X(static_cast<std::size_t>(n) * nc), solved(X.size());
-        for (double& v : X) v = u(rng);
-        const std::vector<double> X0 = X;
-        const int nnc = nc * (nc + 1) / 2;
-        std::vector<double> AR(nnc), BR(nnc);
-        num::block_pass_projections(m, Mat1<double>(X, n, nc), t.keep_mass_product, AR, BR,
-                                    Mat1<double>(solved, n, nc));
+        const PassRun run = run_pass(m, nc, t.keep_mass_product, rng);
+        const std::vector<double>&X = run.X, &X0 = run.X0, &solved = run.solved, &AR = run.AR, &BR = run.BR;
 
         auto col = [n](const std::vector<double>& v, int j, int r) { return v[static_cast<std::size_t>(j - 1) * n + r - 1]; };
         // K X̄ = X0, column by column.
@@ -156,13 +171,8 @@ TEST(BlockProducts, PassOverASupernodalLayoutSolvesInTheUnknownsNumbering)
     const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, 0, Vec1<const double>(lumped.data(), lumped.size())};
 
     std::mt19937 rng(20261231);
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    std::vector<double> X(static_cast<std::size_t>(n) * nc), solved(X.size());
-    for (double& v : X) v = u(rng);
-    const std::vector<double> X0 = X;
-    const int nnc = nc * (nc + 1) / 2;
-    std::vector<double> AR(nnc), BR(nnc);
-    num::block_pass_projections(m, Mat1<double>(X, n, nc), false, AR, BR, Mat1<double>(solved, n, nc));
+    const PassRun run = run_pass(m, nc, false, rng);
+    const std::vector<double>&X = run.X, &X0 = run.X0, &solved = run.solved, &AR = run.AR, &BR = run.BR;
 
     auto at = [n](const std::vector<double>& v, int j, int r) { return v[static_cast<std::size_t>(j - 1) * n + r - 1]; };
     for (int j = 1; j <= nc; ++j)
