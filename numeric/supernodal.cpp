@@ -433,6 +433,53 @@ template <class F>
     }
 }
 
+// The same in runs of at most four, for sums of two rows at once.
+template <class F>
+[[gnu::always_inline]] inline void lane_runs_of_four(int q, F&& f)
+{
+    for (int v0 = 0; v0 < q; v0 += 4) {
+        switch (std::min(4, q - v0)) {
+        case 1: f.template operator()<1>(v0); break;
+        case 2: f.template operator()<2>(v0); break;
+        case 3: f.template operator()<3>(v0); break;
+        default: f.template operator()<4>(v0); break;
+        }
+    }
+}
+
+// Own rows j - 1 and j of a small supernode at once, lanes v0 .. v0 + V - 1
+// (lj column j, m the leading dimension): both take the rows below row j
+// in one visit of each, then row j - 1 takes row j.
+template <int V>
+[[gnu::always_inline]] inline void backward_pair(const RowBlock& b, const double* lj, int m, int end, int j, int c0,
+                                                 const int* rows, int v0)
+{
+    const double* lk = lj - m;   // column j - 1
+    Lane* x = b.row(c0 + j) + v0;
+    Lane* xk = b.row(c0 + j - 1) + v0;
+    Lane t[V], tk[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t[v] = x[v];
+        tk[v] = xk[v];
+    }
+    for (int i = j + 1; i < end; ++i) {
+        const double l = lj[i], lkk = lk[i];
+        const Lane* y = b.row(rows[i]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            t[v] -= l * y[v];
+            tk[v] -= lkk * y[v];
+        }
+    }
+    const double ljk = lk[j];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        x[v] = t[v];
+        xk[v] = tk[v] - ljk * t[v];
+    }
+}
+
 // Forward reduction through a small supernode: its own rows column by
 // column, then the rows below.
 NUMERIC_WIDE_VECTORS
@@ -450,18 +497,20 @@ void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, cons
     lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, v0); });
 }
 
-// Back substitution through a supernode from its last column to its first:
-// each own row less its multipliers times the rows solved below it, rows
-// j + 1 .. end - 1 of the block (its own later rows first; end = w when
-// the rows below were taken already).
+// Back substitution through a supernode from its last column to its first,
+// two columns at a time: each own row less its multipliers times the rows
+// solved below it, rows j + 1 .. end - 1 of the block (its own later rows
+// first; end = w when the rows below were taken already).
 NUMERIC_WIDE_VECTORS
 void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
     const int q = b.kp / 4;
-    for (int j = w - 1; j >= 0; --j) {
+    int j = w - 1;
+    for (; j >= 1; j -= 2) {
         const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-        lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, lj, end, j, c0, rows, v0); });
+        lane_runs_of_four(q, [&]<int V>(int v0) { backward_pair<V>(b, lj, m, end, j, c0, rows, v0); });
     }
+    if (j == 0) lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, L, end, 0, c0, rows, v0); });
 }
 
 NUMERIC_WIDE_VECTORS
