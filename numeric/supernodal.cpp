@@ -334,16 +334,16 @@ void prefetch_rows(const RowBlock& b, const SupernodalPattern& p, int s)
 }
 
 // The rows below a small supernode (c0, w columns, m rows, block L of
-// leading dimension m), lanes v0 .. v0 + V - 1: each row takes the w
-// multipliers in one visit, its V lanes independent sums (two over the
-// even and odd columns when V is small, so that the additions' latency
-// is hidden).
+// leading dimension m) from row `from` on, lanes v0 .. v0 + V - 1: each
+// row takes the w multipliers in one visit, its V lanes independent sums
+// (two over the even and odd columns when V is small, so that the
+// additions' latency is hidden).
 template <int V>
 [[gnu::always_inline]] inline void forward_below(const RowBlock& b, const double* L, int m, int w, int c0,
-                                                 const int* rows, int v0)
+                                                 const int* rows, int from, int v0)
 {
     constexpr bool two = V <= 4;
-    for (int i = w; i < m; ++i) {
+    for (int i = from; i < m; ++i) {
         Lane* y = b.row(rows[i]) + v0;
         const double* li = L + i;
         Lane t0[V], t1[V];
@@ -373,6 +373,37 @@ template <int V>
         }
 #pragma GCC unroll 8
         for (int v = 0; v < V; ++v) y[v] = two ? t0[v] + t1[v] : t0[v];
+    }
+}
+
+// Two rows below a small supernode at once, rows[i] and rows[i + 1], lanes
+// v0 .. v0 + V - 1: each of the supernode's own rows is read once for both.
+template <int V>
+[[gnu::always_inline]] inline void forward_below_pair(const RowBlock& b, const double* L, int m, int w, int c0,
+                                                      const int* rows, int i, int v0)
+{
+    Lane* y0 = b.row(rows[i]) + v0;
+    Lane* y1 = b.row(rows[i + 1]) + v0;
+    const double* li = L + i;
+    Lane t0[V], t1[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t0[v] = y0[v];
+        t1[v] = y1[v];
+    }
+    for (int j = 0; j < w; ++j) {
+        const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * j + 1];
+        const Lane* x = b.row(c0 + j) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            t0[v] -= l0 * x[v];
+            t1[v] -= l1 * x[v];
+        }
+    }
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        y0[v] = t0[v];
+        y1[v] = t1[v];
     }
 }
 
@@ -494,7 +525,11 @@ void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, cons
             for (int v = 0; v < q; ++v) y[v] -= l * xj[v];
         }
     }
-    lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, v0); });
+    // The rows below two at a time; an odd last one alone.
+    int i = w;
+    for (; i + 2 <= m; i += 2)
+        lane_runs_of_four(q, [&]<int V>(int v0) { forward_below_pair<V>(b, L, m, w, c0, rows, i, v0); });
+    if (i < m) lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, i, v0); });
 }
 
 // Back substitution through a supernode from its last column to its first,
