@@ -107,9 +107,22 @@ void solve_supernodal(const SupernodalPattern& pattern, Vec1<const double> a, Ve
                       double* x, double* y);
 
 // solve_supernodal_block  X = A⁻¹ X for the k columns of X (n x k,
-// leading dimension n, kernel order), through BLAS-3 calls per supernode.
+// leading dimension n, kernel order). The columns are held row by row
+// while they are solved, so that each row a supernode updates is one
+// contiguous run of k terms: a small supernode by loops across the k
+// columns, a large one's products with the rows below it by BLAS-3 calls.
+// Results agree with k single solutions to rounding.
 void solve_supernodal_block(const SupernodalPattern& pattern, Vec1<const double> a, Vec1<const double> rpiv,
                             double* X, int k);
+
+// solve_supernodal_block_ordered  X = A⁻¹ B for the k columns of B, n x k
+// each in the unknowns' numbering of a supernodal layout (unknown u in
+// kernel column layout.column(u)): the same solution as
+// solve_skyline_block_ordered gives, the columns gathered into the rows of
+// the solution and scattered back in one pass each instead of reordered
+// into a copy first. B and X may be the same storage.
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                    Mat1<const double> B, Mat1<double> X);
 
 // supernodal_product  y = A x for the assembled (unfactored) matrix, kernel
 // order; x and y must not overlap.

@@ -6,6 +6,7 @@
 #include "numeric/blas.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/skyline.h"
+#include "numeric/supernodal.h"
 
 namespace num {
 
@@ -60,8 +61,12 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     assert(X.rows() == nz && solved.rows() == nz && solved.cols() == ncz);
     if (ncz == 0) return;
     std::vector<double> small;
-    std::copy_n(X.data(), nz * ncz, solved.data());
-    numeric::solve_skyline_block_ordered(n, m.diag, m.factor, m.rpiv, m.first, solved);
+    if (m.diag.supernodal()) {
+        numeric::solve_supernodal_block_ordered(m.diag, m.factor, m.rpiv, X, solved);
+    } else {
+        std::copy_n(X.data(), nz * ncz, solved.data());
+        numeric::solve_skyline_block_ordered(n, m.diag, m.factor, m.rpiv, m.first, solved);
+    }
     packed_cross_products(X, solved, AR, small);
 
     // X is free now: it takes M X̄.

@@ -264,6 +264,66 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
     EXPECT_EQ(ra, rb);
 }
 
+// Block solutions of every width the row-by-row loops take apart (one to
+// seven lanes of four, a run of eight and two more, widths not a multiple
+// of four) against as many single solutions, which take their own path
+// through every supernode: the small supernodes' loops and the large
+// ones' BLAS calls of the block must both agree with it.
+TEST(SolveSupernodalBlock, AgreesWithSingleSolutionsAtEveryWidth)
+{
+    const numeric::blas::SerialBlas serial;
+    const Graph g = clique_fixture::grid(16, 16, 6, false);
+    const int n = g.n;
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind));
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        long long smallest = p.terms, largest = 0;
+        for (int s = 0; s < p.supernodes; ++s) {
+            const long long terms = static_cast<long long>(p.width(s)) * p.height(s);
+            smallest = std::min(smallest, terms);
+            largest = std::max(largest, terms);
+        }
+        EXPECT_LT(smallest, 1000);
+        EXPECT_GT(largest, 10000);
+        std::vector<double> rpiv(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status, numeric::SkylineStatus::factored);
+        // In the unknowns' numbering, gathered straight into the rows: the
+        // same solution to the bit as the layout's reorder and copy, with
+        // B and X apart or the same.
+        for (const int k : {1, 2, 7, 28}) {
+            SCOPED_TRACE(testing::Message() << k << " columns in the unknowns' numbering");
+            std::vector<double> B(static_cast<std::size_t>(n) * k), X(B.size(), 0.0);
+            for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i)) - 0.2;
+            std::vector<double> reordered = B, same = B;
+            numeric::solve_skyline_block_ordered(n, layout, A.a, rpiv, first, Mat1<double>(reordered, n, k));
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k));
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(same, n, k), Mat1<double>(same, n, k));
+            EXPECT_EQ(X, reordered);
+            EXPECT_EQ(same, reordered);
+        }
+        for (const int k : {2, 8, 11, 13, 18, 22, 28, 37}) {
+            SCOPED_TRACE(testing::Message() << k << " columns");
+            std::vector<double> X(static_cast<std::size_t>(n) * k);
+            for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::cos(0.71 * static_cast<double>(i)) + 0.1;
+            std::vector<double> single = X;
+            numeric::solve_supernodal_block(p, A.a, rpiv, X.data(), k);
+            for (int c = 0; c < k; ++c) {
+                double* sc = single.data() + static_cast<std::size_t>(n) * c;
+                numeric::solve_supernodal(p, A.a, rpiv, sc, nullptr);
+                double top = 0.0;
+                for (int i = 0; i < n; ++i) top = std::max(top, std::abs(sc[i]));
+                for (int i = 0; i < n; ++i)
+                    ASSERT_NEAR(X[static_cast<std::size_t>(n) * c + i], sc[i], 1e-12 * top) << "row " << i << ", column " << c;
+            }
+        }
+    }
+}
+
 // The dense blocks of the large supernodes near the root shared out by a
 // team of BLAS threads: the same factor to the rounding of its sums, which
 // the team splits otherwise, and the same inertia.

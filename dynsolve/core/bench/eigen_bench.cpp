@@ -1,5 +1,9 @@
 // Lowest natural modes of generated 3-D frames: the block iteration and the
-// Lanczos solution of the dynamic solver against ARPACK's shift-invert
+// Lanczos solution of the dynamic solver, in the frame's own numbering
+// (the skyline) and in the order and kernel the solvers' set-up gives the
+// frame (order_skyline: for the smaller frame the supernodal kernel in AMD's
+// order, whose factor holds 640,800 terms against the best profile's
+// 875,244), against ARPACK's shift-invert
 // Lanczos driven with the same skyline factor and, where CHOLMOD was found,
 // with CHOLMOD's supernodal factor (the faster of AMD and METIS, its
 // analysis and factorisation timed), and LAPACK dsygvx (dense, the smaller
@@ -30,6 +34,7 @@
 #include "structure/eigen/lanczos.h"
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/skyline_order.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
@@ -41,10 +46,15 @@ namespace {
 // A frame of (nx + 1)(ny + 1) columns and nz storeys, bays 600 cm, storeys
 // 350 cm, steel beams and columns (kN, cm), base fixed; 6 unknowns per
 // upper node numbered node by node, a lumped mass on the translations.
+// K also in the order the solvers' set-up takes for the frame: order,
+// its addresses and K held there.
 struct Frame {
     int n = 0;
     std::vector<int32_t> diag;
     std::vector<double> K, M;
+    numeric::SkylineOrder order;
+    std::vector<int32_t> ordered_diag;
+    std::vector<double> ordered_K;
 };
 
 Frame generate(int nx, int ny, int nz)
@@ -108,6 +118,19 @@ Frame generate(int nx, int ny, int nz)
     }
     for (int nd = per_floor; nd < per_floor * (nz + 1); ++nd)
         for (int d = 1; d <= 3; ++d) f.M[unknown(nd, d) - 1] = 0.5;   // 490 kN / 980
+
+    std::vector<int32_t> cliques;
+    for (const Member& m : members)
+        for (int p = 0; p < 12; ++p) cliques.push_back(p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5));
+    const numeric::SkylineCliques graph{cliques, 12};
+    f.order = numeric::order_skyline(f.n, graph);
+    f.ordered_diag.assign(f.n + 2, 0);
+    numeric::layout_addresses(f.n, graph, f.order, f.ordered_diag);
+    const numeric::SkylineLayout layout(f.ordered_diag, f.order);
+    f.ordered_K.assign(f.ordered_diag[f.n], 0.0);
+    for (int c = 1; c <= f.n; ++c)
+        for (int r = c - (f.diag[c] - f.diag[c - 1]) + 1; r <= c; ++r)
+            if (const double v = f.K[f.diag[c] - (c - r) - 1]; v != 0.0) f.ordered_K[layout.address(r, c) - 1] = v;
     return f;
 }
 
@@ -321,15 +344,18 @@ Outcome arpack_cholmod(const Frame& f, int nroot)
 }
 #endif
 
-Outcome block(const Frame& f, int nroot)
+// The solvers over the frame's skyline (ordered false) or over K in the
+// set-up's order (ordered true); the order itself is set-up, untimed.
+Outcome block_in(const Frame& f, int nroot, bool ordered)
 {
     const double t0 = now(), c0 = cpu_now();
-    const int n = f.n, nsky = f.diag[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
-    std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
+    const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
+    const int n = f.n, nsky = layout.diag()[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
+    std::vector<double> K = ordered ? f.ordered_K : f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
     std::vector<double> ritz(nc * nc), prev(nc), change(nc), rpiv(n), fwork(n), rhs(n), copy(nsky);
     std::vector<int32_t> first(n);
     int code = 0;
-    dyn::BUBUN_KUKAN_ITER(K, f.M, f.diag, lambda, Mat1<double>(X, n, nc), work, ratio, AR, BR, Mat1<double>(ritz, nc, nc),
+    dyn::BUBUN_KUKAN_ITER(K, f.M, layout, lambda, Mat1<double>(X, n, nc), work, ratio, AR, BR, Mat1<double>(ritz, nc, nc),
                           prev, change, n, nsky, nroot, 1e-10, nc, nnc, 500, 1, code, 0, rpiv, first, fwork, rhs, copy);
     Outcome o;
     o.seconds = seconds_since(t0);
@@ -340,13 +366,14 @@ Outcome block(const Frame& f, int nroot)
     return o;
 }
 
-Outcome lanczos(const Frame& f, int nroot)
+Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
 {
     const double t0 = now(), c0 = cpu_now();
+    const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
     const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
-    std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc);
+    std::vector<double> K = ordered ? f.ordered_K : f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc);
     int ierr = 0;
-    dyn::LANCZOS_REAL(n, f.diag[n], n, nc, K, f.M, f.diag, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
+    dyn::LANCZOS_REAL(n, layout.diag()[n], n, nc, K, f.M, layout, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
@@ -355,6 +382,11 @@ Outcome lanczos(const Frame& f, int nroot)
     o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
     return o;
 }
+
+Outcome block(const Frame& f, int nroot) { return block_in(f, nroot, false); }
+Outcome block_ordered(const Frame& f, int nroot) { return block_in(f, nroot, true); }
+Outcome lanczos(const Frame& f, int nroot) { return lanczos_in(f, nroot, false); }
+Outcome lanczos_ordered(const Frame& f, int nroot) { return lanczos_in(f, nroot, true); }
 
 // Dense: M φ = μ K φ (K definite, M singular on the rotations), the
 // largest μ = 1/λ.
@@ -448,6 +480,8 @@ void run(benchmark::State& state)
 BENCHMARK(run<arpack>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(run<block>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(run<lanczos>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(run<block_ordered>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(run<lanczos_ordered>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(run<dense>)->Args({0, 20})->Args({0, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
+#include "numeric/tests/clique_fixture.h"
 
 namespace {
 
@@ -46,6 +48,27 @@ Profile random_profile(int n, std::mt19937& rng, double diagonal, const std::vec
 }
 
 double dense_at(const Profile& p, int r, int c) { return p.dense[static_cast<std::size_t>(c - 1) * p.n + (r - 1)]; }
+
+// One pass over a random block of nc columns: the block as the pass left
+// it, as it came in, the solved block and the two projections.
+struct PassRun {
+    std::vector<double> X, X0, solved, AR, BR;
+};
+PassRun run_pass(const num::BlockPassMatrices& m, int nc, bool keep_mass_product, std::mt19937& rng)
+{
+    const int n = m.n;
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    PassRun r;
+    r.X.resize(static_cast<std::size_t>(n) * nc);
+    for (double& v : r.X) v = u(rng);
+    r.X0 = r.X;
+    r.solved.resize(r.X.size());
+    r.AR.resize(static_cast<std::size_t>(nc) * (nc + 1) / 2);
+    r.BR.resize(r.AR.size());
+    num::block_pass_projections(m, Mat1<double>(r.X, n, nc), keep_mass_product, r.AR, r.BR,
+                                Mat1<double>(r.solved, n, nc));
+    return r;
+}
 
 TEST(BlockProducts, PackedCrossProductsHoldEveryColumnPair)
 {
@@ -96,14 +119,8 @@ TEST(BlockProducts, PassSolvesAndProjectsTheBlock)
                                        t.mass_form == 0 ? Vec1<const double>(lumped.data(), lumped.size())
                                                         : Vec1<const double>(M.a.data(), M.a.size())};
 
-        std::uniform_real_distribution<double> u(-1.0, 1.0);
-        std::vector<double> X(static_cast<std::size_t>(n) * nc), solved(X.size());
-        for (double& v : X) v = u(rng);
-        const std::vector<double> X0 = X;
-        const int nnc = nc * (nc + 1) / 2;
-        std::vector<double> AR(nnc), BR(nnc);
-        num::block_pass_projections(m, Mat1<double>(X, n, nc), t.keep_mass_product, AR, BR,
-                                    Mat1<double>(solved, n, nc));
+        const PassRun run = run_pass(m, nc, t.keep_mass_product, rng);
+        const std::vector<double>&X = run.X, &X0 = run.X0, &solved = run.solved, &AR = run.AR, &BR = run.BR;
 
         auto col = [n](const std::vector<double>& v, int j, int r) { return v[static_cast<std::size_t>(j - 1) * n + r - 1]; };
         // K X̄ = X0, column by column.
@@ -134,6 +151,47 @@ TEST(BlockProducts, PassSolvesAndProjectsTheBlock)
         const std::vector<double>& expected = t.keep_mass_product ? MX : solved;
         for (std::size_t k = 0; k < X.size(); ++k) EXPECT_NEAR(X[k], expected[k], 1e-12 * (1.0 + std::abs(expected[k])));
     }
+}
+
+// Over the supernodal kernel the pass solves in the unknowns' numbering
+// straight through the kernel's rows: K X̄ = X against the dense matrix,
+// and the projections against the sums of the solved block.
+TEST(BlockProducts, PassOverASupernodalLayoutSolvesInTheUnknownsNumbering)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(8, 8, 6, false);
+    const int n = g.n, nc = 7;
+    const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), numeric::SkylineOrdering::amd);
+    clique_fixture::Assembled K = clique_fixture::assemble(g, o, 0.0);
+    const numeric::SkylineLayout layout(K.diag, o);
+    ASSERT_NE(layout.supernodal(), nullptr);
+    std::vector<double> rpiv(static_cast<std::size_t>(n)), lumped(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+    ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, K.a, rpiv, first).status, numeric::SkylineStatus::factored);
+    for (int i = 1; i <= n; ++i) lumped[static_cast<std::size_t>(i) - 1] = 1.0 + 0.01 * i;
+    const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, 0, Vec1<const double>(lumped.data(), lumped.size())};
+
+    std::mt19937 rng(20261231);
+    const PassRun run = run_pass(m, nc, false, rng);
+    const std::vector<double>&X = run.X, &X0 = run.X0, &solved = run.solved, &AR = run.AR, &BR = run.BR;
+
+    auto at = [n](const std::vector<double>& v, int j, int r) { return v[static_cast<std::size_t>(j - 1) * n + r - 1]; };
+    for (int j = 1; j <= nc; ++j)
+        for (int r = 1; r <= n; ++r) {
+            double s = 0.0;
+            for (int c = 1; c <= n; ++c) s += K.dense[static_cast<std::size_t>(c - 1) * n + (r - 1)] * at(solved, j, c);
+            ASSERT_NEAR(s, at(X0, j, r), 1e-11) << "row " << r << ", column " << j;
+        }
+    for (int j = 1; j <= nc; ++j)
+        for (int i = j; i <= nc; ++i) {
+            double a = 0.0, b = 0.0;
+            for (int r = 1; r <= n; ++r) {
+                a += at(X0, i, r) * at(solved, j, r);
+                b += at(solved, i, r) * lumped[static_cast<std::size_t>(r) - 1] * at(solved, j, r);
+            }
+            EXPECT_NEAR(AR[num::packed_index(j, i, nc) - 1], a, 1e-12 * (1.0 + std::abs(a)));
+            EXPECT_NEAR(BR[num::packed_index(j, i, nc) - 1], b, 1e-12 * (1.0 + std::abs(b)));
+        }
+    EXPECT_EQ(X, solved);
 }
 
 }  // namespace
