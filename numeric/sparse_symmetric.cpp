@@ -20,7 +20,7 @@ void SparseSymmetric::shape(int n, const SkylineCliques& cliques)
         for (int p = 0; p < cliques.size; ++p) {
             if (e[p] <= 0 || e[p] > n_) continue;
             for (int q = 0; q < cliques.size; ++q)
-                if (e[q] > 0 && e[q] <= n_ && e[q] != e[p]) rows[static_cast<std::size_t>(e[p] - 1)].push_back(e[q] - 1);
+                if (e[q] > e[p] && e[q] <= n_) rows[static_cast<std::size_t>(e[p] - 1)].push_back(e[q] - 1);
         }
     }
     start_.assign(static_cast<std::size_t>(n_) + 1, 0);
@@ -49,7 +49,7 @@ std::int64_t SparseSymmetric::position(int r, int c) const
 bool SparseSymmetric::holds(int u, int v) const
 {
     if (u < 1 || v < 1 || u > n_ || v > n_) return false;
-    return position(u - 1, v - 1) >= 0;
+    return position(std::min(u, v) - 1, std::max(u, v) - 1) >= 0;
 }
 
 bool SparseSymmetric::symmetric_member(Mat1<const double> G)
@@ -75,33 +75,35 @@ void SparseSymmetric::add_member(std::span<const std::int32_t, 12> unknowns, dou
             const std::int64_t at = position(uq - 1, up - 1);
             assert(at >= 0);
             values_[static_cast<std::size_t>(at)] += v;
-            if (uq == up) continue;
-            const std::int64_t mirror = position(up - 1, uq - 1);
-            assert(mirror >= 0);
-            values_[static_cast<std::size_t>(mirror)] += v;
         }
     }
 }
 
-NUMERIC_WIDE_VECTORS
 void SparseSymmetric::subtract_product(Vec1<const double> x_in, Vec1<double> y_in) const
 {
     const double* x = x_in.data();
     double* y = y_in.data();
     const int* col = cols_.data();
     const double* val = values_.data();
+    // Row r's first stored term is its diagonal; the others lie right of it
+    // and stand for their mirrors below it too.
     for (int r = 0; r < n_; ++r) {
         const std::int64_t k0 = start_[static_cast<std::size_t>(r)], k1 = start_[static_cast<std::size_t>(r) + 1];
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-        std::int64_t k = k0;
-        for (; k + 4 <= k1; k += 4) {
-            s0 += val[k] * x[col[k]];
-            s1 += val[k + 1] * x[col[k + 1]];
-            s2 += val[k + 2] * x[col[k + 2]];
-            s3 += val[k + 3] * x[col[k + 3]];
+        const double xr = x[r];
+        double s0 = val[k0] * xr, s1 = 0.0;
+        std::int64_t k = k0 + 1;
+        for (; k + 2 <= k1; k += 2) {
+            const int c0 = col[k], c1 = col[k + 1];
+            s0 += val[k] * x[c0];
+            s1 += val[k + 1] * x[c1];
+            y[c0] -= val[k] * xr;
+            y[c1] -= val[k + 1] * xr;
         }
-        for (; k < k1; ++k) s0 += val[k] * x[col[k]];
-        y[r] -= (s0 + s1) + (s2 + s3);
+        if (k < k1) {
+            s0 += val[k] * x[col[k]];
+            y[col[k]] -= val[k] * xr;
+        }
+        y[r] -= s0 + s1;
     }
 }
 

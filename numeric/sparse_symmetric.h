@@ -6,10 +6,12 @@
 // member, where the assembled matrix costs one read of its terms.
 //
 // Storage (n unknowns, 0-based inside, the unknowns' own numbering): row r
-// holds every column c that a clique couples to r and r itself, ascending,
-// in cols[start[r] .. start[r+1]) with their values: both triangles, so
-// that a product reads each row once and writes each entry of the result
-// once, without scattering into it.
+// holds r itself and every column c > r that a clique couples to r,
+// ascending, in cols[start[r] .. start[r+1]) with their values: the upper
+// triangle alone. A product sweeps the matrix once per step between two
+// solutions that have pushed it out of cache, so it is bound by the bytes
+// it reads; one triangle halves them, at the price of scattering each
+// term's mirror into the result.
 #pragma once
 
 #include <cstdint>
