@@ -21,6 +21,7 @@
 #include "structure/setup/member_geometry.h"
 #include "structure/setup/numbering.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/large_pages.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
@@ -218,7 +219,7 @@ std::int32_t read_structure(StaticRunState& r)
     // Every iteration's forces and every step's comparison with the held
     // factor's terms sweep the member matrices: their block is placed
     // first, and the allocation below assigns them in place.
-    assign_large_page_storage(r.member_matrix.vector(), count(Parameter.memb));
+    sys::assign_large_page_storage(r.member_matrix.vector(), count(Parameter.memb));
     dyn::allocate_model_arrays(Parameter, r.nodes, r.elements, r.members, r.member_matrix);
     r.node_envelope.assign(6 * count(Parameter.node), 0.0);
 
@@ -417,7 +418,7 @@ std::int32_t build_model(StaticRunState& r)
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
     SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
-    assign_large_page_storage(r.skyline_matrix, count(Parameter.n_skyline));
+    sys::assign_large_page_storage(r.skyline_matrix, count(Parameter.n_skyline));
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
 

@@ -3,11 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "structure/beams/member_transforms.h"
 #include "structure/casefiles/message_log.h"
@@ -40,19 +36,6 @@ int failure_place(int n, int threads, int column, const dyn::SkylineLayout& layo
 }
 
 }  // namespace
-
-void advise_large_pages(const void* block, std::size_t bytes)
-{
-    const long page = sysconf(_SC_PAGESIZE);
-    if (block == nullptr || bytes < LARGE_PAGE_STORAGE_FROM || page <= 0) return;
-    // The advice covers the whole pages inside the block.
-    const auto size = static_cast<std::uintptr_t>(page);
-    const auto first = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t begin = (first + size - 1) / size * size, end = first + bytes;
-    // Only a hint: a kernel without large pages refuses it, and the
-    // storage is the same either way.
-    if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads)
 {

@@ -6,10 +6,8 @@
 // ending in _PA; loops split into T equal contiguous ranges.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "structure/skyline/skyline.h"
 #include "platform/num/array.h"
@@ -25,24 +23,6 @@ inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
 // few microseconds, less than waking a team costs. Every entry gets the
 // same terms in the same order either way.
 inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
-
-// assign_large_page_storage  values := count value-initialised T (zeros),
-// in a block of its own asked of the kernel on its large pages (a hint,
-// given before the first page is touched; where the kernel declines, the
-// usual ones). For the arrays the load steps sweep end to end, the
-// tangent and its factor (tens of megabytes on a large model) and the
-// member matrices: with 4 KiB pages the sweeps wait on a page-table walk
-// for every few kilobytes they read, and every page is faulted in alone.
-// Blocks below LARGE_PAGE_STORAGE_FROM bytes are left as they come.
-inline constexpr std::size_t LARGE_PAGE_STORAGE_FROM = std::size_t(8) << 20;
-void advise_large_pages(const void* block, std::size_t bytes);
-template <class T> void assign_large_page_storage(std::vector<T>& values, std::size_t count)
-{
-    std::vector<T>().swap(values);
-    values.reserve(count);
-    advise_large_pages(values.data(), count * sizeof(T));
-    values.assign(count, T{});
-}
 
 // SET_SKY_ZERO_PA  sky_values(1..terms) = 0 in a parallel loop (from
 // VECTOR_PARALLEL_FROM terms); terms <= 0: nothing.

@@ -13,6 +13,7 @@
 #include "structure/skyline/skyline.h"
 #include "statsolve/core/solver/parallel_solver.h"
 #include "structure/tests/control/stat_fixture.h"
+#include "platform/sys/large_pages.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -248,11 +249,11 @@ TEST(VectorKernels, LargeVectorsAsSerial)
 // equal those in an ordinary vector.
 TEST(AssignLargePageStorage, ZerosOfTheCountThatHoldWhatIsWritten)
 {
-    const std::size_t large = statsolve::LARGE_PAGE_STORAGE_FROM / sizeof(double);
+    const std::size_t large = sys::LARGE_PAGE_STORAGE_FROM / sizeof(double);
     for (const std::size_t terms : {std::size_t(0), std::size_t(7), large - 1, large + 4099}) {
         SCOPED_TRACE(terms);
         std::vector<double> v(3, 9.0);
-        statsolve::assign_large_page_storage(v, terms);
+        sys::assign_large_page_storage(v, terms);
         ASSERT_EQ(v.size(), terms);
         EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; }));
         for (std::size_t k = 0; k < terms; ++k) v[k] = static_cast<double>(k % 1021) - 510.5;
@@ -263,15 +264,15 @@ TEST(AssignLargePageStorage, ZerosOfTheCountThatHoldWhatIsWritten)
     // Records of the member matrices' size, value-initialised: all zeros.
     std::vector<dyn::MemberMatrix> matrices(2);
     matrices[1].a.fill(4.0);
-    const std::size_t records = statsolve::LARGE_PAGE_STORAGE_FROM / sizeof(dyn::MemberMatrix) + 3;
-    statsolve::assign_large_page_storage(matrices, records);
+    const std::size_t records = sys::LARGE_PAGE_STORAGE_FROM / sizeof(dyn::MemberMatrix) + 3;
+    sys::assign_large_page_storage(matrices, records);
     ASSERT_EQ(matrices.size(), records);
     EXPECT_TRUE(std::all_of(matrices.begin(), matrices.end(), [](const dyn::MemberMatrix& k) {
         return std::all_of(k.a.begin(), k.a.end(), [](double x) { return x == 0.0; });
     }));
     // The held system's values at the front of a large block.
     System plain(300, 40, 0.0, 1), held(300, 40, 0.0, 1);
-    statsolve::assign_large_page_storage(held.a, large + 5);
+    sys::assign_large_page_storage(held.a, large + 5);
     std::copy(plain.a.begin(), plain.a.end(), held.a.begin());
     ASSERT_EQ(plain.decompose(), 0);
     ASSERT_EQ(held.decompose(), 0);
