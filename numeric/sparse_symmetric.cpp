@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numeric/skyline.h"
+#include "platform/sys/large_pages.h"
 
 namespace numeric {
 
@@ -33,7 +34,7 @@ void SparseSymmetric::shape(int n, const SkylineCliques& cliques)
         start_[static_cast<std::size_t>(r) + 1] = static_cast<std::int64_t>(cols_.size());
         std::vector<int>().swap(row);
     }
-    values_.assign(cols_.size(), 0.0);
+    sys::assign_large_page_storage(values_, cols_.size());
 }
 
 void SparseSymmetric::clear() { std::fill(values_.begin(), values_.end(), 0.0); }

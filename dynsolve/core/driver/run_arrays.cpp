@@ -5,6 +5,7 @@
 #include "structure/elements/chain_member.h"
 #include "structure/elements/spring_family.h"
 #include "structure/globals.h"
+#include "platform/sys/large_pages.h"
 
 #include <new>
 #include <stdexcept>
@@ -69,7 +70,9 @@ bool allocate_group1_rest()
         Run.MEMBER_MASS_MATRIX.assign(count(p.memb));
         Run.MEMBER_AXES.assign(9 * count(p.memb), 0.0);
         Run.MEMBER_END_AXES.assign(18 * count(p.memb), 0.0);
-        Member_matrix.assign(count(p.memb));
+        // Every step sweeps the member matrices and the effective matrix's
+        // factor end to end.
+        sys::assign_large_page_storage(Member_matrix.vector(), count(p.memb));
         Run.Member_tangent.assign(count(p.memb));
         if (p.locod != 0) Run.NODE_AXES.assign(9 * count(p.locod), 0.0);
     });
@@ -122,7 +125,7 @@ bool allocate_group5()
 {
     const std::size_t n = count(Parameter_C.n_unknown);
     const bool ok = guarded([&] {
-        Run.SKYLINE_MATRIX.assign(count(Parameter_C.n_skyline), 0.0);
+        sys::assign_large_page_storage(Run.SKYLINE_MATRIX, count(Parameter_C.n_skyline));
         Run.SKYLINE_RPIV.assign(n, 0.0);
         Run.SKYLINE_FIRST.assign(n, 0);
         Run.SKYLINE_WORK.assign(n, 0.0);
