@@ -70,6 +70,37 @@ struct DynamicModel {
     SkylineLayout layout() const { return SkylineLayout(D, order); }
 };
 
+// The member stiffness matrices row by row without their zero terms, for
+// the section forces of every step: a member along the global axes holds
+// most of its 144 terms as exact zeros, and a sum that leaves out the
+// products of zero with finite values is the full sum to the last bit.
+// Members whose nonzero terms lie alike share one list of their columns.
+struct MemberStiffnessRows {
+    std::vector<std::uint8_t> row_start;     // 13 per pattern: row a's terms at row_start[a] .. [a + 1]
+    std::vector<std::size_t> column_start;   // per pattern: its column list in columns
+    std::vector<std::uint8_t> columns;       // 0-based, ascending within a row
+    std::vector<std::int32_t> pattern;       // per member: its pattern
+    std::vector<std::size_t> value_start;    // per member: its terms in values
+    std::vector<double> values;              // the nonzero terms, row by row
+    bool built = false;
+    // From the 12 x 12 matrices of members 1..n_member (column by column).
+    void build(const std::vector<double>& stiffness, int n_member);
+    // q = K_k x over member k's nonzero terms, each row summed in column
+    // order as the full product sums it.
+    void product(int k, const double x[12], double q[12]) const
+    {
+        const std::size_t m = static_cast<std::size_t>(k - 1), p = static_cast<std::size_t>(pattern[m]);
+        const std::uint8_t* rows = row_start.data() + 13 * p;
+        const std::uint8_t* c = columns.data() + column_start[p];
+        const double* v = values.data() + value_start[m];
+        for (int a = 0; a < 12; ++a) {
+            double sum = 0.0;
+            for (int j = rows[a]; j < rows[a + 1]; ++j) sum += v[j] * x[c[j]];
+            q[a] = sum;
+        }
+    }
+};
+
 // The state of the time stepping, vectors by unknown number.
 struct StepState {
     std::vector<double> d, v, a, a_new, d_new, v_new, dd, da, r;
@@ -80,6 +111,9 @@ struct StepState {
     // summed where a member matrix is not symmetric.
     numeric::SparseSymmetric stiffness_sum;
     bool stiffness_summed = false;
+    // The members' stiffness for the section forces of every step
+    // (newmark.h); the steps take the full matrices until it is built.
+    MemberStiffnessRows stiffness_rows;
     std::vector<double> node_extremes;     // 24 per node
     std::vector<double> member_envelope;   // 36 per member: 18 maxima, 18 minima
     void allocate(int n_unknown, int n_skyline, int n_point, int n_member);

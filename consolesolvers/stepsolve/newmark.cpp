@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
@@ -19,6 +20,43 @@ void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member
     skyline.assign(static_cast<std::size_t>(n_skyline), 0.0);
     node_extremes.assign(24 * static_cast<std::size_t>(n_point), 0.0);
     member_envelope.assign(36 * static_cast<std::size_t>(n_member), 0.0);
+}
+
+void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_member)
+{
+    *this = MemberStiffnessRows{};
+    const std::size_t members = static_cast<std::size_t>(std::max(n_member, 0));
+    pattern.resize(members);
+    value_start.resize(members);
+    // A pattern by the bits of its nonzero terms, row by row.
+    std::map<std::array<std::uint64_t, 3>, std::int32_t> known;
+    for (std::size_t m = 0; m < members; ++m) {
+        const double* K = stiffness.data() + 144 * m;   // term (a, b) at a + 12 b
+        std::array<std::uint64_t, 3> bits{};
+        value_start[m] = values.size();
+        for (int a = 0; a < 12; ++a)
+            for (int b = 0; b < 12; ++b) {
+                const double term = K[a + 12 * b];
+                if (term == 0.0) continue;
+                bits[static_cast<std::size_t>((12 * a + b) / 64)] |= std::uint64_t{1} << ((12 * a + b) % 64);
+                values.push_back(term);
+            }
+        const auto [at, added] = known.emplace(bits, static_cast<std::int32_t>(known.size()));
+        pattern[m] = at->second;
+        if (!added) continue;
+        column_start.push_back(columns.size());
+        std::uint8_t count = 0;
+        for (int a = 0; a < 12; ++a) {
+            row_start.push_back(count);
+            for (int b = 0; b < 12; ++b)
+                if (K[a + 12 * b] != 0.0) {
+                    columns.push_back(static_cast<std::uint8_t>(b));
+                    ++count;
+                }
+        }
+        row_start.push_back(count);
+    }
+    built = true;
 }
 
 int step_period(int i, const NewmarkRecord& p)
@@ -124,6 +162,7 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
     }
     ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.layout());
     sum_member_stiffness(model, state, parameter);
+    state.stiffness_rows.build(model.stiffness, parameter.n_member);
     int negative = 0;
     decomp_sky(parameter.n_unknown, model.layout(), S, state.inv, state.mtop, state.work, negative, status);
     if (status == 0 && negative != 0) status = 2;
@@ -267,11 +306,77 @@ void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const Param
     largest_node_displacement(s, model, parameter, max_disp, max_node);
 }
 
+namespace {
+
+// The member's section forces after the end-force increments q = K_m dd
+// (global axes): turned into member axes, end i less, end j more, the
+// midpoint the mean of the two ends.
+void apply_end_forces(const DynamicModel& model, int k, const double q[12], MemberData& mb)
+{
+    double qm[12];
+    for (int block = 0; block < 4; ++block) {
+        const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
+        MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
+    }
+    for (std::size_t c = 0; c < 6; ++c) {
+        mb.forces[c] -= qm[c];
+        mb.forces[6 + c] += qm[6 + c];
+        mb.forces[12 + c] = 0.5 * (mb.forces[c] + mb.forces[6 + c]);
+    }
+}
+
+// The member's "stsp_d" records: one per output point.
+void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
+{
+    const ElementData& el = model.elements(mb.element);
+    const int type = mb.M_TYPE;
+    const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
+    for (int pt = 0; pt < points; ++pt) {
+        const double* f = mb.forces.data() + 6 * pt;
+        const double N = f[0], My = f[4], Mz = f[5];
+        const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
+        const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
+        const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+        const int32_t flag = 0;
+        recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
+                            static_cast<float>(rn + std::sqrt(ry + rz)));
+    }
+}
+
+// The member's 18 force values into its maxima and minima.
+void fold_envelope(const MemberData& mb, double* env)
+{
+    for (std::size_t c = 0; c < 18; ++c) {
+        const double value = mb.forces[c];
+        if (value > env[c]) env[c] = value;
+        if (value < env[18 + c]) env[18 + c] = value;
+    }
+}
+
+// UPDATE_MEMBER_FORCES_CON, WRITE_MEMBER_FORCES_CON (to `unit`, 0 for none)
+// and MEMBER_FORCE_ENVELOPE_CON in one pass over the members, with the
+// stiffness rows: each member's matrix and forces are read once a step.
+// The same records and values as the three in turn.
+void member_forces_pass(StepState& s, DynamicModel& model, const ParameterRecord& parameter, int unit)
+{
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        MemberData& mb = model.members(k);
+        double x[12], q[12];
+        gather(mb, s.dd, x);
+        s.stiffness_rows.product(k, x, q);
+        apply_end_forces(model, k, q, mb);
+        if (unit != 0) write_member_records(model, mb, unit);
+        fold_envelope(mb, s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);
+    }
+}
+
+}  // namespace
+
 void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const ParameterRecord& parameter)
 {
     for (int k = 1; k <= parameter.n_member; ++k) {
         MemberData& mb = model.members(k);
-        double x[12], q[12], qm[12];
+        double x[12], q[12];
         gather(mb, s.dd, x);
         const auto K = mat12(model.stiffness, k);
         for (int a = 1; a <= 12; ++a) {
@@ -279,51 +384,20 @@ void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const Par
             for (int b = 1; b <= 12; ++b) sum += K(a, b) * x[b - 1];
             q[a - 1] = sum;
         }
-        for (int block = 0; block < 4; ++block) {
-            const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
-            MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
-        }
-        for (std::size_t c = 0; c < 6; ++c) {
-            mb.forces[c] -= qm[c];
-            mb.forces[6 + c] += qm[6 + c];
-            mb.forces[12 + c] = 0.5 * (mb.forces[c] + mb.forces[6 + c]);
-        }
+        apply_end_forces(model, k, q, mb);
     }
 }
 
 void WRITE_MEMBER_FORCES_CON(const DynamicModel& model, const ParameterRecord& parameter, const ResultUnits& units)
 {
     if (units.open[4] != 1) return;
-    const int unit = units.unit[4];
-    for (int k = 1; k <= parameter.n_member; ++k) {
-        const MemberData& mb = model.members(k);
-        const ElementData& el = model.elements(mb.element);
-        const int type = mb.M_TYPE;
-        const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
-        for (int pt = 0; pt < points; ++pt) {
-            const double* f = mb.forces.data() + 6 * pt;
-            const double N = f[0], My = f[4], Mz = f[5];
-            const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
-            const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
-            const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-            const int32_t flag = 0;
-            recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                                static_cast<float>(rn + std::sqrt(ry + rz)));
-        }
-    }
+    for (int k = 1; k <= parameter.n_member; ++k) write_member_records(model, model.members(k), units.unit[4]);
 }
 
 void MEMBER_FORCE_ENVELOPE_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter)
 {
-    for (int k = 1; k <= parameter.n_member; ++k) {
-        const MemberData& mb = model.members(k);
-        double* env = s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
-        for (std::size_t c = 0; c < 18; ++c) {
-            const double value = mb.forces[c];
-            if (value > env[c]) env[c] = value;
-            if (value < env[18 + c]) env[18 + c] = value;
-        }
-    }
+    for (int k = 1; k <= parameter.n_member; ++k)
+        fold_envelope(model.members(k), s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);
 }
 
 void ADVANCE_STATE_CON(StepState& s)
@@ -381,9 +455,13 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const int skip = max_disp > limit ? 0 : i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
-    UPDATE_MEMBER_FORCES_CON(s, model, parameter);
-    if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
-    MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    if (s.stiffness_rows.built) {
+        member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
+    } else {
+        UPDATE_MEMBER_FORCES_CON(s, model, parameter);
+        if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
+        MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    }
     ADVANCE_STATE_CON(s);
 }
 
