@@ -241,28 +241,35 @@ void DISPLACEMENT_INCREMENT_CON(StepState& s)
 
 namespace {
 
-// The displacement, velocity and acceleration of a node's translations in
-// global components (restrained ones 0): g[0], g[1], g[2].
-void node_translations(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter, int node,
-                       double (&g)[3][3])
+// The node's translations of `vector` in global components (restrained
+// ones 0).
+void node_translation(const std::vector<double>& vector, const DynamicModel& model, const ParameterRecord& parameter,
+                      const NodeData& nd, double (&g)[3])
 {
-    const NodeData& nd = model.nodes(node);
     // The extremes are those of the node records: global components, so a
     // node with axes of its own is followed along X, Y, Z like any other
     // and its absolute acceleration adds the ground motion on the same
     // axis. A restrained translation counts as 0, which leaves the
     // extremes (they start at 0) and the largest displacement as they are.
     const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
-    double q[3][3];
-    const std::vector<double>* const vectors[3] = {&s.d, &s.v, &s.a};
-    for (int k = 0; k < 3; ++k) {
-        for (int c = 0; c < 3; ++c) {
-            const int u = nd.dof[static_cast<std::size_t>(c)];
-            q[k][c] = u > 0 ? (*vectors[k])[static_cast<std::size_t>(u - 1)] : 0.0;
-        }
-        if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q[k], g[k]);
-        else std::copy(q[k], q[k] + 3, g[k]);
+    double q[3];
+    for (int c = 0; c < 3; ++c) {
+        const int u = nd.dof[static_cast<std::size_t>(c)];
+        q[c] = u > 0 ? vector[static_cast<std::size_t>(u - 1)] : 0.0;
     }
+    if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q, g);
+    else std::copy(q, q + 3, g);
+}
+
+// The largest |displacement component| so far and its node (the first
+// where it occurs), with node `node`'s displacement g.
+void fold_largest(const double (&g)[3], int node, double& max_disp, int& max_node)
+{
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(g[c]) > max_disp) {
+            max_disp = std::abs(g[c]);
+            max_node = node;
+        }
 }
 
 }  // namespace
@@ -272,22 +279,22 @@ void largest_node_displacement(const StepState& s, const DynamicModel& model, co
 {
     max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
-        double g[3][3];
-        node_translations(s, model, parameter, node, g);
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(g[0][c]) > max_disp) {
-                max_disp = std::abs(g[0][c]);
-                max_node = node;
-            }
+        double g[3];
+        node_translation(s.d, model, parameter, model.nodes(node), g);
+        fold_largest(g, node, max_disp, max_node);
     }
 }
 
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node)
 {
+    max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
+        const NodeData& nd = model.nodes(node);
         double g[3][3];   // displacement, velocity, acceleration
-        node_translations(s, model, parameter, node, g);
+        node_translation(s.d, model, parameter, nd, g[0]);
+        node_translation(s.v, model, parameter, nd, g[1]);
+        node_translation(s.a, model, parameter, nd, g[2]);
         // Groups of six per node: displacement, velocity, relative and
         // absolute acceleration; maxima x, y, z then minima x, y, z.
         double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
@@ -302,8 +309,8 @@ void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const Param
             track(2, g[2][c]);
             track(3, g[2][c] + ag[static_cast<std::size_t>(c)]);
         }
+        fold_largest(g[0], node, max_disp, max_node);
     }
-    largest_node_displacement(s, model, parameter, max_disp, max_node);
 }
 
 namespace {
