@@ -9,6 +9,7 @@
 #include "consolesolvers/common/nodal_response.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
+#include "numeric/skyline_order.h"
 
 namespace con {
 
@@ -436,12 +437,17 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const double f1 = NODAL_LOAD_FACTOR_CON(t, 1, model, record);
     const double f2 = NODAL_LOAD_FACTOR_CON(t, 2, model, record);
     const double f3 = NODAL_LOAD_FACTOR_CON(t, 3, model, record);
-    ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
+    // Without nodal loads acting the pattern's terms add zeros, which leave
+    // r as it is to the bit (the loads are finite, and r, built from +0 by
+    // sums, holds no -0).
+    if (f1 != 0.0 || f2 != 0.0 || f3 != 0.0) ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
     NODE_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
     if (record.load_mass != 0) MEMBER_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
     MEMBER_STIFFNESS_FORCE_CON(a1, s, model, parameter, p);
 
-    SKYLINE_SOLVE_CON(n, model.layout(), s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
+    // The solution as SKYLINE_SOLVE_CON gives it, without its forward-reduced
+    // vector, which the step does not use (r is cleared for the next).
+    numeric::solve_skyline_ordered(n, model.layout(), s.skyline, s.inv, s.mtop, s.r, s.a_new, s.a_new);
     NEWMARK_UPDATE_CON(s, p);
     if (!recordable_state(s)) {
         status = 1;
