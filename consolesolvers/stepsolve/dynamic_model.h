@@ -3,6 +3,7 @@
 // and ground motions, and the state of the time stepping.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -75,29 +76,31 @@ struct DynamicModel {
 // most of its 144 terms as exact zeros, and a sum that leaves out the
 // products of zero with finite values is the full sum to the last bit.
 // Members whose nonzero terms lie alike share one list of their columns.
+// The rows of a pattern are stored side by side, term j of every row
+// together, each row padded with zeros to the pattern's longest: the twelve
+// sums then run at once instead of one after the other, and the zeros added
+// at a row's end leave its sum as it is (a sum from +0 never reaches -0).
 struct MemberStiffnessRows {
-    std::vector<std::uint8_t> row_start;     // 13 per pattern: row a's terms at row_start[a] .. [a + 1]
-    std::vector<std::size_t> column_start;   // per pattern: its column list in columns
-    std::vector<std::uint8_t> columns;       // 0-based, ascending within a row
+    std::vector<std::uint8_t> width;         // per pattern: terms of its longest row
+    std::vector<std::size_t> column_start;   // per pattern: its 12 x width columns in columns
+    std::vector<std::uint8_t> columns;       // term j of row a at 12 j + a, 0-based; ascending within a row
     std::vector<std::int32_t> pattern;       // per member: its pattern
-    std::vector<std::size_t> value_start;    // per member: its terms in values
-    std::vector<double> values;              // the nonzero terms, row by row
+    std::vector<std::size_t> value_start;    // per member: its 12 x width terms in values, as its columns
+    std::vector<double> values;
     bool built = false;
     // From the 12 x 12 matrices of members 1..n_member (column by column).
     void build(const std::vector<double>& stiffness, int n_member);
     // q = K_k x over member k's nonzero terms, each row summed in column
-    // order as the full product sums it.
+    // order as the full product sums it; x finite.
     void product(int k, const double x[12], double q[12]) const
     {
         const std::size_t m = static_cast<std::size_t>(k - 1), p = static_cast<std::size_t>(pattern[m]);
-        const std::uint8_t* rows = row_start.data() + 13 * p;
         const std::uint8_t* c = columns.data() + column_start[p];
         const double* v = values.data() + value_start[m];
-        for (int a = 0; a < 12; ++a) {
-            double sum = 0.0;
-            for (int j = rows[a]; j < rows[a + 1]; ++j) sum += v[j] * x[c[j]];
-            q[a] = sum;
-        }
+        double sum[12] = {};
+        for (int j = 0; j < width[p]; ++j, c += 12, v += 12)
+            for (int a = 0; a < 12; ++a) sum[a] += v[a] * x[c[a]];
+        std::copy(sum, sum + 12, q);
     }
 };
 

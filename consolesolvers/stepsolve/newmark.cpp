@@ -34,28 +34,37 @@ void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_memb
     for (std::size_t m = 0; m < members; ++m) {
         const double* K = stiffness.data() + 144 * m;   // term (a, b) at a + 12 b
         std::array<std::uint64_t, 3> bits{};
-        value_start[m] = values.size();
         for (int a = 0; a < 12; ++a)
-            for (int b = 0; b < 12; ++b) {
-                const double term = K[a + 12 * b];
-                if (term == 0.0) continue;
-                bits[static_cast<std::size_t>((12 * a + b) / 64)] |= std::uint64_t{1} << ((12 * a + b) % 64);
-                values.push_back(term);
-            }
-        const auto [at, added] = known.emplace(bits, static_cast<std::int32_t>(known.size()));
-        pattern[m] = at->second;
-        if (!added) continue;
-        column_start.push_back(columns.size());
-        std::uint8_t count = 0;
-        for (int a = 0; a < 12; ++a) {
-            row_start.push_back(count);
             for (int b = 0; b < 12; ++b)
-                if (K[a + 12 * b] != 0.0) {
-                    columns.push_back(static_cast<std::uint8_t>(b));
-                    ++count;
-                }
+                if (K[a + 12 * b] != 0.0)
+                    bits[static_cast<std::size_t>((12 * a + b) / 64)] |= std::uint64_t{1} << ((12 * a + b) % 64);
+        const auto [at, added] = known.emplace(bits, static_cast<std::int32_t>(known.size()));
+        const std::size_t p = static_cast<std::size_t>(at->second);
+        pattern[m] = at->second;
+        if (added) {
+            // The nonzero columns of each row; a short row is padded with
+            // its last column (any would do: the padding's terms are 0).
+            std::array<std::vector<std::uint8_t>, 12> rows;
+            std::size_t longest = 0;
+            for (int a = 0; a < 12; ++a) {
+                for (int b = 0; b < 12; ++b)
+                    if (K[a + 12 * b] != 0.0) rows[static_cast<std::size_t>(a)].push_back(static_cast<std::uint8_t>(b));
+                longest = std::max(longest, rows[static_cast<std::size_t>(a)].size());
+            }
+            width.push_back(static_cast<std::uint8_t>(longest));
+            column_start.push_back(columns.size());
+            for (std::size_t j = 0; j < longest; ++j)
+                for (const auto& row : rows)
+                    columns.push_back(j < row.size() ? row[j] : row.empty() ? std::uint8_t{0} : row.back());
         }
-        row_start.push_back(count);
+        // The member's terms as its pattern's columns, the padding +0.
+        value_start[m] = values.size();
+        const std::uint8_t* c = columns.data() + column_start[p];
+        for (std::size_t j = 0; j < width[p]; ++j)
+            for (int a = 0; a < 12; ++a) {
+                const bool pad = j > 0 && c[12 * j + static_cast<std::size_t>(a)] == c[12 * (j - 1) + static_cast<std::size_t>(a)];
+                values.push_back(pad ? 0.0 : K[a + 12 * c[12 * j + static_cast<std::size_t>(a)]]);
+            }
     }
     built = true;
 }

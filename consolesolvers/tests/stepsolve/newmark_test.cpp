@@ -323,8 +323,8 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
 
 // The stiffness rows leave out a member matrix's zero terms; every row of
 // the product must still be the full 144-term product's sum to the last
-// bit: zeros of either sign, whole rows of zeros, terms that are no finite
-// number, and members that share a pattern.
+// bit: zeros of either sign, rows of unequal length, whole rows of zeros,
+// terms that are no finite number, and members that share a pattern.
 TEST(MemberStiffnessRows, ProductIsTheFullProductToTheLastBit)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
@@ -361,7 +361,7 @@ TEST(MemberStiffnessRows, ProductIsTheFullProductToTheLastBit)
     con::MemberStiffnessRows rows;
     rows.build(stiffness, members);
     ASSERT_TRUE(rows.built);
-    EXPECT_EQ(rows.row_start.size(), 13u * 4u);   // one pattern per case
+    EXPECT_EQ(rows.width.size(), 4u);   // one pattern per case
     const double xs[2][12] = {{1.5, -2.25, 1e-300, -0.0, 3e5, 7.0, -1e-7, 0.0, 2.0, -9.5, 1e10, 0.125},
                               {-1.0, 0.0, 0.0, 4.0, -0.0, 1e-3, 5.0, -6.0, 1e-12, 8.0, -2e8, 3.0}};
     for (int k = 1; k <= members; ++k) {
@@ -408,7 +408,7 @@ TEST(MemberStiffnessRows, OnePassGivesTheForcesRecordsAndEnvelopeOfTheRoutinesIn
         ASSERT_TRUE(one.state.stiffness_rows.built);
         // The frame's beams along x lie on the global axes, those along y do not.
         EXPECT_LT(one.state.stiffness_rows.values.size(), 144u * static_cast<std::size_t>(n_member));
-        EXPECT_GT(one.state.stiffness_rows.row_start.size(), 13u);
+        EXPECT_GT(one.state.stiffness_rows.width.size(), 1u);
         turns.state.stiffness_rows = con::MemberStiffnessRows{};
 
         std::string files[2];
