@@ -3,6 +3,7 @@
 // and ground motions, and the state of the time stepping.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,39 @@ struct DynamicModel {
     SkylineLayout layout() const { return SkylineLayout(D, order); }
 };
 
+// The member stiffness matrices row by row without their zero terms, for
+// the section forces of every step: a member along the global axes holds
+// most of its 144 terms as exact zeros, and a sum that leaves out the
+// products of zero with finite values is the full sum to the last bit.
+// Members whose nonzero terms lie alike share one list of their columns.
+// The rows of a pattern are stored side by side, term j of every row
+// together, each row padded with zeros to the pattern's longest: the twelve
+// sums then run at once instead of one after the other, and the zeros added
+// at a row's end leave its sum as it is (a sum from +0 never reaches -0).
+struct MemberStiffnessRows {
+    std::vector<std::uint8_t> width;         // per pattern: terms of its longest row
+    std::vector<std::size_t> column_start;   // per pattern: its 12 x width columns in columns
+    std::vector<std::uint8_t> columns;       // term j of row a at 12 j + a, 0-based; ascending within a row
+    std::vector<std::int32_t> pattern;       // per member: its pattern
+    std::vector<std::size_t> value_start;    // per member: its 12 x width terms in values, as its columns
+    std::vector<double> values;
+    bool built = false;
+    // From the 12 x 12 matrices of members 1..n_member (column by column).
+    void build(const std::vector<double>& stiffness, int n_member);
+    // q = K_k x over member k's nonzero terms, each row summed in column
+    // order as the full product sums it; x finite.
+    void product(int k, const double x[12], double q[12]) const
+    {
+        const std::size_t m = static_cast<std::size_t>(k - 1), p = static_cast<std::size_t>(pattern[m]);
+        const std::uint8_t* c = columns.data() + column_start[p];
+        const double* v = values.data() + value_start[m];
+        double sum[12] = {};
+        for (int j = 0; j < width[p]; ++j, c += 12, v += 12)
+            for (int a = 0; a < 12; ++a) sum[a] += v[a] * x[c[a]];
+        std::copy(sum, sum + 12, q);
+    }
+};
+
 // The state of the time stepping, vectors by unknown number.
 struct StepState {
     std::vector<double> d, v, a, a_new, d_new, v_new, dd, da, r;
@@ -80,6 +114,9 @@ struct StepState {
     // summed where a member matrix is not symmetric.
     numeric::SparseSymmetric stiffness_sum;
     bool stiffness_summed = false;
+    // The members' stiffness for the section forces of every step
+    // (newmark.h); the steps take the full matrices until it is built.
+    MemberStiffnessRows stiffness_rows;
     std::vector<double> node_extremes;     // 24 per node
     std::vector<double> member_envelope;   // 36 per member: 18 maxima, 18 minima
     void allocate(int n_unknown, int n_skyline, int n_point, int n_member);

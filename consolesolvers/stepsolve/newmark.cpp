@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/nodal_response.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
+#include "numeric/skyline_order.h"
 
 namespace con {
 
@@ -19,6 +21,52 @@ void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member
     skyline.assign(static_cast<std::size_t>(n_skyline), 0.0);
     node_extremes.assign(24 * static_cast<std::size_t>(n_point), 0.0);
     member_envelope.assign(36 * static_cast<std::size_t>(n_member), 0.0);
+}
+
+void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_member)
+{
+    *this = MemberStiffnessRows{};
+    const std::size_t members = static_cast<std::size_t>(std::max(n_member, 0));
+    pattern.resize(members);
+    value_start.resize(members);
+    // A pattern by the bits of its nonzero terms, row by row.
+    std::map<std::array<std::uint64_t, 3>, std::int32_t> known;
+    for (std::size_t m = 0; m < members; ++m) {
+        const double* K = stiffness.data() + 144 * m;   // term (a, b) at a + 12 b
+        std::array<std::uint64_t, 3> bits{};
+        for (int a = 0; a < 12; ++a)
+            for (int b = 0; b < 12; ++b)
+                if (K[a + 12 * b] != 0.0)
+                    bits[static_cast<std::size_t>((12 * a + b) / 64)] |= std::uint64_t{1} << ((12 * a + b) % 64);
+        const auto [at, added] = known.emplace(bits, static_cast<std::int32_t>(known.size()));
+        const std::size_t p = static_cast<std::size_t>(at->second);
+        pattern[m] = at->second;
+        if (added) {
+            // The nonzero columns of each row; a short row is padded with
+            // its last column (any would do: the padding's terms are 0).
+            std::array<std::vector<std::uint8_t>, 12> rows;
+            std::size_t longest = 0;
+            for (int a = 0; a < 12; ++a) {
+                for (int b = 0; b < 12; ++b)
+                    if (K[a + 12 * b] != 0.0) rows[static_cast<std::size_t>(a)].push_back(static_cast<std::uint8_t>(b));
+                longest = std::max(longest, rows[static_cast<std::size_t>(a)].size());
+            }
+            width.push_back(static_cast<std::uint8_t>(longest));
+            column_start.push_back(columns.size());
+            for (std::size_t j = 0; j < longest; ++j)
+                for (const auto& row : rows)
+                    columns.push_back(j < row.size() ? row[j] : row.empty() ? std::uint8_t{0} : row.back());
+        }
+        // The member's terms as its pattern's columns, the padding +0.
+        value_start[m] = values.size();
+        const std::uint8_t* c = columns.data() + column_start[p];
+        for (std::size_t j = 0; j < width[p]; ++j)
+            for (int a = 0; a < 12; ++a) {
+                const bool pad = j > 0 && c[12 * j + static_cast<std::size_t>(a)] == c[12 * (j - 1) + static_cast<std::size_t>(a)];
+                values.push_back(pad ? 0.0 : K[a + 12 * c[12 * j + static_cast<std::size_t>(a)]]);
+            }
+    }
+    built = true;
 }
 
 int step_period(int i, const NewmarkRecord& p)
@@ -124,6 +172,7 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
     }
     ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.layout());
     sum_member_stiffness(model, state, parameter);
+    state.stiffness_rows.build(model.stiffness, parameter.n_member);
     int negative = 0;
     decomp_sky(parameter.n_unknown, model.layout(), S, state.inv, state.mtop, state.work, negative, status);
     if (status == 0 && negative != 0) status = 2;
@@ -202,28 +251,35 @@ void DISPLACEMENT_INCREMENT_CON(StepState& s)
 
 namespace {
 
-// The displacement, velocity and acceleration of a node's translations in
-// global components (restrained ones 0): g[0], g[1], g[2].
-void node_translations(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter, int node,
-                       double (&g)[3][3])
+// The node's translations of `vector` in global components (restrained
+// ones 0).
+void node_translation(const std::vector<double>& vector, const DynamicModel& model, const ParameterRecord& parameter,
+                      const NodeData& nd, double (&g)[3])
 {
-    const NodeData& nd = model.nodes(node);
     // The extremes are those of the node records: global components, so a
     // node with axes of its own is followed along X, Y, Z like any other
     // and its absolute acceleration adds the ground motion on the same
     // axis. A restrained translation counts as 0, which leaves the
     // extremes (they start at 0) and the largest displacement as they are.
     const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
-    double q[3][3];
-    const std::vector<double>* const vectors[3] = {&s.d, &s.v, &s.a};
-    for (int k = 0; k < 3; ++k) {
-        for (int c = 0; c < 3; ++c) {
-            const int u = nd.dof[static_cast<std::size_t>(c)];
-            q[k][c] = u > 0 ? (*vectors[k])[static_cast<std::size_t>(u - 1)] : 0.0;
-        }
-        if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q[k], g[k]);
-        else std::copy(q[k], q[k] + 3, g[k]);
+    double q[3];
+    for (int c = 0; c < 3; ++c) {
+        const int u = nd.dof[static_cast<std::size_t>(c)];
+        q[c] = u > 0 ? vector[static_cast<std::size_t>(u - 1)] : 0.0;
     }
+    if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q, g);
+    else std::copy(q, q + 3, g);
+}
+
+// The largest |displacement component| so far and its node (the first
+// where it occurs), with node `node`'s displacement g.
+void fold_largest(const double (&g)[3], int node, double& max_disp, int& max_node)
+{
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(g[c]) > max_disp) {
+            max_disp = std::abs(g[c]);
+            max_node = node;
+        }
 }
 
 }  // namespace
@@ -233,22 +289,22 @@ void largest_node_displacement(const StepState& s, const DynamicModel& model, co
 {
     max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
-        double g[3][3];
-        node_translations(s, model, parameter, node, g);
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(g[0][c]) > max_disp) {
-                max_disp = std::abs(g[0][c]);
-                max_node = node;
-            }
+        double g[3];
+        node_translation(s.d, model, parameter, model.nodes(node), g);
+        fold_largest(g, node, max_disp, max_node);
     }
 }
 
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node)
 {
+    max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
+        const NodeData& nd = model.nodes(node);
         double g[3][3];   // displacement, velocity, acceleration
-        node_translations(s, model, parameter, node, g);
+        node_translation(s.d, model, parameter, nd, g[0]);
+        node_translation(s.v, model, parameter, nd, g[1]);
+        node_translation(s.a, model, parameter, nd, g[2]);
         // Groups of six per node: displacement, velocity, relative and
         // absolute acceleration; maxima x, y, z then minima x, y, z.
         double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
@@ -263,15 +319,81 @@ void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const Param
             track(2, g[2][c]);
             track(3, g[2][c] + ag[static_cast<std::size_t>(c)]);
         }
+        fold_largest(g[0], node, max_disp, max_node);
     }
-    largest_node_displacement(s, model, parameter, max_disp, max_node);
 }
+
+namespace {
+
+// The member's section forces after the end-force increments q = K_m dd
+// (global axes): turned into member axes, end i less, end j more, the
+// midpoint the mean of the two ends.
+void apply_end_forces(const DynamicModel& model, int k, const double q[12], MemberData& mb)
+{
+    double qm[12];
+    for (int block = 0; block < 4; ++block) {
+        const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
+        MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
+    }
+    for (std::size_t c = 0; c < 6; ++c) {
+        mb.forces[c] -= qm[c];
+        mb.forces[6 + c] += qm[6 + c];
+        mb.forces[12 + c] = 0.5 * (mb.forces[c] + mb.forces[6 + c]);
+    }
+}
+
+// The member's "stsp_d" records: one per output point.
+void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
+{
+    const ElementData& el = model.elements(mb.element);
+    const int type = mb.M_TYPE;
+    const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
+    for (int pt = 0; pt < points; ++pt) {
+        const double* f = mb.forces.data() + 6 * pt;
+        const double N = f[0], My = f[4], Mz = f[5];
+        const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
+        const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
+        const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+        const int32_t flag = 0;
+        recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
+                            static_cast<float>(rn + std::sqrt(ry + rz)));
+    }
+}
+
+// The member's 18 force values into its maxima and minima.
+void fold_envelope(const MemberData& mb, double* env)
+{
+    for (std::size_t c = 0; c < 18; ++c) {
+        const double value = mb.forces[c];
+        if (value > env[c]) env[c] = value;
+        if (value < env[18 + c]) env[18 + c] = value;
+    }
+}
+
+// UPDATE_MEMBER_FORCES_CON, WRITE_MEMBER_FORCES_CON (to `unit`, 0 for none)
+// and MEMBER_FORCE_ENVELOPE_CON in one pass over the members, with the
+// stiffness rows: each member's matrix and forces are read once a step.
+// The same records and values as the three in turn.
+void member_forces_pass(StepState& s, DynamicModel& model, const ParameterRecord& parameter, int unit)
+{
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        MemberData& mb = model.members(k);
+        double x[12], q[12];
+        gather(mb, s.dd, x);
+        s.stiffness_rows.product(k, x, q);
+        apply_end_forces(model, k, q, mb);
+        if (unit != 0) write_member_records(model, mb, unit);
+        fold_envelope(mb, s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);
+    }
+}
+
+}  // namespace
 
 void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const ParameterRecord& parameter)
 {
     for (int k = 1; k <= parameter.n_member; ++k) {
         MemberData& mb = model.members(k);
-        double x[12], q[12], qm[12];
+        double x[12], q[12];
         gather(mb, s.dd, x);
         const auto K = mat12(model.stiffness, k);
         for (int a = 1; a <= 12; ++a) {
@@ -279,51 +401,20 @@ void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const Par
             for (int b = 1; b <= 12; ++b) sum += K(a, b) * x[b - 1];
             q[a - 1] = sum;
         }
-        for (int block = 0; block < 4; ++block) {
-            const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
-            MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
-        }
-        for (std::size_t c = 0; c < 6; ++c) {
-            mb.forces[c] -= qm[c];
-            mb.forces[6 + c] += qm[6 + c];
-            mb.forces[12 + c] = 0.5 * (mb.forces[c] + mb.forces[6 + c]);
-        }
+        apply_end_forces(model, k, q, mb);
     }
 }
 
 void WRITE_MEMBER_FORCES_CON(const DynamicModel& model, const ParameterRecord& parameter, const ResultUnits& units)
 {
     if (units.open[4] != 1) return;
-    const int unit = units.unit[4];
-    for (int k = 1; k <= parameter.n_member; ++k) {
-        const MemberData& mb = model.members(k);
-        const ElementData& el = model.elements(mb.element);
-        const int type = mb.M_TYPE;
-        const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
-        for (int pt = 0; pt < points; ++pt) {
-            const double* f = mb.forces.data() + 6 * pt;
-            const double N = f[0], My = f[4], Mz = f[5];
-            const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
-            const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
-            const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-            const int32_t flag = 0;
-            recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                                static_cast<float>(rn + std::sqrt(ry + rz)));
-        }
-    }
+    for (int k = 1; k <= parameter.n_member; ++k) write_member_records(model, model.members(k), units.unit[4]);
 }
 
 void MEMBER_FORCE_ENVELOPE_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter)
 {
-    for (int k = 1; k <= parameter.n_member; ++k) {
-        const MemberData& mb = model.members(k);
-        double* env = s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
-        for (std::size_t c = 0; c < 18; ++c) {
-            const double value = mb.forces[c];
-            if (value > env[c]) env[c] = value;
-            if (value < env[18 + c]) env[18 + c] = value;
-        }
-    }
+    for (int k = 1; k <= parameter.n_member; ++k)
+        fold_envelope(model.members(k), s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);
 }
 
 void ADVANCE_STATE_CON(StepState& s)
@@ -355,12 +446,17 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const double f1 = NODAL_LOAD_FACTOR_CON(t, 1, model, record);
     const double f2 = NODAL_LOAD_FACTOR_CON(t, 2, model, record);
     const double f3 = NODAL_LOAD_FACTOR_CON(t, 3, model, record);
-    ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
+    // Without nodal loads acting the pattern's terms add zeros, which leave
+    // r as it is to the bit (the loads are finite, and r, built from +0 by
+    // sums, holds no -0).
+    if (f1 != 0.0 || f2 != 0.0 || f3 != 0.0) ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
     NODE_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
     if (record.load_mass != 0) MEMBER_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
     MEMBER_STIFFNESS_FORCE_CON(a1, s, model, parameter, p);
 
-    SKYLINE_SOLVE_CON(n, model.layout(), s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
+    // The solution as SKYLINE_SOLVE_CON gives it, without its forward-reduced
+    // vector, which the step does not use (r is cleared for the next).
+    numeric::solve_skyline_ordered(n, model.layout(), s.skyline, s.inv, s.mtop, s.r, s.a_new, s.a_new);
     NEWMARK_UPDATE_CON(s, p);
     if (!recordable_state(s)) {
         status = 1;
@@ -381,9 +477,13 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const int skip = max_disp > limit ? 0 : i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
-    UPDATE_MEMBER_FORCES_CON(s, model, parameter);
-    if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
-    MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    if (s.stiffness_rows.built) {
+        member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
+    } else {
+        UPDATE_MEMBER_FORCES_CON(s, model, parameter);
+        if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
+        MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    }
     ADVANCE_STATE_CON(s);
 }
 

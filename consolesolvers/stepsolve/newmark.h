@@ -20,7 +20,8 @@ int step_period(int i, const NewmarkRecord& p);
 // BUILD_EFFECTIVE_MATRIX_CON  Assembles and decomposes the effective matrix
 // of `period` into state.skyline, and sums the members' stiffness for the
 // steps' restoring forces (state.stiffness_sum, where every member matrix
-// is symmetric to 1e-12 of its largest term). member-mass switch from
+// is symmetric to 1e-12 of its largest term) and its rows for the steps'
+// section forces (state.stiffness_rows). member-mass switch from
 // Dynamic_load.
 // status out: 0; 1 a zero pivot; 2 the matrix is not positive definite
 // (negative pivots; the log has " Unstable number:").

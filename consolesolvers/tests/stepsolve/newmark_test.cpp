@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "consolesolvers/common/records.h"
@@ -316,5 +318,131 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
                         << "node " << node + 1 << " group " << group << " value " << comp;
                 }
         }
+    }
+}
+
+// The stiffness rows leave out a member matrix's zero terms; every row of
+// the product must still be the full 144-term product's sum to the last
+// bit: zeros of either sign, rows of unequal length, whole rows of zeros,
+// terms that are no finite number, and members that share a pattern.
+TEST(MemberStiffnessRows, ProductIsTheFullProductToTheLastBit)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* what; std::vector<double> terms; };   // term (a, b) at a + 12 b; the rest 0
+    auto full = [](double seed) {
+        std::vector<double> K(144);
+        for (int t = 0; t < 144; ++t) K[static_cast<std::size_t>(t)] = std::sin(seed * (t + 1)) * std::pow(10.0, t % 7 - 3);
+        return K;
+    };
+    auto sparse = [&](double seed) {
+        std::vector<double> K = full(seed);
+        for (int t = 0; t < 144; ++t)
+            if ((t * 7) % 5 != 0) K[static_cast<std::size_t>(t)] = t % 2 ? 0.0 : -0.0;
+        return K;
+    };
+    std::vector<double> with_odd_terms = sparse(0.3);
+    with_odd_terms[13] = nan;
+    with_odd_terms[40] = inf;
+    const Case cases[] = {
+        {"no zero term", full(0.7)},
+        {"zeros of both signs", sparse(1.1)},
+        {"every term zero", std::vector<double>(144, -0.0)},
+        {"a NaN and an infinity among zeros", with_odd_terms},
+    };
+    // Each case twice over, the second time with other values on the same
+    // pattern, and a third member of the first case's pattern.
+    std::vector<double> stiffness;
+    for (const Case& c : cases) {
+        stiffness.insert(stiffness.end(), c.terms.begin(), c.terms.end());
+        for (double t : c.terms) stiffness.push_back(t == 0.0 || t != t ? t : 3.0 * t);
+    }
+    stiffness.insert(stiffness.end(), cases[0].terms.begin(), cases[0].terms.end());
+    const int members = static_cast<int>(stiffness.size() / 144);
+    con::MemberStiffnessRows rows;
+    rows.build(stiffness, members);
+    ASSERT_TRUE(rows.built);
+    EXPECT_EQ(rows.width.size(), 4u);   // one pattern per case
+    const double xs[2][12] = {{1.5, -2.25, 1e-300, -0.0, 3e5, 7.0, -1e-7, 0.0, 2.0, -9.5, 1e10, 0.125},
+                              {-1.0, 0.0, 0.0, 4.0, -0.0, 1e-3, 5.0, -6.0, 1e-12, 8.0, -2e8, 3.0}};
+    for (int k = 1; k <= members; ++k) {
+        SCOPED_TRACE(testing::Message() << cases[(k - 1) / 2 % 4].what << ", member " << k);
+        const auto K = con::mat12(stiffness, k);
+        for (const auto& x : xs) {
+            double q[12];
+            rows.product(k, x, q);
+            for (int a = 1; a <= 12; ++a) {
+                double sum = 0.0;
+                for (int b = 1; b <= 12; ++b) sum += K(a, b) * x[b - 1];
+                if (sum != sum) EXPECT_NE(q[a - 1], q[a - 1]) << "row " << a;
+                else EXPECT_EQ(std::memcmp(&q[a - 1], &sum, sizeof sum), 0) << "row " << a << ": " << q[a - 1] << " against " << sum;
+            }
+        }
+    }
+}
+
+// A step's member forces, their "stsp_d" records and their envelope come
+// from one pass over the members with the stiffness rows; the same frame
+// stepped through the three routines in turn with the full matrices must
+// give the same forces, envelope and file to the last bit, with and
+// without axes of the nodes' own, member masses and an output interval.
+TEST(MemberStiffnessRows, OnePassGivesTheForcesRecordsAndEnvelopeOfTheRoutinesInTurn)
+{
+    struct Case { const char* what; int local_systems, load_mass, iwstp; };
+    const Case cases[] = {
+        {"global axes, every step written", 0, 0, 1},
+        {"three nodes with axes of their own, member masses", 3, 1, 1},
+        {"every third step written", 0, 0, 3},
+    };
+    const int steps = 120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroundRun one, turns;
+        make_ground_run(one, c.local_systems, c.load_mass, 0.9, 0.002, steps);
+        make_ground_run(turns, c.local_systems, c.load_mass, 0.9, 0.002, steps);
+        for (GroundRun* g : {&one, &turns}) {
+            int status = -1;
+            con::BUILD_EFFECTIVE_MATRIX_CON(2, g->model, g->state, g->base.parameter, g->p, g->record, status);
+            ASSERT_EQ(status, 0);
+        }
+        const int n_member = one.base.parameter.n_member;
+        ASSERT_TRUE(one.state.stiffness_rows.built);
+        // The frame's beams along x lie on the global axes, those along y do not.
+        EXPECT_LT(one.state.stiffness_rows.values.size(), 144u * static_cast<std::size_t>(n_member));
+        EXPECT_GT(one.state.stiffness_rows.width.size(), 1u);
+        turns.state.stiffness_rows = con::MemberStiffnessRows{};
+
+        std::string files[2];
+        con::ResultUnits units[2];
+        for (int r = 0; r < 2; ++r) {
+            files[r] = (testkit::scratch() / ("stsp_d_" + std::to_string(r))).string();
+            units[r].open[4] = 1;
+            units[r].kind[4] = 40;
+            units[r].unit[4] = 15 + r;
+            recio::open(15 + r, files[r], {recio::Status::Replace, recio::Form::Unformatted, recio::Access::Write, false});
+        }
+        for (int i = 1; i <= steps; ++i) {
+            for (int r = 0; r < 2; ++r) {
+                GroundRun* g = r == 0 ? &one : &turns;
+                double max_disp = 0.0;
+                int max_node = 0, status = -1;
+                con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, units[r], c.iwstp,
+                                      max_disp, max_node, status);
+                ASSERT_EQ(status, 0);
+            }
+            for (int k = 1; k <= n_member; ++k)
+                ASSERT_EQ(std::memcmp(one.model.members(k).forces.data(), turns.model.members(k).forces.data(),
+                                      18 * sizeof(double)), 0)
+                    << "step " << i << ", member " << k;
+        }
+        recio::close(15);
+        recio::close(16);
+        double largest = 0.0;
+        for (double f : one.model.members(1).forces) largest = std::max(largest, std::abs(f));
+        EXPECT_GT(largest, 0.0);
+        EXPECT_EQ(one.state.member_envelope, turns.state.member_envelope);
+        const std::string written = testkit::read_file(files[0]);
+        // Two points per member, records of a code and four reals framed by their lengths.
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(steps / c.iwstp) * 2u * 28u * static_cast<std::size_t>(n_member));
+        EXPECT_TRUE(written == testkit::read_file(files[1]));
     }
 }
