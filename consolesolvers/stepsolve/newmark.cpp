@@ -10,6 +10,7 @@
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
 #include "numeric/skyline_order.h"
+#include "platform/sys/large_pages.h"
 
 namespace con {
 
@@ -18,7 +19,9 @@ void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member
     const std::size_t n = static_cast<std::size_t>(n_unknown);
     for (auto* vec : {&d, &v, &a, &a_new, &d_new, &v_new, &dd, &da, &r, &inv, &work, &y}) vec->assign(n, 0.0);
     mtop.assign(n, 0);
-    skyline.assign(static_cast<std::size_t>(n_skyline), 0.0);
+    // Every step's two sweeps of the factor wait on page-table walks on
+    // small pages.
+    sys::assign_large_page_storage(skyline, static_cast<std::size_t>(n_skyline));
     node_extremes.assign(24 * static_cast<std::size_t>(n_point), 0.0);
     member_envelope.assign(36 * static_cast<std::size_t>(n_member), 0.0);
 }
