@@ -550,11 +550,22 @@ void skyline_product_block_ordered(int n, const SkylineLayout& layout, Vec1<cons
     std::vector<double>& s = scratch(2 * rows * k);
     double* sx = s.data();
     double* sy = s.data() + rows * k;
-    for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, X.col(c).data(), sx + (c - 1) * rows);
-    if (const SupernodalPattern* sp = layout.supernodal())
+    if (const SupernodalPattern* sp = layout.supernodal()) {
+        // Row by row in the kernel's order, as the supernodal product takes
+        // its columns.
+        for (int u = 1; u <= n; ++u) {
+            double* r = sx + k * static_cast<std::size_t>(layout.column(u) - 1);
+            for (std::size_t c = 1; c <= k; ++c) r[c - 1] = X(static_cast<std::size_t>(u), c);
+        }
         supernodal_product_block(*sp, a, sx, sy, static_cast<int>(k));
-    else
-        skyline_product_block(n, layout.diag(), a, Mat1<const double>(sx, rows, k), Mat1<double>(sy, rows, k));
+        for (int u = 1; u <= n; ++u) {
+            const double* r = sy + k * static_cast<std::size_t>(layout.column(u) - 1);
+            for (std::size_t c = 1; c <= k; ++c) Y(static_cast<std::size_t>(u), c) = r[c - 1];
+        }
+        return;
+    }
+    for (std::size_t c = 1; c <= k; ++c) layout.to_kernel(n, X.col(c).data(), sx + (c - 1) * rows);
+    skyline_product_block(n, layout.diag(), a, Mat1<const double>(sx, rows, k), Mat1<double>(sy, rows, k));
     for (std::size_t c = 1; c <= k; ++c) layout.to_unknowns(n, sy + (c - 1) * rows, Y.col(c).data());
 }
 

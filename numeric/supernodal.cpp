@@ -707,25 +707,30 @@ void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_i
     const int n = p.n;
     if (n <= 0 || k <= 0) return;
     const double* a = a_in.data();
-    std::fill(Y, Y + static_cast<ptrdiff_t>(n) * k, 0.0);
+    const auto kk = static_cast<ptrdiff_t>(k);
+    std::fill(Y, Y + static_cast<ptrdiff_t>(n) * kk, 0.0);
+    std::vector<double> sums(static_cast<size_t>(k));
+    double* __restrict sum = sums.data();
     for (int s = 0; s < p.supernodes; ++s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         for (int j = 0; j < w; ++j) {
             const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-            for (int c = 0; c < k; ++c) {
-                const double* xc = X + static_cast<ptrdiff_t>(n) * c;
-                double* yc = Y + static_cast<ptrdiff_t>(n) * c;
-                const double xj = xc[c0 + j];
-                double sum = lj[j] * xj;
-                for (int i = j + 1; i < m; ++i) {
-                    const int r = rows[i];
-                    yc[r] += lj[i] * xj;
-                    sum += lj[i] * xc[r];
+            const double* __restrict xj = X + (c0 + j) * kk;
+            for (int c = 0; c < k; ++c) sum[c] = lj[j] * xj[c];
+            for (int i = j + 1; i < m; ++i) {
+                const int r = rows[i];
+                const double l = lj[i];
+                const double* __restrict xr = X + r * kk;
+                double* __restrict yr = Y + r * kk;
+                for (int c = 0; c < k; ++c) {
+                    yr[c] += l * xj[c];
+                    sum[c] += l * xr[c];
                 }
-                yc[c0 + j] += sum;
             }
+            double* __restrict yj = Y + (c0 + j) * kk;
+            for (int c = 0; c < k; ++c) yj[c] += sum[c];
         }
     }
 }

@@ -128,8 +128,10 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
 // order; x and y must not overlap.
 void supernodal_product(const SupernodalPattern& pattern, Vec1<const double> a, const double* x, double* y);
 
-// supernodal_product_block  Y = A X for k columns (n x k each), reading A
-// once for all columns.
+// supernodal_product_block  Y = A X for k columns, reading A once for all
+// columns. X and Y are held row by row (the k values of row r at r * k), so
+// that each term of A meets all k columns in one contiguous run; every
+// column's sums are those of supernodal_product, in the same order.
 void supernodal_product_block(const SupernodalPattern& pattern, Vec1<const double> a, const double* X, double* Y,
                               int k);
 
