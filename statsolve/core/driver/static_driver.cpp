@@ -47,7 +47,6 @@
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
-#include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {
 
