@@ -130,8 +130,9 @@ void supernodal_product(const SupernodalPattern& pattern, Vec1<const double> a, 
 
 // supernodal_product_block  Y = A X for k columns, reading A once for all
 // columns. X and Y are held row by row (the k values of row r at r * k), so
-// that each term of A meets all k columns in one contiguous run; every
-// column's sums are those of supernodal_product, in the same order.
+// that each term of A meets all k columns in one contiguous run. Each
+// column agrees with supernodal_product's to rounding (the vector loop
+// fuses its multiply-adds differently).
 void supernodal_product_block(const SupernodalPattern& pattern, Vec1<const double> a, const double* X, double* Y,
                               int k);
 
