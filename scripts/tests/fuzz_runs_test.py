@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""scripts/fuzz-runs in its solver mode counts a run that a signal it did not
+send ends, or that leaves a sanitizer's report on standard error, as a
+finding, whatever its exit status says.
+
+The solver it runs is a wrapper of the real Statrun: the first call (the
+whole run of the undamaged case) and every call after the third are the
+real program as it is; the second runs it and then ends by SIGSEGV; the
+third runs it and then writes an AddressSanitizer report and exits 1, as a
+sanitizer build does without abort_on_error. The tool must name both, and
+nothing else of those two rounds decides it: the wrapper's real run has
+already given its results.
+
+Usage: fuzz_runs_test.py STATRUN [--sanitizer]
+(--sanitizer: STATRUN is a sanitizer build, run as the tool runs one)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+WRAPPER = """#!/bin/sh
+n=$(cat "$FUZZ_TEST_COUNTER" 2>/dev/null || echo 0)
+echo $((n + 1)) > "$FUZZ_TEST_COUNTER"
+"$FUZZ_TEST_STATRUN" "$@"
+rc=$?
+case $n in
+    1) kill -SEGV $$ ;;
+    2) echo "==4242==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000010" >&2
+       exit 1 ;;
+esac
+exit $rc
+"""
+
+
+def main():
+    statrun = os.path.abspath(sys.argv[1])
+    sanitizer = ["--sanitizer"] if "--sanitizer" in sys.argv[2:] else []
+    scratch = tempfile.mkdtemp(prefix="fuzz-runs-test-")
+    try:
+        bindir = os.path.join(scratch, "bin")
+        os.mkdir(bindir)
+        wrapper = os.path.join(bindir, "Statrun")
+        with open(wrapper, "w") as f:
+            f.write(WRAPPER)
+        os.chmod(wrapper, 0o755)
+        # The tool keeps its rounds below the system's temporary folder: here,
+        # below this test's own.
+        tool_tmp = os.path.join(scratch, "tmp")
+        os.mkdir(tool_tmp)
+        env = dict(os.environ, TMPDIR=tool_tmp, FUZZ_TEST_STATRUN=statrun,
+                   FUZZ_TEST_COUNTER=os.path.join(scratch, "calls"))
+        p = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "fuzz-runs"), "--programs", "Statrun",
+                            "--rounds", "2", "--seed", "3", "--bin", bindir] + sanitizer,
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
+        out = p.stdout.decode(errors="replace")
+        failures = []
+        if p.returncode != 1:
+            failures.append(f"exit status {p.returncode}, expected 1 (findings)")
+        if "findings: 2;" not in out:
+            failures.append("the two faulty rounds are not counted as two findings")
+        rounds = [line for line in out.splitlines() if line.startswith("FINDING round ")]
+        if not any(line.startswith("FINDING round 0 ") and "ended by signal 11" in line for line in rounds):
+            failures.append("the run ended by SIGSEGV is not named as a signal")
+        if not any(line.startswith("FINDING round 1 ") and "sanitizer report" in line for line in rounds):
+            failures.append("the run with a sanitizer report is not named as one")
+        if failures:
+            print(out)
+            for f in failures:
+                print("FAILED:", f)
+            return 1
+        print("fuzz-runs counts the signal and the sanitizer report as findings")
+        return 0
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
