@@ -239,3 +239,23 @@ TEST_F(OpenerTest, AReadOnlyCaseIsCopiedForTheUserAndTheCopyOpened)
 }
 
 }  // namespace
+
+// Run from a build, the opener finds every example of the checkout where an
+// installed opener finds the installed ones: share/vardo/examples beside its
+// bin, as a copy of each case with its case control file.
+TEST(OpenerInTheBuild, FindsTheExamplesOfTheCheckout)
+{
+    const fs::path source = fs::path(VARDO_SOURCE_DIR) / "examples";
+    const fs::path built = fs::path(VARDO_OPEN).parent_path().parent_path() / "share" / "vardo" / "examples";
+    int cases = 0;
+    for (const auto& e : fs::recursive_directory_iterator(source)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path copy = built / fs::relative(e.path(), source);
+        SCOPED_TRACE(copy.string());
+        ASSERT_TRUE(fs::is_regular_file(copy));
+        EXPECT_EQ(testkit::read_file(copy), testkit::read_file(e.path()));
+        if (e.path().extension() == ".ctl") ++cases;
+    }
+    EXPECT_GE(cases, 2);   // frame3 and the pushover at least
+    ASSERT_TRUE(fs::is_regular_file(built / "frame3" / "frame3.ctl"));
+}
