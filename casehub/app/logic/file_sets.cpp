@@ -146,8 +146,11 @@ std::vector<FileSetForm> build_forms()
     f.push_back({st_ja, st_en, 130, 32782, false, false, 0, true, STRUCTURE_ROWS, {}, {}, {}});
     f.push_back({st_ja, st_en, 169, 0, true, true, -2, true, STRUCTURE_ROWS, {68, 65, 66}, {16, 52, 3, 4, 5, 6, 7}, {},
                  true});
+    f.back().labels_ja = {{1, "形状ﾃﾞｰﾀﾌｧｲﾙ"}, {54, "特殊断面"}};
     f.push_back({st_ja, st_en, 171, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {5, 6, 7}, {}, true});
+    f.back().labels_ja = {{1, "形状ﾃﾞｰﾀﾌｧｲﾙ"}};
     f.push_back({st_ja, st_en, 172, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {3, 4}, {}, true});
+    f.back().labels_ja = {{1, "形状ﾃﾞｰﾀﾌｧｲﾙ"}};
     for (FileSetForm& form : f) form.groups = structure_groups;
     f.push_back({"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files", 133, 32784, false, false, 0, false, STATIC_CONTROL_ROWS,
                  {}, {}, boxes(STATIC_CONTROL_ROWS), false, static_control_groups});
@@ -230,6 +233,14 @@ std::vector<const FileRow*> shown_rows(const FileSetForm& form)
 }
 
 bool row_disabled(const FileSetForm& form, int kind) { return contains(form.disabled_kinds, kind); }
+
+const char* row_label(const FileSetForm& form, const FileRow& row, bool japanese)
+{
+    if (!japanese && row.label_en) return row.label_en;
+    for (const auto& [kind, label] : form.labels_ja)
+        if (kind == row.kind) return label;
+    return row.label_ja;
+}
 
 std::vector<const FileRow*> screen_rows(const FileSetForm& form, bool japanese)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct FileSetForm {
     // The rows from top to bottom as row numbers from 1 in `rows`, per
     // language; empty: the stored order.
     std::vector<int> screen_order_ja{}, screen_order_en{};
+    // Rows whose Japanese label in this form is not the standard form's,
+    // by kind.
+    std::vector<std::pair<int, const char*>> labels_ja{};
 };
 
 // The forms, by their dialog number; nullptr for none.
@@ -83,6 +87,10 @@ struct FileSetState {
 // The rows of a form (its shown kinds).
 std::vector<const FileRow*> shown_rows(const FileSetForm& form);
 bool row_disabled(const FileSetForm& form, int kind);
+// The label a row carries in this form and language: the English one where
+// the row has it and the form is shown in English, else the form's own
+// Japanese label of the kind, else the standard one.
+const char* row_label(const FileSetForm& form, const FileRow& row, bool japanese);
 // The shown rows from top to bottom as the form in that language places
 // them; reading and storing keep the order of shown_rows.
 std::vector<const FileRow*> screen_rows(const FileSetForm& form, bool japanese);

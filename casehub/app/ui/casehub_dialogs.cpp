@@ -303,12 +303,12 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
         if (!headed) headings();
         headed = true;
         const int wave = wave_buttons ? wave_button(form, r->kind) : 0;
-        check(r->read_box, wave || absent ? "" : tr(r->label_ja, r->label_en));
+        check(r->read_box, wave || absent ? "" : row_label(form, *r, japanese));
         edit(r->name_edit, {}, 30);
         check(r->write_box, "");
         edit(r->date_edit, {}, 20, true);
         if (wave) {
-            button(wave, tr(r->label_ja, r->label_en));
+            button(wave, row_label(form, *r, japanese));
             on_button(wave, [this, kind = r->kind] { pick_wave(kind); });
         }
         next_row();

@@ -208,3 +208,43 @@ TEST_F(Dialogs, WaveButtonPutsTheChosenFileIntoItsRow)
     EXPECT_EQ(asker.file_requests()[0].filter, "地震波ﾌｧｲﾙ(*.dat)|*.dat||");
     std::filesystem::current_path(before);
 }
+
+// The structure file check in its standard form and in the three forms that
+// open a data sequence: each row carries the label its form gives it, read
+// from the dialog's own controls (the sequence forms are Japanese only).
+TEST_F(Dialogs, StructureFileFormsLabelTheirRows)
+{
+    struct Case {
+        int dialog;
+        const char* structure;   // the read box of kind 1 "struct", 1002
+        const char* fibre;       // the read box of kind 54 "fiberm", 1022
+    };
+    const Case cases[] = {
+        {130, "構造ﾃﾞｰﾀﾌｧｲﾙ", "ばね・ファイバー"},
+        {169, "形状ﾃﾞｰﾀﾌｧｲﾙ", "特殊断面"},
+        {171, "形状ﾃﾞｰﾀﾌｧｲﾙ", "ばね・ファイバー"},
+        {172, "形状ﾃﾞｰﾀﾌｧｲﾙ", "ばね・ファイバー"},
+    };
+    const ui::Language before = ui::language();
+    ui::set_language(ui::Language::japanese);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const FileSetForm& form = *find_file_set(c.dialog);
+        FileSetState files;
+        files.rows.assign(shown_rows(form).size(), RowField{});
+        ui::ScriptedAsker asker;
+        std::string structure, fibre, mass;
+        asker.answer_dialog([&](ui::Dialog& d) {
+            structure = d.text(1002);
+            fibre = d.text(1022);
+            mass = d.text(1003);
+            return ui::IDCANCEL;
+        });
+        FileSetDialog dialog(form, files);
+        dialog.do_modal();
+        EXPECT_EQ(structure, c.structure);
+        EXPECT_EQ(fibre, c.fibre);
+        EXPECT_EQ(mass, "質量ﾃﾞｰﾀﾌｧｲﾙ");   // the same in every form
+    }
+    ui::set_language(before);
+}
