@@ -7,7 +7,7 @@
 namespace casehub {
 
 const char* const MSG_NO_CONTROL_FILE = " 最初に、コントロールファイルを指定して下さい。";
-const char* const CAPTION_NO_CONTROL_FILE = "VARUVuzi";
+const char* const CAPTION_NO_CONTROL_FILE = "VARDO";
 const char* const MSG_BLANK_NAME = " Error!!. file name is blank.";
 const char* const MSG_NAME_TOO_LONG = " Error!!. file name is longer than 50 bytes.";
 const char* const MSG_DRIVE_CDROM =

@@ -18,7 +18,7 @@ struct CheckOutcome {
 
 // Message and caption of the command that needs a case while none is open.
 extern const char* const MSG_NO_CONTROL_FILE;      // " 最初に、コントロールファイルを指定して下さい。"
-extern const char* const CAPTION_NO_CONTROL_FILE;  // "VARUVuzi"
+extern const char* const CAPTION_NO_CONTROL_FILE;  // "VARDO"
 extern const char* const MSG_BLANK_NAME;           // " Error!!. file name is blank."
 extern const char* const MSG_NAME_TOO_LONG;        // a name over 50 bytes
 extern const char* const MSG_DRIVE_CDROM;

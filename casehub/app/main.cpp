@@ -29,7 +29,7 @@ using namespace casehub::app;
 
 int main(int argc, char** argv)
 {
-    ui::Application app(argc, argv, "VARUVuzi");
+    ui::Application app(argc, argv, "VARDO");
     const bool japanese = ui::language() == ui::Language::japanese;
     static const std::vector<ui::MenuLine> menu = casehub_menu(japanese);
     static std::vector<ui::Accelerator> keys;

@@ -56,7 +56,7 @@ TEST(Checks, NamesAndTheOpenCase)
     const CheckOutcome none = require_control_file(-1);
     EXPECT_TRUE(none.refused);
     EXPECT_STREQ(none.message, " 最初に、コントロールファイルを指定して下さい。");
-    EXPECT_STREQ(none.caption, "VARUVuzi");
+    EXPECT_STREQ(none.caption, "VARDO");
     EXPECT_FALSE(require_control_file(1).refused);
 }
 

@@ -193,8 +193,8 @@ TEST_F(Launcher, CommandsWithoutACase)
     struct Case { int id; int case_state; LaunchResult result; std::size_t calls; const char* text; const char* caption; };
     const Case cases[] = {
         {32846, -1, LaunchResult::Started, 1, nullptr, nullptr},
-        {32855, -1, LaunchResult::NoCase, 0, MSG_NO_CONTROL_FILE, "VARUVuzi"},
-        {32802, -1, LaunchResult::NoCase, 0, MSG_NO_CONTROL_FILE, "VARUVuzi"},
+        {32855, -1, LaunchResult::NoCase, 0, MSG_NO_CONTROL_FILE, "VARDO"},
+        {32802, -1, LaunchResult::NoCase, 0, MSG_NO_CONTROL_FILE, "VARDO"},
         {32881, 1, LaunchResult::StartFailed, 0,
          "Sorry! This module [ 非定常パワースぺクトルの解析 ] can not use for no integratiatin in the system.", ""},
         {32809, 1, LaunchResult::UnknownCommand, 0, nullptr, nullptr},

@@ -259,8 +259,8 @@ void rebuild_case(const std::string& path, const Sink& message, bool japanese)
                            "released.\nChange them by hand.",
                 "");
     else
-        message(japanese ? "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください"
-                         : "The start marks were rebuilt.\nEnd VARUVuzi once and start it again.",
+        message(japanese ? "起動再構築が成功しました。\n一旦、VARDOを終了した後、再度立ち上げてください"
+                         : "The start marks were rebuilt.\nEnd VARDO once and start it again.",
                 "");
 }
 

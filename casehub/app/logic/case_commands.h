@@ -26,7 +26,7 @@ struct CaseSession {
 
 using Sink = std::function<void(const std::string& text, const std::string& caption)>;
 
-inline constexpr const char* TITLE_PREFIX = "VARUVuzi Ver.4.10 - ";
+inline constexpr const char* TITLE_PREFIX = "VARDO Ver.4.10 - ";
 
 // OnOpenControlFile after the file dialog: refuses a case held by a
 // Casehub (the in-use message); otherwise takes it, releases the case held

@@ -110,7 +110,7 @@ std::vector<ui::MenuLine> japanese_menu()
     m.popup("表示").item(ui::ID_VIEW_TOOLBAR, "ﾂｰﾙﾊﾞｰ").sep().item(32814, "静的解析の途中経過の表示");
     m.item(32854, "線形座屈解析の結果").sep().item(32815, "動的解析の途中経過の表示").item(32820, "固有値解析の結果");
     m.sep().item(32896, "低次元化モデルの設計過程").end();
-    m.popup("ﾍﾙﾌﾟ").item(ui::ID_APP_ABOUT, "VARUVuzi について").end();
+    m.popup("ﾍﾙﾌﾟ").item(ui::ID_APP_ABOUT, "VARDO について").end();
     m.popup("").item(32837, "部材の動特性のシミュレーション", true).sep().item(32824, "地震波の分析");
     m.item(32819, "人工地震波の作成").end();
     return m.lines;
@@ -174,7 +174,7 @@ std::vector<ui::MenuLine> english_menu()
     m.item(32814, "View of static analysis").item(32854, "Result of linear buckling analysis").sep();
     m.item(32815, "View of dynamic analysis").item(32820, "Result of eigenvalue analysis").sep();
     m.item(32896, "Design of reduced-order model").end();
-    m.popup("&Help").item(ui::ID_APP_ABOUT, "&About VARUVuzi").end();
+    m.popup("&Help").item(ui::ID_APP_ABOUT, "&About VARDO").end();
     m.popup("Analyzer").item(32821, "Simulation of Member's Dynamic Characteristic").sep();
     m.item(32824, "Analysis of Earthquake Waves").item(32819, "Design of Earthquake Motion").end();
     return m.lines;

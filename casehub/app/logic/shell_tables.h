@@ -36,7 +36,7 @@ struct Accelerator {
 std::span<const Accelerator> accelerator_table();
 
 // The first title of the main window, before a case is chosen.
-inline constexpr const char* INITIAL_TITLE = " VARUVuzi Ver.4.10 ";
+inline constexpr const char* INITIAL_TITLE = " VARDO Ver.4.10 ";
 // The client area below the menu bar: the toolbar and a thin band of the
 // view.
 inline constexpr int CLIENT_WIDTH = 650, CLIENT_HEIGHT = 45;

@@ -316,7 +316,7 @@ void CasehubView::rebuild_command()
 
 void show_about()
 {
-    ui::Dialog d(ABOUT_DIALOG, ui::pick("VARUVuzi について", "About VARUVuzi"));
+    ui::Dialog d(ABOUT_DIALOG, ui::pick("VARDO について", "About VARDO"));
     d.label(INITIAL_TITLE);
     d.next_row();
     d.edit(ABOUT_MEMORY, ui::pick("使用可能なメモリ :", "Free Physical Memory :"), 16, true);

@@ -381,8 +381,8 @@ TEST(MainFrame, StatusPanesAndTitle)
 {
     ui::MainFrame f(mdi_spec());
     EXPECT_EQ(f.title(), "VARDO");
-    f.set_title("VARUVuzi Ver.4.10 - 骨組.ctl");
-    EXPECT_EQ(f.title(), "VARUVuzi Ver.4.10 - 骨組.ctl");
+    f.set_title("VARDO Ver.4.10 - 骨組.ctl");
+    EXPECT_EQ(f.title(), "VARDO Ver.4.10 - 骨組.ctl");
     f.set_status_text(0, " No Window Title ");
     f.set_status_text(2, "NUM");
     f.set_status_text(9, "ignored");

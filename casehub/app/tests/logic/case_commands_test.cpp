@@ -46,7 +46,7 @@ TEST_F(CaseCommands, OpenMarksTheCaseAndReleasesTheOneBefore)
     ASSERT_TRUE(open_case(session, dir.file("a.ctl"), sink));
     EXPECT_EQ(marks("a.ctl"), "* ");
     EXPECT_EQ(view.ctl_state, 1);
-    EXPECT_EQ(session.title, "VARUVuzi Ver.4.10 - a.ctl");
+    EXPECT_EQ(session.title, "VARDO Ver.4.10 - a.ctl");
     EXPECT_EQ(session.case_folder, dir.folder());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].substr(0, shown[0].find('\n')), dir.file("a.ctl"));
@@ -130,7 +130,7 @@ TEST_F(CaseCommands, RebuildReleasesBothMarks)
     ASSERT_EQ(marks("a.ctl"), "**");
     rebuild_case(a, sink, true);
     EXPECT_EQ(marks("a.ctl"), "  ");
-    EXPECT_EQ(shown.back(), "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください");
+    EXPECT_EQ(shown.back(), "起動再構築が成功しました。\n一旦、VARDOを終了した後、再度立ち上げてください");
 }
 
 TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)

@@ -326,7 +326,7 @@ namespace {
 TEST_F(CasehubProgram, AboutOpensTheAboutBox)
 {
     start();
-    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("VARUVuzi について", "About VARUVuzi"));
+    EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("VARDO について", "About VARDO"));
 }
 
 }  // namespace
@@ -419,8 +419,8 @@ TEST_F(CasehubProgram, HeldRebuildAndCopyBoxesSpeakTheBuildsLanguage)
             ASSERT_EQ(script.messages().size(), 2u);
             EXPECT_EQ(script.messages()[0], japanese ? "起動再構築を行います。構築するコントロールファイルを入力してください"
                                                      : "The start marks of a case are rebuilt. Choose its control file.");
-            EXPECT_EQ(script.messages()[1], japanese ? "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください"
-                                                     : "The start marks were rebuilt.\nEnd VARUVuzi once and start it again.");
+            EXPECT_EQ(script.messages()[1], japanese ? "起動再構築が成功しました。\n一旦、VARDOを終了した後、再度立ち上げてください"
+                                                     : "The start marks were rebuilt.\nEnd VARDO once and start it again.");
         }
         open();
         {
