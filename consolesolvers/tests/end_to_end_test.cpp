@@ -152,8 +152,8 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     const std::string log = read_file(c / "DOUTPUT");
     EXPECT_NE(log.find(" Dynamic analysis start :"), std::string::npos);
     // The last report line (step 500) gives the largest displacement and
-    // its node of the state its step starts from: that of the last output
-    // step on disp_d, its 24 node records of three reals.
+    // its node of the state the step reached: that of the last output step
+    // on disp_d, its 24 node records of three reals.
     const std::string disp = read_file(c / "disp_d.out");
     float largest = 0.0f;
     int node = 0;
@@ -249,7 +249,7 @@ TEST(EndToEnd, StepPassingTheDisplacementLimitIsWrittenOffTheOutputInterval)
     const auto step_at = log.find("Step No,:", line);
     ASSERT_NE(step_at, std::string::npos);
     const int step = std::stoi(log.substr(step_at + 9, 8));
-    EXPECT_GE(step, 2);   // the state at the start of step 1 is at rest
+    EXPECT_GE(step, 1);
     EXPECT_LT(step, 10);
     for (const char* f : files) EXPECT_EQ(fs::file_size(c / f), one_step[f]) << f;
 

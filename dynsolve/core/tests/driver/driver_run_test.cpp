@@ -344,15 +344,15 @@ bool run_stepsolve(const fs::path& dir)
 
 TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
 {
-    struct Case { const char* what; Frame frame; int nodes; int load_mass; int damp_type; };
+    struct Case { const char* what; Frame frame; int load_mass; int damp_type; };
     const Case cases[] = {
-        {"column", column(E, I, L, W), 2, 0, 0},
-        {"portal", portal(), 6, 0, 0},
-        {"portal, Rayleigh damping", portal(), 6, 0, 3},
-        {"portal, consistent member masses, mass damping", portal(0.002), 6, 1, 1},
-        {"portal, a node in axes of its own", portal(0.002, true), 6, 1, 0},
-        {"portal, a node in axes of its own, mass damping", portal(0.002, true), 6, 1, 1},
-        {"portal, a node in axes of its own, Rayleigh damping", portal(0.002, true), 6, 1, 3},
+        {"column", column(E, I, L, W), 0, 0},
+        {"portal", portal(), 0, 0},
+        {"portal, Rayleigh damping", portal(), 0, 3},
+        {"portal, consistent member masses, mass damping", portal(0.002), 1, 1},
+        {"portal, a node in axes of its own", portal(0.002, true), 1, 0},
+        {"portal, a node in axes of its own, mass damping", portal(0.002, true), 1, 1},
+        {"portal, a node in axes of its own, Rayleigh damping", portal(0.002, true), 1, 3},
     };
     const fs::path dir = scratch();
     for (const Case& cs : cases) {
@@ -379,11 +379,9 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
         ASSERT_FALSE(a.empty());
         const double peak = peak_of(a);
         EXPECT_GT(peak, 0.0);
-        // Stepsolve's node records of step i hold the state of time
-        // (i - 1) dt; those of this driver the state at the end of step i.
-        const std::size_t nodes = std::size_t(cs.nodes);
-        for (std::size_t r = 0; r + nodes < a.size(); ++r) {
-            const auto x = floats_of(a[r]), y = floats_of(b[r + nodes]);
+        // Both solvers' node records of step i hold the state at i dt.
+        for (std::size_t r = 0; r < a.size(); ++r) {
+            const auto x = floats_of(a[r]), y = floats_of(b[r]);
             ASSERT_EQ(x.size(), y.size());
             for (std::size_t k = 0; k < x.size(); ++k) EXPECT_NEAR(x[k], y[k], 1e-5 * peak) << "record " << r;
         }
