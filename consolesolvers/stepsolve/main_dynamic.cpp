@@ -133,6 +133,7 @@ int run()
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) return error_stop(std::abs(error), true);
+    announce_left_out_parts(count_left_out_parts(m.nodes, m.members, Parameter));
 
     if (Dynamic_load.n_load_dynamic > 0) m.load_dynamic.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_dynamic), 0.0);
     if (Dynamic_load.n_load_point > 0) m.load_point_curve.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_point), 0.0);

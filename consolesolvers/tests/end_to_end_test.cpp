@@ -34,7 +34,7 @@ const fs::path CANTILEVER = fs::path(VARDO_TEST_DATA) / "cantilever";
 
 struct Outcome {
     int status = -1;
-    std::string err;
+    std::string err, out;
 };
 
 // A case copied into a fresh folder of the running test; the programs start
@@ -68,7 +68,7 @@ public:
     {
         const testkit::ProgramRun r =
             testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user, env);
-        return Outcome{r.status, r.err};
+        return Outcome{r.status, r.err, r.out};
     }
 
 private:
@@ -178,6 +178,62 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
 // (columns 67-84) of the kinds it wrote and keeps the last two; a kind it
 // wrote but does not stamp (Modesolve's mode_d), and every other column of
 // the file, stay as they were.
+// A case whose model has rigid floors and rigid end zones: both console
+// solvers say, before they run, on their log and on the terminal, how many
+// of each they leave out and that Dynsolve models them; on a case without
+// them they say nothing of the kind.
+TEST(EndToEnd, ConsoleSolversNameTheRigidFloorsAndZonesTheyLeaveOut)
+{
+    struct Case { const char* name; bool rigid; };
+    for (const Case& k : {Case{"rigid floors and zones", true}, Case{"plain", false}}) {
+        SCOPED_TRACE(k.name);
+        CaseFolder c(EXAMPLE, std::string("left_out_") + (k.rigid ? "rigid" : "plain"), "frame3.ctl");
+        if (k.rigid) {
+            // Every floor a rigid floor (levels 350, 700, 1050: nodes 7-12,
+            // 13-18, 19-24), every member end a 15 or 20 cm rigid zone.
+            std::istringstream in(read_file(c / "struct.dat"));
+            std::string text, line;
+            int record = 0;
+            while (std::getline(in, line)) {
+                ++record;
+                // Records 4-27 are the nodes 1-24: "n x y z 0".
+                if (record >= 4 + 6 && record <= 27 && line.size() > 2 && line.substr(line.size() - 2) == " 0")
+                    line = line.substr(0, line.size() - 1) + std::to_string((record - 4) / 6);
+                const std::string plain = " 1 1 0. 0. 0. 0.";
+                if (line.size() > plain.size() && line.substr(line.size() - plain.size()) == plain)
+                    line = line.substr(0, line.size() - plain.size()) + " 1 1 15. 20. 0. 0.";
+                text += line + "\n";
+            }
+            write_file(c / "struct.dat", text);
+        }
+        const std::string floors = "剛床     3 組", zones = "剛域    78 箇所";
+        struct Run { int code; const char* program; const char* log; };
+        for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
+            SCOPED_TRACE(run.program);
+            c.handoff(run.code);
+            const Outcome r = c.run(run.program);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::string log = read_file(c / run.log);
+            const std::size_t at = log.find(floors);
+            if (!k.rigid) {
+                EXPECT_EQ(log.find("剛床"), std::string::npos);
+                EXPECT_EQ(r.out.find(text::to_utf8("剛床")), std::string::npos);
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << run.log;
+            const std::size_t line_end = log.find('\n', at);
+            const std::string line = log.substr(at, line_end - at);
+            EXPECT_NE(line.find(zones), std::string::npos) << text::to_utf8(line);
+            EXPECT_NE(line.find("Dynsolve"), std::string::npos);
+            // Before the result files are opened, the run's first step.
+            const std::size_t opened = log.find(" flcheck 0k");
+            ASSERT_NE(opened, std::string::npos);
+            EXPECT_LT(at, opened) << "said before the run";
+            EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
+        }
+    }
+}
+
 TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)
 {
     CaseFolder c(EXAMPLE, "stamp_width", "frame3.ctl");
