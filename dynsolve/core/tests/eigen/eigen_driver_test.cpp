@@ -239,6 +239,14 @@ TEST_F(EigenRun, ResultCodes)
     Controls tiny_step = with_deigen(3, 0, 1);
     tiny_step.dt = 1e-7f;     // 1 s in ten million steps: dcalcl is there but refused
     tiny_step.steps = 10000001;
+    // The portal's node weights, first and second stage.
+    const auto weights = [](Frame f, const char* first, const char* second) {
+        f.mass = "4\n";
+        for (int node = 3; node <= 6; ++node) f.mass += std::to_string(node) + " " + first + " " + second + "\n";
+        return f;
+    };
+    Controls member_mass = with_deigen(3, 0, 1);
+    member_mass.load_mass = 1;
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
@@ -274,6 +282,17 @@ TEST_F(EigenRun, ResultCodes)
          dyn::EIGEN_SCOM_FILE, false},
         {"a fibre member whose section is not in the file", fibre_square::fibre_column(11),
          with_deigen(1, 1, 0, 1.0f), 6, dyn::EIGEN_ELEMENT_SETUP, false, false, "SECTION2"},
+        // A mass set without any mass is refused before the run, naming the
+        // set, the file and where its weights are entered.
+        {"the second-stage weights all 0", weights(portal(), "490", "0"), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_2, false, false, {}, {}, "Modelwork の質量の入力で第2段階節点重量を入れてください。"},
+        {"the second-stage weights all 0, in the dense path", weights(portal(), "490", "0"), with_deigen(3, 2, 0), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_2, false, false, {}, {}, "mass.dat"},
+        {"the first-stage weights all 0", weights(portal(), "0", "490"), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_1, false, false, {}, {}, "第1段階節点重量"},
+        // The members' masses are a mass set of their own.
+        {"the second-stage weights all 0, members with mass", weights(portal(0.002), "490", "0"), member_mass, 6, 0,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
