@@ -726,6 +726,57 @@ TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
     EXPECT_EQ(cleared, 15);
 }
 
+// T_Eign waits in every run for a mid-course eigenvalue analysis; at the
+// end a run leaves it only where the case asks for it or an analysis wrote
+// into it: no empty file that nobody ticked.
+TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
+{
+    struct Case { const char* what; bool ticked, midcourse, file, table; };
+    const Case cases[] = {
+        {"unticked, no mid-course analysis", false, false, false, false},
+        {"unticked, a mid-course analysis", false, true, true, true},
+        {"ticked, no mid-course analysis", true, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset_all();
+        const fs::path dir = scratch();
+        Controls c;
+        c.deigen_ints = {1, 200, 1, 0, 0, 0};   // one mode by Lanczos
+        c.deigen_reals = {1.0e-9f, 1.0f};
+        const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+        if (!k.ticked) {
+            std::string ctl = read_file(f.ctl);
+            const std::size_t at = ctl.find("||T_Eign||");
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_EQ(ctl[at + 62], ' ');   // the output flag after the 50-byte name
+            ctl[at + 62] = '*';
+            write_file(f.ctl, ctl);
+        }
+        write_file(dir / "T_Eign.dat", "an earlier run's modes\n");
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        if (k.midcourse) {
+            // The window layer's mid-course analysis after the first chunk.
+            w.call(1);
+            ASSERT_EQ(w.error, 0);
+            ASSERT_EQ(w.finished, 0);
+            w.call(98);
+            ASSERT_EQ(w.error, 0);
+            ASSERT_EQ(w.finished, 1);
+            w.finished = 0;
+        }
+        w.run(10);   // the last chunk's end finishes the run
+        ASSERT_EQ(w.finished, 1);
+        ASSERT_EQ(fs::exists(dir / "T_Eign.dat"), k.file);
+        if (k.file) {
+            EXPECT_EQ(read_file(dir / "T_Eign.dat").find("解析時刻：") != std::string::npos, k.table);
+        }
+        EXPECT_TRUE(fs::exists(dir / "disp_d.dat"));
+    }
+}
+
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
 {
     const fs::path dir = scratch();
