@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "consolesolvers/common/log.h"
@@ -346,9 +347,13 @@ void write_member_records(const DynamicModel& model, const MemberData& mb, int u
         const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
         const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
         const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+        // A capacity far below the forces overflows the ratio: it is held
+        // at the largest 4-byte real, a section far beyond its capacity,
+        // never an infinity in the stamped file.
+        const double ratio = std::min(rn + std::sqrt(ry + rz), double(std::numeric_limits<float>::max()));
         const int32_t flag = 0;
         recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                            static_cast<float>(rn + std::sqrt(ry + rz)));
+                            static_cast<float>(ratio));
     }
 }
 

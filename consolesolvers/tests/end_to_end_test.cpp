@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -232,6 +233,39 @@ TEST(EndToEnd, ConsoleSolversNameTheRigidFloorsAndZonesTheyLeaveOut)
             EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
         }
     }
+}
+
+// Section records whose capacities are 1e-21 (slips for 0): the members'
+// plasticity values would overflow a 4-byte real, and the stamped stsp_d
+// must still hold finite numbers only.
+TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    CaseFolder c(EXAMPLE, "tiny_capacity", "frame3.ctl");
+    c.handoff(6);
+    ASSERT_EQ(c.run("Modesolve").status, 0);
+    // Values 11 to 13 of both element records: ANP, AMPY, AMPZ.
+    replace_in(c / "struct.dat", "0.0171 0.0171 0. 0. 0. 0", "0.0171 0.0171 1e-21 1e-21 1e-21 0");
+    replace_in(c / "struct.dat", "0.0088 0.0088 0. 0. 0. 0", "0.0088 0.0088 1e-21 1e-21 1e-21 0");
+    c.handoff(7);
+    const Outcome r = c.run("Stepsolve");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // stsp_d: records of a 4-byte code and four 4-byte reals, framed.
+    const std::string stsp = read_file(c / "stsp_d.out");
+    ASSERT_GT(stsp.size(), 0u);
+    ASSERT_EQ(stsp.size() % 28, 0u);
+    float largest = 0.0f;
+    for (std::size_t at = 0; at < stsp.size(); at += 28)
+        for (std::size_t q = 0; q < 4; ++q) {
+            float x = 0.0f;
+            std::memcpy(&x, stsp.data() + at + 8 + 4 * q, 4);
+            ASSERT_TRUE(std::isfinite(x)) << "record " << at / 28;
+            largest = std::max(largest, std::abs(x));
+        }
+    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    const std::string ctl = read_file(c / "frame3.ctl");
+    const std::size_t at = ctl.find("||stsp_d||");   // column 4 of its record
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ctl[at + 63]))) << ctl.substr(at - 3, 86);   // stamped
 }
 
 TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -775,6 +776,39 @@ TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
         }
         EXPECT_TRUE(fs::exists(dir / "disp_d.dat"));
     }
+}
+
+// A section record whose capacities are 1e-21 (a slip for 0): the member's
+// plasticity value would overflow a 4-byte real, and the stamped stsp_d
+// must still hold finite numbers only.
+TEST_F(DriverRun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    const fs::path dir = scratch();
+    Frame frame = column(E, I, L, W);
+    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-21 1e-21 1e-21 0\n";
+    const std::size_t at = frame.structure.find(plain);   // the element record comes first
+    ASSERT_NE(at, std::string::npos);
+    frame.structure.replace(at, plain.size(), tiny);
+    const CaseFolder f = write_case(dir, frame, Controls{});
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.run(10);
+    ASSERT_EQ(w.finished, 1);
+    const auto stsp = records_of(dir / "stsp_d.dat");
+    ASSERT_FALSE(stsp.empty());
+    float largest = 0.0f;
+    for (const std::string& r : stsp)
+        for (const float x : floats_of(r.substr(4))) {
+            ASSERT_TRUE(std::isfinite(x));
+            largest = std::max(largest, std::abs(x));
+        }
+    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    std::istringstream in(read_file(f.ctl));
+    int stamped = 0;
+    for (std::string l; std::getline(in, l);)
+        if (l.size() >= 86 && l.substr(5, 6) == "stsp_d" && std::isdigit(static_cast<unsigned char>(l[66]))) ++stamped;
+    EXPECT_EQ(stamped, 1);
 }
 
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)

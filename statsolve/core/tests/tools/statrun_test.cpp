@@ -6,9 +6,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -117,6 +121,35 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     const std::string ctl = read_file(c / "pushover.ctl");
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
+}
+
+// Section records whose capacities are 1e-21 (slips for 0): the members'
+// plasticity values would overflow a 4-byte real; the run ends by itself
+// and its stamped stsp_s holds finite numbers only.
+TEST(Statrun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    PushoverCase c("statrun_tiny_capacity");
+    // Values 11 to 13 of the beams' element record: ANP, AMPY, AMPZ.
+    replace_in(c / "struct.dat", "40000.0 40000.0 0 0 0 0 0 0 0 0", "40000.0 40000.0 0 0 0 0 1e-21 1e-21 1e-21 0");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
+    // stsp_s: records of a 4-byte code and seven 4-byte reals, framed.
+    const std::string stsp = read_file(c / "stsp_s.out");
+    ASSERT_GT(stsp.size(), 0u);
+    ASSERT_EQ(stsp.size() % 40, 0u);
+    float largest = 0.0f;
+    for (std::size_t at = 0; at < stsp.size(); at += 40)
+        for (std::size_t q = 0; q < 7; ++q) {
+            float x = 0.0f;
+            std::memcpy(&x, stsp.data() + at + 8 + 4 * q, 4);
+            ASSERT_TRUE(std::isfinite(x)) << "record " << at / 40;
+            largest = std::max(largest, std::abs(x));
+        }
+    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    const std::string record = record_of(read_file(c / "pushover.ctl"), "stsp_s");
+    ASSERT_GE(record.size(), 86u);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record[66]))) << record;   // stamped
 }
 
 // The second loading stage given no steps: the loading ends after the
