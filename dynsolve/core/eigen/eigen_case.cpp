@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "structure/casefiles/case_files.h"
@@ -332,35 +333,87 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 
 // Puts the result files of a run that solved every mode in place of the
 // old ones, then stamps the written kinds in the case control file
-// (reloaded first, so that nothing changed meanwhile is lost); failures of
-// the registry are the registry's own lines. Any other run drops its files
-// and the old ones stay. False when a file could not be completed: it
-// stays the old one, unstamped, and `reason` says why.
+// (reloaded each time, so that nothing changed meanwhile is lost): the
+// kinds' stamps are cleared before the first file replaces an old one and
+// set after the last, so that a run that dies in between, or a case
+// control file that cannot take the stamps, leaves new modes unstamped,
+// never under the stamps of the run before. A case control file that
+// cannot be cleared drops the new files, and the old ones stay with their
+// stamps. Failures of the registry are the registry's own lines. Any other
+// run drops its files and the old ones stay. False when a file could not
+// be completed or the case control file not rewritten: `reason` says why.
 bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int complex_flag, std::string& reason)
 {
+    const auto drop_files = [&m] {
+        for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot)
+            if (m.slots.opened(slot) == 1) {
+                (void)recio::try_close(m.slots.unit(slot), recio::Dispose::Delete);
+                m.slots.opened(slot) = 0;
+            }
+    };
+    if (!stamp) {
+        drop_files();
+        return true;
+    }
+    int mode = 0;
+    CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    // The descriptions the kinds had: a file that cannot be put in place
+    // stays the old one, and takes its description back.
+    std::vector<std::pair<int32_t, std::string>> before;
+    for (int slot = 1; mode == 0 && slot <= static_cast<int>(m.slots.opened.size()); ++slot)
+        if (m.slots.opened(slot) == 1) before.emplace_back(m.slots.kind(slot), CaseFileTable.description(m.slots.kind(slot)));
+    int cleared = 0;
+    if (mode == 0)
+        CLEAR_OUTPUT_STAMPS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, cleared, complex_flag);
+    if (mode == 0 && cleared != 0) {
+        mode = 1;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+        if (mode == 1) mode = 0;
+    }
+    if (mode != 0) {
+        drop_files();
+        reason = std::string(text::rtrim(control_path)) + ": the case control file cannot be rewritten; the old modes stay";
+        log_list(" エラー：", reason);
+        return false;
+    }
     bool whole = true;
+    std::vector<int32_t> kept_old;   // kinds whose old file stays
     for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot) {
         if (m.slots.opened(slot) != 1) continue;
-        const recio::Result closed =
-            recio::try_close(m.slots.unit(slot), stamp ? recio::Dispose::Keep : recio::Dispose::Delete);
-        if (stamp && !closed.ok()) {
+        const recio::Result closed = recio::try_close(m.slots.unit(slot), recio::Dispose::Keep);
+        if (!closed.ok()) {
             m.slots.opened(slot) = 0;
+            kept_old.push_back(m.slots.kind(slot));
             whole = false;
             if (reason.empty()) reason = closed.message;
         }
     }
-    if (!stamp) return true;
     if (!whole) log_list(" エラー：", reason);
     log_list(" ファイルのクローズ ok");
-    int mode = 0;
+    mode = 0;
     CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
     int stamped = 0;
-    if (mode == 0)
+    if (mode == 0) {
         STAMP_OUTPUT_KINDS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, stamped, complex_flag);
+        for (const auto& [kind, description] : before)
+            if (std::find(kept_old.begin(), kept_old.end(), kind) != kept_old.end() &&
+                CaseFileTable.description(kind) != description) {
+                CaseFileTable.description(kind) = description;
+                stamped = 1;
+            }
+    }
     log_list(" ファイルのタイムスタンプ ok", control_path);
-    if (stamped != 0) {
-        int rewrite = 1;
-        CTL_REGISTRY_IO(rewrite, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    if (mode == 0 && stamped != 0) {
+        mode = 1;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+        if (mode == 1) mode = 0;
+    }
+    if (mode != 0) {
+        if (reason.empty())
+            reason = std::string(text::rtrim(control_path)) +
+                     ": the case control file cannot be rewritten; the new modes stand unstamped";
+        log_list(" エラー：", reason);
+        return false;
     }
     return whole;
 }
