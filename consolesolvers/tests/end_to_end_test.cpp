@@ -249,18 +249,14 @@ TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
     c.handoff(7);
     const Outcome r = c.run("Stepsolve");
     ASSERT_EQ(r.status, 0) << r.err;
-    // stsp_d: records of a 4-byte code and four 4-byte reals, framed.
-    const std::string stsp = read_file(c / "stsp_d.out");
-    ASSERT_GT(stsp.size(), 0u);
-    ASSERT_EQ(stsp.size() % 28, 0u);
+    // stsp_d: records of a 4-byte code and four 4-byte reals.
+    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_d.out"), 4);
+    ASSERT_FALSE(reals.empty());
     float largest = 0.0f;
-    for (std::size_t at = 0; at < stsp.size(); at += 28)
-        for (std::size_t q = 0; q < 4; ++q) {
-            float x = 0.0f;
-            std::memcpy(&x, stsp.data() + at + 8 + 4 * q, 4);
-            ASSERT_TRUE(std::isfinite(x)) << "record " << at / 28;
-            largest = std::max(largest, std::abs(x));
-        }
+    for (const float x : reals) {
+        ASSERT_TRUE(std::isfinite(x));
+        largest = std::max(largest, std::abs(x));
+    }
     EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
     const std::string ctl = read_file(c / "frame3.ctl");
     const std::size_t at = ctl.find("||stsp_d||");   // column 4 of its record

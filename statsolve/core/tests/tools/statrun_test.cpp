@@ -134,18 +134,14 @@ TEST(Statrun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
     const Outcome r = c.run();
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
-    // stsp_s: records of a 4-byte code and seven 4-byte reals, framed.
-    const std::string stsp = read_file(c / "stsp_s.out");
-    ASSERT_GT(stsp.size(), 0u);
-    ASSERT_EQ(stsp.size() % 40, 0u);
+    // stsp_s: records of a 4-byte code and seven 4-byte reals.
+    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_s.out"), 4);
+    ASSERT_FALSE(reals.empty());
     float largest = 0.0f;
-    for (std::size_t at = 0; at < stsp.size(); at += 40)
-        for (std::size_t q = 0; q < 7; ++q) {
-            float x = 0.0f;
-            std::memcpy(&x, stsp.data() + at + 8 + 4 * q, 4);
-            ASSERT_TRUE(std::isfinite(x)) << "record " << at / 40;
-            largest = std::max(largest, std::abs(x));
-        }
+    for (const float x : reals) {
+        ASSERT_TRUE(std::isfinite(x));
+        largest = std::max(largest, std::abs(x));
+    }
     EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
     const std::string record = record_of(read_file(c / "pushover.ctl"), "stsp_s");
     ASSERT_GE(record.size(), 86u);
