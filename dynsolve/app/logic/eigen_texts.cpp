@@ -28,12 +28,14 @@ std::string eigen_periods_text(const std::string& omeg_path, bool english)
     dyn::READ_MODE_TABLE(c, table, count, status, 2, extremes);
     if (status != 0) return {};
     const auto block = [&table, count](int b, int i) { return double(table[std::size_t((b - 1) * count + i)]); };
-    std::string out = english ? "Mode    Period (s)  Frequency (Hz)        βx        βy"
-                              : "モード  固有周期(秒)  固有振動数(Hz)    刺激係数βx        βy";
+    // The participation factors carry their names on every row: the box's
+    // proportional font aligns no column of blanks.
+    std::string out = english ? "Mode    Period (s)  Frequency (Hz)  Participation"
+                              : "モード  固有周期(秒)  固有振動数(Hz)  刺激係数";
     for (int i = 0; i < count && i < MAX_LISTED_MODES; ++i) {
         const double period = block(5, i);
         char line[128];
-        std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f  %8.3f  %8.3f", i + 1, period,
+        std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f    βx %7.3f  βy %7.3f", i + 1, period,
                       period > 0.0 ? 1.0 / period : 0.0, block(1, i), block(2, i));
         out += line;
     }

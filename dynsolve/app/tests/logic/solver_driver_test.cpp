@@ -154,7 +154,7 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         ASSERT_FALSE(logged.empty());
         ASSERT_EQ(box_lines.size(), logged.size() + 2);
         EXPECT_EQ(box_lines[0], "固有値解析は正常終了しました。");
-        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)    刺激係数βx        βy");
+        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)  刺激係数");
         // Beside each period its participation along X and Y, as the last
         // table of omeg_d holds them (mode, ω, T, h, βx, βy, βz).
         const std::vector<std::vector<double>> table = last_omeg_table(ours / "omeg_d.out");
@@ -163,9 +163,11 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         for (std::size_t i = 0; i < logged.size(); ++i) {
             SCOPED_TRACE(box_lines[i + 2]);
             std::istringstream row(box_lines[i + 2]);
-            std::string mode, period, frequency;
+            std::string mode, period, frequency, x_label, y_label;
             double bx = 0.0, by = 0.0;
-            row >> mode >> period >> frequency >> bx >> by;
+            row >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            EXPECT_EQ(x_label, "βx");
+            EXPECT_EQ(y_label, "βy");
             EXPECT_EQ(mode, logged[i].mode);
             EXPECT_EQ(period, logged[i].period);
             EXPECT_EQ(frequency, logged[i].frequency);

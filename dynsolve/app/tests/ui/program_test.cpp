@@ -642,8 +642,7 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
         }
         ASSERT_FALSE(rows.empty());
         ASSERT_EQ(box.size(), rows.size() + 2);
-        EXPECT_NE(box[1].find("βx"), std::string::npos);
-        EXPECT_NE(box[1].find("βy"), std::string::npos);
+        EXPECT_NE(box[1].find(english ? "Participation" : "刺激係数"), std::string::npos);
         int first_x = 0, first_y = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(box[i + 2]);
@@ -651,7 +650,10 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
             std::istringstream f(box[i + 2]);
             int mode = 0;
             double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0;
-            f >> mode >> period >> frequency >> bx >> by;
+            std::string x_label, y_label;
+            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            EXPECT_EQ(x_label, "βx");
+            EXPECT_EQ(y_label, "βy");
             EXPECT_EQ(mode, int(i) + 1);
             EXPECT_NEAR(period, rows[i][2], 0.6e-4 + 1e-6 * rows[i][2]);
             EXPECT_NEAR(bx, rows[i][4], 0.6e-3);
