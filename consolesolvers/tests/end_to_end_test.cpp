@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -252,12 +253,9 @@ TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
     // stsp_d: records of a 4-byte code and four 4-byte reals.
     const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_d.out"), 4);
     ASSERT_FALSE(reals.empty());
-    float largest = 0.0f;
-    for (const float x : reals) {
-        ASSERT_TRUE(std::isfinite(x));
-        largest = std::max(largest, std::abs(x));
-    }
-    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
+    // The ratio, held at the largest 4-byte real.
+    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
     const std::string ctl = read_file(c / "frame3.ctl");
     const std::size_t at = ctl.find("||stsp_d||");   // column 4 of its record
     ASSERT_NE(at, std::string::npos);

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -137,12 +136,9 @@ TEST(Statrun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
     // stsp_s: records of a 4-byte code and seven 4-byte reals.
     const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_s.out"), 4);
     ASSERT_FALSE(reals.empty());
-    float largest = 0.0f;
-    for (const float x : reals) {
-        ASSERT_TRUE(std::isfinite(x));
-        largest = std::max(largest, std::abs(x));
-    }
-    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
+    // The ratio, held at the largest 4-byte real.
+    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
     const std::string record = record_of(read_file(c / "pushover.ctl"), "stsp_s");
     ASSERT_GE(record.size(), 86u);
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record[66]))) << record;   // stamped
