@@ -22,6 +22,9 @@ struct NodeData {
     int32_t local_coord = 0;               // local coordinate system, 0 none
     std::array<double, 3> local_angles{};  // degrees
     std::array<double, 2> node_mass{};     // pass 1, pass 2 (or period 1, 2)
+    // Rigid-floor group of the node record, kept only to tell the user that
+    // the console solvers leave the floors out (count_left_out_parts).
+    int32_t floor_group = 0;
 };
 
 struct ElementData {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "casehub/input_values.h"
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
 #include "platform/num/constants.h"
+#include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
 namespace con {
@@ -112,6 +114,7 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
         nodes(n).x = x;
         nodes(n).y = y;
         nodes(n).z = z;
+        nodes(n).floor_group = extra;
     }
     for (int k = 1; k <= n_point; ++k) {
         nodes(k).local_coord = 0;
@@ -433,6 +436,45 @@ void CHECK_MEMBERS_CON(const Array1<MemberData>& members, const Array1<ElementDa
             error = 15;
         }
     }
+}
+
+}  // namespace con
+
+namespace con {
+
+LeftOutParts count_left_out_parts(const Array1<NodeData>& nodes, const Array1<MemberData>& members,
+                                  const ParameterRecord& parameter)
+{
+    LeftOutParts out;
+    // Nodes per group, by |group|: a negative number names the group's
+    // centre, a positive one a node the floor carries along.
+    std::map<int64_t, int> per_group;
+    for (int n = 1; n <= parameter.n_point; ++n)
+        if (const int32_t g = nodes(n).floor_group; g != 0) ++per_group[std::abs(int64_t(g))];
+    for (const auto& [group, count] : per_group)
+        if (count >= 2) ++out.rigid_floors;
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = members(k);
+        if (mb.member_values[0] > 0.0) ++out.rigid_zones;
+        if (mb.member_values[1] > 0.0) ++out.rigid_zones;
+    }
+    return out;
+}
+
+std::string left_out_notice(const LeftOutParts& parts)
+{
+    if (parts.rigid_floors == 0 && parts.rigid_zones == 0) return {};
+    return recio::format("(A,I6,A,I6,A)", " 注意：このソルバーは剛床", parts.rigid_floors, " 組と部材端の剛域",
+                         parts.rigid_zones,
+                         " 箇所を考慮しない（剛床の節点は拘束せず、剛域長は 0 とする）。Dynsolve はこれらを考慮する。");
+}
+
+void announce_left_out_parts(const LeftOutParts& parts)
+{
+    const std::string line = left_out_notice(parts);
+    if (line.empty()) return;
+    log_text(line);
+    text::print_out(line + "\n");
 }
 
 }  // namespace con

@@ -6,6 +6,7 @@
 // the mass file (kind 2 "mass").
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "consolesolvers/common/model.h"
@@ -27,6 +28,26 @@ namespace con {
 //             of range or the record not finite.
 void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
                         Array1<ElementData>& elements, const ParameterRecord& parameter, int& error);
+
+// What the console solvers leave out of a model that Dynsolve takes in:
+// rigid floors (node groups of the node records, |group| the floor, that
+// move as one in their plane) and the rigid end zones of members (the first
+// two reals of a member record, after READ_STRUCTURE_CON's continuation
+// values). Their models tie no floor nodes and take every member's full
+// length as flexible, so their periods and response differ from
+// Dynsolve's on such a case.
+struct LeftOutParts {
+    int rigid_floors = 0;   // groups that tie two nodes or more
+    int rigid_zones = 0;    // member ends with a rigid-zone length above 0
+    bool operator==(const LeftOutParts&) const = default;
+};
+LeftOutParts count_left_out_parts(const Array1<NodeData>& nodes, const Array1<MemberData>& members,
+                                  const ParameterRecord& parameter);
+// The notice of a run that leaves parts out, naming their counts and that
+// Dynsolve models them; empty when nothing is left out.
+std::string left_out_notice(const LeftOutParts& parts);
+// The notice on the log and on the terminal, when it is not empty.
+void announce_left_out_parts(const LeftOutParts& parts);
 
 // READ_MASS_CON  Reads the mass file open on unit 5: the count, then per
 // record node number and two weights (further values ignored); masses are

@@ -223,6 +223,7 @@ int run()
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) return error_stop(error);
+    announce_left_out_parts(count_left_out_parts(m.nodes, m.members, Parameter));
 
     if (const int stopped = open_input_file(2, MODE_MASS_OPEN); stopped != CODE_OK) return stopped;
     READ_MASS_CON(fail, m.nodes, Parameter);

@@ -133,6 +133,7 @@ int run()
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) return error_stop(std::abs(error), true);
+    announce_left_out_parts(count_left_out_parts(m.nodes, m.members, Parameter));
 
     if (Dynamic_load.n_load_dynamic > 0) m.load_dynamic.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_dynamic), 0.0);
     if (Dynamic_load.n_load_point > 0) m.load_point_curve.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_point), 0.0);
@@ -186,19 +187,6 @@ int run()
     int max_node = 0;
     const int n1 = Newmark_P.n_step_1;
     for (int i = 1; i <= Newmark_P.n_step_total; ++i) {
-        const double t = i * Newmark_P.dt;
-        if (i % IWSTP == 0) {
-            // The largest displacement the previous step reached: that of
-            // the state this step starts from, which its node records hold.
-            double reached = 0.0;
-            int reached_node = 0;
-            largest_node_displacement(state, m, Parameter, reached, reached_node);
-            log_blank(1);
-            text::print_out("\n");
-            announce(recio::format("(A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", i, "    Time：", t,
-                                   "sec.    Max. Disp.：", reached, "    Node Number：", reached_node, " times (s):",
-                                   elapsed_since(last)));
-        }
         if (i == 1 || i == n1) {
             int decomposed = 0;
             BUILD_EFFECTIVE_MATRIX_CON(step_period(i, Newmark_P), m, state, Parameter, Newmark_P, Dynamic_load,
@@ -214,6 +202,15 @@ int run()
         if (step_status != 0) {
             log("(A,I8)", " エラー：応答が有限の数値でないか結果ファイルの実数に収まらないため解析を中止します。Step No,:", i);
             return error_stop(STEP_RESPONSE_NOT_A_NUMBER);
+        }
+        // The report line of a stored step names the state the step reached
+        // and its records hold: its time, its largest displacement and node.
+        if (i % IWSTP == 0) {
+            log_blank(1);
+            text::print_out("\n");
+            announce(recio::format("(A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", i, "    Time：",
+                                   i * Newmark_P.dt, "sec.    Max. Disp.：", max_disp, "    Node Number：", max_node,
+                                   " times (s):", elapsed_since(last)));
         }
         if (max_disp > DMAXCK) {
             log("(A,I8,A,F12.4,A,I6)", " 最大変位が DMAXCK を超えたので解析を終了する。Step No,:", i, "  Max. Disp.:",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "consolesolvers/common/log.h"
@@ -287,17 +288,6 @@ void fold_largest(const double (&g)[3], int node, double& max_disp, int& max_nod
 
 }  // namespace
 
-void largest_node_displacement(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
-                               double& max_disp, int& max_node)
-{
-    max_disp = 0.0;
-    for (int node = 1; node <= parameter.n_point; ++node) {
-        double g[3];
-        node_translation(s.d, model, parameter, model.nodes(node), g);
-        fold_largest(g, node, max_disp, max_node);
-    }
-}
-
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node)
 {
@@ -357,9 +347,13 @@ void write_member_records(const DynamicModel& model, const MemberData& mb, int u
         const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
         const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
         const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+        // A capacity far below the forces overflows the ratio: it is held
+        // at the largest 4-byte real, a section far beyond its capacity,
+        // never an infinity in the stamped file.
+        const double ratio = std::min(rn + std::sqrt(ry + rz), double(std::numeric_limits<float>::max()));
         const int32_t flag = 0;
         recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                            static_cast<float>(rn + std::sqrt(ry + rz)));
+                            static_cast<float>(ratio));
     }
 }
 
@@ -466,20 +460,20 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
         return;
     }
     DISPLACEMENT_INCREMENT_CON(s);
+    ADVANCE_STATE_CON(s);
 
-    // The records and maxima of this step show the state it started from
-    // (time t - dt); its absolute acceleration adds the ground acceleration of
-    // that same instant.
-    const double t_state = (i - 1) * p.dt;
-    for (int d = 1; d <= 3; ++d)
-        ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t_state, d, model, record, p.t1);
-    // The step whose starting state passes the displacement limit is the
-    // run's last: its records are written whatever its place in the output
-    // interval, so that the files end with the state that ended the run.
+    // The records and maxima of step i show the state it reached, at its own
+    // time t (a stored step k is the state at k iwstp dt, as the dynamic
+    // solver stores it); the absolute acceleration adds the ground
+    // acceleration of that same instant, already in ag.
+    // The step whose state passes the displacement limit is the run's last:
+    // its records are written whatever its place in the output interval,
+    // so that the files end with the state that ended the run.
     UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
     const int skip = max_disp > limit ? 0 : i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
+    // The member forces move by K_m dd, the increment the state just made.
     if (s.stiffness_rows.built) {
         member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
     } else {
@@ -487,7 +481,6 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
         if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
     }
-    ADVANCE_STATE_CON(s);
 }
 
 void WRITE_NODE_MAXIMA_CON(const StepState& state, const ParameterRecord& parameter, const ResultUnits& units)

@@ -30,11 +30,13 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
                                 const DynamicLoadRecord& record, int& status);
 
 // NEWMARK_STEP_CON  Step i (time t = i dt) with the decomposed matrix of its
-// period: right-hand side, new acceleration, Newmark update, node maxima,
-// the node records when i is a multiple of iwstp, member forces and their
-// output and envelope, and the advance of the state.
-// max_disp, max_node out: the largest |displacement| of the state at the
-// start of the step and its node (node unchanged when all are 0).
+// period: right-hand side, new acceleration, Newmark update, the advance of
+// the state to time t, node maxima, the node records when i is a multiple
+// of iwstp, member forces and their output and envelope. Every record and
+// maximum of the step is of the state at t, so stored step k holds the
+// state at k iwstp dt.
+// max_disp, max_node out: the largest |displacement| of the state at t and
+// its node (node unchanged when all are 0).
 // status out: 0; 1 the new state holds a value that is not finite or that
 // no 4-byte real of the result files holds: nothing of the step is written
 // or folded into the maxima, and the state is not advanced.
@@ -74,18 +76,14 @@ void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicMod
 void NEWMARK_UPDATE_CON(StepState& s, const NewmarkRecord& p);
 // DISPLACEMENT_INCREMENT_CON  dd = d_new - d.
 void DISPLACEMENT_INCREMENT_CON(StepState& s);
+// ADVANCE_STATE_CON  d, v, a take the new state; da = a_new - a.
+void ADVANCE_STATE_CON(StepState& s);
 // UPDATE_NODE_MAXIMA_CON  Node extremes, in global components like the node
-// records, from the state at the start of the step and the ground
-// acceleration ag; the largest |displacement component| and its node (the
-// first where it occurs).
+// records, from the state d, v, a and the ground acceleration ag of its
+// time; the largest |displacement component| and its node (the first where
+// it occurs).
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node);
-// largest_node_displacement  The largest |displacement component| of the
-// state d over every node (global components, as the node records give
-// them) and its node, the first where it occurs; 0, node unchanged, at
-// rest.
-void largest_node_displacement(const StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
-                               double& max_disp, int& max_node);
 // UPDATE_MEMBER_FORCES_CON  Section forces of the new state: end forces
 // from K_m dd turned into member axes, end i less, end j more, midpoint the
 // mean of the two ends.
@@ -94,8 +92,6 @@ void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const Par
 void WRITE_MEMBER_FORCES_CON(const DynamicModel& model, const ParameterRecord& parameter, const ResultUnits& units);
 // MEMBER_FORCE_ENVELOPE_CON  Maxima and minima of the 18 force values.
 void MEMBER_FORCE_ENVELOPE_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter);
-// ADVANCE_STATE_CON  d, v, a take the new state; da = a_new - a.
-void ADVANCE_STATE_CON(StepState& s);
 
 // WRITE_NODE_MAXIMA_CON and WRITE_MEMBER_MAXIMA_CON  The tables of maxima
 // ("max_d", "beta_d"), each only when its slot is open.

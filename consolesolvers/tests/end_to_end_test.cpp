@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -34,7 +36,7 @@ const fs::path CANTILEVER = fs::path(VARDO_TEST_DATA) / "cantilever";
 
 struct Outcome {
     int status = -1;
-    std::string err;
+    std::string err, out;
 };
 
 // A case copied into a fresh folder of the running test; the programs start
@@ -68,7 +70,7 @@ public:
     {
         const testkit::ProgramRun r =
             testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user, env);
-        return Outcome{r.status, r.err};
+        return Outcome{r.status, r.err, r.out};
     }
 
 private:
@@ -152,8 +154,8 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     const std::string log = read_file(c / "DOUTPUT");
     EXPECT_NE(log.find(" Dynamic analysis start :"), std::string::npos);
     // The last report line (step 500) gives the largest displacement and
-    // its node of the state its step starts from: that of the last output
-    // step on disp_d, its 24 node records of three reals.
+    // its node of the state the step reached: that of the last output step
+    // on disp_d, its 24 node records of three reals.
     const std::string disp = read_file(c / "disp_d.out");
     float largest = 0.0f;
     int node = 0;
@@ -178,6 +180,88 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
 // (columns 67-84) of the kinds it wrote and keeps the last two; a kind it
 // wrote but does not stamp (Modesolve's mode_d), and every other column of
 // the file, stay as they were.
+// A case whose model has rigid floors and rigid end zones: both console
+// solvers say, before they run, on their log and on the terminal, how many
+// of each they leave out and that Dynsolve models them; on a case without
+// them they say nothing of the kind.
+TEST(EndToEnd, ConsoleSolversNameTheRigidFloorsAndZonesTheyLeaveOut)
+{
+    struct Case { const char* name; bool rigid; };
+    for (const Case& k : {Case{"rigid floors and zones", true}, Case{"plain", false}}) {
+        SCOPED_TRACE(k.name);
+        CaseFolder c(EXAMPLE, std::string("left_out_") + (k.rigid ? "rigid" : "plain"), "frame3.ctl");
+        if (k.rigid) {
+            // Every floor a rigid floor (levels 350, 700, 1050: nodes 7-12,
+            // 13-18, 19-24), every member end a 15 or 20 cm rigid zone.
+            std::istringstream in(read_file(c / "struct.dat"));
+            std::string text, line;
+            int record = 0;
+            while (std::getline(in, line)) {
+                ++record;
+                // Records 4-27 are the nodes 1-24: "n x y z 0".
+                if (record >= 4 + 6 && record <= 27 && line.size() > 2 && line.substr(line.size() - 2) == " 0")
+                    line = line.substr(0, line.size() - 1) + std::to_string((record - 4) / 6);
+                const std::string plain = " 1 1 0. 0. 0. 0.";
+                if (line.size() > plain.size() && line.substr(line.size() - plain.size()) == plain)
+                    line = line.substr(0, line.size() - plain.size()) + " 1 1 15. 20. 0. 0.";
+                text += line + "\n";
+            }
+            write_file(c / "struct.dat", text);
+        }
+        const std::string floors = "剛床     3 組", zones = "剛域    78 箇所";
+        struct Run { int code; const char* program; const char* log; };
+        for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
+            SCOPED_TRACE(run.program);
+            c.handoff(run.code);
+            const Outcome r = c.run(run.program);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::string log = read_file(c / run.log);
+            const std::size_t at = log.find(floors);
+            if (!k.rigid) {
+                EXPECT_EQ(log.find("剛床"), std::string::npos);
+                EXPECT_EQ(r.out.find(text::to_utf8("剛床")), std::string::npos);
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << run.log;
+            const std::size_t line_end = log.find('\n', at);
+            const std::string line = log.substr(at, line_end - at);
+            EXPECT_NE(line.find(zones), std::string::npos) << text::to_utf8(line);
+            EXPECT_NE(line.find("Dynsolve"), std::string::npos);
+            // Before the result files are opened, the run's first step.
+            const std::size_t opened = log.find(" flcheck 0k");
+            ASSERT_NE(opened, std::string::npos);
+            EXPECT_LT(at, opened) << "said before the run";
+            EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
+        }
+    }
+}
+
+// Section records whose capacities are 1e-21 (slips for 0): the members'
+// plasticity values would overflow a 4-byte real, and the stamped stsp_d
+// must still hold finite numbers only.
+TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    CaseFolder c(EXAMPLE, "tiny_capacity", "frame3.ctl");
+    c.handoff(6);
+    ASSERT_EQ(c.run("Modesolve").status, 0);
+    // Values 11 to 13 of both element records: ANP, AMPY, AMPZ.
+    replace_in(c / "struct.dat", "0.0171 0.0171 0. 0. 0. 0", "0.0171 0.0171 1e-21 1e-21 1e-21 0");
+    replace_in(c / "struct.dat", "0.0088 0.0088 0. 0. 0. 0", "0.0088 0.0088 1e-21 1e-21 1e-21 0");
+    c.handoff(7);
+    const Outcome r = c.run("Stepsolve");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // stsp_d: records of a 4-byte code and four 4-byte reals.
+    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_d.out"), 4);
+    ASSERT_FALSE(reals.empty());
+    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
+    // The ratio, held at the largest 4-byte real.
+    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
+    const std::string ctl = read_file(c / "frame3.ctl");
+    const std::size_t at = ctl.find("||stsp_d||");   // column 4 of its record
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ctl[at + 63]))) << ctl.substr(at - 3, 86);   // stamped
+}
+
 TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)
 {
     CaseFolder c(EXAMPLE, "stamp_width", "frame3.ctl");
@@ -249,7 +333,7 @@ TEST(EndToEnd, StepPassingTheDisplacementLimitIsWrittenOffTheOutputInterval)
     const auto step_at = log.find("Step No,:", line);
     ASSERT_NE(step_at, std::string::npos);
     const int step = std::stoi(log.substr(step_at + 9, 8));
-    EXPECT_GE(step, 2);   // the state at the start of step 1 is at rest
+    EXPECT_GE(step, 1);
     EXPECT_LT(step, 10);
     for (const char* f : files) EXPECT_EQ(fs::file_size(c / f), one_step[f]) << f;
 

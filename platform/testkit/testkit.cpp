@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -182,6 +184,26 @@ void replace_in(const fs::path& path, const std::string& from, const std::string
     ASSERT_NE(at, std::string::npos) << from << " in " << path;
     text.replace(at, from.size(), to);
     write_file(path, text);
+}
+
+std::vector<float> record_reals(const std::string& bytes, std::size_t skip)
+{
+    std::vector<float> reals;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::uint32_t length = 0, closing = 0;
+        if (bytes.size() - at < 8) return {};
+        std::memcpy(&length, bytes.data() + at, 4);
+        if (length < skip || (length - skip) % 4 != 0 || bytes.size() - at - 8 < length) return {};
+        std::memcpy(&closing, bytes.data() + at + 4 + length, 4);
+        if (closing != length) return {};
+        for (std::size_t q = at + 4 + skip; q < at + 4 + length; q += 4) {
+            float x = 0.0f;
+            std::memcpy(&x, bytes.data() + q, 4);
+            reals.push_back(x);
+        }
+        at += 8 + length;
+    }
+    return reals;
 }
 
 std::vector<std::string> lines_of(const std::string& bytes)

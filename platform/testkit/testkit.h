@@ -90,6 +90,12 @@ void replace_in(const fs::path& path, const std::string& from, const std::string
 // The lines of `bytes` without their '\n'; a last line without one counts.
 std::vector<std::string> lines_of(const std::string& bytes);
 
+// The 4-byte reals of every record of an unformatted result file (each
+// record framed by its 4-byte little-endian length before and after), after
+// the first `skip` bytes of each record (its leading integer, say); empty
+// when the framing does not hold or the file holds no record.
+std::vector<float> record_reals(const std::string& bytes, std::size_t skip = 0);
+
 // The values OpenMP listed for `setting` (OMP_DISPLAY_ENV set) in the
 // standard error `err` of a program, in the order its processes started:
 // one value per start.

@@ -73,16 +73,20 @@ void OPEN_KIND_FILE_STATIC(const int& kind, const int& unit, int& ierr)
 }
 
 void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int32_t> units,
-                              int& err)
+                              int& err, const int& analysis_type)
 {
     for (std::size_t i = 1; i <= opened.size(); ++i) opened(i) = 0;
     for (std::size_t i = 1; i <= kinds.size(); ++i) kinds(i) = 0;
     for (std::size_t i = 1; i <= units.size(); ++i) units(i) = 0;
     err = 0;
     const dyn::CaseFileTableRecord& t = dyn::CaseFileTable;
+    // The buckling modes are the linear-buckling run's one result, and no
+    // other run writes them: each run opens only its own, so that it
+    // empties no file of the other's.
+    const bool buckling = analysis_type == BUCKLING_ANALYSIS;
     for (int i = 1; i <= 12; ++i) {
         const int k = FIRST_RESULT_KIND - 1 + i;
-        if (t.output_flag(k) != 1) continue;
+        if (t.output_flag(k) != 1 || buckling != (i == ENTRY_MODE_S)) continue;
         const bool text_file = (k == 27 || k == 28 || k == 31);
         if (!open_for_writing(k, 10 + i, !text_file)) {
             log_result_open_failure(k);
@@ -95,7 +99,7 @@ void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kind
     }
     // The eigenvalue table is written only by a mid-analysis eigenvalue run,
     // and only a case that names it may have it created.
-    if (t.output_flag(KIND_T_EIGN) == 1) {
+    if (!buckling && t.output_flag(KIND_T_EIGN) == 1) {
         if (!open_for_writing(KIND_T_EIGN, EIGEN_TABLE_UNIT, false)) {
             log_result_open_failure(KIND_T_EIGN);
             err = 1;

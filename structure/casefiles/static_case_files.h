@@ -16,6 +16,8 @@ inline constexpr int INPUT_UNIT = 5;
 inline constexpr int LOG_UNIT = 76;
 inline constexpr int EIGEN_TABLE_UNIT = 23;
 inline constexpr int KIND_T_EIGN = 70;
+// The AnalysisType of the linear-buckling (eigen-only) run.
+inline constexpr std::int32_t BUCKLING_ANALYSIS = 5;
 inline constexpr int FIRST_RESULT_KIND = 21;   // "nofc_s"; 21..32 go on units 11..22
 inline constexpr int RESULT_ENTRIES = 16;      // entries 1..13 used
 
@@ -48,15 +50,20 @@ void OPEN_KIND_FILE_STATIC(const int& kind, const int& unit, int& ierr);
 // unit is closed and kept (recio's whole-file replace); closing it with
 // Dispose::Delete, or a run that dies, leaves the old file as it was.
 // opened, kinds, units  out  16 entries, cleared first; entry i (1..12)
-//            for kind 20 + i when its flag B is 1: (1, kind, 10 + i); kinds
-//            27 "mode_s", 28 "engy_s" and 31 "pd_s" formatted, the others
-//            unformatted. Entry 13: "T_Eign" on unit 23 (formatted), only
-//            when its flag B is 1 and it has a file name.
+//            for kind 20 + i when its flag B is 1 and the run writes it:
+//            (1, kind, 10 + i); kinds 27 "mode_s", 28 "engy_s" and 31
+//            "pd_s" formatted, the others unformatted. Entry 13: "T_Eign" on
+//            unit 23 (formatted), only when its flag B is 1 and it has a file
+//            name.
 // err        out  0 every file asked for is open; 1 at least one could not be
 //            opened (its entry stays 0 and the log names it; the others are
 //            still opened).
+// analysis_type  in  BUCKLING_ANALYSIS: "mode_s" alone, the buckling
+//            run's one result; any other: every kind but "mode_s", which
+//            only a buckling run writes. A run so leaves the files of the
+//            other kind of run as they were.
 void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds,
-                              Vec1<std::int32_t> units, int& err);
+                              Vec1<std::int32_t> units, int& err, const int& analysis_type);
 
 // STAMP_OUTPUT_KINDS_STATIC  Writes the date-time stamp into the
 // description of every result kind the run wrote: only "mode_s" (entry 7)

@@ -1,4 +1,5 @@
 #include "structure/output/member_display.h"
+#include "structure/output/result_layout.h"
 
 #include <cmath>
 
@@ -15,10 +16,7 @@ namespace {
 
 double ratio(const ElementData& ed, double n, double my, double mz)
 {
-    const double a = ed.ANP != 0.0 ? (n / ed.ANP) * (n / ed.ANP) : 0.0;
-    const double b = ed.AMPY != 0.0 ? (my / ed.AMPY) * (my / ed.AMPY) : 0.0;
-    const double c = ed.AMPZ != 0.0 ? (mz / ed.AMPZ) * (mz / ed.AMPZ) : 0.0;
-    return a + std::sqrt(b + c);
+    return statsolve::PLASTICITY_VALUE(n, my, mz, ed.ANP, ed.AMPY, ed.AMPZ);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "structure/beams/member_transforms.h"
 #include "structure/beams/element_vectors.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/output/result_layout.h"
 #include "structure/output/result_slots.h"
 #include "platform/recio/recio.h"
 
@@ -22,14 +23,10 @@ void write_stsp(int unit, int32_t state, const std::array<double, 7>& v)
     recio::write_record(unit, state, r);
 }
 
-// (N / ANP)² + sqrt((My / AMPY)² + (Mz / AMPZ)²), a term left out where its
-// capacity is 0.
+// The plasticity function value of a section with the element's capacities.
 double capacity_ratio(const ElementData& ed, double n, double my, double mz)
 {
-    const double a = ed.ANP != 0.0 ? (n / ed.ANP) * (n / ed.ANP) : 0.0;
-    const double b = ed.AMPY != 0.0 ? (my / ed.AMPY) * (my / ed.AMPY) : 0.0;
-    const double c = ed.AMPZ != 0.0 ? (mz / ed.AMPZ) * (mz / ed.AMPZ) : 0.0;
-    return a + std::sqrt(b + c);
+    return statsolve::PLASTICITY_VALUE(n, my, mz, ed.ANP, ed.AMPY, ed.AMPZ);
 }
 
 // Number of result sections of a member for stsp_d: an arbitrary member has

@@ -1,6 +1,8 @@
 #include "structure/output/result_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <sstream>
 #include <string>
@@ -90,7 +92,11 @@ double PLASTICITY_VALUE(const double& N, const double& My, const double& Mz, con
     auto q = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
     const double a = q(N, Np) * q(N, Np);
     const double b = q(My, Mpy) * q(My, Mpy) + q(Mz, Mpz) * q(Mz, Mpz);
-    return a + std::sqrt(b);
+    // A capacity far below the forces (a tiny one typed in a section
+    // record) makes the quotients overflow: the value is held at the
+    // largest 4-byte real the result files and displays store it as, a
+    // section far beyond its capacity, never an infinity.
+    return std::min(a + std::sqrt(b), double(std::numeric_limits<float>::max()));
 }
 
 void WRITE_SECTION_FORCES_STATIC(const int& unit, const std::vector<MemberSectionForces>& members, int& status)

@@ -46,7 +46,8 @@ int STSP_RECORD_COUNT(const int& element_type, const int& sections);
 int STSP_SCALED_ITEM(const int& element_type, const int& record);
 
 // Plasticity function value of a section: (N/Np)² + √((My/Mpy)² +
-// (Mz/Mpz)²), each quotient whose divisor is 0 counting as 0.
+// (Mz/Mpz)²), each quotient whose divisor is 0 counting as 0, at most the
+// largest 4-byte real (a capacity far below the forces would overflow it).
 double PLASTICITY_VALUE(const double& N, const double& My, const double& Mz, const double& Np,
                         const double& Mpy, const double& Mpz);
 

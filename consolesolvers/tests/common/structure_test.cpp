@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "consolesolvers/common/structure.h"
 #include "platform/recio/recio.h"
@@ -88,6 +91,39 @@ TEST(ReadStructure, StoresRecordsByNumberAndNumbersTheUnknowns)
     EXPECT_EQ(r.p.n_unknown, 9);
     EXPECT_EQ(r.nodes(3).dof, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(r.nodes(4).dof, (std::array<int32_t, 6>{3, 7, 8, 0, 0, 9}));
+}
+
+// The floors and zones the console solvers leave out, counted from the
+// records as read: a floor is a group that ties two nodes or more (its
+// centre named by a negative number or not), a zone a member end with a
+// rigid length above 0 (given, or the element's continuation value).
+TEST(LeftOutParts, CountFloorsThatTieNodesAndMemberEndsWithRigidLength)
+{
+    struct Case { const char* name; std::vector<std::pair<std::string, std::string>> edits; con::LeftOutParts parts; };
+    const Case cases[] = {
+        {"none", {}, {0, 1}},   // member 2 takes RDI 5 of its element
+        {"a floor of two nodes, centre named",
+         {{"3 0.0 0.0 300.0 0", "3 0.0 0.0 300.0 -1"}, {"4 400.0 0.0 300.0 0", "4 400.0 0.0 300.0 1"}}, {1, 1}},
+        {"two floors, one of a single node",
+         {{"3 0.0 0.0 300.0 0", "3 0.0 0.0 300.0 1"}, {"4 400.0 0.0 300.0 0", "4 400.0 0.0 300.0 1"},
+          {"2 400.0 0.0 0.0 0", "2 400.0 0.0 0.0 2"}}, {1, 1}},
+        {"zones at both ends of member 1, none on member 2",
+         {{"1 1 3 1 1 0 0 1 1 0. 0. 0. 0.", "1 1 3 1 1 0 0 1 1 15. 20. 0. 0."},
+          {"2 2 4 2 1 0 0 1 1 -1. 0. 3.5 -1.", "2 2 4 2 1 0 0 1 1 0. 0. 3.5 -1."}}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = GOOD;
+        for (const auto& [from, to] : c.edits) {
+            const auto at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        Read r = read_structure(text);
+        ASSERT_EQ(r.error, 0);
+        EXPECT_EQ(con::count_left_out_parts(r.nodes, r.members, r.p), c.parts);
+    }
+    EXPECT_EQ(con::left_out_notice({0, 0}), "");
 }
 
 TEST(ReadStructure, RefusesBadRecordsWithTheSectionCode)

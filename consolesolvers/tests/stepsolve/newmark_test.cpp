@@ -164,16 +164,16 @@ TEST(NewmarkBeta, AbsoluteAccelerationPairsTheStateWithTheGroundMotionOfItsOwnTi
     units.open[12] = 1;
     units.kind[12] = 48;
     units.unit[12] = 23;
-    std::vector<double> expected;   // -ω² d of the state each step starts from
+    std::vector<double> expected;   // -ω² d of the state each step reaches
     double max_disp = 0.0, top = 0.0, bottom = 0.0;
     int node = 0;
     for (int i = 1; i <= steps; ++i) {
-        expected.push_back(-w * w * o.state.d[0]);
-        top = std::max(top, expected.back());
-        bottom = std::min(bottom, expected.back());
         con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, 1, max_disp, node,
                               status);
         ASSERT_EQ(status, 0);
+        expected.push_back(-w * w * o.state.d[0]);
+        top = std::max(top, expected.back());
+        bottom = std::min(bottom, expected.back());
     }
     recio::close(23);
     ASSERT_GT(top, 1.0);   // the ground moves the mass
@@ -188,6 +188,57 @@ TEST(NewmarkBeta, AbsoluteAccelerationPairsTheStateWithTheGroundMotionOfItsOwnTi
     recio::close(23);
     EXPECT_NEAR(o.state.node_extremes[24 + 18], top, 1e-9 * top);
     EXPECT_NEAR(o.state.node_extremes[24 + 21], bottom, 1e-9 * top);
+}
+
+// Stored step k is the state at k iwstp dt: the oscillator under a load
+// that reaches P within the first step and holds swings to 2 P / k at half
+// its period (ramp_hold_response, ramp time dt). The run ends on that peak, so the last step is both the last
+// record and the largest displacement of the maxima.
+TEST(NewmarkBeta, StoredStepKIsTheStateAtKIntervals)
+{
+    struct Case { int iwstp; int steps; };
+    const Case cases[] = {{1, 250}, {5, 250}, {10, 250}};   // 0.5 s at dt = 0.002: T/2 of T = 1 s
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "iwstp=" << c.iwstp);
+        const double mass = 1.0, w = 2.0 * PI, k = mass * w * w, P = 40.0, dt = 0.002;
+        Oscillator o;
+        make_oscillator(o, mass, k, P, dt, 0.25, 0.0, 0.0, c.steps * dt);
+        int status = -1;
+        con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+        ASSERT_EQ(status, 0);
+        const std::string disp = (testkit::scratch() / "disp_d").string();
+        recio::open(13, disp, {recio::Status::Replace, recio::Form::Unformatted, recio::Access::Write, false});
+        con::ResultUnits units;
+        units.open[2] = 1;
+        units.kind[2] = 38;
+        units.unit[2] = 13;
+        double max_disp = 0.0;
+        int node = 0;
+        for (int i = 1; i <= c.steps; ++i) {
+            con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, c.iwstp, max_disp,
+                                  node, status);
+            ASSERT_EQ(status, 0);
+        }
+        recio::close(13);
+        recio::open(13, disp, {recio::Status::Old, recio::Form::Unformatted, recio::Access::Read, false});
+        const int records = c.steps / c.iwstp;
+        for (int r = 1; r <= records; ++r) {
+            std::array<float, 3> fixed{}, moving{};
+            recio::read_record(13, fixed);
+            recio::read_record(13, moving);
+            const double t = r * c.iwstp * dt;
+            EXPECT_NEAR(moving[0], ramp_hold_response(t, P, k, w, 0.0, dt), 2e-3 * P / k) << "record " << r << " at t = " << t;
+        }
+        std::array<float, 3> past{};
+        EXPECT_THROW(recio::read_record(13, past), recio::Error);   // no record beyond the last step
+        recio::close(13);
+        // The peak of the run is its last state: the maxima and the step's
+        // largest displacement hold it.
+        EXPECT_EQ(o.state.node_extremes[24 + 0], o.state.d[0]);
+        EXPECT_EQ(max_disp, o.state.d[0]);
+        EXPECT_EQ(node, 2);
+        EXPECT_NEAR(o.state.d[0], 2.0 * P / k, 2e-3 * P / k);
+    }
 }
 
 TEST(NewmarkBeta, NegativeStiffnessIsRefused)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appkit/logic/analysis_control.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "structure/casefiles/result_case.h"
 #include "structure/eigen/mode_tables.h"
@@ -19,17 +20,23 @@ std::string eigen_periods_text(const std::string& omeg_path, bool english)
     int count = 0;
     dyn::READ_MODE_COUNT(c, count);
     if (count < 1) return {};
-    // Participation 0: the frequencies, periods and damping ratios.
+    // Participation 2: βx, βy, βz with their signs in blocks 1 to 3, the
+    // frequency and the period in blocks 4 and 5.
     std::vector<float> table(std::size_t(5 * count), 0.0f);
     std::vector<float> extremes(6, 0.0f);
     int status = 0;
-    dyn::READ_MODE_TABLE(c, table, count, status, 0, extremes);
+    dyn::READ_MODE_TABLE(c, table, count, status, 2, extremes);
     if (status != 0) return {};
-    std::string out = english ? "Mode    Period (s)  Frequency (Hz)" : "モード  固有周期(秒)  固有振動数(Hz)";
+    const auto block = [&table, count](int b, int i) { return double(table[std::size_t((b - 1) * count + i)]); };
+    // The participation factors carry their names on every row: the box's
+    // proportional font aligns no column of blanks.
+    std::string out = english ? "Mode    Period (s)  Frequency (Hz)  Participation"
+                              : "モード  固有周期(秒)  固有振動数(Hz)  刺激係数";
     for (int i = 0; i < count && i < MAX_LISTED_MODES; ++i) {
-        const double period = table[std::size_t(count + i)];
-        char line[96];
-        std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f", i + 1, period, period > 0.0 ? 1.0 / period : 0.0);
+        const double period = block(5, i);
+        char line[128];
+        std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f    βx %7.3f  βy %7.3f", i + 1, period,
+                      period > 0.0 ? 1.0 / period : 0.0, block(1, i), block(2, i));
         out += line;
     }
     if (count > MAX_LISTED_MODES) {
@@ -78,6 +85,14 @@ std::string eigen_run_error_text(int32_t code, bool english)
         {dyn::EIGEN_PROFILE, "  エラー：剛性行列の項がスカイラインの外にある。",
          "  Error: a matrix entry lies outside the skyline profile."},
         {dyn::EIGEN_JACOBI, "  エラー：一般化ヤコビ法が収束しない。", "  Error: the generalized Jacobi method did not converge."},
+        {dyn::EIGEN_NO_MASS_SEGMENT_1,
+         "  エラー：第1段階の質量がない（質量ファイルの第1段階節点重量がすべて 0）。Modelwork の質量の入力で第1段階節点重量を入れてください。",
+         "  Error: the first-stage mass set is empty (every first-stage node weight of the mass file is 0). Enter the "
+         "first-stage node weights (第1段階節点重量) in Modelwork's mass input."},
+        {dyn::EIGEN_NO_MASS_SEGMENT_2,
+         "  エラー：第2段階の質量がない（質量ファイルの第2段階節点重量がすべて 0）。Modelwork の質量の入力で第2段階節点重量を入れてください。",
+         "  Error: the second-stage mass set is empty (every second-stage node weight of the mass file is 0). Enter the "
+         "second-stage node weights (第2段階節点重量) in Modelwork's mass input."},
     };
     for (const Row& r : rows)
         if (r.code == code) return english ? r.english : r.japanese;

@@ -43,6 +43,9 @@ struct DriverState {
     // The last step the run completed (0 until the first): the finishing
     // work stamps result files only of a run that computed steps.
     int32_t LAST_STEP_DONE = 0;
+    // True once a mid-course eigenvalue analysis of the run wrote its modes
+    // into T_Eign: the finishing work keeps an unticked T_Eign only then.
+    bool T_EIGN_WRITTEN = false;
     // True when a Maxwell-form damper took a new coefficient after the last
     // factorisation of the iterative method's effective matrix: the next
     // step of that method forms and factors the matrix again.

@@ -33,8 +33,18 @@ void dynamic_finish(int32_t& finished)
     // 3. Every result unit of the run. A file whose last records could not
     // be written out (a full disk shows only here) is logged and left
     // without a stamp: the stamp tells the presenters the file is complete.
+    // T_Eign is open in every run, ready for a mid-course eigenvalue
+    // analysis; a run that wrote none into it leaves no empty file that the
+    // case did not ask for (its output flag not set).
     for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
         if (RESULT_SLOT.opened(slot) != 1) continue;
+        const bool unasked = slot == SLOT_T_EIGN && !Driver.T_EIGN_WRITTEN &&
+                             CaseFileTable.output_flag(RESULT_SLOT.kind(slot)) != 1;
+        if (unasked) {
+            (void)recio::try_close(RESULT_SLOT.unit(slot), recio::Dispose::Delete);
+            RESULT_SLOT.opened(slot) = 0;
+            continue;
+        }
         const recio::Result closed = recio::try_close(RESULT_SLOT.unit(slot));
         if (!closed.ok()) {
             log_list(" エラー：", closed.message);

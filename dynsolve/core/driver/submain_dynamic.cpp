@@ -10,6 +10,7 @@
 #include "structure/globals.h"
 #include "dynsolve/core/results/result_files.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/output/result_slots.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
@@ -45,6 +46,7 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
             MIDCOURSE_EIGEN(DYN_ANALYSIS_CODE, DYN_FINISHED, error_code, Parameter_C, Node_data,
                             Run.NODE_MASS_COPY, Member_data, Run.skyline(), Run.Member_tangent, Run.NODE_AXES,
                             RESULT_SLOT.opened, RESULT_SLOT.unit, time);
+            if (DYN_FINISHED == 1 && RESULT_SLOT.opened(SLOT_T_EIGN) == 1) Driver.T_EIGN_WRITTEN = true;
             break;
         }
         default:

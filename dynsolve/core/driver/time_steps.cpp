@@ -269,19 +269,27 @@ void add_control_forces(const StepRun& st)
     if (!st.control_load.empty()) ADD_VEC(Parameter_C.n_unknown, v(Run.rhs), c(st.control_load));
 }
 
-// 1. Head: time, storage index, the log line and the clocks.
+// 1. Head: time, storage index and the clocks.
 void step_head(DriverState& D, StepRun& st, ChunkArgs& a)
 {
     a.time = st.S * Newmark_P.dt;
     st.t = a.time;
     st.K = Control.IWSTP <= 1 ? 0 : st.S % Control.IWSTP;
+    Control.segment_flag = 0;
+    if (st.S == 1) D.MAIN_CPU_TIME = sys::cpu_seconds();
+}
+
+// The step's log line, once its state is known: the step, the time of the
+// state it reached (the one its records hold, stored step k at k IWSTP dt),
+// that state's largest displacement and its node, and the wall-clock
+// seconds since the previous step's line.
+void step_report(DriverState& D, const StepRun& st, const ChunkArgs& a)
+{
     const double now = sys::seconds_since_midnight();
     log_format("(/,A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", st.S, "    Time：", st.t,
                "sec.    Max. Disp.：", a.d_max_v, "    Node Number：", a.max_node, " times (s):",
                now - D.STEP_CLOCK);
-    D.STEP_CLOCK = sys::seconds_since_midnight();
-    Control.segment_flag = 0;
-    if (st.S == 1) D.MAIN_CPU_TIME = sys::cpu_seconds();
+    D.STEP_CLOCK = now;
 }
 
 // 2. The effective matrix at a segment start.
@@ -626,6 +634,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     node_results(D, r.energy, st, a);
     if (member_forces(r.energy, st, a) == StepEnd::Failed) return StepEnd::Failed;
     step_records(D, r.energy, st, a);
+    step_report(D, st, a);
 
     // 9. Collapse check.
     log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");

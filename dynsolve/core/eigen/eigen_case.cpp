@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "structure/casefiles/case_files.h"
@@ -47,6 +48,22 @@ template <class Reader> int with_kind_file(int kind, Reader&& read)
     read();
     recio::close(MODEL_UNIT);
     return 0;
+}
+
+// Whether analysis segment s has any mass: a node weight of the segment, or,
+// when the case takes member masses, a member whose element has a mass per
+// length in the segment. Without one, K φ = λ M φ has no mass matrix.
+bool segment_has_mass(const EigenModel& m, int s)
+{
+    for (int32_t n = 1; n <= m.pc.node; ++n)
+        if (m.nodes(n).node_mass(s) != 0.0) return true;
+    if (m.load_mass == 0) return false;
+    for (int32_t k = 1; k <= m.pc.memb; ++k) {
+        const int32_t e = m.members(k).nm_element;
+        if (e < 1 || e > m.pc.nelem) continue;
+        if ((s == 1 ? m.elements(e).AM1 : m.elements(e).AM2) != 0.0) return true;
+    }
+    return false;
 }
 
 int32_t stop(int32_t code)
@@ -241,6 +258,15 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     e = 0;
     if (with_kind_file(KIND_MASS, [&] { Get_mass(e, m.nodes.view(), m.pc); }) != 0) return stop(EIGEN_MASS_OPEN);
     if (e != 0) return stop(EIGEN_MASS_DATA);
+    for (int segment = complex_flag != 0 ? 2 : 1; segment <= 2; ++segment)
+        if (!segment_has_mass(m, segment)) {
+            log_list(segment == 1 ? " エラー：第1段階の質量がない。質量ファイルの第1段階節点重量がすべて 0 で、部材の質量もない。"
+                                    "Modelwork の質量の入力で第1段階節点重量を入れてください。"
+                                  : " エラー：第2段階の質量がない。質量ファイルの第2段階節点重量がすべて 0 で、部材の質量もない。"
+                                    "Modelwork の質量の入力で第2段階節点重量を入れてください。",
+                     std::string(text::rtrim(CaseFileTable.file_name(KIND_MASS))));
+            return segment == 1 ? EIGEN_NO_MASS_SEGMENT_1 : EIGEN_NO_MASS_SEGMENT_2;
+        }
     if (complex_flag != 0) {
         log_list(" Get_mass 0k");
         if (const int32_t code = rayleigh_from_modes(m); code != EIGEN_OK) return code;
@@ -307,35 +333,87 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 
 // Puts the result files of a run that solved every mode in place of the
 // old ones, then stamps the written kinds in the case control file
-// (reloaded first, so that nothing changed meanwhile is lost); failures of
-// the registry are the registry's own lines. Any other run drops its files
-// and the old ones stay. False when a file could not be completed: it
-// stays the old one, unstamped, and `reason` says why.
+// (reloaded each time, so that nothing changed meanwhile is lost): the
+// kinds' stamps are cleared before the first file replaces an old one and
+// set after the last, so that a run that dies in between, or a case
+// control file that cannot take the stamps, leaves new modes unstamped,
+// never under the stamps of the run before. A case control file that
+// cannot be cleared drops the new files, and the old ones stay with their
+// stamps. Failures of the registry are the registry's own lines. Any other
+// run drops its files and the old ones stay. False when a file could not
+// be completed or the case control file not rewritten: `reason` says why.
 bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int complex_flag, std::string& reason)
 {
+    const auto drop_files = [&m] {
+        for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot)
+            if (m.slots.opened(slot) == 1) {
+                (void)recio::try_close(m.slots.unit(slot), recio::Dispose::Delete);
+                m.slots.opened(slot) = 0;
+            }
+    };
+    if (!stamp) {
+        drop_files();
+        return true;
+    }
+    int mode = 0;
+    CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    // The descriptions the kinds had: a file that cannot be put in place
+    // stays the old one, and takes its description back.
+    std::vector<std::pair<int32_t, std::string>> before;
+    for (int slot = 1; mode == 0 && slot <= static_cast<int>(m.slots.opened.size()); ++slot)
+        if (m.slots.opened(slot) == 1) before.emplace_back(m.slots.kind(slot), CaseFileTable.description(m.slots.kind(slot)));
+    int cleared = 0;
+    if (mode == 0)
+        CLEAR_OUTPUT_STAMPS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, cleared, complex_flag);
+    if (mode == 0 && cleared != 0) {
+        mode = 1;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+        if (mode == 1) mode = 0;
+    }
+    if (mode != 0) {
+        drop_files();
+        reason = std::string(text::rtrim(control_path)) + ": the case control file cannot be rewritten; the old modes stay";
+        log_list(" エラー：", reason);
+        return false;
+    }
     bool whole = true;
+    std::vector<int32_t> kept_old;   // kinds whose old file stays
     for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot) {
         if (m.slots.opened(slot) != 1) continue;
-        const recio::Result closed =
-            recio::try_close(m.slots.unit(slot), stamp ? recio::Dispose::Keep : recio::Dispose::Delete);
-        if (stamp && !closed.ok()) {
+        const recio::Result closed = recio::try_close(m.slots.unit(slot), recio::Dispose::Keep);
+        if (!closed.ok()) {
             m.slots.opened(slot) = 0;
+            kept_old.push_back(m.slots.kind(slot));
             whole = false;
             if (reason.empty()) reason = closed.message;
         }
     }
-    if (!stamp) return true;
     if (!whole) log_list(" エラー：", reason);
     log_list(" ファイルのクローズ ok");
-    int mode = 0;
+    mode = 0;
     CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
     int stamped = 0;
-    if (mode == 0)
+    if (mode == 0) {
         STAMP_OUTPUT_KINDS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, stamped, complex_flag);
+        for (const auto& [kind, description] : before)
+            if (std::find(kept_old.begin(), kept_old.end(), kind) != kept_old.end() &&
+                CaseFileTable.description(kind) != description) {
+                CaseFileTable.description(kind) = description;
+                stamped = 1;
+            }
+    }
     log_list(" ファイルのタイムスタンプ ok", control_path);
-    if (stamped != 0) {
-        int rewrite = 1;
-        CTL_REGISTRY_IO(rewrite, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    if (mode == 0 && stamped != 0) {
+        mode = 1;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+        if (mode == 1) mode = 0;
+    }
+    if (mode != 0) {
+        if (reason.empty())
+            reason = std::string(text::rtrim(control_path)) +
+                     ": the case control file cannot be rewritten; the new modes stand unstamped";
+        log_list(" エラー：", reason);
+        return false;
     }
     return whole;
 }

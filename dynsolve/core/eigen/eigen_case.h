@@ -34,6 +34,12 @@ inline constexpr int32_t EIGEN_SCOM_DATA = 62;        // the data pass of the ar
 inline constexpr int32_t EIGEN_RECORD_IO = 1008;     // a case file ended early or held a malformed field
 inline constexpr int32_t EIGEN_NO_UNKNOWNS = 1009;   // the model has no free unknown
 inline constexpr int32_t EIGEN_SYSTEM_FAULT = 1010;  // a routine could not go on (memory, a size): log " エラー：" and what
+// A mass set of the case holds no mass at all (every node weight of the
+// segment 0, and no member mass): its segment has no eigen problem, so the
+// run is refused before any result file is opened; the log names the set
+// and where its weights are entered.
+inline constexpr int32_t EIGEN_NO_MASS_SEGMENT_1 = 1011;
+inline constexpr int32_t EIGEN_NO_MASS_SEGMENT_2 = 1012;
 
 // Result slots of the eigenvalue runs and the lines of the slot table the
 // log lists after flcheck.
@@ -97,7 +103,9 @@ using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 // result         out  EigenRunResult, 11 to 18 the structure reader's, the
 //                     element families' files (25, 26 sections; 35, 36
 //                     spring models; EIGEN_MENSIN), EIGEN_SCOM_DATA,
-//                     EIGEN_ELEMENT_SETUP, or the code solve returned. Every
+//                     EIGEN_ELEMENT_SETUP, EIGEN_NO_MASS_SEGMENT_1 or _2 (the
+//                     real run solves both segments, the complex run segment
+//                     2 alone), or the code solve returned. Every
 //                     member type is set up as the time history sets it up;
 //                     none is refused for its type.
 void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& result, const int& complex_flag,

@@ -4,11 +4,11 @@
 // against the time the solver's message log gives the step that stored it.
 //
 // The reference owes nothing to the presenter: DOUTPUT logs every analysis
-// step with its number and time, and at the head of each step the largest
-// displacement the step before it reached. The solver stores a record at
-// the end of every tenth step; record k's largest displacement (read from
-// disp_d here) is the one the log names at the head of step 10 k + 1, so the
-// log ties record k to step 10 k and its time.
+// step with its number, the time of the state it reached and that state's
+// largest displacement. The solver stores a record at the end of every
+// tenth step; record k's largest displacement (read from disp_d here) is
+// the one the log names for step 10 k, so the log ties record k to step
+// 10 k and its time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,8 +38,8 @@ constexpr int INTERVAL = 10;   // doutcl: every tenth analysis step stored
 constexpr int RECORD = 23;     // a stored step of the ground motion, past the first stage
 
 // The lines " Step No,: S    Time： t sec.    Max. Disp.： d ..." of the log,
-// by step: its time and the largest displacement of the step before it.
-struct LogStep { double time = 0.0, previous_largest = 0.0; };
+// by step: the time and the largest displacement of the state it reached.
+struct LogStep { double time = 0.0, largest = 0.0; };
 std::map<int, LogStep> log_steps(const fs::path& log)
 {
     std::map<int, LogStep> steps;
@@ -57,7 +57,7 @@ std::map<int, LogStep> log_steps(const fs::path& log)
         if (sec == std::string::npos || disp_label == std::string::npos) continue;
         LogStep s;
         s.time = std::atof(line.c_str() + time_at + 1);
-        s.previous_largest = std::atof(line.c_str() + disp_label + 5 + 2);
+        s.largest = std::atof(line.c_str() + disp_label + 5 + 2);
         steps[step] = s;
     }
     return steps;
@@ -84,12 +84,12 @@ TEST(StoredStepTime, EveryDisplayAndExportShowsAStepAtTheTimeTheSolverStoredIt)
     const fs::path dir = fibre_results("times", [](const fs::path&) {});
     const std::map<int, LogStep> log = log_steps(dir / "DOUTPUT");
     ASSERT_GE(log.size(), 500u) << "5 s at 0.01 s";
-    // The log ties record RECORD to step 10 RECORD: the head of the step
-    // after it names the record's largest displacement (four decimals).
+    // The log ties record RECORD to step 10 RECORD: its line names the
+    // record's largest displacement (four decimals), the next step's does not.
     const int stored_at = INTERVAL * RECORD;
     ASSERT_TRUE(log.count(stored_at + 1));
-    EXPECT_NEAR(log.at(stored_at + 1).previous_largest, largest_of_record(dir, RECORD), 0.6e-4);
-    EXPECT_GT(std::fabs(log.at(stored_at).previous_largest - largest_of_record(dir, RECORD)), 1e-4);
+    EXPECT_NEAR(log.at(stored_at).largest, largest_of_record(dir, RECORD), 0.6e-4);
+    EXPECT_GT(std::fabs(log.at(stored_at + 1).largest - largest_of_record(dir, RECORD)), 1e-4);
     const double t = log.at(stored_at).time;   // 2.300 s
     ASSERT_NEAR(t, 2.3, 1e-9);
     const double last = log.at(INTERVAL * 50).time;   // the 50th and last record: 5.000 s

@@ -3,6 +3,8 @@
 #include "platform/testkit/testkit.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,4 +122,28 @@ TEST(Testkit, TermsWithinTheStatedAccuracyOfTheLargest)
     EXPECT_REAL_NEAR(1.0 + 1e-12, 1.0, 1e-11);
     EXPECT_REAL_NEAR_ABS(1e-13, 0.0, 1e-9, 1e-12);
     EXPECT_ALL_NEAR(std::vector<double>({1.0, 2.0}), std::vector<double>({1.0, 2.0 + 1e-15}), 1e-14);
+}
+
+// The reals of framed records, against records the test frames by hand:
+// two records of a code and two reals, then the framings a file can break.
+TEST(Testkit, RecordRealsReadEveryFramedRecordAfterItsSkippedBytes)
+{
+    const auto record = [](std::int32_t code, float a, float b) {
+        std::string r(20, '\0');
+        const std::uint32_t length = 12;
+        std::memcpy(r.data(), &length, 4);
+        std::memcpy(r.data() + 4, &code, 4);
+        std::memcpy(r.data() + 8, &a, 4);
+        std::memcpy(r.data() + 12, &b, 4);
+        std::memcpy(r.data() + 16, &length, 4);
+        return r;
+    };
+    const std::string two = record(7, 1.5f, -2.0f) + record(8, 3.0f, 4.25f);
+    EXPECT_EQ(testkit::record_reals(two, 4), (std::vector<float>{1.5f, -2.0f, 3.0f, 4.25f}));
+    EXPECT_EQ(testkit::record_reals(two).size(), 6u);   // the codes read as reals too
+    EXPECT_TRUE(testkit::record_reals("").empty());
+    EXPECT_TRUE(testkit::record_reals(two.substr(0, 30), 4).empty());   // cut inside a record
+    std::string wrong = two;
+    wrong[16] = 13;   // a closing length that is not the opening one
+    EXPECT_TRUE(testkit::record_reals(wrong, 4).empty());
 }

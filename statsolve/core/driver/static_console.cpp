@@ -5,8 +5,10 @@
 
 #include "casehub/case_records.h"
 #include "structure/casefiles/case_files.h"
+#include "structure/casefiles/static_case_files.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "structure/control/static_control_readers.h"
 #include "statsolve/core/driver/static_driver.h"
@@ -57,6 +59,28 @@ const char* static_code_summary(std::int32_t code)
     }
 }
 
+const char* buckling_code_summary(std::int32_t code)
+{
+    switch (code) {
+    case SEIGEN_OK: return "the buckling modes are in place";
+    case SEIGEN_CASE_CONTROL: return "the case control file cannot be read or rewritten";
+    case SEIGEN_SCONTL: return "the static control data (scontl) cannot be read or are refused";
+    case SEIGEN_SEIGEN: return "the eigenvalue or output control data (seigen, soutcl) cannot be read";
+    case SEIGEN_STRUCT: return "the structure file cannot be opened or read (the log names the record)";
+    case SEIGEN_INPUT: return "the imperfection or section file, or a result file, cannot be opened or read";
+    case SEIGEN_LOAD_POINTS: return "the point loads cannot be read";
+    case SEIGEN_SCOM: return "the static-condensation model file cannot be read";
+    case SEIGEN_ELEMENT_SETUP: return "a member's set-up refused its data (the log names it)";
+    case SEIGEN_SINGULAR: return "the elastic stiffness has a zero pivot: the model is a mechanism";
+    case SEIGEN_SOLVER: return "the block iteration failed, or gave a load factor or mode that is not finite";
+    case SEIGEN_ANALYSIS_TYPE: return "the analysis type is not linear buckling (5)";
+    case SEIGEN_NO_MODES: return "the number of modes to compute (seigen) is 0";
+    case SEIGEN_RECORD_IO: return "a file could not be read or written (the log says which and where)";
+    case SEIGEN_SYSTEM_FAULT: return "the run could not go on (memory or a size past the library's; the log says which)";
+    default: return "a code the linear-buckling run does not return";
+    }
+}
+
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
 {
     ConsoleRunResult out;
@@ -70,15 +94,20 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
     }
     SET_PROJECT_FOLDER_STATIC(out.case_path);
     out.case_path.erase(out.case_path.find_last_not_of(' ') + 1);
+    out.analysis_type = type;
     // Every step would be computed for results that cannot be written.
     const std::string folder = casehub::case_folder_of(out.case_path);
     if (const sys::FolderWritable w = sys::folder_writable(folder); w != sys::FolderWritable::Yes) {
-        out.code = SDRV_RESULT_OPEN;
+        out.code = type == BUCKLING_ANALYSIS ? std::int32_t(SEIGEN_INPUT) : std::int32_t(SDRV_RESULT_OPEN);
         out.reason = (folder.empty() ? std::string("the current folder") : "the case folder " + folder) +
                      (w == sys::FolderWritable::Missing ? " does not exist" : " cannot take new files (read-only)");
         return out;
     }
-    out.analysis_type = type;
+    const auto log_of = [](int code) {
+        std::string path;
+        MESSAGE_LOG_PATH_STATIC(path, code);
+        return std::string(text::rtrim(path));
+    };
     if (type == BUCKLING_ANALYSIS) {
         // The incremental driver takes no eigen-only case: its own run does
         // it whole, as the window layer's worker calls it.
@@ -86,8 +115,10 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         SUBMAIN_EIGEN_STATIC(type, finished, driver_mode, result);
         out.code = result;
         out.reason = Static_run.failure;
+        out.log_path = log_of(LOG_CODE_BUCKLING);
         return out;
     }
+    out.log_path = log_of(LOG_CODE_STATIC);
 
     std::int32_t finished = 0, mode = 0, error = 0, counter = 0, chunk = 0, node = 0;
     Fixed1<std::int32_t, 2> start;

@@ -20,12 +20,15 @@ struct ConsoleRunResult {
     std::int32_t max_node = 0;
     std::string case_path;       // the case control file, trimmed
     std::string reason;          // why the run failed, when the driver knows more than its code ("" else)
+    std::string log_path;        // the run's message log, trimmed; "" when the run had none
 };
 
 // What a StaticDriverCode means, in one line for the console (0: the run
 // ended by itself). Every code the driver returns has its text; a number
 // outside them gives a text that says so.
 const char* static_code_summary(std::int32_t code);
+// The same for a StaticEigenResult of the linear-buckling run.
+const char* buckling_code_summary(std::int32_t code);
 
 // RUN_STATIC_CASE  Reads the hand-off file, takes the case folder from its
 // case control path, runs the preliminary calculation, then run calls of
@@ -33,12 +36,13 @@ const char* static_code_summary(std::int32_t code);
 // finishes a stopped run (mode 99). threads: the thread count of the run.
 // A hand-off file that cannot be read gives code SDRV_RECORD_IO; a case
 // folder that cannot take the run's files (read-only or missing) gives
-// SDRV_RESULT_OPEN before anything is read or computed. A finish that
+// SDRV_RESULT_OPEN (SEIGEN_INPUT for a linear-buckling case) before
+// anything is read or computed, the reason saying which. A finish that
 // fails (a result file or the case control file not written) gives its
 // code even after a run that ended by itself.
 // A case of BUCKLING_ANALYSIS runs SUBMAIN_EIGEN_STATIC instead (its load
-// factors go to "mode_s" and the log "SEOUTPUT"); only analysis_type, code
-// and case_path are set then.
+// factors go to "mode_s" and the log "SEOUTPUT"); only analysis_type, code,
+// case_path, reason and log_path are set then.
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads);
 
 }  // namespace statsolve

@@ -479,7 +479,7 @@ std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
         return SDRV_NO_RESULT_FILES;
     }
     int err = 0;
-    OPEN_RESULT_FILES_STATIC(r.flags.view(), r.kinds.view(), r.units.view(), err);
+    OPEN_RESULT_FILES_STATIC(r.flags.view(), r.kinds.view(), r.units.view(), err, r.analysis_type);
     if (err != 0) code = refuse(SDRV_RESULT_OPEN);
     dyn::log_format("(/,A)", " 出力ファイル一覧");
     for (int i = 1; i <= RESULT_ENTRIES; ++i)

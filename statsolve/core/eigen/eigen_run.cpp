@@ -245,7 +245,7 @@ std::int32_t solve(BucklingModel& m)
     int open_error = 0;
     OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(m.opened.data(), m.opened.size()),
                              Vec1<std::int32_t>(m.kinds.data(), m.kinds.size()),
-                             Vec1<std::int32_t>(m.units.data(), m.units.size()), open_error);
+                             Vec1<std::int32_t>(m.units.data(), m.units.size()), open_error, BUCKLING_ANALYSIS);
     if (open_error != 0) return SEIGEN_INPUT;
 
     const int n = m.pc.n_unknown, nsky = m.pc.n_skyline;

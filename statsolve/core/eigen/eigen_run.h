@@ -11,12 +11,10 @@
 
 #include <cstdint>
 
+#include "structure/casefiles/static_case_files.h"
 #include "structure/eigen/eigen_record.h"
 
 namespace statsolve {
-
-// The AnalysisType of the eigen-only run.
-inline constexpr std::int32_t BUCKLING_ANALYSIS = 5;
 
 // Result codes of SUBMAIN_EIGEN_STATIC.
 enum StaticEigenResult : std::int32_t {

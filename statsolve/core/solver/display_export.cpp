@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "structure/output/node_records.h"
+#include "structure/output/result_layout.h"
 
 namespace statsolve {
 
@@ -21,8 +22,6 @@ int display_sections(std::int32_t t)
 }
 
 int position_of(int s, int n) { return s == 1 ? 1 : (s == 2 ? n : s - 1); }
-
-double ratio_term(double v, double ref) { return ref != 0.0 ? (v / ref) * (v / ref) : 0.0; }
 
 }  // namespace
 
@@ -94,8 +93,7 @@ void EXPORT_MEMBER_DISPLAY_STATIC(const Array1<dyn::MemberData>& members, const 
             const double N = s(6 * (sec - 1) + 1), My = s(6 * (sec - 1) + 5), Mz = s(6 * (sec - 1) + 6);
             put(p, N, My, -Mz);
             v.state(base + p) = (t == 18 || t == 19) ? (p == 2 ? state(1) : 0) : state(sec);
-            v.ratio(base + p) = static_cast<float>(ratio_term(N, e.ANP) + std::sqrt(ratio_term(My, e.AMPY) +
-                                                                                   ratio_term(Mz, e.AMPZ)));
+            v.ratio(base + p) = static_cast<float>(PLASTICITY_VALUE(N, My, Mz, e.ANP, e.AMPY, e.AMPZ));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/recio/recio.h"
 #include "platform/sys/command_line.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -50,8 +51,10 @@ int main(int argc, char** argv)
     sys::restart_with_env_default("OMP_WAIT_POLICY", "passive", argv);
     const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(omp_get_max_threads());
     char line[512];
-    if (r.analysis_type == statsolve::BUCKLING_ANALYSIS)
-        std::snprintf(line, sizeof line, "Statrun: code %d, linear buckling\n", r.code);
+    const bool buckling = r.analysis_type == statsolve::BUCKLING_ANALYSIS;
+    if (buckling)
+        std::snprintf(line, sizeof line, "Statrun: code %d (%s), linear buckling\n", r.code,
+                      statsolve::buckling_code_summary(r.code));
     else
         std::snprintf(line, sizeof line,
                       "Statrun: code %d (%s) after %d load steps; S1 = %.4f, S2 = %.4f; "
@@ -61,7 +64,16 @@ int main(int argc, char** argv)
     const std::string case_path(text::rtrim(r.case_path));
     if (!case_path.empty()) text::print_out(case_path + "\n");
     text::print_out(line);
-    // The reason reaches the console even when the log could not take it.
-    if (!r.reason.empty()) text::print_err("Statrun: " + r.reason + "\n");
+    // The reason reaches the console even when the log could not take it;
+    // a failed run names its log, which says more, when it has one.
+    if (r.code != 0) {
+        std::string why = !r.reason.empty() ? r.reason
+                                            : (buckling ? statsolve::buckling_code_summary(r.code)
+                                                        : statsolve::static_code_summary(r.code));
+        if (!r.log_path.empty() && recio::exists(r.log_path)) why += "; the log " + r.log_path + " has the details";
+        text::print_err("Statrun: " + why + "\n");
+    } else if (!r.reason.empty()) {
+        text::print_err("Statrun: " + r.reason + "\n");
+    }
     return r.code == 0 ? 0 : 1;
 }

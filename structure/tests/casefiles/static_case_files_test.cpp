@@ -2,6 +2,10 @@
 
 #include "structure/tests/control/stat_fixture.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace statfix;
 
 struct CaseFiles : StatTest {};
@@ -47,7 +51,7 @@ TEST_F(CaseFiles, ResultFilesOpenOnlyTheRequestedKinds)
     std::vector<std::int32_t> opened(16, 9), kinds(16, 9), units(16, 9);
     int err = -1;
     statsolve::OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(opened), Vec1<std::int32_t>(kinds),
-                                        Vec1<std::int32_t>(units), err);
+                                        Vec1<std::int32_t>(units), err, 1);
     EXPECT_EQ(err, 0);
     std::vector<std::int32_t> want_opened(16, 0), want_kinds(16, 0), want_units(16, 0);
     want_opened[1] = 1; want_kinds[1] = 22; want_units[1] = 12;
@@ -63,6 +67,41 @@ TEST_F(CaseFiles, ResultFilesOpenOnlyTheRequestedKinds)
     EXPECT_FALSE(fs::exists(dir / "nofc_s.dat"));
 }
 
+// The buckling modes are the linear-buckling run's alone and every other
+// kind the static runs': with all asked for, each run opens only its own,
+// and the files of the other kind of run keep what they held.
+TEST_F(CaseFiles, EachRunOpensOnlyTheKindsItWrites)
+{
+    struct Row { int analysis_type; std::vector<int> opened_kinds; };
+    const Row rows[] = {{1, {22, 24, 70}}, {3, {22, 24, 70}}, {5, {27}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.analysis_type);
+        const fs::path dir = scratch();
+        const fs::path ctl = write_case_control(dir, {{"disp_s", "disp_s.dat", false, true},
+                                                      {"dibm_s", "strn_s.dat", false, true},
+                                                      {"mode_s", "mode_s.dat", false, true},
+                                                      {"T_Eign", "T_Eign.dat", false, true}});
+        for (const char* name : {"disp_s.dat", "strn_s.dat", "mode_s.dat", "T_Eign.dat"})
+            write_file(dir / name, "an earlier run's\n");
+        ASSERT_EQ(load_case(ctl), 0);
+        std::vector<std::int32_t> opened(16, 9), kinds(16, 9), units(16, 9);
+        int err = -1;
+        statsolve::OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(opened), Vec1<std::int32_t>(kinds),
+                                            Vec1<std::int32_t>(units), err, r.analysis_type);
+        EXPECT_EQ(err, 0);
+        std::vector<int> got;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (opened[i] == 1) got.push_back(kinds[i]);
+        EXPECT_EQ(got, r.opened_kinds);
+        recio::close_all();   // kept: the opened files are replaced, empty
+        for (const auto& [kind, name] : {std::pair{22, "disp_s.dat"}, std::pair{24, "strn_s.dat"},
+                                         std::pair{27, "mode_s.dat"}, std::pair{70, "T_Eign.dat"}}) {
+            const bool mine = std::find(got.begin(), got.end(), kind) != got.end();
+            EXPECT_EQ(read_file(dir / name), mine ? "" : "an earlier run's\n") << name;
+        }
+    }
+}
+
 TEST_F(CaseFiles, EigenTableOpensWhenAskedAndNamedAndAFailedOpenIsReported)
 {
     const fs::path dir = scratch();
@@ -73,7 +112,7 @@ TEST_F(CaseFiles, EigenTableOpensWhenAskedAndNamedAndAFailedOpenIsReported)
     int err = 0;
     LogCapture log(scratch());
     statsolve::OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(opened), Vec1<std::int32_t>(kinds),
-                                        Vec1<std::int32_t>(units), err);
+                                        Vec1<std::int32_t>(units), err, 1);
     EXPECT_EQ(err, 1);
     EXPECT_EQ(opened[4], 0);
     EXPECT_EQ(opened[12], 1);

@@ -1,5 +1,7 @@
 #include "structure/output/result_layout.h"
 
+#include <limits>
+
 #include "structure/tests/control/stat_fixture.h"
 #include "platform/testkit/testkit.h"
 
@@ -127,6 +129,11 @@ TEST_F(ResultLayout, PlasticityValueAgainstHandValues)
         {50, 30, 40, 0, 100, 100, 0.5},        // a zero divisor counts as 0
         {0, 0, 0, 0, 0, 0, 0.0},
         {-100, 0, -60, 100, 1, 60, 1.0 + 1.0},
+        // A capacity of 1e-21 kN: (100 / 1e-21)² overflows a 4-byte real,
+        // and its moments' quotients a double; the value stays the largest
+        // 4-byte real.
+        {100, 0, 0, 1e-21, 0, 0, double(std::numeric_limits<float>::max())},
+        {0, 1e200, 1e200, 0, 1e-200, 1e-200, double(std::numeric_limits<float>::max())},
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(statsolve::PLASTICITY_VALUE(r.N, r.My, r.Mz, r.Np, r.Mpy, r.Mpz), r.value);

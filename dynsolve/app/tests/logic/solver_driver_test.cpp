@@ -4,7 +4,9 @@
 // Also the display buffers: what a worker publishes is one step, whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -86,6 +88,27 @@ std::vector<LoggedMode> last_logged_modes(const fs::path& log)
     return rows;
 }
 
+// The rows of the last table of an omeg_d file: a line whose first six
+// columns give the row count, a heading, then the rows, read as numbers.
+std::vector<std::vector<double>> last_omeg_table(const fs::path& omeg)
+{
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(omeg));
+    std::vector<std::vector<double>> rows;
+    for (std::size_t i = 0; i + 1 < lines.size();) {
+        const int count = std::atoi(lines[i].substr(0, 6).c_str());
+        if (count < 1) break;
+        rows.clear();
+        for (int k = 0; k < count && i + 2 + std::size_t(k) < lines.size(); ++k) {
+            std::istringstream in(lines[i + 2 + std::size_t(k)]);
+            std::vector<double> row;
+            for (double v = 0.0; in >> v;) row.push_back(v);
+            rows.push_back(row);
+        }
+        i += 2 + std::size_t(count);
+    }
+    return rows;
+}
+
 struct ExampleRun : testing::Test {
     void SetUp() override { drv::reset_all(); }
     void TearDown() override { drv::reset_all(); }
@@ -131,16 +154,30 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         ASSERT_FALSE(logged.empty());
         ASSERT_EQ(box_lines.size(), logged.size() + 2);
         EXPECT_EQ(box_lines[0], "固有値解析は正常終了しました。");
-        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)");
+        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)  刺激係数");
+        // Beside each period its participation along X and Y, as the last
+        // table of omeg_d holds them (mode, ω, T, h, βx, βy, βz).
+        const std::vector<std::vector<double>> table = last_omeg_table(ours / "omeg_d.out");
+        ASSERT_EQ(table.size(), logged.size());
+        bool along_x = false, along_y = false;
         for (std::size_t i = 0; i < logged.size(); ++i) {
             SCOPED_TRACE(box_lines[i + 2]);
             std::istringstream row(box_lines[i + 2]);
-            std::string mode, period, frequency;
-            row >> mode >> period >> frequency;
+            std::string mode, period, frequency, x_label, y_label;
+            double bx = 0.0, by = 0.0;
+            row >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            EXPECT_EQ(x_label, "βx");
+            EXPECT_EQ(y_label, "βy");
             EXPECT_EQ(mode, logged[i].mode);
             EXPECT_EQ(period, logged[i].period);
             EXPECT_EQ(frequency, logged[i].frequency);
+            ASSERT_EQ(table[i].size(), 7u);
+            EXPECT_NEAR(bx, table[i][4], 0.5e-3);
+            EXPECT_NEAR(by, table[i][5], 0.5e-3);
+            along_x = along_x || std::abs(bx) > 0.5;
+            along_y = along_y || std::abs(by) > 0.5;
         }
+        EXPECT_TRUE(along_x && along_y) << "the example frame has modes along X and along Y";
     }
     drv::reset_all();
     const fs::path ctl = example_case(ours, 7);

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <memory>
 #include <span>
 
@@ -18,6 +23,7 @@
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "dynsolve/app/ui/program.h"
 #include "dynsolve/app/ui/resources.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/full_disk.h"
 #include "platform/ui/asker.h"
@@ -35,7 +41,7 @@ using namespace dyn::app;
 struct DynsolveProgram : testing::Test {
     void SetUp() override
     {
-        const auto dir = testkit::scratch();
+        dir = testkit::scratch();
         dyn::app::test::example_case(dir, 7);
         program.startup = load_startup_case((dir / "vardosys.xxx").string());
         ASSERT_EQ(program.startup.status, 0) << program.startup.message;
@@ -54,6 +60,7 @@ struct DynsolveProgram : testing::Test {
         return static_cast<DynsolveView*>(frame->add_child(new DynsolveView(program), " New Window"));
     }
 
+    std::filesystem::path dir;   // the case folder
     Program program;
     std::unique_ptr<ui::MainFrame> frame;
 };
@@ -569,6 +576,96 @@ TEST(DynsolveFullDisk, TheEigenRunFailsAndTheProgramGoesOn)
     EXPECT_EQ(testkit::read_file(ctl), ctl_before);
     frame.reset();
     (void)recio::try_close(76);
+}
+
+// The eigenvalue run through the program's own frame, its box read back:
+// on the example, each period with its participation along X and Y, as
+// omeg_d's last table holds them (mode, ω, T, h, βx, βy, βz), so that the
+// first mode along either axis can be found; on the example without its
+// second-stage node weights, a refusal that names the empty set and where
+// to fill it, no mode written and no stamp.
+TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMassSet)
+{
+    const bool english = ui::language() == ui::Language::english;
+    for (const bool empty_second_set : {false, true}) {
+        SCOPED_TRACE(empty_second_set ? "no second-stage weights" : "the example");
+        if (empty_second_set) {
+            // Node, first-stage weight, second-stage weight: the second set to 0.
+            std::istringstream in(testkit::read_file(dir / "mass.dat"));
+            std::string text, line;
+            std::getline(in, line);
+            text = line + "\n";
+            while (std::getline(in, line)) {
+                std::istringstream f(line);
+                std::string node, first;
+                f >> node >> first;
+                text += node + " " + first + " 0.0\n";
+            }
+            testkit::write_file(dir / "mass.dat", text);
+            std::filesystem::remove(dir / "omeg_d.out");
+        }
+        const std::string ctl_before = testkit::read_file(dir / "frame3.ctl");
+        DynsolveView* v = new_view();
+        ui::ScriptedAsker script;
+        ASSERT_TRUE(program.take_panel_settings(0, 10, 0));   // the eigenvalue run
+        script.answer(ui::IDOK);                               // the start
+        script.answer(ui::IDOK);                               // the end
+        v->commands().run(appkit::ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return program.control->state() == 0; }, 60000));
+        ASSERT_EQ(script.messages().size(), 2u);
+        const std::vector<std::string> box = testkit::lines_of(script.messages()[1]);
+        if (empty_second_set) {
+            EXPECT_EQ(program.control->error_code(), dyn::EIGEN_NO_MASS_SEGMENT_2);
+            ASSERT_GE(box.size(), 2u);
+            const std::string said = script.messages()[1];
+            EXPECT_NE(said.find(english ? "second-stage mass set is empty" : "第2段階の質量がない"), std::string::npos);
+            EXPECT_NE(said.find(english ? "Modelwork's mass input" : "Modelwork の質量の入力"), std::string::npos);
+            EXPECT_FALSE(std::filesystem::exists(dir / "omeg_d.out"));
+            EXPECT_EQ(testkit::read_file(dir / "frame3.ctl"), ctl_before);
+            continue;
+        }
+        ASSERT_EQ(program.control->error_code(), 0);
+        std::istringstream omeg(testkit::read_file(dir / "omeg_d.out"));
+        std::vector<std::vector<double>> rows;   // the last table's rows
+        for (std::string head; std::getline(omeg, head);) {
+            const int count = std::atoi(head.substr(0, 6).c_str());
+            if (count < 1) break;
+            std::string heading;
+            std::getline(omeg, heading);
+            rows.assign(std::size_t(count), {});
+            for (auto& row : rows) {
+                std::string line;
+                std::getline(omeg, line);
+                std::istringstream f(line);
+                for (double x = 0.0; f >> x;) row.push_back(x);
+            }
+        }
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(box.size(), rows.size() + 2);
+        EXPECT_NE(box[1].find(english ? "Participation" : "刺激係数"), std::string::npos);
+        int first_x = 0, first_y = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(box[i + 2]);
+            ASSERT_EQ(rows[i].size(), 7u);
+            std::istringstream f(box[i + 2]);
+            int mode = 0;
+            double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0;
+            std::string x_label, y_label;
+            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            EXPECT_EQ(x_label, "βx");
+            EXPECT_EQ(y_label, "βy");
+            EXPECT_EQ(mode, int(i) + 1);
+            EXPECT_NEAR(period, rows[i][2], 0.6e-4 + 1e-6 * rows[i][2]);
+            EXPECT_NEAR(bx, rows[i][4], 0.6e-3);
+            EXPECT_NEAR(by, rows[i][5], 0.6e-3);
+            if (first_x == 0 && std::abs(bx) > 0.5) first_x = mode;
+            if (first_y == 0 && std::abs(by) > 0.5) first_y = mode;
+        }
+        // The frame's first modes along X and along Y are different modes.
+        EXPECT_GT(first_x, 0);
+        EXPECT_GT(first_y, 0);
+        EXPECT_NE(first_x, first_y);
+    }
 }
 
 // The window popup stands in the menu bar too, and windows opened one after

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -344,15 +345,15 @@ bool run_stepsolve(const fs::path& dir)
 
 TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
 {
-    struct Case { const char* what; Frame frame; int nodes; int load_mass; int damp_type; };
+    struct Case { const char* what; Frame frame; int load_mass; int damp_type; };
     const Case cases[] = {
-        {"column", column(E, I, L, W), 2, 0, 0},
-        {"portal", portal(), 6, 0, 0},
-        {"portal, Rayleigh damping", portal(), 6, 0, 3},
-        {"portal, consistent member masses, mass damping", portal(0.002), 6, 1, 1},
-        {"portal, a node in axes of its own", portal(0.002, true), 6, 1, 0},
-        {"portal, a node in axes of its own, mass damping", portal(0.002, true), 6, 1, 1},
-        {"portal, a node in axes of its own, Rayleigh damping", portal(0.002, true), 6, 1, 3},
+        {"column", column(E, I, L, W), 0, 0},
+        {"portal", portal(), 0, 0},
+        {"portal, Rayleigh damping", portal(), 0, 3},
+        {"portal, consistent member masses, mass damping", portal(0.002), 1, 1},
+        {"portal, a node in axes of its own", portal(0.002, true), 1, 0},
+        {"portal, a node in axes of its own, mass damping", portal(0.002, true), 1, 1},
+        {"portal, a node in axes of its own, Rayleigh damping", portal(0.002, true), 1, 3},
     };
     const fs::path dir = scratch();
     for (const Case& cs : cases) {
@@ -379,11 +380,9 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
         ASSERT_FALSE(a.empty());
         const double peak = peak_of(a);
         EXPECT_GT(peak, 0.0);
-        // Stepsolve's node records of step i hold the state of time
-        // (i - 1) dt; those of this driver the state at the end of step i.
-        const std::size_t nodes = std::size_t(cs.nodes);
-        for (std::size_t r = 0; r + nodes < a.size(); ++r) {
-            const auto x = floats_of(a[r]), y = floats_of(b[r + nodes]);
+        // Both solvers' node records of step i hold the state at i dt.
+        for (std::size_t r = 0; r < a.size(); ++r) {
+            const auto x = floats_of(a[r]), y = floats_of(b[r]);
             ASSERT_EQ(x.size(), y.size());
             for (std::size_t k = 0; k < x.size(); ++k) EXPECT_NEAR(x[k], y[k], 1e-5 * peak) << "record " << r;
         }
@@ -726,6 +725,90 @@ TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
         ++cleared;
     }
     EXPECT_EQ(cleared, 15);
+}
+
+// T_Eign waits in every run for a mid-course eigenvalue analysis; at the
+// end a run leaves it only where the case asks for it or an analysis wrote
+// into it: no empty file that nobody ticked.
+TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
+{
+    struct Case { const char* what; bool ticked, midcourse, file, table; };
+    const Case cases[] = {
+        {"unticked, no mid-course analysis", false, false, false, false},
+        {"unticked, a mid-course analysis", false, true, true, true},
+        {"ticked, no mid-course analysis", true, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset_all();
+        const fs::path dir = scratch();
+        Controls c;
+        c.deigen_ints = {1, 200, 1, 0, 0, 0};   // one mode by Lanczos
+        c.deigen_reals = {1.0e-9f, 1.0f};
+        const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+        if (!k.ticked) {
+            std::string ctl = read_file(f.ctl);
+            const std::size_t at = ctl.find("||T_Eign||");
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_EQ(ctl[at + 62], ' ');   // the output flag after the 50-byte name
+            ctl[at + 62] = '*';
+            write_file(f.ctl, ctl);
+        }
+        write_file(dir / "T_Eign.dat", "an earlier run's modes\n");
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        if (k.midcourse) {
+            // The window layer's mid-course analysis after the first chunk.
+            w.call(1);
+            ASSERT_EQ(w.error, 0);
+            ASSERT_EQ(w.finished, 0);
+            w.call(98);
+            ASSERT_EQ(w.error, 0);
+            ASSERT_EQ(w.finished, 1);
+            w.finished = 0;
+        }
+        w.run(10);   // the last chunk's end finishes the run
+        ASSERT_EQ(w.finished, 1);
+        ASSERT_EQ(fs::exists(dir / "T_Eign.dat"), k.file);
+        if (k.file) {
+            EXPECT_EQ(read_file(dir / "T_Eign.dat").find("解析時刻：") != std::string::npos, k.table);
+        }
+        EXPECT_TRUE(fs::exists(dir / "disp_d.dat"));
+    }
+}
+
+// A section record whose capacities are 1e-21 (a slip for 0): the member's
+// plasticity value would overflow a 4-byte real, and the stamped stsp_d
+// must still hold finite numbers only.
+TEST_F(DriverRun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    const fs::path dir = scratch();
+    Frame frame = column(E, I, L, W);
+    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-21 1e-21 1e-21 0\n";
+    const std::size_t at = frame.structure.find(plain);   // the element record comes first
+    ASSERT_NE(at, std::string::npos);
+    frame.structure.replace(at, plain.size(), tiny);
+    const CaseFolder f = write_case(dir, frame, Controls{});
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.run(10);
+    ASSERT_EQ(w.finished, 1);
+    const auto stsp = records_of(dir / "stsp_d.dat");
+    ASSERT_FALSE(stsp.empty());
+    float largest = 0.0f;
+    for (const std::string& r : stsp)
+        for (const float x : floats_of(r.substr(4))) {
+            ASSERT_TRUE(std::isfinite(x));
+            largest = std::max(largest, std::abs(x));
+        }
+    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
+    std::istringstream in(read_file(f.ctl));
+    int stamped = 0;
+    for (std::string l; std::getline(in, l);)
+        if (l.size() >= 86 && l.substr(5, 6) == "stsp_d" && std::isdigit(static_cast<unsigned char>(l[66]))) ++stamped;
+    EXPECT_EQ(stamped, 1);
 }
 
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)

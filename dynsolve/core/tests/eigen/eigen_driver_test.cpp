@@ -9,6 +9,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/testkit/address_limit.h"
@@ -18,6 +19,35 @@
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
+
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <set>
+
+namespace {
+
+// A run killed in its commit, as the renames see it: counting the renames
+// onto the files a test watches, from the `fail_at`-th on every one of them
+// fails, as a run killed just before it leaves the case (the files renamed
+// before it in place, nothing after). The case control file is rewritten by
+// a rename too.
+std::set<std::string> watched;
+int fail_at = 0, watched_renames = 0;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using Rename = int (*)(const char*, const char*);
+    static const Rename real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (watched.count(std::filesystem::path(to).filename().string()) != 0 && fail_at > 0 &&
+        ++watched_renames >= fail_at) {
+        errno = EIO;
+        return -1;
+    }
+    return real(from, to);
+}
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
                        const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
@@ -239,6 +269,14 @@ TEST_F(EigenRun, ResultCodes)
     Controls tiny_step = with_deigen(3, 0, 1);
     tiny_step.dt = 1e-7f;     // 1 s in ten million steps: dcalcl is there but refused
     tiny_step.steps = 10000001;
+    // The portal's node weights, first and second stage.
+    const auto weights = [](Frame f, const char* first, const char* second) {
+        f.mass = "4\n";
+        for (int node = 3; node <= 6; ++node) f.mass += std::to_string(node) + " " + first + " " + second + "\n";
+        return f;
+    };
+    Controls member_mass = with_deigen(3, 0, 1);
+    member_mass.load_mass = 1;
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
@@ -274,6 +312,17 @@ TEST_F(EigenRun, ResultCodes)
          dyn::EIGEN_SCOM_FILE, false},
         {"a fibre member whose section is not in the file", fibre_square::fibre_column(11),
          with_deigen(1, 1, 0, 1.0f), 6, dyn::EIGEN_ELEMENT_SETUP, false, false, "SECTION2"},
+        // A mass set without any mass is refused before the run, naming the
+        // set, the file and where its weights are entered.
+        {"the second-stage weights all 0", weights(portal(), "490", "0"), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_2, false, false, {}, {}, "Modelwork の質量の入力で第2段階節点重量を入れてください。"},
+        {"the second-stage weights all 0, in the dense path", weights(portal(), "490", "0"), with_deigen(3, 2, 0), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_2, false, false, {}, {}, "mass.dat"},
+        {"the first-stage weights all 0", weights(portal(), "0", "490"), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_NO_MASS_SEGMENT_1, false, false, {}, {}, "第1段階節点重量"},
+        // The members' masses are a mass set of their own.
+        {"the second-stage weights all 0, members with mass", weights(portal(0.002), "490", "0"), member_mass, 6, 0,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,6 +383,72 @@ TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
     EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
     EXPECT_EQ(read_file(f.ctl), ctl_before);
     EXPECT_NE(read_file(dir / "EOUTPUT").find("cannot be rewritten"), std::string::npos);
+}
+
+// The commit of a run killed at each of its renames: the case control file
+// losing the modes' stamps, mode_d, omeg_d, the case control file taking
+// the new stamps. Whatever the moment, each kind holds its old file under
+// its old stamp, or a file without a stamp, or the new file under a new
+// stamp: never new modes under the old run's stamp.
+TEST_F(EigenRun, AKillAtAnyRenameOfTheCommitLeavesNoNewModesUnderAnOldStamp)
+{
+    const std::string OLD_STAMP = "01-JAN-20/00:00:00";
+    for (int kill_at = 1; kill_at <= 5; ++kill_at) {   // 5: no rename fails
+        SCOPED_TRACE(kill_at);
+        reset_all();
+        const fs::path dir = scratch();
+        const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
+        ASSERT_EQ(run_eigen(f), 0);
+        // The earlier run's results and stamps, marked as such.
+        std::string ctl = read_file(f.ctl);
+        for (const char* kind : {"||mode_d||", "||omeg_d||"}) {
+            const std::size_t at = ctl.find(kind);
+            ASSERT_NE(at, std::string::npos);
+            ctl.replace(at + 63, OLD_STAMP.size(), OLD_STAMP);
+        }
+        write_file(f.ctl, ctl);
+        write_file(dir / "mode_d.dat", "old modes\n");
+        write_file(dir / "omeg_d.dat", "old frequencies\n");
+
+        reset_all();
+        watched = {"case.ctl", "mode_d.dat", "omeg_d.dat"};
+        watched_renames = 0;
+        fail_at = kill_at;
+        const int32_t result = run_eigen(f);
+        fail_at = 0;
+        watched.clear();
+        EXPECT_EQ(result, kill_at == 5 ? 0 : dyn::EIGEN_RECORD_IO);
+        const std::string after = read_file(f.ctl);
+        for (const auto& [kind, file, old] : {std::tuple{"||mode_d||", "mode_d.dat", "old modes\n"},
+                                              std::tuple{"||omeg_d||", "omeg_d.dat", "old frequencies\n"}}) {
+            SCOPED_TRACE(kind);
+            const std::string stamp = after.substr(after.find(kind) + 63, OLD_STAMP.size());
+            const bool is_old = read_file(dir / file) == old;
+            if (stamp == OLD_STAMP) {
+                EXPECT_TRUE(is_old) << "new modes under the old stamp";
+            } else if (stamp != std::string(OLD_STAMP.size(), ' ')) {
+                EXPECT_FALSE(is_old) << "old modes under a new stamp";
+            }
+            // The first rename refused: the run before stays whole. A whole
+            // run: new files, new stamps.
+            if (kill_at == 1) {
+                EXPECT_TRUE(is_old);
+                EXPECT_EQ(stamp, OLD_STAMP);
+            }
+            if (kill_at == 5) {
+                EXPECT_FALSE(is_old);
+                EXPECT_NE(stamp, OLD_STAMP);
+            }
+        }
+        // A file that could not be put in place, or stamps that could not
+        // be written, are said on the log.
+        if (kill_at > 1 && kill_at < 5) {
+            EXPECT_NE(read_file(dir / "EOUTPUT").find(" エラー："), std::string::npos);
+        }
+        if (kill_at == 4) {
+            EXPECT_NE(read_file(dir / "EOUTPUT").find("the new modes stand unstamped"), std::string::npos);
+        }
+    }
 }
 
 // A full disk under omeg_d (a small file system of its own, named by a

@@ -23,6 +23,7 @@ const fs::path STATRUN = fs::path(VARDO_BIN_DIR) / "Statrun";
 struct RunOutcome {
     int code = -1;
     std::string err;   // standard error
+    std::string out;   // standard output
 };
 
 // Runs Statrun in `dir`, which holds a case and its hand-off file (TMP and
@@ -31,11 +32,11 @@ struct RunOutcome {
 // its settings on standard error at start.
 RunOutcome run_statrun(const fs::path& dir, const std::optional<std::string>& wait_policy = std::nullopt)
 {
-    const fs::path err = dir / "stderr.txt";
+    const fs::path err = dir / "stderr.txt", out = dir / "stdout.txt";
     RunOutcome r;
     r.code = testkit::in_child([&] {
         if (chdir(dir.c_str()) != 0 || std::freopen(err.c_str(), "w", stderr) == nullptr) return 126;
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) return 126;
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 126;
         unsetenv("TMP");
         unsetenv("TEMP");
         if (wait_policy) setenv("OMP_WAIT_POLICY", wait_policy->c_str(), 1);
@@ -45,6 +46,7 @@ RunOutcome run_statrun(const fs::path& dir, const std::optional<std::string>& wa
         return 127;
     });
     r.err = read_file(err);
+    r.out = read_file(out);
     return r;
 }
 
@@ -96,6 +98,43 @@ TEST(Statrun, BucklingExampleGivesTheEulerLoads)
     }
     // The buckling modes are stamped in the case control file.
     EXPECT_EQ(read_file(dir / "buckling.ctl").find("Buckling modes"), std::string::npos);
+}
+
+// A linear-buckling run that fails says why: the code with its meaning on
+// standard output, the reason and the log that has the details on standard
+// error; a case whose folder is gone is named as such, and no log.
+TEST(Statrun, AFailedBucklingRunNamesItsReasonAndItsLog)
+{
+    struct Case { const char* what; const char* damaged; int code; const char* meaning, *reason; bool log; };
+    const Case cases[] = {
+        {"seigen unreadable", "seigen.dat", 4, "(the eigenvalue or output control data (seigen, soutcl) cannot be read)",
+         "cannot be read; the log ", true},
+        {"the structure file unreadable", "struct.dat", 10, "(the structure file cannot be opened or read",
+         "; the log ", true},
+        {"the case folder removed", nullptr, 11, ", linear buckling", "does not exist", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = scratch(), folder = dir / "case";
+        fs::create_directories(folder);
+        for (const auto& f : fs::directory_iterator(EXAMPLES / "buckling"))
+            fs::copy_file(f.path(), folder / f.path().filename());
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d", 5);
+        write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (folder / "buckling.ctl").string() + "\n");
+        if (c.damaged) write_file(folder / c.damaged, "not a record\n");
+        else fs::remove_all(folder);
+        const RunOutcome r = run_statrun(dir);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find("Statrun: code " + std::to_string(c.code) + " "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.meaning), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("linear buckling"), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find((folder / "SEOUTPUT").string()) != std::string::npos, c.log) << r.err;
+        if (c.log) {
+            EXPECT_TRUE(fs::exists(folder / "SEOUTPUT"));
+        }
+    }
 }
 
 // The runner sleeps its threads at the barriers unless the user chose

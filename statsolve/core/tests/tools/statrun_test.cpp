@@ -6,9 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -117,6 +120,28 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     const std::string ctl = read_file(c / "pushover.ctl");
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
+}
+
+// Section records whose capacities are 1e-21 (slips for 0): the members'
+// plasticity values would overflow a 4-byte real; the run ends by itself
+// and its stamped stsp_s holds finite numbers only.
+TEST(Statrun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+{
+    PushoverCase c("statrun_tiny_capacity");
+    // Values 11 to 13 of the beams' element record: ANP, AMPY, AMPZ.
+    replace_in(c / "struct.dat", "40000.0 40000.0 0 0 0 0 0 0 0 0", "40000.0 40000.0 0 0 0 0 1e-21 1e-21 1e-21 0");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
+    // stsp_s: records of a 4-byte code and seven 4-byte reals.
+    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_s.out"), 4);
+    ASSERT_FALSE(reals.empty());
+    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
+    // The ratio, held at the largest 4-byte real.
+    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
+    const std::string record = record_of(read_file(c / "pushover.ctl"), "stsp_s");
+    ASSERT_GE(record.size(), 86u);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record[66]))) << record;   // stamped
 }
 
 // The second loading stage given no steps: the loading ends after the
