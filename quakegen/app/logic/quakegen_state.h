@@ -57,14 +57,17 @@ struct DisplayFields {
     int count = 0;                 // 個数, NN
 };
 
-// The members of the parameter dialog, with its starting values; radio
-// groups hold the 0-based index of the chosen button.
+// The members of the parameter dialog, with the values of its first
+// opening (the code spectrum at the damage limit, the time step first at
+// 0.005 s, random phases), which are also the parameters a generation
+// started before any dialog uses; radio groups hold the 0-based index of
+// the chosen button. The dialog opens on the values last accepted.
 struct ParameterInput {
     float distance = 30.0f;
     float alpha2Max = 0.1f;
     float magnitude = 7.0f;
     int iterationLimit = 20;
-    int spectrumKind = 4;
+    int spectrumKind = 3;
     float depth = 10.0f;
     int count = 4096;
     int alpha1On = 1, alpha2On = 0, alpha3On = 0;
@@ -79,8 +82,8 @@ struct ParameterInput {
     float activity = 1.0f;
     int region = 0;
     int limitState = 0;
-    int sizePriority = 0;
-    float dt = 0.02f;
+    int sizePriority = 1;
+    float dt = 0.005f;
     float zoneFactor = 1.0f;
     int seedMode = 0;
     int seed = 0;

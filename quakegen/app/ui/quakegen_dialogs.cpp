@@ -7,6 +7,7 @@
 
 #include "platform/ui/asker.h"
 #include "quakegen/app/ui/file_choice.h"
+#include "quakegen/core/design_spectra.h"
 
 namespace qg::app {
 
@@ -164,10 +165,14 @@ void ParameterDialog::enable_all(std::initializer_list<int> ids, bool on)
 
 bool ParameterDialog::on_init()
 {
-    v_.spectrumKind = 3;
-    v_.phaseMethod = 0;
+    // The values in force as they are: only what each of them enables.
     const bool ok = ui::Dialog::on_init();
-    handle(R_BSL);
+    static const int kinds[] = {R_OSAKI, R_ANNAKA, R_OSAKI_NUCLEAR, R_BSL, R_CENTER, R_ARBITRARY};
+    if (v_.spectrumKind >= 0 && v_.spectrumKind < 6) kind_enables(kinds[v_.spectrumKind]);
+    static const int priorities[] = {R_COUNT_FIRST, R_STEP_FIRST, R_BOTH};
+    if (v_.sizePriority >= 0 && v_.sizePriority < 3) handle(priorities[v_.sizePriority]);
+    if (v_.spectrumKind != SPECTRUM_ANNAKA) enable(E_DAMPING, v_.dampingCorrection == 1);
+    for (int id : {C_ALPHA1, C_ALPHA2, C_ALPHA3}) handle(id);
     return ok;
 }
 
@@ -181,7 +186,7 @@ void ParameterDialog::on_ok()
     end(ui::IDOK);
 }
 
-void ParameterDialog::kind_handler(int id)
+void ParameterDialog::kind_enables(int id)
 {
     const std::initializer_list<int> soil_wave = {R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,
                                                   R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY};
@@ -195,36 +200,48 @@ void ParameterDialog::kind_handler(int id)
         enable_all({E_DAMPING, E_ZONE}, false);
         enable_all(soil_wave, false);
         if (id == R_ANNAKA) enable_all({R_NO_CORRECTION, R_CORRECTION}, false);
-        if (id == R_ARBITRARY) return;
-        if (!update_data(true)) return;
-        v_.sizePriority = 0;
-        v_.count = 4096;
-        handle(R_COUNT_FIRST);
-        update_data(false);
         return;
     case R_BSL:
         enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_DAMAGE, R_SAFETY,
                     E_ZONE}, true);
         enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2,
                     E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, false);
-        if (!update_data(true)) return;
-        v_.sizePriority = 1;
-        v_.dt = 0.005f;
-        handle(R_STEP_FIRST);
-        update_data(false);
         return;
     case R_CENTER:
         enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_HORIZONTAL,
                     R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, true);
         enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_DAMAGE, R_SAFETY, E_ZONE}, false);
-        if (!update_data(true)) return;
-        v_.sizePriority = 0;
-        v_.count = v_.level == 1 ? 8192 : 4096;
-        handle(R_COUNT_FIRST);
-        update_data(false);
         return;
     default: return;
     }
+}
+
+void ParameterDialog::kind_handler(int id)
+{
+    kind_enables(id);
+    if (id == R_ARBITRARY) return;
+    if (!update_data(true)) return;
+    switch (id) {
+    case R_OSAKI:
+    case R_ANNAKA:
+    case R_OSAKI_NUCLEAR:
+        v_.sizePriority = 0;
+        v_.count = 4096;
+        handle(R_COUNT_FIRST);
+        break;
+    case R_BSL:
+        v_.sizePriority = 1;
+        v_.dt = 0.005f;
+        handle(R_STEP_FIRST);
+        break;
+    case R_CENTER:
+        v_.sizePriority = 0;
+        v_.count = v_.level == 1 ? 8192 : 4096;
+        handle(R_COUNT_FIRST);
+        break;
+    default: return;
+    }
+    update_data(false);
 }
 
 void ParameterDialog::handle(int id)

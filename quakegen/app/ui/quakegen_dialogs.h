@@ -15,6 +15,8 @@ namespace qg::app {
 class ParameterDialog : public ui::Dialog {
 public:
     explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
+    // Opens on the values in force (the last accepted, or the first
+    // opening's), enabling what they read.
     bool on_init() override;
     // A value the kind uses that cannot be meant keeps the dialog open with
     // a message naming its field.
@@ -23,7 +25,9 @@ public:
     void handle(int id);
 
 private:
+    // A click on a kind: what it reads enabled, then its sample count or step.
     void kind_handler(int id);
+    void kind_enables(int id);
     void enable_all(std::initializer_list<int> ids, bool on);
     ParameterInput& v_;
 };

@@ -261,22 +261,15 @@ void QuakegenView::OnWaveInput()
 
 void QuakegenView::OnParameterSetting()
 {
-    params_.spectrumKind = 0;
-    params_.sizePriority = 0;
-    params_.dampingCorrection = 0;
-    params_.phaseMethod = 0;
-    params_.level = 0;
-    params_.region = 0;
-    params_.criteriaMode = 0;
-    params_.alpha1On = 1;
-    params_.alpha2On = 0;
-    params_.alpha3On = 0;
-    ParameterDialog d(params_, this);
+    // The dialog works on a copy: a cancel, or a refusal after it, leaves
+    // the values in force to open on next time.
+    ParameterInput typed = params_;
+    ParameterDialog d(typed, this);
     if (d.do_modal() != ui::IDOK) return;
     // An arbitrary spectrum from its file; without a file chosen the one
     // read before stays.
     std::optional<ArbitrarySpectrum> spectrum;
-    if (params_.spectrumKind == SPECTRUM_ARBITRARY) {
+    if (typed.spectrumKind == SPECTRUM_ARBITRARY) {
         if (const std::optional<std::string> path = choose_dat_file(false, TARGET_FILTER)) {
             if (const char* m = chosen_path_refusal(*path)) {
                 ui::message_box(m);
@@ -290,18 +283,19 @@ void QuakegenView::OnParameterSetting()
         }
     }
     std::string record;
-    if (params_.phaseMethod == 2) {
+    if (typed.phaseMethod == 2) {
         // The phases need their record: no record, no parameters.
         const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
         if (!path) return;
         record = *path;
     }
-    if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
+    if (const char* m = ApplyParameters(s_, typed, record, spectrum ? &*spectrum : nullptr)) {
         // A record that opened but would not read says what is wrong with it.
         const bool unread = m == MSG_OPEN_FAILED && !record.empty();
         ui::message_box(unread ? WAVE_FILE_MESSAGE(m, record, int(record.size())) : std::string(m));
         return;
     }
+    params_ = typed;
     update_form();
     paint_now();
 }
@@ -312,6 +306,15 @@ void QuakegenView::OnGenerationStart()
     if (generating_) {
         stop_ = true;
         return;
+    }
+    // Before any parameters or wave, a start generates at the parameters in
+    // force, as the dialog would open on them.
+    if (s_.WorkflowStage == STAGE_NOTHING) {
+        if (const char* m = ApplyParameters(s_, params_)) {
+            ui::message_box(m);
+            return;
+        }
+        update_form();
     }
     const CommandGuard g = guard_command(ID_GENERATION_START, s_);
     if (g.action != GuardAction::act) {

@@ -67,20 +67,83 @@ int damage_limit_parameters(ui::Dialog& d)
 
 }  // namespace
 
-TEST(QuakegenView, FreshStartRefusesGenerationAndOutput)
+TEST(QuakegenView, FreshStartRefusesOutputAndGeneratesAtTheDefaults)
 {
     QuakegenView view;
     ui::ScriptedAsker asker;
     asker.answer(ui::IDOK);
-    asker.answer(ui::IDOK);
-    view.commands().run(ID_GENERATION_START);
-    view.wait_generation();
     view.commands().run(ID_WAVE_OUTPUT);
-    ASSERT_EQ(asker.messages().size(), 2u);
-    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
-    EXPECT_EQ(asker.messages()[1], "エラー：模擬地震波の計算を先に行って下さい");
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波の計算を先に行って下さい");
     EXPECT_EQ(view.field_text(1000), "0");
     EXPECT_EQ(view.field_text(1001), "");
+
+    // The start with no dialog opened: the code spectrum at the damage
+    // limit, 0.005 s first: 60 s / 0.005 s = 12000 values, 16384 kept.
+    view.parameter_values().iterationLimit = 2;
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    EXPECT_EQ(asker.messages().size(), 1u);
+    const QuakegenState& s = view.state();
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_EQ(s.params.spectrumKind, 3);
+    EXPECT_EQ(s.params.NN, 16384);
+    EXPECT_FLOAT_EQ(s.display.dt, 0.005f);
+    EXPECT_EQ(view.field_text(1070), "16384");
+    EXPECT_NE(view.field_text(1000), "0");
+}
+
+// Reopened, the dialog shows what was accepted, and OK unchanged changes
+// nothing of the next run; a cancelled edit is not kept.
+TEST(QuakegenView, ParameterDialogOpensOnTheValuesInForce)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);                 // Osaki, count first
+        d.press(1074);                 // both as entered
+        d.set_text(1028, "8192");
+        d.set_text(1071, "0.01");
+        d.set_text(1026, "6.5");
+        d.press(1049);                 // phase differences
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(view.state().params.NN, 8192);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.01f);
+
+    const auto shown_as_accepted = [](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1035), 1);
+        EXPECT_EQ(d.checked(1034), 0);
+        EXPECT_EQ(d.checked(1074), 1);
+        EXPECT_EQ(d.checked(1049), 1);
+        EXPECT_EQ(d.text(1028), "8192");
+        EXPECT_EQ(d.text(1071), "0.01");
+        EXPECT_EQ(d.text(1026), "6.5");
+        EXPECT_TRUE(d.enabled(1028));
+        EXPECT_TRUE(d.enabled(1071));
+        EXPECT_TRUE(d.enabled(1026));
+        EXPECT_FALSE(d.enabled(1075));
+    };
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown_as_accepted(d);
+        d.set_text(1028, "1024");
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown_as_accepted(d);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(view.state().params.NN, 8192);
+    EXPECT_EQ(view.state().params.sizePriority, 2);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.01f);
+    EXPECT_FLOAT_EQ(view.state().params.magnitude, 6.5f);
 }
 
 TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
@@ -542,11 +605,15 @@ TEST(QuakegenView, AnOverflowingTargetIsRefusedAtItsRead)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], std::string(MSG_OPEN_FAILED));
     EXPECT_NE(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
-    // Nothing to generate.
-    asker.answer(ui::IDOK);
+    // The refused target is not in force: a start generates at the values
+    // that are, the code spectrum's.
+    EXPECT_EQ(view.parameter_values().spectrumKind, 3);
+    view.parameter_values().iterationLimit = 1;
     view.commands().run(ID_GENERATION_START);
     view.wait_generation();
-    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(asker.messages().size(), 1u);
+    EXPECT_TRUE(view.state().waveReady);
+    EXPECT_EQ(view.state().params.spectrumKind, 3);
 }
 
 TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
