@@ -8,6 +8,7 @@
 #include "platform/ui/asker.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/core/design_spectra.h"
+#include "waves/wave_file.h"
 
 namespace qg::app {
 
@@ -124,33 +125,34 @@ ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
                    R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY, E_ZONE})
         enable(id, false);
 
+    // A text that is no number is refused with its field's own message.
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, E_DISTANCE, v_.distance);
-        ui::ddx_real(dx, E_ALPHA2, v_.alpha2Max);
-        ui::ddx_real(dx, E_MAGNITUDE, v_.magnitude);
-        ui::ddx_int(dx, E_LIMIT, v_.iterationLimit);
+        ui::ddx_number(dx, E_DISTANCE, v_.distance, MSG_FIELD_DISTANCE);
+        ui::ddx_number(dx, E_ALPHA2, v_.alpha2Max, MSG_FIELD_ALPHA2);
+        ui::ddx_number(dx, E_MAGNITUDE, v_.magnitude, MSG_FIELD_MAGNITUDE);
+        ui::ddx_number(dx, E_LIMIT, v_.iterationLimit, MSG_ITERATION_LIMIT);
         ui::ddx_radio(dx, R_OSAKI, v_.spectrumKind);   // the buttons in the kinds' order
-        ui::ddx_real(dx, E_DEPTH, v_.depth);
-        ui::ddx_int(dx, E_COUNT, v_.count);
+        ui::ddx_number(dx, E_DEPTH, v_.depth, MSG_FIELD_DEPTH);
+        ui::ddx_number(dx, E_COUNT, v_.count, MSG_FIELD_COUNT);
         ui::ddx_check(dx, C_ALPHA1, v_.alpha1On);
         ui::ddx_check(dx, C_ALPHA2, v_.alpha2On);
         ui::ddx_check(dx, C_ALPHA3, v_.alpha3On);
-        ui::ddx_real(dx, E_ALPHA1, v_.alpha1Min);
-        ui::ddx_real(dx, E_ALPHA3, v_.alpha3Max);
+        ui::ddx_number(dx, E_ALPHA1, v_.alpha1Min, MSG_FIELD_ALPHA1);
+        ui::ddx_number(dx, E_ALPHA3, v_.alpha3Max, MSG_FIELD_ALPHA3);
         ui::ddx_radio(dx, R_OR, v_.criteriaMode);
         ui::ddx_radio(dx, R_NO_CORRECTION, v_.dampingCorrection);
         ui::ddx_radio(dx, R_RANDOM, v_.phaseMethod);
-        ui::ddx_real(dx, E_DAMPING, v_.dampingPercent);
+        ui::ddx_number(dx, E_DAMPING, v_.dampingPercent, MSG_FIELD_DAMPING);
         ui::ddx_radio(dx, R_LEVEL1, v_.level);
         ui::ddx_radio(dx, R_HORIZONTAL, v_.component);
-        ui::ddx_real(dx, E_ACTIVITY, v_.activity);
+        ui::ddx_number(dx, E_ACTIVITY, v_.activity, MSG_FIELD_ACTIVITY);
         ui::ddx_radio(dx, R_REGION1, v_.region);
         ui::ddx_radio(dx, R_DAMAGE, v_.limitState);
         ui::ddx_radio(dx, R_COUNT_FIRST, v_.sizePriority);
-        ui::ddx_real(dx, E_DT, v_.dt);
-        ui::ddx_real(dx, E_ZONE, v_.zoneFactor);
+        ui::ddx_number(dx, E_DT, v_.dt, MSG_FIELD_STEP);
+        ui::ddx_number(dx, E_ZONE, v_.zoneFactor, MSG_FIELD_ZONE);
         ui::ddx_radio(dx, R_SEED_AUTO, v_.seedMode);
-        ui::ddx_int(dx, E_SEED, v_.seed);
+        ui::ddx_number(dx, E_SEED, v_.seed, MSG_FIELD_SEED);
     });
 
     for (int id : {R_OSAKI, R_ANNAKA, R_OSAKI_NUCLEAR, R_BSL, R_CENTER, R_ARBITRARY, R_NO_CORRECTION, R_CORRECTION,
@@ -312,6 +314,9 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     next_row();
     radio(1032, "対象層の地震波");
     edit(1040, {}, 10, true);
+    next_row();
+    span_next(0);
+    label({}, PEAK_NOTE);
     end_group();
     begin_group("振幅の調整");
     radio(1041, "なし", true);
@@ -339,20 +344,22 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     on_button(1321, [this] { choose_superpose_file(); });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_real(dx, 1033, v_.analysisStep);
-        ui::ddx_real(dx, 1035, v_.in.outputStep);
+        ui::ddx_number(dx, 1035, v_.in.outputStep, MSG_FIELD_OUTPUT_STEP);
         ui::ddx_int(dx, 1034, v_.analysisCount);
-        ui::ddx_int(dx, 1036, v_.in.outputCount);
+        ui::ddx_number(dx, 1036, v_.in.outputCount, MSG_FIELD_OUTPUT_COUNT);
         ui::ddx_text(dx, 1030, v_.in.comment);
         ui::ddx_radio(dx, 1031, v_.in.waveChoice);
         ui::ddx_real(dx, 1039, v_.bedrockPeak);
         ui::ddx_real(dx, 1040, v_.layerPeak);
-        ui::ddx_real(dx, 1043, v_.in.targetPeak);
+        ui::ddx_number(dx, 1043, v_.in.targetPeak, MSG_FIELD_OUTPUT_PEAK);
         ui::ddx_radio(dx, 1041, v_.in.adjust);
-        ui::ddx_real(dx, 1319, v_.in.superposeStart);
-        ui::ddx_real(dx, 1320, v_.in.superposePeak);
+        ui::ddx_number(dx, 1319, v_.in.superposeStart, MSG_FIELD_SUPERPOSE_START);
+        ui::ddx_number(dx, 1320, v_.in.superposePeak, MSG_FIELD_SUPERPOSE_PEAK);
         ui::ddx_text(dx, 1322, v_.in.superposeShownName);
         ui::ddx_check(dx, 1318, v_.in.superpose);
     });
+    on_change(1035, [this] { show_peaks(); });
+    on_change(1036, [this] { show_peaks(); });
 }
 
 bool OutputDialog::on_init()
@@ -360,7 +367,28 @@ bool OutputDialog::on_init()
     const bool ok = ui::Dialog::on_init();
     enable(1043, v_.in.adjust == 1);
     for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
+    show_peaks();
     return ok;
+}
+
+void OutputDialog::show_peaks()
+{
+    if (!v_.state) return;
+    // The fields as typed, without the exchange's messages: a step or count
+    // being typed shows no peak until it reads.
+    const std::optional<double> step = ui::parse_real(text(1035));
+    const std::optional<long long> count = ui::parse_integer(text(1036));
+    const bool readable = step && count && *count >= 1 && *count <= WAVE_LONGEST;
+    const float dt = readable ? float(*step) : 0.0f;
+    const int n = readable ? int(*count) : 0;
+    v_.bedrockPeak = output_peak(*v_.state, 0, dt, n);
+    v_.layerPeak = output_peak(*v_.state, 1, dt, n);
+    set_text(1039, ui::real_text(v_.bedrockPeak, ui::FLOAT_DIGITS));
+    set_text(1040, ui::real_text(v_.layerPeak, ui::FLOAT_DIGITS));
+    std::string note = output_peak_note(v_.analysisBedrockPeak, v_.bedrockPeak);
+    if (const std::string layer = output_peak_note(v_.analysisLayerPeak, v_.layerPeak); !layer.empty())
+        note += (note.empty() ? "" : "\n") + std::string("対象層: ") + layer;
+    set_text(PEAK_NOTE, note);
 }
 
 void OutputDialog::superpose_switched()
@@ -388,11 +416,7 @@ void OutputDialog::choose_superpose_file()
 void OutputDialog::on_ok()
 {
     if (!update_data(true)) return;
-    if (const std::string m = output_step_refusal(v_.in.outputStep); !m.empty()) {
-        ui::message_box(m);
-        return;
-    }
-    if (const char* m = superpose_refusal(v_.in)) {
+    if (const std::string m = output_refusal(v_.in); !m.empty()) {
         ui::message_box(m);
         return;
     }

@@ -37,9 +37,14 @@ struct OutputValues {
     OutputInput in;
     float analysisStep = 0.0f;
     int analysisCount = 0;
+    // The peaks of the waves the file would hold at its step and count
+    // (output_peak), shown anew as they are edited, and the analysis' own.
     float bedrockPeak = 0.0f, layerPeak = 0.0f;
+    float analysisBedrockPeak = 0.0f, analysisLayerPeak = 0.0f;
     // Why the file's step and count differ from the analysis' (default_output).
     std::string note;
+    // The state whose waves the file would hold; nullptr shows the peaks as given.
+    const QuakegenState* state = nullptr;
 };
 
 class OutputDialog : public ui::Dialog {
@@ -48,9 +53,14 @@ public:
     bool on_init() override;
     void on_ok() override;
 
+    // The control of the note that says resampling changes the peak.
+    static constexpr int PEAK_NOTE = 1099;
+
 private:
     void superpose_switched();
     void choose_superpose_file();
+    // The peaks and the note for the step and count as typed.
+    void show_peaks();
     OutputValues& v_;
 };
 

@@ -411,8 +411,11 @@ void QuakegenView::OnWaveOutput()
     output_.in.outputStep = file.step;
     output_.in.outputCount = file.count;
     output_.note = file.note;
+    output_.analysisBedrockPeak = s_.display.amax;
+    output_.analysisLayerPeak = s_.soilResultReady ? s_.surfacePeak : 0.0f;
     output_.bedrockPeak = s_.display.amax;
     output_.layerPeak = s_.surfacePeak;
+    output_.state = &s_;
     output_.in.adjust = 0;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
