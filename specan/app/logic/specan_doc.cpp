@@ -235,6 +235,31 @@ std::string load_wave(SpecanDoc& d, const std::string& chosen, const std::string
     return {};
 }
 
+const char* const MSG_FIELD_POINTS = "エラー：　解析範囲のデータ数は１以上、全ステップ数以下として下さい";
+const char* const MSG_FIELD_BAND_WIDTH =
+    "エラー：スペクトルウインドウのバンド幅は０以上（Hz、０はウインドウなし）を入力して下さい";
+const char* const MSG_FIELD_START_TIME = "エラー：STEP from（SEC.）は０以上、記録の長さ未満を入力して下さい";
+
+namespace {
+
+std::string seconds(double v) { return text::c_format("%g", v); }
+
+}  // namespace
+
+std::string fourier_refusal(const FourierInput& in)
+{
+    if (!(in.timeStep > 0.0f) || !std::isfinite(in.timeStep))
+        return "エラー：増分時間が正の値ではありません。正しい地震波を読み込んで下さい";
+    const int most = std::min(in.totalSteps, FFT_LONGEST_SA);
+    if (in.points < 1 || in.points > most)
+        return std::string(MSG_FIELD_POINTS) + "（１〜" + std::to_string(most) + "）";
+    const double length = double(in.totalSteps) * double(in.timeStep);
+    if (!(in.startTime >= 0.0f) || !(double(in.startTime) < length))
+        return std::string(MSG_FIELD_START_TIME) + "（０〜" + seconds(length) + " 秒）";
+    if (!(in.bandWidth >= 0.0f) || !std::isfinite(in.bandWidth)) return MSG_FIELD_BAND_WIDTH;
+    return {};
+}
+
 std::string apply_fourier(SpecanDoc& d, const FourierInput& in)
 {
     // More samples than the record holds, or than the longest transform.
@@ -268,16 +293,54 @@ bool damping_possible(float percent) { return std::isfinite(percent) && percent 
 
 }  // namespace
 
+const char* const MSG_FIELD_DAMPING = "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。";
+
 const char* damping_refusal(const std::array<float, 6>& percent)
 {
     for (float p : percent)
-        if (!damping_possible(p)) return "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。";
+        if (!damping_possible(p)) return MSG_FIELD_DAMPING;
     return nullptr;
 }
 
 const char* animation_damping_refusal(float percent)
 {
     return damping_possible(percent) ? nullptr : "!! 減衰定数は 0 以上 100 未満（%）で入力して下さい。";
+}
+
+std::string response_table_refusal(const ResponseInput& in)
+{
+    const auto name = [](int k) { return "T" + std::to_string(k); };
+    const auto interval = [&](int k) { return "間隔（秒）" + name(k) + "〜" + name(k + 1); };
+    for (int k = 0; k < 11; ++k) {
+        const float b = in.bounds[std::size_t(k)];
+        if (!(b >= 0.0f) || !(b <= PERIOD_BOUND_MAX))
+            return "エラー：周期分解幅 " + name(k) + " は０以上" + seconds(PERIOD_BOUND_MAX) + "秒以下を入力して下さい";
+    }
+    for (int k = 0; k < 10; ++k) {
+        const float s = in.steps[std::size_t(k)];
+        if (!(s >= 0.0f) || !std::isfinite(s)) return "エラー：" + interval(k) + " は０以上を入力して下さい";
+    }
+    if (!(in.bounds[0] > 0.0f)) return "エラー：周期分解幅 T0 は０より大きく設定して下さい";
+    int last_in = 0;
+    double count = 1;
+    for (int k = 1; k <= 10; ++k) {
+        const float lower = in.bounds[std::size_t(k - 1)], upper = in.bounds[std::size_t(k)];
+        const float s = in.steps[std::size_t(k - 1)];
+        if (upper == 0.0f || s == 0.0f) continue;   // a range left out
+        if (k != last_in + 1)
+            return "エラー：　周期分解幅は上から続けて設定して下さい（" + name(k - 1) + "〜" + name(k) + " の上が空いています）";
+        last_in = k;
+        if (!(upper > lower))
+            return "エラー：周期分解幅 " + name(k) + " は " + name(k - 1) + "（" + seconds(lower) + " 秒）より大きく設定して下さい";
+        const double points = (double(upper) - double(lower)) / double(s);
+        if (!(points + 0.5 >= 1.0))
+            return "エラー：" + interval(k - 1) + " は " + seconds(double(upper) - double(lower)) + " 秒以下を入力して下さい";
+        count += points;
+        if (count > double(PERIOD_COUNT_MAX))
+            return "エラー：周期の個数が " + std::to_string(PERIOD_COUNT_MAX) + " を超えます。" + interval(k - 1) +
+                   " を大きくして下さい";
+    }
+    return {};
 }
 
 std::string apply_response(SpecanDoc& d, const ResponseInput& in)

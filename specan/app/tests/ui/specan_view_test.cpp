@@ -346,6 +346,80 @@ TEST(SpecanView, DampingsThatCannotBeMeantAreRefusedWhereTyped)
     EXPECT_EQ(view.doc().animDamping, before);
 }
 
+// Settings that cannot be meant are refused in their dialog, naming the
+// field and its range, the dialog kept open with every edit, and nothing
+// taken; a band width of 0 (no window) and a range left out by an interval
+// of 0 at the table's end are taken. The example record: 2000 values at
+// 0.01 s, 20 s.
+TEST(SpecanView, SettingsThatCannotBeMeantAreRefusedInTheirDialog)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    ASSERT_TRUE(analyse_example(view));
+    const int points = view.doc().pointCount;
+    const float length = float(points) * view.doc().timeStep;
+    const SpecanDoc before = view.doc();
+    struct Case { int command, field; const char* value; std::string message; };
+    const std::string range = "（０〜" + text::c_format("%g", double(length)) + " 秒）";
+    const Case cases[] = {
+        {CMD_FOURIER_SETTINGS, 1007, "-1", MSG_FIELD_BAND_WIDTH},
+        {CMD_FOURIER_SETTINGS, 1007, "wide", MSG_FIELD_BAND_WIDTH},
+        {CMD_FOURIER_SETTINGS, 1005, "-0.5", MSG_FIELD_START_TIME + range},
+        {CMD_FOURIER_SETTINGS, 1005, "1e9", MSG_FIELD_START_TIME + range},
+        {CMD_FOURIER_SETTINGS, 1006, "0", MSG_FIELD_POINTS + std::string("（１〜") + std::to_string(points) + "）"},
+        {CMD_RESPONSE_SETTINGS, 1021, "-0.01", "エラー：間隔（秒）T0〜T1 は０以上を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1022, "0", "エラー：　周期分解幅は上から続けて設定して下さい（T2〜T3 の上が空いています）"},
+        {CMD_RESPONSE_SETTINGS, 1010, "1e9", "エラー：周期分解幅 T0 は０以上1000秒以下を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1010, "0.5", "エラー：周期分解幅 T1 は T0（0.5 秒）より大きく設定して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1010, "0", "エラー：周期分解幅 T0 は０より大きく設定して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1021, "1", "エラー：間隔（秒）T0〜T1 は 0.05 秒以下を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1021, "1e-7", "エラー：周期の個数が 10000 を超えます。間隔（秒）T0〜T1 を大きくして下さい"},
+        {CMD_RESPONSE_SETTINGS, 1012, "T", "エラー：周期分解幅 T2 は数値を入力して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        // A dialog keeps what was typed into it until its next opening: each
+        // case opens on a window of its own.
+        SpecanView fresh(false);
+        ASSERT_TRUE(analyse_example(fresh));
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        asker.answer_dialog([&](ui::Dialog& d) {
+            const std::string kept = d.text(c.field);
+            d.set_text(c.field, c.value);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended());
+            EXPECT_EQ(d.text(c.field), c.value);   // the edit stays as typed
+            d.set_text(c.field, kept);
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        fresh.commands().run(c.command);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.doc().bandWidth, before.bandWidth);
+        EXPECT_EQ(fresh.doc().periodCount, before.periodCount);
+        EXPECT_TRUE(fresh.doc().AnalysisDone);
+    }
+    // Taken: the last range left out (T7 to T8 by an interval of 0), and a
+    // band width of 0, which applies no window.
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1028, "0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1007, "0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    view.commands().run(CMD_FOURIER_SETTINGS);
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(view.doc().parzenWindow, 0);
+    EXPECT_EQ(view.doc().periodCount, before.periodCount - 11);   // 6.4 to 9.92 s by 0.32 s
+}
+
 // The start-up file of the current folder names a record, scaled to its
 // target: the window opens with it, its name cut to 50 characters.
 TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
