@@ -336,8 +336,17 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     edit(1322, "ファイル名称", 30, true);
     end_group();
     next_row();
+    span_next(0);
+    begin_group("解析ケースへの登録");
+    check(REGISTER, "書き出した地震波を解析ケースの X 方向の地震波（xeathf）として登録する");
+    next_row();
+    button(CASE_CHOICE, "解析ケース参照");
+    edit(CASE_FILE, "解析ケースのファイル", 40);
+    end_group();
+    next_row();
     ok_cancel();
     for (int id : {1043, 1319, 1320, 1321, 1322}) enable(id, false);
+    on_button(CASE_CHOICE, [this] { choose_case_file(); });
     on_button(1041, [this] { enable(1043, false); });
     on_button(1042, [this] { enable(1043, true); });
     on_button(1318, [this] { superpose_switched(); });
@@ -357,6 +366,8 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
         ui::ddx_number(dx, 1320, v_.in.superposePeak, MSG_FIELD_SUPERPOSE_PEAK);
         ui::ddx_text(dx, 1322, v_.in.superposeShownName);
         ui::ddx_check(dx, 1318, v_.in.superpose);
+        ui::ddx_check(dx, REGISTER, v_.registerWave);
+        ui::ddx_text(dx, CASE_FILE, v_.caseFile);
     });
     on_change(1035, [this] { show_peaks(); });
     on_change(1036, [this] { show_peaks(); });
@@ -413,11 +424,31 @@ void OutputDialog::choose_superpose_file()
     update_data(false);
 }
 
+void OutputDialog::choose_case_file()
+{
+    if (!update_data(true)) return;
+    ui::FileRequest r;
+    r.filter = "解析ケース (*.ctl)|*.ctl||";
+    r.default_ext = "ctl";
+    const std::size_t slash = v_.caseFile.rfind('/');
+    if (slash != std::string::npos) r.folder = v_.caseFile.substr(0, slash + 1);
+    r.name = bare_file_name(v_.caseFile);
+    const std::optional<std::string> path = ui::asker().file(r);
+    if (!path || path->empty()) return;
+    v_.caseFile = *path;
+    v_.registerWave = 1;
+    update_data(false);
+}
+
 void OutputDialog::on_ok()
 {
     if (!update_data(true)) return;
     if (const std::string m = output_refusal(v_.in); !m.empty()) {
         ui::message_box(m);
+        return;
+    }
+    if (v_.registerWave == 1 && v_.caseFile.empty()) {
+        ui::message_box("エラー：地震波を登録する解析ケースのファイル（*.ctl）を選んで下さい");
         return;
     }
     end(ui::IDOK);

@@ -45,6 +45,10 @@ struct OutputValues {
     std::string note;
     // The state whose waves the file would hold; nullptr shows the peaks as given.
     const QuakegenState* state = nullptr;
+    // Register the written wave as the X wave of the case of `caseFile`
+    // (its case control file; the view offers the case last worked on).
+    int registerWave = 0;
+    std::string caseFile;
 };
 
 class OutputDialog : public ui::Dialog {
@@ -53,12 +57,15 @@ public:
     bool on_init() override;
     void on_ok() override;
 
-    // The control of the note that says resampling changes the peak.
+    // The control of the note that says resampling changes the peak, and
+    // those of the registration in a case.
     static constexpr int PEAK_NOTE = 1099;
+    static constexpr int REGISTER = 1401, CASE_FILE = 1402, CASE_CHOICE = 1403;
 
 private:
     void superpose_switched();
     void choose_superpose_file();
+    void choose_case_file();
     // The peaks and the note for the step and count as typed.
     void show_peaks();
     OutputValues& v_;

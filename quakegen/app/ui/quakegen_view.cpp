@@ -22,6 +22,7 @@
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
+#include "quakegen/app/logic/wave_case.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/resources.h"
@@ -87,14 +88,16 @@ std::string real6(float v)
 // The file a command may use, or nothing (the refusal shown). The chosen
 // file's folder becomes the current folder and the name comes back without
 // it, as the wave routines take names of at most 100 characters.
-std::optional<std::string> checked_path(bool save, const char* filter)
+std::optional<std::string> checked_path(bool save, const char* filter, const std::string& folder = {},
+                                        const std::string& proposed = "****.dat", std::string* full = nullptr)
 {
-    const std::optional<std::string> path = choose_dat_file(save, filter);
+    const std::optional<std::string> path = choose_dat_file(save, filter, folder, proposed);
     if (!path) return std::nullopt;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
         return std::nullopt;
     }
+    if (full) *full = *path;
     const std::size_t slash = path->rfind('/');
     const std::string name = bare_file_name(*path);
     if (name.empty()) return std::nullopt;
@@ -405,6 +408,7 @@ void QuakegenView::OnWaveOutput()
         if (g.message) ui::message_box(g.message);
         return;
     }
+    const WaveCase wave_for = handoff_wave_case();
     const OutputDefaults file = default_output(s_);
     output_.analysisStep = s_.display.dt;
     output_.analysisCount = s_.params.NN;
@@ -417,6 +421,8 @@ void QuakegenView::OnWaveOutput()
     output_.layerPeak = s_.surfacePeak;
     output_.state = &s_;
     output_.in.adjust = 0;
+    output_.registerWave = 0;
+    if (output_.caseFile.empty()) output_.caseFile = wave_for.ctl_path;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
     // The wave routines take names of at most 100 characters: a longer
@@ -436,10 +442,35 @@ void QuakegenView::OnWaveOutput()
         ui::message_box(added ? WAVE_FILE_MESSAGE(m, superpose_name, int(superpose_name.size())) : std::string(m));
         return;
     }
-    const std::optional<std::string> path = checked_path(true, WAVE_FILTER);
+    // The save dialog starts in the wave folder of the case last worked on
+    // and proposes the name of its X wave; no file of a case's model is
+    // written over.
+    std::string full;
+    const std::optional<std::string> path =
+        checked_path(true, WAVE_FILTER, wave_save_folder(wave_for), wave_save_name(wave_for), &full);
     if (!path) return;
+    if (const std::string m = model_file_refusal(wave_for, full); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
                     output_title(output_.in.comment));
+    // The writer says nothing: the file read back says whether it is there.
+    int mode = 0, N = 0;
+    float step = 0.0f, peak = 0.0f;
+    READ_WAVE_FILE(mode, *path, int(path->size()), N, step, Vec1<float>(), peak);
+    if (mode == 0) {
+        mode = 1;
+        READ_WAVE_FILE(mode, *path, int(path->size()), N, step, Vec1<float>(), peak);
+    }
+    if (N != output_.in.outputCount) {
+        ui::message_box("エラー：地震波ファイル " + full + " を書けませんでした");
+        return;
+    }
+    // The wave reaches a case only where the dialog says which.
+    if (output_.registerWave != 1) return;
+    bool registered = false;
+    ui::message_box(register_x_wave(output_.caseFile, full, registered));
 }
 
 void QuakegenView::OnSoilData()
