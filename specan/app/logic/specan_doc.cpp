@@ -524,9 +524,30 @@ Tick animation_tick(SpecanDoc& d)
     ++d.animStep;
     d.animTime = double(d.animStep) * double(d.timeStep);
     call_anim(d, d.animStep);
-    t.draw = d.drawCounter == 0;
+    // The record's last sample is always a frame: what its last steps did
+    // shows before the animation ends.
+    t.draw = d.drawCounter == 0 || d.animStep + 1 >= d.pointCount;
     d.drawCounter = d.drawCounter + 1 >= d.drawInterval ? 0 : d.drawCounter + 1;
     return t;
+}
+
+float spectrum_data_max(const SpecanDoc& d, int panel, bool animation)
+{
+    if (panel == 1 && !animation) {
+        const float m = d.FourierMax[std::size_t(std::clamp(d.waveKind, 0, 2))];
+        return m != 0.0f ? m : 1.0f;
+    }
+    const std::vector<float>& rows = animation ? (panel == 1   ? d.anim.energy
+                                                  : panel == 2 ? d.anim.acc
+                                                  : panel == 3 ? d.anim.vel
+                                                               : d.anim.disp)
+                                               : (panel == 2 ? d.response.acc : panel == 3 ? d.response.vel : d.response.disp);
+    const std::size_t np = std::size_t(std::max(d.periodCount, 0));
+    if (rows.size() < np) return 1.0f;
+    const std::size_t drawn = animation ? std::size_t(std::clamp(d.animCurveCount, 1, 3)) : 1;
+    const std::size_t n = std::min(rows.size(), drawn * np);
+    const float m = n > 0 ? *std::max_element(rows.begin(), rows.begin() + std::ptrdiff_t(n)) : 0.0f;
+    return m > 0.0f ? m : 1.0f;
 }
 
 void capture_stop_motion(SpecanDoc& d)

@@ -245,6 +245,14 @@ Tick animation_tick(SpecanDoc& d);
 // A drawn frame's stop-motion capture (once per frame, before its panels).
 void capture_stop_motion(SpecanDoc& d);
 
+// spectrum_data_max  The largest value the spectrum panel `panel` (1..4)
+// draws, the automatic top of its value axis before normalisation: the
+// Fourier maximum of the wave kind shown (panel 1 outside the animation),
+// the first damping's spectrum (panels 2 to 4), and during the animation
+// every row it draws (the current, instantaneous and whole-record
+// spectra), so that no curve runs off the panel. 1 when not positive.
+float spectrum_data_max(const SpecanDoc& d, int panel, bool animation);
+
 // Whether the display change may switch the animation display on.
 void toggle_display(SpecanDoc& d);
 

@@ -449,16 +449,9 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
     pen(paper ? 1 : 113);
 
     // The axis top.
-    float data_max = 1.0f;
+    float data_max = spectrum_data_max(d_, panel, animation);
     const std::vector<float>& rows = panel == 1 && !animation ? d_.fourier.raw : spectra(panel, animation);
     const int np = d_.periodCount;
-    if (panel == 1 && !animation) {
-        const float m = d_.FourierMax[std::size_t(std::clamp(d_.waveKind, 0, 2))];
-        data_max = m != 0.0f ? m : 1.0f;
-    } else if (rows.size() >= std::size_t(np)) {
-        data_max = np > 0 ? *std::max_element(rows.begin(), rows.begin() + np) : 0.0f;
-        if (!(data_max > 0.0f)) data_max = 1.0f;
-    }
     const int norm = panel >= 2 ? normalised(panel) : 0;
     if (norm) data_max /= normaliser(panel);
     const float user = panel == 1 && animation && paper ? 0.0f : d_.UserAxisMax[std::size_t(panel)];
