@@ -78,6 +78,25 @@ std::vector<ReportLine> read_wave_lines(const QuakegenState& s)
     return out;
 }
 
+std::string report_heading(const QuakegenState& s)
+{
+    if (s.waveRead) return "入力地震波　" + s.waveTitle;
+    static const char* const titles[] = {
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（一般建築用）",
+        "応答スペクトルフィッティングによる模擬地震動 安中スペクトル ",
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（原子力用）",
+        "応答スペクトルフィッティングによる模擬地震動 建築基準法",
+        "応答スペクトルフィッティングによる模擬地震動 建築センター",
+        "応答スペクトルフィッティングによる模擬地震動 スペクトル入力"};
+    return titles[std::clamp(s.params.spectrumKind, 0, 5)];
+}
+
+bool report_prints_graph(const QuakegenState& s, int graph)
+{
+    if (graph < 0 || graph >= GRAPH_COUNT) return false;
+    return !s.waveRead || s.graphValid[std::size_t(graph)] != 0;
+}
+
 std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
 {
     if (s.waveRead) return read_wave_lines(s);

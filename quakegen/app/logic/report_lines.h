@@ -19,6 +19,14 @@ struct ReportLine {
     int column = -1;         // a cell of the layer table: column 0..5 (A..F)
 };
 
+// The heading of every page's band: the fitting and its spectrum for a
+// generated wave; for a read wave, which has no fitting, the wave's name.
+std::string report_heading(const QuakegenState& s);
+// Whether page 0 prints graph `graph` (0..4): every graph of a generated
+// wave, only those with data of a read wave (no target, envelope or
+// fitted spectrum to frame).
+bool report_prints_graph(const QuakegenState& s, int graph);
+
 // The lines of page 0 in order; a criterion that is not checked prints its
 // reached value and its bound as 0. A read wave (not generated) prints its
 // name, samples and peaks instead: it has no fitting to report.

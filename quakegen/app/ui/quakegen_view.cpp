@@ -579,15 +579,8 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     const float u = float(page.width() / 60);
     const ui::Font font = dc.select(report_font(int(u)));
     // The header band: the title, a rule, the date, each in the band.
-    static const char* const titles[] = {
-        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（一般建築用）",
-        "応答スペクトルフィッティングによる模擬地震動 安中スペクトル ",
-        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（原子力用）",
-        "応答スペクトルフィッティングによる模擬地震動 建築基準法",
-        "応答スペクトルフィッティングによる模擬地震動 建築センター",
-        "応答スペクトルフィッティングによる模擬地震動 スペクトル入力"};
     const int band_y = page.top + (dH - int(u)) / 2;
-    dc.text_out(page.left + int(u), band_y, titles[std::clamp(s_.params.spectrumKind, 0, 5)]);
+    dc.text_out(page.left + int(u), band_y, report_heading(s_));
     char date[128] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -608,7 +601,8 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     case 1: {
         print_report_text(dc, fitting_report_lines(s_), page, u, y_next);
         const GraphRect area{page.left, page.right, y_next, page.bottom};
-        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, valid(g), area, u);
+        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g)
+            if (report_prints_graph(s_, g)) p.PrintGraph(dc, g, valid(g), area, u);
         break;
     }
     case 2: {

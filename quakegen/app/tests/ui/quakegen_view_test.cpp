@@ -29,6 +29,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/text_log.h"
 #include "quakegen/app/logic/command_guard.h"
@@ -503,6 +504,21 @@ TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
     EXPECT_NE(report.find(peaks), std::string::npos) << report;
     for (const char* none : {"収束", "スペクトル名", "包絡形状", "判定条件"})
         EXPECT_EQ(report.find(none), std::string::npos) << none;
+
+    // The printed page, read back from its PDF: its heading names the read
+    // wave, and no title or axis of the target, the envelope or the fitted
+    // spectrum stands on it; the wave and its Fourier spectrum do.
+    if (!ui_test::can_read_pdf_text()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string pdf = (dir / "read.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(view, pdf), 1);
+    const std::string page = ui_test::pdf_text(ui_test::pdf_words(pdf));
+    const auto utf8 = [](const char* cp932) { return text::to_utf8(cp932); };
+    EXPECT_EQ(page.find(utf8("入力地震波") + " record.dat "), 0u) << page;   // the band's heading first
+    for (const char* none : {"応答スペクトルフィッティング", "目標速度応答スペクトル", "目標加速度応答スペクトル", "包絡曲線",
+                             "収束速度応答スペクトル", "収束加速度応答スペクトル", "E(t)"})
+        EXPECT_EQ(page.find(utf8(none)), std::string::npos) << none;
+    for (const char* printed : {"基盤模擬地震動", "フーリエ振幅スペクトル"})
+        EXPECT_NE(page.find(utf8(printed)), std::string::npos) << printed;
 }
 
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
