@@ -658,11 +658,14 @@ std::string ReadBaseWave(QuakegenState& s, const std::string& path)
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(), maximum);
     if (mode != 0) return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
     // A record of no samples is no base wave: refused as a file that holds
-    // none, before any array is sized on it.
-    if (N < 1) {
+    // none, before any array is sized on it; one too short to analyse says
+    // how many values it holds.
+    if (N < WAVE_SHORTEST) {
         int close = 1;
         READ_WAVE_FILE(close, path, int(path.size()), N, dt, Vec1<float>(), maximum);
-        return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+        if (N < 1) return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+        const std::size_t slash = path.rfind('/');
+        return WAVE_TOO_SHORT_MESSAGE(slash == std::string::npos ? path : path.substr(slash + 1), N);
     }
     int NN = N;
     WAVE_ARRAY_SIZE(NN);

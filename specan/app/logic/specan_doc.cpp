@@ -159,6 +159,14 @@ bool load_startup(SpecanDoc& d)
     std::vector<float> none;
     READ_SYSDAT(status, path, n, dt, Vec1<float>(none), label, target, code);
     if (status != 0) return false;
+    // A start-up record too short to analyse is no record to start with
+    // (the values step closes its file).
+    if (n < qg::WAVE_SHORTEST) {
+        status = 1;
+        float unused = 0.0f;
+        READ_SYSDAT(status, path, n, dt, Vec1<float>(none), label, unused, code);
+        return false;
+    }
     d.startupLabel = label;
     d.startupTargetMax = target;
     d.startupCode = code;
@@ -208,6 +216,11 @@ std::string load_wave(SpecanDoc& d, const std::string& chosen, const std::string
             READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(none));
         }
         return qg::WAVE_FILE_MESSAGE("エラー：　ファイルが開けません", path, int(path.size()));
+    }
+    if (n < qg::WAVE_SHORTEST) {
+        status = 1;
+        READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(none));
+        return qg::WAVE_TOO_SHORT_MESSAGE(name, n);
     }
     // Read into arrays of their own first: a failed read leaves the record
     // that was loaded, with the arrays it was read into.

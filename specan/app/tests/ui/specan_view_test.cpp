@@ -695,6 +695,9 @@ TEST(SpecanView, DamagedWaveFilesSayWhatIsWrongAndWhere)
          values + "text.dat　3行目：3番目の加速度「x.5」が数値ではありません"},
         {"short.dat", "title\r\n       8    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 7.0\r\n",
          values + "short.dat　ファイルが短すぎます：4行目で終わり、加速度は 8 個のうち 7 個です"},
+        // One value is no time history: refused, naming its count.
+        {"one.dat", "title\r\n       1    0.0100\r\n 5.0\r\n",
+         "エラー：地震波ファイル one.dat の値は 1 個です。解析には 2 個以上の値が要ります"},
     };
     SpecanView view(false);
     ui::ScriptedAsker asker;
