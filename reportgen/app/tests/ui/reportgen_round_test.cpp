@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QKeySequence>
 
 #include <cctype>
@@ -24,6 +25,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 using namespace rg::app;
@@ -265,6 +267,32 @@ TEST_F(ReportgenRound, TheRightButtonOpensTheMenuAfterItsHandler)
     });
     EXPECT_TRUE(ui_test::pump_until([&] { return ended; }));
     EXPECT_EQ(asker.shown().size(), 2u);
+    EXPECT_TRUE(program.finish());
+}
+
+// A close request while the program starts, before its menu is up, ends
+// the program: the menu the first paint asks for never opens, and the frame
+// is not shown again.
+TEST_F(ReportgenRound, ACloseDuringTheStartEndsItWithoutTheMenu)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the start-up's box about the information file
+    ReportgenProgram program;
+    ASSERT_EQ(asker.shown().size(), 1u);
+    bool ended = false;
+    program.view().on_end([&] { ended = true; });
+    program.frame().show();
+    QImage image(200, 100, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        program.view().on_draw(dc);   // the first paint: the menu is asked for after it
+    }
+    program.frame().close();
+    ASSERT_TRUE(program.frame().closed());
+    ui_test::pump_until([] { return false; }, 300);
+    EXPECT_EQ(asker.shown().size(), 1u);   // no menu
+    EXPECT_FALSE(program.frame().isVisible());
+    EXPECT_FALSE(ended);
     EXPECT_TRUE(program.finish());
 }
 
