@@ -526,11 +526,14 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
     }
     if (paper) dc_.clip_none();
     if (!paper) {
-        // The value labels stand inside the plot, where the curves pass:
-        // written again over them, so that no curve hides a number.
+        // The value labels and the axis' unit stand inside the plot, where
+        // the curves pass: written again over them on the panel's ground,
+        // so that no curve runs through a number or the unit.
         dc_.set_text_colour(YELLOW);
-        const int mode = dc_.set_bk_mode(ui::TRANSPARENT);
+        dc_.set_bk_colour(GROUND);
+        const int mode = dc_.set_bk_mode(ui::OPAQUE);
         value_labels(panel, a, p.xL, p.yB, p.H, room_left, legend);
+        dc_.text_out(p.xL + p.W - 30, p.yB - 16, frequency ? "Hz" : "sec.");
         dc_.set_bk_mode(mode);
     }
     dc_.select(before);
@@ -568,8 +571,11 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
                                 : std::min({d_.fftLength, N, int(wave.size())});
     float top = 1.0f;
     qg::app::MAX_ABS_VALUE(count, wave.data(), top);
+    // The peak's note stands in the panel's top right corner, left of
+    // "sec." (the animation's time takes the top left one), both written
+    // over the trace, where a record has calmed: the row of time labels
+    // along the foot keeps every label.
     const std::string note = fmt(MAX_NOTES[kind], double(top));
-    const int note_right = r.left + 4 + dc_.text_extent(note).cx;
     if (n > 1) {
         const qg::app::TimeAxisSteps st = qg::app::TIME_AXIS_STEPS(float(N) * dt, float(g), 3.0f,
                                                                    float(dc_.text_extent(std::to_string(n)).cx),
@@ -584,18 +590,20 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
         for (int k = st.label; k <= n; k += st.label) {
             const std::string label = std::to_string(k);
             const int width = dc_.text_extent(label).cx, x = x0 + int(float(k) * v) - width / 2;
-            // Beside the peak's note, or cut by the panel's edge: left out.
-            if (x < note_right + digit.cx || x + width > r.right - 1) continue;
+            // Cut by the panel's edge: left out.
+            if (x < r.left + 1 || x + width > r.right - 1) continue;
             dc_.text_out(x, label_y, label);
         }
-        dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
     }
     pen(50);
     std::vector<ui::Point> pts{{x0, y0}};
     for (int i = 1; i <= count; ++i)
         pts.push_back({x0 + int(float(i) * t), y0 - int(wave[std::size_t(i - 1)] / top * float(f))});
     if (pts.size() > 1) dc_.polyline(pts);
-    dc_.text_out(r.left + 4, label_y, note);
+    const int mode = dc_.set_bk_mode(ui::OPAQUE);
+    if (n > 1) dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
+    dc_.text_out(x0 + g - 30 - digit.cx - dc_.text_extent(note).cx, r.top + 2, note);
+    dc_.set_bk_mode(mode);
     dc_.select(before);
     m.valid = true;
     m.x0 = x0;

@@ -524,6 +524,49 @@ TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
         EXPECT_NE(page.find(utf8(printed)), std::string::npos) << printed;
 }
 
+// Every time label of the wave panel stands, the first one too: the peak's
+// note and "sec." take the panel's top corners, over the trace (no white
+// pixel of it inside them). 2000 values at 0.01 s fill 2048: 20.48 s.
+TEST(QuakegenView, EveryTimeLabelOfTheWavePanelStands)
+{
+    const fs::path dir = testkit::scratch();
+    BackHome back_home;
+    std::vector<float> wave(2000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(300.0 * std::sin(0.9 * double(k)));
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(wave), "record");
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    ASSERT_TRUE(view.state().waveReady);
+    ui::text_log::start();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    GraphRect panel;
+    ASSERT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    std::vector<std::string> shown;
+    std::vector<ui::Rect> over_trace;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+        if (e.ink.top < panel.top || e.ink.bottom > panel.bottom || e.ink.left < panel.left) continue;
+        if (digits_only(e.text)) shown.push_back(e.text);
+        if (e.text == "sec." || e.text.rfind("Amax", 0) == 0) over_trace.push_back(e.ink);
+    }
+    ui::text_log::stop();
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "10", "15", "20"}));
+    ASSERT_EQ(over_trace.size(), 2u);
+    for (const ui::Rect& b : over_trace) {
+        int trace = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_EQ(trace, 0);
+    }
+}
+
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
 {
     const fs::path dir = testkit::scratch();

@@ -554,7 +554,7 @@ TEST(SpecanView, FourierLabelsStandOverTheCurveAndInsideThePanel)
     std::fill(d.fourier.raw.begin(), d.fourier.raw.end(), 0.0f);
     std::fill(d.fourier.smooth.begin(), d.fourier.smooth.end(), 0.0f);
     const QImage without = painted(view, 1000, 700);
-    EXPECT_GT(yellow(without, xL - 16, xL + 40, r.top, yB - 2), 100);
+    EXPECT_GT(yellow(without, xL - 16, xL + 40, r.top, yB - 2), 50);   // each label once, on the ground
     // No pixel of a label's glyphs takes a curve's colour (white, red).
     int hidden = 0;
     for (int y = r.top; y < yB - 2; ++y)
@@ -795,6 +795,56 @@ TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
 // under the trace, each clear of the next by a character and of the trace
 // (no pixel of the white trace inside a label's ink), inside the panel;
 // on the printed page they stand apart as well.
+// Every time label of a record stands on the wave panel, the first ones
+// too (the peak's note takes the top right corner, not the foot), and a
+// record too short for 5 s labels is labelled every second; the note and
+// "sec." stand over the trace, no white pixel of it inside them.
+TEST(SpecanView, EveryTimeLabelOfAShortRecordStands)
+{
+    struct Case { int count; std::vector<std::string> labels; };
+    const Case cases[] = {
+        {400, {"1", "2", "3", "4"}},        // 4 s at 0.01 s
+        {2000, {"5", "10", "15", "20"}},    // 20 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        BackHome back_home;
+        const std::string path = testkit::scratch().string() + "/short.dat";
+        std::vector<float> wave(std::size_t(c.count));
+        for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(300.0 * std::sin(0.9 * double(k)));
+        qg::WRITE_WAVE_FILE(path, int(path.size()), c.count, 0.01f, Vec1<const float>(wave), "short record");
+        SpecanView view(false);
+        view.resize(1000, 700);
+        ui::ScriptedAsker asker;
+        asker.answer_file(path);
+        view.commands().run(CMD_FILE_INPUT);
+        ASSERT_EQ(view.doc().pointCount, c.count);
+        ui::text_log::start();
+        QImage image(1000, 700, QImage::Format_RGB32);
+        {
+            ui::DC dc(&image);
+            view.on_draw(dc);
+        }
+        const PanelRect panel = screen_panel_rect({0, 0, 1000, 700}, 0);
+        std::vector<std::string> shown;
+        std::vector<ui::Rect> over_trace;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+            if (e.ink.top < panel.top || e.ink.bottom > panel.bottom) continue;
+            if (digits_only(e.text)) shown.push_back(e.text);
+            if (e.text == "sec." || e.text.rfind("Amax", 0) == 0) over_trace.push_back(e.ink);
+        }
+        ui::text_log::stop();
+        EXPECT_EQ(shown, c.labels);
+        ASSERT_EQ(over_trace.size(), 2u);
+        for (const ui::Rect& b : over_trace) {
+            int trace = 0;
+            for (int y = b.top; y < b.bottom; ++y)
+                for (int x = b.left; x < b.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
+            EXPECT_EQ(trace, 0);
+        }
+    }
+}
+
 TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 {
     BackHome back_home;
