@@ -8,6 +8,7 @@
 #include "platform/ui/asker.h"
 
 #include "platform/ui/commands.h"
+#include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 #include "reportgen/app/ui/frame_figures.h"
 
@@ -61,6 +62,8 @@ ReportgenProgram::ReportgenProgram()
     } else {
         load_report_case(case_);
     }
+    // A report printed to a PDF file lands in the case's folder.
+    ui::set_print_folder(case_.session.folder);
     ui::FrameSpec spec;
     spec.title = "VARDO Ver.4.10 - Reporter";
     spec.menu = MENU_128;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QKeySequence>
 
 #include <cctype>
@@ -293,6 +294,41 @@ TEST_F(ReportgenRound, ACloseDuringTheStartEndsItWithoutTheMenu)
     EXPECT_EQ(asker.shown().size(), 1u);   // no menu
     EXPECT_FALSE(program.frame().isVisible());
     EXPECT_FALSE(ended);
+    EXPECT_TRUE(program.finish());
+}
+
+// A report printed where the machine has no printer lands in the case's
+// folder: the print command's file dialog starts there, and the print
+// preview's own print proposes its PDF file there, not in the home folder.
+TEST_F(ReportgenRound, APrintToAPdfFileLandsInTheCaseFolder)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    // The information kind in use (its file missing): the eigen table is offered.
+    mark(dir / "frame3.ctl", "||info  ||", ' ');
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the start-up's box about the information file
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    const std::string folder = (dir / "").string();
+    EXPECT_EQ(ui::print_folder(), folder);
+    EXPECT_EQ(ui::proposed_pdf(ui::app_title()), folder + ui::app_title() + ".pdf");
+    // The eigen table chosen in the menu, shown in the preview, then Ctrl+P.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_EIGEN_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);   // the table's print button
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(view.open_menu());
+    const std::string pdf = (dir / "eigen table.pdf").string();
+    asker.answer_file(pdf);
+    EXPECT_EQ(view.print_page(), 1);
+    ASSERT_FALSE(asker.file_requests().empty());
+    EXPECT_EQ(asker.file_requests().back().folder, folder);
+    EXPECT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(program.finish());
 }
 
