@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include "appkit/ui/program_end.h"
 #include "platform/ui/asker.h"
 
 #include "platform/ui/commands.h"
@@ -90,6 +91,12 @@ ReportgenProgram::~ReportgenProgram() = default;
 bool ReportgenProgram::finish()
 {
     return close_report_case(case_);
+}
+
+bool ReportgenProgram::release_start()
+{
+    if (!case_.loaded) return true;
+    return appkit::release_case_start(case_.session.control_path, "Reportgen");
 }
 
 }  // namespace rg::app

@@ -332,6 +332,31 @@ TEST_F(ReportgenRound, APrintToAPdfFileLandsInTheCaseFolder)
     EXPECT_TRUE(program.finish());
 }
 
+// On a case that is not there the reporter says so at its start and, as
+// it ends, says nothing of a start mark: a case never read has none.
+TEST_F(ReportgenRound, AMissingCaseSaysOnlyThatItIsMissing)
+{
+    const fs::path elsewhere = testkit::scratch();
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (elsewhere / "gone.ctl").string().c_str());
+    testkit::write_file(elsewhere / "vardosys.xxx", handoff);
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", elsewhere.string());
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the case is missing
+    {
+        ReportgenProgram program;
+        EXPECT_FALSE(program.report_case().loaded);
+        const std::size_t at_start = asker.messages().size();
+        ASSERT_GE(at_start, 1u);
+        EXPECT_TRUE(program.release_start());
+        EXPECT_EQ(asker.messages().size(), at_start);
+        for (const std::string& m : asker.messages())
+            EXPECT_EQ(m.find("start mark"), std::string::npos) << m;
+    }
+    EXPECT_FALSE(fs::exists(elsewhere / "gone.ctl"));
+}
+
 TEST_F(ReportgenRound, EigenSheetsOfManyModes)
 {
     // 45 modes asked of a case with 45: two sheets, modes 1 to 30 and 31
