@@ -38,7 +38,7 @@ std::string formatted(const char* f, ...)
 // The print comment's lines 1..3 at `first`, right of their caption.
 void comment_lines(std::vector<ReportLine>& out, const std::string& comment, int first)
 {
-    out.push_back({first, false, "・コメント：", -1});
+    out.push_back({first, false, COMMENT_CAPTION, -1});
     std::vector<std::string> lines(1);
     for (char c : comment) {
         if (c == '\r') continue;

@@ -12,6 +12,10 @@ namespace qg::app {
 
 struct QuakegenState;
 
+// The caption of the print comment; the comment's own lines (indented)
+// fill the box right of it, three lines high.
+inline constexpr const char* COMMENT_CAPTION = "・コメント：";
+
 struct ReportLine {
     int line = 0;            // the line of the page, from 0
     bool indented = false;   // the comment's lines stand right of their caption

@@ -555,10 +555,27 @@ void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& 
     const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u), U = int(u);
     const int columns[6] = {x0, x0 + 3 * U + 10, x0 + 7 * U + 10, x0 + 14 * U + 10, x0 + 20 * U + 10, x0 + 25 * U + 10};
     int k = 0;
+    // The comment's lines fill their box: three lines right of the caption,
+    // wrapped at the box's right and clipped to it.
+    std::string comment;
+    int comment_line = -1;
     for (const ReportLine& l : lines) {
         k = std::max(k, l.line);
-        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : l.indented ? int(7 * u + x0) : x0;
+        if (l.indented) {
+            if (comment_line < 0) comment_line = l.line;
+            comment += (comment.empty() ? "" : "\n") + l.text;
+            continue;
+        }
+        if (l.text == COMMENT_CAPTION) comment_line = l.line;
+        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : x0;
         dc.text_out(x, y1 + l.line * pitch, l.text);
+    }
+    if (comment_line >= 0) {
+        const int top = y1 + comment_line * pitch;
+        const ui::Rect box{int(7 * u + x0), top, int(5 * u + x0) + 50 * U, top + int(0.86 * 3 * pitch)};
+        dc.select_clip(ui::Region::rect(box));
+        dc.draw_text(box, comment, ui::DT_LEFT | ui::DT_WORDBREAK);
+        dc.clip_none();
     }
     y_next = y1 + (k + 1) * pitch;
 }

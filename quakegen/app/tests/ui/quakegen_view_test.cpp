@@ -977,3 +977,58 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
     EXPECT_EQ(mode, 0);
     EXPECT_NEAR(peak, view.state().display.amax, 0.01f * view.state().display.amax);
 }
+
+// The printed report read back from its PDF: the envelope graph carries
+// its vertical "E(t)" beside its value labels, and a long comment is
+// wrapped in its box right of its caption, three lines at most, the words
+// that do not fit left out, none running off the page.
+TEST(QuakegenView, PrintedEnvelopeLabelAndWrappedComment)
+{
+    if (!ui_test::can_read_pdf_text()) GTEST_SKIP() << "pdftotext is not installed";
+    const fs::path dir = testkit::scratch();
+    QuakegenView view;
+    generate_example(view.state());
+    ASSERT_TRUE(view.state().waveReady);
+    std::string comment;
+    for (int k = 0; k < 200; ++k) comment += "word" + std::to_string(k) + " ";
+    view.state().printComment = comment;
+    const std::string pdf = (dir / "report.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(view, pdf), 1);
+    const std::vector<ui_test::PdfWord> words = ui_test::pdf_words(pdf);
+    ASSERT_FALSE(words.empty());
+
+    const ui_test::PdfWord* et = nullptr;
+    const ui_test::PdfWord* caption = nullptr;
+    const ui_test::PdfWord* next_caption = nullptr;
+    std::vector<const ui_test::PdfWord*> comment_words;
+    for (const ui_test::PdfWord& w : words) {
+        if (w.text == "E(t)") et = &w;
+        if (w.text.find(text::to_utf8("・コメント")) == 0) caption = &w;
+        if (w.text.find(text::to_utf8("・フィッティングのパラメータ")) == 0) next_caption = &w;
+        if (w.text.rfind("word", 0) == 0) comment_words.push_back(&w);
+    }
+    ASSERT_NE(et, nullptr);
+    EXPECT_GT(et->y_max - et->y_min, et->x_max - et->x_min);   // turned to stand vertically
+    for (const ui_test::PdfWord& w : words) {
+        if (w.text == "0.5" && std::fabs(w.y_min - et->y_min) < 40) {
+            EXPECT_LT(et->x_max, w.x_min + 1);
+        }
+    }
+
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(next_caption, nullptr);
+    ASSERT_FALSE(comment_words.empty());
+    std::vector<double> rows;
+    for (const ui_test::PdfWord* w : comment_words) {
+        EXPECT_GE(w->x_min, caption->x_max - 1) << w->text;   // right of the caption
+        EXPECT_LT(w->x_max, 595.0) << w->text;                // on the A4 page
+        EXPECT_GE(w->y_min, caption->y_min - 1) << w->text;
+        EXPECT_LT(w->y_max, next_caption->y_min + 1) << w->text;   // above the next heading
+        if (std::none_of(rows.begin(), rows.end(), [&](double y) { return std::fabs(y - w->y_min) < 2; }))
+            rows.push_back(w->y_min);
+    }
+    EXPECT_GE(rows.size(), 2u);   // wrapped
+    EXPECT_LE(rows.size(), 3u);   // the box's three lines
+    EXPECT_EQ(comment_words.front()->text, "word0");
+    EXPECT_LT(comment_words.size(), 200u);   // what does not fit is left out
+}
