@@ -757,7 +757,7 @@ void PanelPainter::DrawPanelCaption(const PanelRect& r, int caption)
     dc_.select(before);
 }
 
-void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
+void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel, int left_limit)
 {
     const ui::Font before = dc_.select(page_font(int(1.2 * c_)));
     dc_.set_text_colour(ui::BLACK);
@@ -806,10 +806,17 @@ void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
         break;
     }
     if (axis) {
-        // Left of the value labels, whatever their width.
+        // Left of the value labels, whatever their width: the turned text
+        // takes its line's height to the right of where it starts.
         dc_.select(page_font(int(1.2 * c_), 900));
-        const int room = std::max(4 * c_, c_ / 2 + printed_label_width_ + int(1.5 * c_));
-        dc_.text_out(r.left - room, ymid + k * c_, axis);
+        const int line = dc_.text_extent(axis).cy;
+        const int room = std::max(4 * c_, c_ / 2 + printed_label_width_ + line + c_ / 2);
+        if (r.left - room >= left_limit) {
+            dc_.text_out(r.left - room, ymid + k * c_, axis);
+        } else {
+            dc_.select(page_font(int(1.2 * c_)));
+            dc_.text_out(r.left - c_ / 2 - printed_label_width_, r.top - 2 * c_, axis);
+        }
     }
     dc_.select(before);
 }

@@ -914,54 +914,80 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 // legends, the band's note, the axis labels), each value label ends left
 // of its panel's frame, and the legends stand on cleared ground, which no
 // grid line or curve crosses.
+// The example record, and one of 9000 gal whose spectra reach 10^6 gal,
+// with tick labels of 16 characters: every text of the printed page stands
+// apart, no line runs through one.
 TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
 {
-    const ScratchTmp tmp;
-    SpecanView view(false);
-    analyse_example(view);
-    ui::text_log::start();
-    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
-    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
-    ui::text_log::stop();
-    ASSERT_GT(texts.size(), 40u);
-    for (std::size_t a = 0; a < texts.size(); ++a)
-        for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            const ui::Rect &p = texts[a].ink, &q = texts[b].ink;
-            const bool overlap = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << "\"" << texts[a].text << "\" and \"" << texts[b].text << "\"";
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "a record of 9000 gal" : "the example");
+        const ScratchTmp tmp;
+        BackHome back_home;
+        SpecanView view(false);
+        if (large) {
+            const std::string path = testkit::scratch().string() + "/large.dat";
+            std::vector<float> wave(2000);
+            for (std::size_t k = 0; k < wave.size(); ++k)
+                wave[k] = float(9000.0 * std::sin(0.3 * double(k)) * std::exp(-0.001 * double(k)));
+            qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "large");
+            ui::ScriptedAsker asker;
+            asker.answer_file(path);
+            view.commands().run(CMD_FILE_INPUT);
+            SpecanDoc& d = view.doc();
+            FourierInput f;
+            f.points = d.pointCount;
+            view.fourier_values() = f;
+            ASSERT_TRUE(apply_fourier(d, f).empty());
+            ASSERT_TRUE(apply_response(d, view.response_values()).empty());
+            ASSERT_TRUE(run_analysis(d).empty());
+            ASSERT_GT(*std::max_element(d.response.acc.begin(), d.response.acc.end()), 1.0e6f);
+        } else {
+            ASSERT_TRUE(analyse_example(view));
         }
-    // No line of the page (a frame, a grid line, a long curve) runs through
-    // a text: no run of 120 dark pixels along a row or a column of its box.
-    const QImage& image = page.image();
-    const auto dark = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
-    };
-    const auto crossed = [&](const ui::Rect& r) {
-        for (int x = r.left; x < r.right; ++x)
-            for (int y = r.top; y < r.bottom; ++y) {
-                int up = y, down = y;
-                while (dark(x, up - 1)) --up;
-                while (dark(x, down + 1)) ++down;
-                if (dark(x, y) && down - up >= 120) return true;
+        ui::text_log::start();
+        const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+        const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+        ui::text_log::stop();
+        ASSERT_GT(texts.size(), 40u);
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const ui::Rect &p = texts[a].ink, &q = texts[b].ink;
+                const bool overlap = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+                EXPECT_FALSE(overlap) << "\"" << texts[a].text << "\" and \"" << texts[b].text << "\"";
             }
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                int left = x, right = x;
-                while (dark(left - 1, y)) --left;
-                while (dark(right + 1, y)) ++right;
-                if (dark(x, y) && right - left >= 120) return true;
-            }
-        return false;
-    };
-    for (const ui::text_log::Entry& e : texts) EXPECT_FALSE(crossed(e.ink)) << "\"" << e.text << "\"";
-    // The legends' ground: around the box of "h = 0.020" nothing but white.
-    for (const ui::text_log::Entry& e : texts) {
-        if (e.text != "h = 0.020") continue;
-        const ui::Rect& r = e.ink;
-        int dark_around = 0;
-        for (int x = r.left - 2; x <= r.right + 2; ++x)
-            for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
-        EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+        // No line of the page (a frame, a grid line, a long curve) runs through
+        // a text: no run of 120 dark pixels along a row or a column of its box.
+        const QImage& image = page.image();
+        const auto dark = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+        };
+        const auto crossed = [&](const ui::Rect& r) {
+            for (int x = r.left; x < r.right; ++x)
+                for (int y = r.top; y < r.bottom; ++y) {
+                    int up = y, down = y;
+                    while (dark(x, up - 1)) --up;
+                    while (dark(x, down + 1)) ++down;
+                    if (dark(x, y) && down - up >= 120) return true;
+                }
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    int left = x, right = x;
+                    while (dark(left - 1, y)) --left;
+                    while (dark(right + 1, y)) ++right;
+                    if (dark(x, y) && right - left >= 120) return true;
+                }
+            return false;
+        };
+        for (const ui::text_log::Entry& e : texts) EXPECT_FALSE(crossed(e.ink)) << "\"" << e.text << "\"";
+        // The legends' ground: around the box of "h = 0.020" nothing but white.
+        for (const ui::text_log::Entry& e : texts) {
+            if (e.text != "h = 0.020") continue;
+            const ui::Rect& r = e.ink;
+            int dark_around = 0;
+            for (int x = r.left - 2; x <= r.right + 2; ++x)
+                for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
+            EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+        }
     }
 }
 
