@@ -71,6 +71,29 @@ int damage_limit_parameters(ui::Dialog& d)
     return ui::IDCANCEL;
 }
 
+// The window at 1000 x 700 after reading the wave file `path`, painted into
+// `image` with its texts logged; the wave panel's rectangle.
+GraphRect painted_after_reading(QuakegenView& view, const std::string& path, QImage& image,
+                                std::vector<ui::text_log::Entry>& texts)
+{
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    EXPECT_TRUE(view.state().waveReady);
+    ui::text_log::start();
+    image = QImage(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    texts = ui::text_log::texts_on(&image);
+    ui::text_log::stop();
+    GraphRect panel;
+    EXPECT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    return panel;
+}
+
 }  // namespace
 
 TEST(QuakegenView, FreshStartRefusesOutputAndGeneratesAtTheDefaults)
@@ -536,35 +559,20 @@ TEST(QuakegenView, EveryTimeLabelOfTheWavePanelStands)
     const std::string path = (dir / "record.dat").string();
     qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(wave), "record");
     QuakegenView view;
-    view.resize(1000, 700);
-    ui::ScriptedAsker asker;
-    asker.answer_file(path);
-    view.commands().run(ID_WAVE_INPUT);
-    ASSERT_TRUE(view.state().waveReady);
-    ui::text_log::start();
-    QImage image(1000, 700, QImage::Format_RGB32);
-    {
-        ui::DC dc(&image);
-        view.on_draw(dc);
-    }
-    GraphRect panel;
-    ASSERT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    QImage image;
+    std::vector<ui::text_log::Entry> texts;
+    const GraphRect panel = painted_after_reading(view, path, image, texts);
     std::vector<std::string> shown;
     std::vector<ui::Rect> over_trace;
-    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+    for (const ui::text_log::Entry& e : texts) {
         if (e.ink.top < panel.top || e.ink.bottom > panel.bottom || e.ink.left < panel.left) continue;
         if (digits_only(e.text)) shown.push_back(e.text);
         if (e.text == "sec." || e.text.rfind("Amax", 0) == 0) over_trace.push_back(e.ink);
     }
-    ui::text_log::stop();
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "10", "15", "20"}));
     ASSERT_EQ(over_trace.size(), 2u);
-    for (const ui::Rect& b : over_trace) {
-        int trace = 0;
-        for (int y = b.top; y < b.bottom; ++y)
-            for (int x = b.left; x < b.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
-        EXPECT_EQ(trace, 0);
-    }
+    for (const ui::Rect& b : over_trace)
+        EXPECT_EQ(ui_test::pixels_of(image, b.left, b.top, b.right, b.bottom, qRgb(255, 255, 255)), 0);
 }
 
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)

@@ -836,12 +836,8 @@ TEST(SpecanView, EveryTimeLabelOfAShortRecordStands)
         ui::text_log::stop();
         EXPECT_EQ(shown, c.labels);
         ASSERT_EQ(over_trace.size(), 2u);
-        for (const ui::Rect& b : over_trace) {
-            int trace = 0;
-            for (int y = b.top; y < b.bottom; ++y)
-                for (int x = b.left; x < b.right; ++x) trace += image.pixel(x, y) == qRgb(255, 255, 255);
-            EXPECT_EQ(trace, 0);
-        }
+        for (const ui::Rect& b : over_trace)
+            EXPECT_EQ(ui_test::pixels_of(image, b.left, b.top, b.right, b.bottom, qRgb(255, 255, 255)), 0);
     }
 }
 
