@@ -287,6 +287,9 @@ void ParameterDialog::handle(int id)
 OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     : ui::Dialog(132, "出力データの設定", parent), v_(values)
 {
+    // Pairs of groups side by side, so that the dialog fits a laptop's
+    // screen without scrolling to its registration.
+    groups_beside();
     begin_group("解析データ");
     edit(1033, "dt:", 10, true);
     next_row();
@@ -308,6 +311,7 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     multiline_edit(1030, 50, 2);
     end_group();
     next_row();
+    groups_beside();
     begin_group("出力する地震波");
     radio(1031, "基盤の地震波", true);
     edit(1039, {}, 10, true);

@@ -371,23 +371,30 @@ void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper,
     for (int i = 0; i < d_.animCurveCount && i < 3; ++i) {
         const char* t = panel == 1 ? energy[i] : response[i];
         if (paper) {
-            pen(i + 1);
             const int y = (p.yB - p.H) + int(c_ * (i + 1.5)), ty = (p.yB - p.H) + c_ * (i + 1);
-            if (panel == 4) {
-                dc_.move_to(p.xL + 2 * c_, y);
-                dc_.line_to(p.xL + 5 * c_, y);
-                dc_.text_out(p.xL + 6 * c_, ty, t);
-            } else {
+            int tx = p.xL + 6 * c_;
+            if (panel != 4) {
                 // Moved left as far as the longest text needs to stay inside
                 // the panel, whose edge cuts the legend.
                 int longest = 0;
                 for (const char* each : panel == 1 ? energy : response)
                     longest = std::max(longest, dc_.text_extent(each).cx);
-                const int tx = std::min(p.xL + p.W - 13 * c_, p.xL + p.W - longest - c_ / 2);
+                tx = std::min(p.xL + p.W - 13 * c_, p.xL + p.W - longest - c_ / 2);
+            }
+            if (boxes) {
+                const ui::Size e = dc_.text_extent(t);
+                boxes->push_back({tx, ty, tx + e.cx, ty + e.cy});
+                continue;
+            }
+            pen(i + 1);
+            if (panel == 4) {
+                dc_.move_to(p.xL + 2 * c_, y);
+                dc_.line_to(p.xL + 5 * c_, y);
+            } else {
                 dc_.move_to(tx - 3 * c_, y);
                 dc_.line_to(tx - c_, y);
-                dc_.text_out(tx, ty, t);
             }
+            dc_.text_out(tx, ty, t);
         } else {
             const int y = (p.yB - p.H) + 20 + 20 * i, xa = L - 35;
             if (boxes) {
@@ -485,7 +492,6 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         if (paper && d_.parzenWindow) print_band_note(r);
     } else if (!animation) {
         const int D = d_.dampingCount, curves = panel == 3 ? D + 1 : D;
-        if (!paper) damping_legend(p, panel != 2, curves, panel == 3, paper);
         for (int row = 0; row < curves; ++row) {
             if (rows.size() < std::size_t(row + 1) * std::size_t(np)) break;
             pen(paper ? (row == 6 ? 7 : paper_curve_pen(row)) : screen_curve_pen(row));
@@ -506,7 +512,6 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
             damping_legend(p, left, curves, panel == 3, paper);
         }
     } else if (d_.animation_current()) {
-        animation_legend(p, panel, r.left, paper);
         if (!paper && panel >= 1) {
             const std::vector<float>& stop = panel == 1   ? d_.anim.stopEnergy
                                              : panel == 2 ? d_.anim.stopAcc
@@ -523,6 +528,21 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
             pen(paper ? row + 1 : screen_rows[row]);
             curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
         }
+        // On paper the legend stands on a cleared box over the curves.
+        if (paper) {
+            std::vector<ui::Rect> texts;
+            animation_legend(p, panel, r.left, true, &texts);
+            if (!texts.empty()) {
+                ui::Rect box = texts.front();
+                for (const ui::Rect& t : texts)
+                    box = {std::min(box.left, t.left), std::min(box.top, t.top), std::max(box.right, t.right),
+                           std::max(box.bottom, t.bottom)};
+                box.left -= 4 * c_;   // the samples' lines left of the texts
+                dc_.fill_rect({box.left - c_ / 2, box.top - c_ / 4, box.right + c_ / 2, box.bottom + c_ / 4},
+                              ui::Brush{ui::BrushStyle::solid, ui::WHITE});
+            }
+            animation_legend(p, panel, r.left, true);
+        }
     }
     if (paper) dc_.clip_none();
     if (!paper) {
@@ -534,6 +554,13 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         const int mode = dc_.set_bk_mode(ui::OPAQUE);
         value_labels(panel, a, p.xL, p.yB, p.H, room_left, legend);
         dc_.text_out(p.xL + p.W - 30, p.yB - 16, frequency ? "Hz" : "sec.");
+        // The legends over the curves as well, their texts on their ground.
+        if (panel >= 2 && !animation) {
+            const int D = d_.dampingCount;
+            damping_legend(p, panel != 2, panel == 3 ? D + 1 : D, panel == 3, paper);
+        } else if (animation && d_.animation_current()) {
+            animation_legend(p, panel, r.left, paper);
+        }
         dc_.set_bk_mode(mode);
     }
     dc_.select(before);
@@ -602,7 +629,7 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
     if (pts.size() > 1) dc_.polyline(pts);
     const int mode = dc_.set_bk_mode(ui::OPAQUE);
     if (n > 1) dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
-    dc_.text_out(x0 + g - 30 - digit.cx - dc_.text_extent(note).cx, r.top + 2, note);
+    dc_.text_out(x0 + g - 30 - 4 * digit.cx - dc_.text_extent(note).cx, r.top + 2, note);
     dc_.set_bk_mode(mode);
     dc_.select(before);
     m.valid = true;

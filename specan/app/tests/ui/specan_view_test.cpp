@@ -910,13 +910,15 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 // legends, the band's note, the axis labels), each value label ends left
 // of its panel's frame, and the legends stand on cleared ground, which no
 // grid line or curve crosses.
-// The example record, and one of 9000 gal whose spectra reach 10^6 gal,
-// with tick labels of 16 characters: every text of the printed page stands
-// apart, no line runs through one.
+// The example record, one of 9000 gal whose spectra reach 10^6 gal, with
+// tick labels of 16 characters, and a frame of the example's animation:
+// every text of the printed page stands apart, no line runs through one.
 TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
 {
-    for (const bool large : {false, true}) {
-        SCOPED_TRACE(large ? "a record of 9000 gal" : "the example");
+    enum Page { EXAMPLE, LARGE, ANIMATION };
+    for (const Page page_kind : {EXAMPLE, LARGE, ANIMATION}) {
+        const bool large = page_kind == LARGE;
+        SCOPED_TRACE(large ? "a record of 9000 gal" : page_kind == ANIMATION ? "the example's animation" : "the example");
         const ScratchTmp tmp;
         BackHome back_home;
         SpecanView view(false);
@@ -939,6 +941,19 @@ TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
             ASSERT_GT(*std::max_element(d.response.acc.begin(), d.response.acc.end()), 1.0e6f);
         } else {
             ASSERT_TRUE(analyse_example(view));
+        }
+        if (page_kind == ANIMATION) {
+            // A frame 6 s into the animation: its legends stand over the curves.
+            ui::ScriptedAsker asker;
+            asker.answer_dialog([](ui::Dialog& dlg) {
+                dlg.press(ui::IDOK);
+                return ui::IDCANCEL;
+            });
+            view.commands().run(CMD_ANIMATION_START);
+            SpecanDoc& d = view.doc();
+            ASSERT_EQ(d.animState, 1);
+            for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
+            d.animState = 0;
         }
         ui::text_log::start();
         const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
