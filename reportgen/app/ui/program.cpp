@@ -95,7 +95,8 @@ bool ReportgenProgram::finish()
 
 bool ReportgenProgram::release_start()
 {
-    if (!case_.loaded) return true;
+    // The session stays loaded after finish() has written the case back.
+    if (!case_.session.loaded) return true;
     return appkit::release_case_start(case_.session.control_path, "Reportgen");
 }
 
