@@ -100,6 +100,22 @@ void answer_one_stop_motion_sample(ui::ScriptedAsker& asker)
     });
 }
 
+// The animation started through its confirmation and run by its timer to
+// 6 s, then held there: a still frame where the animation stands.
+void animate_to_six_seconds(SpecanView& view)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_ANIMATION_START);
+    SpecanDoc& d = view.doc();
+    ASSERT_EQ(d.animState, 1);
+    for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
+    d.animState = 0;
+}
+
 }  // namespace
 
 TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
@@ -632,17 +648,8 @@ TEST(SpecanView, LabelsStandApartAndInsideTheirPanels)
     for (const Case c : {Case{"analysed", false}, Case{"animation", true}}) {
         SCOPED_TRACE(c.name);
         if (c.animation) {
-            ui::ScriptedAsker asker;
-            asker.answer_dialog([](ui::Dialog& dlg) {
-                dlg.press(ui::IDOK);
-                return ui::IDCANCEL;
-            });
-            view.commands().run(CMD_ANIMATION_START);
-            SpecanDoc& d = view.doc();
-            ASSERT_EQ(d.animState, 1);
-            for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
-            d.animState = 0;   // a still frame where the animation stands
-            ASSERT_TRUE(d.animationView);
+            animate_to_six_seconds(view);
+            ASSERT_TRUE(view.doc().animationView);
         }
         ui::text_log::start();
         QImage image(1200, 800, QImage::Format_RGB32);
@@ -942,19 +949,8 @@ TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
         } else {
             ASSERT_TRUE(analyse_example(view));
         }
-        if (page_kind == ANIMATION) {
-            // A frame 6 s into the animation: its legends stand over the curves.
-            ui::ScriptedAsker asker;
-            asker.answer_dialog([](ui::Dialog& dlg) {
-                dlg.press(ui::IDOK);
-                return ui::IDCANCEL;
-            });
-            view.commands().run(CMD_ANIMATION_START);
-            SpecanDoc& d = view.doc();
-            ASSERT_EQ(d.animState, 1);
-            for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
-            d.animState = 0;
-        }
+        // A frame 6 s into the animation: its legends stand over the curves.
+        if (page_kind == ANIMATION) animate_to_six_seconds(view);
         ui::text_log::start();
         const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
         const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
