@@ -34,10 +34,21 @@ TimeAxisSteps TIME_AXIS_STEPS(const float& duration, const float& length, const 
     int n = 0;
     while (nice_step(n) * per_second < double(tick_room) && n < 60) ++n;
     const long long tick = nice_step(n);
-    // Labels from 5 s on (5 is the third step), each on a tick.
+    // Labels from 5 s on (5 is the third step), each on a tick; a record
+    // too short for two of them takes the 1 and 2 s steps too, so that its
+    // time axis is labelled at all.
+    const auto fits = [&](int k) {
+        return nice_step(k) % tick == 0 && nice_step(k) * per_second >= double(label_width) + double(label_gap);
+    };
     int m = 2;
-    while ((nice_step(m) % tick != 0 || nice_step(m) * per_second < double(label_width) + double(label_gap)) && m < 60)
-        ++m;
+    while (!fits(m) && m < 60) ++m;
+    if (double(nice_step(m)) * 2.0 > double(duration)) {
+        for (int k = 0; k < 2; ++k)
+            if (fits(k)) {
+                m = k;
+                break;
+            }
+    }
     const auto clamp_int = [](long long v) { return int(std::min<long long>(v, 1LL << 30)); };
     s.tick = clamp_int(tick);
     s.label = clamp_int(nice_step(m));

@@ -15,7 +15,8 @@ void MAX_ABS_VALUE(const int& n, const float* values, float& result);
 // The steps of the time axis of a wave graph, in seconds: a tick every
 // `tick`, a label every `label` (a multiple of the tick), and a tick of the
 // second colour every `mark` (ten ticks). A record of a minute takes a
-// tick every second and a label every 5 s; a longer one, or a narrower
+// tick every second and a label every 5 s, one of 4 s a label every
+// second; a longer one, or a narrower
 // graph, the next steps of 1, 2, 5, 10, 20, 50, ... that keep the ticks
 // apart and each label clear of the next by its own width.
 struct TimeAxisSteps {
@@ -26,7 +27,8 @@ struct TimeAxisSteps {
 // the least tick step whose ticks stand at least `tick_room` units apart,
 // and the least label step of 5, 10, 20, 50, 100, ... s that falls on a
 // tick and whose labels, each `label_width` units wide, leave at least
-// `label_gap` between them. A duration or length that is not positive
+// `label_gap` between them; for a record shorter than two such steps the
+// least of 1, 2 s that does so, where one does. A duration or length that is not positive
 // gives the record of a minute's steps.
 TimeAxisSteps TIME_AXIS_STEPS(const float& duration, const float& length, const float& tick_room,
                               const float& label_width, const float& label_gap);

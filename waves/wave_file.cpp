@@ -221,4 +221,10 @@ void READ_WAVE_FILE(int& mode, const std::string& name, const int& length, int& 
     mode = 0;
 }
 
+std::string WAVE_TOO_SHORT_MESSAGE(const std::string& name, int count)
+{
+    return "エラー：地震波ファイル " + name + " の値は " + std::to_string(count) + " 個です。解析には " +
+           std::to_string(WAVE_SHORTEST) + " 個以上の値が要ります";
+}
+
 }  // namespace qg

@@ -61,6 +61,12 @@ void READ_WAVE_FILE(int& mode, const std::string& name, const int& length, int& 
 // them. Reads the file as text, on no record unit.
 std::string WAVE_FILE_FAULT(const std::string& name, const int& length);
 
+// The fewest values a record must hold to be analysed (spectra, fitting):
+// a single value has no time history. WAVE_TOO_SHORT_MESSAGE is the refusal
+// of a record of `count` values in the file `name` (without folder).
+inline constexpr int WAVE_SHORTEST = 2;
+std::string WAVE_TOO_SHORT_MESSAGE(const std::string& name, int count);
+
 // The reader's message for a refused file: head, then on a second line the
 // file's name (without folder) and WAVE_FILE_FAULT's reason where it finds
 // one; head alone where it does not.

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/screenshot.h"
 
@@ -194,6 +196,10 @@ bool WindowAsker::print_dialog(QPrinter& printer)
 void WindowAsker::preview(std::string_view title, const std::function<int(QPrinter&)>& paint)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Without a printer the preview's print writes a PDF file: proposed in
+    // the program's print folder, not in the home folder.
+    if (const std::string pdf = proposed_pdf(title); !pdf.empty() && QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFileName(to_q(pdf));
     QPrintPreviewDialog dlg(&printer);
     dlg.setWindowTitle(to_q(title));
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&paint](QPrinter* p) { paint(*p); });

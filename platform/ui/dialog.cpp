@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -249,6 +251,44 @@ void ddx_real(DataExchange& dx, int id, double& value, int significant)
 void ddx_real(DataExchange& dx, int id, float& value, int significant)
 {
     exchange_real(dx, id, value, FLT_MAX, significant);
+}
+
+namespace {
+
+// True when the field's text is a number the exchange of `Value` takes (or
+// the pass is no save): a failed one is refused with `refusal`.
+template <class Value>
+bool number_taken(DataExchange& dx, int id, std::string_view refusal)
+{
+    if (dx.failed() || !dx.save()) return true;
+    const std::string t = dx.dialog().text(id);
+    bool number = false;
+    if constexpr (std::is_integral_v<Value>) {
+        const auto n = parse_integer(t);
+        number = n && *n >= INT_MIN && *n <= INT_MAX;
+    } else {
+        const auto r = parse_real(t);
+        number = r && std::fabs(*r) <= double(std::numeric_limits<Value>::max());
+    }
+    if (number) return true;
+    dx.set_last_id(id);
+    dx.fail(refusal);
+    return false;
+}
+
+}  // namespace
+
+void ddx_number(DataExchange& dx, int id, int& value, std::string_view refusal)
+{
+    if (number_taken<int>(dx, id, refusal)) ddx_int(dx, id, value);
+}
+void ddx_number(DataExchange& dx, int id, float& value, std::string_view refusal, int significant)
+{
+    if (number_taken<float>(dx, id, refusal)) ddx_real(dx, id, value, significant);
+}
+void ddx_number(DataExchange& dx, int id, double& value, std::string_view refusal, int significant)
+{
+    if (number_taken<double>(dx, id, refusal)) ddx_real(dx, id, value, significant);
 }
 
 void ddx_check(DataExchange& dx, int id, int& value)

@@ -98,6 +98,12 @@ std::optional<double> parse_real(const std::string& t);
 void ddx_int(DataExchange& dx, int id, int& value);
 void ddx_real(DataExchange& dx, int id, double& value, int significant = 0);
 void ddx_real(DataExchange& dx, int id, float& value, int significant = 0);
+// The same for a field whose refusal the program words (its name and the
+// range it takes): a text that is no number of the kind fails with
+// `refusal` instead of the standard message.
+void ddx_number(DataExchange& dx, int id, int& value, std::string_view refusal);
+void ddx_number(DataExchange& dx, int id, float& value, std::string_view refusal, int significant = 0);
+void ddx_number(DataExchange& dx, int id, double& value, std::string_view refusal, int significant = 0);
 // Check box: 1 checked, 0 clear (a value 2 shows the undecided state).
 void ddx_check(DataExchange& dx, int id, int& value);
 // Radio group that starts with button `first_id`: the index of the checked

@@ -138,6 +138,27 @@ int print_to_pdf(Printable& doc, const std::string& path, Orientation orientatio
     return pages;
 }
 
+namespace {
+
+std::string& the_print_folder()
+{
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void set_print_folder(std::string folder) { the_print_folder() = std::move(folder); }
+const std::string& print_folder() { return the_print_folder(); }
+
+std::string proposed_pdf(std::string_view title)
+{
+    const std::string& folder = print_folder();
+    if (folder.empty()) return {};
+    const bool slash = folder.back() == '/';
+    return folder + (slash ? "" : "/") + std::string(text::trim(title)) + ".pdf";
+}
+
 int print(Printable& doc, std::string_view title, Orientation orientation)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
@@ -156,6 +177,7 @@ int print(Printable& doc, std::string_view title, Orientation orientation)
     request.save = true;
     request.title = pick("PDFファイルに印刷", "Print to PDF file");
     request.name = std::string(text::trim(title)) + ".pdf";   // titles may be blank-padded either side
+    request.folder = print_folder();
     request.filter = "PDF (*.pdf)|*.pdf|";
     request.default_ext = "pdf";
     const auto path = asker().file(request);

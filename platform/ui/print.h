@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/dc.h"
 
@@ -54,6 +55,16 @@ int print_to_pdf(Printable& doc, const std::string& path, Orientation orientatio
 // draw it: the page a test reads the paper's pixels from, and a screenshot
 // shows. A document that cancels gives the white page.
 Bitmap print_to_bitmap(Printable& doc, int width, int height);
+
+// The folder a print to a PDF file starts in: the program's document
+// folder (a case's folder), given once at start; "" the current folder.
+// The print command's file dialog starts there, and the print preview's
+// printer proposes the file proposed_pdf(title) there.
+void set_print_folder(std::string folder);
+const std::string& print_folder();
+// print_folder()/title.pdf (the title without blanks at either end); "" when
+// no folder was given.
+std::string proposed_pdf(std::string_view title);
 
 // The print command: the print dialog for the system's printer, or where
 // there is none, the file dialog for a PDF file (A4 in `orientation`).

@@ -4,7 +4,6 @@
 // chosen report through the print preview until the menu is ended; then
 // the case control file is written back. The decisions live in logic/, the
 // frame, the view, the menu, the dialogs and the pages in ui/.
-#include "appkit/ui/program_end.h"
 #include "platform/ui/frame.h"
 #include "reportgen/app/ui/program.h"
 #include "reportgen/app/ui/screenshots.h"
@@ -18,6 +17,6 @@ int main(int argc, char** argv)
     ReportgenPictures pictures(program.frame(), program.view());
     const int code = app.run(program.frame(), "Reportgen");
     program.finish();
-    appkit::release_case_start(program.report_case().session.control_path, "Reportgen");
+    program.release_start();
     return code;
 }

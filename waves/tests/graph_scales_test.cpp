@@ -41,6 +41,10 @@ TEST(GraphScales, TimeAxisStepsKeepTicksAndLabelsApart)
         {24.9f, 1000, 3, 20, 8, 1, 5, 10},
         {0, 960, 3, 20, 8, 1, 5, 10},        // nothing to scale: a minute's steps
         {60, 0, 3, 20, 8, 1, 5, 10},
+        {4, 960, 3, 10, 8, 1, 1, 10},        // too short for two 5 s labels: every second
+        {9, 960, 3, 10, 8, 1, 1, 10},        // one 5 s label only: every second
+        {9, 30, 3, 10, 8, 1, 10, 10},        // 1 and 2 s too narrow: the least step that fits stays
+        {10, 960, 3, 10, 8, 1, 5, 10},       // two 5 s labels: as before
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.duration << " s over " << c.length);

@@ -206,9 +206,6 @@ void say(const FileSetHost& host, const CheckOutcome& out)
     if (out.message && host.message) host.message(out.message, out.caption);
 }
 
-// A CP932 lead byte: the character takes this byte and the next.
-bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 std::span<const FileSetForm> file_set_forms()
@@ -385,39 +382,6 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
     registry_call(form.load_c, mode, view);
     if (mode == -1 && host.message) host.message(rewrite_failed_message(CaseFileTable.error), "");
     return result;
-}
-
-std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder)
-{
-    // The common part, a whole character at a time, and the last separator
-    // inside it.
-    std::size_t i = 0;
-    std::size_t cut = 0;
-    while (i < path.size() && i < case_folder.size()) {
-        const std::size_t width = lead_byte(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
-        if (path.compare(i, width, case_folder, i, width) != 0) break;
-        if (width == 1 && path[i] == '/') cut = i;
-        i += width;
-    }
-    // Nothing shared below the root (or a drive root "C:/"): the path whole.
-    const bool drive_root = cut == 2 && path.size() > 1 && path[1] == ':';
-    if (cut == 0 || drive_root) return path;
-
-    int up = 0;
-    for (std::size_t j = cut + 1; j < case_folder.size();) {
-        const unsigned char c = static_cast<unsigned char>(case_folder[j]);
-        if (lead_byte(c) && j + 1 < case_folder.size()) {
-            j += 2;
-            continue;
-        }
-        if (c == '/') ++up;
-        ++j;
-    }
-    std::string out;
-    for (int k = 0; k < up; ++k) out += "../";
-    out += path.substr(cut + 1);
-    if (out.size() > WAVE_PATH_LIMIT && path.size() <= WAVE_PATH_LIMIT) return path;
-    return out;
 }
 
 }  // namespace casehub::app

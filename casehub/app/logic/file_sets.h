@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "casehub/app/logic/editor_engine.h"
+#include "casehub/wave_registration.h"
 
 namespace casehub::app {
 
@@ -127,13 +128,7 @@ struct FileSetHost {
 // dialog shown again with what was typed.
 int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, const FileSetHost& host);
 
-// MakeCaseRelativePath: the form in which a chosen wave file is stored,
-// relative to the case folder (which ends with '/') where the two share a
-// folder below the root; the path itself otherwise. Compared byte-exactly
-// and character by character, a double-byte character whole, so that a
-// separator is never taken from inside one.
-std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder);
-inline constexpr std::size_t WAVE_PATH_LIMIT = 512;
+// MakeCaseRelativePath and WAVE_PATH_LIMIT: casehub/wave_registration.h.
 
 // The wave rows of the dynamic control files forms (kinds 57 to 59) and
 // the buttons that pick their files.

@@ -359,7 +359,7 @@ void FileSetDialog::pick_wave(int kind)
         // The dialog starts in the "earth" folder beside the case folder.
         ui::FileRequest r;
         std::error_code ec;
-        const std::string earth = folder + "../earth";
+        const std::string earth = wave_folder(folder);
         r.folder = std::filesystem::is_directory(text::os_path(earth), ec) ? earth : folder;
         r.filter = WAVE_FILTER;
         r.default_ext = WAVE_DEFAULT_EXT;

@@ -168,6 +168,73 @@ TEST(DialogExchange, FailedCheckShowsTheMessageAndKeepsTheDialogOpen)
     }
 }
 
+// A field whose refusal the program words: a text that is no number of
+// the kind shows that refusal, focused on the field, the dialog open and
+// the member untouched; a number passes as ddx_int and ddx_real take it.
+TEST(DialogExchange, NumbersOfANamedFieldAreRefusedInItsOwnWords)
+{
+    struct Fields {
+        int count = 7;
+        float step = 0.02f;
+        double peak = 100.0;
+    };
+    class NamedDialog : public ui::Dialog {
+    public:
+        explicit NamedDialog(Fields& f) : ui::Dialog(146, "named"), f_(f)
+        {
+            edit(IDC_STEPS, "count");
+            edit(IDC_SCALE, "step");
+            edit(IDC_STRESS, "peak");
+            ok_cancel();
+        }
+        void exchange(ui::DataExchange& dx) override
+        {
+            ui::ddx_number(dx, IDC_STEPS, f_.count, "count: 1 to 9");
+            ui::ddx_number(dx, IDC_SCALE, f_.step, "step: above 0", ui::FLOAT_DIGITS);
+            ui::ddx_number(dx, IDC_STRESS, f_.peak, "peak: a number");
+        }
+        Fields& f_;
+    };
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message;   // nullptr: taken
+    };
+    const Case cases[] = {
+        {IDC_STEPS, "abc", "count: 1 to 9"},
+        {IDC_STEPS, "2.5", "count: 1 to 9"},
+        {IDC_STEPS, "99999999999", "count: 1 to 9"},   // beyond int
+        {IDC_SCALE, "", "step: above 0"},
+        {IDC_SCALE, "1e39", "step: above 0"},          // beyond float
+        {IDC_STRESS, "x1", "peak: a number"},
+        {IDC_STRESS, "1e39", nullptr},                 // a double holds it
+        {IDC_STEPS, " 8 ", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fields f;
+        ui::ScriptedAsker script;
+        NamedDialog d(f);
+        if (c.message) script.answer(ui::IDOK);
+        script.answer_dialog([&](ui::Dialog& dlg) {
+            dlg.set_text(c.id, c.typed);
+            dlg.press(ui::IDOK);
+            EXPECT_EQ(dlg.ended(), c.message == nullptr);
+            if (!dlg.ended()) dlg.press(ui::IDCANCEL);
+            return 0;
+        });
+        d.do_modal();
+        if (c.message) {
+            EXPECT_EQ(script.messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(f.count, 7);
+            EXPECT_EQ(f.step, 0.02f);
+            EXPECT_EQ(f.peak, 100.0);
+        } else {
+            EXPECT_TRUE(script.messages().empty());
+        }
+    }
+}
+
 TEST(DialogExchange, MessagesInJapanese)
 {
     LanguageGuard guard;

@@ -269,10 +269,34 @@ TEST(PrintCommand, WithoutPrinterAsksForAPdfFile)
     EXPECT_TRUE(script.file_requests()[0].save);
     EXPECT_EQ(script.file_requests()[0].default_ext, "pdf");
     EXPECT_EQ(script.file_requests()[0].name, "骨組の表示.pdf");
+    EXPECT_EQ(script.file_requests()[0].folder, "");   // no print folder: the current one
     const PdfPages pdf = read_pdf(dir / "page.pdf");
     EXPECT_EQ(pdf.count, 2);
     ASSERT_FALSE(pdf.sizes.empty());
     EXPECT_GT(pdf.sizes[0].first, pdf.sizes[0].second);   // landscape
+}
+
+// The program's print folder (its case's): the print command's file dialog
+// starts there and the preview proposes its PDF file there.
+TEST(PrintCommand, APrintFolderIsWhereThePdfFileIsProposed)
+{
+    struct Restore {
+        ~Restore() { ui::set_print_folder({}); }
+    } restore;
+    EXPECT_EQ(ui::proposed_pdf("x"), "");
+    ui::set_print_folder("/cases/frame3/");
+    EXPECT_EQ(ui::proposed_pdf("  骨組の表示 "), "/cases/frame3/骨組の表示.pdf");
+    ui::set_print_folder("/cases/frame3");
+    EXPECT_EQ(ui::proposed_pdf("page"), "/cases/frame3/page.pdf");
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const fs::path dir = testkit::scratch();
+    ui::set_print_folder(dir.string());
+    Pages doc(1);
+    ui::ScriptedAsker script;
+    script.answer_file((dir / "page.pdf").string());
+    EXPECT_EQ(ui::print(doc, "page"), 1);
+    ASSERT_EQ(script.file_requests().size(), 1u);
+    EXPECT_EQ(script.file_requests()[0].folder, dir.string());
 }
 
 TEST(PrintCommand, CancelledFileQuestionPrintsNothing)

@@ -10,6 +10,8 @@
 // in a u"" literal: build such texts outside the macro, with \u escapes.
 #pragma once
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -86,6 +88,15 @@ inline DrawnPixels drawn_pixels(const QImage& img)
             }
     if (d.count > 0) d.mean_x /= d.count, d.mean_y /= d.count;
     return d;
+}
+
+// Pixels of exactly `colour` in the box [left, right) x [top, bottom).
+inline int pixels_of(const QImage& img, int left, int top, int right, int bottom, QRgb colour)
+{
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, img.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, img.width()); ++x) n += img.pixel(x, y) == colour;
+    return n;
 }
 
 // Runs queued events for `ms` milliseconds, asleep between them until the

@@ -100,6 +100,19 @@ const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
     return nullptr;
 }
 
+const char* const MSG_FIELD_COUNT = "エラー：解析データ個数は１以上を入力して下さい";
+const char* const MSG_FIELD_STEP = "エラー：増分時間は０．０００１秒以上０．１秒以下を入力して下さい";
+const char* const MSG_FIELD_MAGNITUDE = "エラー：マグニチュードは４以上９以下を入力して下さい";
+const char* const MSG_FIELD_DISTANCE = "エラー：震央から現地点までの距離は０以上を入力して下さい";
+const char* const MSG_FIELD_DEPTH = "エラー：震源深さは０以上を入力して下さい";
+const char* const MSG_FIELD_DAMPING = "エラー：減衰定数は０以上１００未満（％）を入力して下さい";
+const char* const MSG_FIELD_ACTIVITY = "エラー：活動度は正の値を入力して下さい";
+const char* const MSG_FIELD_ZONE = "エラー：地域係数Zは正の値を入力して下さい";
+const char* const MSG_FIELD_ALPHA1 = "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい";
+const char* const MSG_FIELD_ALPHA2 = "エラー：変動係数 α2 は正の値を入力して下さい";
+const char* const MSG_FIELD_ALPHA3 = "エラー：平均値の誤差 α3 は正の値を入力して下さい";
+const char* const MSG_FIELD_SEED = "エラー：種は整数を入力して下さい";
+
 const char* parameter_refusal(const ParameterInput& in)
 {
     const int kind = in.spectrumKind;
@@ -108,22 +121,21 @@ const char* parameter_refusal(const ParameterInput& in)
     const bool correction = in.dampingCorrection == 1 && kind != SPECTRUM_ANNAKA;
     const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
     const auto not_negative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
-    if (in.sizePriority != SIZE_STEP_FIRST && in.count < 1) return "エラー：解析データ個数は１以上を入力して下さい";
-    if (in.sizePriority != SIZE_COUNT_FIRST && !positive(in.dt)) return "エラー：増分時間は正の値を入力して下さい";
+    const auto within = [](float v, float lo, float hi) { return v >= lo && v <= hi; };
+    if (in.sizePriority != SIZE_STEP_FIRST && in.count < 1) return MSG_FIELD_COUNT;
+    if (in.sizePriority != SIZE_COUNT_FIRST && !within(in.dt, PARAMETER_STEP_MIN, PARAMETER_STEP_MAX))
+        return MSG_FIELD_STEP;
     if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
-    if (earthquake && !std::isfinite(in.magnitude)) return "エラー：マグニチュードを数値で入力して下さい";
-    if (earthquake && !not_negative(in.distance))
-        return "エラー：震央から現地点までの距離は０以上を入力して下さい";
-    if (kind == SPECTRUM_ANNAKA && !not_negative(in.depth)) return "エラー：震源深さは０以上を入力して下さい";
-    if (correction && !(not_negative(in.dampingPercent) && in.dampingPercent < 100.0f))
-        return "エラー：減衰定数は０以上１００未満（％）を入力して下さい";
-    if (kind == SPECTRUM_BUILDING_CENTER && !positive(in.activity)) return "エラー：活動度は正の値を入力して下さい";
-    if (kind == SPECTRUM_BUILDING_STANDARD_LAW && !positive(in.zoneFactor))
-        return "エラー：地域係数Zは正の値を入力して下さい";
-    if (in.alpha1On && !(positive(in.alpha1Min) && in.alpha1Min <= 1.0f))
-        return "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい";
-    if (in.alpha2On && !positive(in.alpha2Max)) return "エラー：変動係数 α2 は正の値を入力して下さい";
-    if (in.alpha3On && !positive(in.alpha3Max)) return "エラー：平均値の誤差 α3 は正の値を入力して下さい";
+    if (earthquake && !within(in.magnitude, PARAMETER_MAGNITUDE_MIN, PARAMETER_MAGNITUDE_MAX))
+        return MSG_FIELD_MAGNITUDE;
+    if (earthquake && !not_negative(in.distance)) return MSG_FIELD_DISTANCE;
+    if (kind == SPECTRUM_ANNAKA && !not_negative(in.depth)) return MSG_FIELD_DEPTH;
+    if (correction && !(not_negative(in.dampingPercent) && in.dampingPercent < 100.0f)) return MSG_FIELD_DAMPING;
+    if (kind == SPECTRUM_BUILDING_CENTER && !positive(in.activity)) return MSG_FIELD_ACTIVITY;
+    if (kind == SPECTRUM_BUILDING_STANDARD_LAW && !positive(in.zoneFactor)) return MSG_FIELD_ZONE;
+    if (in.alpha1On && !(positive(in.alpha1Min) && in.alpha1Min <= 1.0f)) return MSG_FIELD_ALPHA1;
+    if (in.alpha2On && !positive(in.alpha2Max)) return MSG_FIELD_ALPHA2;
+    if (in.alpha3On && !positive(in.alpha3Max)) return MSG_FIELD_ALPHA3;
     return nullptr;
 }
 
@@ -554,13 +566,48 @@ std::string output_title(const std::string& comment)
     return t;
 }
 
+const char* const MSG_FIELD_OUTPUT_STEP = "エラー：ファイル出力のための dt は正の値を入力して下さい";
+const char* const MSG_FIELD_OUTPUT_COUNT = "エラー：ファイル出力のための NN は１以上１３１０７２以下を入力して下さい";
+const char* const MSG_FIELD_OUTPUT_PEAK = "エラー：振幅の調整の最大加速度は正の値を入力して下さい";
+const char* const MSG_FIELD_SUPERPOSE_START = "エラー：重ね合わせの開始時刻は数値を入力して下さい";
+const char* const MSG_FIELD_SUPERPOSE_PEAK = "エラー：重ね合わせの最大加速度は数値を入力して下さい";
+
+std::string output_refusal(const OutputInput& in)
+{
+    if (!(in.outputStep > 0.0f) || !std::isfinite(in.outputStep)) return MSG_FIELD_OUTPUT_STEP;
+    if (std::string m = output_step_refusal(in.outputStep); !m.empty()) return m;
+    if (in.outputCount < 1 || in.outputCount > WAVE_LONGEST) return MSG_FIELD_OUTPUT_COUNT;
+    if (in.adjust == 1 && !(in.targetPeak > 0.0f)) return MSG_FIELD_OUTPUT_PEAK;
+    if (const char* m = superpose_refusal(in)) return m;
+    return {};
+}
+
+float output_peak(const QuakegenState& s, int waveChoice, float step, int count)
+{
+    if (!s.waveReady || count < 1 || count > WAVE_LONGEST || !(step > 0.0f) || !std::isfinite(step)) return 0.0f;
+    const std::vector<float>& source = waveChoice == 1 ? s.soil.TargetLayerWave : s.BaseWave;
+    if (waveChoice == 1 && (!s.soilResultReady || source.size() < std::size_t(s.params.NN))) return 0.0f;
+    std::vector<float> wave(std::size_t(count) + 1, 0.0f);
+    RESAMPLE_WAVE(wave, count, step, source, s.params.NN, s.display.dt, 0, 0.0f);
+    float peak = 0.0f;
+    for (int i = 0; i < count; ++i) peak = std::max(peak, std::fabs(wave[std::size_t(i)]));
+    return peak;
+}
+
+std::string output_peak_note(float analysisPeak, float filePeak)
+{
+    if (!(analysisPeak > 0.0f) || std::fabs(filePeak - analysisPeak) < 0.0005f * analysisPeak) return {};
+    return "ファイルの dt・NN への補間で最大加速度は " + text::c_format("%.2f", double(analysisPeak)) + " gal から " +
+           text::c_format("%.2f", double(filePeak)) + " gal になります";
+}
+
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
                           const std::string& superpose_name)
 {
     if (!s.waveReady) return MSG_WAVE_FIRST;
     if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
         return MSG_SOIL_FIRST;
-    if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    if (in.outputCount < 1 || in.outputCount > WAVE_LONGEST || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
     if (!output_step_refusal(in.outputStep).empty()) return MSG_OUTPUT_STEP;
     std::vector<float> wave;
     try {
@@ -611,11 +658,14 @@ std::string ReadBaseWave(QuakegenState& s, const std::string& path)
     READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(), maximum);
     if (mode != 0) return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
     // A record of no samples is no base wave: refused as a file that holds
-    // none, before any array is sized on it.
-    if (N < 1) {
+    // none, before any array is sized on it; one too short to analyse says
+    // how many values it holds.
+    if (N < WAVE_SHORTEST) {
         int close = 1;
         READ_WAVE_FILE(close, path, int(path.size()), N, dt, Vec1<float>(), maximum);
-        return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+        if (N < 1) return WAVE_FILE_MESSAGE(MSG_OPEN_FAILED, path, int(path.size()));
+        const std::size_t slash = path.rfind('/');
+        return WAVE_TOO_SHORT_MESSAGE(slash == std::string::npos ? path : path.substr(slash + 1), N);
     }
     int NN = N;
     WAVE_ARRAY_SIZE(NN);

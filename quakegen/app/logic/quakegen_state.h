@@ -57,14 +57,17 @@ struct DisplayFields {
     int count = 0;                 // 個数, NN
 };
 
-// The members of the parameter dialog, with its starting values; radio
-// groups hold the 0-based index of the chosen button.
+// The members of the parameter dialog, with the values of its first
+// opening (the code spectrum at the damage limit, the time step first at
+// 0.005 s, random phases), which are also the parameters a generation
+// started before any dialog uses; radio groups hold the 0-based index of
+// the chosen button. The dialog opens on the values last accepted.
 struct ParameterInput {
     float distance = 30.0f;
     float alpha2Max = 0.1f;
     float magnitude = 7.0f;
     int iterationLimit = 20;
-    int spectrumKind = 4;
+    int spectrumKind = 3;
     float depth = 10.0f;
     int count = 4096;
     int alpha1On = 1, alpha2On = 0, alpha3On = 0;
@@ -79,8 +82,8 @@ struct ParameterInput {
     float activity = 1.0f;
     int region = 0;
     int limitState = 0;
-    int sizePriority = 0;
-    float dt = 0.02f;
+    int sizePriority = 1;
+    float dt = 0.005f;
     float zoneFactor = 1.0f;
     int seedMode = 0;
     int seed = 0;
@@ -179,14 +182,37 @@ extern const char* const MSG_CONVERGED;
 extern const char* const MSG_WAVE_NOT_FINITE;
 extern const char* const MSG_DIVERGED;
 
+// The parameter dialog's refusals, one to a field, each naming the field as
+// the dialog labels it and the values it takes; a text that is no number
+// is refused with its field's.
+extern const char* const MSG_FIELD_COUNT;
+extern const char* const MSG_FIELD_STEP;
+extern const char* const MSG_FIELD_MAGNITUDE;
+extern const char* const MSG_FIELD_DISTANCE;
+extern const char* const MSG_FIELD_DEPTH;
+extern const char* const MSG_FIELD_DAMPING;
+extern const char* const MSG_FIELD_ACTIVITY;
+extern const char* const MSG_FIELD_ZONE;
+extern const char* const MSG_FIELD_ALPHA1;
+extern const char* const MSG_FIELD_ALPHA2;
+extern const char* const MSG_FIELD_ALPHA3;
+extern const char* const MSG_FIELD_SEED;
+// The step a generation may be asked for [s]: the file holds four decimals,
+// and above 0.1 s the wave holds no period below 0.2 s of the spectra it
+// is fitted to. The magnitudes the earthquake spectra are meant for: their
+// tables span M 6 to 8, and their durations (2.9 s at M 4, 75 s at M 9)
+// stop being those of a design earthquake beyond these.
+inline constexpr float PARAMETER_STEP_MIN = 0.0001f, PARAMETER_STEP_MAX = 0.1f;
+inline constexpr float PARAMETER_MAGNITUDE_MIN = 4.0f, PARAMETER_MAGNITUDE_MAX = 9.0f;
+
 // parameter_refusal  The parameter dialog's check of the values its kind
-// uses, in the dialog's order: a count below 1 or a step not positive where
-// the size priority takes them, an iteration limit below 1, a magnitude that
-// is no number, a negative distance or depth, a damping outside 0 to 100 %
-// where the correction is on, an activity or a zone factor not positive, a
-// criterion switched on with a limit that cannot hold (α1 not in 0 to 1,
-// α2 or α3 not positive). The message names the field as the dialog labels
-// it; nullptr when every value may be used.
+// uses, in the dialog's order: a count below 1 or a step outside 0.0001 to
+// 0.1 s where the size priority takes them, an iteration limit below 1, a
+// magnitude outside 4 to 9, a negative distance or depth, a damping outside
+// 0 to 100 % where the correction is on, an activity or a zone factor not
+// positive, a criterion switched on with a limit that cannot hold (α1 not
+// in 0 to 1, α2 or α3 not positive). The message names the field as the
+// dialog labels it and its range; nullptr when every value may be used.
 const char* parameter_refusal(const ParameterInput& in);
 
 // ApplyParameters  Takes the dialog's values into the state: the
@@ -318,15 +344,39 @@ std::string output_step_refusal(float step);
 // where no double-byte character splits.
 std::string output_title(const std::string& comment);
 
+// The output dialog's refusals of its fields, each naming its field and
+// the values it takes.
+extern const char* const MSG_FIELD_OUTPUT_STEP;
+extern const char* const MSG_FIELD_OUTPUT_COUNT;
+extern const char* const MSG_FIELD_OUTPUT_PEAK;
+extern const char* const MSG_FIELD_SUPERPOSE_START;
+extern const char* const MSG_FIELD_SUPERPOSE_PEAK;
+// output_refusal  The output dialog's check, in its order: a file step not
+// positive, or one the file cannot hold (output_step_refusal), a count
+// outside 1 to WAVE_LONGEST (no reader takes more), a peak to scale to
+// that is not positive where scaling is chosen, the superposition's
+// checks (superpose_refusal). Empty when the values may be used.
+std::string output_refusal(const OutputInput& in);
+
+// output_peak  The largest |value| [gal] of the wave the file would hold:
+// the bedrock wave (waveChoice 0) or the target layer's (1) resampled to
+// `step` and `count` as PrepareOutput resamples it, before any scaling or
+// superposition; 0 when there is no such wave or the file cannot hold it.
+float output_peak(const QuakegenState& s, int waveChoice, float step, int count);
+// The note that says resampling to the file's step changes the peak from
+// the analysis' to the file's (both to 0.01 gal); empty when they agree to
+// half a thousandth.
+std::string output_peak_note(float analysisPeak, float filePeak);
+
 // PrepareOutput  The wave of the file: the chosen source resampled to the
 // file's step and count, scaled when asked, with the second wave added
 // when superposition is chosen (read from `superpose_name`, the file as
 // the caller can open it). Returns 0 and `out` (outputCount values), or a
 // message with nothing written: no wave for the present parameters, no
-// site response for the target-layer wave, a count below 1 or a step not
-// positive, a step the file cannot hold (MSG_OUTPUT_STEP), a superposition
-// file that cannot be read, a value that is not finite
-// (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
+// site response for the target-layer wave, a count outside 1 to
+// WAVE_LONGEST or a step not positive (MSG_OUTPUT_SIZE), a step the file
+// cannot hold (MSG_OUTPUT_STEP), a superposition file that cannot be read,
+// a value that is not finite (MSG_WAVE_NOT_FINITE). The state keeps the file's step and count.
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
                           const std::string& superpose_name = {});
 

@@ -38,7 +38,7 @@ std::string formatted(const char* f, ...)
 // The print comment's lines 1..3 at `first`, right of their caption.
 void comment_lines(std::vector<ReportLine>& out, const std::string& comment, int first)
 {
-    out.push_back({first, false, "・コメント：", -1});
+    out.push_back({first, false, COMMENT_CAPTION, -1});
     std::vector<std::string> lines(1);
     for (char c : comment) {
         if (c == '\r') continue;
@@ -76,6 +76,25 @@ std::vector<ReportLine> read_wave_lines(const QuakegenState& s)
     line(6, formatted("  解析データ個数：%6d　　増分時間：%6.4f秒", s.params.NN, double(s.display.dt)));
     line(7, maxima(s));
     return out;
+}
+
+std::string report_heading(const QuakegenState& s)
+{
+    if (s.waveRead) return "入力地震波　" + s.waveTitle;
+    static const char* const titles[] = {
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（一般建築用）",
+        "応答スペクトルフィッティングによる模擬地震動 安中スペクトル ",
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（原子力用）",
+        "応答スペクトルフィッティングによる模擬地震動 建築基準法",
+        "応答スペクトルフィッティングによる模擬地震動 建築センター",
+        "応答スペクトルフィッティングによる模擬地震動 スペクトル入力"};
+    return titles[std::clamp(s.params.spectrumKind, 0, 5)];
+}
+
+bool report_prints_graph(const QuakegenState& s, int graph)
+{
+    if (graph < 0 || graph >= GRAPH_COUNT) return false;
+    return !s.waveRead || s.graphValid[std::size_t(graph)] != 0;
 }
 
 std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)

@@ -12,12 +12,24 @@ namespace qg::app {
 
 struct QuakegenState;
 
+// The caption of the print comment; the comment's own lines (indented)
+// fill the box right of it, three lines high.
+inline constexpr const char* COMMENT_CAPTION = "・コメント：";
+
 struct ReportLine {
     int line = 0;            // the line of the page, from 0
     bool indented = false;   // the comment's lines stand right of their caption
     std::string text;        // CP932
     int column = -1;         // a cell of the layer table: column 0..5 (A..F)
 };
+
+// The heading of every page's band: the fitting and its spectrum for a
+// generated wave; for a read wave, which has no fitting, the wave's name.
+std::string report_heading(const QuakegenState& s);
+// Whether page 0 prints graph `graph` (0..4): every graph of a generated
+// wave, only those with data of a read wave (no target, envelope or
+// fitted spectrum to frame).
+bool report_prints_graph(const QuakegenState& s, int graph);
 
 // The lines of page 0 in order; a criterion that is not checked prints its
 // reached value and its bound as 0. A read wave (not generated) prints its

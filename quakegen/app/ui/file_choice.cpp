@@ -5,13 +5,15 @@
 
 namespace qg::app {
 
-std::optional<std::string> choose_dat_file(bool save, const char* filter)
+std::optional<std::string> choose_dat_file(bool save, const char* filter, const std::string& folder,
+                                           const std::string& name)
 {
     ui::FileRequest r;
     r.save = save;
     r.filter = filter;
     r.default_ext = "dat";
-    r.name = "****.dat";
+    r.folder = folder;
+    r.name = name;
     return ui::asker().file(r);
 }
 

@@ -223,6 +223,15 @@ void GraphPainter::DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool 
     const ui::Pen before = dc.select(print ? pen(ui::BLACK, 4) : pen(ui::WHITE));
     SpectrumCurve(dc, v, NF, T, f, graph == GRAPH_TARGET);
     dc.select(before);
+    if (!print) {
+        // The value labels and the unit stand inside the plot, where the
+        // curve passes: written again over it on the panel's ground, so that
+        // the curve runs through no number and not through "sec".
+        const int mode = dc.set_bk_mode(ui::OPAQUE);
+        DrawValueLabelsInside(dc, d, T, f, f.x0);
+        DrawPeriodLabels(dc, f, f.y0 + 5, false, 0.0f);
+        dc.set_bk_mode(mode);
+    }
 }
 
 void GraphPainter::SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f,
@@ -504,6 +513,9 @@ void GraphPainter::DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, floa
         dc.text_out(int(f.x0 - 2 * u), int(yb - A), "1.0");
         dc.text_out(int(f.x0 - 2 * u), int(yb - 0.5 * A), "0.5");
         dc.text_out(int(f.x0 - 2 * u), int(yb), "0.0");
+        const ui::Font was = dc.select(mincho(int(u), 900));
+        dc.text_out(int(f.x0 - 4 * u), int(yb - 0.5 * A + 2 * u), "E(t)");
+        dc.select(was);
     } else {
         const ui::Size sz = dc.text_extent("sec");
         dc.text_out(int(f.W + f.x0 - sz.cx), int(yb - sz.cy - 2), "sec");
@@ -592,7 +604,10 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
     const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
     const std::string amax = format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak);
-    const ui::Rect amax_box{x0 - 16, label_y, x0 - 16 + dc.text_extent(amax).cx, label_y + digit.cy};
+    // The peak's note stands in the panel's top left corner, where a record
+    // is still small, and "sec." in its top right corner, both written over
+    // the trace: the row of time labels along the foot keeps every label.
+    const ui::Rect amax_box{x0 - 16, r.top + 2, x0 - 16 + dc.text_extent(amax).cx, r.top + 2 + digit.cy};
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
         const int D = int(float(NN) * dt);
@@ -607,11 +622,10 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
             for (int sec = st.label; sec <= D; sec += st.label) {
                 const std::string t = std::to_string(sec);
                 const int w = dc.text_extent(t).cx, x = x0 + int(float(sec) * pxSecond) - w / 2;
-                // Beside the peak's note, or cut by the panel's edge: left out.
-                if (x < amax_box.right + digit.cx || x + w > r.right - 1) continue;
+                // Cut by the panel's edge: left out.
+                if (x < r.left + 1 || x + w > r.right - 1) continue;
                 dc.text_out(x, label_y, t);
             }
-            dc.text_out(x0 + W - 30, r.top + 2, "sec.");
         }
         float m = 1.0f;
         MAX_ABS_VALUE(NN, wave.data(), m);
@@ -628,7 +642,11 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) cons
         for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - wave[std::size_t(i - 1)] / m * A)});
         dc.polyline(pts);
     }
+    dc.set_bk_colour(PANEL_NAVY);
+    dc.set_bk_mode(ui::OPAQUE);
+    if (NN >= 1 && int(float(NN) * dt) >= 2) dc.text_out(x0 + W - 30, r.top + 2, "sec.");
     dc.text_out(amax_box.left, amax_box.top, amax);
+    dc.set_bk_mode(ui::TRANSPARENT);
     dc.select(before);
     dc.set_bk_mode(mode);
     dc.set_text_colour(text);

@@ -7,6 +7,8 @@
 
 #include "platform/ui/asker.h"
 #include "quakegen/app/ui/file_choice.h"
+#include "quakegen/core/design_spectra.h"
+#include "waves/wave_file.h"
 
 namespace qg::app {
 
@@ -123,33 +125,34 @@ ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
                    R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY, E_ZONE})
         enable(id, false);
 
+    // A text that is no number is refused with its field's own message.
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, E_DISTANCE, v_.distance);
-        ui::ddx_real(dx, E_ALPHA2, v_.alpha2Max);
-        ui::ddx_real(dx, E_MAGNITUDE, v_.magnitude);
-        ui::ddx_int(dx, E_LIMIT, v_.iterationLimit);
+        ui::ddx_number(dx, E_DISTANCE, v_.distance, MSG_FIELD_DISTANCE);
+        ui::ddx_number(dx, E_ALPHA2, v_.alpha2Max, MSG_FIELD_ALPHA2);
+        ui::ddx_number(dx, E_MAGNITUDE, v_.magnitude, MSG_FIELD_MAGNITUDE);
+        ui::ddx_number(dx, E_LIMIT, v_.iterationLimit, MSG_ITERATION_LIMIT);
         ui::ddx_radio(dx, R_OSAKI, v_.spectrumKind);   // the buttons in the kinds' order
-        ui::ddx_real(dx, E_DEPTH, v_.depth);
-        ui::ddx_int(dx, E_COUNT, v_.count);
+        ui::ddx_number(dx, E_DEPTH, v_.depth, MSG_FIELD_DEPTH);
+        ui::ddx_number(dx, E_COUNT, v_.count, MSG_FIELD_COUNT);
         ui::ddx_check(dx, C_ALPHA1, v_.alpha1On);
         ui::ddx_check(dx, C_ALPHA2, v_.alpha2On);
         ui::ddx_check(dx, C_ALPHA3, v_.alpha3On);
-        ui::ddx_real(dx, E_ALPHA1, v_.alpha1Min);
-        ui::ddx_real(dx, E_ALPHA3, v_.alpha3Max);
+        ui::ddx_number(dx, E_ALPHA1, v_.alpha1Min, MSG_FIELD_ALPHA1);
+        ui::ddx_number(dx, E_ALPHA3, v_.alpha3Max, MSG_FIELD_ALPHA3);
         ui::ddx_radio(dx, R_OR, v_.criteriaMode);
         ui::ddx_radio(dx, R_NO_CORRECTION, v_.dampingCorrection);
         ui::ddx_radio(dx, R_RANDOM, v_.phaseMethod);
-        ui::ddx_real(dx, E_DAMPING, v_.dampingPercent);
+        ui::ddx_number(dx, E_DAMPING, v_.dampingPercent, MSG_FIELD_DAMPING);
         ui::ddx_radio(dx, R_LEVEL1, v_.level);
         ui::ddx_radio(dx, R_HORIZONTAL, v_.component);
-        ui::ddx_real(dx, E_ACTIVITY, v_.activity);
+        ui::ddx_number(dx, E_ACTIVITY, v_.activity, MSG_FIELD_ACTIVITY);
         ui::ddx_radio(dx, R_REGION1, v_.region);
         ui::ddx_radio(dx, R_DAMAGE, v_.limitState);
         ui::ddx_radio(dx, R_COUNT_FIRST, v_.sizePriority);
-        ui::ddx_real(dx, E_DT, v_.dt);
-        ui::ddx_real(dx, E_ZONE, v_.zoneFactor);
+        ui::ddx_number(dx, E_DT, v_.dt, MSG_FIELD_STEP);
+        ui::ddx_number(dx, E_ZONE, v_.zoneFactor, MSG_FIELD_ZONE);
         ui::ddx_radio(dx, R_SEED_AUTO, v_.seedMode);
-        ui::ddx_int(dx, E_SEED, v_.seed);
+        ui::ddx_number(dx, E_SEED, v_.seed, MSG_FIELD_SEED);
     });
 
     for (int id : {R_OSAKI, R_ANNAKA, R_OSAKI_NUCLEAR, R_BSL, R_CENTER, R_ARBITRARY, R_NO_CORRECTION, R_CORRECTION,
@@ -164,10 +167,14 @@ void ParameterDialog::enable_all(std::initializer_list<int> ids, bool on)
 
 bool ParameterDialog::on_init()
 {
-    v_.spectrumKind = 3;
-    v_.phaseMethod = 0;
+    // The values in force as they are: only what each of them enables.
     const bool ok = ui::Dialog::on_init();
-    handle(R_BSL);
+    static const int kinds[] = {R_OSAKI, R_ANNAKA, R_OSAKI_NUCLEAR, R_BSL, R_CENTER, R_ARBITRARY};
+    if (v_.spectrumKind >= 0 && v_.spectrumKind < 6) kind_enables(kinds[v_.spectrumKind]);
+    static const int priorities[] = {R_COUNT_FIRST, R_STEP_FIRST, R_BOTH};
+    if (v_.sizePriority >= 0 && v_.sizePriority < 3) handle(priorities[v_.sizePriority]);
+    if (v_.spectrumKind != SPECTRUM_ANNAKA) enable(E_DAMPING, v_.dampingCorrection == 1);
+    for (int id : {C_ALPHA1, C_ALPHA2, C_ALPHA3}) handle(id);
     return ok;
 }
 
@@ -181,7 +188,7 @@ void ParameterDialog::on_ok()
     end(ui::IDOK);
 }
 
-void ParameterDialog::kind_handler(int id)
+void ParameterDialog::kind_enables(int id)
 {
     const std::initializer_list<int> soil_wave = {R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,
                                                   R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY};
@@ -195,36 +202,48 @@ void ParameterDialog::kind_handler(int id)
         enable_all({E_DAMPING, E_ZONE}, false);
         enable_all(soil_wave, false);
         if (id == R_ANNAKA) enable_all({R_NO_CORRECTION, R_CORRECTION}, false);
-        if (id == R_ARBITRARY) return;
-        if (!update_data(true)) return;
-        v_.sizePriority = 0;
-        v_.count = 4096;
-        handle(R_COUNT_FIRST);
-        update_data(false);
         return;
     case R_BSL:
         enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_DAMAGE, R_SAFETY,
                     E_ZONE}, true);
         enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2,
                     E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, false);
-        if (!update_data(true)) return;
-        v_.sizePriority = 1;
-        v_.dt = 0.005f;
-        handle(R_STEP_FIRST);
-        update_data(false);
         return;
     case R_CENTER:
         enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_HORIZONTAL,
                     R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, true);
         enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_DAMAGE, R_SAFETY, E_ZONE}, false);
-        if (!update_data(true)) return;
-        v_.sizePriority = 0;
-        v_.count = v_.level == 1 ? 8192 : 4096;
-        handle(R_COUNT_FIRST);
-        update_data(false);
         return;
     default: return;
     }
+}
+
+void ParameterDialog::kind_handler(int id)
+{
+    kind_enables(id);
+    if (id == R_ARBITRARY) return;
+    if (!update_data(true)) return;
+    switch (id) {
+    case R_OSAKI:
+    case R_ANNAKA:
+    case R_OSAKI_NUCLEAR:
+        v_.sizePriority = 0;
+        v_.count = 4096;
+        handle(R_COUNT_FIRST);
+        break;
+    case R_BSL:
+        v_.sizePriority = 1;
+        v_.dt = 0.005f;
+        handle(R_STEP_FIRST);
+        break;
+    case R_CENTER:
+        v_.sizePriority = 0;
+        v_.count = v_.level == 1 ? 8192 : 4096;
+        handle(R_COUNT_FIRST);
+        break;
+    default: return;
+    }
+    update_data(false);
 }
 
 void ParameterDialog::handle(int id)
@@ -268,6 +287,9 @@ void ParameterDialog::handle(int id)
 OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     : ui::Dialog(132, "出力データの設定", parent), v_(values)
 {
+    // Pairs of groups side by side, so that the dialog fits a laptop's
+    // screen without scrolling to its registration.
+    groups_beside();
     begin_group("解析データ");
     edit(1033, "dt:", 10, true);
     next_row();
@@ -289,12 +311,16 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     multiline_edit(1030, 50, 2);
     end_group();
     next_row();
+    groups_beside();
     begin_group("出力する地震波");
     radio(1031, "基盤の地震波", true);
     edit(1039, {}, 10, true);
     next_row();
     radio(1032, "対象層の地震波");
     edit(1040, {}, 10, true);
+    next_row();
+    span_next(0);
+    label({}, PEAK_NOTE);
     end_group();
     begin_group("振幅の調整");
     radio(1041, "なし", true);
@@ -314,28 +340,41 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     edit(1322, "ファイル名称", 30, true);
     end_group();
     next_row();
+    span_next(0);
+    begin_group("解析ケースへの登録");
+    check(REGISTER, "書き出した地震波を解析ケースの X 方向の地震波（xeathf）として登録する");
+    next_row();
+    button(CASE_CHOICE, "解析ケース参照");
+    edit(CASE_FILE, "解析ケースのファイル", 40);
+    end_group();
+    next_row();
     ok_cancel();
     for (int id : {1043, 1319, 1320, 1321, 1322}) enable(id, false);
+    on_button(CASE_CHOICE, [this] { choose_case_file(); });
     on_button(1041, [this] { enable(1043, false); });
     on_button(1042, [this] { enable(1043, true); });
     on_button(1318, [this] { superpose_switched(); });
     on_button(1321, [this] { choose_superpose_file(); });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_real(dx, 1033, v_.analysisStep);
-        ui::ddx_real(dx, 1035, v_.in.outputStep);
+        ui::ddx_number(dx, 1035, v_.in.outputStep, MSG_FIELD_OUTPUT_STEP);
         ui::ddx_int(dx, 1034, v_.analysisCount);
-        ui::ddx_int(dx, 1036, v_.in.outputCount);
+        ui::ddx_number(dx, 1036, v_.in.outputCount, MSG_FIELD_OUTPUT_COUNT);
         ui::ddx_text(dx, 1030, v_.in.comment);
         ui::ddx_radio(dx, 1031, v_.in.waveChoice);
         ui::ddx_real(dx, 1039, v_.bedrockPeak);
         ui::ddx_real(dx, 1040, v_.layerPeak);
-        ui::ddx_real(dx, 1043, v_.in.targetPeak);
+        ui::ddx_number(dx, 1043, v_.in.targetPeak, MSG_FIELD_OUTPUT_PEAK);
         ui::ddx_radio(dx, 1041, v_.in.adjust);
-        ui::ddx_real(dx, 1319, v_.in.superposeStart);
-        ui::ddx_real(dx, 1320, v_.in.superposePeak);
+        ui::ddx_number(dx, 1319, v_.in.superposeStart, MSG_FIELD_SUPERPOSE_START);
+        ui::ddx_number(dx, 1320, v_.in.superposePeak, MSG_FIELD_SUPERPOSE_PEAK);
         ui::ddx_text(dx, 1322, v_.in.superposeShownName);
         ui::ddx_check(dx, 1318, v_.in.superpose);
+        ui::ddx_check(dx, REGISTER, v_.registerWave);
+        ui::ddx_text(dx, CASE_FILE, v_.caseFile);
     });
+    on_change(1035, [this] { show_peaks(); });
+    on_change(1036, [this] { show_peaks(); });
 }
 
 bool OutputDialog::on_init()
@@ -343,7 +382,28 @@ bool OutputDialog::on_init()
     const bool ok = ui::Dialog::on_init();
     enable(1043, v_.in.adjust == 1);
     for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
+    show_peaks();
     return ok;
+}
+
+void OutputDialog::show_peaks()
+{
+    if (!v_.state) return;
+    // The fields as typed, without the exchange's messages: a step or count
+    // being typed shows no peak until it reads.
+    const std::optional<double> step = ui::parse_real(text(1035));
+    const std::optional<long long> count = ui::parse_integer(text(1036));
+    const bool readable = step && count && *count >= 1 && *count <= WAVE_LONGEST;
+    const float dt = readable ? float(*step) : 0.0f;
+    const int n = readable ? int(*count) : 0;
+    v_.bedrockPeak = output_peak(*v_.state, 0, dt, n);
+    v_.layerPeak = output_peak(*v_.state, 1, dt, n);
+    set_text(1039, ui::real_text(v_.bedrockPeak, ui::FLOAT_DIGITS));
+    set_text(1040, ui::real_text(v_.layerPeak, ui::FLOAT_DIGITS));
+    std::string note = output_peak_note(v_.analysisBedrockPeak, v_.bedrockPeak);
+    if (const std::string layer = output_peak_note(v_.analysisLayerPeak, v_.layerPeak); !layer.empty())
+        note += (note.empty() ? "" : "\n") + std::string("対象層: ") + layer;
+    set_text(PEAK_NOTE, note);
 }
 
 void OutputDialog::superpose_switched()
@@ -368,15 +428,31 @@ void OutputDialog::choose_superpose_file()
     update_data(false);
 }
 
+void OutputDialog::choose_case_file()
+{
+    if (!update_data(true)) return;
+    ui::FileRequest r;
+    r.filter = "解析ケース (*.ctl)|*.ctl||";
+    r.default_ext = "ctl";
+    const std::size_t slash = v_.caseFile.rfind('/');
+    if (slash != std::string::npos) r.folder = v_.caseFile.substr(0, slash + 1);
+    r.name = bare_file_name(v_.caseFile);
+    const std::optional<std::string> path = ui::asker().file(r);
+    if (!path || path->empty()) return;
+    v_.caseFile = *path;
+    v_.registerWave = 1;
+    update_data(false);
+}
+
 void OutputDialog::on_ok()
 {
     if (!update_data(true)) return;
-    if (const std::string m = output_step_refusal(v_.in.outputStep); !m.empty()) {
+    if (const std::string m = output_refusal(v_.in); !m.empty()) {
         ui::message_box(m);
         return;
     }
-    if (const char* m = superpose_refusal(v_.in)) {
-        ui::message_box(m);
+    if (v_.registerWave == 1 && v_.caseFile.empty()) {
+        ui::message_box("エラー：地震波を登録する解析ケースのファイル（*.ctl）を選んで下さい");
         return;
     }
     end(ui::IDOK);

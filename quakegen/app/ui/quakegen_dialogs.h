@@ -15,6 +15,8 @@ namespace qg::app {
 class ParameterDialog : public ui::Dialog {
 public:
     explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
+    // Opens on the values in force (the last accepted, or the first
+    // opening's), enabling what they read.
     bool on_init() override;
     // A value the kind uses that cannot be meant keeps the dialog open with
     // a message naming its field.
@@ -23,7 +25,9 @@ public:
     void handle(int id);
 
 private:
+    // A click on a kind: what it reads enabled, then its sample count or step.
     void kind_handler(int id);
+    void kind_enables(int id);
     void enable_all(std::initializer_list<int> ids, bool on);
     ParameterInput& v_;
 };
@@ -33,9 +37,18 @@ struct OutputValues {
     OutputInput in;
     float analysisStep = 0.0f;
     int analysisCount = 0;
+    // The peaks of the waves the file would hold at its step and count
+    // (output_peak), shown anew as they are edited, and the analysis' own.
     float bedrockPeak = 0.0f, layerPeak = 0.0f;
+    float analysisBedrockPeak = 0.0f, analysisLayerPeak = 0.0f;
     // Why the file's step and count differ from the analysis' (default_output).
     std::string note;
+    // The state whose waves the file would hold; nullptr shows the peaks as given.
+    const QuakegenState* state = nullptr;
+    // Register the written wave as the X wave of the case of `caseFile`
+    // (its case control file; the view offers the case last worked on).
+    int registerWave = 0;
+    std::string caseFile;
 };
 
 class OutputDialog : public ui::Dialog {
@@ -44,9 +57,17 @@ public:
     bool on_init() override;
     void on_ok() override;
 
+    // The control of the note that says resampling changes the peak, and
+    // those of the registration in a case.
+    static constexpr int PEAK_NOTE = 1099;
+    static constexpr int REGISTER = 1401, CASE_FILE = 1402, CASE_CHOICE = 1403;
+
 private:
     void superpose_switched();
     void choose_superpose_file();
+    void choose_case_file();
+    // The peaks and the note for the step and count as typed.
+    void show_peaks();
     OutputValues& v_;
 };
 

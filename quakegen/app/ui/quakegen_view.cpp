@@ -22,6 +22,7 @@
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
+#include "quakegen/app/logic/wave_case.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/resources.h"
@@ -87,14 +88,16 @@ std::string real6(float v)
 // The file a command may use, or nothing (the refusal shown). The chosen
 // file's folder becomes the current folder and the name comes back without
 // it, as the wave routines take names of at most 100 characters.
-std::optional<std::string> checked_path(bool save, const char* filter)
+std::optional<std::string> checked_path(bool save, const char* filter, const std::string& folder = {},
+                                        const std::string& proposed = "****.dat", std::string* full = nullptr)
 {
-    const std::optional<std::string> path = choose_dat_file(save, filter);
+    const std::optional<std::string> path = choose_dat_file(save, filter, folder, proposed);
     if (!path) return std::nullopt;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
         return std::nullopt;
     }
+    if (full) *full = *path;
     const std::size_t slash = path->rfind('/');
     const std::string name = bare_file_name(*path);
     if (name.empty()) return std::nullopt;
@@ -261,22 +264,15 @@ void QuakegenView::OnWaveInput()
 
 void QuakegenView::OnParameterSetting()
 {
-    params_.spectrumKind = 0;
-    params_.sizePriority = 0;
-    params_.dampingCorrection = 0;
-    params_.phaseMethod = 0;
-    params_.level = 0;
-    params_.region = 0;
-    params_.criteriaMode = 0;
-    params_.alpha1On = 1;
-    params_.alpha2On = 0;
-    params_.alpha3On = 0;
-    ParameterDialog d(params_, this);
+    // The dialog works on a copy: a cancel, or a refusal after it, leaves
+    // the values in force to open on next time.
+    ParameterInput typed = params_;
+    ParameterDialog d(typed, this);
     if (d.do_modal() != ui::IDOK) return;
     // An arbitrary spectrum from its file; without a file chosen the one
     // read before stays.
     std::optional<ArbitrarySpectrum> spectrum;
-    if (params_.spectrumKind == SPECTRUM_ARBITRARY) {
+    if (typed.spectrumKind == SPECTRUM_ARBITRARY) {
         if (const std::optional<std::string> path = choose_dat_file(false, TARGET_FILTER)) {
             if (const char* m = chosen_path_refusal(*path)) {
                 ui::message_box(m);
@@ -290,18 +286,19 @@ void QuakegenView::OnParameterSetting()
         }
     }
     std::string record;
-    if (params_.phaseMethod == 2) {
+    if (typed.phaseMethod == 2) {
         // The phases need their record: no record, no parameters.
         const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
         if (!path) return;
         record = *path;
     }
-    if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
+    if (const char* m = ApplyParameters(s_, typed, record, spectrum ? &*spectrum : nullptr)) {
         // A record that opened but would not read says what is wrong with it.
         const bool unread = m == MSG_OPEN_FAILED && !record.empty();
         ui::message_box(unread ? WAVE_FILE_MESSAGE(m, record, int(record.size())) : std::string(m));
         return;
     }
+    params_ = typed;
     update_form();
     paint_now();
 }
@@ -312,6 +309,15 @@ void QuakegenView::OnGenerationStart()
     if (generating_) {
         stop_ = true;
         return;
+    }
+    // Before any parameters or wave, a start generates at the parameters in
+    // force, as the dialog would open on them.
+    if (s_.WorkflowStage == STAGE_NOTHING) {
+        if (const char* m = ApplyParameters(s_, params_)) {
+            ui::message_box(m);
+            return;
+        }
+        update_form();
     }
     const CommandGuard g = guard_command(ID_GENERATION_START, s_);
     if (g.action != GuardAction::act) {
@@ -402,15 +408,21 @@ void QuakegenView::OnWaveOutput()
         if (g.message) ui::message_box(g.message);
         return;
     }
+    const WaveCase wave_for = handoff_wave_case();
     const OutputDefaults file = default_output(s_);
     output_.analysisStep = s_.display.dt;
     output_.analysisCount = s_.params.NN;
     output_.in.outputStep = file.step;
     output_.in.outputCount = file.count;
     output_.note = file.note;
+    output_.analysisBedrockPeak = s_.display.amax;
+    output_.analysisLayerPeak = s_.soilResultReady ? s_.surfacePeak : 0.0f;
     output_.bedrockPeak = s_.display.amax;
     output_.layerPeak = s_.surfacePeak;
+    output_.state = &s_;
     output_.in.adjust = 0;
+    output_.registerWave = 0;
+    if (output_.caseFile.empty()) output_.caseFile = wave_for.ctl_path;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
     // The wave routines take names of at most 100 characters: a longer
@@ -430,10 +442,35 @@ void QuakegenView::OnWaveOutput()
         ui::message_box(added ? WAVE_FILE_MESSAGE(m, superpose_name, int(superpose_name.size())) : std::string(m));
         return;
     }
-    const std::optional<std::string> path = checked_path(true, WAVE_FILTER);
+    // The save dialog starts in the wave folder of the case last worked on
+    // and proposes the name of its X wave; no file of a case's model is
+    // written over.
+    std::string full;
+    const std::optional<std::string> path =
+        checked_path(true, WAVE_FILTER, wave_save_folder(wave_for), wave_save_name(wave_for), &full);
     if (!path) return;
+    if (const std::string m = model_file_refusal(wave_for, full); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
                     output_title(output_.in.comment));
+    // The writer says nothing: the file read back says whether it is there.
+    int mode = 0, N = 0;
+    float step = 0.0f, peak = 0.0f;
+    READ_WAVE_FILE(mode, *path, int(path->size()), N, step, Vec1<float>(), peak);
+    if (mode == 0) {
+        mode = 1;
+        READ_WAVE_FILE(mode, *path, int(path->size()), N, step, Vec1<float>(), peak);
+    }
+    if (N != output_.in.outputCount) {
+        ui::message_box("エラー：地震波ファイル " + full + " を書けませんでした");
+        return;
+    }
+    // The wave reaches a case only where the dialog says which.
+    if (output_.registerWave != 1) return;
+    bool registered = false;
+    ui::message_box(register_x_wave(output_.caseFile, full, registered));
 }
 
 void QuakegenView::OnSoilData()
@@ -518,10 +555,27 @@ void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& 
     const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u), U = int(u);
     const int columns[6] = {x0, x0 + 3 * U + 10, x0 + 7 * U + 10, x0 + 14 * U + 10, x0 + 20 * U + 10, x0 + 25 * U + 10};
     int k = 0;
+    // The comment's lines fill their box: three lines right of the caption,
+    // wrapped at the box's right and clipped to it.
+    std::string comment;
+    int comment_line = -1;
     for (const ReportLine& l : lines) {
         k = std::max(k, l.line);
-        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : l.indented ? int(7 * u + x0) : x0;
+        if (l.indented) {
+            if (comment_line < 0) comment_line = l.line;
+            comment += (comment.empty() ? "" : "\n") + l.text;
+            continue;
+        }
+        if (l.text == COMMENT_CAPTION) comment_line = l.line;
+        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : x0;
         dc.text_out(x, y1 + l.line * pitch, l.text);
+    }
+    if (comment_line >= 0) {
+        const int top = y1 + comment_line * pitch;
+        const ui::Rect box{int(7 * u + x0), top, int(5 * u + x0) + 50 * U, top + int(0.86 * 3 * pitch)};
+        dc.select_clip(ui::Region::rect(box));
+        dc.draw_text(box, comment, ui::DT_LEFT | ui::DT_WORDBREAK);
+        dc.clip_none();
     }
     y_next = y1 + (k + 1) * pitch;
 }
@@ -542,15 +596,8 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     const float u = float(page.width() / 60);
     const ui::Font font = dc.select(report_font(int(u)));
     // The header band: the title, a rule, the date, each in the band.
-    static const char* const titles[] = {
-        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（一般建築用）",
-        "応答スペクトルフィッティングによる模擬地震動 安中スペクトル ",
-        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（原子力用）",
-        "応答スペクトルフィッティングによる模擬地震動 建築基準法",
-        "応答スペクトルフィッティングによる模擬地震動 建築センター",
-        "応答スペクトルフィッティングによる模擬地震動 スペクトル入力"};
     const int band_y = page.top + (dH - int(u)) / 2;
-    dc.text_out(page.left + int(u), band_y, titles[std::clamp(s_.params.spectrumKind, 0, 5)]);
+    dc.text_out(page.left + int(u), band_y, report_heading(s_));
     char date[128] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -571,7 +618,8 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     case 1: {
         print_report_text(dc, fitting_report_lines(s_), page, u, y_next);
         const GraphRect area{page.left, page.right, y_next, page.bottom};
-        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, valid(g), area, u);
+        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g)
+            if (report_prints_graph(s_, g)) p.PrintGraph(dc, g, valid(g), area, u);
         break;
     }
     case 2: {

@@ -5,9 +5,11 @@
 
 #include <QTimer>
 
+#include "appkit/ui/program_end.h"
 #include "platform/ui/asker.h"
 
 #include "platform/ui/commands.h"
+#include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 #include "reportgen/app/ui/frame_figures.h"
 
@@ -61,6 +63,8 @@ ReportgenProgram::ReportgenProgram()
     } else {
         load_report_case(case_);
     }
+    // A report printed to a PDF file lands in the case's folder.
+    ui::set_print_folder(case_.session.folder);
     ui::FrameSpec spec;
     spec.title = "VARDO Ver.4.10 - Reporter";
     spec.menu = MENU_128;
@@ -87,6 +91,13 @@ ReportgenProgram::~ReportgenProgram() = default;
 bool ReportgenProgram::finish()
 {
     return close_report_case(case_);
+}
+
+bool ReportgenProgram::release_start()
+{
+    // The session stays loaded after finish() has written the case back.
+    if (!case_.session.loaded) return true;
+    return appkit::release_case_start(case_.session.control_path, "Reportgen");
 }
 
 }  // namespace rg::app

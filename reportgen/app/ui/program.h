@@ -28,6 +28,10 @@ public:
     ReportgenView& view() { return *view_; }
     // Writes the case control file back (once); false when that failed.
     bool finish();
+    // Clears the case's program-started mark as the program ends, last on
+    // its way out; a case whose control file was never read has no mark to
+    // clear and nothing is said of it. False with a message when it failed.
+    bool release_start();
 
 private:
     ReportCase case_;

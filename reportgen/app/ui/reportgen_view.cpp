@@ -50,6 +50,9 @@ ReportJob ReportgenView::make_job(int page) const
 bool ReportgenView::open_menu()
 {
     menu_shown_ = true;
+    // A frame closed before the menu came up (a close request during the
+    // start) has ended the program: no menu, and no frame shown again.
+    if (const ui::MainFrame* f = ui::main_frame(); f && f->closed()) return false;
     menu_->report_page = PAGE_NONE;
     if (menu_->do_modal() != ui::IDOK) {
         if (end_) end_();

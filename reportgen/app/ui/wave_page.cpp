@@ -50,6 +50,16 @@ void history_labels(ReportPainter& p, int x0, int s, double R_y, double end_time
     p.text(x0 + W_HISTORY, -(s + H + 100), format("%6.1f", end_time));
 }
 
+// The values of the horizontal axis at the graph's three bottom marks
+// (a quarter, a half and three quarters of its width), from `from` at its
+// left border to `to` at its right one, as its end label stands: the
+// axis is read at every mark, not at its ends alone.
+void mark_labels(ReportPainter& p, int x0, int s, int w, double from, double to)
+{
+    p.set_align(ui::TA_CENTER | ui::TA_TOP);
+    for (int q = 1; q <= 3; ++q) p.text(x0 + q * w / 4, -(s + H + 100), format("%6.2f", from + (to - from) * q / 4.0));
+}
+
 void polyline(ReportPainter& p, const std::vector<std::pair<int, int>>& points)
 {
     for (std::size_t j = 1; j < points.size(); ++j)
@@ -79,6 +89,7 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
             p.text(x0 + W_HISTORY + 120, -(s + H), "(sec)");
             graph_frame(p, x0, s, W_HISTORY, true);
             history_labels(p, x0, s, R_y, double(r.N) * double(r.dt));
+            mark_labels(p, x0, s, W_HISTORY, 0.0, R_x * double(r.dt));
             p.dc().select(curve);
             std::vector<std::pair<int, int>> points;
             for (int j = 0; j < r.N; ++j)
@@ -102,6 +113,7 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
             p.set_align(ui::TA_CENTER | ui::TA_TOP);
             p.text(x1, -(s + H + 120), format("%6.1f", r.start_period));
             p.text(x1 + W_SPECTRUM, -(s + H + 100), format("%6.1f", r.end_period));
+            mark_labels(p, x1, s, W_SPECTRUM, r.start_period, r.end_period);
             p.dc().select(curve);
             points.clear();
             const std::vector<double>& S = r.spectrum();
@@ -154,6 +166,7 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
                 p.text(x1 - 120, -s, format("%5.0f", F_y));
                 p.set_align(ui::TA_CENTER | ui::TA_TOP);
                 p.text(x1 + W_SPECTRUM, -(s + H + 100), format("%6.1f", r.max_frequency));
+                mark_labels(p, x1, s, W_SPECTRUM, 0.0, F_x * r.df);
                 p.dc().select(curve);
                 points.clear();
                 // Line q is the frequency q·df, as the tables list it.

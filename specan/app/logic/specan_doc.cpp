@@ -159,6 +159,14 @@ bool load_startup(SpecanDoc& d)
     std::vector<float> none;
     READ_SYSDAT(status, path, n, dt, Vec1<float>(none), label, target, code);
     if (status != 0) return false;
+    // A start-up record too short to analyse is no record to start with
+    // (the values step closes its file).
+    if (n < qg::WAVE_SHORTEST) {
+        status = 1;
+        float unused = 0.0f;
+        READ_SYSDAT(status, path, n, dt, Vec1<float>(none), label, unused, code);
+        return false;
+    }
     d.startupLabel = label;
     d.startupTargetMax = target;
     d.startupCode = code;
@@ -209,6 +217,11 @@ std::string load_wave(SpecanDoc& d, const std::string& chosen, const std::string
         }
         return qg::WAVE_FILE_MESSAGE("エラー：　ファイルが開けません", path, int(path.size()));
     }
+    if (n < qg::WAVE_SHORTEST) {
+        status = 1;
+        READ_WAVE_FILE_SA(status, path, int(path.size()), n, dt, Vec1<float>(none));
+        return qg::WAVE_TOO_SHORT_MESSAGE(name, n);
+    }
     // Read into arrays of their own first: a failed read leaves the record
     // that was loaded, with the arrays it was read into.
     WaveArrays next;
@@ -232,6 +245,31 @@ std::string load_wave(SpecanDoc& d, const std::string& chosen, const std::string
     d.fourier = {};
     d.response = {};
     d.anim = {};
+    return {};
+}
+
+const char* const MSG_FIELD_POINTS = "エラー：　解析範囲のデータ数は１以上、全ステップ数以下として下さい";
+const char* const MSG_FIELD_BAND_WIDTH =
+    "エラー：スペクトルウインドウのバンド幅は０以上（Hz、０はウインドウなし）を入力して下さい";
+const char* const MSG_FIELD_START_TIME = "エラー：STEP from（SEC.）は０以上、記録の長さ未満を入力して下さい";
+
+namespace {
+
+std::string seconds(double v) { return text::c_format("%g", v); }
+
+}  // namespace
+
+std::string fourier_refusal(const FourierInput& in)
+{
+    if (!(in.timeStep > 0.0f) || !std::isfinite(in.timeStep))
+        return "エラー：増分時間が正の値ではありません。正しい地震波を読み込んで下さい";
+    const int most = std::min(in.totalSteps, FFT_LONGEST_SA);
+    if (in.points < 1 || in.points > most)
+        return std::string(MSG_FIELD_POINTS) + "（１〜" + std::to_string(most) + "）";
+    const double length = double(in.totalSteps) * double(in.timeStep);
+    if (!(in.startTime >= 0.0f) || !(double(in.startTime) < length))
+        return std::string(MSG_FIELD_START_TIME) + "（０〜" + seconds(length) + " 秒）";
+    if (!(in.bandWidth >= 0.0f) || !std::isfinite(in.bandWidth)) return MSG_FIELD_BAND_WIDTH;
     return {};
 }
 
@@ -268,16 +306,54 @@ bool damping_possible(float percent) { return std::isfinite(percent) && percent 
 
 }  // namespace
 
+const char* const MSG_FIELD_DAMPING = "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。";
+
 const char* damping_refusal(const std::array<float, 6>& percent)
 {
     for (float p : percent)
-        if (!damping_possible(p)) return "!! 減衰係数は 0 以上 100 未満（%）で入力して下さい。";
+        if (!damping_possible(p)) return MSG_FIELD_DAMPING;
     return nullptr;
 }
 
 const char* animation_damping_refusal(float percent)
 {
     return damping_possible(percent) ? nullptr : "!! 減衰定数は 0 以上 100 未満（%）で入力して下さい。";
+}
+
+std::string response_table_refusal(const ResponseInput& in)
+{
+    const auto name = [](int k) { return "T" + std::to_string(k); };
+    const auto interval = [&](int k) { return "間隔（秒）" + name(k) + "〜" + name(k + 1); };
+    for (int k = 0; k < 11; ++k) {
+        const float b = in.bounds[std::size_t(k)];
+        if (!(b >= 0.0f) || !(b <= PERIOD_BOUND_MAX))
+            return "エラー：周期分解幅 " + name(k) + " は０以上" + seconds(PERIOD_BOUND_MAX) + "秒以下を入力して下さい";
+    }
+    for (int k = 0; k < 10; ++k) {
+        const float s = in.steps[std::size_t(k)];
+        if (!(s >= 0.0f) || !std::isfinite(s)) return "エラー：" + interval(k) + " は０以上を入力して下さい";
+    }
+    if (!(in.bounds[0] > 0.0f)) return "エラー：周期分解幅 T0 は０より大きく設定して下さい";
+    int last_in = 0;
+    double count = 1;
+    for (int k = 1; k <= 10; ++k) {
+        const float lower = in.bounds[std::size_t(k - 1)], upper = in.bounds[std::size_t(k)];
+        const float s = in.steps[std::size_t(k - 1)];
+        if (upper == 0.0f || s == 0.0f) continue;   // a range left out
+        if (k != last_in + 1)
+            return "エラー：　周期分解幅は上から続けて設定して下さい（" + name(k - 1) + "〜" + name(k) + " の上が空いています）";
+        last_in = k;
+        if (!(upper > lower))
+            return "エラー：周期分解幅 " + name(k) + " は " + name(k - 1) + "（" + seconds(lower) + " 秒）より大きく設定して下さい";
+        const double points = (double(upper) - double(lower)) / double(s);
+        if (!(points + 0.5 >= 1.0))
+            return "エラー：" + interval(k - 1) + " は " + seconds(double(upper) - double(lower)) + " 秒以下を入力して下さい";
+        count += points;
+        if (count > double(PERIOD_COUNT_MAX))
+            return "エラー：周期の個数が " + std::to_string(PERIOD_COUNT_MAX) + " を超えます。" + interval(k - 1) +
+                   " を大きくして下さい";
+    }
+    return {};
 }
 
 std::string apply_response(SpecanDoc& d, const ResponseInput& in)
@@ -461,9 +537,30 @@ Tick animation_tick(SpecanDoc& d)
     ++d.animStep;
     d.animTime = double(d.animStep) * double(d.timeStep);
     call_anim(d, d.animStep);
-    t.draw = d.drawCounter == 0;
+    // The record's last sample is always a frame: what its last steps did
+    // shows before the animation ends.
+    t.draw = d.drawCounter == 0 || d.animStep + 1 >= d.pointCount;
     d.drawCounter = d.drawCounter + 1 >= d.drawInterval ? 0 : d.drawCounter + 1;
     return t;
+}
+
+float spectrum_data_max(const SpecanDoc& d, int panel, bool animation)
+{
+    if (panel == 1 && !animation) {
+        const float m = d.FourierMax[std::size_t(std::clamp(d.waveKind, 0, 2))];
+        return m != 0.0f ? m : 1.0f;
+    }
+    const std::vector<float>& rows = animation ? (panel == 1   ? d.anim.energy
+                                                  : panel == 2 ? d.anim.acc
+                                                  : panel == 3 ? d.anim.vel
+                                                               : d.anim.disp)
+                                               : (panel == 2 ? d.response.acc : panel == 3 ? d.response.vel : d.response.disp);
+    const std::size_t np = std::size_t(std::max(d.periodCount, 0));
+    if (rows.size() < np) return 1.0f;
+    const std::size_t drawn = animation ? std::size_t(std::clamp(d.animCurveCount, 1, 3)) : 1;
+    const std::size_t n = std::min(rows.size(), drawn * np);
+    const float m = n > 0 ? *std::max_element(rows.begin(), rows.begin() + std::ptrdiff_t(n)) : 0.0f;
+    return m > 0.0f ? m : 1.0f;
 }
 
 void capture_stop_motion(SpecanDoc& d)

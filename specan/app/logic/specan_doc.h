@@ -188,13 +188,38 @@ bool load_startup(SpecanDoc& d);
 // its two steps, or empty when the record is in.
 std::string load_wave(SpecanDoc& d, const std::string& path, const std::string& name);
 
+// Dialog 130's refusals, each naming its field and the values it takes.
+extern const char* const MSG_FIELD_POINTS;
+extern const char* const MSG_FIELD_BAND_WIDTH;
+extern const char* const MSG_FIELD_START_TIME;
+// fourier_refusal  Dialog 130's check on OK, in its order: no positive
+// step (a record without one), a number of samples analysed outside 1 to
+// N and 131072, a start time ("STEP from") outside 0 to the record's
+// length, a negative band width (0 applies no window). The message names
+// the field and its range; empty when the values may be used.
+std::string fourier_refusal(const FourierInput& in);
+
 // The Fourier settings as dialog 130 returned them.
 std::string apply_fourier(SpecanDoc& d, const FourierInput& in);
 // A damping ratio the oscillators cannot have, 0 to 100 % excluded at its
 // top: the refusal naming the field ("減衰係数" of dialog 131, the form's
 // "減衰定数" for the animation); nullptr when every value may be used.
+extern const char* const MSG_FIELD_DAMPING;
 const char* damping_refusal(const std::array<float, 6>& percent);
 const char* animation_damping_refusal(float percent);
+
+// The largest period boundary [s] and period count the response table
+// takes: beyond them the count no longer fits the arrays it sizes.
+inline constexpr float PERIOD_BOUND_MAX = 1000.0f;
+inline constexpr int PERIOD_COUNT_MAX = 10000;
+// response_table_refusal  Dialog 131's check of its period table on OK: a
+// boundary outside 0 to PERIOD_BOUND_MAX s, a negative interval, T0 not
+// above 0, a range in use after one left out (a boundary or interval of 0
+// leaves its range out), a boundary not above the one before it, an
+// interval wider than its range, more than PERIOD_COUNT_MAX periods. The
+// message names the boundary or interval (T0..T10, "間隔（秒）Tk〜Tk+1")
+// and its range; empty when the table may be used.
+std::string response_table_refusal(const ResponseInput& in);
 
 // The response settings as dialog 131 returned them (a damping that
 // damping_refusal refuses is refused here too, nothing changed).
@@ -219,6 +244,14 @@ struct Tick {
 Tick animation_tick(SpecanDoc& d);
 // A drawn frame's stop-motion capture (once per frame, before its panels).
 void capture_stop_motion(SpecanDoc& d);
+
+// spectrum_data_max  The largest value the spectrum panel `panel` (1..4)
+// draws, the automatic top of its value axis before normalisation: the
+// Fourier maximum of the wave kind shown (panel 1 outside the animation),
+// the first damping's spectrum (panels 2 to 4), and during the animation
+// every row it draws (the current, instantaneous and whole-record
+// spectra), so that no curve runs off the panel. 1 when not positive.
+float spectrum_data_max(const SpecanDoc& d, int panel, bool animation);
 
 // Whether the display change may switch the animation display on.
 void toggle_display(SpecanDoc& d);

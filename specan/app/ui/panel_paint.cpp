@@ -371,23 +371,30 @@ void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper,
     for (int i = 0; i < d_.animCurveCount && i < 3; ++i) {
         const char* t = panel == 1 ? energy[i] : response[i];
         if (paper) {
-            pen(i + 1);
             const int y = (p.yB - p.H) + int(c_ * (i + 1.5)), ty = (p.yB - p.H) + c_ * (i + 1);
-            if (panel == 4) {
-                dc_.move_to(p.xL + 2 * c_, y);
-                dc_.line_to(p.xL + 5 * c_, y);
-                dc_.text_out(p.xL + 6 * c_, ty, t);
-            } else {
+            int tx = p.xL + 6 * c_;
+            if (panel != 4) {
                 // Moved left as far as the longest text needs to stay inside
                 // the panel, whose edge cuts the legend.
                 int longest = 0;
                 for (const char* each : panel == 1 ? energy : response)
                     longest = std::max(longest, dc_.text_extent(each).cx);
-                const int tx = std::min(p.xL + p.W - 13 * c_, p.xL + p.W - longest - c_ / 2);
+                tx = std::min(p.xL + p.W - 13 * c_, p.xL + p.W - longest - c_ / 2);
+            }
+            if (boxes) {
+                const ui::Size e = dc_.text_extent(t);
+                boxes->push_back({tx, ty, tx + e.cx, ty + e.cy});
+                continue;
+            }
+            pen(i + 1);
+            if (panel == 4) {
+                dc_.move_to(p.xL + 2 * c_, y);
+                dc_.line_to(p.xL + 5 * c_, y);
+            } else {
                 dc_.move_to(tx - 3 * c_, y);
                 dc_.line_to(tx - c_, y);
-                dc_.text_out(tx, ty, t);
             }
+            dc_.text_out(tx, ty, t);
         } else {
             const int y = (p.yB - p.H) + 20 + 20 * i, xa = L - 35;
             if (boxes) {
@@ -449,16 +456,9 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
     pen(paper ? 1 : 113);
 
     // The axis top.
-    float data_max = 1.0f;
+    float data_max = spectrum_data_max(d_, panel, animation);
     const std::vector<float>& rows = panel == 1 && !animation ? d_.fourier.raw : spectra(panel, animation);
     const int np = d_.periodCount;
-    if (panel == 1 && !animation) {
-        const float m = d_.FourierMax[std::size_t(std::clamp(d_.waveKind, 0, 2))];
-        data_max = m != 0.0f ? m : 1.0f;
-    } else if (rows.size() >= std::size_t(np)) {
-        data_max = np > 0 ? *std::max_element(rows.begin(), rows.begin() + np) : 0.0f;
-        if (!(data_max > 0.0f)) data_max = 1.0f;
-    }
     const int norm = panel >= 2 ? normalised(panel) : 0;
     if (norm) data_max /= normaliser(panel);
     const float user = panel == 1 && animation && paper ? 0.0f : d_.UserAxisMax[std::size_t(panel)];
@@ -492,7 +492,6 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
         if (paper && d_.parzenWindow) print_band_note(r);
     } else if (!animation) {
         const int D = d_.dampingCount, curves = panel == 3 ? D + 1 : D;
-        if (!paper) damping_legend(p, panel != 2, curves, panel == 3, paper);
         for (int row = 0; row < curves; ++row) {
             if (rows.size() < std::size_t(row + 1) * std::size_t(np)) break;
             pen(paper ? (row == 6 ? 7 : paper_curve_pen(row)) : screen_curve_pen(row));
@@ -513,7 +512,6 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
             damping_legend(p, left, curves, panel == 3, paper);
         }
     } else if (d_.animation_current()) {
-        animation_legend(p, panel, r.left, paper);
         if (!paper && panel >= 1) {
             const std::vector<float>& stop = panel == 1   ? d_.anim.stopEnergy
                                              : panel == 2 ? d_.anim.stopAcc
@@ -530,14 +528,39 @@ void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool 
             pen(paper ? row + 1 : screen_rows[row]);
             curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
         }
+        // On paper the legend stands on a cleared box over the curves.
+        if (paper) {
+            std::vector<ui::Rect> texts;
+            animation_legend(p, panel, r.left, true, &texts);
+            if (!texts.empty()) {
+                ui::Rect box = texts.front();
+                for (const ui::Rect& t : texts)
+                    box = {std::min(box.left, t.left), std::min(box.top, t.top), std::max(box.right, t.right),
+                           std::max(box.bottom, t.bottom)};
+                box.left -= 4 * c_;   // the samples' lines left of the texts
+                dc_.fill_rect({box.left - c_ / 2, box.top - c_ / 4, box.right + c_ / 2, box.bottom + c_ / 4},
+                              ui::Brush{ui::BrushStyle::solid, ui::WHITE});
+            }
+            animation_legend(p, panel, r.left, true);
+        }
     }
     if (paper) dc_.clip_none();
     if (!paper) {
-        // The value labels stand inside the plot, where the curves pass:
-        // written again over them, so that no curve hides a number.
+        // The value labels and the axis' unit stand inside the plot, where
+        // the curves pass: written again over them on the panel's ground,
+        // so that no curve runs through a number or the unit.
         dc_.set_text_colour(YELLOW);
-        const int mode = dc_.set_bk_mode(ui::TRANSPARENT);
+        dc_.set_bk_colour(GROUND);
+        const int mode = dc_.set_bk_mode(ui::OPAQUE);
         value_labels(panel, a, p.xL, p.yB, p.H, room_left, legend);
+        dc_.text_out(p.xL + p.W - 30, p.yB - 16, frequency ? "Hz" : "sec.");
+        // The legends over the curves as well, their texts on their ground.
+        if (panel >= 2 && !animation) {
+            const int D = d_.dampingCount;
+            damping_legend(p, panel != 2, panel == 3 ? D + 1 : D, panel == 3, paper);
+        } else if (animation && d_.animation_current()) {
+            animation_legend(p, panel, r.left, paper);
+        }
         dc_.set_bk_mode(mode);
     }
     dc_.select(before);
@@ -575,8 +598,11 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
                                 : std::min({d_.fftLength, N, int(wave.size())});
     float top = 1.0f;
     qg::app::MAX_ABS_VALUE(count, wave.data(), top);
+    // The peak's note stands in the panel's top right corner, left of
+    // "sec." (the animation's time takes the top left one), both written
+    // over the trace, where a record has calmed: the row of time labels
+    // along the foot keeps every label.
     const std::string note = fmt(MAX_NOTES[kind], double(top));
-    const int note_right = r.left + 4 + dc_.text_extent(note).cx;
     if (n > 1) {
         const qg::app::TimeAxisSteps st = qg::app::TIME_AXIS_STEPS(float(N) * dt, float(g), 3.0f,
                                                                    float(dc_.text_extent(std::to_string(n)).cx),
@@ -591,18 +617,20 @@ MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
         for (int k = st.label; k <= n; k += st.label) {
             const std::string label = std::to_string(k);
             const int width = dc_.text_extent(label).cx, x = x0 + int(float(k) * v) - width / 2;
-            // Beside the peak's note, or cut by the panel's edge: left out.
-            if (x < note_right + digit.cx || x + width > r.right - 1) continue;
+            // Cut by the panel's edge: left out.
+            if (x < r.left + 1 || x + width > r.right - 1) continue;
             dc_.text_out(x, label_y, label);
         }
-        dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
     }
     pen(50);
     std::vector<ui::Point> pts{{x0, y0}};
     for (int i = 1; i <= count; ++i)
         pts.push_back({x0 + int(float(i) * t), y0 - int(wave[std::size_t(i - 1)] / top * float(f))});
     if (pts.size() > 1) dc_.polyline(pts);
-    dc_.text_out(r.left + 4, label_y, note);
+    const int mode = dc_.set_bk_mode(ui::OPAQUE);
+    if (n > 1) dc_.text_out(x0 + g - 30, r.top + 2, "sec.");
+    dc_.text_out(x0 + g - 30 - 4 * digit.cx - dc_.text_extent(note).cx, r.top + 2, note);
+    dc_.set_bk_mode(mode);
     dc_.select(before);
     m.valid = true;
     m.x0 = x0;
@@ -756,7 +784,7 @@ void PanelPainter::DrawPanelCaption(const PanelRect& r, int caption)
     dc_.select(before);
 }
 
-void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
+void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel, int left_limit)
 {
     const ui::Font before = dc_.select(page_font(int(1.2 * c_)));
     dc_.set_text_colour(ui::BLACK);
@@ -805,10 +833,17 @@ void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
         break;
     }
     if (axis) {
-        // Left of the value labels, whatever their width.
+        // Left of the value labels, whatever their width: the turned text
+        // takes its line's height to the right of where it starts.
         dc_.select(page_font(int(1.2 * c_), 900));
-        const int room = std::max(4 * c_, c_ / 2 + printed_label_width_ + int(1.5 * c_));
-        dc_.text_out(r.left - room, ymid + k * c_, axis);
+        const int line = dc_.text_extent(axis).cy;
+        const int room = std::max(4 * c_, c_ / 2 + printed_label_width_ + line + c_ / 2);
+        if (r.left - room >= left_limit) {
+            dc_.text_out(r.left - room, ymid + k * c_, axis);
+        } else {
+            dc_.select(page_font(int(1.2 * c_)));
+            dc_.text_out(r.left - c_ / 2 - printed_label_width_, r.top - 2 * c_, axis);
+        }
     }
     dc_.select(before);
 }

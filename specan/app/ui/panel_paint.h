@@ -6,6 +6,7 @@
 // rows, the axes with their labels and grid lines, the legends, the
 // captions and the wave panel's moving time marker.
 #pragma once
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,11 @@ public:
     void PrintWavePanel(const PanelRect& r);
     void PrintSpectrumPanel(const PanelRect& r, int panel);
     void PrintAnimationPanel(const PanelRect& r, int panel);
-    void PrintPanelCaption(const PanelRect& r, int panel);
+    // The caption under a printed panel and its vertical axis title left of
+    // its value labels, at `left_limit` or right of it (the page's frame, or
+    // the panel beside it); where the labels leave no room for it there the
+    // title stands over them, above the panel.
+    void PrintPanelCaption(const PanelRect& r, int panel, int left_limit = std::numeric_limits<int>::min());
 
 private:
     struct Plot {

@@ -52,12 +52,22 @@ FourierDialog::FourierDialog(FourierInput& v, QWidget* parent)
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_int(dx, 1009, v_.totalSteps);
         ui::ddx_real(dx, 1008, v_.timeStep);
-        ui::ddx_int(dx, 1006, v_.points);
-        ui::ddx_real(dx, 1005, v_.startTime);
-        ui::ddx_real(dx, 1007, v_.bandWidth);
+        ui::ddx_number(dx, 1006, v_.points, MSG_FIELD_POINTS);
+        ui::ddx_number(dx, 1005, v_.startTime, MSG_FIELD_START_TIME);
+        ui::ddx_number(dx, 1007, v_.bandWidth, MSG_FIELD_BAND_WIDTH);
         ui::ddx_radio(dx, 1011, v_.window);
         ui::ddx_radio(dx, 1031, v_.filter);
     });
+}
+
+void FourierDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const std::string m = fourier_refusal(v_); !m.empty()) {
+        refuse(m.c_str());
+        return;
+    }
+    end(ui::IDOK);
 }
 
 ResponseDialog::ResponseDialog(ResponseInput& v, QWidget* parent)
@@ -103,9 +113,15 @@ ResponseDialog::ResponseDialog(ResponseInput& v, QWidget* parent)
     ok_cancel();
 
     set_exchange([this](ui::DataExchange& dx) {
-        for (int k = 0; k < 11; ++k) ui::ddx_real(dx, 1010 + k, v_.bounds[std::size_t(k)]);
-        for (int k = 0; k < 10; ++k) ui::ddx_real(dx, 1021 + k, v_.steps[std::size_t(k)]);
-        for (int k = 0; k < 6; ++k) ui::ddx_real(dx, 1031 + k, v_.dampingPercent[std::size_t(k)]);
+        for (int k = 0; k < 11; ++k)
+            ui::ddx_number(dx, 1010 + k, v_.bounds[std::size_t(k)],
+                           "エラー：周期分解幅 T" + std::to_string(k) + " は数値を入力して下さい");
+        for (int k = 0; k < 10; ++k)
+            ui::ddx_number(dx, 1021 + k, v_.steps[std::size_t(k)],
+                           "エラー：間隔（秒）T" + std::to_string(k) + "〜T" + std::to_string(k + 1) +
+                               " は数値を入力して下さい");
+        for (int k = 0; k < 6; ++k)
+            ui::ddx_number(dx, 1031 + k, v_.dampingPercent[std::size_t(k)], MSG_FIELD_DAMPING);
         ui::ddx_check(dx, 1037, v_.longPeriod);
         ui::ddx_check(dx, 1055, v_.stopMotion);
         ui::ddx_int(dx, 1044, v_.sampleCount);
@@ -177,6 +193,10 @@ void ResponseDialog::on_ok()
     if (!update_data(true)) return;
     if (const char* m = damping_refusal(v_.dampingPercent)) {
         refuse(m);
+        return;
+    }
+    if (const std::string m = response_table_refusal(v_); !m.empty()) {
+        refuse(m.c_str());
         return;
     }
     v_.acceptedTimes.fill(0.0f);

@@ -16,6 +16,8 @@ namespace sa::app {
 class FourierDialog : public ui::Dialog {
 public:
     explicit FourierDialog(FourierInput& v, QWidget* parent = nullptr);
+    // A value fourier_refusal refuses keeps the dialog open with its message.
+    void on_ok() override;
 
 private:
     FourierInput& v_;

@@ -590,7 +590,11 @@ void SpecanView::print_page(ui::DC& dc, ui::PrintInfo& info)
         if (panel == 0) p.PrintWavePanel(r);
         else if (animated) p.PrintAnimationPanel(r, panel);
         else p.PrintSpectrumPanel(r, panel);
-        p.PrintPanelCaption(r, panel);
+        // The axis title stays inside the page's frame, and clear of the
+        // panel on its left.
+        const int left_limit = panel == 2 || panel == 4 ? print_panel_rect(area, f.c, panel - 1).right + f.c / 2
+                                                        : fr.left + f.c / 2;
+        p.PrintPanelCaption(r, panel, left_limit);
     }
     dc.select(font);
     dc.select(brush);

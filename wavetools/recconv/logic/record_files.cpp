@@ -6,6 +6,7 @@
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "waves/wave_file.h"
 
 namespace rc {
 
@@ -132,6 +133,42 @@ void WAVE_WINDOW(const float& start, const float& end, const float& dt, const in
     E = end > 0.0f ? int(std::min(end / dt, past)) : N;
     E = std::min(E, N);
     if (S > E) S = 0;
+}
+
+const char* const MSG_FIELD_SCALE = "エラー：スケールファクタは数値を入力して下さい";
+const char* const MSG_FIELD_COUNT = "エラー：加速度個数は１以上の整数を入力して下さい";
+const char* const MSG_FIELD_STEP = "エラー：増分時間は正の数値を入力して下さい";
+const char* const MSG_FIELD_HEADER_COUNT = "エラー：入力ファイルのヘッダ行数は０以上の整数を入力して下さい";
+const char* const MSG_FIELD_TARGET = "エラー：最大加速度は０以上（gal、０は元データの最大値のまま）を入力して下さい";
+const char* const MSG_FIELD_START = "エラー：波形出力時間の開始時刻は０以上（秒）を入力して下さい";
+const char* const MSG_FIELD_END = "エラー：波形出力時間の終了時刻は０以上（秒、０は記録の終わりまで）を入力して下さい";
+
+namespace {
+
+std::string seconds(double v) { return text::c_format("%g", v); }
+
+}  // namespace
+
+std::string OUTPUT_REFUSAL_RC(const int& N, const float& dt, const float& target, const float& start,
+                              const float& end)
+{
+    if (!(target >= 0.0f) || !std::isfinite(target)) return MSG_FIELD_TARGET;
+    if (!(start >= 0.0f) || !std::isfinite(start)) return MSG_FIELD_START;
+    if (!(end >= 0.0f) || !std::isfinite(end)) return MSG_FIELD_END;
+    const double length = double(N) * double(dt);
+    if (double(start) >= length)
+        return "エラー：波形出力時間の開始時刻（" + seconds(start) + " 秒）が記録の長さ（加速度個数×増分時間 " +
+               seconds(length) + " 秒）以上です。開始時刻はそれより前にして下さい";
+    if (end > 0.0f && start >= end)
+        return "エラー：波形出力時間の開始時刻（" + seconds(start) + " 秒）が終了時刻（" + seconds(end) +
+               " 秒）以上です。開始時刻は終了時刻より前にして下さい";
+    int S = 0, E = 0;
+    WAVE_WINDOW(start, end, dt, N, S, E);
+    if (E - S > qg::WAVE_LONGEST)
+        return "エラー：出力する加速度の個数 " + std::to_string(E - S) + " 個は、地震波を読むプログラムが扱える " +
+               std::to_string(qg::WAVE_LONGEST) + " 個を超えます。波形出力時間の開始時刻と終了時刻で " +
+               std::to_string(qg::WAVE_LONGEST) + " 個以内に区切って下さい";
+    return {};
 }
 
 std::string TITLE_FIELD(const std::string& memo)

@@ -58,6 +58,26 @@ void WRITE_KNET_WAVE_FILE_RC(int& result, const std::string& path, const int& le
 // else 0; E = int(end / dt) for end > 0, else N, cut to N; S = 0 when S > E.
 void WAVE_WINDOW(const float& start, const float& end, const float& dt, const int& N, int& S, int& E);
 
+// The messages naming the dialog's fields and the values they take, for
+// a text that is no number as for a value outside them.
+extern const char* const MSG_FIELD_SCALE;
+extern const char* const MSG_FIELD_COUNT;
+extern const char* const MSG_FIELD_STEP;
+extern const char* const MSG_FIELD_HEADER_COUNT;
+extern const char* const MSG_FIELD_TARGET;
+extern const char* const MSG_FIELD_START;
+extern const char* const MSG_FIELD_END;
+
+// OUTPUT_REFUSAL_RC  The output command's check of the values it converts
+// with, after the count, step and scale of its own: a maximum acceleration
+// below 0 (0 keeps the record's own), a start or end time below 0, a
+// start at or after the end (an end of 0 is the record's end) or at or
+// after the record's end N·dt, a window of more values than the wave
+// readers take (qg::WAVE_LONGEST). The message names the field and its
+// range; empty when the values may be used.
+std::string OUTPUT_REFUSAL_RC(const int& N, const float& dt, const float& target, const float& start,
+                              const float& end);
+
 // The title of the wave file from the memo: its first 300 bytes, cut so
 // that no double-byte character is split, blank-padded to 300.
 std::string TITLE_FIELD(const std::string& memo);

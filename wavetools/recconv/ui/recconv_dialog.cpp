@@ -94,16 +94,16 @@ void RecconvDialog::exchange(ui::DataExchange& dx)
         std::string shown(text::rtrim(header_[std::size_t(line)]));
         ui::ddx_text(dx, header_control(line), shown);
     }
-    ui::ddx_real(dx, RC_SCALE, scale_);
-    ui::ddx_int(dx, RC_COUNT, count_);
-    ui::ddx_real(dx, RC_STEP, step_);
+    ui::ddx_number(dx, RC_SCALE, scale_, MSG_FIELD_SCALE);
+    ui::ddx_number(dx, RC_COUNT, count_, MSG_FIELD_COUNT);
+    ui::ddx_number(dx, RC_STEP, step_, MSG_FIELD_STEP);
     ui::ddx_text(dx, RC_MEMO, memo_);
     ui::ddx_radio(dx, RC_KIND_KNET, kind_);
-    ui::ddx_int(dx, RC_HEADER_COUNT, header_count_);
-    ui::ddx_real(dx, RC_TARGET, target_);
+    ui::ddx_number(dx, RC_HEADER_COUNT, header_count_, MSG_FIELD_HEADER_COUNT);
+    ui::ddx_number(dx, RC_TARGET, target_, MSG_FIELD_TARGET);
     ui::ddx_check(dx, RC_ZERO_MEAN, zero_mean_);
-    ui::ddx_real(dx, RC_START, start_);
-    ui::ddx_real(dx, RC_END, end_);
+    ui::ddx_number(dx, RC_START, start_, MSG_FIELD_START);
+    ui::ddx_number(dx, RC_END, end_, MSG_FIELD_END);
 }
 
 void RecconvDialog::OnKnetRadio()
@@ -187,6 +187,10 @@ void RecconvDialog::OnWaveFileOutput()
     }
     if (scale <= 0.0f && target <= 0.0f) {
         ui::message_box("エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください");
+        return;
+    }
+    if (const std::string m = OUTPUT_REFUSAL_RC(N, dt, target, start_, end_); !m.empty()) {
+        ui::message_box(m);
         return;
     }
     // Before the first input command there is no record to read.

@@ -10,6 +10,7 @@
 
 #include "platform/num/convert.h"
 #include "platform/text/text.h"
+#include "waves/wave_file.h"
 
 namespace sg {
 
@@ -32,6 +33,11 @@ int value_count(const SineParameters& p)
 }
 
 double period_of(const SineParameters& p, int k) { return p.T0 + k * p.dT; }
+
+// The share of a step by which the summed time may fall short of T1 and
+// still be T1's step: far above the rounding of 10^6 additions, far below
+// a step.
+constexpr double RAMP_END_TOLERANCE = 1e-6;
 
 }  // namespace
 
@@ -57,7 +63,7 @@ int ValidateInput(const SineParameters& p)
     // A negative dt with T2 <= T1 would make a negative number of values.
     const double values = std::ceil(p.T2 / p.dt);
     if (!(values >= 1.0)) return SINE_BAD_TIME;
-    if (values > double(SINE_LONGEST)) return SINE_TOO_MANY_VALUES;
+    if (values > double(qg::WAVE_LONGEST)) return SINE_TOO_MANY_VALUES;
     if (p.T0 < 2.0 * std::fabs(p.dt)) return SINE_PERIOD_BELOW_STEPS;
     if (p.mode == 0 ? !(p.interval / p.T0 >= 1.0) || p.interval / p.T0 > 1.0e9 : p.cycles < 1) return SINE_BAD_STEPPING;
     return 0;
@@ -73,7 +79,8 @@ std::string ErrorMessage(int code)
     case SINE_BAD_STEP: return "T1とT2の関係が不正です。";
     case SINE_BAD_STEPPING: return "周期の増分（増分時間間隔またはサイクル回数）が不正です。";
     case SINE_TOO_MANY_VALUES:
-        return "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは 131072 個までです。";
+        return "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは " +
+               std::to_string(qg::WAVE_LONGEST) + " 個までです。";
     case SINE_PERIOD_BELOW_STEPS: return "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。";
     case SINE_NO_STORAGE: return "波形データの生成に失敗しました。";
     case SINE_FILE_OPEN: return "ファイルオープンに失敗しました。  ";
@@ -127,10 +134,15 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
     w.period_log = log_entry(" st(%d)=%.3f; ", 0, p.T0);
     w.time_log = log_entry(" st(%d)=%.3f; ", 0, 0.0);
 
+    // t grows by repeated addition and falls a few roundings short of the
+    // step's own time: the step whose time is T1 is the first after the
+    // ramp (phase zero), not the last of it, so that no sample is written
+    // twice and the sine after the ramp keeps its time.
+    const double ramp_end = p.T1 - RAMP_END_TOLERANCE * std::fabs(p.dt);
     int k = 0, R = 0;
     double tau = 0.0;
     for (int i = 0; i < w.N; ++i) {
-        if (t < p.T1) {
+        if (t < ramp_end) {
             A = AmplitudeFunction(p, t);
             w.values[std::size_t(i)] = std::sin(omega * t) * A;
             R = i;

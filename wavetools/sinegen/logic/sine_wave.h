@@ -49,15 +49,11 @@ inline constexpr int SINE_BAD_TIME = -15;   // dt or T2 zero, or no values
 // record does.
 inline constexpr int SINE_BAD_STEPPING = -16;
 // More values than any wave reader of the suite takes (T2 / dt above
-// SINE_LONGEST).
+// qg::WAVE_LONGEST of the wave library, the longest wave its readers take).
 inline constexpr int SINE_TOO_MANY_VALUES = -17;
 // A period T0 shorter than two time steps: the samples cannot hold the sine.
 inline constexpr int SINE_PERIOD_BELOW_STEPS = -18;
 inline constexpr int SINE_NO_STORAGE = -1;
-
-// The most values a wave of the suite holds: the longest wave its readers
-// (the generator, the analyser, the solvers) take.
-inline constexpr int SINE_LONGEST = 131072;
 
 // A(t) for the parameters' type and c; c for a type outside 0..4.
 double AmplitudeFunction(const SineParameters& p, double t);

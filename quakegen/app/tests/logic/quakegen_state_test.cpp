@@ -158,7 +158,8 @@ TEST(Parameters, AStepTheValueCapWouldCutIsRefused)
         ASSERT_EQ(ApplyParameters(t, code_damage_limit()), nullptr);
         const char* r = ApplyParameters(t, in);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(std::string(r), text);
+        // A step below the dialog's range is refused as such first.
+        EXPECT_EQ(std::string(r), c.dt < PARAMETER_STEP_MIN ? std::string(MSG_FIELD_STEP) : text);
         EXPECT_EQ(t.params.NN, 4096);   // the earlier parameters stay
     }
     const std::string tiny = duration_cut_refusal(1, 60.0f, 1e-6f, 0);

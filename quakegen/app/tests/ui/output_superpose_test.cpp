@@ -236,3 +236,77 @@ TEST(QuakegenOutput, AStepTheFileCannotHoldIsResampledToOneItCan)
         EXPECT_NEAR(written[std::size_t(j)], value, 1e-3 * (1.0 + std::abs(value))) << j;
     }
 }
+
+// The output dialog's fields that cannot be meant are refused in the dialog,
+// naming the field and its range, with every entry kept; the peak it shows
+// is that of the wave the file will hold, and a note says resampling
+// changed it. A triangle of 100 gal at 0.5 s on 0.01 s samples, written at
+// 0.3 s: the file's samples at 0.3 and 0.6 s hold 60 and 80 gal.
+TEST(QuakegenOutput, FieldsThatCannotBeMeantAreRefusedAndThePeakIsTheFilesOwn)
+{
+    const fs::path dir = testkit::scratch();
+    BackHome back_home;
+    QuakegenView view;
+    QuakegenState& s = view.state();
+    s.params.NN = 1024;
+    s.display.dt = 0.01f;
+    s.display.amax = 100.0f;
+    s.BaseWave.assign(1024, 0.0f);
+    for (int k = 0; k <= 100; ++k) s.BaseWave[std::size_t(k)] = 100.0f - 2.0f * float(std::abs(k - 50));
+    s.waveReady = true;
+    s.WorkflowStage = STAGE_WAVE_EXISTS;
+
+    struct Case { int field; const char* value; std::string message; };
+    const Case cases[] = {
+        {1035, "0", MSG_FIELD_OUTPUT_STEP},
+        {1035, "-0.01", MSG_FIELD_OUTPUT_STEP},
+        {1035, "dt", MSG_FIELD_OUTPUT_STEP},
+        {1036, "99999999", MSG_FIELD_OUTPUT_COUNT},   // no reader takes more than 131072
+        {1036, "0", MSG_FIELD_OUTPUT_COUNT},
+        {1036, "many", MSG_FIELD_OUTPUT_COUNT},
+        {1043, "-100", MSG_FIELD_OUTPUT_PEAK},
+    };
+    ui::ScriptedAsker asker;
+    for (std::size_t i = 0; i < std::size(cases); ++i) asker.answer(ui::IDOK);
+    asker.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1039), "100");
+        EXPECT_EQ(d.text(OutputDialog::PEAK_NOTE), "");
+        d.set_text(1030, "kept comment");
+        d.set_text(1036, "3");
+        d.set_text(1035, "0.3");
+        EXPECT_EQ(d.text(1039), "80");
+        EXPECT_EQ(d.text(OutputDialog::PEAK_NOTE), "ファイルの dt・NN への補間で最大加速度は 100.00 gal から 80.00 gal になります");
+        d.press(1042);   // scaled to a peak
+        d.set_text(1043, "50");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+            const std::string kept = d.text(c.field);
+            d.set_text(c.field, c.value);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended());
+            EXPECT_EQ(d.text(1030), "kept comment");
+            d.set_text(c.field, kept);
+        }
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    asker.answer_file((dir / "triangle.dat").string());
+    view.commands().run(ID_WAVE_OUTPUT);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.push_back(c.message);
+    EXPECT_EQ(asker.messages(), expected);
+    fs::current_path(dir);
+    int mode = 0, N = 0;
+    float step = 0.0f, peak = 0.0f;
+    READ_WAVE_FILE(mode, "triangle.dat", 12, N, step, Vec1<float>(), peak);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(N, 3);
+    EXPECT_EQ(step, 0.3f);
+    std::vector<float> written(3);
+    mode = 1;
+    READ_WAVE_FILE(mode, "triangle.dat", 12, N, step, Vec1<float>(written), peak);
+    ASSERT_EQ(mode, 0);
+    // 0, 60, 80 gal scaled to 50 gal.
+    EXPECT_NEAR(written[1], 37.5f, 1e-4f);
+    EXPECT_NEAR(written[2], 50.0f, 1e-4f);
+}

@@ -19,11 +19,17 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "casehub/control_data.h"
+#include "casehub/handoff.h"
+#include "casehub/session.h"
+#include "casehub/tests/test_util.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/text_log.h"
 #include "quakegen/app/logic/command_guard.h"
@@ -65,22 +71,108 @@ int damage_limit_parameters(ui::Dialog& d)
     return ui::IDCANCEL;
 }
 
+// The window at 1000 x 700 after reading the wave file `path`, painted into
+// `image` with its texts logged; the wave panel's rectangle.
+GraphRect painted_after_reading(QuakegenView& view, const std::string& path, QImage& image,
+                                std::vector<ui::text_log::Entry>& texts)
+{
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    EXPECT_TRUE(view.state().waveReady);
+    ui::text_log::start();
+    image = QImage(1000, 700, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view.on_draw(dc);
+    }
+    texts = ui::text_log::texts_on(&image);
+    ui::text_log::stop();
+    GraphRect panel;
+    EXPECT_TRUE(screen_graph_rect(GRAPH_BASE_WAVE, 0, 0, 1000, 700, panel));
+    return panel;
+}
+
 }  // namespace
 
-TEST(QuakegenView, FreshStartRefusesGenerationAndOutput)
+TEST(QuakegenView, FreshStartRefusesOutputAndGeneratesAtTheDefaults)
 {
     QuakegenView view;
     ui::ScriptedAsker asker;
     asker.answer(ui::IDOK);
-    asker.answer(ui::IDOK);
-    view.commands().run(ID_GENERATION_START);
-    view.wait_generation();
     view.commands().run(ID_WAVE_OUTPUT);
-    ASSERT_EQ(asker.messages().size(), 2u);
-    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
-    EXPECT_EQ(asker.messages()[1], "エラー：模擬地震波の計算を先に行って下さい");
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波の計算を先に行って下さい");
     EXPECT_EQ(view.field_text(1000), "0");
     EXPECT_EQ(view.field_text(1001), "");
+
+    // The start with no dialog opened: the code spectrum at the damage
+    // limit, 0.005 s first: 60 s / 0.005 s = 12000 values, 16384 kept.
+    view.parameter_values().iterationLimit = 2;
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    EXPECT_EQ(asker.messages().size(), 1u);
+    const QuakegenState& s = view.state();
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_EQ(s.params.spectrumKind, 3);
+    EXPECT_EQ(s.params.NN, 16384);
+    EXPECT_FLOAT_EQ(s.display.dt, 0.005f);
+    EXPECT_EQ(view.field_text(1070), "16384");
+    EXPECT_NE(view.field_text(1000), "0");
+}
+
+// Reopened, the dialog shows what was accepted, and OK unchanged changes
+// nothing of the next run; a cancelled edit is not kept.
+TEST(QuakegenView, ParameterDialogOpensOnTheValuesInForce)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);                 // Osaki, count first
+        d.press(1074);                 // both as entered
+        d.set_text(1028, "8192");
+        d.set_text(1071, "0.01");
+        d.set_text(1026, "6.5");
+        d.press(1049);                 // phase differences
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(view.state().params.NN, 8192);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.01f);
+
+    const auto shown_as_accepted = [](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1035), 1);
+        EXPECT_EQ(d.checked(1034), 0);
+        EXPECT_EQ(d.checked(1074), 1);
+        EXPECT_EQ(d.checked(1049), 1);
+        EXPECT_EQ(d.text(1028), "8192");
+        EXPECT_EQ(d.text(1071), "0.01");
+        EXPECT_EQ(d.text(1026), "6.5");
+        EXPECT_TRUE(d.enabled(1028));
+        EXPECT_TRUE(d.enabled(1071));
+        EXPECT_TRUE(d.enabled(1026));
+        EXPECT_FALSE(d.enabled(1075));
+    };
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown_as_accepted(d);
+        d.set_text(1028, "1024");
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    asker.answer_dialog([&](ui::Dialog& d) {
+        shown_as_accepted(d);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(view.state().params.NN, 8192);
+    EXPECT_EQ(view.state().params.sizePriority, 2);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.01f);
+    EXPECT_FLOAT_EQ(view.state().params.magnitude, 6.5f);
 }
 
 TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
@@ -310,6 +402,9 @@ TEST(QuakegenView, DamagedWaveFilesSayWhatIsWrongAndWhere)
          values + "text.dat　4行目：7番目の加速度「1.2.3」が数値ではありません"},
         {"short.dat", "title\r\n       8    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 7.0\r\n",
          values + "short.dat　ファイルが短すぎます：4行目で終わり、加速度は 8 個のうち 7 個です"},
+        // One value is no time history: refused, naming its count.
+        {"one.dat", "title\r\n       1    0.0100\r\n 5.0\r\n",
+         "エラー：地震波ファイル one.dat の値は 1 個です。解析には 2 個以上の値が要ります"},
     };
     QuakegenView view;
     ui::ScriptedAsker asker;
@@ -435,6 +530,49 @@ TEST(QuakegenView, AWaveReadAfterAGenerationShowsNothingOfTheGeneration)
     EXPECT_NE(report.find(peaks), std::string::npos) << report;
     for (const char* none : {"収束", "スペクトル名", "包絡形状", "判定条件"})
         EXPECT_EQ(report.find(none), std::string::npos) << none;
+
+    // The printed page, read back from its PDF: its heading names the read
+    // wave, and no title or axis of the target, the envelope or the fitted
+    // spectrum stands on it; the wave and its Fourier spectrum do.
+    if (!ui_test::can_read_pdf_text()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string pdf = (dir / "read.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(view, pdf), 1);
+    const std::string page = ui_test::pdf_text(ui_test::pdf_words(pdf));
+    const auto utf8 = [](const char* cp932) { return text::to_utf8(cp932); };
+    EXPECT_EQ(page.find(utf8("入力地震波") + " record.dat "), 0u) << page;   // the band's heading first
+    for (const char* none : {"応答スペクトルフィッティング", "目標速度応答スペクトル", "目標加速度応答スペクトル", "包絡曲線",
+                             "収束速度応答スペクトル", "収束加速度応答スペクトル", "E(t)"})
+        EXPECT_EQ(page.find(utf8(none)), std::string::npos) << none;
+    for (const char* printed : {"基盤模擬地震動", "フーリエ振幅スペクトル"})
+        EXPECT_NE(page.find(utf8(printed)), std::string::npos) << printed;
+}
+
+// Every time label of the wave panel stands, the first one too: the peak's
+// note and "sec." take the panel's top corners, over the trace (no white
+// pixel of it inside them). 2000 values at 0.01 s fill 2048: 20.48 s.
+TEST(QuakegenView, EveryTimeLabelOfTheWavePanelStands)
+{
+    const fs::path dir = testkit::scratch();
+    BackHome back_home;
+    std::vector<float> wave(2000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(300.0 * std::sin(0.9 * double(k)));
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(wave), "record");
+    QuakegenView view;
+    QImage image;
+    std::vector<ui::text_log::Entry> texts;
+    const GraphRect panel = painted_after_reading(view, path, image, texts);
+    std::vector<std::string> shown;
+    std::vector<ui::Rect> over_trace;
+    for (const ui::text_log::Entry& e : texts) {
+        if (e.ink.top < panel.top || e.ink.bottom > panel.bottom || e.ink.left < panel.left) continue;
+        if (digits_only(e.text)) shown.push_back(e.text);
+        if (e.text == "sec." || e.text.rfind("Amax", 0) == 0) over_trace.push_back(e.ink);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "10", "15", "20"}));
+    ASSERT_EQ(over_trace.size(), 2u);
+    for (const ui::Rect& b : over_trace)
+        EXPECT_EQ(ui_test::pixels_of(image, b.left, b.top, b.right, b.bottom, qRgb(255, 255, 255)), 0);
 }
 
 TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
@@ -542,11 +680,15 @@ TEST(QuakegenView, AnOverflowingTargetIsRefusedAtItsRead)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], std::string(MSG_OPEN_FAILED));
     EXPECT_NE(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
-    // Nothing to generate.
-    asker.answer(ui::IDOK);
+    // The refused target is not in force: a start generates at the values
+    // that are, the code spectrum's.
+    EXPECT_EQ(view.parameter_values().spectrumKind, 3);
+    view.parameter_values().iterationLimit = 1;
     view.commands().run(ID_GENERATION_START);
     view.wait_generation();
-    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(asker.messages().size(), 1u);
+    EXPECT_TRUE(view.state().waveReady);
+    EXPECT_EQ(view.state().params.spectrumKind, 3);
 }
 
 TEST(QuakegenView, GenerationRunsAsideAndStopsAfterTheCurrentPass)
@@ -601,6 +743,14 @@ TEST(QuakegenView, ParametersThatCannotBeMeantAreRefusedInTheDialog)
         {1046, 1057, "100", "エラー：減衰定数は０以上１００未満（％）を入力して下さい"},
         {1052, 1012, "0", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
         {1052, 1012, "1.5", "エラー：最小スペクトル比 α1 は０より大きく１以下を入力して下さい"},
+        {1035, 1026, "-1", "エラー：マグニチュードは４以上９以下を入力して下さい"},
+        {1035, 1026, "9.5", "エラー：マグニチュードは４以上９以下を入力して下さい"},
+        {1035, 1026, "M7", "エラー：マグニチュードは４以上９以下を入力して下さい"},   // letters name their field
+        {0, 1071, "1e9", "エラー：増分時間は０．０００１秒以上０．１秒以下を入力して下さい"},
+        {0, 1071, "0", "エラー：増分時間は０．０００１秒以上０．１秒以下を入力して下さい"},
+        {0, 1071, "abc", "エラー：増分時間は０．０００１秒以上０．１秒以下を入力して下さい"},
+        {0, 1010, "twenty", "エラー：収束最大回数は１以上を入力して下さい"},
+        {1077, 1078, "seed", "エラー：種は整数を入力して下さい"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
@@ -746,4 +896,147 @@ TEST(QuakegenView, ConvergenceMeasuresAndTheEnvelopeEndStandClear)
             EXPECT_GE(e.ink.left, box.left);
         }
     EXPECT_TRUE(found);
+}
+
+// The wave of a start at the defaults reaches the case the hand-off file
+// names: the save dialog starts in "earth" beside the case folder and
+// proposes the case's X wave name, refuses a file of the case's model
+// (which stays as it was), and the written wave, registered when the user
+// says so in the case chosen, is the case's X wave, read and switched on
+// in its calculation control data.
+TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
+{
+    namespace ct = casehub_test;
+    const fs::path dir = testkit::scratch();
+    BackHome back_home;
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", dir.string());
+    const fs::path case_dir = dir / "frame", earth = dir / "earth";
+    fs::create_directories(case_dir);
+    fs::create_directories(earth);
+    const std::string ctl = (case_dir / "frame.ctl").string();
+    ct::write_file(ctl, ct::control_file({ct::title_record("Frame"), ct::kind_record("struct", "struct.dat"),
+                                          ct::kind_record("dcalcl", "dcalcl.dat"),
+                                          ct::kind_record("xeathf", "", ' ', '*')}));
+    ct::write_file(case_dir / "struct.dat", "the model\n");
+    {
+        std::array<std::int32_t, 8> I{7, 0, 0, 0, 2, 10, 0, 0};
+        std::array<float, 13> R{12.1f, 10.0f, 0.005f, 100.0f, 100.0f, 100.0f};
+        ASSERT_TRUE(casehub::write_control_data((case_dir / "dcalcl.dat").string(), I, R));
+    }
+    ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 1, ctl));
+
+    QuakegenView view;
+    view.parameter_values().iterationLimit = 2;
+    view.commands().run(ID_GENERATION_START);
+    view.wait_generation();
+    ASSERT_TRUE(view.state().waveReady);
+    ui::ScriptedAsker asker;
+    // The dialog offers the case of the hand-off file, not ticked; ticked,
+    // it registers the wave there.
+    const auto output = [&](const fs::path& file, bool register_it) {
+        asker.answer_dialog([&, register_it](ui::Dialog& d) {
+            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 0);
+            EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl);
+            if (register_it) d.press(OutputDialog::REGISTER);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        asker.answer_file(file.string());
+    };
+    output(case_dir / "struct.dat", true);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_OUTPUT);
+    ASSERT_EQ(asker.file_requests().size(), 1u);
+    EXPECT_EQ(fs::path(asker.file_requests()[0].folder), case_dir.string() + "/../earth");
+    EXPECT_EQ(asker.file_requests()[0].name, "xeathf.dat");
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "エラー：" + (case_dir / "struct.dat").string() + " は解析ケース " + ctl +
+                                       " のファイル（struct：Structure data file）です。地震波は別の名前で保存して下さい");
+    EXPECT_EQ(ct::read_file(case_dir / "struct.dat"), "the model\n");
+
+    output(earth / "xeathf.dat", true);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_OUTPUT);
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[1], "解析ケース " + ctl + " の X 方向の地震波（xeathf）を ../earth/xeathf.dat としました。\n"
+                                   "動的解析の計算制御データで X 方向の地震波を入力としました。");
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl).result);
+    EXPECT_EQ(std::string(text::rtrim(s.entry(57).name)), "../earth/xeathf.dat");
+    EXPECT_EQ(s.entry(57).flag_a, 1);
+    std::array<std::int32_t, 8> I{};
+    std::array<float, 13> R{};
+    ASSERT_TRUE(s.read_control(12, I, R).status == casehub::ControlStatus::read);
+    EXPECT_EQ(I[1], 1);
+    // The case reads the wave as written: 16384 values at 0.005 s.
+    EXPECT_TRUE(fs::equivalent(s.path(57), earth / "xeathf.dat"));
+    fs::current_path(earth);
+    int mode = 0, N = 0;
+    float dt = 0.0f, peak = 0.0f;
+    const std::string wave = "xeathf.dat";
+    qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(), peak);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(N, 16384);
+    EXPECT_EQ(dt, 0.005f);
+    mode = 1;
+    std::vector<float> values(16384);
+    qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(values), peak);
+    EXPECT_EQ(mode, 0);
+    EXPECT_NEAR(peak, view.state().display.amax, 0.01f * view.state().display.amax);
+}
+
+// The printed report read back from its PDF: the envelope graph carries
+// its vertical "E(t)" beside its value labels, and a long comment is
+// wrapped in its box right of its caption, three lines at most, the words
+// that do not fit left out, none running off the page.
+TEST(QuakegenView, PrintedEnvelopeLabelAndWrappedComment)
+{
+    if (!ui_test::can_read_pdf_text()) GTEST_SKIP() << "pdftotext is not installed";
+    const fs::path dir = testkit::scratch();
+    QuakegenView view;
+    generate_example(view.state());
+    ASSERT_TRUE(view.state().waveReady);
+    std::string comment;
+    for (int k = 0; k < 200; ++k) comment += "word" + std::to_string(k) + " ";
+    view.state().printComment = comment;
+    const std::string pdf = (dir / "report.pdf").string();
+    ASSERT_EQ(ui::print_to_pdf(view, pdf), 1);
+    const std::vector<ui_test::PdfWord> words = ui_test::pdf_words(pdf);
+    ASSERT_FALSE(words.empty());
+
+    const ui_test::PdfWord* et = nullptr;
+    const ui_test::PdfWord* caption = nullptr;
+    const ui_test::PdfWord* next_caption = nullptr;
+    std::vector<const ui_test::PdfWord*> comment_words;
+    for (const ui_test::PdfWord& w : words) {
+        if (w.text == "E(t)") et = &w;
+        if (w.text.find(text::to_utf8("・コメント")) == 0) caption = &w;
+        if (w.text.find(text::to_utf8("・フィッティングのパラメータ")) == 0) next_caption = &w;
+        if (w.text.rfind("word", 0) == 0) comment_words.push_back(&w);
+    }
+    ASSERT_NE(et, nullptr);
+    EXPECT_GT(et->y_max - et->y_min, et->x_max - et->x_min);   // turned to stand vertically
+    for (const ui_test::PdfWord& w : words) {
+        if (w.text == "0.5" && std::fabs(w.y_min - et->y_min) < 40) {
+            EXPECT_LT(et->x_max, w.x_min + 1);
+        }
+    }
+
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(next_caption, nullptr);
+    ASSERT_FALSE(comment_words.empty());
+    std::vector<double> rows;
+    for (const ui_test::PdfWord* w : comment_words) {
+        EXPECT_GE(w->x_min, caption->x_max - 1) << w->text;   // right of the caption
+        EXPECT_LT(w->x_max, 595.0) << w->text;                // on the A4 page
+        EXPECT_GE(w->y_min, caption->y_min - 1) << w->text;
+        EXPECT_LT(w->y_max, next_caption->y_min + 1) << w->text;   // above the next heading
+        if (std::none_of(rows.begin(), rows.end(), [&](double y) { return std::fabs(y - w->y_min) < 2; }))
+            rows.push_back(w->y_min);
+    }
+    EXPECT_GE(rows.size(), 2u);   // wrapped
+    EXPECT_LE(rows.size(), 3u);   // the box's three lines
+    EXPECT_EQ(comment_words.front()->text, "word0");
+    EXPECT_LT(comment_words.size(), 200u);   // what does not fit is left out
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QPrinterInfo>
 #include <QKeySequence>
 
 #include <cctype>
@@ -24,6 +26,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 using namespace rg::app;
@@ -266,6 +269,92 @@ TEST_F(ReportgenRound, TheRightButtonOpensTheMenuAfterItsHandler)
     EXPECT_TRUE(ui_test::pump_until([&] { return ended; }));
     EXPECT_EQ(asker.shown().size(), 2u);
     EXPECT_TRUE(program.finish());
+}
+
+// A close request while the program starts, before its menu is up, ends
+// the program: the menu the first paint asks for never opens, and the frame
+// is not shown again.
+TEST_F(ReportgenRound, ACloseDuringTheStartEndsItWithoutTheMenu)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the start-up's box about the information file
+    ReportgenProgram program;
+    ASSERT_EQ(asker.shown().size(), 1u);
+    bool ended = false;
+    program.view().on_end([&] { ended = true; });
+    program.frame().show();
+    QImage image(200, 100, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        program.view().on_draw(dc);   // the first paint: the menu is asked for after it
+    }
+    program.frame().close();
+    ASSERT_TRUE(program.frame().closed());
+    ui_test::pump_until([] { return false; }, 300);
+    EXPECT_EQ(asker.shown().size(), 1u);   // no menu
+    EXPECT_FALSE(program.frame().isVisible());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(program.finish());
+}
+
+// A report printed where the machine has no printer lands in the case's
+// folder: the print command's file dialog starts there, and the print
+// preview's own print proposes its PDF file there, not in the home folder.
+TEST_F(ReportgenRound, APrintToAPdfFileLandsInTheCaseFolder)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    // The information kind in use (its file missing): the eigen table is offered.
+    mark(dir / "frame3.ctl", "||info  ||", ' ');
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the start-up's box about the information file
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    const std::string folder = (dir / "").string();
+    EXPECT_EQ(ui::print_folder(), folder);
+    EXPECT_EQ(ui::proposed_pdf(ui::app_title()), folder + ui::app_title() + ".pdf");
+    // The eigen table chosen in the menu, shown in the preview, then Ctrl+P.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_EIGEN_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);   // the table's print button
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(view.open_menu());
+    const std::string pdf = (dir / "eigen table.pdf").string();
+    asker.answer_file(pdf);
+    EXPECT_EQ(view.print_page(), 1);
+    ASSERT_FALSE(asker.file_requests().empty());
+    EXPECT_EQ(asker.file_requests().back().folder, folder);
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(program.finish());
+}
+
+// On a case that is not there the reporter says so at its start and, as
+// it ends, says nothing of a start mark: a case never read has none.
+TEST_F(ReportgenRound, AMissingCaseSaysOnlyThatItIsMissing)
+{
+    const fs::path elsewhere = testkit::scratch();
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (elsewhere / "gone.ctl").string().c_str());
+    testkit::write_file(elsewhere / "vardosys.xxx", handoff);
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", elsewhere.string());
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the case is missing
+    {
+        ReportgenProgram program;
+        EXPECT_FALSE(program.report_case().loaded);
+        const std::size_t at_start = asker.messages().size();
+        ASSERT_GE(at_start, 1u);
+        EXPECT_TRUE(program.release_start());
+        EXPECT_EQ(asker.messages().size(), at_start);
+        for (const std::string& m : asker.messages())
+            EXPECT_EQ(m.find("start mark"), std::string::npos) << m;
+    }
+    EXPECT_FALSE(fs::exists(elsewhere / "gone.ctl"));
 }
 
 TEST_F(ReportgenRound, EigenSheetsOfManyModes)

@@ -986,6 +986,13 @@ TEST_F(StoryRound, InputWaveAndItsResponseSpectrum)
     for (double v : r.Sd) sd_max = std::max(sd_max, std::fabs(v));
     EXPECT_EQ(text_at(page, 6880, -3000), formatted("%5.0f", 10.0 * (std::floor(sd_max / 10.0) + 1.0)));
     EXPECT_EQ(text_at(page, 7000, -4620), "   0.1");
+    // Every bottom mark is labelled with the axis' value there: the wave's
+    // 402 points at its step, the spectrum's periods from 0.1 to 10 s.
+    for (int q = 1; q <= 3; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(text_at(page, 1000 + q * 5000 / 4, -4600), formatted("%6.2f", 402.0 * double(r.dt) * q / 4.0));
+        EXPECT_EQ(text_at(page, 7000 + q * 3000 / 4, -4600), formatted("%6.2f", 0.1 + 9.9 * q / 4.0));
+    }
 
     // Drawn at 72 dpi (20 twips a pixel): the wave's ink on both sides of
     // its zero line (row 187.5) inside the box of columns 50..300 and rows

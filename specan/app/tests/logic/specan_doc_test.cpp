@@ -319,35 +319,80 @@ TEST(SpecanAnalysis, EveryDefaultPeriodWithinHalfAPerCentOfTheExactResponse)
     }
 }
 
-TEST(SpecanAnimation, RunsToTheLastSampleAndRedrawsEveryTenthTick)
+// Every tenth tick draws a frame, and the record's last sample always does:
+// a pulse in the last samples shows before the end.
+TEST(SpecanAnimation, RunsToTheLastSampleAndRedrawsEveryTenthTickAndTheLast)
+{
+    struct Case {
+        int n;
+        int draws;   // ticks 10, 20, ... below n, and tick n - 1 (step n - 1)
+    };
+    const Case cases[] = {{1000, 100}, {400, 40}, {405, 41}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        BackHome back_home;
+        SpecanDoc d;
+        ASSERT_TRUE(load_wave(d, write_wave("anim.dat", c.n, 0.01f), "anim.dat").empty());
+        ResponseInput r;
+        ASSERT_TRUE(apply_response(d, r).empty());
+        FourierInput f;
+        f.points = c.n;
+        ASSERT_TRUE(apply_fourier(d, f).empty());
+        ASSERT_TRUE(run_analysis(d).empty());
+        ASSERT_TRUE(animation_start(d).empty());
+        EXPECT_EQ(d.animState, 1);
+        int ticks = 0, draws = 0, last_step = 0, first_draw = 0, last_drawn = 0;
+        for (;;) {
+            const Tick t = animation_tick(d);
+            ++ticks;
+            if (t.ended) break;
+            last_step = d.animStep;
+            if (t.draw) {
+                if (++draws == 1) first_draw = ticks;
+                last_drawn = d.animStep;
+            }
+            ASSERT_LT(ticks, 2000);
+        }
+        EXPECT_EQ(ticks, c.n);
+        EXPECT_EQ(last_step, c.n - 1);
+        EXPECT_EQ(first_draw, 10);
+        EXPECT_EQ(draws, c.draws);
+        EXPECT_EQ(last_drawn, c.n - 1);   // 3.99 s of a 400-sample record at 0.01 s
+        EXPECT_NEAR(d.animTime, (c.n - 1) * 0.01, 1e-6);   // dt is the single-precision 0.01
+        // The current spectrum grew to the whole record's one: row 0 equals row 2.
+        const std::size_t np = std::size_t(d.periodCount);
+        for (std::size_t i = 0; i < np; i += 30)
+            EXPECT_NEAR(d.anim.disp[i], d.anim.disp[2 * np + i], 1e-4f * d.anim.disp[i]);
+    }
+}
+
+// An animation frame's value axis holds every curve it draws: from the
+// first frame on, the whole record's spectrum (row 2) stands inside it.
+TEST(SpecanAnimation, AxesHoldTheWholeRecordsCurveFromTheFirstFrame)
 {
     BackHome back_home;
     SpecanDoc d;
-    ASSERT_TRUE(load_wave(d, write_wave("anim.dat", 1000, 0.01f), "anim.dat").empty());
+    ASSERT_TRUE(load_wave(d, write_wave("anim.dat", 600, 0.01f), "anim.dat").empty());
     ResponseInput r;
     ASSERT_TRUE(apply_response(d, r).empty());
     FourierInput f;
-    f.points = 1000;
+    f.points = 600;
     ASSERT_TRUE(apply_fourier(d, f).empty());
     ASSERT_TRUE(run_analysis(d).empty());
     ASSERT_TRUE(animation_start(d).empty());
-    EXPECT_EQ(d.animState, 1);
-    int ticks = 0, draws = 0, last_step = 0, first_draw = 0;
-    for (;;) {
-        const Tick t = animation_tick(d);
-        ++ticks;
-        if (t.ended) break;
-        last_step = d.animStep;
-        if (t.draw && ++draws == 1) first_draw = ticks;
-        ASSERT_LT(ticks, 2000);
-    }
-    EXPECT_EQ(ticks, 1000);
-    EXPECT_EQ(last_step, 999);
-    EXPECT_EQ(first_draw, 10);
-    EXPECT_EQ(draws, 99);
-    // The current spectrum grew to the whole record's one: row 0 equals row 2.
+    for (int k = 0; k < 10; ++k) ASSERT_FALSE(animation_tick(d).ended);
     const std::size_t np = std::size_t(d.periodCount);
-    for (std::size_t i = 0; i < np; i += 30) EXPECT_NEAR(d.anim.disp[i], d.anim.disp[2 * np + i], 1e-4f * d.anim.disp[i]);
+    for (int panel = 2; panel <= 4; ++panel) {
+        SCOPED_TRACE(panel);
+        const std::vector<float>& rows = panel == 2 ? d.anim.acc : panel == 3 ? d.anim.vel : d.anim.disp;
+        const float whole = *std::max_element(rows.begin() + std::ptrdiff_t(2 * np), rows.begin() + std::ptrdiff_t(3 * np));
+        const float current = *std::max_element(rows.begin(), rows.begin() + std::ptrdiff_t(np));
+        ASSERT_GT(whole, 1.5f * current);   // 0.1 s into a 6 s record
+        EXPECT_EQ(spectrum_data_max(d, panel, true), whole);
+        // Outside the animation: the first damping's spectrum.
+        const std::vector<float>& response = panel == 2 ? d.response.acc : panel == 3 ? d.response.vel : d.response.disp;
+        EXPECT_EQ(spectrum_data_max(d, panel, false), *std::max_element(response.begin(), response.begin() + std::ptrdiff_t(np)));
+    }
 }
 
 TEST(SpecanAnimation, StopMotionSamplesAsSnapshotAndAsMean)

@@ -100,6 +100,22 @@ void answer_one_stop_motion_sample(ui::ScriptedAsker& asker)
     });
 }
 
+// The animation started through its confirmation and run by its timer to
+// 6 s, then held there: a still frame where the animation stands.
+void animate_to_six_seconds(SpecanView& view)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_ANIMATION_START);
+    SpecanDoc& d = view.doc();
+    ASSERT_EQ(d.animState, 1);
+    for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
+    d.animState = 0;
+}
+
 }  // namespace
 
 TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
@@ -346,6 +362,80 @@ TEST(SpecanView, DampingsThatCannotBeMeantAreRefusedWhereTyped)
     EXPECT_EQ(view.doc().animDamping, before);
 }
 
+// Settings that cannot be meant are refused in their dialog, naming the
+// field and its range, the dialog kept open with every edit, and nothing
+// taken; a band width of 0 (no window) and a range left out by an interval
+// of 0 at the table's end are taken. The example record: 2000 values at
+// 0.01 s, 20 s.
+TEST(SpecanView, SettingsThatCannotBeMeantAreRefusedInTheirDialog)
+{
+    const ScratchTmp tmp;
+    SpecanView view(false);
+    ASSERT_TRUE(analyse_example(view));
+    const int points = view.doc().pointCount;
+    const float length = float(points) * view.doc().timeStep;
+    const SpecanDoc before = view.doc();
+    struct Case { int command, field; const char* value; std::string message; };
+    const std::string range = "（０〜" + text::c_format("%g", double(length)) + " 秒）";
+    const Case cases[] = {
+        {CMD_FOURIER_SETTINGS, 1007, "-1", MSG_FIELD_BAND_WIDTH},
+        {CMD_FOURIER_SETTINGS, 1007, "wide", MSG_FIELD_BAND_WIDTH},
+        {CMD_FOURIER_SETTINGS, 1005, "-0.5", MSG_FIELD_START_TIME + range},
+        {CMD_FOURIER_SETTINGS, 1005, "1e9", MSG_FIELD_START_TIME + range},
+        {CMD_FOURIER_SETTINGS, 1006, "0", MSG_FIELD_POINTS + std::string("（１〜") + std::to_string(points) + "）"},
+        {CMD_RESPONSE_SETTINGS, 1021, "-0.01", "エラー：間隔（秒）T0〜T1 は０以上を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1022, "0", "エラー：　周期分解幅は上から続けて設定して下さい（T2〜T3 の上が空いています）"},
+        {CMD_RESPONSE_SETTINGS, 1010, "1e9", "エラー：周期分解幅 T0 は０以上1000秒以下を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1010, "0.5", "エラー：周期分解幅 T1 は T0（0.5 秒）より大きく設定して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1010, "0", "エラー：周期分解幅 T0 は０より大きく設定して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1021, "1", "エラー：間隔（秒）T0〜T1 は 0.05 秒以下を入力して下さい"},
+        {CMD_RESPONSE_SETTINGS, 1021, "1e-7", "エラー：周期の個数が 10000 を超えます。間隔（秒）T0〜T1 を大きくして下さい"},
+        {CMD_RESPONSE_SETTINGS, 1012, "T", "エラー：周期分解幅 T2 は数値を入力して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        // A dialog keeps what was typed into it until its next opening: each
+        // case opens on a window of its own.
+        SpecanView fresh(false);
+        ASSERT_TRUE(analyse_example(fresh));
+        ui::ScriptedAsker asker;
+        asker.answer(ui::IDOK);
+        asker.answer_dialog([&](ui::Dialog& d) {
+            const std::string kept = d.text(c.field);
+            d.set_text(c.field, c.value);
+            d.press(ui::IDOK);
+            EXPECT_FALSE(d.ended());
+            EXPECT_EQ(d.text(c.field), c.value);   // the edit stays as typed
+            d.set_text(c.field, kept);
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        fresh.commands().run(c.command);
+        EXPECT_EQ(asker.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.doc().bandWidth, before.bandWidth);
+        EXPECT_EQ(fresh.doc().periodCount, before.periodCount);
+        EXPECT_TRUE(fresh.doc().AnalysisDone);
+    }
+    // Taken: the last range left out (T7 to T8 by an interval of 0), and a
+    // band width of 0, which applies no window.
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1028, "0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1007, "0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    view.commands().run(CMD_FOURIER_SETTINGS);
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(view.doc().parzenWindow, 0);
+    EXPECT_EQ(view.doc().periodCount, before.periodCount - 11);   // 6.4 to 9.92 s by 0.32 s
+}
+
 // The start-up file of the current folder names a record, scaled to its
 // target: the window opens with it, its name cut to 50 characters.
 TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
@@ -480,7 +570,7 @@ TEST(SpecanView, FourierLabelsStandOverTheCurveAndInsideThePanel)
     std::fill(d.fourier.raw.begin(), d.fourier.raw.end(), 0.0f);
     std::fill(d.fourier.smooth.begin(), d.fourier.smooth.end(), 0.0f);
     const QImage without = painted(view, 1000, 700);
-    EXPECT_GT(yellow(without, xL - 16, xL + 40, r.top, yB - 2), 100);
+    EXPECT_GT(yellow(without, xL - 16, xL + 40, r.top, yB - 2), 50);   // each label once, on the ground
     // No pixel of a label's glyphs takes a curve's colour (white, red).
     int hidden = 0;
     for (int y = r.top; y < yB - 2; ++y)
@@ -558,17 +648,8 @@ TEST(SpecanView, LabelsStandApartAndInsideTheirPanels)
     for (const Case c : {Case{"analysed", false}, Case{"animation", true}}) {
         SCOPED_TRACE(c.name);
         if (c.animation) {
-            ui::ScriptedAsker asker;
-            asker.answer_dialog([](ui::Dialog& dlg) {
-                dlg.press(ui::IDOK);
-                return ui::IDCANCEL;
-            });
-            view.commands().run(CMD_ANIMATION_START);
-            SpecanDoc& d = view.doc();
-            ASSERT_EQ(d.animState, 1);
-            for (int ticks = 0; d.animTime < 6.0f && d.animState == 1 && ticks < 3000; ++ticks) view.OnTimer();
-            d.animState = 0;   // a still frame where the animation stands
-            ASSERT_TRUE(d.animationView);
+            animate_to_six_seconds(view);
+            ASSERT_TRUE(view.doc().animationView);
         }
         ui::text_log::start();
         QImage image(1200, 800, QImage::Format_RGB32);
@@ -621,6 +702,9 @@ TEST(SpecanView, DamagedWaveFilesSayWhatIsWrongAndWhere)
          values + "text.dat　3行目：3番目の加速度「x.5」が数値ではありません"},
         {"short.dat", "title\r\n       8    0.0100\r\n 1.0 2.0 3.0 4.0 5.0\r\n 6.0 7.0\r\n",
          values + "short.dat　ファイルが短すぎます：4行目で終わり、加速度は 8 個のうち 7 個です"},
+        // One value is no time history: refused, naming its count.
+        {"one.dat", "title\r\n       1    0.0100\r\n 5.0\r\n",
+         "エラー：地震波ファイル one.dat の値は 1 個です。解析には 2 個以上の値が要ります"},
     };
     SpecanView view(false);
     ui::ScriptedAsker asker;
@@ -718,6 +802,52 @@ TEST(SpecanView, FourierBandBeyondTheWeightTableNamesItsLimit)
 // under the trace, each clear of the next by a character and of the trace
 // (no pixel of the white trace inside a label's ink), inside the panel;
 // on the printed page they stand apart as well.
+// Every time label of a record stands on the wave panel, the first ones
+// too (the peak's note takes the top right corner, not the foot), and a
+// record too short for 5 s labels is labelled every second; the note and
+// "sec." stand over the trace, no white pixel of it inside them.
+TEST(SpecanView, EveryTimeLabelOfAShortRecordStands)
+{
+    struct Case { int count; std::vector<std::string> labels; };
+    const Case cases[] = {
+        {400, {"1", "2", "3", "4"}},        // 4 s at 0.01 s
+        {2000, {"5", "10", "15", "20"}},    // 20 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        BackHome back_home;
+        const std::string path = testkit::scratch().string() + "/short.dat";
+        std::vector<float> wave(std::size_t(c.count));
+        for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(300.0 * std::sin(0.9 * double(k)));
+        qg::WRITE_WAVE_FILE(path, int(path.size()), c.count, 0.01f, Vec1<const float>(wave), "short record");
+        SpecanView view(false);
+        view.resize(1000, 700);
+        ui::ScriptedAsker asker;
+        asker.answer_file(path);
+        view.commands().run(CMD_FILE_INPUT);
+        ASSERT_EQ(view.doc().pointCount, c.count);
+        ui::text_log::start();
+        QImage image(1000, 700, QImage::Format_RGB32);
+        {
+            ui::DC dc(&image);
+            view.on_draw(dc);
+        }
+        const PanelRect panel = screen_panel_rect({0, 0, 1000, 700}, 0);
+        std::vector<std::string> shown;
+        std::vector<ui::Rect> over_trace;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&image)) {
+            if (e.ink.top < panel.top || e.ink.bottom > panel.bottom) continue;
+            if (digits_only(e.text)) shown.push_back(e.text);
+            if (e.text == "sec." || e.text.rfind("Amax", 0) == 0) over_trace.push_back(e.ink);
+        }
+        ui::text_log::stop();
+        EXPECT_EQ(shown, c.labels);
+        ASSERT_EQ(over_trace.size(), 2u);
+        for (const ui::Rect& b : over_trace)
+            EXPECT_EQ(ui_test::pixels_of(image, b.left, b.top, b.right, b.bottom, qRgb(255, 255, 255)), 0);
+    }
+}
+
 TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 {
     BackHome back_home;
@@ -787,54 +917,84 @@ TEST(SpecanView, TimeLabelsOfALongRecordStandApartUnderTheTrace)
 // legends, the band's note, the axis labels), each value label ends left
 // of its panel's frame, and the legends stand on cleared ground, which no
 // grid line or curve crosses.
+// The example record, one of 9000 gal whose spectra reach 10^6 gal, with
+// tick labels of 16 characters, and a frame of the example's animation:
+// every text of the printed page stands apart, no line runs through one.
 TEST(SpecanView, PrintedPageTextsStandApartAndClearOfTheFrames)
 {
-    const ScratchTmp tmp;
-    SpecanView view(false);
-    analyse_example(view);
-    ui::text_log::start();
-    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
-    const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
-    ui::text_log::stop();
-    ASSERT_GT(texts.size(), 40u);
-    for (std::size_t a = 0; a < texts.size(); ++a)
-        for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            const ui::Rect &p = texts[a].ink, &q = texts[b].ink;
-            const bool overlap = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-            EXPECT_FALSE(overlap) << "\"" << texts[a].text << "\" and \"" << texts[b].text << "\"";
+    enum Page { EXAMPLE, LARGE, ANIMATION };
+    for (const Page page_kind : {EXAMPLE, LARGE, ANIMATION}) {
+        const bool large = page_kind == LARGE;
+        SCOPED_TRACE(large ? "a record of 9000 gal" : page_kind == ANIMATION ? "the example's animation" : "the example");
+        const ScratchTmp tmp;
+        BackHome back_home;
+        SpecanView view(false);
+        if (large) {
+            const std::string path = testkit::scratch().string() + "/large.dat";
+            std::vector<float> wave(2000);
+            for (std::size_t k = 0; k < wave.size(); ++k)
+                wave[k] = float(9000.0 * std::sin(0.3 * double(k)) * std::exp(-0.001 * double(k)));
+            qg::WRITE_WAVE_FILE(path, int(path.size()), int(wave.size()), 0.01f, Vec1<const float>(wave), "large");
+            ui::ScriptedAsker asker;
+            asker.answer_file(path);
+            view.commands().run(CMD_FILE_INPUT);
+            SpecanDoc& d = view.doc();
+            FourierInput f;
+            f.points = d.pointCount;
+            view.fourier_values() = f;
+            ASSERT_TRUE(apply_fourier(d, f).empty());
+            ASSERT_TRUE(apply_response(d, view.response_values()).empty());
+            ASSERT_TRUE(run_analysis(d).empty());
+            ASSERT_GT(*std::max_element(d.response.acc.begin(), d.response.acc.end()), 1.0e6f);
+        } else {
+            ASSERT_TRUE(analyse_example(view));
         }
-    // No line of the page (a frame, a grid line, a long curve) runs through
-    // a text: no run of 120 dark pixels along a row or a column of its box.
-    const QImage& image = page.image();
-    const auto dark = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
-    };
-    const auto crossed = [&](const ui::Rect& r) {
-        for (int x = r.left; x < r.right; ++x)
-            for (int y = r.top; y < r.bottom; ++y) {
-                int up = y, down = y;
-                while (dark(x, up - 1)) --up;
-                while (dark(x, down + 1)) ++down;
-                if (dark(x, y) && down - up >= 120) return true;
+        // A frame 6 s into the animation: its legends stand over the curves.
+        if (page_kind == ANIMATION) animate_to_six_seconds(view);
+        ui::text_log::start();
+        const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+        const std::vector<ui::text_log::Entry> texts = ui::text_log::texts_on(&page.image());
+        ui::text_log::stop();
+        ASSERT_GT(texts.size(), 40u);
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const ui::Rect &p = texts[a].ink, &q = texts[b].ink;
+                const bool overlap = p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+                EXPECT_FALSE(overlap) << "\"" << texts[a].text << "\" and \"" << texts[b].text << "\"";
             }
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                int left = x, right = x;
-                while (dark(left - 1, y)) --left;
-                while (dark(right + 1, y)) ++right;
-                if (dark(x, y) && right - left >= 120) return true;
-            }
-        return false;
-    };
-    for (const ui::text_log::Entry& e : texts) EXPECT_FALSE(crossed(e.ink)) << "\"" << e.text << "\"";
-    // The legends' ground: around the box of "h = 0.020" nothing but white.
-    for (const ui::text_log::Entry& e : texts) {
-        if (e.text != "h = 0.020") continue;
-        const ui::Rect& r = e.ink;
-        int dark_around = 0;
-        for (int x = r.left - 2; x <= r.right + 2; ++x)
-            for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
-        EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+        // No line of the page (a frame, a grid line, a long curve) runs through
+        // a text: no run of 120 dark pixels along a row or a column of its box.
+        const QImage& image = page.image();
+        const auto dark = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+        };
+        const auto crossed = [&](const ui::Rect& r) {
+            for (int x = r.left; x < r.right; ++x)
+                for (int y = r.top; y < r.bottom; ++y) {
+                    int up = y, down = y;
+                    while (dark(x, up - 1)) --up;
+                    while (dark(x, down + 1)) ++down;
+                    if (dark(x, y) && down - up >= 120) return true;
+                }
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    int left = x, right = x;
+                    while (dark(left - 1, y)) --left;
+                    while (dark(right + 1, y)) ++right;
+                    if (dark(x, y) && right - left >= 120) return true;
+                }
+            return false;
+        };
+        for (const ui::text_log::Entry& e : texts) EXPECT_FALSE(crossed(e.ink)) << "\"" << e.text << "\"";
+        // The legends' ground: around the box of "h = 0.020" nothing but white.
+        for (const ui::text_log::Entry& e : texts) {
+            if (e.text != "h = 0.020") continue;
+            const ui::Rect& r = e.ink;
+            int dark_around = 0;
+            for (int x = r.left - 2; x <= r.right + 2; ++x)
+                for (int y : {r.top - 3, r.bottom + 2}) dark_around += qGray(image.pixel(x, y)) < 128;
+            EXPECT_EQ(dark_around, 0) << r.left << " " << r.top;
+        }
     }
 }
 

@@ -93,3 +93,68 @@ TEST(RecconvDialog, ConvertRound)
     EXPECT_EQ(lines[2].substr(0, 36), "    0.10010000E+04    0.10020000E+04");
     EXPECT_EQ(lines.back().substr(7 * 18), "    0.20000000E+04");
 }
+
+// Values that cannot be meant are refused by the output command, naming the
+// field and its range, before any file is asked for: nothing is written.
+// The record holds 140000 values at 0.01 s (1400 s), beyond what the wave
+// readers take until a window cuts it.
+TEST(RecconvDialog, OutputThatCannotBeMeantIsRefused)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string record = (dir / "long.knt").string();
+    {
+        std::ofstream f(record, std::ios::binary);
+        for (int h = 1; h <= 17; ++h) f << "Line " << h << "\r\n";
+        for (int i = 1; i <= 140000; ++i) f << (i % 100) << (i % 8 == 0 ? "\r\n" : " ");
+    }
+    struct Case { const char* count; const char* target; const char* start; const char* end; std::string message; };
+    const Case cases[] = {
+        {"140000", "0", "0", "0",
+         "エラー：出力する加速度の個数 140000 個は、地震波を読むプログラムが扱える 131072 個を超えます。"
+         "波形出力時間の開始時刻と終了時刻で 131072 個以内に区切って下さい"},
+        {"140000", "-100", "0", "0", rc::MSG_FIELD_TARGET},
+        {"140000", "0", "20", "5",
+         "エラー：波形出力時間の開始時刻（20 秒）が終了時刻（5 秒）以上です。開始時刻は終了時刻より前にして下さい"},
+        {"140000", "0", "1500", "0",
+         "エラー：波形出力時間の開始時刻（1500 秒）が記録の長さ（加速度個数×増分時間 1400 秒）以上です。"
+         "開始時刻はそれより前にして下さい"},
+        {"140000", "0", "-1", "0", rc::MSG_FIELD_START},
+        {"140000", "0", "0", "-5", rc::MSG_FIELD_END},
+        {"many", "0", "0", "0", rc::MSG_FIELD_COUNT},
+        {"140000", "max", "0", "0", rc::MSG_FIELD_TARGET},
+    };
+    ui::ScriptedAsker asker;
+    asker.answer_file(record);
+    for (std::size_t i = 0; i < std::size(cases); ++i) asker.answer(ui::IDOK);
+    asker.answer_file((dir / "cut.dat").string());
+    asker.answer(ui::IDOK);   // written
+    asker.answer_dialog([&](ui::Dialog& d) {
+        d.press(rc::RC_INPUT);
+        d.set_text(rc::RC_STEP, "0.01");
+        for (const Case& c : cases) {
+            d.set_text(rc::RC_COUNT, c.count);
+            d.set_text(rc::RC_TARGET, c.target);
+            d.set_text(rc::RC_START, c.start);
+            d.set_text(rc::RC_END, c.end);
+            d.press(rc::RC_OUTPUT);
+        }
+        // A window of 1000 s: 100000 values, taken.
+        d.set_text(rc::RC_COUNT, "140000");
+        d.set_text(rc::RC_TARGET, "0");
+        d.set_text(rc::RC_START, "100");
+        d.set_text(rc::RC_END, "1100");
+        d.press(rc::RC_OUTPUT);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    rc::RecconvDialog dialog;
+    dialog.do_modal();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) expected.push_back(c.message);
+    expected.push_back("正常に出力しました");
+    EXPECT_EQ(asker.messages(), expected);
+    const std::vector<std::string> lines = lines_of(dir / "cut.dat");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "  100000      0.0100");
+    EXPECT_EQ(lines.size(), 2u + 12500u);
+}

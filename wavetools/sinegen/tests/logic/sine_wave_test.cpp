@@ -40,23 +40,23 @@ TEST(SineWave, DefaultsInIntervalMode)
     for (int k = 0; k < w.K; ++k) EXPECT_EQ(w.table[std::size_t(k)], 50 * (k + 1) * (k + 2)) << k;
     EXPECT_EQ(w.values[0], 0.0);
     EXPECT_NEAR(w.values[1], std::sin(2 * PI * 0.01 / 0.1) * 3.0, 1e-12);
-    // Under the ramp (values 0..400): 300 t sin(2 pi t / 0.1).
-    for (int i : {7, 123, 399, 400}) {
+    // Under the ramp (values 0..399, t below 4 s): 300 t sin(2 pi t / 0.1).
+    for (int i : {7, 123, 399}) {
         const double t = i * 0.01;
         EXPECT_NEAR(w.values[std::size_t(i)], 300.0 * t * std::sin(2 * PI * t / 0.1), 1e-6) << i;
     }
-    // After it the amplitude stays at 300 t(400), just under 1200: ten
-    // cycles of 0.1 s from phase zero at value 401, then 0.2 s from 501.
-    const double A = 300.0 * 3.99999999;
-    EXPECT_NEAR(w.values[401], 0.0, 1e-12);
-    EXPECT_NEAR(w.values[403], A * std::sin(2 * PI * 0.02 / 0.1), 1e-4);
-    EXPECT_NEAR(w.values[501], 0.0, 1e-9);
-    EXPECT_NEAR(w.values[503], A * std::sin(2 * PI * 0.02 / 0.2), 1e-4);
-    EXPECT_NEAR(w.values[506], A, 1e-4);   // a quarter of 0.2 s after 501
+    // After it the amplitude stays at 300 t(399) = 1197: the sampled sine
+    // of 0.1 s from phase zero at T1 = 4 s (value 400), each value once and
+    // on its own time, then of 0.2 s from 5 s (value 500) after ten cycles.
+    const double A = 300.0 * 3.99;
+    for (int i = 400; i < 500; ++i)
+        EXPECT_NEAR(w.values[std::size_t(i)], A * std::sin(2 * PI * (i * 0.01 - 4.0) / 0.1), 1e-6) << i;
+    for (int i = 500; i < 700; ++i)
+        EXPECT_NEAR(w.values[std::size_t(i)], A * std::sin(2 * PI * (i * 0.01 - 5.0) / 0.2), 1e-6) << i;
+    EXPECT_NEAR(w.values[505], A, 1e-6);   // a quarter of 0.2 s after 5 s
     const double peak = std::abs(*std::max_element(w.values.begin(), w.values.end(),
                                                    [](double a, double b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_LT(peak, 1200.0);
-    EXPECT_GT(peak, 1199.99);
+    EXPECT_NEAR(peak, A, 1e-6);
     EXPECT_EQ(w.period_log.rfind(" st(0)=0.100; ", 0), 0u);
     for (int k = 1; k <= 7; ++k) {
         char want[32];
@@ -64,8 +64,8 @@ TEST(SineWave, DefaultsInIntervalMode)
         EXPECT_NE(w.period_log.find(want), std::string::npos) << want;
     }
     EXPECT_EQ(w.period_log.find("ss(8)"), std::string::npos);
-    EXPECT_NE(w.time_log.find(" tt(1)=5.010; "), std::string::npos);
-    EXPECT_NE(w.time_log.find(" tt(7)=32.010; "), std::string::npos);
+    EXPECT_NE(w.time_log.find(" tt(1)=5.000; "), std::string::npos);
+    EXPECT_NE(w.time_log.find(" tt(7)=32.000; "), std::string::npos);
     const std::string end = " st(7)=40.000; ";
     ASSERT_GE(w.time_log.size(), end.size());
     EXPECT_EQ(w.time_log.substr(w.time_log.size() - end.size()), end);

@@ -1,0 +1,142 @@
+// The registration of a written wave in a case: the wave named in the case
+// control file relative to the case folder, read permitted, its input
+// switched on in the calculation control data, every other record as it
+// was; and the refusals that change nothing.
+#include "casehub/wave_registration.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "casehub/control_data.h"
+#include "casehub/session.h"
+#include "casehub/tests/test_util.h"
+#include "platform/text/text.h"
+
+using namespace casehub_test;
+
+namespace {
+
+struct WaveRegistrationTest : CaseTest {
+    TempDir dir{testkit::scratch(), "waves"};
+    fs::path case_dir() const { return dir.path() / "frame"; }
+    std::string ctl() const { return (case_dir() / "frame.ctl").string(); }
+    std::string wave() const { return (dir.path() / "earth" / "bsl.dat").string(); }
+
+    // A case whose wave records are blank, as a new case's are, with a
+    // calculation control file of the dcalcl counts (7 integers, 12 reals).
+    void write_case(bool with_dcalcl = true, bool with_wave_records = true)
+    {
+        fs::create_directories(case_dir());
+        fs::create_directories(dir.path() / "earth");
+        std::vector<std::string> records = {title_record("Frame"), kind_record("struct", "struct.dat"),
+                                            kind_record("dcalcl", "dcalcl.dat", ' ', ' ', "------------------")};
+        if (with_wave_records) {
+            records.push_back(kind_record("xeathf", "", ' ', '*', "------------------"));
+            records.push_back(kind_record("yeathf", "", ' ', '*', "------------------"));
+        }
+        write_file(case_dir() / "frame.ctl", control_file(records));
+        if (!with_dcalcl) return;
+        std::array<std::int32_t, 8> I{7, 0, 0, 0, 2, 10, 0, 0};
+        std::array<float, 13> R{12.1f, 10.0f, 0.005f, 100.0f, 100.0f, 100.0f};
+        ASSERT_TRUE(casehub::write_control_data((case_dir() / "dcalcl.dat").string(), I, R));
+    }
+    std::array<std::int32_t, 8> dcalcl_integers() const
+    {
+        std::array<std::int32_t, 8> I{};
+        std::array<float, 13> R{};
+        EXPECT_TRUE(casehub::read_control_data((case_dir() / "dcalcl.dat").string(), I, R).result);
+        return I;
+    }
+};
+
+}  // namespace
+
+TEST_F(WaveRegistrationTest, WaveIsNamedReadAndSwitchedOn)
+{
+    write_case();
+    write_file(wave(), "bsl\n 1 0.01\n 1.0\n");
+    const casehub::WaveRegistration r = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, wave());
+    ASSERT_TRUE(r.result) << r.result.message;
+    EXPECT_EQ(r.stored, "../earth/bsl.dat");
+    EXPECT_TRUE(r.input_switched);
+    EXPECT_FALSE(r.no_control_data);
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl()).result);
+    EXPECT_EQ(text::rtrim(s.entry(57).name), "../earth/bsl.dat");
+    EXPECT_EQ(s.entry(57).flag_a, 1);
+    EXPECT_EQ(s.entry(57).flag_b, 0);
+    EXPECT_TRUE(casehub::MakeCaseRelativePath(wave(), s.folder) == r.stored);
+    EXPECT_EQ(s.entry(58).flag_a, -1);   // the other directions untouched
+    EXPECT_EQ(s.entry(1).flag_a, 1);
+    EXPECT_EQ(text::rtrim(s.entry(1).name), "struct.dat");
+    EXPECT_NE(text::rtrim(s.entry(12).description), "------------------");   // dcalcl stamped
+    const auto I = dcalcl_integers();
+    EXPECT_EQ(I[1], 1);   // the X wave read by the run
+    EXPECT_EQ(I[2], 0);
+    EXPECT_EQ(I[4], 2);   // the rest as it was
+    // The Y direction the same way, the X one left as registered.
+    ASSERT_TRUE(casehub::register_wave(ctl(), casehub::WAVE_KIND_Y, wave()).result);
+    EXPECT_EQ(dcalcl_integers()[1], 1);
+    EXPECT_EQ(dcalcl_integers()[2], 1);
+}
+
+TEST_F(WaveRegistrationTest, ACaseWithoutCalculationControlDataGetsItsWaveNamed)
+{
+    write_case(false);
+    casehub::WaveRegistration r = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, wave());
+    ASSERT_TRUE(r.result) << r.result.message;
+    EXPECT_TRUE(r.no_control_data);
+    EXPECT_FALSE(r.input_switched);
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl()).result);
+    EXPECT_EQ(text::rtrim(s.entry(57).name), "../earth/bsl.dat");
+
+    // A calculation control file not to be written stays as it is.
+    write_case();
+    std::string text = read_file(ctl());
+    const std::size_t at = text.find("dcalcl||dcalcl.dat");
+    ASSERT_NE(at, std::string::npos);
+    text[at - 5 + 65] = '*';   // column 66 of its record: flag B 0
+    write_file(ctl(), text);
+    r = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, wave());
+    ASSERT_TRUE(r.result) << r.result.message;
+    EXPECT_TRUE(r.control_protected);
+    EXPECT_EQ(dcalcl_integers()[1], 0);
+}
+
+TEST_F(WaveRegistrationTest, RefusalsChangeNothing)
+{
+    write_case(true, false);
+    const std::string before = read_file(ctl());
+    // No record of the wave kind.
+    casehub::WaveRegistration r = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, wave());
+    EXPECT_FALSE(r.result);
+    EXPECT_NE(r.result.message.find("xeathf"), std::string::npos);
+    // A name longer than its 50-byte field.
+    write_case();
+    const std::string with_waves = read_file(ctl());
+    const std::string deep = (dir.path() / "earth" / std::string(60, 'w')).string() + ".dat";
+    r = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, deep);
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(read_file(ctl()), with_waves);
+    EXPECT_EQ(dcalcl_integers()[1], 0);
+    // No case at all.
+    r = casehub::register_wave((dir.path() / "none.ctl").string(), casehub::WAVE_KIND_X, wave());
+    EXPECT_FALSE(r.result);
+    EXPECT_FALSE(fs::exists(dir.path() / "none.ctl"));
+    EXPECT_NE(before, with_waves);
+}
+
+TEST_F(WaveRegistrationTest, ModelFilesOfTheCaseAreKnownByTheirPath)
+{
+    write_case();
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl()).result);
+    EXPECT_EQ(casehub::case_file_kind(s, (case_dir() / "struct.dat").string()), 1);
+    EXPECT_EQ(casehub::case_file_kind(s, (case_dir() / "." / "dcalcl.dat").string()), 12);
+    EXPECT_EQ(casehub::case_file_kind(s, wave()), 0);
+    EXPECT_EQ(casehub::wave_folder(s.folder), s.folder + "../earth");
+}

@@ -1,0 +1,65 @@
+// casehub/wave_registration.h
+// The earthquake waves of a case: where its wave files lie ("earth"
+// beside the case folder), the form in which a wave file is named in the
+// case control file, which of the case's files a path is, and the
+// registration of a written wave as one of the case's input waves. Casehub's
+// wave dialogs and the wave tools that write a wave for a case share them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/recio/recio.h"
+
+namespace casehub {
+
+struct Session;
+
+// The wave kinds of a case, by direction: xeathf (X), yeathf (Y), zeathf (UD).
+inline constexpr int WAVE_KIND_X = 57;
+inline constexpr int WAVE_KIND_Y = 58;
+inline constexpr int WAVE_KIND_Z = 59;
+// The calculation control data (dcalcl), whose I(1..3) switch the input of
+// the waves of kinds 57..59 on (1) or off (0).
+inline constexpr int CALCULATION_CONTROL_KIND = 12;
+
+// The folder of a case's waves: "earth" beside the case folder
+// (case_folder ends with '/'), as "<case folder>../earth".
+std::string wave_folder(const std::string& case_folder);
+
+// MakeCaseRelativePath: the form in which a chosen wave file is stored,
+// relative to the case folder (which ends with '/') where the two share a
+// folder below the root; the path itself otherwise. Compared byte-exactly
+// and character by character, a double-byte character whole, so that a
+// separator is never taken from inside one.
+std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder);
+inline constexpr std::size_t WAVE_PATH_LIMIT = 512;
+
+// The kind (1..100) of the loaded case whose file is `path` (the same
+// file, however the two paths are spelt), the wave kinds 57..59 left out;
+// 0 when the path is no file of the case's.
+int case_file_kind(const Session& s, const std::string& path);
+
+// What a registration did.
+struct WaveRegistration {
+    recio::Result result;        // Ok, or Error naming the file and what is wrong
+    std::string stored;          // the name the case control file now holds
+    bool input_switched = false; // dcalcl I(direction) set to 1 (or already 1)
+    bool no_control_data = false;   // the case has no dcalcl file to switch in
+    bool control_protected = false; // its dcalcl file is not to be written (flag B)
+};
+
+// register_wave  Names `wave_path` (a full path) as the case's wave of
+// `kind` (57..59) in the case control file `ctl_path`, read permitted, and
+// switches its input on in the case's calculation control data (dcalcl
+// I(kind - 56) := 1, stamped), so that the next dynamic run reads it. The
+// case control file is loaded whole and rewritten once, with every other
+// record as it was. Refused, nothing changed: the case control file cannot
+// be loaded, holds no record of the kind, or the stored name is longer
+// than the 50 bytes of its field; a dcalcl file that cannot be read or
+// written leaves the case control file unchanged too. A case without a
+// dcalcl file, or one not to be written, gets its wave named, and says so
+// (no_control_data, control_protected).
+WaveRegistration register_wave(const std::string& ctl_path, int kind, const std::string& wave_path);
+
+}  // namespace casehub
