@@ -97,7 +97,7 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
         edit(1304, "ｉ端部剛域(cm)", 10);
         edit(1306, "ｊ端部剛域(cm)", 10);
         next_row();
-        edit(1308, form == ElementForm::fibre ? "ｉ端部せん断剛性(kN/cm2)" : "ｉ端部せん断剛性(kNf/cm2)", 10);
+        edit(1308, "ｉ端部せん断剛性(kN/cm2)", 10);
         edit(1310, "ｊ端部せん断剛性(kN/cm2)", 10);
         next_row();
     }
