@@ -16,6 +16,7 @@
 #include "platform/ui/print.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "builderkit/core/shear_case.h"
 
 namespace pm::app {
@@ -52,6 +53,7 @@ PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& prog
 {
     frame.set_view_factory([&program] { return new PlanemodelView(program); });
     frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] { frame.add_child(new PlanemodelView(program)); });
+    sm::app::ask_before_closing(frame, [&program] { return program.has_unwritten_edits(); });
     auto* view = new PlanemodelView(program);
     // The first window takes most of the frame's default client area.
     view->resize(860, 560);
@@ -362,7 +364,9 @@ void PlanemodelView::save()
         return r.result == 0;
     };
     // One box for the whole Save: a line per file, in the order written.
-    const std::string text = sm::save_message(SAVE_PLANE_MODEL(p_.session, p_.model, ask));
+    const sm::SaveOutcome out = SAVE_PLANE_MODEL(p_.session, p_.model, ask);
+    p_.note_save(out);
+    const std::string text = sm::save_message(out);
     if (!text.empty()) ui::message_box(text);
     model_changed();
 }

@@ -1,0 +1,78 @@
+// Planemodel as a user closes it: the built program on a case Shearmodel
+// saved, on a virtual X server of the test's own with a real window manager
+// (openbox), the close box's request sent through the window manager and
+// the keys typed through the X server. Closed at once, it ends without a
+// question; after a node added through Edit > Point addition it asks
+// first, its "No" keeps it open, and "Yes" ends it without writing.
+#include <gtest/gtest.h>
+
+#include "builderkit/app/tests/wm/built_programs.h"
+#include "builderkit/core/shear_save.h"
+#include "builderkit/tests/shear_fixture.h"
+
+namespace {
+
+struct PlanemodelDesktop : bkwm::Desktop {
+    void SetUp() override
+    {
+        bkwm::Desktop::SetUp();
+        case_dir = testkit::scratch();
+        const std::string handoff = smfix::write_case(case_dir);
+        casehub::Session s = smfix::load_case(handoff);
+        smfix::Building b = smfix::golden_building();
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    }
+    // The windows titled "Planemodel": the frame, and a box of the program
+    // while one stands.
+    int titled() const
+    {
+        int n = 0;
+        for (const std::string& line : testkit::lines_of(windows()))
+            n += line.size() >= 10 && line.compare(line.size() - 10, 10, "Planemodel") == 0 ? 1 : 0;
+        return n;
+    }
+    bkwm::fs::path case_dir;
+};
+
+TEST_F(PlanemodelDesktop, ClosedAtOnceItEndsWithoutAQuestion)
+{
+    ASSERT_TRUE(start("Planemodel", case_dir, "en_US.UTF-8")) << windows();
+    close_frame();
+    int status = -1;
+    ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << "still open; windows:\n" << windows();
+    program = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
+{
+    const std::string structure = testkit::read_file(case_dir / "struct.dat");
+    ASSERT_TRUE(start("Planemodel", case_dir, "en_US.UTF-8")) << windows();
+    // Edit > Point addition: the node dialog, its "追加" (the default
+    // button) and the box that says so, then "終了".
+    keys({"alt+e", "Down", "Return"});
+    ASSERT_TRUE(until([this] { return window(testkit::u8s(u8"節点情報")); })) << windows();
+    keys({"Return"});
+    ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
+    keys({"Return"});
+    ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
+    keys({"Escape"});
+    ASSERT_TRUE(until([this] { return !window(testkit::u8s(u8"節点情報")); })) << windows();
+
+    close_frame();
+    ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
+    keys({"Return"});   // "No", the default
+    ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
+    int status = -1;
+    EXPECT_FALSE(bkwm::ended_within(program, 2000, status)) << "ended on No";
+
+    close_frame();
+    ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
+    keys({"alt+y"});
+    ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << windows();
+    program = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testkit::read_file(case_dir / "struct.dat"), structure);   // nothing written
+}
+
+}  // namespace
