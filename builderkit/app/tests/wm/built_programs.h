@@ -4,13 +4,15 @@
 // and waited for, and a virtual 1366 x 768 screen with a real window
 // manager (openbox) on it, where the close box's request goes through the
 // window manager (wmctrl -c, as a click on × sends it) and keys through the
-// X server (xdotool). Every process started here is ended by its id.
+// X server (xdotool). Every process started here is ended by its id. The
+// including test defines VARDO_BIN_DIR (the suite's test rule does).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,22 @@ inline int run_built(const std::string& program, const fs::path& case_dir)
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Modesolve run on the case in `case_dir`: the first period of its table
+// "omeg_d.out" (mode, circular frequency, period, ...), 0 when it failed.
+inline double first_period(const fs::path& case_dir)
+{
+    const int status = run_built("Modesolve", case_dir);
+    EXPECT_EQ(status, 0) << testkit::read_file(case_dir / "EOUTPUT");
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(case_dir / "omeg_d.out"));
+    if (status != 0 || lines.size() < 3) return 0.0;
+    std::istringstream fields(lines[2]);
+    int mode = 0;
+    double omega = 0.0, period = 0.0;
+    fields >> mode >> omega >> period;
+    EXPECT_EQ(mode, 1) << lines[2];
+    return period;
 }
 
 inline bool found(const char* program)

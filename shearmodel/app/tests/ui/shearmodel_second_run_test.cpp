@@ -334,38 +334,10 @@ TEST_F(ShearmodelSecondRun, NewWindowCascadeTileAndTheViewMenu)
 
 namespace {
 
-// The case of the round trip: the builder's kinds and the dynamic control
-// files of the example frame (four modes by the full-matrix solver), so
-// that Modesolve runs on what Save writes.
-std::string eigen_case(const fs::path& dir)
-{
-    const fs::path example = fs::path(VARDO_SOURCE_DIR) / "examples" / "frame3";
-    for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
-        fs::copy_file(example / f, dir / f);
-    testkit::replace_in(dir / "deigen.dat", "\n       6      50       0", "\n       4      50       1");
-    return smfix::write_case(
-        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
-              {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"fiberm", "fiberm.dat"},
-              {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"},
-              {"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});
-}
-
 // The four storeys, bottom first: 400 cm then 350; 1000 kN and 500 kN/cm
 // each (the bilinear rule, K2 50, Q1 200); a passive damper in storey 2.
 constexpr float WEIGHT = 1000.0f, K1 = 500.0f;
 constexpr const char* HEIGHTS[] = {"400", "350", "350", "350"};
-
-// The lines of two texts that differ, by number (0-based); both texts of
-// the same line count.
-std::vector<std::size_t> changed_lines(const std::string& a, const std::string& b)
-{
-    const std::vector<std::string> x = testkit::lines_of(a), y = testkit::lines_of(b);
-    EXPECT_EQ(x.size(), y.size());
-    std::vector<std::size_t> out;
-    for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k)
-        if (x[k] != y[k]) out.push_back(k);
-    return out;
-}
 
 }  // namespace
 
@@ -378,7 +350,7 @@ std::vector<std::size_t> changed_lines(const std::string& a, const std::string& 
 // and saved: only their lines change.
 TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
 {
-    handoff = eigen_case(dir);
+    handoff = smfix::write_eigen_case(dir, 4);
     std::map<std::string, std::string> first;
     {
         ProgramRun run(handoff);
@@ -441,18 +413,8 @@ TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
 
     // Modesolve on the saved files: a uniform chain fixed at its foot,
     // ω_j² = 4 (k/m) sin²((2j - 1) π / (2 (2n + 1))), n = 4, m = W / 980.
-    ASSERT_EQ(bkwm::run_built("Modesolve", dir), 0) << testkit::read_file(dir / "EOUTPUT");
-    {
-        const double omega2 = 4.0 * K1 / (WEIGHT / 980.0) * std::pow(std::sin(std::numbers::pi / 18.0), 2);
-        const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(dir / "omeg_d.out"));
-        ASSERT_GE(lines.size(), 3u);
-        std::istringstream fields(lines[2]);
-        int mode = 0;
-        double omega = 0.0, period = 0.0;
-        fields >> mode >> omega >> period;
-        EXPECT_EQ(mode, 1);
-        EXPECT_NEAR(period, 2.0 * std::numbers::pi / std::sqrt(omega2), 1e-3) << lines[2];
-    }
+    const double omega2 = 4.0 * K1 / (WEIGHT / 980.0) * std::pow(std::sin(std::numbers::pi / 18.0), 2);
+    EXPECT_NEAR(bkwm::first_period(dir), 2.0 * std::numbers::pi / std::sqrt(omega2), 1e-3);
 
     ProgramRun again(handoff);
     {
@@ -505,10 +467,10 @@ TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
     save(again, 6);
     // The structure file: storey 3's spring element alone; the loads: node
     // 5's line alone; the information and mass files as they were.
-    const std::vector<std::size_t> structure = changed_lines(first["struct.dat"], testkit::read_file(dir / "struct.dat"));
+    const std::vector<std::size_t> structure = smfix::changed_lines(first["struct.dat"], testkit::read_file(dir / "struct.dat"));
     ASSERT_EQ(structure.size(), 1u);
     EXPECT_NE(testkit::lines_of(testkit::read_file(dir / "struct.dat"))[structure[0]].find("450.00000"), std::string::npos);
-    const std::vector<std::size_t> loads = changed_lines(first["sload1.dat"], testkit::read_file(dir / "sload1.dat"));
+    const std::vector<std::size_t> loads = smfix::changed_lines(first["sload1.dat"], testkit::read_file(dir / "sload1.dat"));
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(testkit::lines_of(testkit::read_file(dir / "sload1.dat"))[loads[0]].substr(0, 7), "      5");
     for (const char* f : {"info.dat", "mass.dat"}) EXPECT_EQ(testkit::read_file(dir / f), first[f]) << f;
