@@ -130,6 +130,7 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     page.files = option_files(p_.session);
     page.options = p_.window.options;
     page.window = picture();
+    page.arrowSize = p_.magnifications.arrow;
     appkit::DcCanvas c(dc);
     PrintFrame frame;
     PrintOptionPage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, frame);

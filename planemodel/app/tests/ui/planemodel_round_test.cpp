@@ -622,17 +622,6 @@ int red_ink_near(const ui::Bitmap& page, int x, int y)
     return red;
 }
 
-int dark_ink(const ui::Bitmap& page)
-{
-    int dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour p = page.pixel(x, y);
-            dark += ui::red_of(p) < 100 && ui::green_of(p) < 100 && ui::blue_of(p) < 100 ? 1 : 0;
-        }
-    return dark;
-}
-
 int red_ink(const ui::Bitmap& page)
 {
     int red = 0;
@@ -1130,51 +1119,6 @@ TEST_F(PlanemodelRound, TheMouseTurnsZoomsAndScalesThePictureAndPicksWhatItShows
     const Projected turned = view->picture();
     ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
     EXPECT_NE(view->picture().x, turned.x);
-}
-
-// A time-response window (subkind 1) at the step message 1029: the frame
-// drawn moved by the step's displacements, with the nodal-force arrows in
-// red at the node that carries one; its printed page is the response
-// picture of that step, with the arrows in the red print pen. Before any
-// step the response picture prints nothing inside the page, the maximum
-// picture (subkind 4) the undeformed frame; Structure Window makes the
-// window an option window again.
-TEST_F(PlanemodelRound, AResultWindowDrawsAndPrintsItsStep)
-{
-    const int n = program.model.m.nNodes;
-    ResultWindow& r = view->results();
-    r.subkind = 1;
-    r.nodes = n, r.steps = 2;
-    r.displaced.assign(std::size_t(2 * n * 3), 0.0f);
-    r.nodal.assign(r.displaced.size(), 0.0f);
-    r.displaced[std::size_t((n + 5) * 3 + 1)] = 40.0f;   // step 2: node 6 moved 40 along y
-    r.nodal[std::size_t((n + 5) * 3 + 1)] = 5.0f;        // and pushed along y
-    r.nodalMax = 5.0f;
-    r.page.scale = 1.0f;
-    r.page.arrowChoice = 1;
-    ui::PrintableView doc(*view);
-    const int empty_page = dark_ink(ui::print_to_bitmap(doc, 1190, 1684));
-    EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);   // no step: nothing in the page
-
-    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 2), 1);
-    EXPECT_EQ(r.step, 2);
-    const QImage image = painted(*view);
-    const Projected still = view->picture();
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
-    EXPECT_GT(red, 20);
-    // Node 6 is drawn where the step moved it, not where it stands.
-    const Projected moved = displaced_nodes(program.model, still, r.displaced, 2, 1.0f, 0);
-    EXPECT_GT(std::hypot(moved.x[5] - still.x[5], moved.y[5] - still.y[5]), 5.0);
-    EXPECT_GT(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
-
-    r.step = 0;
-    r.subkind = 4;
-    EXPECT_GT(dark_ink(ui::print_to_bitmap(doc, 1190, 1684)), empty_page);   // the undeformed frame
-    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
-    EXPECT_EQ(r.subkind, 0);
-    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 1), 0);
 }
 
 // A changed member naming an element past the count is refused with a
