@@ -245,6 +245,41 @@ struct Desktop : testing::Test {
     }
     // The close box of the main frame, through the window manager.
     void close_frame() const { wmctrl({"-c", title}); }
+    // The windows titled as the program: its frame, and a box of the
+    // program while one stands (a box takes the program's title).
+    int titled() const
+    {
+        int n = 0;
+        for (const std::string& line : testkit::lines_of(windows()))
+            n += line.size() >= title.size() && line.compare(line.size() - title.size(), title.size(), title) == 0 ? 1 : 0;
+        return n;
+    }
+    // The close box, and the program ends at once with code 0.
+    void close_ends_at_once()
+    {
+        close_frame();
+        int status = -1;
+        ASSERT_TRUE(ended_within(program, 15000, status)) << "still open; windows:\n" << windows();
+        program = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    // The close box while edits are unsaved: the question stands; its "No"
+    // (the default) keeps the program; asked again, "Yes" ends it, code 0.
+    void close_asks_no_then_yes()
+    {
+        close_frame();
+        ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
+        keys({"Return"});
+        ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
+        int status = -1;
+        EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on No";
+        close_frame();
+        ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
+        keys({"alt+y"});
+        ASSERT_TRUE(ended_within(program, 15000, status)) << windows();
+        program = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 
     pid_t server = -1, wm = -1, program = -1;
     std::string display, title;

@@ -22,26 +22,13 @@ struct PlanemodelDesktop : bkwm::Desktop {
         smfix::Building b = smfix::golden_building();
         ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
     }
-    // The windows titled "Planemodel": the frame, and a box of the program
-    // while one stands.
-    int titled() const
-    {
-        int n = 0;
-        for (const std::string& line : testkit::lines_of(windows()))
-            n += line.size() >= 10 && line.compare(line.size() - 10, 10, "Planemodel") == 0 ? 1 : 0;
-        return n;
-    }
     bkwm::fs::path case_dir;
 };
 
 TEST_F(PlanemodelDesktop, ClosedAtOnceItEndsWithoutAQuestion)
 {
     ASSERT_TRUE(start("Planemodel", case_dir, "en_US.UTF-8")) << windows();
-    close_frame();
-    int status = -1;
-    ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << "still open; windows:\n" << windows();
-    program = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close_ends_at_once();
 }
 
 TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
@@ -59,19 +46,7 @@ TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
     keys({"Escape"});
     ASSERT_TRUE(until([this] { return !window(testkit::u8s(u8"節点情報")); })) << windows();
 
-    close_frame();
-    ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
-    keys({"Return"});   // "No", the default
-    ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
-    int status = -1;
-    EXPECT_FALSE(bkwm::ended_within(program, 2000, status)) << "ended on No";
-
-    close_frame();
-    ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
-    keys({"alt+y"});
-    ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << windows();
-    program = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close_asks_no_then_yes();
     EXPECT_EQ(testkit::read_file(case_dir / "struct.dat"), structure);   // nothing written
 }
 

@@ -25,15 +25,6 @@ struct ShearmodelDesktop : bkwm::Desktop {
         sm::set_slot_name(b.in.storyNames, 1, "2F");
         ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
     }
-    // The windows titled "Shearmodel": the frame, and a box of the program
-    // while one stands.
-    int titled() const
-    {
-        int n = 0;
-        for (const std::string& line : testkit::lines_of(windows()))
-            n += line.size() >= 10 && line.compare(line.size() - 10, 10, "Shearmodel") == 0 ? 1 : 0;
-        return n;
-    }
     // Make > Lumped Mass with the keys `basic` typed into dialog 234, then
     // every dialog confirmed as it opens: 167 and the sheets of both frames.
     void lumped_mass(const std::vector<std::string>& basic)
@@ -60,11 +51,7 @@ TEST_F(ShearmodelDesktop, ClosedAtOnceOrAfterAnUnchangedRunItEndsWithoutAQuestio
         SCOPED_TRACE(run);
         ASSERT_TRUE(start("Shearmodel", case_dir, "en_US.UTF-8")) << windows();
         if (run) lumped_mass({});
-        close_frame();
-        int status = -1;
-        ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << "still open; windows:\n" << windows();
-        program = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        close_ends_at_once();
     }
 }
 
@@ -74,19 +61,7 @@ TEST_F(ShearmodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
     ASSERT_TRUE(start("Shearmodel", case_dir, "en_US.UTF-8")) << windows();
     lumped_mass({"Tab", "Tab", "Right"});   // the storeys, the frames, then "Ｙ方向"
 
-    close_frame();
-    ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
-    keys({"Return"});   // "No", the default
-    ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
-    int status = -1;
-    EXPECT_FALSE(bkwm::ended_within(program, 2000, status)) << "ended on No";
-
-    close_frame();
-    ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
-    keys({"alt+y"});
-    ASSERT_TRUE(bkwm::ended_within(program, 15000, status)) << windows();
-    program = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close_asks_no_then_yes();
     EXPECT_EQ(testkit::read_file(case_dir / "struct.dat"), structure);   // nothing written
 }
 
