@@ -22,6 +22,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "builderkit/core/shear_save.h"
+#include "builderkit/tests/shear_fixture.h"
 #include "platform/testkit/testkit.h"
 
 extern char** environ;
@@ -283,6 +285,23 @@ struct Desktop : testing::Test {
 
     pid_t server = -1, wm = -1, program = -1;
     std::string display, title;
+};
+
+// The desktop with a case of its own holding the golden building as
+// Shearmodel saves it, every storey named (an empty name reopens as the
+// basic information's default).
+struct BuildingDesktop : Desktop {
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        case_dir = testkit::scratch();
+        const std::string handoff = smfix::write_case(case_dir);
+        casehub::Session s = smfix::load_case(handoff);
+        smfix::Building b = smfix::golden_building();
+        sm::set_slot_name(b.in.storyNames, 1, "2F");
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    }
+    fs::path case_dir;
 };
 
 }  // namespace bkwm

@@ -7,23 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "builderkit/app/tests/wm/built_programs.h"
-#include "builderkit/core/shear_save.h"
-#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 
-struct PlanemodelDesktop : bkwm::Desktop {
-    void SetUp() override
-    {
-        bkwm::Desktop::SetUp();
-        case_dir = testkit::scratch();
-        const std::string handoff = smfix::write_case(case_dir);
-        casehub::Session s = smfix::load_case(handoff);
-        smfix::Building b = smfix::golden_building();
-        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
-    }
-    bkwm::fs::path case_dir;
-};
+using PlanemodelDesktop = bkwm::BuildingDesktop;
 
 TEST_F(PlanemodelDesktop, ClosedAtOnceItEndsWithoutAQuestion)
 {

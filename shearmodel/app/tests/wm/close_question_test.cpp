@@ -8,23 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "builderkit/app/tests/wm/built_programs.h"
-#include "builderkit/core/shear_save.h"
-#include "builderkit/tests/shear_fixture.h"
 
 namespace {
 
-struct ShearmodelDesktop : bkwm::Desktop {
-    void SetUp() override
-    {
-        bkwm::Desktop::SetUp();
-        case_dir = testkit::scratch();
-        const std::string handoff = smfix::write_case(case_dir);
-        casehub::Session s = smfix::load_case(handoff);
-        smfix::Building b = smfix::golden_building();
-        // Every name given: an empty one reopens as the dialog's default.
-        sm::set_slot_name(b.in.storyNames, 1, "2F");
-        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
-    }
+struct ShearmodelDesktop : bkwm::BuildingDesktop {
     // Make > Lumped Mass with the keys `basic` typed into dialog 234, then
     // every dialog confirmed as it opens: 167 and the sheets of both frames.
     void lumped_mass(const std::vector<std::string>& basic)
@@ -42,7 +29,6 @@ struct ShearmodelDesktop : bkwm::Desktop {
         ASSERT_TRUE(until([this] { return titled() == 1 && windows().find(testkit::u8s(u8"せん断型")) == std::string::npos; }))
             << windows();
     }
-    bkwm::fs::path case_dir;
 };
 
 TEST_F(ShearmodelDesktop, ClosedAtOnceOrAfterAnUnchangedRunItEndsWithoutAQuestion)
