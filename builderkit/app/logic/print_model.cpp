@@ -82,11 +82,12 @@ void PrintMemberAxes(appkit::Canvas& c, const BuilderModel& m, const MemberAxesP
                                     Vec1<float>(lengths), Vec1<const float>(roll));
     const bool colour = print.colourMode != 0;
     const int L = print.graphLineWidth;
+    const float length = axes.length > 0.0f ? axes.length : 100.0f;
     for (int k = 1; k <= members; ++k) {
         const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
         if (ends[at] == 0 || lengths[static_cast<std::size_t>(k - 1)] == 0.0f) continue;
         std::array<float, 30> arrows{};
-        dyn::disp::MEMBER_AXIS_ARROWS(ends[at], ends[at + 1], xyz, arrows, k, Mat1<const float>(ax), axes.length);
+        dyn::disp::MEMBER_AXIS_ARROWS(ends[at], ends[at + 1], xyz, arrows, k, Mat1<const float>(ax), length);
         const auto point = [&](int p) {
             const ScreenPoint q = axes.paper.at({arrows[static_cast<std::size_t>(3 * p)],
                                                  arrows[static_cast<std::size_t>(3 * p + 1)],

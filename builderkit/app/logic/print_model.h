@@ -72,7 +72,9 @@ void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<cons
 
 // What the member axes are drawn from: the nodes' coordinates as the
 // points were projected from them, the paper's mapping of a model point
-// and the arrows' length (100 x the arrow magnification).
+// and the arrows' length (100 x the arrow magnification; a length not
+// above 0, where the case gives no magnification, draws them 100 long, as
+// a magnification of 1).
 struct MemberAxesPicture {
     std::span<const ModelPoint> xyz;
     PictureMap paper;

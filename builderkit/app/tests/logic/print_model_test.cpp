@@ -163,9 +163,11 @@ std::vector<Drawn> lines_of(const RecordingCanvas& c)
 
 TEST(PrintModel, MemberAxesAtTheMidpointTurnedByTheMembersRoll)
 {
-    struct Case { float roll; int colour; ui::Point y_tip, z_tip; };
+    struct Case { float roll; int colour; ui::Point y_tip, z_tip; float length = 50.0f; };
     const Case cases[] = {{0.0f, 0, {200, 200}, {200, 150}}, {90.0f, 0, {200, 150}, {200, 200}},
-                          {0.0f, 1, {200, 200}, {200, 150}}};
+                          {0.0f, 1, {200, 200}, {200, 150}},
+                          // No magnification given: 100 long.
+                          {0.0f, 0, {200, 200}, {200, 100}, 0.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.roll << " colour " << k.colour);
         sm::BuilderModel m;
@@ -181,7 +183,7 @@ TEST(PrintModel, MemberAxesAtTheMidpointTurnedByTheMembersRoll)
         MemberAxesPicture axes;
         axes.xyz = m.nodeXyz;
         axes.paper = window_map(v, 400, 400);
-        axes.length = 50.0f;
+        axes.length = k.length;
         const std::vector<ScreenPoint> points = map_points(axes.paper, m.nodeXyz);
         appkit::OptionSettings o;
         PrintSettings print;
@@ -194,7 +196,7 @@ TEST(PrintModel, MemberAxesAtTheMidpointTurnedByTheMembersRoll)
         DrawStructureModel(c, m, points, o, print, 1.0f, &axes);
         const std::vector<Drawn> lines = lines_of(c);
         ASSERT_EQ(lines.size(), 10u);   // the member, then three strokes per axis
-        const ui::Point tips[3] = {{250, 200}, k.y_tip, k.z_tip};
+        const ui::Point tips[3] = {{k.length > 0.0f ? 250 : 300, 200}, k.y_tip, k.z_tip};
         const ui::Colour pens[3] = {k.colour ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0),
                                     k.colour ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0),
                                     k.colour ? ui::rgb(0, 0, 255) : ui::rgb(0, 0, 0)};
