@@ -279,6 +279,46 @@ bool load_member_results(Program& p)
     return true;
 }
 
+bool load_node_results(Program& p, OnDemand r, bool say)
+{
+    if (p.loaded.is_loaded(r)) return true;
+    int file = 0;
+    const char* name = "";
+    switch (r) {
+    case OnDemand::velocity: file = dyn::RESULT_VEL_D, name = "vel_d"; break;
+    case OnDemand::relative_acceleration: file = dyn::RESULT_ACC_D, name = "acc_d"; break;
+    case OnDemand::absolute_acceleration: file = dyn::RESULT_ABSA_D, name = "absa_d"; break;
+    default: return false;
+    }
+    const auto refused = [say](const std::string& why) {
+        if (say) ui::message_box(std::string(NOT_LOADED) + "\n" + why);
+        return false;
+    };
+    if (!p.no_step_file.empty()) return refused(no_step_text(p.no_step_file));
+    if (!p.loaded.displacements || p.store.loaded_step_count < 1)
+        return refused(ui::pick("この機能には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                                "This option needs the displacements: open a Structure Window first, which loads "
+                                "them."));
+    const std::string path = p.startup.c.files.path(file);
+    if (!p.files || p.startup.c.files.input_flag(file) != 1)
+        return refused(std::string(ui::pick("この機能には結果ファイル ", "This option needs the result file ")) + name +
+                       ui::pick(" が必要ですが、このケースでは読み込めません。",
+                                ", which this case does not give to read.") +
+                       (path.empty() ? "" : "\n" + path));
+    if (!AllocateResult(p.store, r)) {
+        if (say) ui::message_box(NO_MEMORY);
+        return false;
+    }
+    const int kind = ProgressKindOf(r);
+    if (!p.files->open(kind)) return refused(" Sorry! System did not open this file.\n" + path);
+    CProgressDlg dlg(kind, p.store.stored_step_count, p.files->reader(kind));
+    const bool whole = dlg.do_modal() == ui::IDOK;
+    say_unshowable(p);
+    if (!whole) return false;
+    p.loaded.loaded[std::size_t(r)] = true;
+    return true;
+}
+
 namespace {
 
 // A window of the example's results halfway through the response, made

@@ -195,10 +195,6 @@ NodeInfo SetNodeInfo(const DynResultStore& s, const LoadedResults& loaded, int n
             for (std::size_t q = 0; q < 3; ++q)
                 if (on[q]) (*maxima[q])[d] = std::max((*maxima[q])[d], std::abs(at(*kinds[q], st, d)));
         }
-    for (Triple* t : {&n.negative, &n.positive, &n.max_relative_acceleration, &n.max_absolute_acceleration,
-                      &n.max_velocity})
-        for (float& x : *t)
-            if (std::abs(x) < 1e-4f) x = 0.0f;
     n.current_marks = {"X", "X", "X"};
     if (step >= 1 && step <= steps) {
         n.time = time;

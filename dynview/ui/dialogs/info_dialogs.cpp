@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dynview/ui/program.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "presenter/ui/output_data.h"
@@ -95,9 +96,10 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         {pick("現時刻の応力状態", "Present stresses"), 1168, 1169, {1131, 1132, 1133}, {1135, 1136, 1137},
          {1134, 1141, 1142}, {1138, 1139, 1140}, &v.current[1], &v.current[2], &v.current[0], &v.current[3], 0,
          {1155, 1156, 1157, 1158, 1159, 1160}},
-        // The maxima of the steps the files hold, not the solver's own
-        // maxima of every step.
-        {pick("部材の最大応力", "Maximum stresses of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
+        // The largest magnitudes of the steps the files hold, not the
+        // solver's own maxima of every step; the plastic function is never
+        // negative, so its largest value is its largest magnitude too.
+        {pick("部材の最大応力（保存ステップの絶対値の最大）", "Maximum stresses: largest absolute values of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
          {1113, 1120, 1121}, {1117, 1118, 1119}, &v.maximum[1], &v.maximum[2], &v.maximum[0], &v.maximum[3], 0,
          {1161, 1162, 1163, 1164, 1165, 1166}},
         {pick("部材の塑性ﾃﾞｰﾀ", "Plastic data"), 1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
@@ -182,7 +184,9 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     // The extremes of the stored steps: a run that stores every n-th step
     // may have passed larger values in between, which only the solver's
     // maxima file holds.
-    begin_group(pick("保存ステップの最大値", "Maxima of the stored steps"));
+    begin_group(pick("保存ステップの最大値（変位は負と正の方向の最大、加速度と速度は絶対値の最大）",
+                     "Maxima of the stored steps (displacement: in the negative and positive direction; "
+                     "accelerations and velocity: largest absolute values)"));
     const Row most[] = {
         {pick("最大変位 負方向", "Displacement, negative"), {1117, 1118, 1119}, &info_.negative, 0, nullptr},
         {pick("最大変位 正方向", "Displacement, positive"), {1123, 1124, 1125}, &info_.positive, 0, nullptr},
@@ -205,6 +209,11 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
 bool ShowNodeInfo(Program& p, int node)
 {
     if (!p.loaded.displacements) return false;
+    // Every row the case's files hold: the histories a picture has not
+    // asked for yet load now (once); a kind the case does not give stays
+    // marked "X".
+    for (OnDemand r : {OnDemand::velocity, OnDemand::relative_acceleration, OnDemand::absolute_acceleration})
+        load_node_results(p, r, false);
     CDIG_nodpik dlg(SetNodeInfo(p.store, p.loaded, node, p.store.loaded_step_count, p.clock.current_step,
                                 p.clock.current_time));
     dlg.do_modal();
@@ -214,8 +223,10 @@ bool ShowNodeInfo(Program& p, int node)
 bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values)
 {
     if (!p.loaded.is_loaded(OnDemand::member_end)) return false;
-    CDIG_MEMPIK dlg(SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step,
-                                  p.clock.current_time));
+    MemberInfo info =
+        SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step, p.clock.current_time);
+    SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
+    CDIG_MEMPIK dlg(info);
     dlg.do_modal();
     return true;
 }
