@@ -374,7 +374,7 @@ void StructureWindow::open_maximum_displacement()
     choices_.response_kind = 0;
     pictures_.maximum_kind = 1;
     p_.structure.response_maxima = true;
-    const float e = s.response_extremes[0];
+    const float e = MaximumResponseValue(s.response_extremes, 0);
     assign(SUB_MAXIMUM_RESPONSE, 4, 3, {.member = 0, .a = 0, .b = 0, .value = e});
     say_unshowable(p_, left_out);
 }

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -386,6 +388,31 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
     for (std::size_t k = 0; k < 3 * std::size_t(p.store.node_count); ++k)
         if (std::fabs(p.store.max_displacement[k]) >= std::fabs(largest)) largest = p.store.max_displacement[k];
     EXPECT_EQ(p.store.response_extremes[0], largest);
+    // The status names the largest swing of either side with its sign, as
+    // max_d's displacement block (its fourth: largest x y z, then smallest
+    // x y z per node line) holds it.
+    {
+        std::istringstream in(testkit::read_file(example_results() / "max_d.out"));
+        std::vector<std::vector<double>> lines;
+        for (std::string l; std::getline(in, l);) {
+            const std::size_t at = l.find("NODE:");
+            if (at == std::string::npos) continue;
+            std::istringstream items(l.substr(at + 5));
+            std::vector<double> row;
+            for (double x = 0.0; items >> x;) row.push_back(x);
+            lines.push_back(row);
+        }
+        const std::size_t n = std::size_t(p.store.node_count);
+        ASSERT_EQ(lines.size(), 4 * n);
+        double swing = 0.0;
+        for (std::size_t k = 3 * n; k < 4 * n; ++k)
+            for (std::size_t col = 1; col <= 6; ++col)
+                if (std::fabs(lines[k][col]) > std::fabs(swing)) swing = lines[k][col];
+        char said[32];
+        std::snprintf(said, sizeof said, "%12.3f", swing);
+        SCOPED_TRACE(v->status_text());
+        EXPECT_NE(v->status_text().find(std::string("(Maximum Displacement: ") + said + " )"), std::string::npos);
+    }
     const ui::Bitmap b = screen(v);
     EXPECT_EQ(at(b, 1, H - 2), ui::rgb(30, 140, 190));
     // The frame of the step over the envelopes: red member lines.
