@@ -104,15 +104,27 @@ void open_wave_window(Program& p, CDynviewView& v, int d, bool ground)
     show_wave(p, v, d, ground, title, count, dtw);
 }
 
-// The history of a node response kind, when it is loaded.
-const std::vector<float>* node_history(const Program& p, int response)
+// The history of a node response kind, loaded on demand; nullptr (with
+// the message) when the displacements or that kind are not at hand.
+const std::vector<float>* node_history(Program& p, int response)
 {
-    if (!p.loaded.displacements) return nullptr;
+    if (!p.loaded.displacements) {
+        ui::message_box(needs_steps_text(
+            p, std::string("Sorry! System cannot excute this option. \n") +
+                   ui::pick("節点の波形には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                            "The wave of a node needs the displacements: open a Structure Window first, which "
+                            "loads them.")));
+        return nullptr;
+    }
     switch (response) {
     case 0: return &p.store.node_displacement;
-    case 1: return p.loaded.is_loaded(OnDemand::velocity) ? &p.store.node_velocity : nullptr;
-    case 2: return p.loaded.is_loaded(OnDemand::relative_acceleration) ? &p.store.node_relative_acceleration : nullptr;
-    case 3: return p.loaded.is_loaded(OnDemand::absolute_acceleration) ? &p.store.node_absolute_acceleration : nullptr;
+    case 1: return load_node_results(p, OnDemand::velocity, true) ? &p.store.node_velocity : nullptr;
+    case 2:
+        return load_node_results(p, OnDemand::relative_acceleration, true) ? &p.store.node_relative_acceleration
+                                                                           : nullptr;
+    case 3:
+        return load_node_results(p, OnDemand::absolute_acceleration, true) ? &p.store.node_absolute_acceleration
+                                                                           : nullptr;
     default: return nullptr;
     }
 }
@@ -127,10 +139,7 @@ bool show_node_wave(Program& p, CDynviewView& v)
         return false;
     }
     const std::vector<float>* history = node_history(p, w.response);
-    if (!history) {
-        ui::message_box(needs_steps_text(p, "Sorry! System cannot excute this option. "));
-        return false;
-    }
+    if (!history) return false;
     auto picture = std::make_unique<WavePicture>();
     if (picture->graph.PrepareNodeWave(p.store.stored_step_count, p.store.node_count, w.node, w.direction + 1,
                                        p.store.stored_step_interval, w.response, *history) != PREPARED) {

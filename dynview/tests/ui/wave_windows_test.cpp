@@ -44,6 +44,8 @@ namespace {
 
 using namespace dynview;
 namespace fs = std::filesystem;
+using dynview_test::CaseProgram;
+using dynview_test::case_copy;
 using dynview_test::table_rows;
 
 // The kinetic energy of record j of the energy file the tests write: a
@@ -349,7 +351,8 @@ TEST_F(WaveWindows, WaveCommandsRefuseWhatTheCaseDoesNotHave)
     EXPECT_EQ(script.messages(),
               (std::vector<std::string>{"Sorry! System cannot open this Y direction earthquake file.",
                                         "Sorry! System cannot open this UD direction earthquake file.",
-                                        "Sorry! System cannot excute this option. ",
+                                        "Sorry! System cannot excute this option. \nThe wave of a node needs "
+                                        "the displacements: open a Structure Window first, which loads them.",
                                         "Error! Input node data error. "}));
     EXPECT_EQ(v->slot(), 0);
     EXPECT_EQ(v->content(), nullptr);
@@ -448,6 +451,53 @@ TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
     }
     EXPECT_GE(checked, 5);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A node wave of a response no picture has loaded yet: the command loads
+// its file under the progress dialog and draws it; without the file it
+// names it, and the window stays as it was.
+TEST_F(WaveWindows, NodeWaveLoadsTheResponseItNeedsOrNamesItsFile)
+{
+    const auto velocity_of_node_19 = [](ui::Dialog& d) {
+        d.set_text(IDC_NODE_NUMBER, "19");
+        d.press(IDC_NODE_DIRECTION);
+        d.press(IDC_NODE_RESPONSE + 1);   // velocity
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+    {
+        ui::ScriptedAsker script;
+        window();
+        script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        ASSERT_FALSE(program.loaded.is_loaded(OnDemand::velocity));
+        CDynviewView* v = window();
+        script.answer_dialog(velocity_of_node_19);
+        script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_TRUE(program.loaded.is_loaded(OnDemand::velocity));
+        EXPECT_EQ(v->kind(), KIND_GRAPH);
+        EXPECT_EQ(v->status_text(), " Velocity wave (Point No. 19  : X direction)");
+    }
+    const fs::path dir = case_copy("no-velocity");
+    fs::remove(dir / "vel_d.out");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* first = open_new_window(c.program);
+    c.frame->activate(first);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
+    CDynviewView* v = open_new_window(c.program);
+    c.frame->activate(v);
+    script.answer_dialog(velocity_of_node_19);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_NODE_WAVE));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Sorry! System cannot excute this option. \n Sorry! System did not open this file.\n" +
+                                        (dir / "vel_d.out").string());
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_FALSE(c.program.loaded.is_loaded(OnDemand::velocity));
 }
 
 // The static load: D1 of the example rises to 1.0 within the first stage
