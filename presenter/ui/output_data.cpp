@@ -71,8 +71,11 @@ int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const Graph
         break;
     case OutputRow::wave:
         if (csv)
-            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
-        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
+            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+                           d.quantity);
+        else
+            WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+                           d.quantity);
         break;
     case OutputRow::story_shear:
         if (csv)

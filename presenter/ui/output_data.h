@@ -49,6 +49,7 @@ struct GraphData {
     // Wave: the content code (0 input wave ... 10), its series (count
     // values each), the maximum value; energy: the six series.
     int curve_type = 0;
+    int quantity = 5;   // of content codes 0 and 1 (WRITE_WAVE_CSV)
     std::span<const float> values;
     float maximum = 0.0f;
     // Story shear: `curves` blocks of `count` (drift, shear) pairs and the

@@ -256,6 +256,11 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     EXPECT_TRUE(script.messages().empty());
     const auto rows = table_rows(out, 2);
     ASSERT_EQ(rows.size(), std::size_t(n));
+    // Headed as what the rows hold: accelerations in gal.
+    const std::vector<std::string> head = testkit::lines_of(testkit::read_file(out));
+    ASSERT_GE(head.size(), 2u);
+    EXPECT_EQ(head[0], ui::pick("入力地震波の出力", "Output of the input earthquake wave"));
+    EXPECT_EQ(head[1], ui::pick("N.ステップ,T(sec),加速度(gal)", "N.Step,T(sec),Acceleration(gal)"));
     for (std::size_t i = 0; i < wave.values.size(); i += 37) {
         const auto& r = rows[std::size_t(lead) + i];
         ASSERT_EQ(r.size(), 3u);
