@@ -30,8 +30,9 @@ void stop_animation(Program& p, CDynviewView& v)
     if (p.clock.running == 1) v.commands().run(ID_DYNAMIC_STOP);
 }
 
-// One result of Part of the on-demand loading: read under the progress
-// dialog; the absolute displacements computed from the loaded ones.
+// Loads one on-demand result into its allocated arrays: a result file is
+// read under the progress dialog, the absolute displacements are computed
+// from the displacements and the ground waves. False when it did not load.
 bool load_result(Program& p, CDynviewView& v, OnDemand r)
 {
     DynResultStore& s = p.store;
