@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,41 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
         }
     }
     EXPECT_TRUE(script.messages().empty());
+
+    // The table of the dialog at the last step carries what it shows: the
+    // moment about z as it acts, the maxima as largest magnitudes.
+    testkit::TempDir dir;
+    const std::string csv = dir.file("member.csv");
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_EXCEL_OUTPUT);
+        return ui::IDOK;
+    });
+    script.answer_file(csv);
+    const fs::path empty = fs::path(dir.path()) / "nothing";
+    fs::create_directories(empty);
+    testkit::EnvGuard env({"PATH"});
+    setenv("PATH", empty.string().c_str(), 1);
+    script.answer(ui::IDOK);   // the spreadsheet program is not there
+    ASSERT_TRUE(ShowMemberInfo(program, 1, store_member_values(program.store)));
+    // The numbers of each line after its label: the member line, then N,
+    // y, z, plastic function present, then the same four maxima.
+    std::vector<std::vector<double>> rows;
+    for (const std::string& l : lines_of(csv)) {
+        std::vector<double> row;
+        std::istringstream fields(l);
+        for (std::string f; std::getline(fields, f, ',');) {
+            char* end = nullptr;
+            const double x = std::strtod(f.c_str(), &end);
+            if (end != f.c_str()) row.push_back(x);
+        }
+        if (!row.empty()) rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    double most_z = 0.0;
+    for (int s = 1; s <= steps; ++s) most_z = std::max(most_z, std::abs(value(s, 1, 0, 2)));
+    EXPECT_NEAR(rows[3][0], -value(steps, 1, 0, 2), 1e-6 * std::abs(value(steps, 1, 0, 2)) + 1e-6);
+    EXPECT_NEAR(rows[3][2], -value(steps, 1, 1, 2), 1e-6 * std::abs(value(steps, 1, 1, 2)) + 1e-6);
+    EXPECT_NEAR(rows[7][0], most_z, 1e-6 * most_z + 1e-6);
 }
 
 // A pick in a structure window: with the displacements loaded the node
