@@ -9,6 +9,7 @@
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 #include "presenter/ui/view_glue.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dynview {
 
@@ -155,6 +156,16 @@ CDynviewView* open_new_window(Program& p)
 {
     if (!p.frame) return nullptr;
     return static_cast<CDynviewView*>(p.frame->add_child(new CDynviewView(p), " this is test "));
+}
+
+CDynviewView* open_start_window(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v || p.startup.status != 0 || p.store.node_count <= 0) return v;
+    p.frame->activate(v);
+    if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
+    else v->structure().open_option();
+    return v;
 }
 
 }  // namespace dynview

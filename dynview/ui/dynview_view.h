@@ -107,5 +107,10 @@ private:
 
 // Command 32829: a new window without a kind.
 CDynviewView* open_new_window(Program& p);
+// The window Dynview starts on: the Structure Window over the case's
+// displacements when the case gives them to read (a file that does not
+// open is named, and the window shows the model), else the model in the
+// Option Window; a window without a kind when there is no model.
+CDynviewView* open_start_window(Program& p);
 
 }  // namespace dynview

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <exception>
 #include <span>
 #include <string>
@@ -26,6 +27,7 @@
 #include "dynview/ui/solid_window.h"
 #include "dynview/ui/window_parts.h"
 #include "dynview/ui/resources.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
 
@@ -38,6 +40,26 @@ const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
 const char* const CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
 constexpr int CANCELLED = -1;
 constexpr int NOT_OPEN = -2;
+
+// The refusal of a structure window whose displacements do not open: the
+// file, or that the case gives none to read.
+std::string displacements_not_opened_text(const Program& p)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    const std::string path = files.path(dyn::RESULT_DISP_D);
+    std::string text = std::string(NOT_OPENED) + "\n";
+    if (path.empty())
+        return text + ui::pick("このケースには変位ファイル（disp_d）がありません。動的解析を実行してください。",
+                               "The case has no displacement file (disp_d): run its dynamic analysis first.");
+    text += path;
+    if (files.input_flag(dyn::RESULT_DISP_D) != 1)
+        text += ui::pick("\nこのケースでは変位ファイルが読み込み対象になっていません。",
+                         "\nThe case does not give this file to read.");
+    else if (!std::filesystem::exists(std::filesystem::path(text::os_path(path))))
+        text += ui::pick("\nこのファイルはありません。動的解析を実行してください。",
+                         "\nThe file is not there: run the case's dynamic analysis first.");
+    return text;
+}
 
 }  // namespace
 
@@ -96,7 +118,11 @@ void StructureWindow::open()
             view_window_.display_mode = 0;
             loaded_steps_ = 0;
             // Loading again starts from the first step.
-            if (n == NOT_OPEN) ui::message_box(NOT_OPENED);
+            if (n == NOT_OPEN) {
+                ui::message_box(displacements_not_opened_text(p_));
+                // The model is there without its results: the window shows it.
+                if (s.node_count > 0) open_option();
+            }
             return;
         }
         if (n == 0) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 
 #include "display/projection.h"
@@ -859,6 +862,105 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
     ASSERT_TRUE(c.frame->run_command(ID_MODE_WINDOW));
     EXPECT_EQ(w->kind(), KIND_GRAPH);
     EXPECT_EQ(w->title(), GetWindowCaption(30));
+}
+
+// The extremes READ_MAX_RESPONSE gives the maximum page, read here from
+// max_d's text: per kind (the blocks' order relative acceleration,
+// absolute acceleration, velocity, displacement) the value of largest
+// magnitude of the largest columns, then of the smallest.
+std::array<double, 2> displacement_extremes_of_max_d(const fs::path& max_d, int nodes)
+{
+    std::istringstream in(testkit::read_file(max_d));
+    std::vector<std::vector<double>> lines;
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t at = l.find("NODE:");
+        if (at == std::string::npos) continue;
+        std::istringstream items(l.substr(at + 5));
+        std::vector<double> row;
+        for (double x = 0.0; items >> x;) row.push_back(x);
+        lines.push_back(row);
+    }
+    std::array<double, 2> e{};
+    if (lines.size() != 4 * std::size_t(nodes)) return e;
+    for (std::size_t k = 3 * std::size_t(nodes); k < lines.size(); ++k)
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::size_t col = 1 + 3 * half; col <= 3 + 3 * half; ++col)
+                if (std::fabs(lines[k][col]) >= std::fabs(e[half])) e[half] = lines[k][col];
+    return e;
+}
+
+// Dynview starts on the Structure Window over the case's displacements,
+// and Ctrl+P prints the active window's page: the time response, then
+// the maximum window, before the clock has made a step, on its own page
+// (not the undeformed frame's) with the extreme pair of max_d.
+TEST_F(StructurePictures, StartsOnTheStructureWindowAndCtrlPPrintsEachWindowsOwnPage)
+{
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    CDynviewView* v = open_start_window(c.program);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(c.program.loaded.displacements);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_TIME_RESPONSE);
+    EXPECT_EQ(c.program.clock.current_step, 0);
+    QAction* print = nullptr;
+    for (QAction* a : c.frame->actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
+    ASSERT_NE(print, nullptr);
+    const fs::path dir = testkit::scratch() / "start-print";
+    fs::create_directories(dir);
+    const auto printed = [&](const std::string& name) {
+        const fs::path pdf = dir / (name + ".pdf");
+        script.answer_file(pdf.string());
+        print->trigger();
+        std::string text;
+        for (const Word& w : pdf_words(pdf)) text += w.text + " ";
+        return text;
+    };
+    const std::string response = printed("response");
+    EXPECT_NE(response.find("Displacement of Structure"), std::string::npos) << response;
+
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    const std::string maximum = printed("maximum");
+    EXPECT_NE(maximum.find("Maximum Displacement of Structure"), std::string::npos) << maximum;
+    EXPECT_EQ(maximum.find("Shape of the Frame Structure"), std::string::npos) << maximum;
+    const std::array<double, 2> e = displacement_extremes_of_max_d(example_results() / "max_d.out",
+                                                                   c.program.store.node_count);
+    char pair[64];
+    std::snprintf(pair, sizeof pair, ": %.2f - %.2f cm", e[0], e[1]);
+    EXPECT_NE(maximum.find(pair), std::string::npos) << pair << " in " << maximum;
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A case whose results are not there: the Structure Window names the
+// displacement file it could not open and shows the model it has.
+TEST_F(StructurePictures, StructureWindowWithoutResultsNamesTheFileAndShowsTheModel)
+{
+    const fs::path dir = case_copy("no-results");
+    fs::remove(dir / "disp_d.out");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    CDynviewView* v = open_start_window(c.program);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0],
+              " Sorry! System did not open this file.\n" + (dir / "disp_d.out").string() +
+                  ui::pick("\nこのファイルはありません。動的解析を実行してください。",
+                           "\nThe file is not there: run the case's dynamic analysis first."));
+    EXPECT_FALSE(c.program.loaded.displacements);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_OPTION);
+    // The model's members are drawn: the picture is not the background alone.
+    v->resize(W, H);
+    const ui::Bitmap b = screen(v);
+    const ui::Colour background = at(b, 1, H - 2);
+    int other = 0;
+    for (int y = 0; y < H; y += 2)
+        for (int x = 0; x < W; x += 2) other += at(b, x, y) != background;
+    EXPECT_GT(other, 100);
 }
 
 }  // namespace
