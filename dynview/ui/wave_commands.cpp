@@ -210,17 +210,13 @@ std::string energy_file_fault(const dyn::disp::DisplayCase& c)
 }
 
 // Without its file the energy window says so, naming the file, unless
-// `quiet`.
+// `quiet`, and the window stays what it was: an energy caption without
+// values under another window's title would say nothing true.
 void open_energy(Program& p, CDynviewView& v, bool quiet = false)
 {
-    v.display_mode = 3;
-    if (!v.take_slot(KIND_GRAPH)) return;
     auto picture = std::make_unique<EnergyPicture>();
     const int rc = picture->graph.PrepareEnergyHistory(p.startup.c.files, p.store.stored_step_count,
                                                        p.store.stored_step_interval);
-    // Without the energy file the window is an energy window without
-    // values: its caption line alone.
-    v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     if (rc != PREPARED) {
         if (!quiet)
             ui::message_box(rc == PREPARE_NO_MEMORY
@@ -228,6 +224,13 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
                                 : " Sorry! System did not open this file.\n" + energy_file_fault(p.startup.c.files));
         return;
     }
+    const int mode = v.display_mode;
+    v.display_mode = 3;
+    if (!v.take_slot(KIND_GRAPH)) {
+        v.display_mode = mode;
+        return;
+    }
+    v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(39);
     v.set_status(39, {.member = 0, .a = 39, .b = 39});
 }

@@ -725,11 +725,19 @@ TEST_F(WaveWindows, MissingEnergyFileIsNamedInItsMessage)
         program.startup.c.files.input_flags[k] = c.flag;
         program.startup.c.files.names[k] = c.name;
         ui::ScriptedAsker script;
-        window();
+        CDynviewView* v = window();
+        // A window that shows something: the refusal leaves it so.
+        ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+        const std::string title = v->title(), status = v->status_text();
+        const WindowContent* content = v->content();
         script.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
         EXPECT_EQ(script.messages(),
                   std::vector<std::string>{" Sorry! System did not open this file.\n" + c.reason});
+        EXPECT_EQ(v->title(), title);
+        EXPECT_EQ(v->status_text(), status);
+        EXPECT_EQ(v->content(), content);
+        EXPECT_EQ(v->display_mode, 0);
     }
 }
 
