@@ -23,6 +23,11 @@ std::string needs_steps_text(const Program& p, const std::string& text)
     return p.no_step_file.empty() ? text : text + "\n" + no_step_text(p.no_step_file);
 }
 
+CaseFileCheck case_files_of(const Program& p)
+{
+    return CaseFilesOf(p.startup.c.files, p.startup.c.session.control_path);
+}
+
 void say_unshowable(Program& p)
 {
     if (p.files) say_unshowable(p, p.files->take_unshowable());

@@ -13,6 +13,7 @@
 #include "platform/ui/commands.h"
 #include "presenter/shell/result_loading.h"
 #include "presenter/shell/result_values.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 
@@ -69,6 +70,8 @@ bool load_member_results(Program& p);
 // why, naming the file (the node information shows the kind's row marked
 // "X" instead).
 bool load_node_results(Program& p, OnDemand r, bool say);
+// The case's files an export asks before replacing (SaveAndOpen).
+CaseFileCheck case_files_of(const Program& p);
 // The refusal `text` of a command that needs the stored steps, with the
 // reason below it when the results hold none (Program::no_step_file).
 std::string needs_steps_text(const Program& p, const std::string& text);

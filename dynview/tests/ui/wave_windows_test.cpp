@@ -271,6 +271,48 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     EXPECT_EQ(rows.front()[2], 0.0);
 }
 
+// The data output of a window starts on a name of its own in the file
+// dialog, and a chosen file of the case (a result, the case control file)
+// is replaced only when the user says Yes to the question naming it.
+TEST_F(WaveWindows, DataOutputAsksBeforeReplacingAFileOfTheCase)
+{
+    const fs::path dir = case_copy("export-over-results");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(c.program);
+    c.frame->activate(v);
+    ASSERT_TRUE(c.frame->run_command(ID_INPUT_WAVE_X));
+    const std::string disp = testkit::read_file(dir / "disp_d.out");
+    struct Case { fs::path file; const char* kind; int answer; bool written; };
+    const Case cases[] = {
+        {dir / "disp_d.out", "disp_d", ui::IDNO, false},
+        {dir / "frame3.ctl", "case control file", ui::IDNO, false},
+        {dir / "." / "stsp_d.out", "stsp_d", ui::IDNO, false},   // the same file by another name
+        {dir / "wave_data.out", nullptr, 0, true},                // none of the case's: no question
+        {dir / "disp_d.out", "disp_d", ui::IDYES, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.string());
+        script.clear();
+        const std::string before = fs::exists(k.file) ? testkit::read_file(k.file) : std::string();
+        script.answer_file(k.file.string());
+        if (k.kind) script.answer(k.answer);
+        ASSERT_TRUE(c.frame->run_command(ID_OUTPUT_WAVE_DATA));
+        ASSERT_EQ(script.file_requests().size(), 1u);
+        EXPECT_EQ(script.file_requests()[0].name, "wave_data.out");
+        ASSERT_EQ(script.messages().size(), k.kind ? 1u : 0u);
+        if (k.kind) {
+            EXPECT_NE(script.messages()[0].find(k.file.string()), std::string::npos) << script.messages()[0];
+            EXPECT_NE(script.messages()[0].find(k.kind), std::string::npos)
+                << script.messages()[0];
+        }
+        const std::string after = testkit::read_file(k.file);
+        if (k.written) EXPECT_EQ(after.rfind(ui::pick("入力地震波の出力", "Output of the input earthquake wave"), 0), 0u);
+        else EXPECT_EQ(after, before);
+    }
+    EXPECT_NE(testkit::read_file(dir / "disp_d.out"), disp);
+}
+
 // The Fourier spectrum of the input wave, written as a CSV table that the
 // spreadsheet is asked to open: its head line names dt, the rows, the axis,
 // N and df = 1 / (N dt); each row the frequency (i - 1) df and the raw and

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "dynview/ui/program.h"
 #include "dynview/ui/window_parts.h"
@@ -44,23 +45,24 @@ void text_box(ui::Dialog& d, int id, std::string_view caption, const std::string
 
 // The last row: "EXCEL出力" (Japanese form) writing the table by `write`
 // and opening it, then OK.
-void excel_and_ok(ui::Dialog& d, const char* filter, std::function<int(const std::string&)> write)
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, std::function<int(const std::string&)> write,
+                  CaseFileCheck case_file)
 {
     if (ui::language() == ui::Language::japanese) d.button(IDC_EXCEL_OUTPUT, "EXCEL出力");
     d.button(ui::IDOK, "OK");
-    d.on_button(IDC_EXCEL_OUTPUT, [filter, write = std::move(write)] {
+    d.on_button(IDC_EXCEL_OUTPUT, [name, filter, write = std::move(write), case_file = std::move(case_file)] {
         ui::FileRequest r;
         r.save = true;
-        r.name = "****.csv";
+        r.name = name;
         r.filter = filter;
         r.default_ext = "csv";
-        SaveAndOpen(r, write, true);
+        SaveAndOpen(r, write, true, case_file);
     });
 }
 
 }  // namespace
 
-CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
+CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
 {
     const bool japanese = ui::language() == ui::Language::japanese;
     int_box(*this, 1106, pick("部材番号", "Member"), info_.member);
@@ -132,14 +134,17 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         end_group();
         next_row();
     }
-    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
-        int error = 1;
-        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
-        return error;
-    });
+    excel_and_ok(
+        *this, "member_info.csv", "Output of member data (*.csv)|*.csv|All files|*.*||",
+        [this](const std::string& path) {
+            int error = 1;
+            WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
+            return error;
+        },
+        std::move(case_file));
 }
 
-CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情報", "Information of Node")), info_(info)
+CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Dialog(152, pick("節点情報", "Information of Node")), info_(info)
 {
     int_box(*this, 1114, pick("節点番号", "Node"), info_.node);
     edit(1167, pick("現時刻", "Time"), 10, true);
@@ -199,11 +204,14 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     rows(most);
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
-        int error = 1;
-        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
-        return error;
-    });
+    excel_and_ok(
+        *this, "node_info.csv", "Output of node data (*.csv)|*.csv|All files|*.*||",
+        [this](const std::string& path) {
+            int error = 1;
+            WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
+            return error;
+        },
+        std::move(case_file));
 }
 
 bool ShowNodeInfo(Program& p, int node)
@@ -215,7 +223,8 @@ bool ShowNodeInfo(Program& p, int node)
     for (OnDemand r : {OnDemand::velocity, OnDemand::relative_acceleration, OnDemand::absolute_acceleration})
         load_node_results(p, r, false);
     CDIG_nodpik dlg(SetNodeInfo(p.store, p.loaded, node, p.store.loaded_step_count, p.clock.current_step,
-                                p.clock.current_time));
+                                p.clock.current_time),
+                    case_files_of(p));
     dlg.do_modal();
     return true;
 }
@@ -226,7 +235,7 @@ bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values)
     MemberInfo info =
         SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step, p.clock.current_time);
     SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
-    CDIG_MEMPIK dlg(info);
+    CDIG_MEMPIK dlg(info, case_files_of(p));
     dlg.do_modal();
     return true;
 }

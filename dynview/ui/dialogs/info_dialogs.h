@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "presenter/ui/output_data.h"
 #include "presenter/ui/output_info.h"
 
 namespace dynview {
@@ -14,9 +15,10 @@ struct Program;
 
 inline constexpr int IDC_EXCEL_OUTPUT = 1328;
 
+// `case_file`: the case's files the table asks before replacing.
 class CDIG_MEMPIK : public ui::Dialog {
 public:
-    explicit CDIG_MEMPIK(const MemberInfo& info);
+    explicit CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file = {});
     const MemberInfo& info() const { return info_; }
 
 private:
@@ -25,7 +27,7 @@ private:
 
 class CDIG_nodpik : public ui::Dialog {
 public:
-    explicit CDIG_nodpik(const NodeInfo& info);
+    explicit CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file = {});
     const NodeInfo& info() const { return info_; }
 
 private:
