@@ -32,6 +32,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "numeric/spectral/spectral.h"
 #include "presenter/frame/pictures.h"
@@ -540,23 +541,8 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     EXPECT_TRUE(script.messages().empty());
 }
 
-// The words of a PDF page with their boxes (points from the top left), as
-// pdftotext -bbox gives them.
-struct Word {
-    std::string text;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-std::vector<Word> pdf_words(const fs::path& pdf)
-{
-    const fs::path html = pdf.parent_path() / (pdf.stem().string() + ".html");
-    std::vector<Word> words;
-    if (std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()) != 0) return words;
-    const std::string page = testkit::read_file(html);
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    return words;
-}
+using Word = ui_test::PdfWord;
+using ui_test::pdf_words;
 
 // A time response of plastic-function circles over the groups "1, -2" of
 // dialog 135, printed: the page names the list in box order under the
