@@ -6,6 +6,7 @@
 #include "dynview/ui/properties_window.h"
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
+#include "dynview/ui/solid_window.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 #include "presenter/ui/view_glue.h"
@@ -67,6 +68,7 @@ bool CDynviewView::take_slot(int32_t kind_value, int32_t subkind)
     }
     if (n != slot()) set_user_data(n);
     if (subkind != 0) p_.registry.set_subkind(n, subkind);
+    leave_solid_unless_shown(p_, *this);
     return true;
 }
 

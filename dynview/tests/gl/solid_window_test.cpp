@@ -434,6 +434,18 @@ TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
     EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
     EXPECT_EQ(w->solid->solid_mode, 1);
     EXPECT_TRUE(w->surface_shown());
+    // Made a graph (the static load's) or a maximum picture, a solid
+    // window leaves its solids: the new picture is not covered by them.
+    ASSERT_TRUE(frame->run_command(ID_STATIC_LOAD));
+    EXPECT_EQ(w->kind(), KIND_STATIC_LOAD);
+    EXPECT_EQ(w->solid->solid_mode, 0);
+    EXPECT_FALSE(w->surface_shown());
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_TRUE(w->surface_shown());
+    ASSERT_TRUE(w->take_slot(KIND_STRUCTURE, SUB_MAXIMUM_STRESS));
+    EXPECT_EQ(w->solid->solid_mode, 0);
+    EXPECT_FALSE(w->surface_shown());
 }
 
 TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
