@@ -41,6 +41,27 @@ const char* const CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
 constexpr int CANCELLED = -1;
 constexpr int NOT_OPEN = -2;
 
+}  // namespace
+
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega)
+{
+    char text[160];
+    if (subkind == SUB_MODE_SHAPE) {
+        const double two_pi = 2.0 * 3.14159265358979323846, w = double(omega);
+        std::snprintf(text, sizeof text, ui::pick(" モード %d : 固有周期 %.3f sec.  振動数 %.3f Hz",
+                                                  " Mode %d : Natural period %.3f sec.  Frequency %.3f Hz"),
+                      mode_number, w != 0.0 ? two_pi / w : 0.0, w / two_pi);
+        return text;
+    }
+    std::snprintf(text, sizeof text, TimeLabelFormat(), double(time));
+    if (subkind == SUB_MAXIMUM_RESPONSE)
+        return ui::pick(" 全ステップの最大値と、", " Maxima of every step, and the frame at ") + std::string(text) +
+               ui::pick(" の変形", "");
+    return text;
+}
+
+namespace {
+
 // The refusal of a structure window whose displacements do not open: the
 // file, or that the case gives none to read.
 std::string displacements_not_opened_text(const Program& p)
@@ -252,11 +273,13 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, p_.solid.tables);
         break;
     }
-    // Every structure window of the time animation says which time it
-    // shows, as the plain wire frame does.
+    // Every structure window of the time animation says what it shows: the
+    // time of the response's step, the mode with its period and frequency
+    // (its swing is no response time), the maxima of every step with the
+    // time of the step's frame drawn over them.
     if (p_.clock.mode == CLOCK_TIME) {
-        char text[64];
-        std::snprintf(text, sizeof text, TimeLabelFormat(), double(p_.clock.current_time));
+        const std::string text = StructureWindowLabel(sub, p_.clock.current_time, pictures_.mode_number,
+                                                      pictures_.omega);
         c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
     }
 }

@@ -146,4 +146,11 @@ private:
     std::vector<float> xy_;
 };
 
+// The label a structure window of the time animation draws at its top
+// left, by its subkind: the mode's number, natural period and frequency on
+// a mode shape (omega in rad/s); on a maximum picture the maxima of every
+// step with the time of the frame drawn over them; else the time of the
+// step ("Time : %8.3f sec.").
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega);
+
 }  // namespace dynview

@@ -32,6 +32,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/text_log.h"
 #include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "numeric/spectral/spectral.h"
@@ -416,6 +417,23 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
         std::snprintf(said, sizeof said, "%12.3f", swing);
         SCOPED_TRACE(v->status_text());
         EXPECT_NE(v->status_text().find(std::string("(Maximum Displacement: ") + said + " )"), std::string::npos);
+    }
+    // Its label says that the maxima are every step's and the time is that
+    // of the frame drawn over them.
+    {
+        ui::text_log::start();
+        ui::Bitmap shown(W, H);
+        ui::DC dc(shown);
+        v->on_draw(dc);
+        std::string texts;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
+        ui::text_log::stop();
+        char time[64];
+        std::snprintf(time, sizeof time, "Time : %8.3f sec.", double(p.clock.current_time));
+        EXPECT_NE(texts.find(ui::pick("全ステップの最大値と、", "Maxima of every step, and the frame at ") +
+                             std::string(time)),
+                  std::string::npos)
+            << texts;
     }
     const ui::Bitmap b = screen(v);
     EXPECT_EQ(at(b, 1, H - 2), ui::rgb(30, 140, 190));
@@ -832,6 +850,23 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
         }
     EXPECT_GT(black, 40);
     EXPECT_GT(white, 400);
+    // It names the mode with its period and frequency, not a response's time.
+    {
+        ui::text_log::start();
+        ui::Bitmap shown(W, H);
+        ui::DC dc(shown);
+        v->on_draw(dc);
+        std::string texts;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
+        ui::text_log::stop();
+        const double period = 2.0 * 3.14159265358979 / double(st.omega);
+        char expected[128];
+        std::snprintf(expected, sizeof expected, ui::pick("モード 1 : 固有周期 %.3f sec.  振動数 %.3f Hz",
+                                                          "Mode 1 : Natural period %.3f sec.  Frequency %.3f Hz"),
+                      period, 1.0 / period);
+        EXPECT_NE(texts.find(expected), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("Time :"), std::string::npos) << texts;
+    }
     // The mode's page prints.
     ui::PrintableView doc(*v);
     EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
