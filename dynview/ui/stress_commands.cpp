@@ -21,6 +21,7 @@
 #include "platform/ui/screenshot.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/shell/window_texts.h"
 #include "presenter/ui/view_glue.h"
 #include "structure/casefiles/result_case.h"
 
@@ -188,7 +189,12 @@ void show_chart(Program& p, CDynviewView& v, const MemberChain& chain)
 {
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
     v.set_content(std::make_unique<StressChartContent>(p, v, chain, p.store.loaded_step_count));
-    v.set_caption(18);
+    // The window's title says when some members have no capacities of
+    // their own: their lines are forces, not ratios, and may leave the
+    // chart's +-1 frame.
+    const std::string missing = MissingCapacitiesText(p.store, chain);
+    if (missing.empty()) v.set_caption(18);
+    else v.set_caption_text(GetWindowCaption(18) + missing);
     const int n = chain.count;
     v.set_status(18, {.member = chain.members[0], .a = chain.members[std::size_t(std::max(n - 1, 0))], .b = n});
 }
