@@ -196,6 +196,14 @@ TEST(MemberInfoDialog, TypeRowsAndUnitsInEitherLanguage)
             CDIG_MEMPIK d(info);
             EXPECT_EQ(d.caption(), english ? "Information of Member" : "部材情報");
             EXPECT_EQ(d.text(1109), english ? c.english_type : c.japanese_type);
+            // Every field and button in either language: the member code
+            // and the table's button.
+            EXPECT_EQ(d.text(1145), std::to_string(c.code));
+            ASSERT_TRUE(d.has_control(IDC_EXCEL_OUTPUT));
+            EXPECT_EQ(d.text(IDC_EXCEL_OUTPUT), english ? "Output to EXCEL" : "EXCEL出力");
+            CDIG_nodpik n(NodeInfo{});
+            ASSERT_TRUE(n.has_control(IDC_EXCEL_OUTPUT));
+            EXPECT_EQ(n.text(IDC_EXCEL_OUTPUT), english ? "Output to EXCEL" : "EXCEL出力");
             EXPECT_EQ(d.text(1168), english ? c.english_row : c.japanese_row);
             EXPECT_EQ(d.text(1151), english ? c.english_row : c.japanese_row);
             int kn = 0, tf = 0;

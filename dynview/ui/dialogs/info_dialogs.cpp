@@ -48,7 +48,7 @@ void text_box(ui::Dialog& d, int id, std::string_view caption, const std::string
 void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, std::function<int(const std::string&)> write,
                   CaseFileCheck case_file)
 {
-    if (ui::language() == ui::Language::japanese) d.button(IDC_EXCEL_OUTPUT, "EXCEL出力");
+    d.button(IDC_EXCEL_OUTPUT, pick("EXCEL出力", "Output to EXCEL"));
     d.button(ui::IDOK, "OK");
     d.on_button(IDC_EXCEL_OUTPUT, [name, filter, write = std::move(write), case_file = std::move(case_file)] {
         ui::FileRequest r;
@@ -64,7 +64,6 @@ void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, std::func
 
 CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
 {
-    const bool japanese = ui::language() == ui::Language::japanese;
     int_box(*this, 1106, pick("部材番号", "Member"), info_.member);
     label(pick("節点番号", "Nodes"));
     int_box(*this, 1107, {}, info_.node_i);
@@ -73,7 +72,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::
     text_box(*this, 1109, pick("部材ﾀｲﾌﾟ", "Type"), member_type_in_language(info_), 16);
     int_box(*this, 1143, pick("要素番号", "Element"), info_.element);
     int_box(*this, 1144, pick("ｸﾞﾙｰﾌﾟ番号", "Group"), info_.group);
-    if (japanese) int_box(*this, 1145, "部材ｺｰﾄﾞ", info_.code);
+    int_box(*this, 1145, pick("部材ｺｰﾄﾞ", "Member code"), info_.code);
     next_row();
     edit(1167, pick("現在の時刻", "Time"), 10, true);
     set_text(1167, number(info_.time));

@@ -1,8 +1,8 @@
 // dynview/ui/dialogs/info_dialogs.h, namespace dynview
 // CDIG_MEMPIK (151) and CDIG_nodpik (152): what the results say about a
-// picked member or node, read-only, with "EXCEL出力" (1328, Japanese form)
-// writing the shown values as a CSV table and opening it in the
-// spreadsheet program.
+// picked member or node, read-only, with "EXCEL出力" (1328, "Output to
+// EXCEL" in English) writing the shown values as a CSV table and opening it
+// in the spreadsheet program. Both languages show every field and button.
 #pragma once
 
 #include "platform/ui/dialog.h"
