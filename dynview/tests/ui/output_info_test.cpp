@@ -226,6 +226,23 @@ struct InfoRound : dynview_test::ExampleProgram {
         ui::set_language(language);
         dynview_test::ExampleProgram::TearDown();
     }
+    // A PATH of an empty folder below `dir`: no spreadsheet program starts
+    // (the caller keeps the PATH to restore).
+    static void without_spreadsheet(const testkit::TempDir& dir)
+    {
+        const fs::path empty = fs::path(dir.path()) / "nothing";
+        fs::create_directories(empty);
+        setenv("PATH", empty.string().c_str(), 1);
+    }
+    // A window made the Structure Window, its displacements loaded.
+    CDynviewView* structure_window(ui::ScriptedAsker& script)
+    {
+        CDynviewView* v = open_new_window(program);
+        frame->activate(v);
+        script.answer_dialog(dynview_test::let_it_load);
+        EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        return v;
+    }
     ui::Language language = ui::language();
 };
 
@@ -260,10 +277,8 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     });
     script.answer_file(csv);
     // The spreadsheet program may not start here; either way the table is written.
-    const fs::path empty = fs::path(dir.path()) / "nothing";
-    fs::create_directories(empty);
     testkit::EnvGuard env({"PATH"});
-    setenv("PATH", empty.string().c_str(), 1);
+    without_spreadsheet(dir);
     script.answer(ui::IDOK);
     ASSERT_TRUE(ShowNodeInfo(program, 2));
     const std::vector<std::string> l = lines_of(csv);
@@ -317,10 +332,7 @@ TEST_F(InfoRound, NodeDialogEqualsTheFilesAtThreeSteps)
 {
     ui::set_language(ui::Language::english);
     ui::ScriptedAsker script;
-    CDynviewView* v = open_new_window(program);
-    frame->activate(v);
-    script.answer_dialog(dynview_test::let_it_load);
-    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    CDynviewView* v = structure_window(script);
     ASSERT_FALSE(program.loaded.is_loaded(OnDemand::velocity));
     const fs::path& dir = dynview_test::example_results();
     const int nodes = program.store.node_count;
@@ -399,10 +411,7 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
 {
     ui::set_language(ui::Language::japanese);
     ui::ScriptedAsker script;
-    CDynviewView* v = open_new_window(program);
-    frame->activate(v);
-    script.answer_dialog(dynview_test::let_it_load);
-    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    CDynviewView* v = structure_window(script);
     script.answer_dialog(dynview_test::let_it_load);
     ASSERT_TRUE(load_member_results(program));
     const std::vector<std::string> records = file_records(dynview_test::example_results() / "stsp_d.out");
@@ -468,10 +477,8 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
         return ui::IDOK;
     });
     script.answer_file(csv);
-    const fs::path empty = fs::path(dir.path()) / "nothing";
-    fs::create_directories(empty);
     testkit::EnvGuard env({"PATH"});
-    setenv("PATH", empty.string().c_str(), 1);
+    without_spreadsheet(dir);
     script.answer(ui::IDOK);   // the spreadsheet program is not there
     ASSERT_TRUE(ShowMemberInfo(program, 1, store_member_values(program.store)));
     // The numbers of each line after its label: the member line, then N,

@@ -5,6 +5,8 @@
 // member memory the commands take, the pictures on the screen and on paper.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -104,6 +106,12 @@ struct StressWindows : testing::Test {
         return v;
     }
 
+    // The member memory holding `members` in the order picked.
+    void memorise(std::initializer_list<int> members)
+    {
+        program.member_memory.count = int(members.size());
+        std::copy(members.begin(), members.end(), program.member_memory.items.begin());
+    }
     Program program;
     std::unique_ptr<CMainFrame> frame;
 };
@@ -295,10 +303,7 @@ TEST_F(StressWindows, HistoryOfMemoryTakesTheLastMemberEachTime)
 {
     load_member_results();
     ui::ScriptedAsker script;
-    program.member_memory.count = 3;
-    program.member_memory.items[0] = 4;
-    program.member_memory.items[1] = 2;
-    program.member_memory.items[2] = 1;
+    memorise({4, 2, 1});
     for (const char* offered : {"1", "2"}) {
         CDynviewView* v = window();
         std::string seen;
@@ -331,10 +336,7 @@ TEST_F(StressWindows, ChartSaysWhichMembersHaveNoCapacities)
 {
     load_member_results();
     ui::ScriptedAsker script;
-    program.member_memory.count = 3;
-    program.member_memory.items[0] = 3;
-    program.member_memory.items[1] = 2;
-    program.member_memory.items[2] = 1;
+    memorise({3, 2, 1});
     program.store.model.element_capacities_given(2) = 0;
     CDynviewView* v = window();
     script.answer_dialog([](ui::Dialog& d) {
@@ -362,10 +364,7 @@ TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
 {
     load_member_results();
     ui::ScriptedAsker script;
-    program.member_memory.count = 3;
-    program.member_memory.items[0] = 3;
-    program.member_memory.items[1] = 2;
-    program.member_memory.items[2] = 1;
+    memorise({3, 2, 1});
     CDynviewView* v = window();
     std::string text;
     script.answer_dialog([&text](ui::Dialog& d) {

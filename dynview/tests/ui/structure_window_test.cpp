@@ -111,6 +111,37 @@ int lonely_member(const Program& p, const std::vector<float>& xy)
     return best;
 }
 
+// The texts the window's screen picture shows, each followed by "|".
+std::string shown_texts(CDynviewView* v)
+{
+    ui::text_log::start();
+    ui::Bitmap shown(W, H);
+    ui::DC dc(shown);
+    v->on_draw(dc);
+    std::string texts;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
+    ui::text_log::stop();
+    return texts;
+}
+
+// The node lines of max_d's four blocks (relative acceleration, absolute
+// acceleration, velocity, displacement), each its node number then six
+// reals (largest x y z, smallest x y z), read from the text itself.
+std::vector<std::vector<double>> max_d_lines(const fs::path& max_d)
+{
+    std::istringstream in(testkit::read_file(max_d));
+    std::vector<std::vector<double>> lines;
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t at = l.find("NODE:");
+        if (at == std::string::npos) continue;
+        std::istringstream items(l.substr(at + 5));
+        std::vector<double> row;
+        for (double x = 0.0; items >> x;) row.push_back(x);
+        lines.push_back(row);
+    }
+    return lines;
+}
+
 ui::Bitmap screen(CDynviewView* v)
 {
     ui::Bitmap b(W, H);
@@ -397,16 +428,7 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
     // max_d's displacement block (its fourth: largest x y z, then smallest
     // x y z per node line) holds it.
     {
-        std::istringstream in(testkit::read_file(example_results() / "max_d.out"));
-        std::vector<std::vector<double>> lines;
-        for (std::string l; std::getline(in, l);) {
-            const std::size_t at = l.find("NODE:");
-            if (at == std::string::npos) continue;
-            std::istringstream items(l.substr(at + 5));
-            std::vector<double> row;
-            for (double x = 0.0; items >> x;) row.push_back(x);
-            lines.push_back(row);
-        }
+        const std::vector<std::vector<double>> lines = max_d_lines(example_results() / "max_d.out");
         const std::size_t n = std::size_t(p.store.node_count);
         ASSERT_EQ(lines.size(), 4 * n);
         double swing = 0.0;
@@ -421,13 +443,7 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
     // Its label says that the maxima are every step's and the time is that
     // of the frame drawn over them.
     {
-        ui::text_log::start();
-        ui::Bitmap shown(W, H);
-        ui::DC dc(shown);
-        v->on_draw(dc);
-        std::string texts;
-        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
-        ui::text_log::stop();
+        const std::string texts = shown_texts(v);
         char time[64];
         std::snprintf(time, sizeof time, "Time : %8.3f sec.", double(p.clock.current_time));
         EXPECT_NE(texts.find(ui::pick("全ステップの最大値と、", "Maxima of every step, and the frame at ") +
@@ -852,13 +868,7 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
     EXPECT_GT(white, 400);
     // It names the mode with its period and frequency, not a response's time.
     {
-        ui::text_log::start();
-        ui::Bitmap shown(W, H);
-        ui::DC dc(shown);
-        v->on_draw(dc);
-        std::string texts;
-        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
-        ui::text_log::stop();
+        const std::string texts = shown_texts(v);
         const double period = 2.0 * 3.14159265358979 / double(st.omega);
         char expected[128];
         std::snprintf(expected, sizeof expected, ui::pick("モード 1 : 固有周期 %.3f sec.  振動数 %.3f Hz",
@@ -891,16 +901,7 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
 // magnitude of the largest columns, then of the smallest.
 std::array<double, 2> displacement_extremes_of_max_d(const fs::path& max_d, int nodes)
 {
-    std::istringstream in(testkit::read_file(max_d));
-    std::vector<std::vector<double>> lines;
-    for (std::string l; std::getline(in, l);) {
-        const std::size_t at = l.find("NODE:");
-        if (at == std::string::npos) continue;
-        std::istringstream items(l.substr(at + 5));
-        std::vector<double> row;
-        for (double x = 0.0; items >> x;) row.push_back(x);
-        lines.push_back(row);
-    }
+    const std::vector<std::vector<double>> lines = max_d_lines(max_d);
     std::array<double, 2> e{};
     if (lines.size() != 4 * std::size_t(nodes)) return e;
     for (std::size_t k = 3 * std::size_t(nodes); k < lines.size(); ++k)
