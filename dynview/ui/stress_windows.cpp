@@ -55,8 +55,8 @@ std::string MissingCapacitiesText(const DynResultStore& s, const MemberChain& ch
         members += (listed++ ? ", " : "") + std::to_string(member);
     }
     if (members.empty()) return {};
-    return ui::pick("  耐力（Np, Myp, Mzp）が与えられていない部材：", "  Capacities Np, Myp, Mzp not given for members ") +
-           members + ui::pick("（比は 1.0 で割った力）", " (their ratios are the forces divided by 1.0)");
+    return ui::pick("  耐力（Np, Myp, Mzp）が与えられていない部材：", "  No capacities Np, Myp, Mzp for members ") + members +
+           ui::pick("（比は 1.0 で割った力）", " (ratios: forces / 1.0)");
 }
 
 void StressHistoryPicture::draw(appkit::Canvas& c, int width, int height)

@@ -117,6 +117,7 @@ MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResul
         return m;
     m.layout = model.element_layout_kind(e);
     m.code = model.element_model_type(e);
+    m.capacities_given = e > model.element_capacities_given.size() || model.element_capacities_given(e) != 0;
     const auto column = [&](const auto& mat) { return std::span<const float>(&mat(1, e), 5); };
     MEMBER_STRESS_SUMMARY(member, m.layout, model.member_count, steps, step, column(model.element_np),
                           column(model.element_mpy), column(model.element_mpz), values, m.values);

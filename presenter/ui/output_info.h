@@ -47,6 +47,9 @@ struct MemberInfo {
     std::array<std::string, 4> labels;   // y, z, yp, zp rows
     std::string unit;                    // beside every y and z value
     MemberStressSummary values;
+    // False when the structure file gives not all of the element's Np, Myp
+    // and Mzp: the capacities shown are the 1.0 that stands for them.
+    bool capacities_given = true;
 };
 // Whether the y and z rows of a member of this code are moments (code 1
 // and above 10) rather than shears.

@@ -4,6 +4,7 @@
 // program on the example's results with its "EXCEL出力" button.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/graph_export.h"
 #include "presenter/ui/output_info.h"
@@ -460,6 +462,13 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
                     expect_field(d, largest[q][2], most[1]);
                     expect_field(d, largest[q][1], 0.0);
                 }
+                // The example's elements give no capacities (0 in the
+                // structure file): the 1.0 standing for them, said so.
+                for (int id : {1122, 1124, 1126, 1128, 1125, 1130}) expect_field(d, id, 1.0);
+                bool said = false;
+                for (const QGroupBox* g : d.findChildren<QGroupBox*>())
+                    said |= ui::from_q(g->title()).value_or("") == "部材の塑性ﾃﾞｰﾀ（構造データに無く 1.0）";
+                EXPECT_TRUE(said);
                 return ui::IDOK;
             });
             ASSERT_TRUE(ShowMemberInfo(program, member, store_member_values(program.store)));

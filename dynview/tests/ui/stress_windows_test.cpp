@@ -346,8 +346,7 @@ TEST_F(StressWindows, ChartSaysWhichMembersHaveNoCapacities)
     ASSERT_TRUE(frame->run_command(ID_MEMBER_STRESS_IN_MEMORY));
     ASSERT_EQ(v->kind(), KIND_MEMBER_STRESS_CHART);
     const std::string note = ui::pick("  耐力（Np, Myp, Mzp）が与えられていない部材：2（比は 1.0 で割った力）",
-                                      "  Capacities Np, Myp, Mzp not given for members 2 (their ratios are the "
-                                      "forces divided by 1.0)");
+                                      "  No capacities Np, Myp, Mzp for members 2 (ratios: forces / 1.0)");
     EXPECT_EQ(v->title(), GetWindowCaption(18) + note);
     auto* content = dynamic_cast<StressChartContent*>(v->content());
     ASSERT_NE(content, nullptr);

@@ -103,7 +103,9 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::
         {pick("部材の最大応力（保存ステップの絶対値の最大）", "Maximum stresses: largest absolute values of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
          {1113, 1120, 1121}, {1117, 1118, 1119}, &v.maximum[1], &v.maximum[2], &v.maximum[0], &v.maximum[3], 0,
          {1161, 1162, 1163, 1164, 1165, 1166}},
-        {pick("部材の塑性ﾃﾞｰﾀ", "Plastic data"), 1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
+        {info_.capacities_given ? pick("部材の塑性ﾃﾞｰﾀ", "Plastic data")
+                                : pick("部材の塑性ﾃﾞｰﾀ（構造データに無く 1.0）", "Plastic data (not in the structure file: 1.0)"),
+         1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
          {1125, 1129, 1130}, {}, &v.capacity[1], &v.capacity[2], &v.capacity[0], nullptr, 2,
          {1170, 1171, 1172, 1173, 1174, 1175}},
     };
@@ -188,9 +190,9 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Di
     // The extremes of the stored steps: a run that stores every n-th step
     // may have passed larger values in between, which only the solver's
     // maxima file holds.
-    begin_group(pick("保存ステップの最大値（変位は負と正の方向の最大、加速度と速度は絶対値の最大）",
-                     "Maxima of the stored steps (displacement: in the negative and positive direction; "
-                     "accelerations and velocity: largest absolute values)"));
+    // The displacement's rows name their direction; the others are magnitudes.
+    begin_group(pick("保存ステップの最大値（加速度・速度は絶対値）",
+                     "Maxima of the stored steps (accelerations, velocity: absolute values)"));
     const Row most[] = {
         {pick("最大変位 負方向", "Displacement, negative"), {1117, 1118, 1119}, &info_.negative, 0, nullptr},
         {pick("最大変位 正方向", "Displacement, positive"), {1123, 1124, 1125}, &info_.positive, 0, nullptr},
