@@ -170,8 +170,15 @@ CDynviewView* open_start_window(Program& p)
     CDynviewView* v = open_new_window(p);
     if (!v || p.startup.status != 0 || p.store.node_count <= 0) return v;
     p.frame->activate(v);
-    if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
-    else v->structure().open_option();
+    if (displacements_readable(p)) {
+        v->structure().open();
+        return v;
+    }
+    // A case without its results: the model, and in the status line why
+    // the response is not there (no box before the program is up).
+    v->structure().open_option();
+    if (p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1)
+        p.frame->set_status_text(PANE_PROMPT, displacements_not_opened_text(p));
     return v;
 }
 

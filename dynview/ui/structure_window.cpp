@@ -62,8 +62,8 @@ std::string StructureWindowLabel(int subkind, float time, int mode_number, float
 
 namespace {
 
-// The refusal of a structure window whose displacements do not open: the
-// file, or that the case gives none to read.
+}  // namespace
+
 std::string displacements_not_opened_text(const Program& p)
 {
     const dyn::disp::DisplayCase& files = p.startup.c.files;
@@ -82,7 +82,13 @@ std::string displacements_not_opened_text(const Program& p)
     return text;
 }
 
-}  // namespace
+bool displacements_readable(const Program& p)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    const std::string path = files.path(dyn::RESULT_DISP_D);
+    return p.files && files.input_flag(dyn::RESULT_DISP_D) == 1 && !path.empty() &&
+           std::filesystem::exists(std::filesystem::path(text::os_path(path)));
+}
 
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {

@@ -40,6 +40,7 @@
 #include "presenter/shell/ground_motion.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/view_glue.h"
 
 namespace {
 
@@ -956,22 +957,28 @@ TEST_F(StructurePictures, StartsOnTheStructureWindowAndCtrlPPrintsEachWindowsOwn
     EXPECT_TRUE(script.messages().empty());
 }
 
-// A case whose results are not there: the Structure Window names the
-// displacement file it could not open and shows the model it has.
+// A case whose results are not there: Dynview starts on the model, its
+// status line naming the displacement file, without a box before the
+// program is up; the Structure Window asked for names the file it could
+// not open and shows the model it has.
 TEST_F(StructurePictures, StructureWindowWithoutResultsNamesTheFileAndShowsTheModel)
 {
     const fs::path dir = case_copy("no-results");
     fs::remove(dir / "disp_d.out");
     CaseProgram c(dir);
     ui::ScriptedAsker script;
-    script.answer(ui::IDOK);
     CDynviewView* v = open_start_window(c.program);
     ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(script.shown().empty());
+    const std::string why = " Sorry! System did not open this file.\n" + (dir / "disp_d.out").string() +
+                            ui::pick("\nこのファイルはありません。動的解析を実行してください。",
+                                     "\nThe file is not there: run the case's dynamic analysis first.");
+    EXPECT_EQ(c.frame->status_text(PANE_PROMPT), why);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_OPTION);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
     ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0],
-              " Sorry! System did not open this file.\n" + (dir / "disp_d.out").string() +
-                  ui::pick("\nこのファイルはありません。動的解析を実行してください。",
-                           "\nThe file is not there: run the case's dynamic analysis first."));
+    EXPECT_EQ(script.messages()[0], why);
     EXPECT_FALSE(c.program.loaded.displacements);
     EXPECT_EQ(v->kind(), KIND_STRUCTURE);
     EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_OPTION);
