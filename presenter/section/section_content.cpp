@@ -835,11 +835,11 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
         captions.horizontal_inset = 55;
     } else if (subkind == SECTION_FORCE_CURVE) {
         captions.vertical = "kN(kN*cm)", captions.horizontal = "cm(theta)";
-        captions.horizontal_inset = 60, captions.print_horizontal_inset = 240;
+        captions.horizontal_inset = 60;
     } else if (is_spring != 0) {
         captions.vertical = curve_units == 1 ? "kN" : "kN*cm";
         captions.horizontal = curve_units == 1 ? "cm" : "theta";
-        captions.horizontal_inset = 30, captions.print_horizontal_inset = 140;
+        captions.horizontal_inset = 30;
         captions.vertical_dx = -5;
     }
     const appkit::FibreGraphPrint p = print ? graph_print(*style, false) : appkit::FibreGraphPrint{};

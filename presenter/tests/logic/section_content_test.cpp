@@ -330,8 +330,9 @@ TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
 // A fibre's curves on paper: black and white, the axes as wide as the
 // other graphs' lines and the curve as the members'; in colour, white axes
 // over the print colour and a red curve, each a pixel wider (the history's
-// axes of the members' width). The value labels stand three lines of the
-// page font left of the value axis, the captions above the plot.
+// axes of the members' width). The value labels stand in a column that
+// ends half a line left of the plot (a character half the font's height
+// wide), the captions above the plot.
 TEST_F(SectionContentTest, PrintedCurvesTakeThePensOfThePrintModeAndTheirPlacesByThePageLine)
 {
     struct Row {
@@ -368,18 +369,22 @@ TEST_F(SectionContentTest, PrintedCurvesTakeThePensOfThePrintModeAndTheirPlacesB
         EXPECT_GT(axes, 2);
         EXPECT_GT(curve, 0);
         EXPECT_EQ(other, 0);
-        // The value labels: 3 lines left of the axis, the negative ones half
-        // a character further for their sign (the history's at one place).
+        // The value labels: right-aligned in a column ending half a line
+        // left of the plot (of the curve's left side, of the history's
+        // value axis), positive and negative alike.
         const bool history = r.subkind == SECTION_STRESS_HISTORY;
+        const int column = (history ? c.origin_x : c.origin_x - c.half_width) - LINE / 2;
         bool plus = false, minus = false, caption = false;
         for (const Drawn& d : page.of(Drawn::label)) {
             if (d.text == "Sigma_x") {
                 caption = true;
                 EXPECT_LE(d.y1 + LINE, c.origin_y - c.half_height);   // a whole line above the plot
             }
-            if (d.y1 == c.origin_y || d.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
-            if (d.x1 == c.origin_x - 3 * LINE) plus |= d.text.find('-') == std::string::npos;
-            if (d.x1 == c.origin_x - 3 * LINE - (history ? 0 : LINE / 2)) minus |= d.text.find('-') != std::string::npos;
+            if (d.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
+            const std::size_t last = d.text.find_last_not_of(' ');
+            if (last == std::string::npos || d.x1 + int(last + 1) * (LINE / 2) != column) continue;
+            plus |= d.text.find('-') == std::string::npos;
+            minus |= d.text.find('-') != std::string::npos;
         }
         EXPECT_TRUE(plus);
         EXPECT_TRUE(minus);
