@@ -840,7 +840,7 @@ TEST_F(ModeWindows, PrintedGraphAt600DpiDrawsItsSeriesWiderThanTheGrid)
         const double top = (area.top() + g.origin_y - g.extent_y) * pt;
         const double left = (area.left() + g.origin_x) * pt, right = left + g.extent_x * pt;
         int legend = 0;
-        for (const ui_test::PdfWord& w : ui_test::pdf_words(pdf.string())) {
+        for (const ui_test::PdfWord& w : ui_test::pdf_words(pdf)) {
             if (w.text != "Frequency" && w.text != "Period" && w.text != "Factor") continue;
             // The titles below the plot and the page's head far above it.
             if (w.y_min > top || w.y_max < top - 50.0) continue;
