@@ -53,6 +53,17 @@ void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<doub
     }
 }
 
+void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form, Vec1<const double> mass,
+                        Mat1<const double> X, Mat1<double> MX)
+{
+    if (mass_form == 0) {
+        for (std::size_t c = 1; c <= X.cols(); ++c)
+            for (int i = 1; i <= n; ++i) MX(static_cast<std::size_t>(i), c) = mass(i) * X(static_cast<std::size_t>(i), c);
+    } else {
+        numeric::skyline_product_block_ordered(n, diag, mass, X, MX);
+    }
+}
+
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
                             Vec1<double> BR, Mat1<double> solved)
 {
@@ -70,12 +81,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     packed_cross_products(X, solved, AR, small);
 
     // X is free now: it takes M X̄.
-    if (m.mass_form == 0) {
-        for (std::size_t c = 1; c <= ncz; ++c)
-            for (int i = 1; i <= n; ++i) X(static_cast<std::size_t>(i), c) = m.mass(i) * solved(static_cast<std::size_t>(i), c);
-    } else {
-        numeric::skyline_product_block_ordered(n, m.diag, m.mass, solved, X);
-    }
+    mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
     packed_cross_products(solved, X, BR, small);
     if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());
 }

@@ -12,11 +12,44 @@
 
 namespace num {
 
-// The shift just above the last wanted eigenvalue: λ (1 + clamp(10 tol,
-// 1e-8, 1e-3)), so that a converged λ itself is counted below it.
+// The relative distance δ = clamp(10 tol, 1e-8, 1e-3) the check keeps
+// between its shift and the eigenvalues it counts.
+double sturm_margin(double tol);
+
+// The shift just above the last wanted eigenvalue: λ (1 + δ), so that a
+// converged λ itself is counted below it.
 double sturm_shift(double lambda_last, double tol);
 
 // Eigenvalues of lambda(1 … count) below the shift.
 int count_below(Vec1<const double> lambda, int count, double shift);
+
+// SturmPlacement  The shifts of the check after a block iteration, clear
+// of every eigenvalue it found. A repeated frequency split by rounding (the
+// X and Y modes of a square plan) puts two eigenvalues within δ of each
+// other: a shift δ above the lower one would fall between them, on either
+// side of the upper one's true value. So the upper shift lies δ above
+// λ(nroot) or, where found eigenvalues above it follow within 2δ of each
+// other, δ above the last of that cluster; the lower shift lies δ below
+// the first of the cluster that reaches down to λ(nroot) the same way.
+// The count at the upper shift finds a mode the block missed below it; the
+// count at the lower one finds a Ritz value that stands in the cluster's
+// place without being a mode there (a vector of a mode above that holds a
+// trace of a missed one below: its value lies between the two).
+struct SturmPlacement {
+    double shift = 0.0;    // the upper shift
+    int below = 0;         // of lambda(1 … count), those below it
+    int cluster_end = 0;   // the last eigenvalue of the cluster (nroot when none)
+    double lower = 0.0;    // the lower shift
+    int below_lower = 0;   // of lambda(1 … count), those below it
+};
+
+// place_sturm_shift  lambda(1 … count) ascending, 1 <= nroot <= count.
+SturmPlacement place_sturm_shift(Vec1<const double> lambda, int count, int nroot, double tol);
+
+// Fills columns first … X.cols() of the n x nc block X with the pseudo-random
+// numbers of start_pseudo_random (numeric/eigen/start_vectors.h): after a
+// Sturm check found modes missing, fresh directions that reach them where
+// the block's own vectors are orthogonal to them.
+void refresh_pseudo_random(Mat1<double> X, int n, int first);
 
 }  // namespace num
