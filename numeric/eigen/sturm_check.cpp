@@ -35,6 +35,35 @@ SturmPlacement place_sturm_shift(Vec1<const double> lambda, int count, int nroot
     return p;
 }
 
+SturmMiss check_block_sturm(Vec1<const double> lambda, int nc, int nroot, double tol,
+                            const std::function<int(double, bool)>& count_at)
+{
+    const SturmPlacement place = place_sturm_shift(lambda, nc, nroot, tol);
+    SturmMiss m;
+    m.cluster_end = place.cluster_end;
+    m.shift = place.shift;
+    m.reached = count_at(place.shift, true);
+    if (m.reached < 0) return m;
+    m.missing = m.reached - place.below;
+    if (m.missing > 0) return m;
+    m.shift = place.lower;
+    m.reached = count_at(place.lower, false);
+    m.missing = m.reached < 0 ? 0 : m.reached - place.below_lower;
+    if (m.missing < 0) m.missing = 0;
+    return m;
+}
+
+SturmRetry plan_sturm_retry(const SturmMiss& miss, int nc, double tol)
+{
+    SturmRetry r;
+    r.fresh = nc - miss.missing + 1;
+    r.possible = miss.missing > 0 && r.fresh > miss.cluster_end;
+    r.want = std::min(miss.cluster_end + miss.missing, nc);
+    r.reached = miss.reached;
+    r.target = miss.shift * (1.0 + sturm_margin(tol));
+    return r;
+}
+
 void refresh_pseudo_random(Mat1<double> X, int n, int first)
 {
     const int nc = static_cast<int>(X.cols());

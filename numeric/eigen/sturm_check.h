@@ -8,6 +8,8 @@
 // the solution found there.
 #pragma once
 
+#include <functional>
+
 #include "platform/num/array.h"
 
 namespace num {
@@ -45,6 +47,36 @@ struct SturmPlacement {
 
 // place_sturm_shift  lambda(1 … count) ascending, 1 <= nroot <= count.
 SturmPlacement place_sturm_shift(Vec1<const double> lambda, int count, int nroot, double tol);
+
+// SturmMiss  What the check of a block iteration found: the count at the
+// upper shift of place_sturm_shift and, when that one holds, at the lower.
+struct SturmMiss {
+    int missing = 0;       // eigenvalues below `shift` more than the Ritz values there (0: none)
+    double shift = 0.0;    // the shift that found them
+    int reached = 0;       // the eigenvalues below it
+    int cluster_end = 0;   // of the placement
+};
+
+// check_block_sturm  lambda(1 … nc) the Ritz values, ascending;
+// count_at(σ, upper) the negative pivots of K − σ M, or −1 when K − σ M is
+// singular (then nothing is said: no miss). upper tells the count at the
+// upper shift, which the solvers' logs show, from the one below it.
+SturmMiss check_block_sturm(Vec1<const double> lambda, int nc, int nroot, double tol,
+                            const std::function<int(double, bool)>& count_at);
+
+// SturmRetry  How a block iteration goes on after a miss: the top columns
+// fresh … nc start again from pseudo-random vectors (refresh_pseudo_random),
+// where a missed mode's direction is sure to be, the convergence test takes
+// lambda(1 … want) (the wanted ones, their cluster and as many after it as
+// are missing), and converged asks besides for `reached` Ritz values below
+// `target`: the missed modes come in below the shift. possible is false
+// when the fresh columns would overwrite the wanted ones.
+struct SturmRetry {
+    bool possible = false;
+    int want = 0, fresh = 0, reached = 0;
+    double target = 0.0;
+};
+SturmRetry plan_sturm_retry(const SturmMiss& miss, int nc, double tol);
 
 // Fills columns first … X.cols() of the n x nc block X with the pseudo-random
 // numbers of start_pseudo_random (numeric/eigen/start_vectors.h): after a
