@@ -3,28 +3,34 @@
 // (the skyline) and in the order and kernel the solvers' set-up gives the
 // frame (order_skyline: for the smaller frame the supernodal kernel in AMD's
 // order, whose factor holds 640,800 terms against the best profile's
-// 875,244), against ARPACK's shift-invert
-// Lanczos driven with the same skyline factor and, where CHOLMOD was found,
-// with CHOLMOD's supernodal factor (the faster of AMD and METIS, its
-// analysis and factorisation timed), and LAPACK dsygvx (dense, the smaller
-// frame only), all in one run. Counters: seconds (wall and process CPU),
-// the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, the largest
-// relative eigenvalue error against ARPACK at tolerance 0, and the time
-// ratios to ARPACK on the same frame and mode count, each peer run right
-// after the solution. One core, medians of five:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/dyncore_eigen_bench
-//     --benchmark_filter=/0/20 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// 875,244), against ARPACK's shift-invert Lanczos at its best: over
+// CHOLMOD's supernodal factor given the members' structural pattern (zeros
+// kept) and given the nonzero pattern, each with AMD's and METIS's order
+// (numeric/bench/cholmod_peer.h), and over LAPACK's band factor (dpbtrf)
+// in the frame's own numbering, every one of the five run after each
+// solution and the fastest taken. The peer's times leave out what the
+// solvers' times leave out: CHOLMOD's analysis (its order: the solvers'
+// order is made at set-up) and the copy into the band. LAPACK dsygvx
+// (dense, the smaller frame only) beside them. Counters: seconds (wall and
+// process CPU), the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted
+// modes, the largest relative eigenvalue error against ARPACK at
+// tolerance 0, each peer's seconds, and ratio_to_best, the figure the
+// targets judge (the label names the fastest peer). One core, medians of
+// three (CHOLMOD's own loops take four threads unless the limit says one):
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/dyncore_eigen_bench
+//     --benchmark_filter='ordered>/0/20' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <arpack/arpack.h>
 #ifdef VARDO_BENCH_CHOLMOD
-#include <cholmod.h>
+#include "numeric/bench/cholmod_peer.h"
 #endif
 
 #include <algorithm>
 #include <ctime>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +46,9 @@ extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, c
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
                         const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
                         const int* ldz, double* work, const int* lwork, int* iwork, int* ifail, int* info);
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
+extern "C" void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
+                        const int* ldab, double* b, const int* ldb, int* info);
 
 namespace {
 
@@ -55,6 +64,7 @@ struct Frame {
     numeric::SkylineOrder order;
     std::vector<int32_t> ordered_diag;
     std::vector<double> ordered_K;
+    std::vector<int32_t> cliques;   // the members' unknowns, 12 a member (0: fixed)
 };
 
 Frame generate(int nx, int ny, int nz)
@@ -119,10 +129,9 @@ Frame generate(int nx, int ny, int nz)
     for (int nd = per_floor; nd < per_floor * (nz + 1); ++nd)
         for (int d = 1; d <= 3; ++d) f.M[unknown(nd, d) - 1] = 0.5;   // 490 kN / 980
 
-    std::vector<int32_t> cliques;
     for (const Member& m : members)
-        for (int p = 0; p < 12; ++p) cliques.push_back(p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5));
-    const numeric::SkylineCliques graph{cliques, 12};
+        for (int p = 0; p < 12; ++p) f.cliques.push_back(p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5));
+    const numeric::SkylineCliques graph{f.cliques, 12};
     f.order = numeric::order_skyline(f.n, graph);
     f.ordered_diag.assign(f.n + 2, 0);
     numeric::layout_addresses(f.n, graph, f.order, f.ordered_diag);
@@ -247,102 +256,77 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
 
 Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
 
-#ifdef VARDO_BENCH_CHOLMOD
-// K's factor by CHOLMOD (supernodal, the ordering given: AMD or METIS) and
-// its solutions with reused workspace: the best sparse direct solver of
-// the machine, under ARPACK.
-class CholmodSolver {
-public:
-    CholmodSolver(const Frame& f, int ordering) : n_(f.n)
-    {
-        cholmod_start(&c_);
-        c_.nmethods = 1;
-        c_.method[0].ordering = ordering;
-        c_.postorder = 1;
-        c_.supernodal = CHOLMOD_SUPERNODAL;
-        std::size_t nz = 0;
-        for (int col = 1; col <= n_; ++col)
-            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r)
-                nz += f.K[f.diag[col] - (col - r) - 1] != 0.0 ? 1 : 0;
-        A_ = cholmod_allocate_sparse(n_, n_, nz, 1, 1, 1, CHOLMOD_REAL, &c_);
-        int* p = static_cast<int*>(A_->p);
-        int* i = static_cast<int*>(A_->i);
-        double* x = static_cast<double*>(A_->x);
-        std::size_t at = 0;
-        for (int col = 1; col <= n_; ++col) {
-            p[col - 1] = static_cast<int>(at);
-            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r) {
-                const double v = f.K[f.diag[col] - (col - r) - 1];
-                if (v == 0.0) continue;
-                i[at] = r - 1;
-                x[at++] = v;
-            }
-        }
-        p[n_] = static_cast<int>(at);
-        const double t0 = now();
-        L_ = cholmod_analyze(A_, &c_);
-        analyse_seconds_ = now() - t0;
-        ok_ = L_ != nullptr && cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK;
-        B_ = cholmod_zeros(n_, 1, CHOLMOD_REAL, &c_);
-    }
-    ~CholmodSolver()
-    {
-        cholmod_free_dense(&B_, &c_);
-        cholmod_free_dense(&X_, &c_);
-        cholmod_free_dense(&Y_, &c_);
-        cholmod_free_dense(&E_, &c_);
-        cholmod_free_factor(&L_, &c_);
-        cholmod_free_sparse(&A_, &c_);
-        cholmod_finish(&c_);
-    }
-    CholmodSolver(const CholmodSolver&) = delete;
-    CholmodSolver& operator=(const CholmodSolver&) = delete;
-    bool ok() const { return ok_; }
-    double analyse_seconds() const { return analyse_seconds_; }
-    // out = K⁻¹ b.
-    void solve(const double* b, double* out)
-    {
-        std::copy_n(b, n_, static_cast<double*>(B_->x));
-        cholmod_solve2(CHOLMOD_A, L_, B_, nullptr, &X_, nullptr, &Y_, &E_, &c_);
-        std::copy_n(static_cast<const double*>(X_->x), n_, out);
-    }
-
-private:
-    int n_ = 0;
-    bool ok_ = false;
-    double analyse_seconds_ = 0.0;
-    cholmod_common c_{};
-    cholmod_sparse* A_ = nullptr;
-    cholmod_factor* L_ = nullptr;
-    cholmod_dense *B_ = nullptr, *X_ = nullptr, *Y_ = nullptr, *E_ = nullptr;
-};
-
-// ARPACK's shift-invert Lanczos over CHOLMOD's factor of K (ordering as
-// CholmodSolver), analysis and factorisation included in the time.
-Outcome arpack_cholmod_with(const Frame& f, int nroot, int ordering)
+// ARPACK over LAPACK's band factor of K in the frame's own numbering
+// (the half bandwidth the skyline's tallest column), the copy into the band
+// untimed.
+Outcome arpack_band(const Frame& f, int nroot)
 {
+    const int n = f.n;
+    int kd = 0;
+    for (int c = 1; c <= n; ++c) kd = std::max(kd, f.diag[c] - f.diag[c - 1] - 1);
+    const int ldab = kd + 1;
+    std::vector<double> ab(static_cast<std::size_t>(ldab) * n, 0.0);
+    for (int c = 1; c <= n; ++c)
+        for (int r = c - (f.diag[c] - f.diag[c - 1]) + 1; r <= c; ++r)
+            ab[static_cast<std::size_t>(c - 1) * ldab + kd + r - c] = f.K[f.diag[c] - (c - r) - 1];
     const double t0 = now(), c0 = cpu_now();
-    CholmodSolver k(f, ordering);
-    if (!k.ok()) {
+    int info = 0;
+    dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info);
+    if (info != 0) {
+        Outcome failed;
+        failed.code = 1;
+        return failed;
+    }
+    std::vector<double> d, z;
+    const int one = 1;
+    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) {
+        std::copy_n(b, n, out);
+        int solved = 0;
+        dpbtrs_("U", &n, &kd, &one, ab.data(), &ldab, out, &n, &solved);
+    }, d, z);
+    return arpack_outcome(f, nroot, t0, c0, d, z);
+}
+
+#ifdef VARDO_BENCH_CHOLMOD
+// ARPACK over CHOLMOD's factor of K in one variant (pattern and order),
+// the analysis untimed.
+Outcome arpack_cholmod(const Frame& f, int nroot, cpeer::Variant variant)
+{
+    const numeric::SkylineLayout layout(f.diag);
+    const cpeer::Matrix A = cpeer::members_matrix(f.n, numeric::SkylineCliques{f.cliques, 12}, layout, f.K);
+    cpeer::Cholmod k(A, variant);
+    const double t0 = now(), c0 = cpu_now();
+    if (!k.factor()) {
         Outcome failed;
         failed.code = 1;
         return failed;
     }
     std::vector<double> d, z;
     arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
-    Outcome o = arpack_outcome(f, nroot, t0, c0, d, z);
-    o.analyse_seconds = k.analyse_seconds();
-    return o;
-}
-
-// The faster of ARPACK over CHOLMOD with AMD and with METIS.
-Outcome arpack_cholmod(const Frame& f, int nroot)
-{
-    const Outcome amd = arpack_cholmod_with(f, nroot, CHOLMOD_AMD);
-    const Outcome metis = arpack_cholmod_with(f, nroot, CHOLMOD_METIS);
-    return metis.code == 0 && (amd.code != 0 || metis.seconds < amd.seconds) ? metis : amd;
+    return arpack_outcome(f, nroot, t0, c0, d, z);
 }
 #endif
+
+// The peer at its best: ARPACK over each of the factors, the fastest.
+struct Peers {
+    std::vector<std::pair<std::string, Outcome>> runs;
+    std::size_t best = 0;
+    const Outcome& fastest() const { return runs[best].second; }
+};
+
+Peers peers(const Frame& f, int nroot)
+{
+    Peers p;
+    p.runs.emplace_back("band", arpack_band(f, nroot));
+#ifdef VARDO_BENCH_CHOLMOD
+    for (const cpeer::Variant& v : cpeer::VARIANTS) p.runs.emplace_back(v.name(), arpack_cholmod(f, nroot, v));
+#endif
+    for (std::size_t i = 1; i < p.runs.size(); ++i) {
+        const Outcome& o = p.runs[i].second;
+        if (o.code == 0 && (p.fastest().code != 0 || o.seconds < p.fastest().seconds)) p.best = i;
+    }
+    return p;
+}
 
 // The solvers over the frame's skyline (ordered false) or over K in the
 // set-up's order (ordered true); the order itself is set-up, untimed.
@@ -443,36 +427,40 @@ void run(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
     const Frame& f = frame(size);
-    // ARPACK runs again right after each solution, so that on a shared
-    // machine the ratio compares two runs under the same load.
-    Outcome o, peer, best;
+#ifdef VARDO_BENCH_CHOLMOD
+    if (omp_get_thread_limit() > 1) {
+        state.SkipWithError("CHOLMOD's loops would take more threads than measured: set OMP_THREAD_LIMIT=1");
+        return;
+    }
+#endif
+    // The peers run again right after each solution, so that on a shared
+    // machine the ratio compares runs under the same load.
+    Outcome o;
+    Peers peer;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
         state.PauseTiming();
-        peer = arpack(f, nroot);
-#ifdef VARDO_BENCH_CHOLMOD
-        best = arpack_cholmod(f, nroot);
-#endif
+        peer = peers(f, nroot);
         state.ResumeTiming();
     }
+    const Outcome& best = peer.fastest();
+    state.SetLabel("best peer: ARPACK over " + peer.runs[peer.best].first);
     state.counters["unknowns"] = f.n;
     state.counters["seconds"] = o.seconds;
     state.counters["status"] = o.code;
     state.counters["error_norm"] = o.error;
     state.counters["eigenvalue_error"] = eigenvalue_error(o.lambda, exact_eigenvalues(size, nroot));
-    state.counters["arpack_seconds"] = peer.seconds;
-    state.counters["arpack_error"] = peer.error;
-    state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;
-#ifdef VARDO_BENCH_CHOLMOD
-    state.counters["arpack_cholmod_seconds"] = best.seconds;
-    state.counters["ratio_to_arpack_cholmod"] = o.seconds / best.seconds;
-    // The peer without its analysis: the solver's order is made at set-up,
-    // outside its time here.
-    state.counters["ratio_to_arpack_cholmod_factored"] = o.seconds / (best.seconds - best.analyse_seconds);
-#endif
+    for (const auto& [name, r] : peer.runs) {
+        std::string key = "arpack_" + name;
+        std::replace(key.begin(), key.end(), ' ', '_');
+        state.counters[key + "_seconds"] = r.code == 0 ? r.seconds : 0.0;
+    }
+    state.counters["best_seconds"] = best.seconds;
+    state.counters["best_error"] = best.error;
+    state.counters["ratio_to_best"] = o.seconds / best.seconds;
     state.counters["cpu_seconds"] = o.cpu_seconds;
-    state.counters["cpu_ratio_to_arpack"] = o.cpu_seconds / peer.cpu_seconds;
+    state.counters["cpu_ratio_to_best"] = o.cpu_seconds / best.cpu_seconds;
 }
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
