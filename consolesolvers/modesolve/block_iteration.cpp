@@ -10,6 +10,7 @@
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
+#include "numeric/skyline_order.h"
 
 namespace con {
 
@@ -285,55 +286,47 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
         // upper bounds of the eigenvalues in order, so with σ just above the
         // last wanted one no fewer of them may lie below σ than that count.
         if (status != 0 || nroot < 1) return;
-        const num::SturmPlacement place = num::place_sturm_shift(lambda, nc, nroot, epsj);
         // The eigenvalues below σ: the negative pivots of K − σ M, K read
         // back from the scratch file (−1 when K − σ M is singular, and
-        // nothing can be said). K holds that factor afterwards.
-        auto count_below_shift = [&](double sigma) {
+        // nothing can be said). K holds that factor afterwards. Only the
+        // factorisations of the log's own (logged) name their count there.
+        auto count_below_shift = [&](double sigma, bool logged) {
             recio::rewind(SCRATCH_UNIT);
             recio::read_record(SCRATCH_UNIT, Kfull);
-            if (sigma != 0.0) {
-                if (mass_mode == 0) {
-                    for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= sigma * M(i);
-                } else {
-                    for (int k = 1; k <= n_skyline; ++k) K(k) -= sigma * M(k);
-                }
+            if (mass_mode == 0) {
+                for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= sigma * M(i);
+            } else {
+                for (int k = 1; k <= n_skyline; ++k) K(k) -= sigma * M(k);
+            }
+            if (!logged) {
+                const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, K, inv, mtop);
+                return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
             }
             int sturm = 0, factored = 0;
             decomp_sky(n, D, K, inv, mtop, work, sturm, factored);
             return factored == 0 ? sturm : -1;
         };
-        double at = place.shift;
-        int reached = count_below_shift(place.shift), missing = reached - place.below;
-        if (missing <= 0 && reached >= 0) {
-            at = place.lower;
-            reached = count_below_shift(place.lower);
-            missing = reached - place.below_lower;
-        }
-        if (missing <= 0) return;
+        const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, epsj, count_below_shift);
+        if (miss.missing <= 0) return;
         log_blank(2);
-        log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", missing, " EIGENVALUES MISSING BELOW", at);
-        // The missing modes are reached by fresh vectors in the top columns
-        // of the block, and the iteration goes on until as many Ritz values
-        // as the count lie below the shift and the wanted ones, with those
-        // between them, have converged again.
-        want = place.cluster_end + missing;
-        const int fresh = std::max(want, nc - missing) + 1;
-        if (retries == STURM_RETRIES || fresh > nc) {
+        log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", miss.missing, " EIGENVALUES MISSING BELOW", miss.shift);
+        const num::SturmRetry retry = num::plan_sturm_retry(miss, nc, epsj);
+        if (retries == STURM_RETRIES || !retry.possible) {
             log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
             status = 4;
             return;
         }
         ++retries;
         log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
-        target_shift = at * (1.0 + num::sturm_margin(epsj));
-        target_count = reached;
-        count_below_shift(0.0);
+        want = retry.want;
+        target_shift = retry.target;
+        target_count = retry.reached;
+        count_below_shift(0.0, true);
         // The next pass's right-hand sides: M times the Ritz vectors.
         num::mass_product_block(n, D, mass_mode, M, Mat1<const double>(R.data(), nz, static_cast<std::size_t>(nc)),
                                 Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
         std::copy_n(X.data(), nz * static_cast<std::size_t>(nc), R.data());
-        num::refresh_pseudo_random(block, n, fresh);
+        num::refresh_pseudo_random(block, n, retry.fresh);
         for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
         history.clear();
         iconv = 0;
