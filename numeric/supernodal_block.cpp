@@ -352,6 +352,49 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
     }
 }
 
+// The columns of B (n x k, leading dimension ldb, the unknowns' numbering)
+// into the rows of the block b (kernel order), the padding lanes zero.
+// Four unknowns at a time: each column gives them from one cache line and
+// each row takes four columns in one run, where one unknown at a time
+// would read every column a line apart per term.
+void gather_rows(const SkylineLayout& layout, const RowBlock& b, const double* B, size_t ldb, int n, int k)
+{
+    int u = 1;
+    for (; u + 3 <= n; u += 4) {
+        double* r[4];
+        for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
+        for (int c = 0; c < k; ++c) {
+            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
+            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
+        }
+        for (int d = 0; d < 4; ++d)
+            for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
+    }
+    for (; u <= n; ++u) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) r[c] = B[ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+}
+
+// The rows of the block b back into the columns of X, as gather_rows.
+void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, size_t ldx, int n, int k)
+{
+    int u = 1;
+    for (; u + 3 <= n; u += 4) {
+        const double* r[4];
+        for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
+        for (int c = 0; c < k; ++c) {
+            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
+            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
+        }
+    }
+    for (; u <= n; ++u) {
+        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) X[ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1] = r[c];
+    }
+}
+
 }  // namespace
 
 void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
@@ -391,16 +434,9 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
         return;
     }
     const RowBlock b = row_block(p, k);
-    for (int u = 1; u <= n; ++u) {
-        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
-        for (int c = 0; c < k; ++c) r[c] = B.data()[ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1];
-        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
-    }
+    gather_rows(layout, b, B.data(), ldb, n, k);
     solve_rows(p, a_in.data(), rpiv_in.data(), b);
-    for (int u = 1; u <= n; ++u) {
-        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
-        for (int c = 0; c < k; ++c) X.data()[ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1] = r[c];
-    }
+    scatter_rows(layout, b, X.data(), ldx, n, k);
 }
 
 NUMERIC_WIDE_VECTORS

@@ -41,6 +41,7 @@
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
@@ -462,6 +463,45 @@ void run(benchmark::State& state)
     state.counters["cpu_seconds"] = o.cpu_seconds;
     state.counters["cpu_ratio_to_best"] = o.cpu_seconds / best.cpu_seconds;
 }
+
+// One block solution of nc = 28 columns (20 modes' block) in the solvers'
+// order, and its multiply-adds a second, with the supernodes' sizes.
+void block_solve(benchmark::State& state)
+{
+    const Frame& f = frame(static_cast<int>(state.range(0)));
+    const int nc = static_cast<int>(state.range(1));
+    const numeric::SkylineLayout layout(f.ordered_diag, f.order);
+    const numeric::SupernodalPattern& p = *layout.supernodal();
+    std::vector<double> a = f.ordered_K, rpiv(f.n);
+    numeric::factor_supernodal(p, a, rpiv, 1);
+    std::vector<double> B(static_cast<std::size_t>(f.n) * nc), X(B.size());
+    for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i));
+    for (auto _ : state) {
+        const double t0 = now();
+        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, f.n, nc), Mat1<double>(X, f.n, nc));
+        state.SetIterationTime(seconds_since(t0));
+    }
+    double small = 0.0, large = 0.0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const double w = p.width(s), m = p.height(s), terms = w * (w + 1) / 2 + w * (m - w);
+        (m * w < 8192 ? small : large) += terms;
+    }
+    state.counters["supernodes"] = p.supernodes;
+    state.counters["terms"] = static_cast<double>(p.terms);
+    state.counters["large_share"] = large / (small + large);
+    state.counters["gflops"] = benchmark::Counter(4.0 * static_cast<double>(p.terms) * nc * 1e-9,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+// The solvers alone, without their peers: for a profiler.
+template <Outcome (*Solve)(const Frame&, int)>
+void alone(benchmark::State& state)
+{
+    const Frame& f = frame(static_cast<int>(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(Solve(f, static_cast<int>(state.range(1))).seconds);
+}
+BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(alone<block_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(block_solve)->Args({0, 28})->Args({1, 28})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
 // columns, 68 storeys (19,992 unknowns).

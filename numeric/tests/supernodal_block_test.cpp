@@ -1,0 +1,59 @@
+// The supernodal kernel's block solutions in the unknowns' numbering on
+// grids whose unknowns are no multiple of four (the gather into the rows
+// and the scatter back take four unknowns at a time, the rest one by one):
+// against LAPACK's dense solution and, to the bit, against the layout's
+// own reorder and copy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
+#include "numeric/tests/clique_fixture.h"
+
+extern "C" {
+void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+            int* info);
+}
+
+namespace {
+
+TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSolution)
+{
+    struct Case { int p, q, dofs; };
+    const Case cases[] = {{7, 5, 3}, {6, 5, 3}, {7, 7, 3}, {8, 6, 2}};   // 105, 90, 147, 96 unknowns
+    for (const Case& c : cases) {
+        const clique_fixture::Graph g = clique_fixture::grid(c.p, c.q, c.dofs, false);
+        const int n = g.n;
+        SCOPED_TRACE(testing::Message() << n << " unknowns");
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), numeric::SkylineOrdering::amd);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        std::vector<double> rpiv(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status,
+                  numeric::SkylineStatus::factored);
+        for (const int k : {2, 5, 28}) {
+            SCOPED_TRACE(testing::Message() << k << " columns");
+            std::vector<double> B(static_cast<std::size_t>(n) * k), X(B.size(), 0.0);
+            for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i)) - 0.2;
+            std::vector<double> reordered = B, ref = B, lu = A.dense;
+            std::vector<int> ipiv(static_cast<std::size_t>(n));
+            int info = 0;
+            dgesv_(&n, &k, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+            ASSERT_EQ(info, 0);
+            numeric::solve_skyline_block_ordered(n, layout, A.a, rpiv, first, Mat1<double>(reordered, n, k));
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k));
+            EXPECT_EQ(X, reordered);
+            double top = 0.0;
+            for (double v : ref) top = std::max(top, std::abs(v));
+            for (std::size_t i = 0; i < X.size(); ++i) ASSERT_NEAR(X[i], ref[i], 1e-12 * top) << "term " << i;
+        }
+    }
+}
+
+}  // namespace
