@@ -6,11 +6,9 @@
 // 875,244), against ARPACK's shift-invert Lanczos at its best: over
 // CHOLMOD's supernodal factor given the members' structural pattern (zeros
 // kept) and given the nonzero pattern, each with AMD's and METIS's order
-// (numeric/bench/cholmod_peer.h), and over LAPACK's band factor (dpbtrf)
-// in the frame's own numbering, every one of the five run after each
-// solution and the fastest taken. The peer's times leave out what the
-// solvers' times leave out: CHOLMOD's analysis (its order: the solvers'
-// order is made at set-up) and the copy into the band. LAPACK dsygvx
+// and over LAPACK's band factor (dpbtrf) in the frame's own numbering
+// (numeric/bench/arpack_peer.h), every one of the five run after each
+// solution and the fastest taken. LAPACK dsygvx
 // (dense, the smaller frame only) beside them. Counters: seconds (wall and
 // process CPU), the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted
 // modes, the largest relative eigenvalue error against ARPACK at
@@ -21,10 +19,6 @@
 //     --benchmark_filter='ordered>/0/20' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <arpack/arpack.h>
-#ifdef VARDO_BENCH_CHOLMOD
-#include "numeric/bench/cholmod_peer.h"
-#endif
 
 #include <algorithm>
 #include <ctime>
@@ -40,6 +34,7 @@
 #include "structure/eigen/lanczos.h"
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/bench/arpack_peer.h"
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal.h"
 
@@ -47,9 +42,6 @@ extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, c
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
                         const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
                         const int* ldz, double* work, const int* lwork, int* iwork, int* ifail, int* info);
-extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
-extern "C" void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-                        const int* ldab, double* b, const int* ldb, int* info);
 
 namespace {
 
@@ -193,53 +185,26 @@ struct Outcome {
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
-// ARPACK's shift-invert Lanczos (mode 3, B = M) for the nroot lowest
-// modes, with solve(b, out): out = K⁻¹ b by the caller's factor; d and z
-// get the eigenvalues and vectors as dseupd gives them.
-template <class Solve>
-void arpack_modes(const Frame& f, int nroot, double tol, Solve solve, std::vector<double>& d, std::vector<double>& z)
+// The frame as the peer takes it: K in its own numbering, the lumped mass.
+apeer::Model peer_model(const Frame& f)
 {
-    const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
-    std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
-    std::vector<double> y(n);
-    a_int iparam[11] = {1, 0, 1000, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {}, ido = 0, info = 0;
-    for (;;) {
-        dsaupd_c(&ido, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
-                 workl.data(), static_cast<a_int>(workl.size()), &info);
-        double* x = workd.data() + ipntr[0] - 1;
-        double* out = workd.data() + ipntr[1] - 1;
-        if (ido == -1) {   // out = K⁻¹ M x
-            for (a_int i = 0; i < n; ++i) y[i] = f.M[i] * x[i];
-            solve(y.data(), out);
-        } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
-            solve(workd.data() + ipntr[2] - 1, out);
-        } else if (ido == 2) {
-            for (a_int i = 0; i < n; ++i) out[i] = f.M[i] * x[i];
-        } else {
-            break;
-        }
-    }
-    std::vector<a_int> select(ncv);
-    d.assign(nev, 0.0);
-    z.assign(static_cast<std::size_t>(n) * nev, 0.0);
-    dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
-             iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
+    return apeer::Model{f.n, f.diag, f.K, f.M, numeric::SkylineCliques{f.cliques, 12}};
 }
 
-// The outcome of an ARPACK run that started at t0, c0 and ended now.
-Outcome arpack_outcome(const Frame& f, int nroot, double t0, double c0, const std::vector<double>& d,
-                       const std::vector<double>& z)
+// The outcome of an ARPACK run, its time its own and the process CPU time
+// from c0 on.
+Outcome arpack_outcome(const Frame& f, int nroot, const apeer::Run& r, double c0)
 {
     Outcome o;
-    o.seconds = seconds_since(t0);
+    o.code = r.code;
+    o.seconds = r.seconds;
     o.cpu_seconds = cpu_now() - c0;
-    o.error = worst_error(f, d, z, nroot);
-    o.lambda = d;
-    std::sort(o.lambda.begin(), o.lambda.end());
+    if (r.code == 0) o.error = worst_error(f, r.lambda, r.vectors, nroot);
+    o.lambda = r.lambda;
     return o;
 }
 
-// ARPACK over the skyline factor.
+// ARPACK over the suite's skyline factor.
 Outcome arpack_to(const Frame& f, int nroot, double tol)
 {
     const double t0 = now(), c0 = cpu_now();
@@ -248,86 +213,15 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
     int failed = 0;
     dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
     std::vector<double> d, z;
-    arpack_modes(f, nroot, tol, [&](const double* b, double* out) {
+    apeer::arpack_modes(f.n, f.M, nroot, tol, [&](const double* b, double* out) {
         dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(b, f.n),
                           Vec1<double>(out, f.n));
     }, d, z);
-    return arpack_outcome(f, nroot, t0, c0, d, z);
+    apeer::Run r = apeer::finished("skyline", t0, d, z, f.n);
+    return arpack_outcome(f, nroot, r, c0);
 }
 
 Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
-
-// ARPACK over LAPACK's band factor of K in the frame's own numbering
-// (the half bandwidth the skyline's tallest column), the copy into the band
-// untimed.
-Outcome arpack_band(const Frame& f, int nroot)
-{
-    const int n = f.n;
-    int kd = 0;
-    for (int c = 1; c <= n; ++c) kd = std::max(kd, f.diag[c] - f.diag[c - 1] - 1);
-    const int ldab = kd + 1;
-    std::vector<double> ab(static_cast<std::size_t>(ldab) * n, 0.0);
-    for (int c = 1; c <= n; ++c)
-        for (int r = c - (f.diag[c] - f.diag[c - 1]) + 1; r <= c; ++r)
-            ab[static_cast<std::size_t>(c - 1) * ldab + kd + r - c] = f.K[f.diag[c] - (c - r) - 1];
-    const double t0 = now(), c0 = cpu_now();
-    int info = 0;
-    dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info);
-    if (info != 0) {
-        Outcome failed;
-        failed.code = 1;
-        return failed;
-    }
-    std::vector<double> d, z;
-    const int one = 1;
-    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) {
-        std::copy_n(b, n, out);
-        int solved = 0;
-        dpbtrs_("U", &n, &kd, &one, ab.data(), &ldab, out, &n, &solved);
-    }, d, z);
-    return arpack_outcome(f, nroot, t0, c0, d, z);
-}
-
-#ifdef VARDO_BENCH_CHOLMOD
-// ARPACK over CHOLMOD's factor of K in one variant (pattern and order),
-// the analysis untimed.
-Outcome arpack_cholmod(const Frame& f, int nroot, cpeer::Variant variant)
-{
-    const numeric::SkylineLayout layout(f.diag);
-    const cpeer::Matrix A = cpeer::members_matrix(f.n, numeric::SkylineCliques{f.cliques, 12}, layout, f.K);
-    cpeer::Cholmod k(A, variant);
-    const double t0 = now(), c0 = cpu_now();
-    if (!k.factor()) {
-        Outcome failed;
-        failed.code = 1;
-        return failed;
-    }
-    std::vector<double> d, z;
-    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
-    return arpack_outcome(f, nroot, t0, c0, d, z);
-}
-#endif
-
-// The peer at its best: ARPACK over each of the factors, the fastest.
-struct Peers {
-    std::vector<std::pair<std::string, Outcome>> runs;
-    std::size_t best = 0;
-    const Outcome& fastest() const { return runs[best].second; }
-};
-
-Peers peers(const Frame& f, int nroot)
-{
-    Peers p;
-    p.runs.emplace_back("band", arpack_band(f, nroot));
-#ifdef VARDO_BENCH_CHOLMOD
-    for (const cpeer::Variant& v : cpeer::VARIANTS) p.runs.emplace_back(v.name(), arpack_cholmod(f, nroot, v));
-#endif
-    for (std::size_t i = 1; i < p.runs.size(); ++i) {
-        const Outcome& o = p.runs[i].second;
-        if (o.code == 0 && (p.fastest().code != 0 || o.seconds < p.fastest().seconds)) p.best = i;
-    }
-    return p;
-}
 
 // The solvers over the frame's skyline (ordered false) or over K in the
 // set-up's order (ordered true); the order itself is set-up, untimed.
@@ -437,23 +331,23 @@ void run(benchmark::State& state)
     // The peers run again right after each solution, so that on a shared
     // machine the ratio compares runs under the same load.
     Outcome o;
-    Peers peer;
+    apeer::Best peer;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
         state.PauseTiming();
-        peer = peers(f, nroot);
+        peer = apeer::best_of(peer_model(f), nroot);
         state.ResumeTiming();
     }
-    const Outcome& best = peer.fastest();
-    state.SetLabel("best peer: ARPACK over " + peer.runs[peer.best].first);
+    const Outcome best = arpack_outcome(f, nroot, peer.fastest(), cpu_now());
+    state.SetLabel("best peer: ARPACK over " + peer.fastest().name);
     state.counters["unknowns"] = f.n;
     state.counters["seconds"] = o.seconds;
     state.counters["status"] = o.code;
     state.counters["error_norm"] = o.error;
     state.counters["eigenvalue_error"] = eigenvalue_error(o.lambda, exact_eigenvalues(size, nroot));
-    for (const auto& [name, r] : peer.runs) {
-        std::string key = "arpack_" + name;
+    for (const apeer::Run& r : peer.runs) {
+        std::string key = "arpack_" + r.name;
         std::replace(key.begin(), key.end(), ' ', '_');
         state.counters[key + "_seconds"] = r.code == 0 ? r.seconds : 0.0;
     }
@@ -461,7 +355,6 @@ void run(benchmark::State& state)
     state.counters["best_error"] = best.error;
     state.counters["ratio_to_best"] = o.seconds / best.seconds;
     state.counters["cpu_seconds"] = o.cpu_seconds;
-    state.counters["cpu_ratio_to_best"] = o.cpu_seconds / best.cpu_seconds;
 }
 
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'
