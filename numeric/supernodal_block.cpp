@@ -2,12 +2,17 @@
 // The supernodal kernel's solutions and products of many columns at once:
 // the block iteration's solutions with its whole subspace and its products
 // with K and M, over the factor and pattern of numeric/supernodal.cpp.
-#include "numeric/supernodal.h"
+#include "numeric/supernodal_block.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include <omp.h>
 
 #include "numeric/blas.h"
 
@@ -45,10 +50,25 @@ typedef double Lane __attribute__((vector_size(32)));
 // k right-hand sides at R + i kp, so that a supernode's own rows lie
 // together and each row below it is one short contiguous run, instead of
 // k terms a column's length apart.
+// A thread of a team that reduces subtrees of the elimination tree sends
+// what it subtracts from the rows of the shared top of the tree (the rows
+// with a slot, all at `low` or after) to rows of its own, P, which start at
+// zero and are added to the block when the team is done: threads never
+// write one row.
 struct RowBlock {
     double* R = nullptr;
     int kp = 0;   // k rounded up to four; the lanes past k hold zeros
-    Lane* row(int i) const { return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i); }
+    double* T = nullptr;                  // kp x tallest: the products of a large supernode
+    int low = std::numeric_limits<int>::max();
+    const int* slot = nullptr;            // n entries: a shared row's row of P, else -1
+    double* P = nullptr;
+    Lane* row(int i) const
+    {
+        if (i >= low) {
+            if (const int at = slot[i]; at >= 0) return reinterpret_cast<Lane*>(P + static_cast<ptrdiff_t>(kp) * at);
+        }
+        return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i);
+    }
 };
 
 // The rows of supernode s, asked from memory while the one before it is
@@ -298,26 +318,25 @@ RowBlock row_block(const SupernodalPattern& p, int k)
 {
     const int kp = (k + 3) / 4 * 4;
     std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 4);
-    return RowBlock{ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4, kp};
+    RowBlock b;
+    b.R = ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4;
+    b.kp = kp;
+    b.T = b.R + static_cast<ptrdiff_t>(p.n) * kp;
+    return b;
 }
 
-// X := A⁻¹ X for the row block b (its padding lanes zero).
-void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, const RowBlock& b)
+// Forward reduction through supernodes first .. last - 1 in that order.
+// A large supernode goes to BLAS, which sees the row-major block as its
+// transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
+// the rows below take X1ᵀ L21ᵀ.
+void forward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
 {
-    const int n = p.n, ns = p.supernodes, kp = b.kp;
-    const blas::SerialBlas serial;
-    double* T = b.R + static_cast<ptrdiff_t>(n) * kp;
-    // A large supernode goes to BLAS, which sees the row-major block as its
-    // transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ,
-    // and the rows below take X1ᵀ L21ᵀ. Back, its rows take the products of
-    // the rows below from BLAS and its own triangle by the loops, whose
-    // sums run across the columns: BLAS's triangular solve from the right
-    // is slow on so few rows.
-    for (int s = 0; s < ns; ++s) {
+    const int kp = b.kp;
+    for (int s = first; s < last; ++s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
-        if (s + 1 < ns) prefetch_rows(b, p, s + 1);
+        if (s + 1 < last) prefetch_rows(b, p, s + 1);
         if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
             forward_rows(b, L, m, w, c0, rows);
             continue;
@@ -325,19 +344,27 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
         blas::trsm('R', 'L', 'T', 'U', kp, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
-        blas::gemm('N', 'T', kp, below, w, 1.0, X1, kp, L + w, m, 0.0, T, kp);
+        blas::gemm('N', 'T', kp, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
             Lane* y = b.row(rows[w + i]);
-            const Lane* t = reinterpret_cast<const Lane*>(T + static_cast<ptrdiff_t>(kp) * i);
+            const Lane* t = reinterpret_cast<const Lane*>(b.T + static_cast<ptrdiff_t>(kp) * i);
             for (int v = 0; v < kp / 4; ++v) y[v] -= t[v];
         }
     }
-    scale_rows(b, n, rp);
-    for (int s = ns - 1; s >= 0; --s) {
+}
+
+// Back substitution through supernodes last - 1 .. first. A large
+// supernode's rows take the products of the rows below from BLAS and its
+// own triangle by the loops, whose sums run across the columns: BLAS's
+// triangular solve from the right is slow on so few rows.
+void backward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
+{
+    const int kp = b.kp;
+    for (int s = last - 1; s >= first; --s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
-        if (s > 0) prefetch_rows(b, p, s - 1);
+        if (s > first) prefetch_rows(b, p, s - 1);
         if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
             backward_rows(b, L, m, m, w, c0, rows);
             continue;
@@ -345,10 +372,170 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
         if (below > 0) {
             for (int i = 0; i < below; ++i)
-                std::copy_n(b.R + static_cast<ptrdiff_t>(kp) * rows[w + i], kp, T + static_cast<ptrdiff_t>(kp) * i);
-            blas::gemm('N', 'N', kp, w, below, -1.0, T, kp, L + w, m, 1.0, X1, kp);
+                std::copy_n(b.R + static_cast<ptrdiff_t>(kp) * rows[w + i], kp, b.T + static_cast<ptrdiff_t>(kp) * i);
+            blas::gemm('N', 'N', kp, w, below, -1.0, b.T, kp, L + w, m, 1.0, X1, kp);
         }
         backward_rows(b, L, m, w, w, c0, rows);
+    }
+}
+
+// How a team shares out the elimination tree: the top, supernodes that the
+// calling thread takes when the team is done (ascending, so that each
+// comes after its descendants), and below it whole subtrees, contiguous in
+// the postorder, a list of them for each thread. The top grows from the
+// roots down into the largest subtree while that one holds more than a
+// thread's share of the work left below the top (the terms, for the
+// multiply-adds), and the subtrees go to the threads largest first, each
+// to the thread with the least.
+struct TreeSplit {
+    std::vector<int> top;                                   // supernodes, ascending
+    std::vector<std::vector<std::pair<int, int>>> groups;   // a thread's subtrees, [first, last)
+    std::vector<int> slot;                                  // n: a top column's row among the top's, else -1
+    int top_columns = 0, low = 0;                           // the top's columns, the first of them
+};
+
+// The top grows no further once it holds this share of the work: beyond
+// it the team saves less than the calling thread spends alone.
+constexpr double TOP_SHARE = 0.3;
+
+TreeSplit split_tree(const SupernodalPattern& p, int threads)
+{
+    const int ns = p.supernodes;
+    std::vector<std::vector<int>> children(static_cast<size_t>(ns) + 1);
+    std::vector<int> size(static_cast<size_t>(ns), 1);
+    std::vector<double> work(static_cast<size_t>(ns)), own(static_cast<size_t>(ns));
+    for (int s = 0; s < ns; ++s) {
+        const int up = p.parent[static_cast<size_t>(s)];
+        children[static_cast<size_t>(up < 0 ? ns : up)].push_back(s);
+        own[static_cast<size_t>(s)] = static_cast<double>(p.value_start[static_cast<size_t>(s) + 1] -
+                                                          p.value_start[static_cast<size_t>(s)]);
+        work[static_cast<size_t>(s)] += own[static_cast<size_t>(s)];
+        if (up >= 0) {
+            size[static_cast<size_t>(up)] += size[static_cast<size_t>(s)];
+            work[static_cast<size_t>(up)] += work[static_cast<size_t>(s)];
+        }
+    }
+    TreeSplit t;
+    std::vector<int> below = children[static_cast<size_t>(ns)];
+    double top_work = 0.0, below_work = 0.0;
+    for (const int c : below) below_work += work[static_cast<size_t>(c)];
+    const double total = below_work;
+    for (;;) {
+        if (below.empty()) break;
+        const auto largest = std::max_element(below.begin(), below.end(), [&](int x, int y) {
+            return work[static_cast<size_t>(x)] < work[static_cast<size_t>(y)];
+        });
+        const int c = *largest;
+        if (work[static_cast<size_t>(c)] * threads <= below_work || children[static_cast<size_t>(c)].empty() ||
+            top_work > TOP_SHARE * total)
+            break;
+        below.erase(largest);
+        t.top.push_back(c);
+        top_work += own[static_cast<size_t>(c)];
+        below_work -= own[static_cast<size_t>(c)];
+        below.insert(below.end(), children[static_cast<size_t>(c)].begin(), children[static_cast<size_t>(c)].end());
+    }
+    std::sort(t.top.begin(), t.top.end());
+    std::sort(below.begin(), below.end(),
+              [&](int x, int y) { return work[static_cast<size_t>(x)] > work[static_cast<size_t>(y)]; });
+    t.groups.assign(static_cast<size_t>(threads), {});
+    std::vector<double> load(static_cast<size_t>(threads), 0.0);
+    for (const int c : below) {
+        const auto least = static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[least] += work[static_cast<size_t>(c)];
+        t.groups[least].push_back({c - size[static_cast<size_t>(c)] + 1, c + 1});
+    }
+    for (auto& g : t.groups) std::sort(g.begin(), g.end());
+    t.slot.assign(static_cast<size_t>(p.n), -1);
+    t.low = p.n;
+    for (const int s : t.top) {
+        const int c0 = p.first_column[static_cast<size_t>(s)];
+        t.low = std::min(t.low, c0);
+        for (int c = c0; c < c0 + p.width(s); ++c) t.slot[static_cast<size_t>(c)] = t.top_columns++;
+    }
+    return t;
+}
+
+// A thread's own rows of the team's solution, grown and kept as the
+// block's are.
+std::vector<double>& team_work(size_t size)
+{
+    thread_local std::vector<double> s;
+    if (s.size() < size) s.resize(size);
+    return s;
+}
+
+// Below this many multiply-adds a solution is not shared out: a team's
+// start and its sums of the shared rows cost more than it saves.
+constexpr double TEAM_WORK = 2.0e6;
+
+// X := A⁻¹ X for the row block b (its padding lanes zero), by a team of
+// `threads` when the tree splits.
+void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, const RowBlock& b, int threads)
+{
+    const int n = p.n, ns = p.supernodes, kp = b.kp;
+    TreeSplit split;
+    threads = std::min(threads, omp_get_thread_limit());
+    if (threads > 1 && static_cast<double>(p.terms) * kp >= TEAM_WORK) split = split_tree(p, threads);
+    int busy = 0;
+    for (const auto& g : split.groups) busy += g.empty() ? 0 : 1;
+    if (busy < 2) {
+        const blas::SerialBlas serial;
+        forward_range(p, a, b, 0, ns);
+        scale_rows(b, n, rp);
+        backward_range(p, a, b, 0, ns);
+        return;
+    }
+    const auto shared = static_cast<size_t>(split.top_columns) * static_cast<size_t>(kp);
+    const int team = static_cast<int>(split.groups.size());
+    std::vector<double*> sums(split.groups.size(), nullptr);
+    // The threads' BLAS calls run on the thread that makes them.
+    std::optional<blas::SerialBlas> serial(std::in_place);
+#pragma omp parallel num_threads(team)
+    {
+        // A runtime that grants fewer threads than asked gets every group
+        // still: a thread takes each one its number comes round to.
+        const int t = omp_get_thread_num(), count = omp_get_num_threads();
+        std::vector<double>& own = team_work(shared + static_cast<size_t>(p.tallest) * kp + 4);
+        RowBlock mine = b;
+        mine.P = own.data() + (4 - (reinterpret_cast<std::uintptr_t>(own.data()) / sizeof(double)) % 4) % 4;
+        mine.T = mine.P + shared;
+        mine.low = split.low;
+        mine.slot = split.slot.data();
+        std::fill_n(mine.P, shared, 0.0);
+        for (int g = t; g < team; g += count)
+            for (const auto& [first, last] : split.groups[static_cast<size_t>(g)]) forward_range(p, a, mine, first, last);
+        sums[static_cast<size_t>(t)] = mine.P;
+    }
+    // The shared rows take the threads' sums in the threads' order, the
+    // same every run; then the top, its supernodes in ascending order.
+    for (int c = split.low; c < n; ++c) {
+        const int at = split.slot[static_cast<size_t>(c)];
+        if (at < 0) continue;
+        double* r = b.R + static_cast<ptrdiff_t>(kp) * c;
+        for (const double* sum : sums)
+            if (sum != nullptr)
+                for (int v = 0; v < kp; ++v) r[v] += sum[static_cast<ptrdiff_t>(kp) * at + v];
+    }
+    serial.reset();
+    {
+        // The top's large supernodes share their BLAS calls out instead.
+        const blas::BlasThreads top_team(team);
+        for (const int s : split.top) forward_range(p, a, b, s, s + 1);
+        scale_rows(b, n, rp);
+        for (auto it = split.top.rbegin(); it != split.top.rend(); ++it) backward_range(p, a, b, *it, *it + 1);
+    }
+    serial.emplace();
+#pragma omp parallel num_threads(team)
+    {
+        const int t = omp_get_thread_num(), count = omp_get_num_threads();
+        std::vector<double>& own = team_work(static_cast<size_t>(p.tallest) * kp);
+        RowBlock mine = b;
+        mine.T = own.data();
+        for (int g = t; g < team; g += count) {
+            const auto& trees = split.groups[static_cast<size_t>(g)];
+            for (auto it = trees.rbegin(); it != trees.rend(); ++it) backward_range(p, a, mine, it->first, it->second);
+        }
     }
 }
 
@@ -412,7 +599,7 @@ void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in,
         for (int c = 0; c < k; ++c) r[c] = X[static_cast<ptrdiff_t>(n) * c + i];
         for (int c = k; c < b.kp; ++c) r[c] = 0.0;
     }
-    solve_rows(p, a_in.data(), rpiv_in.data(), b);
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, 1);
     for (int c = 0; c < k; ++c) {
         double* xc = X + static_cast<ptrdiff_t>(n) * c;
         for (int i = 0; i < n; ++i) xc[i] = b.R[static_cast<ptrdiff_t>(b.kp) * i + c];
@@ -421,6 +608,12 @@ void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in,
 
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
                                     Mat1<const double> B, Mat1<double> X)
+{
+    solve_supernodal_block_ordered(layout, a_in, rpiv_in, B, X, 1);
+}
+
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                    Mat1<const double> B, Mat1<double> X, int threads)
 {
     const SupernodalPattern& p = *layout.supernodal();
     const int n = p.n, k = static_cast<int>(B.cols());
@@ -435,7 +628,7 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
     }
     const RowBlock b = row_block(p, k);
     gather_rows(layout, b, B.data(), ldb, n, k);
-    solve_rows(p, a_in.data(), rpiv_in.data(), b);
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
     scatter_rows(layout, b, X.data(), ldx, n, k);
 }
 

@@ -6,7 +6,7 @@
 #include "numeric/blas.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/skyline.h"
-#include "numeric/supernodal.h"
+#include "numeric/supernodal_block.h"
 
 namespace num {
 
@@ -73,7 +73,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     if (ncz == 0) return;
     std::vector<double> small;
     if (m.diag.supernodal()) {
-        numeric::solve_supernodal_block_ordered(m.diag, m.factor, m.rpiv, X, solved);
+        numeric::solve_supernodal_block_ordered(m.diag, m.factor, m.rpiv, X, solved, m.threads);
     } else {
         std::copy_n(X.data(), nz * ncz, solved.data());
         numeric::solve_skyline_block_ordered(n, m.diag, m.factor, m.rpiv, m.first, solved);

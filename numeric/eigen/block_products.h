@@ -36,6 +36,7 @@ struct BlockPassMatrices {
     Vec1<const std::int32_t> first;        // its column tops
     int mass_form = 0;                     // 0: M lumped (n terms); otherwise skyline M on diag
     Vec1<const double> mass;
+    int threads = 1;                       // the team of a supernodal solution (numeric/supernodal_block.h)
 };
 
 // mass_product_block  MX = M X for the n x k block X: M lumped (mass_form 0,

@@ -2,7 +2,7 @@
 // grids whose unknowns are no multiple of four (the gather into the rows
 // and the scatter back take four unknowns at a time, the rest one by one):
 // against LAPACK's dense solution and, to the bit, against the layout's
-// own reorder and copy.
+// own reorder and copy. A team's solution against one thread's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "numeric/skyline_order.h"
-#include "numeric/supernodal.h"
+#include "numeric/supernodal_block.h"
 #include "numeric/tests/clique_fixture.h"
 
 extern "C" {
@@ -52,6 +52,49 @@ TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSoluti
             double top = 0.0;
             for (double v : ref) top = std::max(top, std::abs(v));
             for (std::size_t i = 0; i < X.size(); ++i) ASSERT_NEAR(X[i], ref[i], 1e-12 * top) << "term " << i;
+        }
+    }
+}
+
+// A team shares out the subtrees below the first branching of the
+// elimination tree: the same solution as one thread's to rounding, and the
+// same on every run; in nested dissection's order (METIS) and in AMD's.
+TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToRoundingAndTheSameEveryRun)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(30, 24, 6, false);
+    const int n = g.n;
+    for (const numeric::SkylineOrdering kind : {numeric::SkylineOrdering::metis, numeric::SkylineOrdering::amd}) {
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind));
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        std::vector<double> rpiv(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status,
+                  numeric::SkylineStatus::factored);
+        const int k = 28;
+        std::vector<double> B(static_cast<std::size_t>(n) * k), one(B.size());
+        for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.53 * static_cast<double>(i)) + 0.05;
+        numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(one, n, k), 1);
+        double top = 0.0;
+        for (double v : one) top = std::max(top, std::abs(v));
+        for (const int threads : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            std::vector<double> X(B.size()), again(B.size());
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k),
+                                                    threads);
+            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k),
+                                                    Mat1<double>(again, n, k), threads);
+            EXPECT_EQ(X, again);
+            bool differs = false;
+            for (std::size_t i = 0; i < X.size(); ++i) {
+                ASSERT_NEAR(X[i], one[i], 1e-12 * top) << "term " << i;
+                differs = differs || X[i] != one[i];
+            }
+            // The team's sums of the shared rows run in another order: a
+            // solution equal to the bit would say that no team ran.
+            EXPECT_TRUE(differs);
         }
     }
 }

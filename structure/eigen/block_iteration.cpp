@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <omp.h>
+
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
@@ -222,7 +224,11 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 
     int pass = 0, phase = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
-    const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix};
+    // The block solutions on a team of two where OpenMP allows it: the
+    // subtrees of a frame's elimination tree below its shared top are one
+    // large and many small ones, so a third thread would find little to do.
+    const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix,
+                                          std::min(omp_get_max_threads(), 2)};
     const Mat1<double> block(vectors.data(), nz, static_cast<std::size_t>(nc));
     // The solved block, then the block times the Ritz coefficients.
     std::vector<double> product(nz * static_cast<std::size_t>(nc));

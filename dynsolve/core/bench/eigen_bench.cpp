@@ -36,7 +36,7 @@
 #include "structure/skyline/skyline.h"
 #include "numeric/bench/arpack_peer.h"
 #include "numeric/skyline_order.h"
-#include "numeric/supernodal.h"
+#include "numeric/supernodal_block.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
@@ -358,11 +358,13 @@ void run(benchmark::State& state)
 }
 
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'
-// order, and its multiply-adds a second, with the supernodes' sizes.
+// order by a team of one or two threads (numeric/supernodal_block.h), and
+// its multiply-adds a second, with the supernodes' sizes. Two threads:
+//   OMP_THREAD_LIMIT=2 taskset -c 13,14 ... --benchmark_filter=block_solve
 void block_solve(benchmark::State& state)
 {
     const Frame& f = frame(static_cast<int>(state.range(0)));
-    const int nc = static_cast<int>(state.range(1));
+    const int nc = static_cast<int>(state.range(1)), threads = static_cast<int>(state.range(2));
     const numeric::SkylineLayout layout(f.ordered_diag, f.order);
     const numeric::SupernodalPattern& p = *layout.supernodal();
     std::vector<double> a = f.ordered_K, rpiv(f.n);
@@ -371,7 +373,8 @@ void block_solve(benchmark::State& state)
     for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i));
     for (auto _ : state) {
         const double t0 = now();
-        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, f.n, nc), Mat1<double>(X, f.n, nc));
+        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, f.n, nc), Mat1<double>(X, f.n, nc),
+                                                threads);
         state.SetIterationTime(seconds_since(t0));
     }
     double small = 0.0, large = 0.0;
@@ -394,7 +397,7 @@ void alone(benchmark::State& state)
 }
 BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(alone<block_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(block_solve)->Args({0, 28})->Args({1, 28})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(block_solve)->Args({0, 28, 1})->Args({0, 28, 2})->Args({1, 28, 1})->Args({1, 28, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
 // columns, 68 storeys (19,992 unknowns).
