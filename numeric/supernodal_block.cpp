@@ -23,14 +23,17 @@ namespace {
 using std::ptrdiff_t;
 using std::size_t;
 
-// A thread's work array of the block solutions, grown to the largest block
+// A thread's work arrays of the block solutions, grown to the largest block
 // met and kept: a fresh one for every solution of an iteration would cost
-// page faults on every pass.
-std::vector<double>& solve_work(size_t size)
+// page faults on every pass. The block's rows, and a team thread's own
+// rows beside them (the calling thread is one of the team).
+enum class Work { block, team };
+std::vector<double>& solve_work(size_t size, Work which = Work::block)
 {
-    thread_local std::vector<double> s;
-    if (s.size() < size) s.resize(size);
-    return s;
+    thread_local std::vector<double> s[2];
+    std::vector<double>& w = s[which == Work::block ? 0 : 1];
+    if (w.size() < size) w.resize(size);
+    return w;
 }
 
 // A supernode of this many terms or more goes through BLAS's triangular
@@ -456,15 +459,6 @@ TreeSplit split_tree(const SupernodalPattern& p, int threads)
     return t;
 }
 
-// A thread's own rows of the team's solution, grown and kept as the
-// block's are.
-std::vector<double>& team_work(size_t size)
-{
-    thread_local std::vector<double> s;
-    if (s.size() < size) s.resize(size);
-    return s;
-}
-
 // Below this many multiply-adds a solution is not shared out: a team's
 // start and its sums of the shared rows cost more than it saves.
 constexpr double TEAM_WORK = 2.0e6;
@@ -496,7 +490,7 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         // A runtime that grants fewer threads than asked gets every group
         // still: a thread takes each one its number comes round to.
         const int t = omp_get_thread_num(), count = omp_get_num_threads();
-        std::vector<double>& own = team_work(shared + static_cast<size_t>(p.tallest) * kp + 4);
+        std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 4, Work::team);
         RowBlock mine = b;
         mine.P = own.data() + (4 - (reinterpret_cast<std::uintptr_t>(own.data()) / sizeof(double)) % 4) % 4;
         mine.T = mine.P + shared;
@@ -529,7 +523,7 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
 #pragma omp parallel num_threads(team)
     {
         const int t = omp_get_thread_num(), count = omp_get_num_threads();
-        std::vector<double>& own = team_work(static_cast<size_t>(p.tallest) * kp);
+        std::vector<double>& own = solve_work(static_cast<size_t>(p.tallest) * kp, Work::team);
         RowBlock mine = b;
         mine.T = own.data();
         for (int g = t; g < team; g += count) {

@@ -90,11 +90,11 @@ void BM_BlockIterationAgainstArpack(benchmark::State& st)
     for (auto _ : st) {
         K = K0;
         int unit = 0;
-        const double t0 = apeer::clock_seconds();
+        const double t0 = num::bench::monotonic_seconds();
         con::BLOCK_ITERATION_CON(K, M, m.layout(), lambda, Mat1<double>(R, n, nc), t, r, AR, BR,
                                  Mat1<double>(Q, nc, nc), Dv, rho, rw, n, ns, n, nroot, 1e-10, nc, nnc, 500, 1, status,
                                  0, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
-        seconds = apeer::clock_seconds() - t0;
+        seconds = num::bench::monotonic_seconds() - t0;
         recio::close(unit, recio::Dispose::Delete);
         st.SetIterationTime(seconds);
         st.PauseTiming();

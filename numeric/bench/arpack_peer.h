@@ -23,8 +23,6 @@
 // (CHOLMOD's own loops take four threads otherwise; best_of says so).
 #pragma once
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -34,6 +32,7 @@
 
 #include <arpack/arpack.h>
 
+#include "numeric/bench/bench_clock.h"
 #include "numeric/skyline_order.h"
 #ifdef VARDO_BENCH_CHOLMOD
 #include "numeric/bench/cholmod_peer.h"
@@ -44,15 +43,6 @@ extern "C" void dpbtrs_(const char* uplo, const int* n, const int* kd, const int
                         const int* ldab, double* b, const int* ldb, int* info);
 
 namespace apeer {
-
-// A monotonic clock read directly (<chrono> does not build under the
-// suite's execution character set).
-inline double clock_seconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 // The problem: K in skyline storage in the unknowns' own numbering (column
 // c holds rows c − (diag[c] − diag[c − 1]) + 1 … c, term (r, c) at
@@ -120,7 +110,7 @@ inline Run finished(std::string name, double t0, std::vector<double>& d, std::ve
 {
     Run r;
     r.name = std::move(name);
-    r.seconds = clock_seconds() - t0;
+    r.seconds = num::bench::monotonic_seconds() - t0;
     std::vector<std::size_t> order(d.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d[a] < d[b]; });
@@ -147,7 +137,7 @@ inline Run band(const Model& m, int nroot, double tol)
         for (int r = std::max(1, c - kd); r <= c; ++r)
             ab[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(ldab) + static_cast<std::size_t>(kd + r - c)] =
                 m.term(r, c);
-    const double t0 = clock_seconds();
+    const double t0 = num::bench::monotonic_seconds();
     int info = 0;
     dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info);
     if (info != 0) return Run{"band", 1, 0.0, {}, {}};
@@ -167,7 +157,7 @@ inline Run cholmod(const Model& m, int nroot, double tol, const cpeer::Variant& 
 {
     const cpeer::Matrix A = cpeer::members_matrix(m.n, m.cliques, [&](int r, int c) { return m.term(r, c); });
     cpeer::Cholmod k(A, variant);
-    const double t0 = clock_seconds();
+    const double t0 = num::bench::monotonic_seconds();
     if (!k.factor()) return Run{variant.name(), 1, 0.0, {}, {}};
     std::vector<double> d, z;
     arpack_modes(m.n, m.M, nroot, tol, [&](const double* b, double* out) { k.solve(b, out); }, d, z);

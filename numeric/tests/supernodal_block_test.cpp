@@ -21,6 +21,29 @@ void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
 
 namespace {
 
+// The grid's matrix in a fill-reducing order, factored in the supernodal
+// kernel, with its dense form beside it.
+struct Factored {
+    clique_fixture::Assembled A;
+    numeric::SkylineOrder order;
+    std::vector<double> rpiv;
+    std::vector<std::int32_t> first;
+    numeric::SkylineLayout layout() const { return numeric::SkylineLayout(A.diag, order); }
+};
+
+Factored factored(const clique_fixture::Graph& g, numeric::SkylineOrdering kind)
+{
+    Factored f;
+    f.order = numeric::order_skyline(g.n, g.view(), kind);
+    f.A = clique_fixture::assemble(g, f.order, 0.0);
+    f.rpiv.resize(static_cast<std::size_t>(g.n));
+    f.first.resize(static_cast<std::size_t>(g.n));
+    EXPECT_NE(f.layout().supernodal(), nullptr);
+    EXPECT_EQ(numeric::factor_skyline_ordered(g.n, f.layout(), f.A.a, f.rpiv, f.first).status,
+              numeric::SkylineStatus::factored);
+    return f;
+}
+
 TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSolution)
 {
     struct Case { int p, q, dofs; };
@@ -29,25 +52,20 @@ TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSoluti
         const clique_fixture::Graph g = clique_fixture::grid(c.p, c.q, c.dofs, false);
         const int n = g.n;
         SCOPED_TRACE(testing::Message() << n << " unknowns");
-        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), numeric::SkylineOrdering::amd);
-        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
-        const numeric::SkylineLayout layout(A.diag, o);
-        ASSERT_NE(layout.supernodal(), nullptr);
-        std::vector<double> rpiv(static_cast<std::size_t>(n));
-        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
-        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status,
-                  numeric::SkylineStatus::factored);
+        Factored f = factored(g, numeric::SkylineOrdering::amd);
+        const numeric::SkylineLayout layout = f.layout();
+        const std::vector<double>& a = f.A.a;
         for (const int k : {2, 5, 28}) {
             SCOPED_TRACE(testing::Message() << k << " columns");
             std::vector<double> B(static_cast<std::size_t>(n) * k), X(B.size(), 0.0);
             for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i)) - 0.2;
-            std::vector<double> reordered = B, ref = B, lu = A.dense;
+            std::vector<double> reordered = B, ref = B, lu = f.A.dense;
             std::vector<int> ipiv(static_cast<std::size_t>(n));
             int info = 0;
             dgesv_(&n, &k, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
             ASSERT_EQ(info, 0);
-            numeric::solve_skyline_block_ordered(n, layout, A.a, rpiv, first, Mat1<double>(reordered, n, k));
-            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k));
+            numeric::solve_skyline_block_ordered(n, layout, a, f.rpiv, f.first, Mat1<double>(reordered, n, k));
+            numeric::solve_supernodal_block_ordered(layout, a, f.rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k));
             EXPECT_EQ(X, reordered);
             double top = 0.0;
             for (double v : ref) top = std::max(top, std::abs(v));
@@ -56,35 +74,31 @@ TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSoluti
     }
 }
 
-// A team shares out the subtrees below the first branching of the
-// elimination tree: the same solution as one thread's to rounding, and the
-// same on every run; in nested dissection's order (METIS) and in AMD's.
+// A team shares out the subtrees below the top of the elimination tree:
+// the same solution as one thread's to rounding, and the same on every
+// run; in nested dissection's order (METIS) and in AMD's.
 TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToRoundingAndTheSameEveryRun)
 {
     const clique_fixture::Graph g = clique_fixture::grid(30, 24, 6, false);
     const int n = g.n;
     for (const numeric::SkylineOrdering kind : {numeric::SkylineOrdering::metis, numeric::SkylineOrdering::amd}) {
         SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind));
-        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
-        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
-        const numeric::SkylineLayout layout(A.diag, o);
-        ASSERT_NE(layout.supernodal(), nullptr);
-        std::vector<double> rpiv(static_cast<std::size_t>(n));
-        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
-        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status,
-                  numeric::SkylineStatus::factored);
+        Factored f = factored(g, kind);
+        const numeric::SkylineLayout layout = f.layout();
+        const std::vector<double>& a = f.A.a;
+        const std::vector<double>& rpiv = f.rpiv;
         const int k = 28;
         std::vector<double> B(static_cast<std::size_t>(n) * k), one(B.size());
         for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.53 * static_cast<double>(i)) + 0.05;
-        numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(one, n, k), 1);
+        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(one, n, k), 1);
         double top = 0.0;
         for (double v : one) top = std::max(top, std::abs(v));
         for (const int threads : {2, 3, 4}) {
             SCOPED_TRACE(testing::Message() << threads << " threads");
             std::vector<double> X(B.size()), again(B.size());
-            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k),
+            numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k),
                                                     threads);
-            numeric::solve_supernodal_block_ordered(layout, A.a, rpiv, Mat1<const double>(B, n, k),
+            numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k),
                                                     Mat1<double>(again, n, k), threads);
             EXPECT_EQ(X, again);
             bool differs = false;
