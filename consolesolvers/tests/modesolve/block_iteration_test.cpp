@@ -170,11 +170,12 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
 // one takes the place of the one it missed; the Sturm sequence check finds
 // the miss, fresh vectors reach the missing modes, and the run ends with
 // the lowest modes. A pair straddling the check's shift is counted whole.
-// Every count of modes is LAPACK's, for both frames.
+// Every count of modes is LAPACK's, for both frames, with lumped masses
+// and with the members' consistent masses beside them.
 TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
 {
-    struct Case { int bx, by, storeys, first, last; };
-    const Case cases[] = {{2, 2, 3, 1, 20}, {3, 3, 4, 16, 24}};
+    struct Case { int bx, by, storeys, first, last, load_memb_mass; };
+    const Case cases[] = {{2, 2, 3, 1, 20, 0}, {3, 3, 4, 16, 24, 0}, {2, 2, 3, 1, 20, 1}};
     for (const Case& c : cases) {
         contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
         for (int k = 1; k <= m.parameter.n_point; ++k) {
@@ -185,19 +186,20 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
         }
         contest::finish(m);
         const int n = m.parameter.n_unknown;
-        const std::vector<double> M = contest::mass_store(m, 1, 0);
-        // Reference: the diagonal mass is singular (no rotary mass), so LAPACK
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
+        // Reference: the mass may be singular (no rotary mass), so LAPACK
         // solves M x = μ K x and λ = 1/μ.
         std::vector<double> mu, Z;
-        ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, 0),
+        ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, c.load_memb_mass),
                                           contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n), mu, Z));
         std::vector<double> ref;
         for (double x : mu)
             if (x > 1e-14) ref.push_back(1.0 / x);
         std::sort(ref.begin(), ref.end());
         for (int nroot = c.first; nroot <= c.last; ++nroot) {
-            SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << ", " << nroot << " modes");
-            const BlockResult r = block_iteration(m, M, nroot, 0, 1e-10);
+            SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << ", mass " << c.load_memb_mass
+                                            << ", " << nroot << " modes");
+            const BlockResult r = block_iteration(m, M, nroot, c.load_memb_mass, 1e-10);
             ASSERT_EQ(r.status, 0);
             for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
         }
