@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,24 +52,29 @@ typedef double Lane __attribute__((vector_size(32)));
 // k right-hand sides at R + i kp, so that a supernode's own rows lie
 // together and each row below it is one short contiguous run, instead of
 // k terms a column's length apart.
-// A thread of a team that reduces subtrees of the elimination tree sends
-// what it subtracts from the rows of the shared top of the tree (the rows
-// with a slot, all at `low` or after) to rows of its own, P, which start at
-// zero and are added to the block when the team is done: threads never
-// write one row.
 struct RowBlock {
     double* R = nullptr;
     int kp = 0;   // k rounded up to four; the lanes past k hold zeros
-    double* T = nullptr;                  // kp x tallest: the products of a large supernode
-    int low = std::numeric_limits<int>::max();
-    const int* slot = nullptr;            // n entries: a shared row's row of P, else -1
+    double* T = nullptr;   // kp x tallest: the products of a large supernode
+    Lane* row(int i) const { return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i); }
+};
+
+// The block as a thread of a team sees it while it reduces subtrees of the
+// elimination tree: what it subtracts from the rows of the shared top of
+// the tree (the rows with a slot, all at `low` or after) goes to rows of
+// its own, P, which start at zero and are added to the block when the team
+// is done, so that threads never write one row. A type of its own, so that
+// one thread's solution pays nothing for the test.
+struct TeamBlock : RowBlock {
+    int low = 0;
+    const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
     Lane* row(int i) const
     {
         if (i >= low) {
             if (const int at = slot[i]; at >= 0) return reinterpret_cast<Lane*>(P + static_cast<ptrdiff_t>(kp) * at);
         }
-        return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i);
+        return RowBlock::row(i);
     }
 };
 
@@ -78,7 +82,8 @@ struct RowBlock {
 // worked on: they lie anywhere in the block, where the hardware's own
 // prefetch does not look, and a small supernode takes less time than their
 // loads would.
-void prefetch_rows(const RowBlock& b, const SupernodalPattern& p, int s)
+template <class Block>
+void prefetch_rows(const Block& b, const SupernodalPattern& p, int s)
 {
     const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
     const int m = p.height(s);
@@ -93,8 +98,8 @@ void prefetch_rows(const RowBlock& b, const SupernodalPattern& p, int s)
 // row takes the w multipliers in one visit, its V lanes independent sums
 // (two over the even and odd columns when V is small, so that the
 // additions' latency is hidden).
-template <int V>
-[[gnu::always_inline]] inline void forward_below(const RowBlock& b, const double* L, int m, int w, int c0,
+template <int V, class Block>
+[[gnu::always_inline]] inline void forward_below(const Block& b, const double* L, int m, int w, int c0,
                                                  const int* rows, int from, int v0)
 {
     constexpr bool two = V <= 4;
@@ -133,8 +138,8 @@ template <int V>
 
 // Two rows below a small supernode at once, rows[i] and rows[i + 1], lanes
 // v0 .. v0 + V - 1: each of the supernode's own rows is read once for both.
-template <int V>
-[[gnu::always_inline]] inline void forward_below_pair(const RowBlock& b, const double* L, int m, int w, int c0,
+template <int V, class Block>
+[[gnu::always_inline]] inline void forward_below_pair(const Block& b, const double* L, int m, int w, int c0,
                                                       const int* rows, int i, int v0)
 {
     Lane* y0 = b.row(rows[i]) + v0;
@@ -165,8 +170,8 @@ template <int V>
 // Own row j of a small supernode, lanes v0 .. v0 + V - 1, less its
 // multipliers times the rows already solved below it: its own later rows,
 // then the rows of the supernodes above.
-template <int V>
-[[gnu::always_inline]] inline void backward_row(const RowBlock& b, const double* lj, int m, int j, int c0,
+template <int V, class Block>
+[[gnu::always_inline]] inline void backward_row(const Block& b, const double* lj, int m, int j, int c0,
                                                 const int* rows, int v0)
 {
     constexpr bool two = V <= 4;
@@ -236,8 +241,8 @@ template <class F>
 // Own rows j - 1 and j of a small supernode at once, lanes v0 .. v0 + V - 1
 // (lj column j, m the leading dimension): both take the rows below row j
 // in one visit of each, then row j - 1 takes row j.
-template <int V>
-[[gnu::always_inline]] inline void backward_pair(const RowBlock& b, const double* lj, int m, int end, int j, int c0,
+template <int V, class Block>
+[[gnu::always_inline]] inline void backward_pair(const Block& b, const double* lj, int m, int end, int j, int c0,
                                                  const int* rows, int v0)
 {
     const double* lk = lj - m;   // column j - 1
@@ -268,8 +273,9 @@ template <int V>
 
 // Forward reduction through a small supernode: its own rows column by
 // column, then the rows below.
-NUMERIC_WIDE_VECTORS
-void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+template <class Block>
+[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* L, int m, int w, int c0,
+                                                   const int* rows)
 {
     const int q = b.kp / 4;
     for (int j = 0; j < w; ++j) {
@@ -285,6 +291,18 @@ void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, cons
     for (; i + 2 <= m; i += 2)
         lane_runs_of_four(q, [&]<int V>(int v0) { forward_below_pair<V>(b, L, m, w, c0, rows, i, v0); });
     if (i < m) lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, i, v0); });
+}
+
+NUMERIC_WIDE_VECTORS
+void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of(b, L, m, w, c0, rows);
+}
+
+NUMERIC_WIDE_VECTORS
+void forward_rows(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of(b, L, m, w, c0, rows);
 }
 
 // Back substitution through a supernode from its last column to its first,
@@ -332,7 +350,8 @@ RowBlock row_block(const SupernodalPattern& p, int k)
 // A large supernode goes to BLAS, which sees the row-major block as its
 // transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
 // the rows below take X1ᵀ L21ᵀ.
-void forward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
+template <class Block>
+void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
     const int kp = b.kp;
     for (int s = first; s < last; ++s) {
@@ -491,7 +510,8 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         // still: a thread takes each one its number comes round to.
         const int t = omp_get_thread_num(), count = omp_get_num_threads();
         std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 4, Work::team);
-        RowBlock mine = b;
+        TeamBlock mine;
+        static_cast<RowBlock&>(mine) = b;
         mine.P = own.data() + (4 - (reinterpret_cast<std::uintptr_t>(own.data()) / sizeof(double)) % 4) % 4;
         mine.T = mine.P + shared;
         mine.low = split.low;
