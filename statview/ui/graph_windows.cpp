@@ -213,8 +213,9 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
         if (!w) return 1;
         int status = 1;
         const CDynviewwave& g = w->graph;
-        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
-        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
+        const int k = p.model.output_interval;
+        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f, k);
+        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f, k);
         return status;
     });
     v.set_caption(NODE_WAVE_TEXT);
@@ -249,10 +250,10 @@ bool OpenEnergyWindow(Program& p, CDynviewView& v)
     }
     if (!v.take_slot(KIND_GRAPH)) return false;
     show_wave(p, v, std::move(picture), GRAPH_ENERGY);
-    hand_output(p, v, [view = &v](bool, const std::string& path) {
+    hand_output(p, v, [&p, view = &v](bool, const std::string& path) {
         const StaticWavePicture* w = wave_picture_of(*view);
         int written = 1;
-        if (w) WRITE_ENERGY_CSV_STATIC(path, w->graph.pointCount, w->graph.curves(), written);
+        if (w) WRITE_ENERGY_CSV_STATIC(path, w->graph.pointCount, w->graph.curves(), written, p.model.output_interval);
         return written;
     });
     v.set_caption(ENERGY_TEXT);
@@ -302,7 +303,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     v.picture_kind = GRAPH_STORY_SHEAR;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
     // The pairs of the load steps, without the unloaded origin.
-    hand_output(p, v, [view = &v](bool csv, const std::string& path) {
+    hand_output(p, v, [&p, view = &v](bool csv, const std::string& path) {
         const StaticShearPicture* w = shear_picture_of(*view);
         if (!w) return 1;
         const dynview::CDynviewshear& g = w->graph;
@@ -315,8 +316,9 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
                                                 std::size_t(e)]);
         int status = 1;
         const std::span<const int> stories(g.shown_story, std::size_t(std::min(g.story_count, 5)));
-        if (csv) WRITE_STORY_SHEAR_CSV_STATIC(path, g.story_count, n, pairs, status, stories, g.selection.drift_angle);
-        else WRITE_STORY_SHEAR_OUT_STATIC(path, g.story_count, n, pairs, status, stories);
+        const int k = p.model.output_interval;
+        if (csv) WRITE_STORY_SHEAR_CSV_STATIC(path, g.story_count, n, pairs, status, stories, g.selection.drift_angle, k);
+        else WRITE_STORY_SHEAR_OUT_STATIC(path, g.story_count, n, pairs, status, stories, k);
         return status;
     });
     v.set_caption(STORY_SHEAR_TEXT);
@@ -482,8 +484,11 @@ bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, 
         const dynview::CDynviewwave& g = w->graph;
         const int mode = g.graph_kind <= 3 ? g.graph_kind : g.graph_kind == 6 ? 4 : g.graph_kind + 1;
         int status = 1;
-        if (csv) WRITE_HISTORY_CSV_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
-        else WRITE_HISTORY_OUT_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
+        const int k = p.model.output_interval;
+        if (csv)
+            WRITE_HISTORY_CSV_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f, k);
+        else
+            WRITE_HISTORY_OUT_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f, k);
         return status;
     });
     return true;

@@ -309,8 +309,8 @@ int StaticSection::write_fibre_table(bool csv, const std::string& path) const
     const std::span<const float> stress(content.values.data(), rows),
         strain(content.strains.data(), std::min(rows, content.strains.size()));
     int status = 1;
-    if (csv) WRITE_STRESS_STRAIN_CSV_STATIC(path, n, stress, strain, status);
-    else WRITE_STRESS_STRAIN_OUT_STATIC(path, n, stress, strain, status);
+    if (csv) WRITE_STRESS_STRAIN_CSV_STATIC(path, n, stress, strain, status, p_.model.output_interval);
+    else WRITE_STRESS_STRAIN_OUT_STATIC(path, n, stress, strain, status, p_.model.output_interval);
     return status;
 }
 
