@@ -79,13 +79,14 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         else c.pen(ui::WHITE, 1);
     };
     const StepTicks t = load_step_ticks(g.duration, W);
+    const int interval = std::max(g.load_step_interval, 1);
     grid_pen();
     for (int j = 1; j <= t.count; ++j) {
         const int x = x0 + j * t.spacing;
         c.line(x, y0 + H, x, y0 - H);
         if (f.print && g.nondimensional == 1)
-            label(x - trunc_i(1.5 * u), y0 + trunc_i(0.5 * u), graph_text("%4d", j * t.per_tick));
-        else label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
+            label(x - trunc_i(1.5 * u), y0 + trunc_i(0.5 * u), graph_text("%4d", j * t.per_tick * interval));
+        else label(x - 16, y0 + 2, step_tick_label(j * t.per_tick * interval));
     }
     const float w = t.scale;
     float scales[4] = {};
@@ -332,7 +333,8 @@ void MarkStressStep(appkit::Canvas& c, dynview::CDynviewwave& g, int width, int 
     g.marker_x = n > 0 ? row[i] : 0.0f;
     g.marker_time = s;
     dynview::invert_marker(c, place, s, g.marker_x);
-    c.text(20, height - 20, graph_text("Load step:[%6.0f] ", double(s)), appkit::graph_caption_font(), ui::BLACK,
+    c.text(20, height - 20, graph_text("Load step:[%6.0f] ", double(s) * std::max(g.load_step_interval, 1)),
+           appkit::graph_caption_font(), ui::BLACK,
            dynview::STRESS_BACKGROUND, true);
     if (s > g.duration) g.marker_on = 0;
 }

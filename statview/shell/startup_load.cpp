@@ -65,6 +65,10 @@ void read_step_plan(StatModelStore& m)
     m.n_disp_records = 0;
     for (int i = 1; i <= std::min(s.disp_count, statsolve::MAX_DISP_STAGES); ++i)
         m.n_disp_records += s.disp_stages(at(i), 1) / interval;
+    if (s.disp_count >= 1 && s.disp_stages(1, 3) >= 1 && s.disp_stages(1, 3) <= 3 && s.disp_stages(1, 2) >= 1) {
+        m.pushed_node = s.disp_stages(1, 2);
+        m.pushed_direction = s.disp_stages(1, 3);
+    }
 }
 
 // The structure file, the section data file's elements, the arbitrary

@@ -65,6 +65,9 @@ struct StatModelStore {
     float amp_imperfection = 0.0f;
     std::int32_t n_load_records = 0;        // load steps of the load-increment stages
     std::int32_t n_disp_records = 0;        // load steps of the displacement-increment stages
+    // The node the first displacement-increment stage pushes and its
+    // translation (1 X, 2 Y, 3 Z); 0 and 0 when the run pushes none.
+    std::int32_t pushed_node = 0, pushed_direction = 0;
     std::int32_t n_result_steps = 0;        // load steps of every result step file
     // The load steps of the run's plan when its files hold fewer (the run
     // stopped early and n_result_steps is what they hold); 0 otherwise.

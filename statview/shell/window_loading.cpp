@@ -91,7 +91,7 @@ const char* SectionListFullText() { return "断面表示画面は100個までで
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file)
 {
     if (node < 1 || node > node_count) return appkit::NodeInputErrorText(node, node_count, structure_file);
-    if (!displacements_loaded) return CannotExecuteText();
+    if (!displacements_loaded) return NotLoadedText(true, false);
     return "";
 }
 

@@ -87,8 +87,8 @@ const char* NoSectionMembersText();
 // 32793: the node dialog's answer. The range is tested first (a node the
 // model does not hold: appkit::NodeInputErrorText, "Error! Input node data
 // error. " and, on the next line, the node, the structure file
-// `structure_file` and the range expected), then the
-// displacements; the message, or "" to go on.
+// `structure_file` and the range expected), then the displacements
+// (NotLoadedText); the message, or "" to go on.
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file);
 
 // 32779 and 32811: the member stress history dialog's answer and its

@@ -38,6 +38,7 @@
 #include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/statview_view.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/info_commands.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/stress_chart_picture.h"
@@ -66,7 +67,7 @@ const ui::MenuLine LINES[] = {
 void open_node_wave(Program& p, CDynviewView& v)
 {
     CNodedis dlg;
-    if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
+    start_node_dialog(p, dlg);
     if (dlg.do_modal() != ui::IDOK) return;
     v.result_quantity = 0;
     if (!OpenNodeWaveWindow(p, v, dlg.node_number(), dlg.direction() + 1)) return;
@@ -92,7 +93,7 @@ void open_load_displacement(Program& p, CDynviewView& v)
 void open_stress_history(Program& p, CDynviewView& v, bool memory)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box(CannotExecuteText());
+        ui::message_box(NotLoadedText(false, true));
         return;
     }
     if (memory && p.member_memory.count == 0) {

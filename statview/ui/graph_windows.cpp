@@ -202,6 +202,7 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
     }
     if (!v.take_slot(KIND_GRAPH)) return false;
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     if (picture->graph.PrepareNodeWave(p.model.n_result_steps, p.model.model.node_count, node, direction, STEP_INTERVAL,
                                        0, p.store.step_disp) != GRAPH_PREPARED)
         ui::message_box("Sorry! Memory allocation failure.");
@@ -226,6 +227,7 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
 void ShowLoadDisplacement(Program& p, CDynviewView& v, int node, int direction)
 {
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     if (picture->graph.PrepareLoadDisplacement(p.model.n_result_steps, STEP_INTERVAL, p.store.pd_stats[2], node,
                                                direction, p.store.step_disp, p.model.model.node_count,
                                                p.store.pd_curve) != GRAPH_PREPARED)
@@ -238,6 +240,7 @@ void ShowLoadDisplacement(Program& p, CDynviewView& v, int node, int direction)
 bool OpenEnergyWindow(Program& p, CDynviewView& v)
 {
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     std::string why;
     const int status = picture->graph.PrepareEnergyHistory(p.startup.c, p.model.n_result_steps, STEP_INTERVAL, &why);
     if (status == GRAPH_NO_MEMORY) {
@@ -283,6 +286,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     if (const StaticShearPicture* shown = shear_picture_of(v)) dlg.values = shown->graph.selection;
     if (dlg.do_modal() != ui::IDOK) return false;
     auto picture = std::make_unique<StaticShearPicture>(p.startup.c);
+    picture->graph.load_step_interval = p.model.output_interval;
     const auto& m = p.model.model;
     const int rc = picture->graph.SelectStoryMembers(dlg.values, {m.member_code.data(), m.member_code.size()});
     if (rc == 0) ui::message_box("Error! Input data error. ");
@@ -460,7 +464,7 @@ void add_graph_window_screenshots(Program& p)
 bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, int code, bool nondimensional)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box("Sorry! System cannot excute this option. ");
+        ui::message_box(NotLoadedText(false, true));
         return false;
     }
     StaticStressSource source;
@@ -473,6 +477,7 @@ bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, 
         ui::message_box("Error! Input member data error. ");
         return false;
     }
+    picture->graph.load_step_interval = p.model.output_interval;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.picture_kind = GRAPH_WAVE;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));

@@ -75,6 +75,21 @@ void magnification(Program& p, CDynviewView& v)
 
 InfoState::InfoState() : magnification(initial_magnifications()) {}
 
+void start_node_dialog(const Program& p, CNodedis& dlg)
+{
+    int node = 1, direction = 3;
+    if (p.info.load_node >= 1) {
+        node = p.info.load_node;
+        direction = p.info.load_direction;
+    } else if (p.model.pushed_node >= 1 && p.model.pushed_node <= p.model.model.node_count) {
+        node = p.model.pushed_node;
+        direction = p.model.pushed_direction;
+    }
+    if (p.node_memory.count > 0) node = p.node_memory.items[std::size_t(p.node_memory.count - 1)];
+    dlg.set_node(node);
+    dlg.set_direction(direction);
+}
+
 bool show_node_info(Program& p, CDynviewView& v, int node)
 {
     if (!p.store.disp_loaded) {

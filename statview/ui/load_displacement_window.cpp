@@ -11,6 +11,7 @@
 #include "statview/shell/text_files.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/info_commands.h"
 #include "statview/ui/statview_view.h"
 
 namespace statview {
@@ -38,9 +39,7 @@ bool OpenLoadDisplacementWindow(Program& p, CDynviewView& v)
 {
     if (v.handle() == ui::Handle{}) return false;
     CNodedis dlg;
-    dlg.set_node(p.info.load_node);
-    dlg.set_direction(p.info.load_direction);
-    if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
+    start_node_dialog(p, dlg);
     if (dlg.do_modal() != ui::IDOK) return false;
     const int node = dlg.node_number(), d = dlg.direction() + 1;
     p.info.load_node = node;

@@ -67,6 +67,7 @@ void show_status(CDynviewView& v, const StaticSection& s, bool fibre)
 StaticSection::StaticSection(Program& p, CDynviewView& v) : p_(p), v_(v), tables_(solid_tables_of(p.model))
 {
     content.load_steps = true;
+    content.load_step_interval = p.model.output_interval;
     content.subkind = dynview::SECTION_NOTHING;
 }
 

@@ -418,6 +418,11 @@ TEST_F(SectionContentTest, StaticCaptionsNameTheLoadStepInTheirWidths)
         RecordingCanvas arrows;
         c.PrintSection(arrows, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
         EXPECT_TRUE(has(arrows, "Load step:[    2]"));
+        // Stored every 10 load steps: stored step 2 is the solver's 20.
+        c.load_step_interval = 10;
+        RecordingCanvas every_ten;
+        c.PrintSection(every_ten, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
+        EXPECT_TRUE(has(every_ten, "Load step:[   20]"));
     }
     EXPECT_GT(shapes_seen, 0);   // a pipe among the members
 }

@@ -125,7 +125,8 @@ TEST(StatviewLoading, WindowOptionsSwitchOffSearchesOutOfRange)
 
 TEST(StatviewLoading, NodeWaveTestsTheRangeBeforeTheDisplacements)
 {
-    // The Part's text, then the node, the file and the range expected.
+    // The refusal's heading, then the node, the file and the range expected;
+    // without the displacements, the refusal and where they are loaded.
     EXPECT_EQ(statview::CheckNodeWave(0, 8, false, "struct.dat    "),
               "Error! Input node data error. \nnode 0: the structure file struct.dat holds nodes 1 to 8; a node from "
               "1 to 8 was expected");
@@ -134,7 +135,9 @@ TEST(StatviewLoading, NodeWaveTestsTheRangeBeforeTheDisplacements)
               "expected");
     EXPECT_EQ(statview::CheckNodeWave(1, 0, true, "s.dat"),
               "Error! Input node data error. \nnode 1: the structure file s.dat holds no node record");
-    EXPECT_EQ(statview::CheckNodeWave(8, 8, false, "s.dat"), "Sorry! System cannot excute this option. ");
+    EXPECT_EQ(statview::CheckNodeWave(8, 8, false, "s.dat"),
+              "Sorry! System cannot excute this option. \nThe displacements of the load steps are not loaded: open a "
+              "Structure Window first.");
     EXPECT_EQ(statview::CheckNodeWave(1, 8, true, "s.dat"), "");
 }
 

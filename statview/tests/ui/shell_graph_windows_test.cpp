@@ -21,6 +21,7 @@
 #include "platform/ui/window.h"
 #include "presenter/shell/section_messages.h"
 #include "statview/shell/commands.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/stress_history_dialog.h"
@@ -61,12 +62,22 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     const std::vector<std::string> refused = {
         "Error! Input node data error. \nnode " + std::to_string(nodes + 1) + ": the structure file struct.dat holds "
             "nodes 1 to " + std::to_string(nodes) + "; a node from 1 to " + std::to_string(nodes) + " was expected",
-        "Sorry! System cannot excute this option. "};
+        "Sorry! System cannot excute this option. \nThe displacements of the load steps are not loaded: open a "
+        "Structure Window first."};
     EXPECT_EQ(script.messages(), refused);
     EXPECT_EQ(v->kind(), -1);
 
     script.answer_dialog(let_it_load);
     ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // The dialog opens on the node the run pushes (the roof's node 5,
+    // along X), not on a support.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1005), "5");
+        EXPECT_EQ(d.checked(dynview::IDC_NODE_DIRECTION), 1);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);   // cancelled: the window as it was
     // The node memory presets the dialog and gives up its last node.
     program.node_memory.count = 1;
     program.node_memory.items[0] = nodes;
@@ -74,7 +85,7 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
     EXPECT_EQ(v->kind(), KIND_GRAPH);
     EXPECT_EQ(v->title(), "  Node Displacement for Load Steps");
-    EXPECT_EQ(v->status_text(), " Displacements for Load Steps (Point No. " + std::to_string(nodes) + "  : UD direction)");
+    EXPECT_EQ(v->status_text(), " Displacements for Load Steps (Point No. " + std::to_string(nodes) + "  : X direction)");
     EXPECT_EQ(program.node_memory.count, 0);
     EXPECT_EQ(ChoosePicture(v->state(), false), Picture::wave);
 }
@@ -90,12 +101,14 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     program.store.spring_loaded = true;   // as Properties of Window leaves it
     ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER_IN_MEMORY));
     ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
-    // The chart says where its member results are loaded.
-    const std::vector<std::string> refused = {
-        "Sorry! System cannot excute this option. ",
+    // The history and the chart say where their member results are loaded.
+    const std::string not_loaded =
         "Sorry! System cannot excute this option. \nThe member results are not loaded: in a structure window, "
         "choose Properties of Window and show plastic hinges, member colours or a member graph, which loads them; "
-        "then try again.",
+        "then try again.";
+    const std::vector<std::string> refused = {
+        not_loaded,
+        not_loaded,
         "Sorry! this option is not available. you should input the members in memory.",
         "Sorry! this option is not available. you should input the members in memory."};
     EXPECT_EQ(script.messages(), refused);

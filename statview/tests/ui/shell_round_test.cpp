@@ -228,7 +228,7 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
             std::istringstream in(row);
             for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
             ASSERT_EQ(fields.size(), 2u);
-            EXPECT_EQ(std::stoi(fields[0]), k);
+            EXPECT_EQ(std::stoi(fields[0]), SolverLoadStep(k, program.model.output_interval));
             const float x = s.step_disp[(std::size_t(k - 1) * std::size_t(nodes) + std::size_t(nodes - 1)) * 3];
             EXPECT_NEAR(std::stof(fields[1]), x, 1e-6f + 1e-5f * std::fabs(x));
         }
