@@ -412,7 +412,12 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
     script.answer(ui::IDOK);
     v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
     ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0].text, "Sorry! Now system cannot excute this option. ");
+    // The refusal says to open a structure window first.
+    EXPECT_EQ(script.shown()[0].text,
+              std::string("Sorry! Now system cannot excute this option. \n") +
+                  ui::pick("グラフは解析画面の変位から描きます。先に「解析画面」を開いてください。",
+                           "The graph is drawn from the displacements a Structure Window shows: open a Structure "
+                           "Window first."));
     EXPECT_EQ(script.shown()[0].caption, "VARDO");
 
     new_view()->commands().run(ID_STRUCTURE_WINDOW);
