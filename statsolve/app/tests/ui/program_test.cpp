@@ -136,6 +136,58 @@ void answer_start(ui::ScriptedAsker& script, const char* threads)
     });
 }
 
+// A damaged static or output control file stops the start with the
+// static file's own text, its path and what is wrong with it, never a
+// dynamic control file's; the run writes nothing.
+TEST_F(StatsolveProgram, DamagedStaticControlFilesAreNamedWithWhatIsWrong)
+{
+    struct Row {
+        const char* what;
+        const char* file;
+        std::string content;   // empty: the file removed
+        const char *text, *why;
+    };
+    const char* const scontl = "  エラー：静的解析の制御データファイル（scontl）が存在しないか、内容に誤りがある。";
+    const char* const soutcl = "  エラー：解析結果の出力制御データファイル（soutcl）が存在しないか、内容に誤りがある。";
+    const std::string good_scontl = testkit::read_file(dir / "scontl.dat");
+    const std::string good_soutcl = testkit::read_file(dir / "soutcl.dat");
+    const Row rows[] = {
+        {"a scontl record that is no number", "scontl.dat",
+         good_scontl.substr(0, good_scontl.find('\n') + 1) + "  abc\n" +
+             good_scontl.substr(good_scontl.find('\n', good_scontl.find('\n') + 1) + 1),
+         scontl, "record 2"},
+        {"no soutcl", "soutcl.dat", "", soutcl, "the file does not exist or cannot be opened"},
+        {"an output interval of 0", "soutcl.dat",
+         good_soutcl.substr(0, good_soutcl.find('\n') + 1) + "       0" +
+             good_soutcl.substr(good_soutcl.find('\n') + 9),
+         soutcl, "its output step interval (integer 1) is 0; 1 or more expected"},
+    };
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.content.empty()) fs::remove(dir / r.file);
+        else testkit::write_file(dir / r.file, r.content);
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer(ui::IDOK);
+        structure->commands().run(ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string shown = script.messages()[0];
+        EXPECT_NE(shown.find(std::string(r.text).substr(2)), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("動的解析"), std::string::npos) << shown;
+        EXPECT_NE(shown.find((dir / r.file).string()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(r.why), std::string::npos) << shown;
+        EXPECT_FALSE(fs::exists(dir / "disp_s.out"));
+        testkit::write_file(dir / "scontl.dat", good_scontl);
+        testkit::write_file(dir / "soutcl.dat", good_soutcl);
+    }
+}
+
 // A case control file's text with the date-time stamp of each record
 // (columns 67 to 86 of a record that holds one) blanked.
 std::string without_stamps(const std::string& text)
