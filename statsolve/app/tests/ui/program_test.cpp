@@ -136,6 +136,42 @@ void answer_start(ui::ScriptedAsker& script, const char* threads)
     });
 }
 
+// Properties of Window on a structure window: dialog 134 opens with a
+// choice in every row of "Origin of the drawing" and names each graph on
+// the members apart (the moments as circles and as graphs).
+TEST_F(StatsolveProgram, PropertiesOfWindowOpensOnAChoiceForEveryAxisAndNamesEachGraph)
+{
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    const ui::Language saved = ui::language();
+    for (const ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+        SCOPED_TRACE(language == ui::Language::english ? "English" : "Japanese");
+        ui::set_language(language);
+        ui::ScriptedAsker script;
+        std::vector<std::string> graphs;
+        script.answer_dialog([&graphs](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 134);
+            const int rows[3][3] = {{1060, 1017, 1061}, {1063, 1018, 1064}, {1066, 1019, 1067}};
+            for (const auto& row : rows) {
+                int chosen = 0;
+                for (int id : row) chosen += d.checked(id);
+                EXPECT_EQ(chosen, 1) << row[0];
+                EXPECT_EQ(d.checked(row[0]), 1) << row[0];   // "Not moved", as the window draws
+            }
+            for (int id : {1023, 1056, 1069, 1070, 1071, 1101, 1102, 1103, 1168, 1169, 1170, 1171, 1172})
+                graphs.push_back(d.text(id));
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        structure->commands().run(ID_WINDOW_PROPERTIES);
+        ASSERT_EQ(script.shown().size(), 1u);
+        std::vector<std::string> sorted = graphs;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a graph caption twice";
+    }
+    ui::set_language(saved);
+}
+
 // A damaged static or output control file stops the start with the
 // static file's own text, its path and what is wrong with it, never a
 // dynamic control file's; the run writes nothing.
