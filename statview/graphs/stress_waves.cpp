@@ -2,6 +2,7 @@
 #include "statview/graphs/stress_waves.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/static_display_model.h"
 #include "presenter/graphs/print_page.h"
@@ -259,15 +260,36 @@ bool PrepareStressHistory(dynview::CDynviewwave& g, int n, const StaticStressSou
     return true;
 }
 
+namespace {
+
+// The force of a relationship (curve 1, the loop's vertical quantity) of
+// the largest magnitude over its points, with its sign: a spring pressed
+// at every step shows its largest force as a pressure.
+float signed_force_peak(const dynview::CDynviewwave& g)
+{
+    const std::size_t n = std::size_t(std::max(g.point_count, 0));
+    const std::span<const float> c = g.curve();
+    float peak = 0.0f;
+    for (std::size_t k = 0; k < n && n + k < c.size(); ++k)
+        if (std::fabs(c[n + k]) > std::fabs(peak)) peak = c[n + k];
+    return peak;
+}
+
+}  // namespace
+
 std::string StaticStressCaption(const dynview::CDynviewwave& g)
 {
-    // Statview's own forms of the interaction and axial captions; the
-    // others read as Dynview's.
+    // Statview's own forms of the interaction and axial captions, and of
+    // the relationships' forces, signed and in kN; the others read as
+    // Dynview's.
     const float* m = g.curve_max;
     if (g.graph_kind == 3 && g.nondimensional == 1)
         return graph_text(" Maximum Nx/Np :[%5.2f] My/Myp:[%5.2f] Mz/Mzp:[%5.2f]", double(m[0]), double(m[1]),
                           double(m[2]));
-    if (g.graph_kind == 6) return graph_text(" Maximum Nx :[%7.2f] ", double(g.max_value));
+    if (g.graph_kind == 6) return graph_text(" Maximum Nx :[%7.2f] kN ", double(signed_force_peak(g)));
+    if ((g.graph_kind == 4 || g.graph_kind == 5) && g.nondimensional != 1)
+        return graph_text(g.graph_kind == 4 ? " Maximum Qy :[%12.2f] kN " : " Maximum Qz :[%12.2f] kN ",
+                          double(signed_force_peak(g)));
     return dynview::StressCaption(g);
 }
 

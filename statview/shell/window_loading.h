@@ -103,10 +103,19 @@ struct StressHistoryChoice {
 struct StressHistoryCheck {
     const char* message = nullptr;   // nullptr: accepted
     int curve = 0;
+    bool position_missing = false;   // refused: the member holds no result at the position
 };
 // position_counts: the positions of each layout code 1..4 ({2, 4, 3, 5}).
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
                                       int m_type);
+// The line below a refusal for a position the member does not hold: the
+// positions its layout code holds, as the dialog names them, e.g. "member 3
+// holds results at Left and Right only: choose one of them.".
+std::string StressPositionsText(int member, int layout_code);
+// The first position of the dialog's order (Left, Center, Right, Left
+// Joint, Right Joint) that a member of `layout_code` holds, for a dialog
+// that opens on a known member; `position` when it holds that one.
+int HeldStressPosition(int layout_code, int position);
 
 // The caption and status codes of a stress history window.
 struct TextCodes {

@@ -100,23 +100,34 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
         ui::message_box(MemoryEmptyText());
         return;
     }
-    CDlgstress_sp dlg;
-    if (memory) dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
-    if (dlg.do_modal() != ui::IDOK) return;
-    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
     const auto& model = p.model.model;
-    int layout = 0, m_type = 0;
-    if (c.member >= 1 && c.member <= model.member_count && std::size_t(c.member) <= model.member_element.size()) {
-        const int element = model.member_element(c.member);
+    // The layout code and M_TYPE of a member's element; 0 and 0 for a
+    // member the model does not hold.
+    const auto kind_of = [&model](int member, int& layout, int& m_type) {
+        layout = m_type = 0;
+        if (member < 1 || member > model.member_count || std::size_t(member) > model.member_element.size()) return;
+        const int element = model.member_element(member);
         if (element >= 1 && std::size_t(element) <= model.element_layout_kind.size() &&
             std::size_t(element) <= model.element_model_type.size()) {
             layout = model.element_layout_kind(element);
             m_type = model.element_model_type(element);
         }
+    };
+    int layout = 0, m_type = 0;
+    CDlgstress_sp dlg;
+    if (memory) {
+        // A member known before the dialog opens it on a position it holds.
+        dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
+        kind_of(dlg.member, layout, m_type);
+        dlg.position = HeldStressPosition(layout, dlg.position);
     }
+    if (dlg.do_modal() != ui::IDOK) return;
+    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
+    kind_of(c.member, layout, m_type);
     const StressHistoryCheck check = CheckStressHistory(c, memory, model.member_count, layout, m_type);
     if (check.message) {
-        ui::message_box(check.message);
+        ui::message_box(check.position_missing ? check.message + ("\n" + StressPositionsText(c.member, layout))
+                                               : std::string(check.message));
         return;
     }
     if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;

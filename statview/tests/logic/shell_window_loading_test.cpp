@@ -189,6 +189,29 @@ TEST(StatviewLoading, StressHistoryChecksAndCurveCodes)
     }
 }
 
+// A position a member does not hold: the positions of its layout code, as
+// the dialog names them, and the first of them for a dialog that opens on
+// the member.
+TEST(StatviewLoading, PositionsAMemberHoldsAreNamedAndOpenedOn)
+{
+    struct Case { int layout, position, opened; const char* said; };
+    const Case cases[] = {
+        {1, 1, 0, "member 7 holds results at Left and Right only: choose one of them."},
+        {3, 1, 1, "member 7 holds results at Left, Center and Right only: choose one of them."},
+        {2, 1, 1, "member 7 holds results at Left, Center, Right, Left Joint and Right Joint only: choose one of them."},
+        {1, 2, 2, "member 7 holds results at Left and Right only: choose one of them."},
+        {0, 1, 1, "member 7 holds no results by section position."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " position " << c.position);
+        EXPECT_EQ(statview::StressPositionsText(7, c.layout), c.said);
+        EXPECT_EQ(statview::HeldStressPosition(c.layout, c.position), c.opened);
+    }
+    // The refusal of such a position says which fault it is.
+    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 4}, false, 10, 1, 8).position_missing);
+    EXPECT_FALSE(statview::CheckStressHistory({.member = 1, .position = 0, .graph = 2}, false, 10, 1, 1).position_missing);
+}
+
 TEST(StatviewLoading, StressHistoryCaptionAndStatusCodes)
 {
     struct Case { int graph; bool ratios, memory; int caption, status; };

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/stress_history_dialog.h"
+#include "statview/graphs/stress_waves.h"
+#include "statview/ui/graph_windows.h"
 #include "statview/ui/statview_view.h"
 
 namespace {
@@ -212,7 +215,47 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
         EXPECT_EQ(v->kind(), KIND_GRAPH);
         EXPECT_EQ(v->title(), r.title);
         EXPECT_EQ(v->status_text(), r.status + std::to_string(spring) + "  : Left)");
+        // The window's maximum: the force of the largest magnitude, with
+        // its sign, in kN.
+        const StaticStressPicture* picture = stress_picture_of(*v);
+        ASSERT_NE(picture, nullptr);
+        const dynview::CDynviewwave& g = picture->graph;
+        const std::string caption = StaticStressCaption(g);
+        const std::string head = r.button == 1015 ? " Maximum Qy :[" : " Maximum Qz :[";
+        ASSERT_EQ(caption.rfind(head, 0), 0u) << caption;
+        ASSERT_TRUE(caption.ends_with("] kN ")) << caption;
+        const double shown = std::stod(caption.substr(head.size()));
+        EXPECT_NEAR(std::fabs(shown), g.max_value, 0.006 + 1e-6 * g.max_value) << caption;
+        bool found = false;
+        for (int k = 0; k < g.point_count; ++k)
+            found = found || std::fabs(g.curve()[std::size_t(g.point_count + k)] - shown) < 0.006;
+        EXPECT_TRUE(found) << caption;
     }
+
+    // At the dialog's first position, the centre, a storey spring holds no
+    // result: the refusal names the positions it holds; a spring from the
+    // member memory opens on its left end.
+    script.clear();
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
+        d.press(1016);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! Input member data error. \nmember " +
+                                                          std::to_string(spring) +
+                                                          " holds results at Left and Right only: choose one of them."});
+    script.clear();
+    program.member_memory.count = 1;
+    program.member_memory.items[0] = spring;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(IDC_HISTORY_POSITION), 1);   // Left
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
 }
 
 // The pushover's members have no sections: a section window of either
