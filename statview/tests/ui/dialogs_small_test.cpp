@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
+#include <QLayout>
+
+#include <QCoreApplication>
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -189,6 +195,36 @@ TEST(SmallDialogs, CommentDialogTakesTheCommentFromElevenFortyNine)
     EXPECT_EQ(d.fields.colour_printing, 1);
     EXPECT_EQ(d.fields.members_line_width, 3);
     EXPECT_EQ(d.fields.other_line_width, 2);
+}
+
+// Switching between black-and-white and colour printing leaves the width
+// fields, the colour button's place and OK where they were: the dialog
+// does not lay itself out again under the mouse.
+TEST(SmallDialogs, CommentDialogKeepsItsFieldsInPlaceAcrossPrintingKinds)
+{
+    CDIG_coment d;
+    ui::ScriptedAsker script;
+    std::vector<QPoint> before, after;
+    script.answer_dialog([&](ui::Dialog& dlg) {
+        dlg.show();
+        const auto places = [&dlg] {
+            if (dlg.layout()) dlg.layout()->activate();
+            QCoreApplication::processEvents();
+            std::vector<QPoint> at;
+            for (int id : {1215, 1216, int(ui::IDOK), int(ui::IDCANCEL)})
+                at.push_back(dlg.control(id)->mapTo(&dlg, QPoint(0, 0)));
+            at.push_back(QPoint(dlg.width(), dlg.height()));
+            return at;
+        };
+        before = places();
+        dlg.press(1001);   // colour printing
+        after = places();
+        dlg.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    d.do_modal();
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(after, before);
 }
 
 TEST(SmallDialogs, FloorDialogReadsItsOwnRadioNumbers)
