@@ -58,9 +58,9 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRESS_OF_MEMBER_IN_MEMORY, "部材応力（ﾒﾓﾘｰ）", "Stress of member in memory"},
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::item, ID_STORY_SHEAR, "層せん断力と層間変位の関係", "Relationships of Shear force and displacements"},
-    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", nullptr},
-    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
-    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
+    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", "Strain Energy"},
+    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", "Section Window"},
+    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", "Stress-Strain Window"},
 };
 
 // 32793: a node's displacement in X, Y or Z over the load steps.
