@@ -10,12 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "display/static_display_model.h"
 #include "platform/num/array.h"
 #include "presenter/shell/case_access.h"
+#include "presenter/shell/result_values.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {
@@ -99,6 +101,10 @@ struct StatStartup {
     int status = 0;
     // To show in order, each in a message box with the program's title.
     std::vector<std::string> messages;
+    // The first value of the fibre section file no picture can show (not
+    // finite, or 1e20 and more), left out (0) of the tables: the frame says
+    // it once in its status line.
+    std::optional<dynview::UnshowableValue> unshowable;
 };
 
 // The allocation-failure message of the start-up load.

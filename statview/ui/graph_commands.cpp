@@ -24,6 +24,7 @@
 #include "presenter/shell/result_files.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/ui/view_glue.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
@@ -46,6 +47,14 @@
 namespace statview {
 
 namespace {
+
+// A section window's pictures come from the fibre section file: a value of
+// it the start-up left out is said in the status line when one opens.
+void say_fibre_notice(Program& p)
+{
+    if (p.startup.unshowable && p.frame)
+        p.frame->set_status_text(dynview::PANE_PROMPT, dynview::unshowable_text(*p.startup.unshowable));
+}
 
 using ui::MenuKind;
 
@@ -258,6 +267,7 @@ void open_section_window(Program& p, CDynviewView& v, bool strain)
                   n);
     v.set_caption_text(caption);
     v.set_status(strain ? 41 : 40, {});
+    say_fibre_notice(p);
     v.invalidate();
 }
 
@@ -310,6 +320,7 @@ void open_stress_of_sections(Program& p, CDynviewView& v)
     const int code = SectionCaptionCode(r.expression);
     v.set_caption(code);
     v.set_status(code, {.first = r.member, .second = r.position - 1, .third = r.item});
+    say_fibre_notice(p);
     v.invalidate();
 }
 

@@ -183,4 +183,33 @@ TEST_F(DamagedModes, AModeTheFileDoesNotHoldIsNamed)
     EXPECT_NE(said.find(" modes; mode 99 was asked for"), std::string::npos) << said;
 }
 
+// A fibre section head value of 1e30 in the fibre portal's section file:
+// left out of the section tables (0), and named with its file, section and
+// value in the status line as the frame starts and as a section window
+// opens.
+TEST_F(Damaged, AnUnshowableFibreSectionValueIsNamedAndLeftOut)
+{
+    const fs::path dir = results_copy("fibre-head", statview_test::pushover_fibre_results(), "pushover-fibre.ctl");
+    std::string fiberm = testkit::read_file(dir / "fiberm.dat");
+    const std::size_t head = fiberm.find('\n') + 1;   // section 1: number, parts, s1 s2 s3 s4 s5 ...
+    const std::string was = "1 16 3 1 4 6 40 ";
+    ASSERT_EQ(fiberm.compare(head, was.size(), was), 0);
+    fiberm.replace(head, was.size(), "1 16 3 1 4 6 1e30 ");
+    testkit::write_file(dir / "fiberm.dat", fiberm);
+    start(dir);
+    const std::string said = dynview::unshowable_text({(dir / "fiberm.dat").string(), "section 1, s5", {}, 1e30});
+    EXPECT_EQ(frame->status_text(dynview::PANE_PROMPT), said);
+    ASSERT_FALSE(program.model.model.fibre_sections.empty());
+    EXPECT_EQ(program.model.model.fibre_sections[0][5], 0.0f);
+    EXPECT_EQ(program.model.model.fibre_sections[0][6], 40.0f);   // the rest as it stands
+
+    frame->set_status_text(dynview::PANE_PROMPT, "");
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    ui::ScriptedAsker script;
+    ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+    EXPECT_EQ(v->kind(), KIND_SECTION);
+    EXPECT_EQ(frame->status_text(dynview::PANE_PROMPT), said);
+}
+
 }  // namespace
