@@ -222,7 +222,7 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
     // 30, 8, 10.
     const std::vector<float> N = {-30, 5, 10, 0, 0, 20, -8, 4, 0, 0};
     const std::vector<float> My = {1, 2, 3, 0, 0, -4, 5, -6, 0, 0};
-    const std::vector<float> Mz = {7, 0, 0, 0, 0, 0, -9, 0, 0, 0};
+    const std::vector<float> Mz = {7, 0, -0.0f, 0, 0, 0, -9, -0.0f, 0, 0};   // a zero moment's -Mz is -0
     const std::vector<float> f = {0.5f, 0.2f, 1.0f, 0, 0, 0.9f, 0.1f, 0.3f, 0, 0};
     const dynview::MemberInfo info =
         dynview::SetMemberInfo(one_member(3, 1), dynview::MemberResultArrays{N, My, Mz, f}, 1, 2, 2, 2.0f);

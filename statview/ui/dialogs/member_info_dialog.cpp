@@ -32,8 +32,10 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
         label(caption, label_id);
         for (std::size_t k = 0; k < 3; ++k) {
             edit(ids[k], {}, 10, true);
-            // The results are single precision: six significant digits.
-            set_text(ids[k], ui::real_text(double(v[k]), ui::FLOAT_DIGITS));
+            // The results are single precision: six significant digits; a
+            // zero of either sign reads 0 (the file's -Mz of a zero moment
+            // is a negative zero).
+            set_text(ids[k], ui::real_text(v[k] == 0.0f ? 0.0 : double(v[k]), ui::FLOAT_DIGITS));
             // A row without units keeps the columns of those with them.
             if (with_unit)
                 label(info_.unit, UNIT_IDS[unit++]);

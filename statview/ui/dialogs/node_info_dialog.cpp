@@ -17,7 +17,7 @@ using ui::pick;
 void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 {
     d.edit(id, {}, 10, true);
-    d.set_text(id, ui::real_text(double(v), ui::FLOAT_DIGITS));
+    d.set_text(id, ui::real_text(v == 0.0f ? 0.0 : double(v), ui::FLOAT_DIGITS));   // no "-0"
     if (!enabled) d.enable(id, false);
 }
 
