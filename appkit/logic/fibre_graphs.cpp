@@ -195,8 +195,9 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     for (int j = 1; j <= labels; ++j) {
         const int x = x0 + trunc_int(float(j * interval) * out.x_scale);
         c.line(x, y0 - hh, x, y0 + hh);
-        c.text(x - (print ? on_paper(16, u) : 16), y0 + (print ? on_paper(2, u) : 2), format_int("%2d", j * interval),
-               font, ui::BLACK, SECTION_LIGHT, false);
+        const int named = j * interval * (d.load_steps ? std::max(d.load_step_interval, 1) : 1);
+        c.text(x - (print ? on_paper(16, u) : 16), y0 + (print ? on_paper(2, u) : 2), format_int("%2d", named), font,
+               ui::BLACK, SECTION_LIGHT, false);
     }
     float m = 0, s = 0;
     AXIS_RANGE(d.largest_value, m, s);

@@ -800,6 +800,7 @@ appkit::FibreGraphData graph_data(const SectionContent& s)
     d.inverse_steps = s.inv_step_count;
     d.duration = s.end_time;
     d.load_steps = s.load_steps;
+    d.load_step_interval = s.load_step_interval;
     d.stored_steps = !s.load_steps;
     return d;
 }
