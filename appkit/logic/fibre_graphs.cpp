@@ -239,7 +239,8 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     for (int j = 1; j <= labels; ++j) {
         const int x = x0 + trunc_int(float(j * interval) * out.x_scale);
         c.line(x, y0 - hh, x, y0 + hh);
-        const std::string label = format_int("%2d", j * interval);
+        const int named = j * interval * (d.load_steps ? std::max(d.load_step_interval, 1) : 1);
+        const std::string label = format_int("%2d", named);
         if (print) {
             // Centred under its grid line, below the plot.
             const LabelBox box = label_box(0, 0, label, pcw, pch);

@@ -28,6 +28,9 @@ struct FibreGraphData {
     // The values are a run's stored steps: value j (from 0) at (j + 1) dt,
     // the time the solver stored it; else value j at j dt.
     bool stored_steps = false;
+    // With `load_steps`, the solver's load steps per stored step: the
+    // history's axis names stored step s by load step s times it.
+    int load_step_interval = 1;
 };
 
 // The axis captions of the curve: on screen the vertical one above the

@@ -39,7 +39,7 @@ void output_data(Program& p, CDynviewView& v, bool csv)
 
 const ui::MenuLine OUTPUT_LINES[] = {
     {ui::MenuKind::item, ID_OUTPUT_WAVE_DATA, "Output of wave data", "Output of wave data"},
-    {ui::MenuKind::item, ID_OUTPUT_CSV, "EXCEL起動：波形データ出力", nullptr},
+    {ui::MenuKind::item, ID_OUTPUT_CSV, "EXCEL起動：波形データ出力", "Output of wave data to EXCEL"},
 };
 
 }  // namespace

@@ -304,6 +304,21 @@ TEST_F(SectionContentTest, HistoryTimeLabelsByLength)
         for (const Drawn& d : history.of(Drawn::line)) ticks += d.y1 == c.origin_y + 10 && d.y2 == c.origin_y - 10;
         EXPECT_EQ(ticks, r.second_ticks);
     }
+    // Load steps stored every 10 steps of the solver: the twelve stored
+    // steps' axis names the solver's load steps 10 .. 120.
+    SectionContent c;
+    ASSERT_EQ(c.LoadFibreStress(store, 1, 0, SECTION_STRESS_HISTORY, 1), 0);
+    c.inv_dt = float(c.step_count) / 12.0f;
+    c.end_time = 12.0f;
+    c.load_steps = true;
+    c.load_step_interval = 10;
+    RecordingCanvas history;
+    c.Draw(history, 900, 360);
+    std::vector<std::string> labels;
+    for (const Drawn& d : history.of(Drawn::label))
+        if (d.y1 == c.origin_y + 2) labels.push_back(d.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110",
+                                                "120"}));
 }
 
 TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
@@ -423,6 +438,11 @@ TEST_F(SectionContentTest, StaticCaptionsNameTheLoadStepInTheirWidths)
         RecordingCanvas arrows;
         c.PrintSection(arrows, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
         EXPECT_TRUE(has(arrows, "Load step:[    2]"));
+        // Stored every 10 load steps: stored step 2 is the solver's 20.
+        c.load_step_interval = 10;
+        RecordingCanvas every_ten;
+        c.PrintSection(every_ten, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
+        EXPECT_TRUE(has(every_ten, "Load step:[   20]"));
     }
     EXPECT_GT(shapes_seen, 0);   // a pipe among the members
 }

@@ -30,12 +30,14 @@ struct StaticNodeInfo {
 
 // SetNodeInfo  Node `node` (from 1) of `model` over `steps` loaded steps of
 // the displacement step array `disp` ([step][node][3], step 1 first), at
-// load step `step`. A freedom whose boundary code is not 0 is fixed. The
-// extremes start from 0, so the minimum is never above 0 nor the maximum
-// below it, and an extreme of magnitude below 0.0001 shows as 0; outside
+// stored step `step`, which the dialog names `load_number` (the solver's
+// load step). A freedom is fixed where its boundary code is -1: a positive
+// code is a free freedom and -(10 q + k) one tied to freedom k of node q.
+// The extremes start from 0, so the minimum is never above 0 nor the
+// maximum below it, and are the solver's values as they stand; outside
 // 1..steps the current displacements are 0.
 StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
-                           int step);
+                           int step, int load_number);
 
 // Writes the node table at a path; its error flag (0 written).
 using InfoTableWriter = std::function<int(const std::string& path)>;
