@@ -11,6 +11,7 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/tables.h"
 #include "statview/shell/window_dispatch.h"
+#include "statview/ui/output_commands.h"
 #include "statview/ui/dialogs/comment_dialog.h"
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/magnification_dialog.h"
@@ -109,7 +110,7 @@ bool show_node_info(Program& p, CDynviewView& v, int node)
         int status = 1;
         WRITE_NODE_CSV_STATIC(path, status, t);
         return status;
-    });
+    }, case_files_of(p));
     dlg.do_modal();
     return true;
 }
@@ -137,7 +138,7 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
         int status = 1;
         WRITE_MEMBER_CSV_STATIC(path, status, t);
         return status;
-    });
+    }, case_files_of(p));
     dlg.do_modal();
     return true;
 }

@@ -116,7 +116,7 @@ TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
     ASSERT_EQ(script.file_requests().size(), 2u);
     const ui::FileRequest& r = script.file_requests()[0];
     EXPECT_TRUE(r.save);
-    EXPECT_EQ(r.name, "****.csv");
+    EXPECT_EQ(r.name, "node_info.csv");
     EXPECT_EQ(r.default_ext, "csv");
     EXPECT_EQ(r.filter, "Output of node data (*.csv)|*.csv|All files|*.*||");
 }

@@ -18,7 +18,7 @@ constexpr std::array<int, 18> UNIT_IDS{1135, 1136, 1137, 1138, 1139, 1140, 1141,
 
 }  // namespace
 
-CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
+CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file)
     : ui::Dialog(149, pick("部材情報", "Information of Member")), info_(info)
 {
     const auto int_box = [this](int id, std::string_view caption, int v) {
@@ -93,7 +93,8 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     row(plastic, 0, {1156, 1157, 1158}, v.current[3], false);
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write));
+    excel_and_ok(*this, "member_info.csv", "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write),
+                 std::move(case_file));
 }
 
 }  // namespace statview

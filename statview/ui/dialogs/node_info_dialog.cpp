@@ -23,17 +23,18 @@ void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 
 }  // namespace
 
-void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write)
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, InfoTableWriter write,
+                  dynview::CaseFileCheck case_file)
 {
     d.button(IDC_INFO_EXCEL, pick("EXCEL出力", "Output to EXCEL"));
     d.button(ui::IDOK, "OK");
-    d.on_button(IDC_INFO_EXCEL, [filter, write = std::move(write)] {
+    d.on_button(IDC_INFO_EXCEL, [name, filter, write = std::move(write), case_file = std::move(case_file)] {
         ui::FileRequest r;
         r.save = true;
-        r.name = "****.csv";
+        r.name = name;
         r.filter = filter;
         r.default_ext = "csv";
-        dynview::SaveAndOpen(r, write, true);
+        dynview::SaveAndOpen(r, write, true, case_file);
     });
 }
 
@@ -65,7 +66,7 @@ StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const
     return n;
 }
 
-CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
+CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file)
     : ui::Dialog(150, pick("節点情報", "Information of Node")), info_(info)
 {
     edit(1114, pick("節点番号", "Node"), 8, true);
@@ -106,7 +107,8 @@ CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
     label("cm");
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write));
+    excel_and_ok(*this, "node_info.csv", "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write),
+                 std::move(case_file));
 }
 
 }  // namespace statview

@@ -14,6 +14,7 @@
 #include "display/display_model.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/ui/output_data.h"
 
 namespace statview {
 
@@ -44,7 +45,9 @@ using InfoTableWriter = std::function<int(const std::string& path)>;
 
 class CDIG_nodpik : public ui::Dialog {
 public:
-    CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write);
+    // case_file: which of the case's files a chosen path names, so that the
+    // table never silently takes the place of one (none: no check).
+    CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file = {});
     const StaticNodeInfo& info() const { return info_; }
 
 private:
@@ -52,7 +55,10 @@ private:
 };
 
 // The last row of an information dialog: "EXCEL出力" asks for a CSV file
-// under `filter`, writes it by `write` and opens it; then OK.
-void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write);
+// under `filter`, starting on `name`, a name of the table's own, writes it
+// by `write` and opens it, asking first where `case_file` names the path
+// as a file of the case; then OK.
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, InfoTableWriter write,
+                  dynview::CaseFileCheck case_file);
 
 }  // namespace statview
