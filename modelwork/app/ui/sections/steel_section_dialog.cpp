@@ -70,6 +70,11 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     edit(1603, "tw (cm)", 8);
     edit(1604, "tf (cm)", 8);
     next_row();
+    begin_group("断面性能");
+    radio(1126, "DB値を採用", true);
+    radio(1127, "内部計算値を採用");
+    end_group();
+    next_row();
     ok_cancel();
     show_control(1125, false);
     enable(1245, false);
@@ -90,6 +95,10 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     on_change(1054, [this] {
         if (!opening_) size_chosen();
     });
+    for (int id = 1601; id <= 1604; ++id)
+        on_change(id, [this] {
+            if (!opening_) value_source_rule();
+        });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_text(dx, 1077, dims_.label);
         ui::ddx_radio(dx, 1224, dims_.use);
@@ -98,6 +107,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
         ui::ddx_real(dx, 1602, dims_.b);
         ui::ddx_real(dx, 1603, dims_.tw);
         ui::ddx_real(dx, 1604, dims_.tf);
+        ui::ddx_radio(dx, 1126, dims_.value_source);
     });
 }
 
@@ -110,16 +120,21 @@ void CDlgSteel::show_prefix(int use)
 bool CDlgSteel::on_init()
 {
     opening_ = true;
+    if (dims_.plates) dims_.value_source = 0;
+    dims_.plates = false;
     const bool ok = ui::Dialog::on_init();
     show_prefix(dims_.use);
     list_sizes(false);
     if (dims_.shape == 4 && arb_ && arb_->counts.n_arb_section > 0) special_chosen();
     opening_ = false;
+    value_source_rule();
     return ok;
 }
 
-// The sizes of the shape chosen; a shape the user picks takes its second
-// size at once, the dimensions kept at opening are left as they are.
+// The sizes of the shape chosen, with the dimensions of one: a shape the
+// user picks takes its second size, an opening the size chosen last (the
+// second when there is none), so that the fields never show dimensions
+// the size list does not.
 void CDlgSteel::list_sizes(bool take_size)
 {
     auto* box = qobject_cast<QComboBox*>(control(1054));
@@ -138,9 +153,11 @@ void CDlgSteel::list_sizes(bool take_size)
             if (z.name.empty()) break;
             box->addItem(ui::to_q(z.name));
         }
-    box->setCurrentIndex(take_size && box->count() > 1 ? 1 : -1);
+    int pick = take_size ? 1 : dims_.size;
+    if (pick < 0 || pick >= box->count()) pick = std::min(1, box->count() - 1);
+    box->setCurrentIndex(pick);
     opening_ = was;
-    if (take_size) size_chosen();
+    size_chosen();
 }
 
 // No arbitrary-type section in the model: the shape has nothing to offer.
@@ -198,7 +215,10 @@ void CDlgSteel::OnBuiltUp()
     if (ui::asker().dialog(*d) != ui::IDOK || !d->confirmed) return;
     const std::string label = dims_.label;
     const int use = dims_.use, shape = dims_.shape;
+    const int size = dims_.size;
     dims_ = d->dimensions();
+    dims_.size = size;
+    dims_.value_source = 1;
     dims_.label = label;
     dims_.use = use;
     dims_.shape = shape;
@@ -209,22 +229,78 @@ void CDlgSteel::OnBuiltUp()
     show_control(1054, false);
 }
 
-void CDlgSteel::size_chosen()
+const SteelSize* CDlgSteel::size_of(int shape, int k) const
 {
-    const int shape = combo_index(1053), k = combo_index(1054);
     const std::vector<SteelSize>* sizes = !catalogue_ ? nullptr
                                           : shape == 0 ? &catalogue_->pipes
                                           : shape == 1 ? &catalogue_->boxes
                                           : shape == 2 ? &catalogue_->h_shapes
                                                        : nullptr;
-    if (!sizes || k < 0 || std::size_t(k) >= sizes->size()) return;
-    const SteelSize& z = (*sizes)[std::size_t(k)];
+    return sizes && k >= 0 && std::size_t(k) < sizes->size() ? &(*sizes)[std::size_t(k)] : nullptr;
+}
+
+bool CDlgSteel::fields_hold_size() const
+{
+    const int shape = combo_index(1053);
+    const SteelSize* z = size_of(shape, combo_index(1054));
+    if (!z) return false;
+    auto holds = [this](int id, float v) {
+        const auto x = ui::parse_real(text(id));
+        return x && float(*x) == v;
+    };
+    // A pipe has its diameter and wall only.
+    return holds(1601, z->h) && holds(1603, z->tw) && (shape == 0 || (holds(1602, z->b) && holds(1604, z->tf)));
+}
+
+void CDlgSteel::value_source_rule()
+{
+    const bool offered = fields_hold_size();
+    enable(1126, offered);
+    if (!offered) {
+        set_check(1126, 0);
+        set_check(1127, 1);
+    }
+}
+
+void CDlgSteel::size_chosen()
+{
+    const SteelSize* z = size_of(combo_index(1053), combo_index(1054));
+    if (!z) return value_source_rule();
+    // A size chosen after plates of its own returns to the catalogue's
+    // values; a computed choice of the user's stays.
+    const bool forced = !enabled(1126);
+    const bool was = opening_;
+    opening_ = true;
     update_data(true);
-    dims_.h = z.h;
-    dims_.b = z.b;
-    dims_.tw = z.tw;
-    dims_.tf = z.tf;
+    dims_.h = z->h;
+    dims_.b = z->b;
+    dims_.tw = z->tw;
+    dims_.tf = z->tf;
+    if (forced && !was) dims_.value_source = 0;
     update_data(false);
+    opening_ = was;
+    value_source_rule();
+}
+
+bool CDlgSteel::catalogue_values(SteelSectionValues& v) const
+{
+    const SteelSize* z = dims_.shape <= 2 ? size_of(dims_.shape, dims_.size) : nullptr;
+    if (!z) return false;
+    std::array<double, 8> cells{};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const auto x = ui::parse_real(z->values[k]);
+        cells[k] = x ? *x : 0.0;
+    }
+    SteelSectionValues out;
+    if (!catalogue_section_values(cells, sigma_y_, out)) return false;
+    // The catalogue's shear areas are the whole areas the form factors of
+    // the shape divide, as the computed values' are.
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    const SteelSectionGeometry g = steel_section_geometry(shapes[dims_.shape], z->h, z->b, z->tw, z->tf);
+    out.shear_y = float(cells[6] / g.ky);
+    out.shear_z = float(cells[7] / g.kz);
+    v = out;
+    return true;
 }
 
 void CDlgSteel::on_ok()
@@ -233,6 +309,10 @@ void CDlgSteel::on_ok()
     dims_.label = limited(dims_.label, 7);
     failed_ = 0;
     const bool pipe = dims_.shape == 0, rectangle = dims_.shape == 3;
+    dims_.size = size_of(dims_.shape, combo_index(1054)) ? combo_index(1054) : -1;
+    dims_.plates = !fields_hold_size();
+    if (dims_.plates) dims_.value_source = 1;
+    SteelSectionValues tabled;
     if (dims_.label.empty()) {
         show_control(1125, true);
         failed_ = 1077;
@@ -247,6 +327,9 @@ void CDlgSteel::on_ok()
         failed_ = 1603;
     } else if (!pipe && !rectangle && !(dims_.tf > 0)) {
         failed_ = 1604;
+    } else if (dims_.value_source == 0 && !catalogue_values(tabled)) {
+        ui::asker().message(no_catalogue_values_text(), "VARDO", ui::MB_OK);
+        failed_ = 1127;
     }
     if (failed_ != 0) {
         focus(*this, failed_);
@@ -286,7 +369,9 @@ void CDlgSteel::fill(ElementRecord& e) const
     }
     static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
     const SteelShape shape = shapes[std::clamp(dims_.shape, 0, 3)];
-    const SteelSectionValues v = steel_section_values(shape, dims_.h, dims_.b, dims_.tw, dims_.tf, sigma_y_);
+    SteelSectionValues v;
+    if (dims_.value_source != 0 || !catalogue_values(v))
+        v = steel_section_values(shape, dims_.h, dims_.b, dims_.tw, dims_.tf, sigma_y_);
     e.shape_form = std::clamp(dims_.shape, 0, 3) + 1;
     const float values[11] = {v.area, v.torsion, v.iy, v.iz, v.shear_y, v.shear_z, 0, 0, v.axial_strength, v.mp_y, v.mp_z};
     std::copy(values, values + 11, e.section + 2);

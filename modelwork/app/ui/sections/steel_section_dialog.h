@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modelwork/app/ui/sections/material_catalogue.h"
+#include "modelwork/sections/steel_sections.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -20,11 +21,25 @@ namespace mw::secdlg {
 // never enabled. OK computes the section values with
 // the grade's strength and names the section in mm ("Ｈ-%.1fX%.1fX%.1fX%.1f"
 // and the like); a missing label or a dimension of 0 or less keeps the
-// dialog open.
+// dialog open. "断面性能" chooses where the values come from: "DB値を採用"
+// (1126) the catalogue's values of the size chosen, its shear areas
+// divided by the shape's form factors; "内部計算値を採用" (1127) those the
+// dimensions give. The catalogue's values are offered only while the
+// dimensions are those of the size chosen: plates typed or built up, the
+// rectangle and the special section have only computed values. A size
+// whose row holds no values is refused while "DB値を採用" is chosen.
 struct SteelDimensions {
     int use = 0;                       // 0 beam "G", 1 column "C", 2 brace "B"
     int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle, 4 arbitrary-type special
     float h = 0, b = 0, tw = 0, tf = 0;
+    // The size chosen (its row in the shape's list, -1 none) and the
+    // value source, 0 the catalogue's, 1 computed. An opening shows the
+    // size chosen last with its dimensions.
+    // A section of plates (typed or built up) had only computed values: the
+    // next opening, on a size again, returns to the catalogue's.
+    int size = -1;
+    int value_source = 0;
+    bool plates = false;
     std::string label;
     // An arbitrary-type section (shape 4): the one chosen (-1 none yet),
     // its parameter values and shear coefficients.
@@ -51,6 +66,16 @@ public:
 private:
     void list_sizes(bool take_size);
     void size_chosen();
+    // Size k of the list of a shape, when the shape has a size list.
+    const SteelSize* size_of(int shape, int k) const;
+    // True when the dimension fields hold the chosen size's dimensions.
+    bool fields_hold_size() const;
+    // Offers the catalogue's values only while the fields hold the size's
+    // dimensions; otherwise the computed ones are chosen.
+    void value_source_rule();
+    // The catalogue's values of the chosen size into `v`; false when its
+    // row holds none.
+    bool catalogue_values(SteelSectionValues& v) const;
     // "ビルドアップ断面" (1014): the built-up dialog of the shape gives the
     // dimensions; the name label 1228 shows the section in place of the
     // size list.
