@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "modelwork/app/logic/commands.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -516,6 +517,14 @@ std::vector<PanelButton> panel_buttons()
     return {{1091, "部材", "Member", 1}, {1092, "筋交", "Brace", 2},    {1017, "静荷", "Static", 3},
             {1018, "動荷", "Dynamic", 4}, {1016, "質量", "Mass", 5},     {1089, "境界", "Boundary", 6},
             {1019, "剛床", "Rigid floor", 7}, {1093, "床", "Floor", 9}};
+}
+
+int load_mode_command(int panel_type, int edit_armed, int edit_mode)
+{
+    if (!edit_armed) return 0;
+    if (panel_type == 3 && edit_mode == 7) return ID_STATIC_LOAD;
+    if (panel_type == 4 && edit_mode == 11) return ID_NODAL_LOAD;
+    return 0;
 }
 
 }  // namespace mw::app

@@ -112,4 +112,10 @@ struct PanelButton {
 };
 std::vector<PanelButton> panel_buttons();
 
+// The load mode that the panel's "静荷" (type 3) or "動荷" (type 4) chooses
+// while a load mode is armed (`edit_mode` 7 the dynamic, 11 the static
+// loads): the mode command of the loads it shows, so that the values typed
+// there are the ones the mouse sets; 0 when the mode stays as it is.
+int load_mode_command(int panel_type, int edit_armed, int edit_mode);
+
 }  // namespace mw::app

@@ -17,6 +17,8 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/toolbar_icons.h"
@@ -46,7 +48,10 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     int placed = 0;
     for (const PanelButton& b : panel_buttons()) {
         button(b.id, ui::pick(b.japanese, b.english));
-        on_button(b.id, [this, type = b.type] { show_type(type); });
+        on_button(b.id, [this, type = b.type] {
+            show_type(type);
+            load_kind_chosen(type);
+        });
         if (++placed % 4 == 0) next_row();
     }
     span_next(4);
@@ -161,6 +166,14 @@ void SettingPanelBar::show_type(int type)
     if (show_panel(state_, type, p_)) draw(type, true);
 }
 
+void SettingPanelBar::load_kind_chosen(int type)
+{
+    auto* v = p_.frame ? static_cast<ModelworkView*>(p_.frame->active_view()) : nullptr;
+    if (!v) return;
+    const EditState& st = v->editing().state();
+    if (const int id = load_mode_command(type, st.edit_armed, st.EditMode)) p_.frame->run_command(id);
+}
+
 void SettingPanelBar::refresh(int type)
 {
     // The values only: the element and rotation a setting dialog has just
@@ -173,7 +186,15 @@ void SettingPanelBar::show_edit_mode(int code)
     const EditModeCaption m = edit_mode_caption(code);
     set_text(PANEL_TEXT, m.caption);
     if (code >= 100 && code < 300 && m.kind >= 0) p_.display.PanelMemberKind = m.kind;
-    if (m.panel > 0) show_type(m.panel);
+    if (m.panel <= 0) return;
+    if (show_panel(state_, m.panel, p_)) return draw(m.panel, true);
+    // A member mode started takes an element of its kind also when the
+    // panel already shows that kind: the panel's element may be another
+    // kind's, chosen before.
+    if (code >= 100 && code < 200 && m.kind >= 1) {
+        match_panel_element(p_);
+        draw(m.panel, false);
+    }
 }
 
 std::vector<QToolBar*> wrap_toolbar(QMainWindow& frame, QToolBar* bar, Qt::ToolBarArea area, int limit)

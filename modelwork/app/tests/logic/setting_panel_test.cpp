@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_panel.h"
 
 namespace {
@@ -198,6 +199,20 @@ TEST_F(Panel, LoadAndBoundaryPanelsShowTheirTexts)
     const PanelContents s = panel_contents(16, p);
     EXPECT_EQ(p.panel.sensor_kind[1], 0);
     EXPECT_EQ(s.values[1], "なし");
+}
+
+// The panel's "静荷" and "動荷" while a load mode is armed switch it to the
+// loads they show; any other mode, or none armed, stays.
+TEST(LoadModeCommand, FollowsTheLoadsShown)
+{
+    struct Case { int type, armed, mode, command; } cases[] = {
+        {3, 1, 7, ID_STATIC_LOAD}, {4, 1, 11, ID_NODAL_LOAD}, {3, 1, 11, 0}, {4, 1, 7, 0},
+        {3, 0, 7, 0}, {3, 1, 1, 0}, {5, 1, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.armed << " " << c.mode);
+        EXPECT_EQ(load_mode_command(c.type, c.armed, c.mode), c.command);
+    }
 }
 
 TEST(ElementPrefix, ClassesByTheirLetters)

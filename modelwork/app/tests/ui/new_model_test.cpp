@@ -24,6 +24,7 @@
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/store/zone_table.h"
 #include "modelwork/drawing/window_drawing.h"
+#include "modelwork/generators/new_model.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -450,11 +451,17 @@ TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
     ASSERT_GT(nodes, 0);
     ASSERT_EQ(program.store->counts.model_state, 0);
     ui::ScriptedAsker script;   // no question may be asked
-    start();
+    const std::vector<ModelworkView*> v = start();
     EXPECT_TRUE(program.start_screen_shown);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(program.store->counts.n_node, nodes);
     EXPECT_EQ(program.store->counts.model_state, 3);
+    // A model read back shows one level or frame in its plan and
+    // elevations, where the member modes work at once.
+    for (ModelworkView* w : v) {
+        if (w->window_type() == WINDOW_PERSPECTIVE) continue;
+        EXPECT_NE(w->settings().PlaneMode, 0) << w->window_type();
+    }
 }
 
 // A double-layer dome on a two-storey lower structure: the counts of its
@@ -603,6 +610,127 @@ TEST_F(NewModel, TheWizardEndsReadyToAddMembersOnTheGrid)
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     EXPECT_GE(s.counts.n_member, 1);
     EXPECT_GE(s.counts.n_node, 2);
+}
+
+
+// The newcomer's road after the wizard: every structure kind is offered, the
+// grid-line dialog starts at a grid that builds a frame, every plan and
+// elevation shows one level or frame, each member mode takes the element
+// of its kind, and the panel's "静荷" sets static loads that reach the
+// case's first static load file.
+TEST_F(NewModel, AfterTheWizardTheFrameShownTakesMembersAndStaticLoads)
+{
+    open(false);
+    std::vector<float> spans, heights;
+    program.grid_lines = [&](mw::ModelStore& s, int) {
+        for (int i = 0; i < s.counts.n_x_span; ++i) spans.push_back(s.grid_x_lines[std::size_t(i)].span);
+        for (int i = 0; i < s.counts.n_storey; ++i) heights.push_back(s.storey_table[std::size_t(i)].height);
+        return true;
+    };
+    ui::ScriptedAsker script;
+    answer_title(script);
+    std::vector<int> captions;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 132);
+        for (int id : {1000, 1001, 1002, 1250, 1251, 1252}) captions.push_back(d.enabled(id));
+        d.press(1014);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 186);
+        d.press(1241);
+        d.set_text(1042, "2");
+        d.set_text(1044, "3");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    // A steel beam G1 and a column C1, one material choice for both.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(1051);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1035);
+        d.set_combo_index(1003, 0);
+        d.set_combo_index(1079, 0);
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    for (int use : {1224, 1225})
+        script.answer_dialog([use](ui::Dialog& d) {
+            d.set_text(1077, "1");
+            d.press(use);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+    const std::vector<ModelworkView*> v = start();
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(captions, (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(spans, (std::vector<float>{mw::NEW_FRAME_SPAN, mw::NEW_FRAME_SPAN}));
+    EXPECT_EQ(heights, std::vector<float>(3, mw::NEW_FRAME_STOREY_HEIGHT));
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.n_element, 2);
+    EXPECT_STREQ(s.element(1).name, "G1");
+    EXPECT_STREQ(s.element(2).name, "C1");
+    ModelworkView* front = nullptr;
+    for (ModelworkView* w : v) {
+        SCOPED_TRACE(w->window_type());
+        const int type = w->window_type();
+        const int expected = type == WINDOW_PLAN ? 1 : type == WINDOW_Y_ELEVATION ? 2 : type == WINDOW_X_ELEVATION ? 3 : 0;
+        EXPECT_EQ(w->settings().PlaneMode, expected);
+        if (type == WINDOW_Y_ELEVATION) {
+            EXPECT_EQ(w->settings().PlaneIndex, 1);   // the front frame, Y line 1
+            front = w;
+        }
+    }
+    ASSERT_NE(front, nullptr);
+    frame->activate(front);
+    front->editing().update_screen_coords();
+    auto grid_at = [&s](int x_line, int level) -> const mw::GridNodeRecord* {
+        for (const mw::GridNodeRecord& g : s.grid_nodes)
+            if (g.x_line == x_line && g.level == level && g.y_line == 1) return &g;
+        return nullptr;
+    };
+    auto click = [front](float x, float y) {
+        front->on_mouse({ui::MouseEvent::left_down, int(x), int(y), ui::MK_LBUTTON, 0});
+        front->on_mouse({ui::MouseEvent::left_up, int(x), int(y), 0, 0});
+    };
+    // The column mode takes the column's element, the beam mode the beam's.
+    script.answer(ui::IDOK);
+    frame->run_command(ID_COLUMN);
+    EXPECT_EQ(front->editing().state().EditMode, 2);
+    EXPECT_EQ(program.panel.element, 2);
+    script.clear();
+    for (int level : {1, 2}) {
+        const mw::GridNodeRecord* g = grid_at(1, level);
+        ASSERT_NE(g, nullptr);
+        click(g->window[0], g->window[1]);
+    }
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_GE(s.counts.n_member, 1);
+    EXPECT_EQ(s.member(1).element, 2);
+    script.answer(ui::IDOK);
+    frame->run_command(ID_BEAM);
+    EXPECT_EQ(program.panel.element, 1);
+    // Create > Nodal Loads, then "静荷": the static load mode, its Pz typed
+    // into the panel, set on the column's top.
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);   // the mode's picks take nodes: " 表示モードを変更しました。"
+    frame->run_command(ID_NODAL_LOAD);
+    EXPECT_EQ(front->editing().state().EditMode, 7);
+    script.answer(ui::IDOK);
+    program.bars->panel().press(1017);
+    EXPECT_EQ(front->editing().state().EditMode, 11);
+    program.bars->panel().grid_view(1073).set_text(4, 1, "-50");   // row 4: No.1:Pz
+    EXPECT_FLOAT_EQ(program.panel.static_loads[2], -50.0f);
+    script.clear();
+    const int top = s.member(1).j_node;
+    front->editing().update_screen_coords();
+    click(s.node(top).window_x, s.node(top).window_y);
+    EXPECT_FLOAT_EQ(s.node(top).load[0][2], -50.0f);
+    EXPECT_FLOAT_EQ(s.node(top).load[2][2], 0.0f);   // no dynamic load
 }
 
 }  // namespace
