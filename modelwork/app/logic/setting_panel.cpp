@@ -173,6 +173,16 @@ PanelContents panel_contents(int type, ProgramState& p, bool shown_anew)
         c.title = "質量設定";
         add(c, "第1段階\n節点重量", real(f.weights[0]));
         add(c, "第2段階\n節点重量", real(f.weights[1]));
+        // A dynamic run has two stages, each with its own nodal masses: the
+        // first before the ground motion starts, the second the earthquake
+        // response; each stage's eigen analysis takes that stage's weights.
+        c.note = "第1段階：動的解析の第1段階（地震動の入力前）の節点重量。\n"
+                 "第2段階：第2段階（地震応答）の節点重量。各段階の固有値解析はその段階の重量で行います。"
+                 "地震応答を解析する節点には第2段階の重量も入力して下さい。";
+        c.note_english = "Stage 1: the nodal weight of the first stage of a dynamic run (before the ground motion).\n"
+                         "Stage 2: the nodal weight of the second stage (the earthquake response); each stage's "
+                         "eigen analysis takes its own weights. Give the nodes of an earthquake response their "
+                         "stage 2 weight too.";
         break;
     case 6:
         c.title = "境界設定";

@@ -20,6 +20,9 @@ struct PanelContents {
     std::vector<std::string> headers;
     std::vector<std::string> values;
     std::vector<std::string> units;
+    // What the values are, where a header alone does not say it (the mass
+    // panel's two stages), in Japanese and in English; empty for the others.
+    std::string note, note_english;
 };
 
 // The unit of the value under a panel header: lengths cm, angles degrees,

@@ -8,6 +8,7 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -31,6 +32,7 @@ namespace mw::app {
 namespace {
 constexpr int PANEL_GRID = 1073;
 constexpr int PANEL_TEXT = 1098;
+constexpr int PANEL_NOTE = 1099;   // what the values of a panel are, where it says it
 
 std::string one_line(std::string s)
 {
@@ -56,6 +58,10 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     }
     span_next(4);
     grid(PANEL_GRID, 2, 3);
+    next_row();
+    span_next(4);
+    label("", PANEL_NOTE);
+    if (auto* note = qobject_cast<QLabel*>(control(PANEL_NOTE))) note->setWordWrap(true);
     QTableWidget* w = grid_view(PANEL_GRID).widget();
     QObject::connect(w, &QTableWidget::cellChanged, this, [this](int row, int col) { value_edited(row, col); });
     // A cell of the value column becomes current before it is edited.
@@ -155,6 +161,8 @@ void SettingPanelBar::draw(int type, bool shown_anew)
         if (QTableWidgetItem* unit = w->item(int(k) + 1, 2)) unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
     }
     w->resizeColumnToContents(2);
+    set_text(PANEL_NOTE, ui::pick(c.note.c_str(), c.note_english.c_str()));
+    show_control(PANEL_NOTE, !c.note.empty());
     shown_ = c.values;
     drawing_ = false;
     // The list of a value cell that stays current follows the new page.
