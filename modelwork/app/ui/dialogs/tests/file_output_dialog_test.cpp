@@ -98,9 +98,15 @@ TEST(FileOutputDialog, TheStructureBoxTakesTheInformationAndAfterDeletionsTheSec
             EXPECT_TRUE(dlg.enabled(1034));
             EXPECT_TRUE(dlg.enabled(1026));
             EXPECT_EQ(dlg.enabled(1041), k.deleted != 0);
+            // The boxes that go with it stay ticked while it is: a click
+            // on them cannot untick what the structure file needs.
+            EXPECT_FALSE(dlg.enabled(1024));
+            EXPECT_EQ(dlg.enabled(1016), k.deleted == 0);
             dlg.press(1012);   // and back: all three follow
             EXPECT_TRUE(checked_boxes(dlg).empty());
             EXPECT_FALSE(dlg.enabled(1026));
+            EXPECT_TRUE(dlg.enabled(1024));
+            EXPECT_TRUE(dlg.enabled(1016));
             dlg.press(1012);
             dlg.press(ui::IDOK);
             return ui::IDOK;
