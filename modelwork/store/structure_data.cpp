@@ -364,6 +364,12 @@ bool has_sensor(const NodeRecord& r) { return r.sensor[0] != 0 || r.sensor[1] !=
 
 }  // namespace
 
+namespace {
+// A fixity's restraint; a positive fixity ties the freedom to the others
+// of its number (identical displacements), which restrains nothing.
+constexpr std::int32_t RESTRAINED = -1;
+}  // namespace
+
 std::array<bool, 6> out_of_plane_freedoms(int plane_frame_flag)
 {
     if (plane_frame_flag == 1) return {false, true, false, true, false, true};
@@ -377,7 +383,7 @@ std::array<std::int32_t, 6> written_fixity(const NodeRecord& r, int plane_frame_
     std::copy(std::begin(r.fixity), std::end(r.fixity), f.begin());
     if (restrained(f)) return f;
     const std::array<bool, 6> out = out_of_plane_freedoms(plane_frame_flag);
-    for (std::size_t d = 0; d < f.size(); ++d) f[d] = out[d] ? 1 : 0;
+    for (std::size_t d = 0; d < f.size(); ++d) f[d] = out[d] ? RESTRAINED : 0;
     return f;
 }
 
@@ -389,7 +395,8 @@ void FREE_PLANE_FRAME_NODES(ModelStore& s)
     for (int k = 0; k < n; ++k) {
         NodeRecord& r = s.node_array[std::size_t(k)];
         bool plane_only = true;
-        for (std::size_t d = 0; d < out.size(); ++d) plane_only = plane_only && (r.fixity[d] == (out[d] ? 1 : 0));
+        for (std::size_t d = 0; d < out.size(); ++d)
+            plane_only = plane_only && (r.fixity[d] == (out[d] ? RESTRAINED : 0));
         if (!plane_only) continue;
         std::fill(std::begin(r.fixity), std::end(r.fixity), 0);
         r.boundary_flag = 0;

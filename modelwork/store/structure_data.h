@@ -79,7 +79,7 @@ void member_geometry(ModelStore& s, int member);
 std::array<bool, 6> out_of_plane_freedoms(int plane_frame_flag);
 
 // The fixities a node goes to the solvers with: its own; a node of a plane
-// frame that the user left free, restrained in the freedoms its plane
+// frame that the user left free, restrained (-1) in the freedoms its plane
 // does not carry, so that the frame has no out-of-plane modes. A support
 // keeps the fixities it was given.
 std::array<std::int32_t, 6> written_fixity(const NodeRecord& r, int plane_frame_flag);

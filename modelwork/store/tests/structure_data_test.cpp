@@ -163,7 +163,7 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
 TEST(StructureFiles, APlaneFramesFreeNodesAreRestrainedOutOfItsPlane)
 {
     struct Case { int plane; std::array<int, 6> free_node; } cases[] = {
-        {0, {0, 0, 0, 0, 0, 0}}, {1, {0, 1, 0, 1, 0, 1}}, {2, {1, 0, 0, 0, 1, 1}}};
+        {0, {0, 0, 0, 0, 0, 0}}, {1, {0, -1, 0, -1, 0, -1}}, {2, {-1, 0, 0, 0, -1, -1}}};   // -1 restrained
     for (const Case& k : cases) {
         SCOPED_TRACE(k.plane);
         const fs::path dir = scratch();
@@ -373,9 +373,10 @@ TEST(StructureFiles, ExampleCaseWrittenBackUnchanged)
     ASSERT_EQ(lines_after.size(), lines_before.size());
     for (std::size_t k = 0; k < lines_before.size(); ++k) {
         const std::string kind = casehub::record_kind(lines_before[k]);
-        // The sensor and actuator kinds go with the structure: their stale
-        // files are gone, which the stamp records.
-        const bool stamped = kind == "mass  " || kind == "dload1" || kind == "A_sens" || kind == "A_actu";
+        // The structure is stamped as the others written; the sensor and
+        // actuator kinds, which the example has none of, have no file to
+        // stamp.
+        const bool stamped = kind == "struct" || kind == "mass  " || kind == "dload1";
         SCOPED_TRACE(lines_before[k]);
         if (!stamped) {
             EXPECT_EQ(text::rtrim(lines_after[k]), text::rtrim(lines_before[k]));
