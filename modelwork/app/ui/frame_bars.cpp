@@ -61,7 +61,13 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     next_row();
     span_next(4);
     label("", PANEL_NOTE);
-    if (auto* note = qobject_cast<QLabel*>(control(PANEL_NOTE))) note->setWordWrap(true);
+    // The note takes the room the panel has below its grid and never makes
+    // the panel, and with it the frame, taller.
+    if (auto* note = qobject_cast<QLabel*>(control(PANEL_NOTE))) {
+        note->setWordWrap(true);
+        note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     QTableWidget* w = grid_view(PANEL_GRID).widget();
     QObject::connect(w, &QTableWidget::cellChanged, this, [this](int row, int col) { value_edited(row, col); });
     // A cell of the value column becomes current before it is edited.
@@ -161,8 +167,9 @@ void SettingPanelBar::draw(int type, bool shown_anew)
         if (QTableWidgetItem* unit = w->item(int(k) + 1, 2)) unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
     }
     w->resizeColumnToContents(2);
+    // Only the text changes: the note's room stays, so that a page with a
+    // note lays out the frame as every other page does.
     set_text(PANEL_NOTE, ui::pick(c.note.c_str(), c.note_english.c_str()));
-    show_control(PANEL_NOTE, !c.note.empty());
     shown_ = c.values;
     drawing_ = false;
     // The list of a value cell that stays current follows the new page.
