@@ -137,8 +137,10 @@ void Dig_file_out::apply_enables()
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) enable(OFFERED_KINDS[k].name_edit, checks_[k] == 1);
     // The boxes that go with the structure box stay ticked while it is: a
     // click on one could only untick what the structure file needs.
+    // An information kind the case gives no name can still be unticked, so
+    // that the structure file alone is written.
     const bool structure = checks_[STRUCTURE] == 1;
-    enable(OFFERED_KINDS[INFORMATION].check, !structure);
+    enable(OFFERED_KINDS[INFORMATION].check, !structure || text::trim(names_[INFORMATION]).empty());
     enable(OFFERED_KINDS[SECTIONS].check, !(structure && deleted_elements_ != 0));
 }
 
