@@ -37,6 +37,7 @@
 #include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/qtext.h"
+#include "modelwork/app/tests/ui/registration_answers.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/text_log.h"
 
@@ -654,19 +655,8 @@ TEST_F(NewModel, AfterTheWizardTheFrameShownTakesMembersAndStaticLoads)
         return ui::IDCANCEL;
     });
     // A steel beam G1 and a column C1, one material choice for both.
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1051);
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(2));
+    script.answer_dialog(mw::app::test::steel_material());
     for (int use : {1224, 1225})
         script.answer_dialog([use](ui::Dialog& d) {
             d.set_text(1077, "1");
@@ -820,18 +810,8 @@ TEST_F(NewModel, ANewFrameIsSavedReadBackSolvedAndEditedInOneMember)
         d.press(1253);
         return ui::IDCANCEL;
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        for (int k = 0; k < 3; ++k) d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);   // SS400
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(3));
+    script.answer_dialog(mw::app::test::steel_material());   // SS400
     struct Member { int use, shape; const char* size; };
     for (const Member m : {Member{1224, 2, "H-400x200x8x13"}, Member{1225, 1, "□-300x300x12"},
                            Member{1229, 0, "φ-139.8x4.5"}})

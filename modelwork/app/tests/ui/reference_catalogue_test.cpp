@@ -21,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
+#include "modelwork/app/tests/ui/registration_answers.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -148,18 +149,8 @@ TEST_F(FreshCase, TheSteelDialogTakesASizeOfTheCatalogue)
     const int before = program.store->counts.n_element;
     std::vector<std::string> h_sizes, pipes;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(1));
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([&](ui::Dialog& d) {
         d.set_text(1077, "1");
         d.set_combo_index(1053, 0);
@@ -232,18 +223,8 @@ TEST_F(FreshCase, ARolledSizeTakesTheCatalogueValuesUnlessComputedIsChosen)
         bool offered = false;
         std::string tw;
         ui::ScriptedAsker script;
-        script.answer_dialog([](ui::Dialog& d) {
-            d.press(1051);
-            d.press(ui::IDOK);
-            return int(ui::IDOK);
-        });
-        script.answer_dialog([](ui::Dialog& d) {
-            d.press(1035);
-            d.set_combo_index(1003, 0);
-            d.set_combo_index(1079, 0);
-            d.press(1261);
-            return int(ui::IDOK);
-        });
+        script.answer_dialog(mw::app::test::registration_adds(1));
+        script.answer_dialog(mw::app::test::steel_material());
         script.answer_dialog([&](ui::Dialog& d) {
             d.set_text(1077, "1");
             d.set_combo_index(1053, c.shape);
@@ -282,19 +263,8 @@ TEST_F(FreshCase, ANewElementsDialogShowsTheDimensionsOfTheSizeItLists)
     std::vector<std::string> second;
     std::string second_size;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1051);
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(2));
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([](ui::Dialog& d) {
         d.set_text(1077, "1");
         d.set_combo_index(1053, 2);
@@ -335,18 +305,8 @@ TEST_F(FreshCase, ASizeWithoutCatalogueValuesIsRefusedUntilComputedIsChosen)
     const int before = program.store->counts.n_element;
     std::vector<std::string> shown;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(1));
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([&](ui::Dialog& d) {
         d.set_text(1077, "1");
         d.set_combo_index(1053, 2);
@@ -386,13 +346,7 @@ TEST_F(FreshCase, AnHSectionFromTheCatalogueIsRegisteredWithTheGradesValues)
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([=](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 191);
         d.set_text(1077, "1");
