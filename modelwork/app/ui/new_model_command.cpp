@@ -38,7 +38,10 @@ void show_one_frame(Program& p)
 {
     if (!p.frame) return;
     const ModelCounts& c = p.store->counts;
-    if (c.n_level < 1 || c.n_x_line < 1 || c.n_y_line < 1) return;
+    // Only a frame laid out on its grid lines (information option 2) has
+    // levels and frames its members stand in; any other model is shown
+    // whole, as its members may belong to no grid line.
+    if (c.info_option != 2 || c.n_level < 1 || c.n_x_line < 1 || c.n_y_line < 1) return;
     for (ui::View* w : p.frame->views()) {
         auto* v = static_cast<ModelworkView*>(w);
         if (v->settings().PlaneMode != 0) continue;

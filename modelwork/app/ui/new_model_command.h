@@ -21,7 +21,7 @@ void select_first_element(Program& p);
 // Every plan and elevation window that shows every member shows one level
 // or frame of it instead (one_frame_moves), so that the member modes,
 // which refuse a whole-model window, work at once after the wizard and
-// after a reopen.
+// after a reopen; a model not laid out on grid lines is shown whole.
 void show_one_frame(Program& p);
 
 }  // namespace mw::app

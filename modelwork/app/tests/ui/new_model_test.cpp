@@ -69,10 +69,10 @@ Drawn drawn_in(const QImage& img)
 struct NewModel : testing::Test {
     // `with_model`: the example case as it stands, its model read without an
     // information file; otherwise the same case without its structure file.
-    void open(bool with_model)
+    void open(bool with_model, const std::string& example = "frame3")
     {
         const auto dir = testkit::scratch();
-        mw::app::test::example_case(dir);
+        mw::app::test::example_case(dir, example);
         if (!with_model) std::filesystem::remove(dir / "struct.dat");
         program.reference_db = (dir / "vardo_db.sqlite").string();
         *program.store = mw::ModelStore{};   // as a process starts
@@ -466,12 +466,35 @@ TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(program.store->counts.n_node, nodes);
     EXPECT_EQ(program.store->counts.model_state, 3);
-    // A model read back shows one level or frame in its plan and
-    // elevations, where the member modes work at once.
+    // A model without the grid of its information file stands on no grid
+    // line: its windows show every member.
+    for (ModelworkView* w : v) EXPECT_EQ(w->settings().PlaneMode, 0) << w->window_type();
+}
+
+// A frame read back with the grid of its information file (the pushover
+// portal on two X lines and three levels) shows one level or frame in its
+// plan and elevations, where a member mode starts at once.
+TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
+{
+    open(true, "pushover");
+    ASSERT_EQ(program.store->counts.info_option, 2);
+    ui::ScriptedAsker script;
+    const std::vector<ModelworkView*> v = start();
+    ModelworkView* front = nullptr;
     for (ModelworkView* w : v) {
         if (w->window_type() == WINDOW_PERSPECTIVE) continue;
         EXPECT_NE(w->settings().PlaneMode, 0) << w->window_type();
+        if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
     }
+    ASSERT_NE(front, nullptr);
+    frame->activate(front);
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);   // its picks take the model's own nodes
+    frame->run_command(ID_COLUMN);
+    EXPECT_EQ(front->editing().state().edit_armed, 1);
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{" !! 柱の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。",
+                                        " 実節点を表示しました。"}));
 }
 
 // A double-layer dome on a two-storey lower structure: the counts of its
