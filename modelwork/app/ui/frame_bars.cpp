@@ -62,10 +62,10 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     span_next(4);
     label("", PANEL_NOTE);
     // The note takes the room the panel has below its grid and never makes
-    // the panel, and with it the frame, taller.
+    // the panel, and with it the frame, taller or wider.
     if (auto* note = qobject_cast<QLabel*>(control(PANEL_NOTE))) {
         note->setWordWrap(true);
-        note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     QTableWidget* w = grid_view(PANEL_GRID).widget();
