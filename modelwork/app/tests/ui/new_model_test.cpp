@@ -155,6 +155,19 @@ struct NewModel : testing::Test {
             return ui::IDCANCEL;
         });
     }
+    // The plane size page (186): a frame in the X-Z plane of 2 spans and 3
+    // storeys.
+    static void plane_frame_size(ui::ScriptedAsker& script)
+    {
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 186);
+            d.press(1241);
+            d.set_text(1042, "2");
+            d.set_text(1044, "3");
+            d.press(1253);
+            return ui::IDCANCEL;
+        });
+    }
     static void next_on_select(ui::ScriptedAsker& script, int picture)
     {
         script.answer_dialog([picture](ui::Dialog& d) {
@@ -669,14 +682,7 @@ TEST_F(NewModel, AfterTheWizardTheFrameShownTakesMembersAndStaticLoads)
         d.press(1014);
         return ui::IDCANCEL;
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 186);
-        d.press(1241);
-        d.set_text(1042, "2");
-        d.set_text(1044, "3");
-        d.press(1253);
-        return ui::IDCANCEL;
-    });
+    plane_frame_size(script);
     // A steel beam G1 and a column C1, one material choice for both.
     script.answer_dialog(mw::app::test::registration_adds(2));
     script.answer_dialog(mw::app::test::steel_material());
@@ -826,13 +832,7 @@ TEST_F(NewModel, ANewFrameIsSavedReadBackSolvedAndEditedInOneMember)
     ui::ScriptedAsker script;
     answer_title(script);
     next_on_select(script, 0);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1241);
-        d.set_text(1042, "2");
-        d.set_text(1044, "3");
-        d.press(1253);
-        return ui::IDCANCEL;
-    });
+    plane_frame_size(script);
     script.answer_dialog(mw::app::test::registration_adds(3));
     script.answer_dialog(mw::app::test::steel_material());   // SS400
     struct Member { int use, shape; const char* size; };
