@@ -1,11 +1,7 @@
 // presenter/shell/result_values.cpp, namespace dynview
 #include "presenter/shell/result_values.h"
 
-#include <cmath>
-
 namespace dynview {
-
-bool showable(double v) { return std::isfinite(v) && std::fabs(v) < UNSHOWABLE_MAGNITUDE; }
 
 std::optional<LeftOut> leave_out_unshowable(std::span<float> values)
 {

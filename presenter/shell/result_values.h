@@ -1,10 +1,9 @@
 // presenter/shell/result_values.h, namespace dynview
-// Values of the result files that the pictures cannot show: a number that
-// is not finite, or one of a magnitude no result of the suite reaches
-// (1e20 and more in the files' units: cm, kN, s). The presenters leave such
-// a value out of their pictures, graphs and exports (it stands as 0 in the
-// loaded arrays) and say once, in the status line, which file, record and
-// value it was; the rest of the file is shown as it stands.
+// Values of the result files that the pictures cannot show (the suite's
+// rule, display/result_values.h): the presenters leave such a value out
+// of their pictures, graphs and exports (it stands as 0 in the loaded
+// arrays) and say once, in the status line, which file, record and value
+// it was; the rest of the file is shown as it stands.
 #pragma once
 
 #include <cstddef>
@@ -13,12 +12,12 @@
 #include <span>
 #include <string>
 
+#include "display/result_values.h"
+
 namespace dynview {
 
-inline constexpr double UNSHOWABLE_MAGNITUDE = 1.0e20;
-
-// Whether the pictures can show v.
-bool showable(double v);
+using dyn::disp::showable;
+using dyn::disp::UNSHOWABLE_MAGNITUDE;
 
 // One value left out: the file (its name or path as the case gives it),
 // which record of it, what the value stands for (may be empty) and the

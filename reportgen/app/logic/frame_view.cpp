@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/result_values.h"
 #include "reportgen/core/members.h"
 #include "reportgen/core/response_steps.h"
 
@@ -128,11 +129,11 @@ std::array<float, 12> max_value_arrow(const Point3& node, int direction, float L
 
 float arrow_base_length(std::span<const float> coords, std::span<const float> maxima)
 {
-    // The largest value that is a number: one infinity of a damaged file
-    // would leave every other arrow without length.
+    // The largest value a picture can show: one infinity or 3.4e38 of a
+    // damaged file would leave every other arrow without length.
     float largest = 0.0f;
     for (float v : maxima)
-        if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+        if (dyn::disp::showable(v)) largest = std::max(largest, std::fabs(v));
     if (!(largest > 0.0f)) return 0.0f;
     float extent = 0.0f;
     for (std::size_t d = 0; d < 3; ++d) {

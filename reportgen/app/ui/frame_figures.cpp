@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "display/result_values.h"
 #include "platform/num/convert.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -106,8 +107,8 @@ void draw_max_arrows(ui::DC& dc, const rg::ReportModel& m, const std::vector<flo
     for (int i = 0; i < n; ++i)
         for (int d = 0; d < 3; ++d) {
             const float value = max[std::size_t(3 * i + d)];
-            // A value that is no number has no arrow: the figure names it.
-            if (value == 0.0f || !std::isfinite(value)) continue;
+            // A value no picture can show has no arrow: the figure names it.
+            if (value == 0.0f || !dyn::disp::showable(value)) continue;
             std::array<float, 8> q{};
             project(max_value_arrow(node_at(m, i), d, value * scale), q);
             draw_arrow(dc, q);
@@ -131,13 +132,14 @@ struct LargestMaximum {
     int node = 0, direction = 0;
 };
 
-// The largest finite maximum: a value that is no number (a damaged
-// file's infinity or NaN) is not shown as one.
+// The largest maximum a picture can show: a value that is no number or of
+// a magnitude no result reaches (a damaged file's infinity, NaN or 3.4e38)
+// is not shown as one.
 LargestMaximum largest_maximum(const std::vector<float>& max)
 {
     LargestMaximum r;
     for (std::size_t k = 0; k < max.size(); ++k)
-        if (std::isfinite(max[k]) && std::fabs(max[k]) > r.value) {
+        if (dyn::disp::showable(max[k]) && std::fabs(max[k]) > r.value) {
             r.value = std::fabs(max[k]);
             r.node = int(k / 3) + 1;
             r.direction = int(k % 3);
@@ -156,18 +158,21 @@ std::string largest_text(const LargestMaximum& l, int kind)
     return b;
 }
 
-// The maxima that are no number, which the figure cannot show: the first
-// one's node and direction and how many more; empty when all are numbers.
+// The maxima the figure cannot show (dyn::disp::showable): the first one's
+// node, direction and why, and how many more; empty when all show.
 std::string unshown_text(const std::vector<float>& max)
 {
     int count = 0;
     std::size_t first = 0;
     for (std::size_t k = 0; k < max.size(); ++k)
-        if (!std::isfinite(max[k]) && count++ == 0) first = k;
+        if (!dyn::disp::showable(max[k]) && count++ == 0) first = k;
     if (count == 0) return {};
-    char b[128];
-    std::snprintf(b, sizeof b, "節点 %d %s方向（%s）", int(first / 3) + 1, AXES[first % 3],
-                  std::isnan(max[first]) ? "数値ではありません" : "無限大です");
+    char why[64];
+    if (std::isnan(max[first])) std::snprintf(why, sizeof why, "数値ではありません");
+    else if (!std::isfinite(max[first])) std::snprintf(why, sizeof why, "無限大です");
+    else std::snprintf(why, sizeof why, "%.3g は表示できる大きさ（1e20 未満）を超えます", double(max[first]));
+    char b[160];
+    std::snprintf(b, sizeof b, "節点 %d %s方向（%s）", int(first / 3) + 1, AXES[first % 3], why);
     std::string t = b;
     if (count > 1) t += "ほか " + std::to_string(count - 1) + " 件";
     return t;

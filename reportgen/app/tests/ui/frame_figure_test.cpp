@@ -299,71 +299,80 @@ TEST_F(FrameFigures, DisplacementArrowsWhereTheProjectionPutsThem)
     EXPECT_TRUE(program.finish());
 }
 
-// A damaged disp_d: node 5's X displacement infinite at one step, node 7's
-// Y not a number at another. Neither is shown as a number, on the screen or
-// on paper: the figure's largest value is that of the finite maxima, no
-// arrow is drawn for the two, and a line names them.
+// A damaged disp_d: node 5's X displacement infinite at one step and node
+// 7's Y not a number at another; or node 5's X 3.4e38 cm, a float's largest,
+// beyond what any result reaches. None is shown as a number, on the screen
+// or on paper: the figure's largest value is that of the maxima a picture
+// can show, no arrow is drawn for them, and a line names them.
 TEST_F(FrameFigures, ValuesThatAreNoNumberAreNamedNotShown)
 {
-    const fs::path file = dir / "disp_d.out";
-    const std::string kept = testkit::read_file(file);
-    std::string bytes = kept;
-    const auto put = [&](int step, int node, int k, float v) {
-        std::memcpy(bytes.data() + std::size_t((step * NODES + node - 1) * 20 + 4 + 4 * k), &v, 4);
+    struct Put { int step, node, k; float v; };
+    struct Case { std::vector<Put> puts; std::string unshown; };
+    const Case cases[] = {
+        {{{3, 5, 0, INFINITY}, {10, 7, 1, std::nanf("")}}, "節点 5 X方向（無限大です）ほか 1 件"},
+        {{{3, 5, 0, 3.4e38f}}, "節点 5 X方向（3.4e+38 は表示できる大きさ（1e20 未満）を超えます）"},
     };
-    put(3, 5, 0, INFINITY);
-    put(10, 7, 1, std::nanf(""));
-    testkit::write_file(file, bytes);
-    std::vector<float> finite = largest_per_node(file);
-    finite[std::size_t(3 * 4)] = finite[std::size_t(3 * 6 + 1)] = 0.0f;
-    std::size_t at = 0;
-    for (std::size_t k = 0; k < finite.size(); ++k)
-        if (std::isfinite(finite[k]) && finite[k] > finite[at]) at = k;
-    char largest_line[96];
-    std::snprintf(largest_line, sizeof largest_line, "%.3f cm（節点 %d %s方向）", double(finite[at]), int(at / 3) + 1,
-                  at % 3 == 0 ? "X" : at % 3 == 1 ? "Y" : "Z");
-    const std::string unshown = "節点 5 X方向（無限大です）ほか 1 件";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unshown);
+        const fs::path file = dir / "disp_d.out";
+        const std::string kept = testkit::read_file(file);
+        std::string bytes = kept;
+        const auto put = [&](int step, int node, int k, float v) {
+            std::memcpy(bytes.data() + std::size_t((step * NODES + node - 1) * 20 + 4 + 4 * k), &v, 4);
+        };
+        for (const Put& p : c.puts) put(p.step, p.node, p.k, p.v);
+        testkit::write_file(file, bytes);
+        std::vector<float> finite = largest_per_node(file);
+        for (const Put& p : c.puts) finite[std::size_t(3 * (p.node - 1) + p.k)] = 0.0f;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < finite.size(); ++k)
+            if (std::isfinite(finite[k]) && finite[k] > finite[at]) at = k;
+        char largest_line[96];
+        std::snprintf(largest_line, sizeof largest_line, "%.3f cm（節点 %d %s方向）", double(finite[at]), int(at / 3) + 1,
+                      at % 3 == 0 ? "X" : at % 3 == 1 ? "Y" : "Z");
+        const std::string unshown = c.unshown;
 
-    ui::ScriptedAsker asker;
-    ReportgenProgram program;
-    ReportgenView& view = program.view();
-    view.skip_first_menu();
-    through_menu(asker, BUTTON_RESPONSE_FIGURE, [](ui::Dialog& d) {
-        d.press(1010);   // 応答最大変位
-        d.press(1003);
-        return d.result_code();
-    });
-    ASSERT_TRUE(view.open_menu());
-    ui::text_log::start();
-    const ui::Bitmap screen = painted(view);
-    std::vector<std::string> shown;
-    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&screen.image())) shown.push_back(e.text);
-    ui::text_log::stop();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "最大値：" + std::string(largest_line)), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "表示できない値：" + unshown), shown.end());
-    for (const std::string& t : shown) {
-        EXPECT_EQ(t.find("inf"), std::string::npos) << t;
-        EXPECT_EQ(t.find("nan"), std::string::npos) << t;
-    }
+        ui::ScriptedAsker asker;
+        ReportgenProgram program;
+        ReportgenView& view = program.view();
+        view.skip_first_menu();
+        through_menu(asker, BUTTON_RESPONSE_FIGURE, [](ui::Dialog& d) {
+            d.press(1010);   // 応答最大変位
+            d.press(1003);
+            return d.result_code();
+        });
+        ASSERT_TRUE(view.open_menu());
+        ui::text_log::start();
+        const ui::Bitmap screen = painted(view);
+        std::vector<std::string> shown;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&screen.image())) shown.push_back(e.text);
+        ui::text_log::stop();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "最大値：" + std::string(largest_line)), shown.end());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "表示できない値：" + unshown), shown.end());
+        for (const std::string& t : shown) {
+            EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+            EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+        }
 
-    std::vector<std::vector<PageText>> pages;
-    view.record(&pages);
-    asker.answer_dialog([](ui::Dialog& d) {
-        d.press(ui::IDOK);
-        return d.result_code();
-    });
-    asker.answer_file((dir / "damaged.pdf").string());
-    EXPECT_TRUE(program.frame().run_command(ID_PRINT_FIGURE));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(text_at(pages[0], 3300, -1400), largest_line);
-    EXPECT_EQ(text_at(pages[0], 3000, -2160), "表示できない値：");
-    EXPECT_EQ(text_at(pages[0], 3300, -2160), unshown);
-    for (const PageText& t : pages[0]) {
-        EXPECT_EQ(t.text.find("inf"), std::string::npos) << t.text;
-        EXPECT_EQ(t.text.find("nan"), std::string::npos) << t.text;
+        std::vector<std::vector<PageText>> pages;
+        view.record(&pages);
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return d.result_code();
+        });
+        asker.answer_file((dir / "damaged.pdf").string());
+        EXPECT_TRUE(program.frame().run_command(ID_PRINT_FIGURE));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(text_at(pages[0], 3300, -1400), largest_line);
+        EXPECT_EQ(text_at(pages[0], 3000, -2160), "表示できない値：");
+        EXPECT_EQ(text_at(pages[0], 3300, -2160), unshown);
+        for (const PageText& t : pages[0]) {
+            EXPECT_EQ(t.text.find("inf"), std::string::npos) << t.text;
+            EXPECT_EQ(t.text.find("nan"), std::string::npos) << t.text;
+        }
+        testkit::write_file(file, kept);
+        EXPECT_TRUE(program.finish());
     }
-    testkit::write_file(file, kept);
-    EXPECT_TRUE(program.finish());
 }
 
 TEST_F(FrameFigures, AMissingResultFileIsSaidAfterThePaintOnce)

@@ -1,0 +1,16 @@
+// display/result_values.h, namespace dyn::disp
+// The values of the result files that no picture, graph, table or export of
+// the suite can show: a number that is not finite, or one of a magnitude no
+// result reaches (1e20 and more in the files' units: cm, kN, s). The
+// programs that show results leave such a value out, with a notice that
+// names it; the presenters and the reporter keep this one rule.
+#pragma once
+
+namespace dyn::disp {
+
+inline constexpr double UNSHOWABLE_MAGNITUDE = 1.0e20;
+
+// Whether the pictures can show v.
+bool showable(double v);
+
+}  // namespace dyn::disp
