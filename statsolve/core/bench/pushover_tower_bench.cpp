@@ -2,9 +2,11 @@
 // 350 cm (3,400 free nodes, 20,400 unknowns), pushed by loads in x at its
 // roof nodes in 50 load steps, every member elastic throughout, as an
 // elasto-plastic run (analysis 3) through the driver as the console runner
-// drives it. Against its bound in the same run: one CHOLMOD factorisation
-// of the same tangent (the better of AMD and METIS) plus as many CHOLMOD
-// solutions as the run makes. Argument 0: the run as the solver runs it
+// drives it. Against its bound in the same run: one factorisation of the
+// same tangent plus as many solutions as the run makes, by CHOLMOD at its
+// best (numeric/bench/cholmod_peer.h: the members' pattern or the nonzero
+// one, AMD or METIS, the least time of each). The figure judged: run_x
+// (target at most 1.3). Argument 0: the run as the solver runs it
 // (a step whose tangent is unchanged solves with the held factor); 1:
 // every step assembles and factors (VARDO_FACTOR_REUSE=off). The counters:
 // run_s and bound_s, run_x the one over the other, the run's
@@ -16,9 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "numeric/bench/profile_bench.h"
 #include "statsolve/core/members/elastic_members.h"
@@ -71,6 +75,19 @@ int count_of(const std::string& text, const std::string& what)
     return n;
 }
 
+// The members' unknowns as cliques of twelve (0: none), for the peer.
+std::vector<std::int32_t> member_cliques(const statsolve::StaticRunState& r)
+{
+    const int n = statsolve::Parameter.n_unknown;
+    std::vector<std::int32_t> cliques;
+    for (int m = 1; m <= statsolve::Parameter.memb; ++m)
+        for (int s = 1; s <= 12; ++s) {
+            const int e = std::abs(r.members(m).end_unknown(s));
+            cliques.push_back(e <= n ? e : 0);
+        }
+    return cliques;
+}
+
 void BM_ElasticPushoverTower(benchmark::State& state)
 {
     if (state.range(0) == 1) setenv("VARDO_FACTOR_REUSE", "off", 1);
@@ -110,6 +127,7 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         k.a.assign(static_cast<std::size_t>(statsolve::Parameter.n_skyline), 0.0);
         const double t_peer = pbench::now();
         statsolve::ASSEMBLE_TANGENT_STATIC(k.a, k.layout(), r.members, statsolve::Parameter.memb, r.member_matrix);
+        const std::vector<std::int32_t> cliques = member_cliques(r);
         const double peer_setup = pbench::now() - t_peer;
         w.run(STEPS, 1);
         factorisations = r.factorisations;
@@ -117,13 +135,12 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         if (w.error != 0 || w.counter != STEPS) state.SkipWithError("the run failed");
         run = pbench::now() - t0 - peer_setup;
         solutions = count_of(read_file(dir / "SOUTPUT"), " Iteration No.");
-        for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
-            pbench::Cholmod peer(k, ordering);
-            bool ok = true;
-            factor = std::min(factor, pbench::median_seconds(3, [] {}, [&] { ok = ok && peer.factor(); }));
-            solve = std::min(solve, pbench::median_seconds(9, [] {}, [&] { peer.solve(); }));
-            if (!ok) state.SkipWithError("CHOLMOD failed");
-        }
+        const cpeer::Best best = cpeer::best_of(
+            cpeer::members_matrix(k.n, numeric::SkylineCliques{cliques, 12}, k.layout(), k.a), 3);
+        if (!best.ok) state.SkipWithError("CHOLMOD failed");
+        factor = best.factor_seconds;
+        solve = best.solve_seconds;
+        state.SetLabel("peer: factor " + best.factor_variant.name() + ", solve " + best.solve_variant.name());
         bound = factor + solutions * solve;
         state.SetIterationTime(run);
         statsolve::Static_run.reset();
