@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "structure/members/elastic_beam.h"
@@ -253,11 +254,23 @@ TEST(ElementStiffnessAllStatic, DispatchByTypeAndAnalysis)
         md.disp_total = some_increments(6, 0.5);
         md.K(1).a.fill(7.0);
         int status = -1;
-        statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, c.analysis, md.nodes, md.parameter, md.K, md.members,
-                                                md.elements, Vec1<const double>(md.disp_total), md.axes_view(),
-                                                md.links, md.two_node, status);
-        EXPECT_EQ(status, 0);
+        // The mark of a changed slot: set by a pass that stores other terms
+        // than the slot's, left clear by one that keeps the slot or stores
+        // the very terms it holds (the same pass again).
+        const auto pass = [&] {
+            statsolve::Tangent_stores.changed = 0;
+            statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, c.analysis, md.nodes, md.parameter, md.K,
+                                                    md.members, md.elements, Vec1<const double>(md.disp_total),
+                                                    md.axes_view(), md.links, md.two_node, status);
+            return statsolve::Tangent_stores.changed;
+        };
         const std::string e = c.expect;
+        EXPECT_EQ(pass(), e == "keep" ? 0 : 1);
+        EXPECT_EQ(status, 0);
+        const MemberMatrix first = md.K(1);
+        EXPECT_EQ(pass(), 0);
+        EXPECT_EQ(std::memcmp(md.K(1).a.data(), first.a.data(), sizeof first.a), 0);
+        statsolve::Tangent_stores.reset();
         MemberMatrix elastic;
         int s = 0;
         statsolve::ELASTIC_BEAM_STIFF_STATIC(md.members(1), md.elements(1), dyn::mat12(elastic), s);
