@@ -82,13 +82,18 @@ Vec12 to_global(const Vec12& f, int m, Vec1<const double> member_end_axes)
     return g;
 }
 
+// f = K d. Every f(i) is the sum of K(i, j) d(j) from 0 in the order
+// j = 1..12, as row by row; the matrix is swept column by column (as it
+// is stored), which lets the rows' sums run side by side.
 void product(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f)
 {
-    for (int i = 1; i <= 12; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= 12; ++j) s += K(i, j) * d(j);
-        f(i) = s;
+    std::array<double, 12> s{};
+    for (std::size_t j = 0; j < 12; ++j) {
+        const double dj = d(j + 1);
+        const double* column = K.a.data() + 12 * j;
+        for (std::size_t i = 0; i < 12; ++i) s[i] += column[i] * dj;
     }
+    for (std::size_t i = 0; i < 12; ++i) f(i + 1) = s[i];
 }
 
 // F0 of the member-stress pass: the end forces before the increment in

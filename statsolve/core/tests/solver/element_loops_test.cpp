@@ -61,6 +61,25 @@ TEST(ElementForcesAllStatic, SubtractsMatrixProductsAndPassesOverTypesWithoutFor
     }
 }
 
+// The member force product against the row-by-row sums it stands for, to
+// the last bit: terms of magnitudes 1e-3 to 1e3 of either sign, whose sums
+// change with their order.
+TEST(ElementForceT01Static, EqualsTheRowByRowSumsToTheBit)
+{
+    MemberMatrix K;
+    std::array<double, 12> d{}, f{};
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c)
+            K(r, c) = double((7 * r + 13 * c) % 17 - 8) * std::pow(10.0, double((r + 2 * c) % 7 - 3)) / 3.0;
+    for (int j = 0; j < 12; ++j) d[std::size_t(j)] = double((5 * j) % 11 - 5) * std::pow(10.0, double(j % 5 - 2)) / 7.0;
+    statsolve::ELEMENT_FORCE_T01_STATIC(K, Vec1<const double>(d.data(), 12), Vec1<double>(f.data(), 12));
+    for (int i = 1; i <= 12; ++i) {
+        double row = 0.0;
+        for (int j = 1; j <= 12; ++j) row += K(i, j) * d[std::size_t(j - 1)];
+        EXPECT_EQ(f[std::size_t(i - 1)], row) << "row " << i;
+    }
+}
+
 TEST(ElementForcesAllStatic, InactiveMembersAndNoMembersChangeNothing)
 {
     Model md({1, 1});
