@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "presenter/bench/plain_reads.h"
 #include "presenter/shell/case_step_files.h"
 #include "presenter/shell/progress_load.h"
 #include "presenter/shell/step_loading.h"
@@ -64,32 +65,10 @@ const std::string& history_file()
     return path;
 }
 
-double plain_read()
-{
-    std::vector<unsigned char> block(1 << 20);
-    std::FILE* f = std::fopen(history_file().c_str(), "rb");
-    std::size_t total = 0, got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
-    std::fclose(f);
-    return double(total);
-}
-
-// The same bytes read in 1 MB blocks one after another into `array`.
-double plain_read_into(std::vector<unsigned char>& array)
-{
-    std::FILE* f = std::fopen(history_file().c_str(), "rb");
-    std::size_t total = 0, got = 0;
-    while (total < array.size() &&
-           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
-        total += got;
-    std::fclose(f);
-    return double(total);
-}
-
 void BM_PlainRead(benchmark::State& st)
 {
     double bytes = 0;
-    for (auto _ : st) benchmark::DoNotOptimize(bytes = plain_read());
+    for (auto _ : st) benchmark::DoNotOptimize(bytes = plainread::plain_read({history_file()}));
     st.counters["bytes"] = bytes;
 }
 
@@ -102,21 +81,13 @@ void BM_StepReaderLoop(benchmark::State& st)
     const dynview::StepReader read = [&](int& status, int step) {
         dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
     };
-    // Each iteration also reads the bytes plainly (outside the timed part),
-    // so that the ratios compare runs made under the same machine load. The
-    // array of the file's size is touched once before, as the loop's is.
-    std::vector<unsigned char> bytes(std::size_t(STEPS) * NODES * 20, 1);
+    plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
     using clock = std::chrono::steady_clock;
-    double steps = 0.0, plain = 0.0, into_array = 0.0;
+    double steps = 0.0;
     dynview::StepLoad load;
     for (auto _ : st) {
         st.PauseTiming();
-        const auto p0 = clock::now();
-        benchmark::DoNotOptimize(plain_read());
-        plain += std::chrono::duration<double>(clock::now() - p0).count();
-        const auto a0 = clock::now();
-        benchmark::DoNotOptimize(plain_read_into(bytes));
-        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+        reads.once();
         st.ResumeTiming();
         const auto s0 = clock::now();
         load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
@@ -124,8 +95,8 @@ void BM_StepReaderLoop(benchmark::State& st)
     }
     st.counters["loaded"] = load.loaded;
     st.counters["last_value"] = array.back();
-    st.counters["ratio_to_plain"] = steps / plain;
-    st.counters["ratio_to_array"] = steps / into_array;
+    st.counters["ratio_to_plain"] = steps / reads.plain;
+    st.counters["ratio_to_array"] = steps / reads.into_array;
 }
 
 // Dynview's load of the file as the case's disp_d: the store sized as the
@@ -142,19 +113,14 @@ void BM_DynviewLoad(benchmark::State& st)
     s.store.node_displacement.assign(s.store.step_count_size() * s.store.node_step_size(), 0.0f);
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
-    std::vector<unsigned char> bytes(std::size_t(STEPS) * NODES * 20, 1);
+    plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
     using clock = std::chrono::steady_clock;
-    double load = 0.0, plain = 0.0, into_array = 0.0;
+    double load = 0.0;
     int loaded = 0;
     bool opened = true;
     for (auto _ : st) {
         st.PauseTiming();
-        const auto p0 = clock::now();
-        benchmark::DoNotOptimize(plain_read());
-        plain += std::chrono::duration<double>(clock::now() - p0).count();
-        const auto a0 = clock::now();
-        benchmark::DoNotOptimize(plain_read_into(bytes));
-        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+        reads.once();
         st.ResumeTiming();
         const auto l0 = clock::now();
         opened = files->open(0) && opened;
@@ -164,8 +130,8 @@ void BM_DynviewLoad(benchmark::State& st)
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
     st.counters["loaded"] = loaded;
     st.counters["last_value"] = s.store.node_displacement.back();
-    st.counters["ratio_to_plain"] = load / plain;
-    st.counters["ratio_to_array"] = load / into_array;
+    st.counters["ratio_to_plain"] = load / reads.plain;
+    st.counters["ratio_to_array"] = load / reads.into_array;
 }
 
 }  // namespace

@@ -25,12 +25,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "presenter/bench/plain_reads.h"
 #include "presenter/shell/case_access.h"
 #include "presenter/shell/result_values.h"
 #include "presenter/shell/step_loading.h"
@@ -90,18 +90,7 @@ const dynview::DynCase& bench_case()
     return c;
 }
 
-double plain_read(std::initializer_list<const char*> names = {"disp_s.dat", "shar_s.dat"})
-{
-    std::vector<unsigned char> block(1 << 20);
-    std::size_t total = 0;
-    for (const char* name : names) {
-        std::FILE* f = std::fopen((DIR / name).c_str(), "rb");
-        std::size_t got = 0;
-        while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
-        std::fclose(f);
-    }
-    return double(total);
-}
+double plain_read() { return plainread::plain_read({(DIR / "disp_s.dat").string(), (DIR / "shar_s.dat").string()}); }
 
 void BM_PlainRead(benchmark::State& st)
 {
@@ -151,36 +140,19 @@ void BM_StepReaders(benchmark::State& st)
     st.counters["ratio_to_plain"] = steps / plain;
 }
 
-// The same bytes read in 1 MB blocks one after another into `array`.
-double plain_read_into(std::vector<unsigned char>& array, const char* name)
-{
-    std::FILE* f = std::fopen((DIR / name).c_str(), "rb");
-    std::size_t total = 0, got = 0;
-    while (total < array.size() &&
-           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
-        total += got;
-    std::fclose(f);
-    return double(total);
-}
-
 void BM_DisplacementLoad(benchmark::State& st)
 {
     dynview::DynCase c = bench_case();
     c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
     std::vector<float> disp;
-    std::vector<unsigned char> bytes(std::size_t(LOAD_STEPS) * NODES * 20, 1);
+    plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
     using clock = std::chrono::steady_clock;
-    double load = 0.0, plain = 0.0, into_array = 0.0;
+    double load = 0.0;
     int loaded = 0;
     bool clean = true;
     for (auto _ : st) {
         st.PauseTiming();
-        const auto p0 = clock::now();
-        benchmark::DoNotOptimize(plain_read({"disp_s_long.dat"}));
-        plain += std::chrono::duration<double>(clock::now() - p0).count();
-        const auto a0 = clock::now();
-        benchmark::DoNotOptimize(plain_read_into(bytes, "disp_s_long.dat"));
-        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+        reads.once();
         st.ResumeTiming();
         disp.assign(statview::step_array_size(LOAD_STEPS, NODES, 3), 0.0f);
         const auto l0 = clock::now();
@@ -200,8 +172,8 @@ void BM_DisplacementLoad(benchmark::State& st)
     if (loaded != LOAD_STEPS || !clean) st.SkipWithError("the load did not read every step as written");
     st.counters["loaded"] = loaded;
     st.counters["last_disp"] = disp.back();
-    st.counters["ratio_to_plain"] = load / plain;
-    st.counters["ratio_to_array"] = load / into_array;
+    st.counters["ratio_to_plain"] = load / reads.plain;
+    st.counters["ratio_to_array"] = load / reads.into_array;
 }
 
 }  // namespace
