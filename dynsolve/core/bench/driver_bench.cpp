@@ -265,7 +265,7 @@ void peer_counters(benchmark::State& state, const PeerTimes& peer)
 }
 
 // The linear step (argument 0 in the solver's own order, 1 in the
-// numbered order, as before the solvers ordered their unknowns) against
+// numbered order the unknowns have in the files) against
 // its bound, one solution and one product of the best peer. The figure
 // judged: step_x, the median step over the bound (target at most 1.2).
 void BM_LinearStepFrame20400(benchmark::State& state)
