@@ -21,10 +21,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "casehub/control_data.h"
@@ -322,9 +324,10 @@ BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // of the effective matrix plus, for every step, one solution and one
 // product with it, each the best peer's. The figure judged: run_x, run_s
 // over bound_s (target at most 1.2); steps, the count the case runs (the
-// solvers' rule, read back from the set-up); the dynamic core's set-up
-// (setup_s: reading the case, the order and the analysis, the element
-// set-up) and the peer's factorisation, solution and product.
+// solvers' rule, read back from the set-up, and the steps disp_d holds
+// after the run); the dynamic core's set-up (setup_s: reading the case,
+// the order and the analysis, the element set-up) and the peer's
+// factorisation, solution and product.
 void BM_LinearHistoryFrame20400(benchmark::State& state)
 {
     const bool console = state.range(0) == 1;
@@ -367,6 +370,10 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
             if (error != 0) state.SkipWithError("a step failed");
         }
     }
+    // The steps the run wrote: disp_d holds every step, a record of three
+    // 4-byte reals (20 bytes framed) per node.
+    std::error_code size_error;
+    const std::uintmax_t written = fs::file_size(dir / "disp_d.dat", size_error);
     // The effective matrix of segment 1 and the step count, from a set-up
     // of the same case.
     if (!set_up()) {
@@ -374,7 +381,9 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
         return;
     }
     const int ran = dyn::Newmark_P.nn_step;
-    if (ran != steps) state.SkipWithError("the case runs another count of steps");
+    const std::uintmax_t per_step = 20 * static_cast<std::uintmax_t>(std::max(dyn::Parameter_C.node, 1));
+    if (ran != steps || size_error || written != per_step * static_cast<std::uintmax_t>(ran))
+        state.SkipWithError("the case runs another count of steps");
     const dyn::ParameterC& p = dyn::Parameter_C;
     const PeerTimes peer = best_peer(segment_one_effective_matrix());
     if (!peer.ok) state.SkipWithError("CHOLMOD failed");
