@@ -6,11 +6,18 @@
 // names it; the presenters and the reporter keep this one rule.
 #pragma once
 
+#include <span>
+
 namespace dyn::disp {
 
 inline constexpr double UNSHOWABLE_MAGNITUDE = 1.0e20;
 
 // Whether the pictures can show v.
 bool showable(double v);
+
+// Whether the pictures can show every value of the block (the rule above,
+// for each 4-byte real widened): one pass over it without a branch per
+// value, for the loaders, which take their slow path only when it says no.
+bool all_showable(std::span<const float> values);
 
 }  // namespace dyn::disp

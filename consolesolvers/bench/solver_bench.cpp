@@ -5,12 +5,13 @@
 // was found, also Stepsolve's linear Newmark step on the 20,400 unknowns of
 // the 9 x 9 bay, 34-storey frame, in the solver's own order of the
 // unknowns, against its bound in the same run: one CHOLMOD solution of the
-// same effective matrix plus one product with it (numeric/bench/
-// profile_bench.h). Beside Dynsolve's in the eigen benchmark, the block
-// iteration's 20 modes of a frame of 6,000 unknowns (5 x 5 columns, 40
-// storeys, lumped masses) in the solver's own order, against ARPACK at its
-// best (numeric/bench/arpack_peer.h) after every run: ratio_to_best. One
-// core (CHOLMOD's own loops take four threads unless the limit says one):
+// same effective matrix plus one product with it by CHOLMOD at its best
+// (numeric/bench/cholmod_peer.h). Beside Dynsolve's in the eigen benchmark,
+// the block iteration's 20 modes of a frame of 6,000 unknowns (5 x 5
+// columns, 40 storeys, lumped masses) in the solver's own order, against
+// ARPACK at its best (numeric/bench/arpack_peer.h) after every run:
+// ratio_to_best. One core (CHOLMOD's own loops take four threads unless the
+// thread limit says one):
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/consolesolvers_solver_bench
 #include <benchmark/benchmark.h>
 
@@ -140,7 +141,9 @@ LinearRun linear_run(con::DynamicModel& m, int steps, double w1, double w2, doub
 {
     const double dt = 0.01;
     LinearRun r;
-    con::SET_NEWMARK_P_CON(r.p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    // Half a step past the last one: the solver runs t2 / dt + 1 steps,
+    // truncated, and (steps - 1) dt may round to a hair below the count.
+    con::SET_NEWMARK_P_CON(r.p, 0.0, (steps - 0.5) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
     double a0 = 0.0, a1 = 0.0;
     con::rayleigh(3, 0.02, 0.02, w1, w2, a0, a1);
     r.p.bet2_1 = a0;
@@ -178,13 +181,14 @@ void BM_Newmark2000Steps(benchmark::State& st)
     st.counters["steps"] = p.n_step_total;
     st.counters["status"] = status;
     st.counters["max_disp"] = max_disp;
+    if (p.n_step_total != 2000) st.SkipWithError("the run takes another count of steps");
 }
 
 #ifdef VARDO_BENCH_CHOLMOD
 // The step of a frame of 20,400 unknowns; argument 0 in the solver's own
-// order, 1 in the numbered order (as before the solvers ordered their
-// unknowns). The counters: the step, its solution and the bound in ms,
-// step_x the step over the bound.
+// order, 1 in the numbered order the unknowns have in the files. The
+// counters: the step, its solution and the bound in ms; the figure judged,
+// step_x, the median step over the bound (target at most 1.2).
 void BM_NewmarkStepFrame20400(benchmark::State& st)
 {
     const contest::Model base = contest::frame(9, 9, 34);
@@ -206,10 +210,20 @@ void BM_NewmarkStepFrame20400(benchmark::State& st)
     eff.a.assign(static_cast<std::size_t>(parameter.n_skyline), 0.0);
     con::ASSEMBLE_NODE_MASS_CON(2, 1.0 + a0 * p.delta_dt, eff.a, m, parameter);
     con::ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(2, eff.a, m.members, parameter.n_member, m.stiffness, p, m.layout());
-    pbench::Cholmod peer(eff, CHOLMOD_METIS);
-    if (!peer.factor()) st.SkipWithError("CHOLMOD failed");
-    const double solve = pbench::median_seconds(9, [] {}, [&] { peer.solve(); });
-    const double product = pbench::median_seconds(9, [] {}, [&] { peer.product(); });
+    // The peer at its best (numeric/bench/cholmod_peer.h): the least
+    // solution of CHOLMOD on the members' pattern and on the nonzero one,
+    // with AMD and with METIS, and the least product (one per pattern: the
+    // order does not change it).
+    const std::vector<int32_t> cliques = con::member_cliques(parameter, m.members);
+    const cpeer::Matrix A = cpeer::members_matrix(eff.n, numeric::SkylineCliques{cliques, 12}, eff.layout(), eff.a);
+    const cpeer::Best best = cpeer::best_of(A, 3);
+    if (!best.ok) st.SkipWithError("CHOLMOD failed");
+    const double solve = best.solve_seconds;
+    double product = 1e30;
+    for (const cpeer::Pattern pattern : {cpeer::Pattern::members, cpeer::Pattern::nonzeros}) {
+        cpeer::Cholmod c(A, {pattern, CHOLMOD_AMD});
+        product = std::min(product, cpeer::median_seconds(9, [&] { c.product(); }));
+    }
 
     con::StepState state;
     const con::ResultUnits none;
@@ -239,6 +253,9 @@ void BM_NewmarkStepFrame20400(benchmark::State& st)
     st.counters["solution_ms"] = 1e3 * own_solve;
     st.counters["bound_ms"] = 1e3 * (solve + product);
     st.counters["step_x"] = step / (solve + product);
+    st.counters["peer_solve_ms"] = 1e3 * solve;
+    st.counters["peer_product_ms"] = 1e3 * product;
+    st.SetLabel("peer: solve " + best.solve_variant.name());
 }
 #endif
 

@@ -1,11 +1,17 @@
-// Loading a long displacement history: 10,000 stored steps of 5,000 nodes
-// (a 1 GB disp_d) through the step reader one step per call, as the progress
-// dialog drives it, against a plain read of the same bytes in 1 MB blocks.
-// The loop's counter ratio_to_plain is its time over the plain read's,
-// measured in the same run (target: within 1.5). The plain read reuses one
-// block that stays in the cache, while the loop writes 600 MB of reals to
-// memory: ratio_to_array is the loop's time over a plain read of the same
-// bytes into an array of the file's size, which writes to memory as well.
+// Loading a long displacement history: 4,000 stored steps of 5,000 nodes
+// (a 400 MB disp_d) one step per call, as the progress dialog drives it,
+// against a plain read of the same bytes in 1 MB blocks, each measured in
+// the same run:
+//   BM_StepReaderLoop  the step reader alone;
+//   BM_DynviewLoad     Dynview's load: the presenter's step files of the
+//                      case (presenter/shell/case_step_files.h) through the
+//                      progress dialog's loop, every step checked for the
+//                      values no picture can show (result_values.h).
+// The figure judged: ratio_to_plain, the loop's time over the plain read's
+// (target: at most 1.5). The plain read reuses one block that stays in the
+// cache, while the loop writes 240 MB of reals to memory: ratio_to_array
+// is the loop's time over a plain read of the same bytes into an array of
+// the file's size, which writes to memory as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,16 +21,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "presenter/bench/plain_reads.h"
+#include "presenter/shell/case_step_files.h"
+#include "presenter/shell/progress_load.h"
 #include "presenter/shell/step_loading.h"
 #include "structure/output/node_records.h"
+#include "platform/text/text.h"
 #include "platform/recio/recio.h"
 
 namespace {
 
-constexpr int STEPS = 10000;
+constexpr int STEPS = 4000;
 constexpr int NODES = 5000;
 constexpr const char* NAME = "vardo_readers_load_bench_disp_d";
 
@@ -54,32 +65,10 @@ const std::string& history_file()
     return path;
 }
 
-double plain_read()
-{
-    std::vector<unsigned char> block(1 << 20);
-    std::FILE* f = std::fopen(history_file().c_str(), "rb");
-    std::size_t total = 0, got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
-    std::fclose(f);
-    return double(total);
-}
-
-// The same bytes read in 1 MB blocks one after another into `array`.
-double plain_read_into(std::vector<unsigned char>& array)
-{
-    std::FILE* f = std::fopen(history_file().c_str(), "rb");
-    std::size_t total = 0, got = 0;
-    while (total < array.size() &&
-           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
-        total += got;
-    std::fclose(f);
-    return double(total);
-}
-
 void BM_PlainRead(benchmark::State& st)
 {
     double bytes = 0;
-    for (auto _ : st) benchmark::DoNotOptimize(bytes = plain_read());
+    for (auto _ : st) benchmark::DoNotOptimize(bytes = plainread::plain_read({history_file()}));
     st.counters["bytes"] = bytes;
 }
 
@@ -92,21 +81,13 @@ void BM_StepReaderLoop(benchmark::State& st)
     const dynview::StepReader read = [&](int& status, int step) {
         dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
     };
-    // Each iteration also reads the bytes plainly (outside the timed part),
-    // so that the ratios compare runs made under the same machine load. The
-    // array of the file's size is touched once before, as the loop's is.
-    std::vector<unsigned char> bytes(std::size_t(STEPS) * NODES * 20, 1);
+    plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
     using clock = std::chrono::steady_clock;
-    double steps = 0.0, plain = 0.0, into_array = 0.0;
+    double steps = 0.0;
     dynview::StepLoad load;
     for (auto _ : st) {
         st.PauseTiming();
-        const auto p0 = clock::now();
-        benchmark::DoNotOptimize(plain_read());
-        plain += std::chrono::duration<double>(clock::now() - p0).count();
-        const auto a0 = clock::now();
-        benchmark::DoNotOptimize(plain_read_into(bytes));
-        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+        reads.once();
         st.ResumeTiming();
         const auto s0 = clock::now();
         load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
@@ -114,13 +95,49 @@ void BM_StepReaderLoop(benchmark::State& st)
     }
     st.counters["loaded"] = load.loaded;
     st.counters["last_value"] = array.back();
-    st.counters["ratio_to_plain"] = steps / plain;
-    st.counters["ratio_to_array"] = steps / into_array;
+    st.counters["ratio_to_plain"] = steps / reads.plain;
+    st.counters["ratio_to_array"] = steps / reads.into_array;
+}
+
+// Dynview's load of the file as the case's disp_d: the store sized as the
+// start-up load sizes it, the file opened, then the dialog's loop.
+void BM_DynviewLoad(benchmark::State& st)
+{
+    const std::filesystem::path file = history_file();
+    dynview::DynStartup s;
+    s.c.files.folder = file.parent_path().string() + "/";
+    s.c.files.names[std::size_t(dyn::RESULT_DISP_D - 1)] = text::fixed(file.filename().string(), 50);
+    s.c.files.input_flags[std::size_t(dyn::RESULT_DISP_D - 1)] = 1;
+    s.store.node_count = NODES;
+    s.store.stored_step_count = STEPS;
+    s.store.node_displacement.assign(s.store.step_count_size() * s.store.node_step_size(), 0.0f);
+    const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
+    const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
+    plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
+    using clock = std::chrono::steady_clock;
+    double load = 0.0;
+    int loaded = 0;
+    bool opened = true;
+    for (auto _ : st) {
+        st.PauseTiming();
+        reads.once();
+        st.ResumeTiming();
+        const auto l0 = clock::now();
+        opened = files->open(0) && opened;
+        loaded = dynview::RunStepLoad(STEPS, files->reader(0), hooks);
+        load += std::chrono::duration<double>(clock::now() - l0).count();
+    }
+    if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
+    st.counters["loaded"] = loaded;
+    st.counters["last_value"] = s.store.node_displacement.back();
+    st.counters["ratio_to_plain"] = load / reads.plain;
+    st.counters["ratio_to_array"] = load / reads.into_array;
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DynviewLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

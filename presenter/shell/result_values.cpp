@@ -5,6 +5,9 @@ namespace dynview {
 
 std::optional<LeftOut> leave_out_unshowable(std::span<float> values)
 {
+    // Result files hold showable values all but never: the block is
+    // scanned first, and walked value by value only when one fails.
+    if (dyn::disp::all_showable(values)) return std::nullopt;
     std::optional<LeftOut> first;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (showable(values[i])) continue;

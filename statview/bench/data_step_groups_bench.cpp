@@ -6,8 +6,19 @@
 // file; the files hold STEPS of them and every iteration reads them all.
 // The loop's counter ratio_to_plain is its time over the plain read's,
 // measured in the same run (target: within 2).
+// BM_DisplacementLoad is Statview's load of a 400 MB disp_s (4,000 load
+// steps of 5,000 nodes) as its window runs it: the file opened, every load
+// step read into the store's array (sized and cleared before, outside the
+// time, as for Dynview's load: first touching 240 MB of fresh memory
+// costs as much as the load), the values no picture can show left out
+// (presenter/shell/result_values.h). The figure judged:
+// ratio_to_plain, its time over a plain read's of the same bytes in the
+// same run (target: at most 1.5); ratio_to_array over a plain read of them
+// into an array of the file's size, which writes to memory as the load
+// does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +30,10 @@
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "presenter/bench/plain_reads.h"
 #include "presenter/shell/case_access.h"
+#include "presenter/shell/result_values.h"
+#include "presenter/shell/step_loading.h"
 #include "statview/shell/result_store.h"
 #include "statview/shell/step_files.h"
 
@@ -30,17 +44,18 @@ namespace fs = std::filesystem;
 constexpr int STEPS = 100;
 constexpr int NODES = 5000;
 constexpr int MEMBERS = 10000;
+constexpr int LOAD_STEPS = 4000;   // BM_DisplacementLoad's file
 const fs::path DIR = fs::temp_directory_path() / "vardo_statview_step_groups_bench";
 
 // A file of STEPS groups of `records` records of `per` reals, with the
 // unformatted framing (a 4-byte length before and after each record).
-void write_groups(const fs::path& p, int records, int per)
+void write_groups(const fs::path& p, int records, int per, int steps = STEPS)
 {
     std::FILE* f = std::fopen(p.c_str(), "wb");
     const std::size_t size = 4 * std::size_t(per) + 8;
     std::vector<unsigned char> group(std::size_t(records) * size);
     std::vector<float> v(static_cast<std::size_t>(per));
-    for (int s = 0; s < STEPS; ++s) {
+    for (int s = 0; s < steps; ++s) {
         for (int n = 0; n < records; ++n) {
             unsigned char* r = group.data() + std::size_t(n) * size;
             const auto len = static_cast<std::uint32_t>(4 * per);
@@ -61,6 +76,7 @@ const dynview::DynCase& bench_case()
         fs::create_directories(DIR);
         write_groups(DIR / "disp_s.dat", NODES, 3);
         write_groups(DIR / "shar_s.dat", MEMBERS, 12);
+        write_groups(DIR / "disp_s_long.dat", NODES, 3, LOAD_STEPS);
         std::atexit([] { fs::remove_all(DIR); });
         dynview::DynCase d;
         d.files.folder = DIR.string() + "/";
@@ -74,18 +90,7 @@ const dynview::DynCase& bench_case()
     return c;
 }
 
-double plain_read()
-{
-    std::vector<unsigned char> block(1 << 20);
-    std::size_t total = 0;
-    for (const char* name : {"disp_s.dat", "shar_s.dat"}) {
-        std::FILE* f = std::fopen((DIR / name).c_str(), "rb");
-        std::size_t got = 0;
-        while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
-        std::fclose(f);
-    }
-    return double(total);
-}
+double plain_read() { return plainread::plain_read({(DIR / "disp_s.dat").string(), (DIR / "shar_s.dat").string()}); }
 
 void BM_PlainRead(benchmark::State& st)
 {
@@ -135,9 +140,46 @@ void BM_StepReaders(benchmark::State& st)
     st.counters["ratio_to_plain"] = steps / plain;
 }
 
+void BM_DisplacementLoad(benchmark::State& st)
+{
+    dynview::DynCase c = bench_case();
+    c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
+    std::vector<float> disp;
+    plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
+    using clock = std::chrono::steady_clock;
+    double load = 0.0;
+    int loaded = 0;
+    bool clean = true;
+    for (auto _ : st) {
+        st.PauseTiming();
+        reads.once();
+        st.ResumeTiming();
+        disp.assign(statview::step_array_size(LOAD_STEPS, NODES, 3), 0.0f);
+        const auto l0 = clock::now();
+        int state = 0;
+        std::int32_t ended_at = 0;
+        statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, 0, NODES, ended_at);
+        const dynview::StepLoad l = dynview::drive_step_reader(
+            [&](int& status, int step) {
+                std::int32_t complete = 0;
+                if (status != 0) statview::READ_STEP_RECORD_STATIC(c, 1, disp, status, step, NODES, complete);
+            },
+            LOAD_STEPS, {});
+        clean = !dynview::leave_out_unshowable(disp) && clean;
+        load += std::chrono::duration<double>(clock::now() - l0).count();
+        loaded = l.loaded;
+    }
+    if (loaded != LOAD_STEPS || !clean) st.SkipWithError("the load did not read every step as written");
+    st.counters["loaded"] = loaded;
+    st.counters["last_disp"] = disp.back();
+    st.counters["ratio_to_plain"] = load / reads.plain;
+    st.counters["ratio_to_array"] = load / reads.into_array;
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepReaders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DisplacementLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

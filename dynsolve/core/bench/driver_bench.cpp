@@ -7,11 +7,12 @@
 // and the console solver Stepsolve of the same build on the same linear
 // case, as a process (its wall time), when it is built beside the benchmark.
 // Where CHOLMOD was found, also the linear step of the 9 x 9 bay, 34-storey
-// frame (20,400 unknowns) in the solver's own order of the unknowns,
-// against its bound in the same run: one CHOLMOD solution of the same
-// effective matrix plus one product with it (numeric/bench/profile_bench.h),
-// and the whole 500-step time history of that frame, by the dynamic core
-// and by Stepsolve, against its bound. One core (CHOLMOD's own loops take
+// frame (20,400 unknowns), chunk by chunk of 10 steps as the window layer
+// calls them, against its bound in the same run: one solution of the same
+// effective matrix plus one product with it by CHOLMOD at its best
+// (numeric/bench/cholmod_peer.h); and the whole 500-step time history of
+// that frame, by the dynamic core and by Stepsolve, against one
+// factorisation plus 500 such steps. One core (CHOLMOD's own loops take
 // four threads unless the thread limit says one):
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/dyncore_driver_bench
 #include <benchmark/benchmark.h>
@@ -20,10 +21,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "casehub/control_data.h"
@@ -72,6 +75,13 @@ std::string record(const std::string& kind, const std::string& name, bool in)
     return text::fixed(r + text::fixed("bench", 20), 120) + "\n";
 }
 
+// The dynamic stage's length t2 for a run of `steps` steps. The solvers
+// run t2 / dt + 1 steps, truncated, with t2 and dt read as 4-byte reals
+// from dcalcl, where t2 stands to six digits: (steps - 1) dt read back
+// lies on either side of the count by rounding (499 dt gives 499 steps,
+// not 500). Half a step more gives the count whatever the rounding.
+float length_of(int steps, float dt) { return float((steps - 0.5) * double(dt)); }
+
 // The case folder; returns the control file's path.
 fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays = BAYS, int storeys = STOREYS)
 {
@@ -106,7 +116,7 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays
 
     const float dt = 0.005f;
     control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
-    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {float((steps - 1) * double(dt)), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
+    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {length_of(steps, dt), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = 1;
     control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
@@ -158,7 +168,9 @@ void run_frame(benchmark::State& state, int analysis, int steps)
                                  views, iter_max, implicit_count, implicit_on);
         }
         if (error != 0) state.SkipWithError("a step failed");
-        state.counters["steps"] = steps;
+        // The count the run took, from the case as the solver read it.
+        state.counters["steps"] = dyn::Newmark_P.nn_step;
+        if (dyn::Newmark_P.nn_step != steps) state.SkipWithError("the case runs another count of steps");
     }
     fs::remove_all(dir);
 }
@@ -189,11 +201,8 @@ void BM_StepsolveFrame2000Steps(benchmark::State& state)
 void BM_IterativeFrame200Steps(benchmark::State& state) { run_frame(state, 9, 200); }
 
 #ifdef VARDO_BENCH_CHOLMOD
-// The linear step of the frame of 20,400 unknowns, chunk by chunk of 10
-// steps as the window layer calls them, disp_d written at every step;
-// argument 0 in the solver's own order, 1 in the numbered order (as before
-// the solvers ordered their unknowns). The counters: the step and the
-// bound in ms, step_x the step over the bound.
+// The order of the unknowns for one benchmark: the solver's own, or the
+// numbered order the unknowns have in the files.
 struct OrderSwitch {
     explicit OrderSwitch(bool numbered)
     {
@@ -220,6 +229,47 @@ pbench::Skyline segment_one_effective_matrix()
     return eff;
 }
 
+// The peer at its best on that matrix (numeric/bench/cholmod_peer.h): the
+// least factorisation and the least solution of CHOLMOD on the members'
+// pattern and on the nonzero one, with AMD and with METIS, and the least
+// product with the matrix (one per pattern: the order does not change it).
+struct PeerTimes {
+    double factor = 0.0, solve = 0.0, product = 0.0;
+    std::string factor_variant, solve_variant;
+    bool ok = false;
+};
+PeerTimes best_peer(const pbench::Skyline& eff)
+{
+    const dyn::ParameterC& p = dyn::Parameter_C;
+    std::vector<int32_t> cliques(12 * static_cast<std::size_t>(std::max(p.memb, 0)), 0);
+    for (int m = 1; m <= p.memb; ++m)
+        for (int s = 1; s <= 12; ++s) {
+            const int e = std::abs(dyn::Member_data(m).end_unknown(s));
+            cliques[12 * static_cast<std::size_t>(m - 1) + static_cast<std::size_t>(s - 1)] = e <= p.n_unknown ? e : 0;
+        }
+    const cpeer::Matrix A = cpeer::members_matrix(eff.n, numeric::SkylineCliques{cliques, 12}, eff.layout(), eff.a);
+    const cpeer::Best best = cpeer::best_of(A, 3);
+    PeerTimes t{best.factor_seconds, best.solve_seconds, 1e30, best.factor_variant.name(), best.solve_variant.name(),
+                best.ok};
+    for (const cpeer::Pattern pattern : {cpeer::Pattern::members, cpeer::Pattern::nonzeros}) {
+        cpeer::Cholmod c(A, {pattern, CHOLMOD_AMD});
+        t.product = std::min(t.product, cpeer::median_seconds(9, [&] { c.product(); }));
+    }
+    return t;
+}
+
+void peer_counters(benchmark::State& state, const PeerTimes& peer)
+{
+    state.counters["peer_factor_s"] = peer.factor;
+    state.counters["peer_solve_ms"] = 1e3 * peer.solve;
+    state.counters["peer_product_ms"] = 1e3 * peer.product;
+    state.SetLabel("peer: factor " + peer.factor_variant + ", solve " + peer.solve_variant);
+}
+
+// The linear step (argument 0 in the solver's own order, 1 in the
+// numbered order the unknowns have in the files) against
+// its bound, one solution and one product of the best peer. The figure
+// judged: step_x, the median step over the bound (target at most 1.2).
 void BM_LinearStepFrame20400(benchmark::State& state)
 {
     const OrderSwitch order(state.range(0) == 1);
@@ -239,11 +289,8 @@ void BM_LinearStepFrame20400(benchmark::State& state)
         return;
     }
     const dyn::ParameterC& p = dyn::Parameter_C;
-    const pbench::Skyline eff = segment_one_effective_matrix();
-    pbench::Cholmod peer(eff, CHOLMOD_METIS);
-    if (!peer.factor()) state.SkipWithError("CHOLMOD failed");
-    const double solve = pbench::median_seconds(9, [] {}, [&] { peer.solve(); });
-    const double product = pbench::median_seconds(9, [] {}, [&] { peer.product(); });
+    const PeerTimes peer = best_peer(segment_one_effective_matrix());
+    if (!peer.ok) state.SkipWithError("CHOLMOD failed");
     std::vector<double> per_step;
     for (auto _ : state) {
         mode = 1;
@@ -262,8 +309,9 @@ void BM_LinearStepFrame20400(benchmark::State& state)
     state.counters["unknowns"] = p.n_unknown;
     state.counters["profile_terms"] = p.n_skyline;
     state.counters["step_ms"] = 1e3 * step;
-    state.counters["bound_ms"] = 1e3 * (solve + product);
-    state.counters["step_x"] = step / (solve + product);
+    state.counters["bound_ms"] = 1e3 * (peer.solve + peer.product);
+    state.counters["step_x"] = step / (peer.solve + peer.product);
+    peer_counters(state, peer);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -272,12 +320,14 @@ BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // steps, disp_d written at every step: argument 0 the dynamic core from
 // its set-up to its last step, chunk by chunk of 10 as the window layer
 // calls it; 1 the console solver Stepsolve of the same build as a process
-// on the same case. Against the bound of the same run: one CHOLMOD
-// factorisation of the effective matrix (the better of AMD and METIS) plus
-// 500 times one CHOLMOD solution and one product with it. The counters:
-// run_s and bound_s, run_x the one over the other, the dynamic core's
-// set-up (setup_s: reading the case, the order and the analysis, the
-// element set-up) and the peer's factorisation, solution and product.
+// on the same case. Against the bound of the same run: one factorisation
+// of the effective matrix plus, for every step, one solution and one
+// product with it, each the best peer's. The figure judged: run_x, run_s
+// over bound_s (target at most 1.2); steps, the count the case runs (the
+// solvers' rule, read back from the set-up, and the steps disp_d holds
+// after the run); the dynamic core's set-up (setup_s: reading the case,
+// the order and the analysis, the element set-up) and the peer's
+// factorisation, solution and product.
 void BM_LinearHistoryFrame20400(benchmark::State& state)
 {
     const bool console = state.range(0) == 1;
@@ -320,33 +370,32 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
             if (error != 0) state.SkipWithError("a step failed");
         }
     }
-    // The effective matrix of segment 1, for the peer, from a set-up of the
-    // same case.
+    // The steps the run wrote: disp_d holds every step, a record of three
+    // 4-byte reals (20 bytes framed) per node.
+    std::error_code size_error;
+    const std::uintmax_t written = fs::file_size(dir / "disp_d.dat", size_error);
+    // The effective matrix of segment 1 and the step count, from a set-up
+    // of the same case.
     if (!set_up()) {
         state.SkipWithError("set-up failed");
         return;
     }
+    const int ran = dyn::Newmark_P.nn_step;
+    const std::uintmax_t per_step = 20 * static_cast<std::uintmax_t>(std::max(dyn::Parameter_C.node, 1));
+    if (ran != steps || size_error || written != per_step * static_cast<std::uintmax_t>(ran))
+        state.SkipWithError("the case runs another count of steps");
     const dyn::ParameterC& p = dyn::Parameter_C;
-    const pbench::Skyline eff = segment_one_effective_matrix();
-    double factor = 1e30, solve = 1e30, product = 1e30;
-    for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
-        pbench::Cholmod peer(eff, ordering);
-        bool ok = true;
-        factor = std::min(factor, pbench::median_seconds(3, [] {}, [&] { ok = ok && peer.factor(); }));
-        solve = std::min(solve, pbench::median_seconds(9, [] {}, [&] { peer.solve(); }));
-        product = std::min(product, pbench::median_seconds(9, [] {}, [&] { peer.product(); }));
-        if (!ok) state.SkipWithError("CHOLMOD failed");
-    }
-    const double bound = factor + steps * (solve + product);
+    const PeerTimes peer = best_peer(segment_one_effective_matrix());
+    if (!peer.ok) state.SkipWithError("CHOLMOD failed");
+    const double bound = peer.factor + ran * (peer.solve + peer.product);
     state.SetIterationTime(run);
     state.counters["unknowns"] = p.n_unknown;
+    state.counters["steps"] = ran;
     state.counters["run_s"] = run;
     state.counters["bound_s"] = bound;
     state.counters["run_x"] = run / bound;
     if (!console) state.counters["setup_s"] = setup;
-    state.counters["peer_factor_s"] = factor;
-    state.counters["peer_solve_ms"] = 1e3 * solve;
-    state.counters["peer_product_ms"] = 1e3 * product;
+    peer_counters(state, peer);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LinearHistoryFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

@@ -2,23 +2,28 @@
 // 350 cm (3,400 free nodes, 20,400 unknowns), pushed by loads in x at its
 // roof nodes in 50 load steps, every member elastic throughout, as an
 // elasto-plastic run (analysis 3) through the driver as the console runner
-// drives it. Against its bound in the same run: one CHOLMOD factorisation
-// of the same tangent (the better of AMD and METIS) plus as many CHOLMOD
-// solutions as the run makes. Argument 0: the run as the solver runs it
+// drives it. Against its bound in the same run: one factorisation of the
+// same tangent plus as many solutions as the run makes, by CHOLMOD at its
+// best (numeric/bench/cholmod_peer.h: the members' pattern or the nonzero
+// one, AMD or METIS, the least time of each). The figure judged: run_x
+// (target at most 1.3). Argument 0: the run as the solver runs it
 // (a step whose tangent is unchanged solves with the held factor); 1:
 // every step assembles and factors (VARDO_FACTOR_REUSE=off). The counters:
 // run_s and bound_s, run_x the one over the other, the run's
 // factorisations and solutions, its set-up (setup_s: reading the case,
-// the order of the unknowns and the symbolic analysis) and the peer's
+// the order of the unknowns and the symbolic analysis), its load steps
+// (steps_s) and the call that finishes it (finish_s), and the peer's
 // factorisation and solution. One core (CHOLMOD's own loops take four
 // threads unless the thread limit says one):
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/statcore_pushover_tower_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "numeric/bench/profile_bench.h"
 #include "statsolve/core/members/elastic_members.h"
@@ -71,6 +76,19 @@ int count_of(const std::string& text, const std::string& what)
     return n;
 }
 
+// The members' unknowns as cliques of twelve (0: none), for the peer.
+std::vector<std::int32_t> member_cliques(const statsolve::StaticRunState& r)
+{
+    const int n = statsolve::Parameter.n_unknown;
+    std::vector<std::int32_t> cliques;
+    for (int m = 1; m <= statsolve::Parameter.memb; ++m)
+        for (int s = 1; s <= 12; ++s) {
+            const int e = std::abs(r.members(m).end_unknown(s));
+            cliques.push_back(e <= n ? e : 0);
+        }
+    return cliques;
+}
+
 void BM_ElasticPushoverTower(benchmark::State& state)
 {
     if (state.range(0) == 1) setenv("VARDO_FACTOR_REUSE", "off", 1);
@@ -85,7 +103,7 @@ void BM_ElasticPushoverTower(benchmark::State& state)
     c.loads = {{STEPS, 0.2}, {0, 0.0}};
     c.interval = 10;
     c.outputs = {"pd_s", "disp_s"};
-    double run = 0.0, bound = 0.0, setup = 0.0, factor = 1e30, solve = 1e30;
+    double run = 0.0, bound = 0.0, setup = 0.0, steps = 0.0, finish = 0.0, factor = 1e30, solve = 1e30;
     int factorisations = 0, solutions = 0, unknowns = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
@@ -101,29 +119,32 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         }
         setup = pbench::now() - t0;
         unknowns = statsolve::Parameter.n_unknown;
-        // The tangent the first step assembles, unfactored, for the peer.
+        // The tangent the first step assembles, unfactored, for the peer:
+        // outside the run's time.
         statsolve::StaticRunState& r = statsolve::Static_run;
         pbench::Skyline k;
         k.n = statsolve::Parameter.n_unknown;
         k.order = r.skyline_order;
         k.diag.assign(r.skyline_address.begin(), r.skyline_address.begin() + k.n + 1);
         k.a.assign(static_cast<std::size_t>(statsolve::Parameter.n_skyline), 0.0);
-        const double t_peer = pbench::now();
         statsolve::ASSEMBLE_TANGENT_STATIC(k.a, k.layout(), r.members, statsolve::Parameter.memb, r.member_matrix);
-        const double peer_setup = pbench::now() - t_peer;
+        const std::vector<std::int32_t> cliques = member_cliques(r);
+        const double t1 = pbench::now();
         w.run(STEPS, 1);
+        steps = pbench::now() - t1;
         factorisations = r.factorisations;
+        const double t2 = pbench::now();
         w.run(STEPS);
+        finish = pbench::now() - t2;
         if (w.error != 0 || w.counter != STEPS) state.SkipWithError("the run failed");
-        run = pbench::now() - t0 - peer_setup;
+        run = setup + steps + finish;
         solutions = count_of(read_file(dir / "SOUTPUT"), " Iteration No.");
-        for (const int ordering : {CHOLMOD_AMD, CHOLMOD_METIS}) {
-            pbench::Cholmod peer(k, ordering);
-            bool ok = true;
-            factor = std::min(factor, pbench::median_seconds(3, [] {}, [&] { ok = ok && peer.factor(); }));
-            solve = std::min(solve, pbench::median_seconds(9, [] {}, [&] { peer.solve(); }));
-            if (!ok) state.SkipWithError("CHOLMOD failed");
-        }
+        const cpeer::Best best = cpeer::best_of(
+            cpeer::members_matrix(k.n, numeric::SkylineCliques{cliques, 12}, k.layout(), k.a), 3);
+        if (!best.ok) state.SkipWithError("CHOLMOD failed");
+        factor = best.factor_seconds;
+        solve = best.solve_seconds;
+        state.SetLabel("peer: factor " + best.factor_variant.name() + ", solve " + best.solve_variant.name());
         bound = factor + solutions * solve;
         state.SetIterationTime(run);
         statsolve::Static_run.reset();
@@ -134,6 +155,8 @@ void BM_ElasticPushoverTower(benchmark::State& state)
     state.counters["bound_s"] = bound;
     state.counters["run_x"] = run / bound;
     state.counters["setup_s"] = setup;
+    state.counters["steps_s"] = steps;
+    state.counters["finish_s"] = finish;
     state.counters["peer_factor_s"] = factor;
     state.counters["peer_solve_ms"] = 1e3 * solve;
     state.counters["factorisations"] = factorisations;

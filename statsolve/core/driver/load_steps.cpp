@@ -104,10 +104,15 @@ int negative_pivots(const StaticRunState& r)
 // matrices are bit for bit the ones the held factor was assembled from,
 // the step would assemble and factor the same matrix again, and it solves
 // with the held factor instead, its log line as the decomposition writes it.
+// The tangent passes say when they changed a slot (Tangent_stores): until
+// one did, the slots are the held factor's terms; after, the slots are
+// compared with them, since a slot may have changed and come back.
 int assemble_and_decompose(StaticRunState& r)
 {
     const std::span<const double> terms = dyn::member_matrix_terms(r.member_matrix);
-    if (r.factored.holds(terms)) {
+    const bool unchanged = Tangent_stores.changed == 0 && numeric::factor_reuse_allowed();
+    if (unchanged || r.factored.holds(terms)) {
+        Tangent_stores.changed = 0;
         LOG_DECOMPOSITION_PA(r.factored.negative_pivots());
         return 0;
     }
@@ -120,10 +125,13 @@ int assemble_and_decompose(StaticRunState& r)
                   Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
                   Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
     ++r.factorisations;
-    if (error == 0)
+    if (error == 0) {
         r.factored.keep(terms, negative_pivots(r));
-    else
+        Tangent_stores.changed = 0;
+    } else {
         r.factored.forget();
+        Tangent_stores.changed = 1;
+    }
     return error;
 }
 

@@ -76,6 +76,7 @@ void StaticRunState::reset()
         std::vector<std::int32_t>().swap(*v);
     skyline_order = {};
     factored = {};
+    Tangent_stores.reset();
     factorisations = 0;
     section_list = {};
     section_header = {};

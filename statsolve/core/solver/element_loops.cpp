@@ -2,6 +2,7 @@
 #include "statsolve/core/solver/element_loops.h"
 
 #include <array>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -26,6 +27,8 @@
 
 namespace statsolve {
 
+TangentStores Tangent_stores;
+
 namespace {
 
 using Vec12 = std::array<double, 12>;
@@ -38,6 +41,20 @@ int decade(std::int32_t t) { return (t - 1) / 10; }
 bool family(std::int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
 bool centre_section(std::int32_t t) { return t == 12 || t == 14 || t == 17 || (t >= 51 && t <= 70); }
 bool excluded(const MemberData& md) { return md.member_code(5) == -1; }
+
+// Member m's tangent K (member axes) into its slot, in global axes with
+// rigid floors; a slot whose terms this changes is noted in Tangent_stores.
+void store_tangent(Array1<dyn::MemberMatrix>& member_matrix, int m, dyn::MemberMatrix& K, const MemberData& md,
+                   Vec1<const double> member_end_axes, const Array1<dyn::NodeData>& nodes,
+                   const ParameterRecord& parameter)
+{
+    dyn::to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
+    dyn::MemberMatrix& slot = member_matrix(m);
+    if (std::memcmp(slot.a.data(), K.a.data(), sizeof K.a) == 0) return;
+    slot = K;
+#pragma omp atomic write
+    Tangent_stores.changed = 1;
+}
 
 // x at the member's equation numbers, 0 where a number is below 1.
 Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
@@ -65,13 +82,18 @@ Vec12 to_global(const Vec12& f, int m, Vec1<const double> member_end_axes)
     return g;
 }
 
+// f = K d. Every f(i) is the sum of K(i, j) d(j) from 0 in the order
+// j = 1..12, as row by row; the matrix is swept column by column (as it
+// is stored), which lets the rows' sums run side by side.
 void product(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f)
 {
-    for (int i = 1; i <= 12; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= 12; ++j) s += K(i, j) * d(j);
-        f(i) = s;
+    std::array<double, 12> s{};
+    for (std::size_t j = 0; j < 12; ++j) {
+        const double dj = d(j + 1);
+        const double* column = K.a.data() + 12 * j;
+        for (std::size_t i = 0; i < 12; ++i) s[i] += column[i] * dj;
     }
+    for (std::size_t i = 0; i < 12; ++i) f(i + 1) = s[i];
 }
 
 // F0 of the member-stress pass: the end forces before the increment in
@@ -543,8 +565,7 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, co
             return;
         }
     }
-    member_matrix(m) = K;
-    dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+    store_tangent(member_matrix, m, K, md, member_end_axes, nodes, parameter);
 }
 
 void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& type_analysis,
@@ -610,14 +631,13 @@ void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::i
             ELEMENT_STIFFNESS_FAMILY_STATIC(fibre_sums, control, type_analysis, m, md,
                                             (*elements)(md.nm_element), dyn::mat12(K), Member_families, status);
             if (status != 0) continue;
-            member_matrix(m) = K;
-            dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+            store_tangent(member_matrix, m, K, md, member_end_axes, nodes, parameter);
             continue;
         }
         // 13-19 and the two-node types are passed over; the pass goes on.
         if (family(t) || t <= 10) continue;
-        member_matrix(m).reset();
-        dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+        dyn::MemberMatrix cleared;
+        store_tangent(member_matrix, m, cleared, md, member_end_axes, nodes, parameter);
     }
 }
 

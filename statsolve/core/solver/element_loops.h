@@ -67,6 +67,20 @@ inline constexpr int CODE_FORCE_WORK_AREA = 1;
 // so that one status names one cause.
 inline constexpr int CODE_TWO_NODE_STATES = 5;
 
+// Tangent_stores: whether a tangent pass of the run
+// (ELEMENT_STIFFNESS_ALL_STATIC, ELEMENT_STIFFNESS_CHANGED_STATIC) stored
+// in a member's slot terms other than those the slot held (bit for bit)
+// since the driver cleared it. The driver clears it when it keeps the
+// terms of the factor it holds and sets it when it holds none (reset()
+// too): while it stays clear, every slot holds the terms the held factor
+// was assembled from, and no comparison of the slots has to say so. The
+// passes' threads set it with an atomic write.
+struct TangentStores {
+    std::int32_t changed = 1;
+    void reset() { *this = TangentStores{}; }
+};
+extern TangentStores Tangent_stores;
+
 // True when two_node holds a state for every active member of types 3, 4,
 // 5 (by n_model_type) and 7 among members 1..count.
 bool two_node_states_ready(const Array1<dyn::MemberData>& members, const int& count,

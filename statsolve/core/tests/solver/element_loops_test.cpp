@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "structure/members/elastic_beam.h"
@@ -57,6 +58,25 @@ TEST(ElementForcesAllStatic, SubtractsMatrixProductsAndPassesOverTypesWithoutFor
                                              md.axes_view(), Vec1<double>(v), status);
         ASSERT_EQ(status, 0);
         for (int i = 0; i < md.n_eq; ++i) EXPECT_NEAR(v[i], ref[i], 1e-9 * (1 + std::abs(ref[i]))) << i;
+    }
+}
+
+// The member force product against the row-by-row sums it stands for, to
+// the last bit: terms of magnitudes 1e-3 to 1e3 of either sign, whose sums
+// change with their order.
+TEST(ElementForceT01Static, EqualsTheRowByRowSumsToTheBit)
+{
+    MemberMatrix K;
+    std::array<double, 12> d{}, f{};
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c)
+            K(r, c) = double((7 * r + 13 * c) % 17 - 8) * std::pow(10.0, double((r + 2 * c) % 7 - 3)) / 3.0;
+    for (int j = 0; j < 12; ++j) d[std::size_t(j)] = double((5 * j) % 11 - 5) * std::pow(10.0, double(j % 5 - 2)) / 7.0;
+    statsolve::ELEMENT_FORCE_T01_STATIC(K, Vec1<const double>(d.data(), 12), Vec1<double>(f.data(), 12));
+    for (int i = 1; i <= 12; ++i) {
+        double row = 0.0;
+        for (int j = 1; j <= 12; ++j) row += K(i, j) * d[std::size_t(j - 1)];
+        EXPECT_EQ(f[std::size_t(i - 1)], row) << "row " << i;
     }
 }
 
@@ -253,11 +273,23 @@ TEST(ElementStiffnessAllStatic, DispatchByTypeAndAnalysis)
         md.disp_total = some_increments(6, 0.5);
         md.K(1).a.fill(7.0);
         int status = -1;
-        statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, c.analysis, md.nodes, md.parameter, md.K, md.members,
-                                                md.elements, Vec1<const double>(md.disp_total), md.axes_view(),
-                                                md.links, md.two_node, status);
-        EXPECT_EQ(status, 0);
+        // The mark of a changed slot: set by a pass that stores other terms
+        // than the slot's, left clear by one that keeps the slot or stores
+        // the very terms it holds (the same pass again).
+        const auto pass = [&] {
+            statsolve::Tangent_stores.changed = 0;
+            statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, c.analysis, md.nodes, md.parameter, md.K,
+                                                    md.members, md.elements, Vec1<const double>(md.disp_total),
+                                                    md.axes_view(), md.links, md.two_node, status);
+            return statsolve::Tangent_stores.changed;
+        };
         const std::string e = c.expect;
+        EXPECT_EQ(pass(), e == "keep" ? 0 : 1);
+        EXPECT_EQ(status, 0);
+        const MemberMatrix first = md.K(1);
+        EXPECT_EQ(pass(), 0);
+        EXPECT_EQ(std::memcmp(md.K(1).a.data(), first.a.data(), sizeof first.a), 0);
+        statsolve::Tangent_stores.reset();
         MemberMatrix elastic;
         int s = 0;
         statsolve::ELASTIC_BEAM_STIFF_STATIC(md.members(1), md.elements(1), dyn::mat12(elastic), s);

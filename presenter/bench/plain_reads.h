@@ -1,0 +1,72 @@
+// presenter/bench/plain_reads.h, namespace plainread
+// The reads the presenters' load benchmarks set their loads against, in
+// the same run: a plain read of a file's bytes in 1 MB blocks into one
+// block, which stays in the cache, and the same read into an array of the
+// file's size, which writes the bytes to memory as a load writes its
+// values. Benchmarks only.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace plainread {
+
+// The bytes of the files at `paths` read in 1 MB blocks; their count.
+inline double plain_read(const std::vector<std::string>& paths)
+{
+    std::vector<unsigned char> block(1 << 20);
+    std::size_t total = 0;
+    for (const std::string& path : paths) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) continue;
+        std::size_t got = 0;
+        while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
+        std::fclose(f);
+    }
+    return double(total);
+}
+
+// The bytes of the file at `path` read in 1 MB blocks one after another
+// into `array` (at most its size); their count.
+inline double plain_read_into(const std::string& path, std::vector<unsigned char>& array)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return 0.0;
+    std::size_t total = 0, got = 0;
+    while (total < array.size() &&
+           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
+        total += got;
+    std::fclose(f);
+    return double(total);
+}
+
+// Both reads of one file once more, their seconds added to `plain` and
+// `into_array`: a benchmark makes them in every iteration, outside its
+// timed part, so that its ratios compare runs made under the same load.
+// `array`, of the file's size, is touched once before, as a load's is.
+struct Reads {
+    std::string path;
+    std::vector<unsigned char> array;
+    double plain = 0.0, into_array = 0.0;
+
+    Reads(std::string file, std::size_t bytes) : path(std::move(file)), array(bytes, 1) {}
+    void once()
+    {
+        using clock = std::chrono::steady_clock;
+        const auto p0 = clock::now();
+        benchmark::DoNotOptimize(plain_read({path}));
+        plain += std::chrono::duration<double>(clock::now() - p0).count();
+        const auto a0 = clock::now();
+        benchmark::DoNotOptimize(plain_read_into(path, array));
+        into_array += std::chrono::duration<double>(clock::now() - a0).count();
+    }
+};
+
+}  // namespace plainread
