@@ -205,8 +205,8 @@ private:
 
 // factor_skyline_ordered: a failing column comes back as its unknown's own
 // number; rpiv and first stay in the kernel's order, for the solutions.
-// blocking.threads is the team of the skyline's panels, and of the BLAS
-// calls of the supernodal factorisation.
+// blocking.threads is the team of the skyline's panels, and of the
+// supernodal factorisation (factor_supernodal).
 SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<double> a, Vec1<double> rpiv,
                                      Vec1<std::int32_t> first, const SkylineBlocking& blocking = {});
 // solve_skyline_ordered: y, the forward-reduced vector, comes back in the

@@ -93,10 +93,14 @@ SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, Fill
 //                pattern's places, zeros where the factor fills in. Out,
 //                factored: L and d. Out, failure: unspecified.
 // rpiv   out     n reals, 1 / d(k) in the kernel's order.
-// threads        the BLAS calls' team (OpenBLAS's own count while the
-//                factorisation runs): the dense products of the large
-//                supernodes near the root share it out; 1 on the caller's
-//                thread alone.
+// threads        the team (OpenMP threads): the elimination tree's
+//                independent subtrees are shared out between them as
+//                tasks, and the supernodes above those subtrees by their
+//                columns and rows; BLAS runs on each thread alone (OpenBLAS's
+//                own count is set to 1 and restored). 1, or a pattern of
+//                little work: the caller's thread alone. The factor agrees
+//                with one thread's to rounding; the count of negative
+//                pivots and a failing column are one thread's.
 // Status and column as factor_skyline's (the column a kernel column).
 SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv,
                                 int threads = 1);
