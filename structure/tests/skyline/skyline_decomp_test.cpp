@@ -3,12 +3,17 @@
 // The factorisation itself is tested with the kernel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <random>
 #include <vector>
 
+#include <omp.h>
+
+#include "numeric/supernodal.h"
+#include "numeric/tests/clique_fixture.h"
 #include "structure/skyline/skyline.h"
 
 namespace {
@@ -125,6 +130,47 @@ TEST(DecompSky, ZeroPivotStopsAtItsColumn)
             EXPECT_EQ(s.at(4, 5), 1.0);   // scaled by 1/d(4) = 1
         }
     }
+}
+
+// The dynamic solver's factorisations run on the environment's team: on a
+// model large enough to be shared out (a grid of 40 x 40 nodes of six
+// freedoms in the supernodal kernel, shifted into its spectrum), three
+// threads give one thread's factor to rounding and its count of negative
+// pivots exactly.
+TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsFactorAndSturmCount)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(40, 40, 6, false);
+    const dyn::SkylineOrder o = numeric::order_skyline(g.n, g.view(), numeric::SkylineOrdering::metis);
+    clique_fixture::Assembled one = clique_fixture::assemble(g, o, 28.0, false), team = one;
+    const dyn::SkylineLayout layout(one.diag, o);
+    ASSERT_NE(layout.supernodal(), nullptr);
+    std::vector<double> r1(static_cast<std::size_t>(g.n)), r3(r1.size()), work(r1.size());
+    std::vector<std::int32_t> f1(r1.size()), f3(r1.size());
+    const int saved = omp_get_max_threads();
+    const int terms = static_cast<int>(one.a.size());
+    int e1 = -1, e3 = -1, negative1 = -1, negative3 = -1;
+    omp_set_num_threads(1);
+    dyn::Decomp_sky(terms, g.n, g.n, layout, one.a, r1, f1, work, e1, negative1);
+    omp_set_num_threads(3);
+    dyn::Decomp_sky(terms, g.n, g.n, layout, team.a, r3, f3, work, e3, negative3);
+    omp_set_num_threads(saved);
+    ASSERT_EQ(e1, 0);
+    ASSERT_EQ(e3, 0);
+    EXPECT_GT(negative1, 0);
+    EXPECT_EQ(negative3, negative1);
+    double scale = 0.0;
+    for (const double v : one.a) scale = std::max(scale, std::abs(v));
+    for (std::size_t k = 0; k < r1.size(); ++k) ASSERT_NEAR(1.0 / r3[k], 1.0 / r1[k], 1e-11 * scale) << "pivot " << k;
+    // The factor's terms: each supernode's lower triangle (nothing above
+    // the diagonal of a block is read).
+    const numeric::SupernodalPattern& p = *layout.supernodal();
+    for (int sn = 0; sn < p.supernodes; ++sn)
+        for (int j = 0; j < p.width(sn); ++j)
+            for (int i = j; i < p.height(sn); ++i) {
+                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(sn)]) +
+                                       static_cast<std::size_t>(p.height(sn)) * j + i;
+                ASSERT_NEAR(team.a[at], one.a[at], 1e-11 * scale) << "supernode " << sn;
+            }
 }
 
 // SOLVE_SKY_TO leaves b as it was and solves as solve_sky does; the
