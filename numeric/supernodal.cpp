@@ -27,7 +27,7 @@ using std::size_t;
 // pattern met and kept: fresh arrays for every factorisation of a run
 // would cost page faults on every step.
 struct FactorWork {
-    std::vector<double> product, scaled, panel_scaled;
+    std::vector<double> product, scaled, panel_scaled, column_work;
     std::vector<int> map, head, link, next_row, relative, run;
 };
 FactorWork& factor_work()
@@ -136,6 +136,15 @@ struct Team {
     }
 };
 
+// The share of `count` rows of `team`'s thread when the first thread has
+// `head` rows' worth of work of its own besides: the shares of all equal.
+Share share_after(int count, int head, const Team& team)
+{
+    const int total = count + head;
+    const Share s = share_of(total, team.id, team.size);
+    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
+}
+
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
 // time, left-looking. Each panel first takes, in one product, the updates
@@ -166,7 +175,8 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             team.barrier();
             const double* S = panel_scaled.data();
             if (team.id == 0) gemm_triangle(pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
-            const Share rows = share_of(below, team.id, team.size);
+            // The triangle counts as pw / 2 rows of the first thread's share.
+            const Share rows = share_after(below, pw / 2, team);
             if (rows.end > rows.begin)
                 blas::gemm('N', 'T', rows.end - rows.begin, pw, p0, -1.0, A + p0 + pw + rows.begin, m, S, pw, 1.0,
                            P + pw + rows.begin, m);
@@ -426,33 +436,43 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // Supernode J of the top of the tree, by the whole team: the updates of
 // its list shared out by J's columns (each thread applies every update to
 // its own columns, so no two threads write one term), then its block by
-// factor_block's team. updates, panel_scaled, failed and out are the
-// team's, shared.
+// factor_block's team. updates, bounds (the threads' columns),
+// panel_scaled, failed and out are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                const Team& team, std::vector<int>& updates, std::vector<double>& panel_scaled, int* failed,
-                SkylineFactor& out)
+                const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
+                int* failed, SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
+        // The list, and the team's columns of J: each column's work is the
+        // rows below it of every update that reaches it (times the
+        // update's width, the product's inner dimension), and the columns
+        // are cut where the work's running sum passes each thread's share.
         updates.clear();
         for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
         lists.head[J] = -1;
+        std::vector<double>& work = wk.column_work;
+        work.assign(static_cast<size_t>(w) + 1, 0.0);
+        for (const int K : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
+            const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
+            const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
+            for (int at = from; at < to; ++at) work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at);
+        }
+        double total = 0.0;
+        for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
+        bounds.assign(static_cast<size_t>(team.size) + 1, w);
+        bounds[0] = 0;
+        double sum = 0.0;
+        int t = 1;
+        for (int j = 0; j < w && t < team.size; ++j) {
+            sum += work[static_cast<size_t>(j)];
+            while (t < team.size && sum >= total * t / team.size) bounds[static_cast<size_t>(t++)] = j + 1;
+        }
     }
     map_rows(p, J, wk.map.data());
     team.barrier();
-    // The thread's columns of J, balanced by the rows below them.
-    const long long area = static_cast<long long>(w) * m - static_cast<long long>(w) * (w - 1) / 2;
-    auto column_at = [&](long long target) {
-        int lo = 0, hi = w;   // the least j whose columns before it hold target rows
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            const long long held = static_cast<long long>(mid) * m - static_cast<long long>(mid) * (mid - 1) / 2;
-            if (held < target) lo = mid + 1;
-            else hi = mid;
-        }
-        return lo;
-    };
-    const int j0 = column_at(area * team.id / team.size), j1 = column_at(area * (team.id + 1) / team.size);
+    const int j0 = bounds[static_cast<size_t>(team.id)], j1 = bounds[static_cast<size_t>(team.id) + 1];
     for (const int K : updates) {
         const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
         const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
@@ -511,7 +531,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         // supernodes, as one thread would meet it.
         const TreeCut cut = cut_tree(p, team_size);
         std::vector<SkylineFactor> outcome(cut.root.size());
-        std::vector<int> updates;
+        std::vector<int> updates, bounds;
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
         bool stop = false;
@@ -543,7 +563,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, panel_scaled, &failed, out)) break;
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, out)) break;
         }
         if (failed) {
             out.negative_pivots = 0;
