@@ -88,6 +88,24 @@ struct SupernodalAnalysis {
 // than the zeros cost).
 SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering);
 
+// The same in two steps, so that orders can be compared before the
+// supernodes of one of them are formed: fill_candidate makes the order and
+// its elimination structure over the grouped graph (numeric/clique_graph.h)
+// and counts the factor it gives; finish_supernodal forms the supernodes
+// (analyse_supernodal's result for that order). The counts leave out the
+// zeros that amalgamation adds and the upper triangles of the blocks: the
+// pattern's own counts are at least as large.
+struct CliqueGraph;
+struct FillStructure;
+struct FillCandidate {
+    FillOrdering ordering = FillOrdering::amd;
+    std::shared_ptr<const FillStructure> structure;   // null: n <= 0
+    long long terms = 0;   // the factor's lower triangle, diagonal included
+    double flops = 0.0;    // multiply-adds of one factorisation
+};
+FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering);
+SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate);
+
 // factor_supernodal  Factors the assembled matrix in place, A = L D Lᵀ.
 // a      in/out  pattern.terms reals. In: the lower triangle in the
 //                pattern's places, zeros where the factor fills in. Out,

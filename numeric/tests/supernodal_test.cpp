@@ -235,12 +235,21 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
     // A path numbered along itself: its profile is its factor, and the
     // skyline stays. A 24 x 24 grid of six freedoms: the profile of any
     // order reaches a row back from every node, the fill-reducing orders'
-    // factors less (the gap grows with the grid).
-    struct Case { const char* name; Graph g; bool supernodal; };
-    std::vector<std::pair<int, int>> path;
+    // factors less (the gap grows with the grid). Both factor in little
+    // work for the size of their graphs: `best` takes AMD's order and
+    // leaves METIS's, whose ordering would cost more than a tenth of a
+    // factorisation. Every pair of 130 nodes coupled: one dense block,
+    // 36 x 130³ multiply-adds for 130 vertices, where METIS is tried too
+    // (and the skyline keeps it: the profile of a dense block is its
+    // factor).
+    struct Case { const char* name; Graph g; bool supernodal, metis; };
+    std::vector<std::pair<int, int>> path, every;
     for (int k = 1; k < 60; ++k) path.push_back({k, k + 1});
-    const Case cases[] = {{"path", clique_fixture::members_between(60, 6, path), false},
-                          {"grid 24 x 24", clique_fixture::grid(24, 24, 6, false), true}};
+    for (int a = 1; a <= 130; ++a)
+        for (int b = a + 1; b <= 130; ++b) every.push_back({a, b});
+    const Case cases[] = {{"path", clique_fixture::members_between(60, 6, path), false, false},
+                          {"grid 24 x 24", clique_fixture::grid(24, 24, 6, false), true, false},
+                          {"every pair of 130 nodes", clique_fixture::members_between(130, 6, every), false, true}};
     testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
     testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("best"));
     for (const Case& c : cases) {
@@ -248,10 +257,17 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
         const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::best);
         EXPECT_EQ(o.supernodal(), c.supernodal);
         EXPECT_GT(o.amd_terms, 0);
-        EXPECT_GT(o.metis_terms, 0);
-        EXPECT_EQ(o.terms(), std::min({o.profile, o.amd_terms, o.metis_terms}));
+        EXPECT_EQ(o.metis_terms > 0, c.metis);
         if (c.supernodal) {
             EXPECT_LT(o.terms(), o.profile);
+            EXPECT_EQ(o.terms(), o.kind == SkylineOrdering::amd ? o.amd_terms : o.metis_terms);
+            // The order taken is the whole analysis of its kind.
+            const numeric::SkylineOrder alone = numeric::order_skyline(c.g.n, c.g.view(), o.kind);
+            EXPECT_EQ(alone.column, o.column);
+            EXPECT_EQ(alone.terms(), o.terms());
+        } else {
+            EXPECT_EQ(o.terms(), o.profile);
+            EXPECT_LE(o.profile, o.amd_terms);   // AMD's count is below its pattern's terms
         }
     }
     // One analysis serves every factorisation of the pattern: a second
