@@ -2,7 +2,8 @@
 // The numeric side of the supernodal kernel: the left-looking
 // factorisation (every supernode gathers the updates of the supernodes
 // below it in the tree, each one dense product, then factors its own
-// block), the solutions and the products.
+// block; a team shares the tree's independent subtrees, then the
+// supernodes above them), the solutions and the products.
 #include "numeric/supernodal.h"
 
 #include <algorithm>
@@ -287,9 +288,10 @@ void map_rows(const SupernodalPattern& p, int J, int* map)
     for (int i = 0, m = p.height(J); i < m; ++i) map[rows_J[i]] = i;
 }
 
-// The update of supernode K into J (whose rows the thread's map holds)
-// from K's rows at positions [a, b) on, those of J's columns that lie in
-// [a, b): W = L_K(a .. b) D_K, C = L_K(a .. mK) Wᵀ, C scattered into J.
+// The update of supernode K into the columns of J that K's rows at
+// positions from .. to - 1 are (J's rows in the thread's map):
+// W = L_K(from .. to - 1) D_K, C = L_K(from .. mK - 1) Wᵀ, C scattered
+// into J.
 void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from, int to, FactorWork& wk)
 {
     const int q = to - from;

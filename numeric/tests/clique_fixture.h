@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
 
 namespace clique_fixture {
 
@@ -108,6 +110,39 @@ inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, do
         if (dense) s.dense[static_cast<std::size_t>(k - 1) * (n + 1)] += d;
     }
     return s;
+}
+
+// The largest difference between two factors of one supernodal pattern
+// over the terms the kernel reads (each supernode's lower triangle; above
+// the diagonal of a block nothing is read), and between two sets of
+// pivots given as their reciprocals (rpiv).
+inline double factor_difference(const numeric::SupernodalPattern& p, const std::vector<double>& a,
+                                const std::vector<double>& b)
+{
+    double most = 0.0;
+    for (int s = 0; s < p.supernodes; ++s)
+        for (int j = 0; j < p.width(s); ++j)
+            for (int i = j; i < p.height(s); ++i) {
+                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
+                                       static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) +
+                                       static_cast<std::size_t>(i);
+                most = std::max(most, std::abs(a[at] - b[at]));
+            }
+    return most;
+}
+inline double pivot_difference(const std::vector<double>& rpiv_a, const std::vector<double>& rpiv_b)
+{
+    double most = 0.0;
+    for (std::size_t k = 0; k < rpiv_a.size(); ++k) most = std::max(most, std::abs(1.0 / rpiv_a[k] - 1.0 / rpiv_b[k]));
+    return most;
+}
+
+// The largest magnitude of a matrix's terms.
+inline double largest(const std::vector<double>& a)
+{
+    double most = 0.0;
+    for (const double v : a) most = std::max(most, std::abs(v));
+    return most;
 }
 
 }  // namespace clique_fixture

@@ -400,22 +400,9 @@ TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia
         if (row.shift > 0.0) {
             EXPECT_GT(a.negative_pivots, 0);
         }
-        double scale = 0.0;
-        for (const double v : one.a) scale = std::max(scale, std::abs(v));
-        for (int k = 1; k <= g.n; ++k) {
-            const std::size_t at = static_cast<std::size_t>(k) - 1;
-            ASSERT_NEAR(1.0 / rt[at], 1.0 / r1[at], 1e-11 * scale) << "pivot " << k;
-        }
-        // Every term of the factor (the pattern's lower triangles; above the
-        // diagonal of a block nothing is read).
-        const numeric::SupernodalPattern& p = *layout.supernodal();
-        for (int s = 0; s < p.supernodes; ++s)
-            for (int j = 0; j < p.width(s); ++j)
-                for (int i = j; i < p.height(s); ++i) {
-                    const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
-                                           static_cast<std::size_t>(p.height(s)) * j + i;
-                    ASSERT_NEAR(team.a[at], one.a[at], 1e-11 * scale) << "supernode " << s;
-                }
+        const double scale = clique_fixture::largest(one.a);
+        EXPECT_LE(clique_fixture::pivot_difference(rt, r1), 1e-11 * scale);
+        EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
     }
 }
 

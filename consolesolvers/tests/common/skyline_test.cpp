@@ -149,9 +149,7 @@ TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsPivotsAndSturmCount)
     ASSERT_EQ(status2, 0);
     EXPECT_GT(negative1, 0);
     EXPECT_EQ(negative2, negative1);
-    double scale = 0.0;
-    for (const double v : one.a) scale = std::max(scale, std::abs(v));
-    for (std::size_t k = 0; k < n; ++k) ASSERT_NEAR(1.0 / inv2[k], 1.0 / inv1[k], 1e-11 * scale) << "pivot " << k;
+    EXPECT_LE(clique_fixture::pivot_difference(inv2, inv1), 1e-11 * clique_fixture::largest(one.a));
 }
 
 TEST(SkylineSolve, EveryColumnAsTheDenseSolution)

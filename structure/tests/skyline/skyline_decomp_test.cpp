@@ -158,19 +158,9 @@ TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsFactorAndSturmCount)
     ASSERT_EQ(e3, 0);
     EXPECT_GT(negative1, 0);
     EXPECT_EQ(negative3, negative1);
-    double scale = 0.0;
-    for (const double v : one.a) scale = std::max(scale, std::abs(v));
-    for (std::size_t k = 0; k < r1.size(); ++k) ASSERT_NEAR(1.0 / r3[k], 1.0 / r1[k], 1e-11 * scale) << "pivot " << k;
-    // The factor's terms: each supernode's lower triangle (nothing above
-    // the diagonal of a block is read).
-    const numeric::SupernodalPattern& p = *layout.supernodal();
-    for (int sn = 0; sn < p.supernodes; ++sn)
-        for (int j = 0; j < p.width(sn); ++j)
-            for (int i = j; i < p.height(sn); ++i) {
-                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(sn)]) +
-                                       static_cast<std::size_t>(p.height(sn)) * j + i;
-                ASSERT_NEAR(team.a[at], one.a[at], 1e-11 * scale) << "supernode " << sn;
-            }
+    const double scale = clique_fixture::largest(one.a);
+    EXPECT_LE(clique_fixture::pivot_difference(r3, r1), 1e-11 * scale);
+    EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
 }
 
 // SOLVE_SKY_TO leaves b as it was and solves as solve_sky does; the
