@@ -39,22 +39,8 @@
 
 namespace pbench {
 
+using cpeer::median_seconds;
 using cpeer::now;
-
-// Median seconds of `runs` calls of `work` after `prepare` (untimed).
-template <class Prepare, class Work>
-double median_seconds(int runs, Prepare prepare, Work work)
-{
-    std::vector<double> t;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        const double t0 = now();
-        work();
-        t.push_back(now() - t0);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 // A structure: node coordinates (cm), which freedoms are restrained, and
 // the members between nodes (0-based).
@@ -261,7 +247,7 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs, int threads = 1)
 // skyline's best profile; terms_x, the solvers' stored terms over the best
 // peer's factor's; gflop_solver and gflop_cholmod the work of each
 // factorisation by its own count. The label names the best peer and the
-// two figures judged.
+// three figures judged (factor_x, solve_x, analyse_share_pct).
 inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
 {
     const Numbered u = number(s);
@@ -318,10 +304,12 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         k["gflop_cholmod"] = 1e-9 * peer.flops;
         k["gflops_solver"] = 1e-9 * best.flops / tb.factor;
         k["gflops_cholmod"] = peer.gflops();
-        char label[160];
-        std::snprintf(label, sizeof label, "factor_x %.3f solve_x %.3f (target <= 1) vs CHOLMOD %s / %s",
+        char label[200];
+        std::snprintf(label, sizeof label,
+                      "factor_x %.3f solve_x %.3f (target <= 1) vs CHOLMOD %s / %s; order %.1f %% (target <= 10)",
                       tb.factor / peer.factor_seconds, tb.solve / peer.solve_seconds,
-                      peer.factor_variant.name().c_str(), peer.solve_variant.name().c_str());
+                      peer.factor_variant.name().c_str(), peer.solve_variant.name().c_str(),
+                      100.0 * best.order_seconds / tb.factor);
         state.SetLabel(label);
     }
 }
