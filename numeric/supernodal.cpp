@@ -153,28 +153,31 @@ Share share_after(int count, int head, const Team& team)
 // its pw x pw diagonal block is then factored (blocks of DIAGONAL_BLOCK
 // columns by the loops, the rest of it by BLAS-3 calls), and the rows
 // below by one triangular solve and the scaling by 1 / d. The team shares
-// the products and the solve by rows; the diagonal block is the first
-// thread's. Every thread returns the outcome (out is the first thread's).
+// the products and the solve by rows, the scaled columns by columns; the
+// diagonal block is the first thread's. panel_scaled is the team's,
+// shared. Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
                   std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed)
 {
+    if (w > PANEL) {
+        if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
+            panel_scaled.resize(static_cast<size_t>(PANEL) * w);
+        team.barrier();
+    }
     for (int p0 = 0; p0 < w; p0 += PANEL) {
         const int pw = std::min(PANEL, w - p0), below = m - p0 - pw;
         double* P = A + p0 + static_cast<ptrdiff_t>(m) * p0;
         if (p0 > 0) {
-            // S = L(panel rows, left) D, pw x p0, the first thread's for all.
-            if (team.id == 0) {
-                panel_scaled.resize(static_cast<size_t>(pw) * p0);
-                double* S = panel_scaled.data();
-                for (int k = 0; k < p0; ++k) {
-                    const double* lk = A + static_cast<ptrdiff_t>(m) * k;
-                    const double d = lk[k];
-                    double* sk = S + static_cast<ptrdiff_t>(pw) * k;
-                    for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
-                }
+            // S = L(panel rows, left) D, pw x p0, the team's columns each.
+            double* S = panel_scaled.data();
+            const Share left = share_of(p0, team.id, team.size);
+            for (int k = left.begin; k < left.end; ++k) {
+                const double* lk = A + static_cast<ptrdiff_t>(m) * k;
+                const double d = lk[k];
+                double* sk = S + static_cast<ptrdiff_t>(pw) * k;
+                for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
             }
             team.barrier();
-            const double* S = panel_scaled.data();
             if (team.id == 0) gemm_triangle(pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
             // The triangle counts as pw / 2 rows of the first thread's share.
             const Share rows = share_after(below, pw / 2, team);
