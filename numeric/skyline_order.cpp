@@ -335,15 +335,26 @@ bool is_supernodal(SkylineOrdering k)
     return k == SkylineOrdering::amd || k == SkylineOrdering::metis || k == SkylineOrdering::supernodal;
 }
 
+// Sloan's ordering is tried for the smallest profile only while the best
+// profile so far is less than this many times the terms of the supernodal
+// factor it competes with: Sloan's profile is seldom far below reverse
+// Cuthill-McKee's, and it costs as much again.
+constexpr double SLOAN_REACH = 2.0;
+
 // The skyline's order of `which` (numbered, rcm, sloan, or the smallest
-// profile of them for profile).
-SkylineOrder order_profile(int n, const SkylineCliques& cliques, SkylineOrdering which)
+// profile of them for profile) on the grouped graph g (null: made here,
+// unless the numbered order is asked). `rival`: the terms of a supernodal
+// factor the profile competes with (Sloan tried as SLOAN_REACH says).
+SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGraph* graph, SkylineOrdering which,
+                           double rival = 0.0)
 {
     SkylineOrder out;
     out.numbered_profile = out.profile = profile_terms(n, cliques, {});
     if (which == SkylineOrdering::numbered) return out;
 
-    const CliqueGraph g = group_graph(n, cliques);
+    CliqueGraph own;
+    if (graph == nullptr) own = group_graph(n, cliques);
+    const CliqueGraph& g = graph != nullptr ? *graph : own;
     const Ends ends = component_ends(g);
     std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
@@ -358,7 +369,8 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, SkylineOrdering
     };
     if (smallest || which == SkylineOrdering::reverse_cuthill_mckee)
         consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
-    if (smallest || which == SkylineOrdering::sloan)
+    if (which == SkylineOrdering::sloan ||
+        (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
         consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
     if (out.kind == SkylineOrdering::numbered) return out;
     std::vector<std::int32_t> column = columns_of(n, g, chosen);
@@ -375,41 +387,57 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, SkylineOrdering
 
 long long SkylineOrder::terms() const { return pattern ? pattern->terms : profile; }
 
+// METIS's nested dissection takes about as long per vertex of the graph
+// as a factorisation takes for this many multiply-adds; `best` tries it
+// only where that fits in ORDER_SHARE of one factorisation in AMD's order
+// (AMD's ordering, far cheaper, comes first and gives the count), so that
+// the order of a model costs a small part of one factorisation.
+constexpr double METIS_MULTIPLY_ADDS_PER_VERTEX = 6e4;
+constexpr double ORDER_SHARE = 0.1;
+
 SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering which)
 {
     if (n <= 0) return SkylineOrder{};
     const SkylineOrdering asked = skyline_ordering_override();
     if (which == SkylineOrdering::best && asked != SkylineOrdering::best) which = asked;
     if (which == SkylineOrdering::profile && asked != SkylineOrdering::best && !is_supernodal(asked)) which = asked;
+    if (!is_supernodal(which) && which != SkylineOrdering::best) return order_profile(n, cliques, nullptr, which);
+
+    // One graph for every candidate. The fill orders first, counted before
+    // their supernodes are formed: only the order taken is finished.
+    const CliqueGraph g = group_graph(n, cliques);
+    const bool best = which == SkylineOrdering::best;
+    const bool both = best || which == SkylineOrdering::supernodal;
+    FillCandidate amd, metis;
+    if (both || which == SkylineOrdering::amd) amd = fill_candidate(n, g, FillOrdering::amd);
+    const bool metis_affordable =
+        amd.structure && ORDER_SHARE * amd.flops >= METIS_MULTIPLY_ADDS_PER_VERTEX * static_cast<double>(g.vertices);
+    if (which == SkylineOrdering::supernodal || which == SkylineOrdering::metis || (best && metis_affordable))
+        metis = fill_candidate(n, g, FillOrdering::metis);
+    // AMD's wins a tie.
+    const FillCandidate& pick = !metis.structure || (amd.structure && amd.terms <= metis.terms) ? amd : metis;
+    const SkylineOrdering pick_kind = &pick == &amd ? SkylineOrdering::amd : SkylineOrdering::metis;
 
     SkylineOrder out;
-    if (!is_supernodal(which)) {
-        out = order_profile(n, cliques, which == SkylineOrdering::best ? SkylineOrdering::profile : which);
-        if (which != SkylineOrdering::best) return out;
+    if (best) {
+        // The skyline keeps a model whose profile stores no more terms than
+        // the supernodal factor; the factor's count before its supernodes
+        // are formed is a lower bound of its terms.
+        out = order_profile(n, cliques, &g, SkylineOrdering::profile, static_cast<double>(pick.terms));
+        out.amd_terms = amd.terms;
+        out.metis_terms = metis.terms;
+        if (!pick.structure || out.profile <= pick.terms) return out;
     }
-    // The supernodal candidates; `best` takes one only where its factor
-    // stores fewer terms than the profile, so a small or well-banded model
-    // stays in the skyline.
-    SupernodalAnalysis chosen;
-    SkylineOrdering chosen_kind = SkylineOrdering::numbered;
-    auto consider = [&](FillOrdering ordering, SkylineOrdering kind, long long& terms) {
-        SupernodalAnalysis a = analyse_supernodal(n, cliques, ordering);
-        if (!a.pattern) return;
-        terms = a.pattern->terms;
-        if (!chosen.pattern || terms < chosen.pattern->terms) {
-            chosen = std::move(a);
-            chosen_kind = kind;
-        }
-    };
-    const bool both = which == SkylineOrdering::best || which == SkylineOrdering::supernodal;
-    if (both || which == SkylineOrdering::amd) consider(FillOrdering::amd, SkylineOrdering::amd, out.amd_terms);
-    if (both || which == SkylineOrdering::metis) consider(FillOrdering::metis, SkylineOrdering::metis, out.metis_terms);
+    SupernodalAnalysis chosen = finish_supernodal(n, g, pick);
     if (!chosen.pattern) return out;
-    if (which == SkylineOrdering::best && chosen.pattern->terms >= out.profile) return out;
+    (pick_kind == SkylineOrdering::amd ? out.amd_terms : out.metis_terms) = chosen.pattern->terms;
+    if (&pick == &amd && metis.structure) out.metis_terms = metis.terms;
+    if (&pick == &metis && amd.structure) out.amd_terms = amd.terms;
+    if (best && chosen.pattern->terms >= out.profile) return out;
     out.column = std::move(chosen.column);
     out.unknown = std::move(chosen.unknown);
     out.pattern = std::move(chosen.pattern);
-    out.kind = chosen_kind;
+    out.kind = pick_kind;
     return out;
 }
 

@@ -58,7 +58,9 @@ struct SupernodalPattern;
 //          (the profile in this order when the skyline holds it), and
 // numbered_profile in the numbered order; rcm_profile and sloan_profile
 //          those of the two candidates, amd_terms and metis_terms the
-//          supernodal factors' (0 when not tried).
+//          supernodal factors' (0 when not tried): the pattern's terms for
+//          the order taken, for an order not taken the count of its factor
+//          before the supernodes are formed (FillCandidate's).
 struct SkylineOrder {
     std::vector<std::int32_t> column, unknown;
     SkylineOrdering kind = SkylineOrdering::numbered;
@@ -101,10 +103,16 @@ SkylineOrdering skyline_ordering_override();
 // order disconnected parts one after another and keep the numbered order
 // unless an ordering stores fewer terms, so a model already well numbered
 // runs as it did; `best` keeps the skyline unless the supernodal factor
-// holds fewer terms than its profile. Cost: linear in the cliques'
-// entries plus a heap over the graph of the grouped unknowns; the
-// supernodal orders add AMD's and METIS's orderings and the symbolic
-// analysis, linear in the factor's supernodes' rows.
+// holds fewer terms than its profile. `best` decides from the cheaper
+// counts first: AMD's order and its factor's count, then the profiles
+// (Sloan's only where the profile can compete with that factor), METIS's
+// order only where AMD's count says a factorisation costs enough for it to
+// be a small part of one; only the supernodes of the order taken are
+// formed. `supernodal` tries both fill orders, `profile` every skyline
+// ordering. Cost: linear in the cliques' entries plus a heap over the graph
+// of the grouped unknowns; the supernodal orders add AMD's and METIS's
+// orderings and the symbolic analysis, linear in the factor's supernodes'
+// rows.
 SkylineOrder order_skyline(int n, const SkylineCliques& cliques,
                            SkylineOrdering which = SkylineOrdering::best);
 
@@ -205,8 +213,8 @@ private:
 
 // factor_skyline_ordered: a failing column comes back as its unknown's own
 // number; rpiv and first stay in the kernel's order, for the solutions.
-// blocking.threads is the team of the skyline's panels, and of the BLAS
-// calls of the supernodal factorisation.
+// blocking.threads is the team of the skyline's panels, and of the
+// supernodal factorisation (factor_supernodal).
 SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<double> a, Vec1<double> rpiv,
                                      Vec1<std::int32_t> first, const SkylineBlocking& blocking = {});
 // solve_skyline_ordered: y, the forward-reduced vector, comes back in the

@@ -2,15 +2,19 @@
 // The numeric side of the supernodal kernel: the left-looking
 // factorisation (every supernode gathers the updates of the supernodes
 // below it in the tree, each one dense product, then factors its own
-// block) and the single solution. The solutions and products of many
-// columns at once are in numeric/supernodal_block.cpp.
+// block; a team shares the tree's independent subtrees, then the
+// supernodes above them) and the single solution. The solutions and
+// products of many columns at once are in numeric/supernodal_block.cpp.
 #include "numeric/supernodal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include <omp.h>
 
 #include "numeric/blas.h"
 
@@ -25,8 +29,8 @@ using std::size_t;
 // pattern met and kept: fresh arrays for every factorisation of a run
 // would cost page faults on every step.
 struct FactorWork {
-    std::vector<double> product, scaled;
-    std::vector<int> map, head, link, next_row, relative;
+    std::vector<double> product, scaled, panel_scaled, column_work;
+    std::vector<int> map, head, link, next_row, relative, run;
 };
 FactorWork& factor_work()
 {
@@ -41,8 +45,50 @@ std::vector<double>& solve_work(size_t size)
 }
 
 // The columns this wide are factored as one block on the diagonal, the
-// rest of the supernode by BLAS-3 calls over them.
+// rest of a panel by BLAS-3 calls over them.
 constexpr int DIAGONAL_BLOCK = 48;
+
+// A wide supernode is factored panel by panel, left-looking: each panel of
+// this many columns takes the updates of all the columns left of it in one
+// product, whose inner dimension grows with the supernode (a product of
+// inner dimension DIAGONAL_BLOCK runs far below BLAS's peak).
+constexpr int PANEL = 192;
+// The lower triangle of a product is computed in halves down to squares of
+// this many columns: their upper triangles are all the products compute in
+// vain, where one product of the whole square would compute its upper
+// triangle as well.
+constexpr int STRIP = 32;
+
+// C := alpha A Bᵀ + beta C for the lower triangle of the square C
+// (n x n, leading dimension ldc: the terms i >= j), A and B n x k: halves
+// split until they are no wider than STRIP, each lower half of the square
+// one product, so that only the leaves compute terms above the diagonal.
+void gemm_triangle(int n, int k, double alpha, const double* A, int lda, const double* B, int ldb, double beta,
+                   double* C, int ldc)
+{
+    if (n <= STRIP) {
+        blas::gemm('N', 'T', n, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
+        return;
+    }
+    const int h = n / 2;
+    gemm_triangle(h, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    blas::gemm('N', 'T', n - h, h, k, alpha, A + h, lda, B, ldb, beta, C + h, ldc);
+    gemm_triangle(n - h, k, alpha, A + h, lda, B + h, ldb, beta, C + h + static_cast<ptrdiff_t>(ldc) * h, ldc);
+}
+
+// C := alpha A Bᵀ + beta C for the lower trapezoid of C (rows x cols,
+// rows >= cols, leading dimension ldc: the terms i >= j), A rows x k,
+// B cols x k: the rows below the square in one product, the square's
+// lower triangle by gemm_triangle. Terms above the diagonal near it are
+// computed too and must be free to take them.
+void gemm_lower(int rows, int cols, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+                double beta, double* C, int ldc)
+{
+    if (rows > cols) {
+        blas::gemm('N', 'T', rows - cols, cols, k, alpha, A + cols, lda, B, ldb, beta, C + cols, ldc);
+    }
+    gemm_triangle(cols, k, alpha, A, lda, B, ldb, beta, C, ldc);
+}
 
 // Dense LDLᵀ of the kb x kb diagonal block at A (leading dimension ld),
 // lower triangle, no pivoting: right-looking, column by column. d and
@@ -69,40 +115,392 @@ bool factor_diagonal_block(double* A, int ld, int kb, double* rp, int column0, S
     return true;
 }
 
-// The m x w block of one supernode (leading dimension m), every update
-// from other supernodes applied: its LDLᵀ, no pivoting. The diagonal
-// blocks of DIAGONAL_BLOCK columns are factored on their own; the rows
-// below each by a triangular solve; the columns to its right by one
-// product with its scaled columns.
-bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
-                  SkylineFactor& out)
+// A share of a loop of count items for thread `id` of a team of `size`:
+// [begin, end), contiguous, the shares differing by one item at most.
+struct Share {
+    int begin, end;
+};
+Share share_of(int count, int id, int size)
 {
-    for (int b0 = 0; b0 < w; b0 += DIAGONAL_BLOCK) {
-        const int kb = std::min(DIAGONAL_BLOCK, w - b0), b1 = b0 + kb;
-        double* D = A + b0 + static_cast<ptrdiff_t>(m) * b0;
-        if (!factor_diagonal_block(D, m, kb, rp + b0, column0 + b0, out)) return false;
-        const int below = m - b1;
-        if (below <= 0) continue;
-        double* B = A + b1 + static_cast<ptrdiff_t>(m) * b0;
-        // B := B L⁻ᵀ = L21 D.
-        blas::trsm('R', 'L', 'T', 'U', below, kb, 1.0, D, m, B, m);
-        // The rows of the columns right of the block keep L21 D for the
-        // update; B becomes L21.
-        const int right = w - b1;
-        if (right > 0) {
-            scaled.resize(static_cast<size_t>(right) * kb);
-            for (int c = 0; c < kb; ++c)
-                std::copy_n(B + static_cast<ptrdiff_t>(m) * c, right, scaled.data() + static_cast<ptrdiff_t>(right) * c);
+    const long long b = static_cast<long long>(count) * id / size, e = static_cast<long long>(count) * (id + 1) / size;
+    return {static_cast<int>(b), static_cast<int>(e)};
+}
+
+// The team a routine below runs on: thread `id` of `size` inside one
+// parallel region (size 1: the caller alone, no barriers).
+struct Team {
+    int id = 0, size = 1;
+    void barrier() const
+    {
+        if (size > 1) {
+#pragma omp barrier
         }
-        for (int c = 0; c < kb; ++c) {
-            double* bc = B + static_cast<ptrdiff_t>(m) * c;
-            const double r = rp[b0 + c];
-            for (int i = 0; i < below; ++i) bc[i] *= r;
-        }
-        if (right > 0)
-            blas::gemm('N', 'T', below, right, kb, -1.0, B, m, scaled.data(), right, 1.0,
-                       A + b1 + static_cast<ptrdiff_t>(m) * b1, m);
     }
+};
+
+// The share of `count` rows of `team`'s thread when the first thread has
+// `head` rows' worth of work of its own besides: the shares of all equal.
+Share share_after(int count, int head, const Team& team)
+{
+    const int total = count + head;
+    const Share s = share_of(total, team.id, team.size);
+    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
+}
+
+// The m x w block of one supernode (leading dimension m), every update
+// from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
+// time, left-looking. Each panel first takes, in one product, the updates
+// of every column left of it, L(panel and below, left) D L(panel, left)ᵀ;
+// its pw x pw diagonal block is then factored (blocks of DIAGONAL_BLOCK
+// columns by the loops, the rest of it by BLAS-3 calls), and the rows
+// below by one triangular solve and the scaling by 1 / d. The team shares
+// the products and the solve by rows, the scaled columns by columns; the
+// diagonal block is the first thread's. panel_scaled is the team's,
+// shared. Every thread returns the outcome (out is the first thread's).
+bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
+                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed)
+{
+    if (w > PANEL) {
+        if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
+            panel_scaled.resize(static_cast<size_t>(PANEL) * w);
+        team.barrier();
+    }
+    for (int p0 = 0; p0 < w; p0 += PANEL) {
+        const int pw = std::min(PANEL, w - p0), below = m - p0 - pw;
+        double* P = A + p0 + static_cast<ptrdiff_t>(m) * p0;
+        if (p0 > 0) {
+            // S = L(panel rows, left) D, pw x p0, the team's columns each.
+            double* S = panel_scaled.data();
+            const Share left = share_of(p0, team.id, team.size);
+            for (int k = left.begin; k < left.end; ++k) {
+                const double* lk = A + static_cast<ptrdiff_t>(m) * k;
+                const double d = lk[k];
+                double* sk = S + static_cast<ptrdiff_t>(pw) * k;
+                for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
+            }
+            team.barrier();
+            if (team.id == 0) gemm_triangle(pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
+            // The triangle counts as pw / 2 rows of the first thread's share.
+            const Share rows = share_after(below, pw / 2, team);
+            if (rows.end > rows.begin)
+                blas::gemm('N', 'T', rows.end - rows.begin, pw, p0, -1.0, A + p0 + pw + rows.begin, m, S, pw, 1.0,
+                           P + pw + rows.begin, m);
+            team.barrier();
+        }
+        if (team.id == 0) {
+            // The diagonal block, right-looking in blocks of DIAGONAL_BLOCK.
+            *failed = 0;
+            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+                double* D = P + b0 + static_cast<ptrdiff_t>(m) * b0;
+                if (!factor_diagonal_block(D, m, kb, rp + p0 + b0, column0 + p0 + b0, out)) {
+                    *failed = 1;
+                    break;
+                }
+                if (right <= 0) continue;
+                // B := B L⁻ᵀ = L21 D, kept scaled for the update, then L21.
+                double* B = P + b1 + static_cast<ptrdiff_t>(m) * b0;
+                blas::trsm('R', 'L', 'T', 'U', right, kb, 1.0, D, m, B, m);
+                scaled.resize(static_cast<size_t>(right) * kb);
+                for (int c = 0; c < kb; ++c) {
+                    double* bc = B + static_cast<ptrdiff_t>(m) * c;
+                    std::copy_n(bc, right, scaled.data() + static_cast<ptrdiff_t>(right) * c);
+                    const double r = rp[p0 + b0 + c];
+                    for (int i = 0; i < right; ++i) bc[i] *= r;
+                }
+                gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
+            }
+        }
+        team.barrier();
+        if (*failed) return false;
+        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
+        const Share rows = share_of(below, team.id, team.size);
+        if (rows.end > rows.begin) {
+            double* B = P + pw + rows.begin;
+            blas::trsm('R', 'L', 'T', 'U', rows.end - rows.begin, pw, 1.0, P, m, B, m);
+            for (int c = 0; c < pw; ++c) {
+                double* bc = B + static_cast<ptrdiff_t>(m) * c;
+                const double r = rp[p0 + c];
+                for (int i = 0; i < rows.end - rows.begin; ++i) bc[i] *= r;
+            }
+        }
+        team.barrier();
+    }
+    return true;
+}
+
+// The update C (r x q, lower trapezoid, leading dimension r) of one
+// supernode's rows `rows` into the block LJ (leading dimension m, first
+// column c0) of its ancestor: row i of C goes to LJ's row rel[i], column t
+// to LJ's column rows[t] - c0. The rows of C fall on runs of consecutive
+// rows of LJ (a node's freedoms at least, often whole supernodes' rows):
+// each run is one contiguous subtraction instead of a scatter term by term.
+// run: r + 1 ints of scratch.
+NUMERIC_WIDE_VECTORS
+void scatter_update(double* LJ, int m, int c0, const int* rows, const double* C, int r, int q, const int* rel,
+                    int* run)
+{
+    int runs = 0;
+    for (int i = 0; i < r; ++i)
+        if (i == 0 || rel[i] != rel[i - 1] + 1) run[runs++] = i;
+    run[runs] = r;
+    int g = 0;
+    for (int t = 0; t < q; ++t) {
+        while (run[g + 1] <= t) ++g;
+        double* target = LJ + static_cast<ptrdiff_t>(m) * (rows[t] - c0);
+        const double* src = C + static_cast<ptrdiff_t>(r) * t;
+        for (int h = g; h < runs; ++h) {
+            const int a = std::max(run[h], t), b = run[h + 1];
+            double* __restrict tg = target + rel[a] - a;
+            const double* __restrict sc = src;
+            for (int i = a; i < b; ++i) tg[i] -= sc[i];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The supernode of K's row at position at.
+int target_of(const SupernodalPattern& p, int K, int at)
+{
+    return p.supernode_of[static_cast<size_t>(p.rows[static_cast<size_t>(p.row_start[static_cast<size_t>(K)] + at)])];
+}
+
+// The lists of the left-looking factorisation, shared by every thread:
+// head[J] the first supernode whose next rows fall in J, link[K] the one
+// after K, next_row[K] the position of K's first row not yet applied.
+struct Lists {
+    int* head;
+    int* link;
+    int* next_row;
+    // K goes on the list of the supernode of its row at position at.
+    void push(const SupernodalPattern& p, int K, int at) const
+    {
+        next_row[K] = at;
+        const int target = target_of(p, K, at);
+        link[K] = head[target];
+        head[target] = K;
+    }
+};
+
+// J's rows in the calling thread's map: map[row] = its position in J.
+void map_rows(const SupernodalPattern& p, int J, int* map)
+{
+    const int* rows_J = p.rows.data() + p.row_start[static_cast<size_t>(J)];
+    for (int i = 0, m = p.height(J); i < m; ++i) map[rows_J[i]] = i;
+}
+
+// The update of supernode K into the columns of J that K's rows at
+// positions from .. to - 1 are (J's rows in the thread's map):
+// W = L_K(from .. to - 1) D_K, C = L_K(from .. mK - 1) Wᵀ, C scattered
+// into J.
+void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from, int to, FactorWork& wk)
+{
+    const int q = to - from;
+    if (q <= 0) return;
+    const int wK = p.width(K), mK = p.height(K), r = mK - from;
+    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
+    const double* LK = a + p.value_start[static_cast<size_t>(K)];
+    wk.scaled.resize(static_cast<size_t>(q) * wK);
+    double* W = wk.scaled.data();
+    for (int k = 0; k < wK; ++k) {
+        const double d = LK[static_cast<ptrdiff_t>(mK) * k + k];
+        const double* src = LK + static_cast<ptrdiff_t>(mK) * k + from;
+        double* dst = W + static_cast<ptrdiff_t>(q) * k;
+        for (int t = 0; t < q; ++t) dst[t] = src[t] * d;
+    }
+    wk.product.resize(static_cast<size_t>(r) * q);
+    double* C = wk.product.data();
+    gemm_lower(r, q, wK, 1.0, LK + from, mK, W, q, 0.0, C, r);
+    int* rel = wk.relative.data();
+    const int* map = wk.map.data();
+    for (int i = 0; i < r; ++i) rel[i] = map[rows_K[from + i]];
+    scatter_update(a + p.value_start[static_cast<size_t>(J)], p.height(J), p.first_column[static_cast<size_t>(J)],
+                   rows_K + from, C, r, q, rel, wk.run.data());
+}
+
+// The end of K's rows in J (columns below c1): the position past them.
+int rows_end(const SupernodalPattern& p, int K, int from, int c1)
+{
+    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
+    const int mK = p.height(K);
+    int to = from;
+    while (to < mK && rows_K[to] < c1) ++to;
+    return to;
+}
+
+// Supernode J on the calling thread alone: the updates of its list, its
+// block, and J onto the list of its first row below; a supernode whose
+// next rows fall in a supernode past `last` is left off that list (for the
+// caller to put on, its next_row set). False on a failed pivot (out says
+// where).
+bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
+                int last, SkylineFactor& out)
+{
+    const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
+    map_rows(p, J, wk.map.data());
+    int K = lists.head[J];
+    lists.head[J] = -1;
+    while (K >= 0) {
+        const int next_K = lists.link[K];
+        const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
+        apply_update(p, a, K, J, from, to, wk);
+        lists.next_row[K] = to;
+        if (to < p.height(K) && target_of(p, K, to) <= last) lists.push(p, K, to);
+        K = next_K;
+    }
+    int failed = 0;
+    if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
+                      out, Team{}, &failed))
+        return false;
+    lists.next_row[J] = w;
+    if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
+    return true;
+}
+
+// The calling thread's work arrays, sized for the pattern.
+FactorWork& sized_work(const SupernodalPattern& p)
+{
+    FactorWork& wk = factor_work();
+    wk.map.resize(static_cast<size_t>(p.n));
+    wk.relative.resize(static_cast<size_t>(p.tallest));
+    wk.run.resize(static_cast<size_t>(p.tallest) + 1);
+    return wk;
+}
+
+// Fewer multiply-adds than this stay on the caller's thread: a team costs
+// more to wake and meet than it saves.
+constexpr double PARALLEL_FLOPS = 2e7;
+// The subtrees are split until the heaviest holds no more than this share
+// of the work per thread.
+constexpr double SUBTREE_SHARE = 0.5;
+
+// The elimination tree cut for a team: independent subtrees (each a run
+// of consecutive supernodes, the tree being postordered), heaviest first,
+// and the supernodes above them, factored by the whole team one at a time.
+struct TreeCut {
+    std::vector<int> first, root;   // subtree k: supernodes first[k] .. root[k]
+    std::vector<int> top;           // ascending
+};
+
+TreeCut cut_tree(const SupernodalPattern& p, int threads)
+{
+    const int ns = p.supernodes;
+    std::vector<double> work(static_cast<size_t>(ns), 0.0);
+    std::vector<int> first(static_cast<size_t>(ns));
+    std::vector<std::vector<int>> children(static_cast<size_t>(ns));
+    std::vector<int> roots;
+    double total = 0.0;
+    for (int s = 0; s < ns; ++s) {
+        const int w = p.width(s), m = p.height(s);
+        for (int j = 0; j < w; ++j) {
+            const double below = m - j - 1;
+            work[static_cast<size_t>(s)] += below * (below + 3.0) / 2.0;
+        }
+        first[static_cast<size_t>(s)] = s;
+        total += work[static_cast<size_t>(s)];
+    }
+    for (int s = 0; s < ns; ++s) {
+        const int up = p.parent[static_cast<size_t>(s)];
+        if (up < 0) {
+            roots.push_back(s);
+            continue;
+        }
+        children[static_cast<size_t>(up)].push_back(s);
+        work[static_cast<size_t>(up)] += work[static_cast<size_t>(s)];
+        first[static_cast<size_t>(up)] = std::min(first[static_cast<size_t>(up)], first[static_cast<size_t>(s)]);
+    }
+    // work[s] is now its subtree's. Split the heaviest subtree while it
+    // holds more than its share and has children.
+    std::vector<int> open = roots;
+    auto heavier = [&](int x, int y) { return work[static_cast<size_t>(x)] < work[static_cast<size_t>(y)]; };
+    std::make_heap(open.begin(), open.end(), heavier);
+    TreeCut cut;
+    const double limit = SUBTREE_SHARE * total / threads;
+    while (!open.empty()) {
+        const int s = open.front();
+        if (work[static_cast<size_t>(s)] <= limit || children[static_cast<size_t>(s)].empty()) break;
+        std::pop_heap(open.begin(), open.end(), heavier);
+        open.pop_back();
+        cut.top.push_back(s);
+        for (const int c : children[static_cast<size_t>(s)]) {
+            open.push_back(c);
+            std::push_heap(open.begin(), open.end(), heavier);
+        }
+    }
+    std::sort_heap(open.begin(), open.end(), heavier);
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        cut.first.push_back(first[static_cast<size_t>(*it)]);
+        cut.root.push_back(*it);
+    }
+    std::sort(cut.top.begin(), cut.top.end());
+    return cut;
+}
+
+// Supernode J of the top of the tree, by the whole team: the updates of
+// its list shared out by J's columns (each thread applies every update to
+// its own columns, so no two threads write one term), then its block by
+// factor_block's team. updates, bounds (the threads' columns),
+// panel_scaled, failed and out are the team's, shared.
+bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
+                const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
+                int* failed, SkylineFactor& out)
+{
+    const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
+    if (team.id == 0) {
+        // The list, and the team's columns of J: each column's work is the
+        // rows below it of every update that reaches it (times the
+        // update's width, the product's inner dimension), and the columns
+        // are cut where the work's running sum passes each thread's share.
+        updates.clear();
+        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
+        lists.head[J] = -1;
+        std::vector<double>& work = wk.column_work;
+        work.assign(static_cast<size_t>(w) + 1, 0.0);
+        for (const int K : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
+            const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
+            const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
+            for (int at = from; at < to; ++at) work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at);
+        }
+        double total = 0.0;
+        for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
+        bounds.assign(static_cast<size_t>(team.size) + 1, w);
+        bounds[0] = 0;
+        double sum = 0.0;
+        int t = 1;
+        for (int j = 0; j < w && t < team.size; ++j) {
+            sum += work[static_cast<size_t>(j)];
+            while (t < team.size && sum >= total * t / team.size) bounds[static_cast<size_t>(t++)] = j + 1;
+        }
+    }
+    map_rows(p, J, wk.map.data());
+    team.barrier();
+    const int j0 = bounds[static_cast<size_t>(team.id)], j1 = bounds[static_cast<size_t>(team.id) + 1];
+    for (const int K : updates) {
+        const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
+        const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
+        const int a0 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j0) - rows_K);
+        const int a1 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j1) - rows_K);
+        apply_update(p, a, K, J, a0, a1, wk);
+    }
+    team.barrier();
+    if (team.id == 0)
+        for (const int K : updates) {
+            const int to = rows_end(p, K, lists.next_row[K], c0 + w);
+            lists.next_row[K] = to;
+            if (to < p.height(K)) lists.push(p, K, to);
+        }
+    if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
+                      team, failed))
+        return false;
+    if (team.id == 0) {
+        lists.next_row[J] = w;
+        if (w < m) lists.push(p, J, w);
+    }
+    team.barrier();
     return true;
 }
 
@@ -113,76 +511,73 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
     SkylineFactor out;
     const int n = p.n, ns = p.supernodes;
     if (n <= 0) return out;
-    const blas::BlasThreads team(threads);
     double* a = a_in.data();
     double* rp = rpiv_in.data();
-    FactorWork& wk = factor_work();
-    wk.map.resize(static_cast<size_t>(n));
+    FactorWork& wk = sized_work(p);
     wk.head.assign(static_cast<size_t>(ns), -1);
     wk.link.resize(static_cast<size_t>(ns));
     wk.next_row.resize(static_cast<size_t>(ns));
-    wk.relative.resize(static_cast<size_t>(p.tallest));
-    int* map = wk.map.data();
-    int* head = wk.head.data();
-    int* link = wk.link.data();
-    int* next_row = wk.next_row.data();
+    const Lists lists{wk.head.data(), wk.link.data(), wk.next_row.data()};
+    const int team_size = p.flops < PARALLEL_FLOPS ? 1 : std::max(threads, 1);
+    // The BLAS on the caller's thread (and on each of the team's): the team
+    // shares the large supernodes itself.
+    const blas::SerialBlas serial;
 
-    for (int J = 0; J < ns; ++J) {
-        const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
-        const int c1 = c0 + w;   // one past J's last column
-        const int* rows_J = p.rows.data() + p.row_start[static_cast<size_t>(J)];
-        double* LJ = a + p.value_start[static_cast<size_t>(J)];
-        for (int i = 0; i < m; ++i) map[rows_J[i]] = i;
-
-        // The updates of every supernode whose next rows fall in J.
-        int K = head[J];
-        head[J] = -1;
-        while (K >= 0) {
-            const int next_K = link[K];
-            const int wK = p.width(K), mK = p.height(K);
-            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-            const double* LK = a + p.value_start[static_cast<size_t>(K)];
-            const int p1 = next_row[K];
-            int p2 = p1;
-            while (p2 < mK && rows_K[p2] < c1) ++p2;
-            const int q = p2 - p1, r = mK - p1;
-            // W = L_K(rows in J) D_K, then C = L_K(rows from J) Wᵀ.
-            wk.scaled.resize(static_cast<size_t>(q) * wK);
-            double* W = wk.scaled.data();
-            for (int k = 0; k < wK; ++k) {
-                const double d = LK[static_cast<ptrdiff_t>(mK) * k + k];
-                const double* src = LK + static_cast<ptrdiff_t>(mK) * k + p1;
-                double* dst = W + static_cast<ptrdiff_t>(q) * k;
-                for (int t = 0; t < q; ++t) dst[t] = src[t] * d;
+    if (team_size == 1) {
+        for (int J = 0; J < ns; ++J)
+            if (!factor_one(p, J, a, rp, lists, wk, ns, out)) {
+                out.negative_pivots = 0;
+                return out;
             }
-            wk.product.resize(static_cast<size_t>(r) * q);
-            double* C = wk.product.data();
-            blas::gemm('N', 'T', r, q, wK, 1.0, LK + p1, mK, W, q, 0.0, C, r);
-            int* rel = wk.relative.data();
-            for (int i = 0; i < r; ++i) rel[i] = map[rows_K[p1 + i]];
-            for (int t = 0; t < q; ++t) {
-                double* target = LJ + static_cast<ptrdiff_t>(m) * (rows_K[p1 + t] - c0);
-                const double* src = C + static_cast<ptrdiff_t>(r) * t;
-                for (int i = t; i < r; ++i) target[rel[i]] -= src[i];
+    } else {
+        // The subtrees as tasks, each on one thread; a supernode whose next
+        // rows fall above its subtree goes on its target's list after them
+        // all, in the order of the supernodes. Then the top of the tree, by
+        // the whole team. A failed pivot: the first in the order of the
+        // supernodes, as one thread would meet it.
+        const TreeCut cut = cut_tree(p, team_size);
+        std::vector<SkylineFactor> outcome(cut.root.size());
+        std::vector<int> updates, bounds;
+        std::vector<double>& panel_scaled = wk.panel_scaled;
+        int failed = 0;
+        bool stop = false;
+#pragma omp parallel num_threads(team_size)
+        {
+            const Team team{omp_get_thread_num(), omp_get_num_threads()};
+#pragma omp single
+            for (size_t k = 0; k < cut.root.size(); ++k) {
+#pragma omp task firstprivate(k)
+                {
+                    FactorWork& tw = sized_work(p);
+                    for (int J = cut.first[k]; J <= cut.root[k]; ++J)
+                        if (!factor_one(p, J, a, rp, lists, tw, cut.root[k], outcome[k])) break;
+                }
             }
-            next_row[K] = p2;
-            if (p2 < mK) {
-                const int target = p.supernode_of[static_cast<size_t>(rows_K[p2])];
-                link[K] = head[target];
-                head[target] = K;
+            // The tasks are done at the single's barrier.
+#pragma omp single
+            {
+                for (const SkylineFactor& o : outcome)
+                    if (o.status != SkylineStatus::factored && (!stop || o.column < out.column)) {
+                        out = o;
+                        stop = true;
+                    }
+                if (!stop)
+                    for (int K = 0; K < ns; ++K)
+                        if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
+                            lists.push(p, K, lists.next_row[K]);
             }
-            K = next_K;
+            FactorWork& own = sized_work(p);
+            if (!stop)
+                for (const int J : cut.top)
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, out)) break;
         }
-
-        if (!factor_block(LJ, m, w, rp + c0, c0 + 1, wk.scaled, out)) {
+        if (failed) {
             out.negative_pivots = 0;
             return out;
         }
-        if (w < m) {
-            next_row[J] = w;
-            const int target = p.supernode_of[static_cast<size_t>(rows_J[w])];
-            link[J] = head[target];
-            head[target] = J;
+        if (stop) {
+            out.negative_pivots = 0;
+            return out;
         }
     }
     out.negative_pivots = 0;
@@ -191,10 +586,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
     return out;
 }
 
-// A supernode of this many terms or more goes through BLAS's triangular
-// solve and matrix-vector product in the solutions; a smaller one costs
-// less by the loops below than by the calls.
-constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
+// The single solution takes every supernode by the loops below: on one core
+// they stream the factor faster than BLAS-2 calls.
 
 namespace {
 
@@ -223,9 +616,14 @@ void forward_block(const double* L, int m, int w, double* z)
     }
 }
 
+// Four doubles from any 8-byte boundary.
+typedef double Quad __attribute__((vector_size(32), aligned(8)));
+
 // z(j) -= L(j+1 .. m, j)ᵀ z(j+1 .. m) from the last column to the first,
 // four columns a pass: their sums over the rows below the four read z
-// once for all four.
+// once for all four, each sum in four lanes (independent chains, which a
+// sum of one lane would make wait on every addition; the order of the
+// additions differs from one running sum only in the last bits).
 NUMERIC_WIDE_VECTORS
 void backward_block(const double* L, int m, int w, double* z)
 {
@@ -236,8 +634,23 @@ void backward_block(const double* L, int m, int w, double* z)
         const double* l1 = l0 + m;
         const double* l2 = l1 + m;
         const double* l3 = l2 + m;
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-        for (int i = j; i < m; ++i) {
+        Quad v0{}, v1{}, v2{}, v3{};
+        int i = j;
+        for (; i + 4 <= m; i += 4) {
+            Quad zi, a0, a1, a2, a3;
+            std::memcpy(&zi, z + i, sizeof zi);
+            std::memcpy(&a0, l0 + i, sizeof a0);
+            std::memcpy(&a1, l1 + i, sizeof a1);
+            std::memcpy(&a2, l2 + i, sizeof a2);
+            std::memcpy(&a3, l3 + i, sizeof a3);
+            v0 += a0 * zi;
+            v1 += a1 * zi;
+            v2 += a2 * zi;
+            v3 += a3 * zi;
+        }
+        double s0 = (v0[0] + v0[1]) + (v0[2] + v0[3]), s1 = (v1[0] + v1[1]) + (v1[2] + v1[3]);
+        double s2 = (v2[0] + v2[1]) + (v2[2] + v2[3]), s3 = (v3[0] + v3[1]) + (v3[2] + v3[3]);
+        for (; i < m; ++i) {
             const double zi = z[i];
             s0 += l0[i] * zi;
             s1 += l1[i] * zi;
@@ -262,7 +675,6 @@ void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<
 {
     const int n = p.n, ns = p.supernodes;
     if (n <= 0) return;
-    const blas::SerialBlas serial;
     const double* a = a_in.data();
     const double* rp = rpiv_in.data();
     std::vector<double>& zs = solve_work(static_cast<size_t>(p.tallest));
@@ -274,13 +686,8 @@ void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         std::copy_n(x + c0, w, z);
-        if (static_cast<std::int64_t>(m) * w >= BLAS_SOLVE_TERMS) {
-            blas::trsv('L', 'N', 'U', w, L, m, z, 1);
-            blas::gemv('N', m - w, w, -1.0, L + w, m, z, 1, 0.0, z + w, 1);
-        } else {
-            std::fill(z + w, z + m, 0.0);
-            forward_block(L, m, w, z);
-        }
+        std::fill(z + w, z + m, 0.0);
+        forward_block(L, m, w, z);
         std::copy_n(z, w, x + c0);
         for (int i = w; i < m; ++i) x[rows[i]] += z[i];
     }
@@ -294,12 +701,7 @@ void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         std::copy_n(x + c0, w, z);
         for (int i = w; i < m; ++i) z[i] = x[rows[i]];
-        if (static_cast<std::int64_t>(m) * w >= BLAS_SOLVE_TERMS) {
-            blas::gemv('T', m - w, w, -1.0, L + w, m, z + w, 1, 1.0, z, 1);
-            blas::trsv('L', 'T', 'U', w, L, m, z, 1);
-        } else {
-            backward_block(L, m, w, z);
-        }
+        backward_block(L, m, w, z);
         std::copy_n(z, w, x + c0);
     }
 }

@@ -88,15 +88,37 @@ struct SupernodalAnalysis {
 // than the zeros cost).
 SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering);
 
+// The same in two steps, so that orders can be compared before the
+// supernodes of one of them are formed: fill_candidate makes the order and
+// its elimination structure over the grouped graph (numeric/clique_graph.h)
+// and counts the factor it gives; finish_supernodal forms the supernodes
+// (analyse_supernodal's result for that order). The counts leave out the
+// zeros that amalgamation adds and the upper triangles of the blocks: the
+// pattern's own counts are at least as large.
+struct CliqueGraph;
+struct FillStructure;
+struct FillCandidate {
+    FillOrdering ordering = FillOrdering::amd;
+    std::shared_ptr<const FillStructure> structure;   // null: n <= 0
+    long long terms = 0;   // the factor's lower triangle, diagonal included
+    double flops = 0.0;    // multiply-adds of one factorisation
+};
+FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering);
+SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate);
+
 // factor_supernodal  Factors the assembled matrix in place, A = L D Lᵀ.
 // a      in/out  pattern.terms reals. In: the lower triangle in the
 //                pattern's places, zeros where the factor fills in. Out,
 //                factored: L and d. Out, failure: unspecified.
 // rpiv   out     n reals, 1 / d(k) in the kernel's order.
-// threads        the BLAS calls' team (OpenBLAS's own count while the
-//                factorisation runs): the dense products of the large
-//                supernodes near the root share it out; 1 on the caller's
-//                thread alone.
+// threads        the team (OpenMP threads): the elimination tree's
+//                independent subtrees are shared out between them as
+//                tasks, and the supernodes above those subtrees by their
+//                columns and rows; BLAS runs on each thread alone (OpenBLAS's
+//                own count is set to 1 and restored). 1, or a pattern of
+//                little work: the caller's thread alone. The factor agrees
+//                with one thread's to rounding; the count of negative
+//                pivots and a failing column are one thread's.
 // Status and column as factor_skyline's (the column a kernel column).
 SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv,
                                 int threads = 1);

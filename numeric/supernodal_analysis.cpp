@@ -201,41 +201,98 @@ void supernodal_diagonal_addresses(const SupernodalPattern& p, std::span<std::in
     }
 }
 
-SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering)
+// The elimination structure of one fill order, before the supernodes are
+// formed (FillCandidate holds it).
+struct FillStructure {
+    std::vector<int> order, place, parent;   // postordered
+    VertexStructure vs;
+    std::vector<int> weight, first;          // unknowns per position, first kernel column
+    std::vector<long long> below_weight;     // unknowns in a position's structure
+};
+
+FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
 {
-    SupernodalAnalysis out;
-    if (n <= 0) return out;
-    const CliqueGraph g = group_graph(n, cliques);
+    FillCandidate c;
+    c.ordering = ordering;
+    if (n <= 0) return c;
+    auto fs = std::make_shared<FillStructure>();
     const size_t nv = static_cast<size_t>(g.vertices);
 
     // The order, postordered: the factor's fill stays, and every subtree
     // takes consecutive positions, which the supernodes need.
-    std::vector<int> order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
-    std::vector<int> place(nv);
+    std::vector<int>& order = fs->order;
+    std::vector<int>& place = fs->place;
+    order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
+    place.resize(nv);
     for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
     {
-        const std::vector<int> post = postorder(elimination_tree(g, order, place));
-        std::vector<int> reordered(nv);
-        for (size_t k = 0; k < nv; ++k) reordered[k] = order[static_cast<size_t>(post[k])];
+        // The tree of the postordered positions is the same tree relabelled.
+        const std::vector<int> tree = elimination_tree(g, order, place);
+        const std::vector<int> post = postorder(tree);
+        std::vector<int> reordered(nv), label(nv);
+        for (size_t k = 0; k < nv; ++k) {
+            reordered[k] = order[static_cast<size_t>(post[k])];
+            label[static_cast<size_t>(post[k])] = static_cast<int>(k);
+        }
         order = std::move(reordered);
         for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+        fs->parent.resize(nv);
+        for (size_t k = 0; k < nv; ++k) {
+            const int up = tree[static_cast<size_t>(post[k])];
+            fs->parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
+        }
     }
-    const std::vector<int> parent = elimination_tree(g, order, place);
-    const VertexStructure vs = vertex_structure(g, order, place, parent);
+    fs->vs = vertex_structure(g, order, place, fs->parent);
 
     // Unknowns per position, and the first kernel column (0-based) of
     // every position: the unknowns of no clique take the first columns.
     const int isolated = static_cast<int>(g.isolated.size());
-    std::vector<int> weight(nv), first(nv + 1);
+    std::vector<int>& weight = fs->weight;
+    std::vector<int>& first = fs->first;
+    weight.resize(nv);
+    first.resize(nv + 1);
     first[0] = isolated;
     for (size_t k = 0; k < nv; ++k) {
         weight[k] = g.weight(order[k]);
         first[k + 1] = first[k] + weight[k];
     }
-    // Unknown-weighted count of a position's structure.
-    std::vector<long long> below_weight(nv, 0);
-    for (size_t k = 0; k < nv; ++k)
-        for (size_t q = vs.start[k]; q < vs.start[k + 1]; ++q) below_weight[k] += weight[static_cast<size_t>(vs.below[q])];
+    // Unknown-weighted count of a position's structure, and the counts of
+    // the factor these columns give.
+    fs->below_weight.assign(nv, 0);
+    c.terms = isolated;
+    for (size_t k = 0; k < nv; ++k) {
+        long long& below = fs->below_weight[k];
+        for (size_t q = fs->vs.start[k]; q < fs->vs.start[k + 1]; ++q) below += weight[static_cast<size_t>(fs->vs.below[q])];
+        const long long w = weight[k];
+        c.terms += w * (w + 1) / 2 + w * below;
+        for (long long j = 0; j < w; ++j) {
+            const double rows = static_cast<double>(w - j - 1 + below);
+            c.flops += rows * (rows + 3.0) / 2.0;
+        }
+    }
+    c.structure = std::move(fs);
+    return c;
+}
+
+SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering)
+{
+    if (n <= 0) return SupernodalAnalysis{};
+    const CliqueGraph g = group_graph(n, cliques);
+    return finish_supernodal(n, g, fill_candidate(n, g, ordering));
+}
+
+SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate)
+{
+    SupernodalAnalysis out;
+    if (n <= 0 || !candidate.structure) return out;
+    const FillStructure& fs = *candidate.structure;
+    const size_t nv = static_cast<size_t>(g.vertices);
+    const std::vector<int>& order = fs.order;
+    const std::vector<int>& parent = fs.parent;
+    const VertexStructure& vs = fs.vs;
+    const std::vector<int>& first = fs.first;
+    const std::vector<long long>& below_weight = fs.below_weight;
+    const int isolated = static_cast<int>(g.isolated.size());
 
     // Fundamental supernodes of positions: k + 1 continues k's when it is
     // k's parent, k its only child, and k's structure is k + 1 and k + 1's.

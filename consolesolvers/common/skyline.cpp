@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <omp.h>
+
 #include "consolesolvers/common/log.h"
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
@@ -90,7 +92,11 @@ void decomp_sky(const int& n, const SkylineLayout& D, Vec1<double> S, Vec1<doubl
     status = 0;
     negative = 0;
     if (n <= 0) return;
-    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, S, inv, m);
+    // The environment's team (OMP_NUM_THREADS, else the cores): the console
+    // solvers have no thread count of their own.
+    numeric::SkylineBlocking blocking;
+    blocking.threads = omp_get_max_threads();
+    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, S, inv, m, blocking);
     if (f.status != numeric::SkylineStatus::factored) {
         // A pivot that is no finite number stops the run as a zero one does.
         log("(A,I4)", " Near singular:", f.column);

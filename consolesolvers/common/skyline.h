@@ -73,7 +73,10 @@ void ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double> F, const int& n, const Array1<Mem
                                   const int& n_member, const std::vector<double>& stiffness);
 
 // decomp_sky  Factors S = Uᵀ diag(d) U in place with the shared kernel
-// (numeric/skyline.h; no pivoting: a row exchange would fill the profile).
+// (numeric/skyline.h; no pivoting: a row exchange would fill the profile),
+// on the environment's team of threads (OMP_NUM_THREADS, else the cores;
+// the factor agrees with one thread's to rounding, the negative pivots are
+// one thread's).
 // n         in      order, n >= 0.
 // D         in      the layout: diagonal address table (0..n) and order.
 // S         in/out  in: the matrix; out (status 0): U above the diagonal and

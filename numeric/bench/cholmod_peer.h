@@ -240,18 +240,24 @@ private:
     double factor_terms_ = 0.0, factor_flops_ = 0.0, nonzeros_ = 0.0, analyse_seconds_ = 0.0;
 };
 
-// Median seconds of `runs` calls of work().
-template <class Work>
-double median_seconds(int runs, Work work)
+// Median seconds of `runs` calls of `work`, each after `prepare` (untimed).
+template <class Prepare, class Work>
+double median_seconds(int runs, Prepare prepare, Work work)
 {
     std::vector<double> t;
     for (int r = 0; r < std::max(runs, 1); ++r) {
+        prepare();
         const double t0 = now();
         work();
         t.push_back(now() - t0);
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+template <class Work>
+double median_seconds(int runs, Work work)
+{
+    return median_seconds(runs, [] {}, work);
 }
 
 // One variant's figures: analysis (once), factorisation and solution

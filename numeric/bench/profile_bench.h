@@ -13,12 +13,14 @@
 #pragma once
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,22 +39,8 @@
 
 namespace pbench {
 
+using cpeer::median_seconds;
 using cpeer::now;
-
-// Median seconds of `runs` calls of `work` after `prepare` (untimed).
-template <class Prepare, class Work>
-double median_seconds(int runs, Prepare prepare, Work work)
-{
-    std::vector<double> t;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        const double t0 = now();
-        work();
-        t.push_back(now() - t0);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 // A structure: node coordinates (cm), which freedoms are restrained, and
 // the members between nodes (0-based).
@@ -221,15 +209,17 @@ struct SkylineTimes {
     double factor = 0.0, solve = 0.0;
     bool ok = true;
 };
-inline SkylineTimes skyline_times(const Skyline& k, int runs)
+inline SkylineTimes skyline_times(const Skyline& k, int runs, int threads = 1)
 {
     SkylineTimes t;
     std::vector<double> a, rpiv(static_cast<std::size_t>(k.n)), b(static_cast<std::size_t>(k.n), 1.0),
         x(static_cast<std::size_t>(k.n));
     std::vector<std::int32_t> first(static_cast<std::size_t>(k.n));
     const numeric::SkylineLayout layout = k.layout();
+    numeric::SkylineBlocking blocking;
+    blocking.threads = threads;
     t.factor = median_seconds(runs, [&] { a = k.a; }, [&] {
-        t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first).status ==
+        t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first, blocking).status ==
                            numeric::SkylineStatus::factored;
     });
     t.solve = median_seconds(std::max(runs, 5), [] {}, [&] {
@@ -257,7 +247,7 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs)
 // skyline's best profile; terms_x, the solvers' stored terms over the best
 // peer's factor's; gflop_solver and gflop_cholmod the work of each
 // factorisation by its own count. The label names the best peer and the
-// two figures judged.
+// three figures judged (factor_x, solve_x, analyse_share_pct).
 inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
 {
     const Numbered u = number(s);
@@ -314,10 +304,99 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         k["gflop_cholmod"] = 1e-9 * peer.flops;
         k["gflops_solver"] = 1e-9 * best.flops / tb.factor;
         k["gflops_cholmod"] = peer.gflops();
-        char label[160];
-        std::snprintf(label, sizeof label, "factor_x %.3f solve_x %.3f (target <= 1) vs CHOLMOD %s / %s",
+        char label[200];
+        std::snprintf(label, sizeof label,
+                      "factor_x %.3f solve_x %.3f (target <= 1) vs CHOLMOD %s / %s; order %.1f %% (target <= 10)",
                       tb.factor / peer.factor_seconds, tb.solve / peer.solve_seconds,
-                      peer.factor_variant.name().c_str(), peer.solve_variant.name().c_str());
+                      peer.factor_variant.name().c_str(), peer.solve_variant.name().c_str(),
+                      100.0 * best.order_seconds / tb.factor);
+        state.SetLabel(label);
+    }
+}
+
+// One structure's row of the table of two threads, from one run: the
+// factorisation in the solvers' kernel and order on one thread and on a
+// team of two, and the peer at its best (cpeer::best_of) on one BLAS
+// thread and on two, medians of `runs`. Run with OPENBLAS_NUM_THREADS=2
+// OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 on two cores. CHOLMOD's own loops
+// take as many threads as the process's limit allows, so its one-thread
+// figure comes from this program run again with the limit at one
+// (`filter`, the benchmark's name, picks this row; VARDO_PEER_ONE_THREAD
+// set makes that run time the peer alone). The counters: fac_1_ms,
+// fac_2_ms and gain (the one over the other) of the kernel, cholmod_1_ms,
+// cholmod_2_ms and cholmod_gain of the peer, factor_2_x the kernel's two
+// threads over the peer's; the label the figures judged (gain at least
+// 1.6 and at least CHOLMOD's).
+inline void measure_team(benchmark::State& state, const Structure& s, const char* filter, int runs = 5)
+{
+    const Numbered u = number(s);
+    const bool peer_alone = std::getenv("VARDO_PEER_ONE_THREAD") != nullptr;
+    for (auto _ : state) {
+        const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
+        const cpeer::Matrix A =
+            cpeer::members_matrix(u.n, numeric::SkylineCliques{u.cliques, 12}, numbered.layout(), numbered.a);
+        if (peer_alone) {
+            const cpeer::Best one = cpeer::best_of(A, runs, 1);
+            state.SetIterationTime(one.factor_seconds);
+            state.counters["cholmod_1_ms"] = 1e3 * one.factor_seconds;
+            continue;
+        }
+        const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
+        // OpenBLAS's threads spin for a while after their last call (the
+        // peer's of the row before): off the cores before the kernel runs.
+        usleep(500000);
+        const SkylineTimes t1 = skyline_times(best, runs, 1), t2 = skyline_times(best, runs, 2);
+        const cpeer::Best two = cpeer::best_of(A, runs, 2);
+        // The peer on one thread, in a run of its own.
+        char exe[4096] = {};
+        const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (len <= 0) {
+            state.SkipWithError("cannot find the program to run the one-thread peer");
+            return;
+        }
+        const std::string command = std::string("OMP_THREAD_LIMIT=1 OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 "
+                                                "VARDO_PEER_ONE_THREAD=1 '") +
+                                    exe + "' --benchmark_filter='^" + filter + "/' --benchmark_format=csv 2>/dev/null";
+        double one_ms = 0.0;
+        if (FILE* f = popen(command.c_str(), "r")) {
+            char line[8192];
+            int column = -1;
+            while (std::fgets(line, sizeof line, f)) {
+                std::vector<std::string> cells;
+                std::string cell;
+                for (const char* c = line; *c && *c != '\n'; ++c) {
+                    if (*c == ',') {
+                        cells.push_back(cell);
+                        cell.clear();
+                    } else if (*c != '"') {
+                        cell += *c;
+                    }
+                }
+                cells.push_back(cell);
+                if (column < 0) {
+                    for (std::size_t k = 0; k < cells.size(); ++k)
+                        if (cells[k] == "cholmod_1_ms") column = static_cast<int>(k);
+                } else if (static_cast<std::size_t>(column) < cells.size()) {
+                    one_ms = std::atof(cells[static_cast<std::size_t>(column)].c_str());
+                }
+            }
+            pclose(f);
+        }
+        if (!(t1.ok && t2.ok && two.ok) || one_ms <= 0.0) state.SkipWithError("a factorisation failed");
+        state.SetIterationTime(t2.factor);
+        auto& k = state.counters;
+        k["unknowns"] = u.n;
+        k["kernel"] = best.order.supernodal() ? static_cast<double>(best.order.kind) : 0.0;
+        k["fac_1_ms"] = 1e3 * t1.factor;
+        k["fac_2_ms"] = 1e3 * t2.factor;
+        k["gain"] = t1.factor / t2.factor;
+        k["cholmod_1_ms"] = one_ms;
+        k["cholmod_2_ms"] = 1e3 * two.factor_seconds;
+        k["cholmod_gain"] = one_ms / (1e3 * two.factor_seconds);
+        k["factor_2_x"] = t2.factor / two.factor_seconds;
+        char label[160];
+        std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f) vs CHOLMOD %s",
+                      t1.factor / t2.factor, one_ms / (1e3 * two.factor_seconds), two.factor_variant.name().c_str());
         state.SetLabel(label);
     }
 }

@@ -12,6 +12,11 @@
 // same run (CHOLMOD on the members' and the nonzero pattern, AMD and
 // METIS; profile_bench.h says what each counter is). One core:
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/numeric_skyline_order_bench
+//     --benchmark_filter='-Team'
+// The rows ...Team set two threads against one, the kernel's and the
+// peer's (pbench::measure_team), on two cores:
+//   OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 12,13
+//     build/bench/numeric_skyline_order_bench --benchmark_filter=Team
 #include <benchmark/benchmark.h>
 
 #include "numeric/bench/profile_bench.h"
@@ -48,8 +53,19 @@ pbench::Structure frame(int bays, int storeys, bool by_column)
 void BM_FrameByFloor(benchmark::State& state) { pbench::measure(state, frame(9, 34, false)); }
 void BM_FrameByColumn(benchmark::State& state) { pbench::measure(state, frame(9, 34, true)); }
 
+void BM_FrameByFloorTeam(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, false), "BM_FrameByFloorTeam");
+}
+void BM_FrameByColumnTeam(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, true), "BM_FrameByColumnTeam");
+}
+
 BENCHMARK(BM_FrameByFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByFloorTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByColumnTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal.h"
 
 namespace clique_fixture {
 
@@ -66,21 +68,22 @@ inline Graph grid(int p, int q, int dofs, bool long_side_first)
 // made definite (diagonal 14 ± 1 against off-diagonal terms in ±1, half of
 // each block), 10 on the diagonal of an unknown in no clique, less `shift`
 // on every diagonal; held in a layout's storage
-// and, beside it, dense in the unknowns' numbering (n x n, column-major).
+// and, beside it unless `dense` is false, dense in the unknowns' numbering
+// (n x n, column-major).
 struct Assembled {
     std::vector<std::int32_t> diag;
     std::vector<double> a;
     std::vector<double> dense;
 };
 
-inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, double shift)
+inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, double shift, bool dense = true)
 {
     Assembled s;
     const int n = g.n;
     s.diag.assign(static_cast<std::size_t>(n) + 1, 0);
     if (!numeric::layout_addresses(n, g.view(), order, s.diag)) return s;
     s.a.assign(static_cast<std::size_t>(s.diag[static_cast<std::size_t>(n)]), 0.0);
-    s.dense.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
+    if (dense) s.dense.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
     const numeric::SkylineLayout layout(s.diag, order);
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -92,7 +95,7 @@ inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, do
         for (int p = 1; p <= 12; ++p) G[(p - 1) * 13] = 14.0 + u(rng);
         const std::span<const std::int32_t, 12> e(g.cliques.data() + 12 * c, 12);
         numeric::add_member_skyline_ordered(s.a, e, layout, 0.5, Mat1<const double>(G.data(), 12, 12));
-        for (int p = 0; p < 12; ++p)
+        for (int p = 0; p < 12 && dense; ++p)
             for (int q = 0; q < 12; ++q)
                 if (e[p] > 0 && e[q] > 0)
                     s.dense[static_cast<std::size_t>(e[p] - 1) + static_cast<std::size_t>(n) * (e[q] - 1)] +=
@@ -104,9 +107,42 @@ inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, do
     for (int k = 1; k <= n; ++k) {
         const double d = (coupled[static_cast<std::size_t>(k)] ? 0.0 : 10.0) - shift;
         s.a[static_cast<std::size_t>(layout.diagonal(k)) - 1] += d;
-        s.dense[static_cast<std::size_t>(k - 1) * (n + 1)] += d;
+        if (dense) s.dense[static_cast<std::size_t>(k - 1) * (n + 1)] += d;
     }
     return s;
+}
+
+// The largest difference between two factors of one supernodal pattern
+// over the terms the kernel reads (each supernode's lower triangle; above
+// the diagonal of a block nothing is read), and between two sets of
+// pivots given as their reciprocals (rpiv).
+inline double factor_difference(const numeric::SupernodalPattern& p, const std::vector<double>& a,
+                                const std::vector<double>& b)
+{
+    double most = 0.0;
+    for (int s = 0; s < p.supernodes; ++s)
+        for (int j = 0; j < p.width(s); ++j)
+            for (int i = j; i < p.height(s); ++i) {
+                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
+                                       static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) +
+                                       static_cast<std::size_t>(i);
+                most = std::max(most, std::abs(a[at] - b[at]));
+            }
+    return most;
+}
+inline double pivot_difference(const std::vector<double>& rpiv_a, const std::vector<double>& rpiv_b)
+{
+    double most = 0.0;
+    for (std::size_t k = 0; k < rpiv_a.size(); ++k) most = std::max(most, std::abs(1.0 / rpiv_a[k] - 1.0 / rpiv_b[k]));
+    return most;
+}
+
+// The largest magnitude of a matrix's terms.
+inline double largest(const std::vector<double>& a)
+{
+    double most = 0.0;
+    for (const double v : a) most = std::max(most, std::abs(v));
+    return most;
 }
 
 }  // namespace clique_fixture

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ using numeric::SkylineOrdering;
 
 // Graphs of every shape the analysis meets: a path, grids of one and six
 // freedoms (the six with a top separator wider than one diagonal block),
-// two parts with a restrained node and unknowns of no member, and a star
-// whose hub every member touches.
+// two parts with a restrained node and unknowns of no member, a star
+// whose hub every member touches, and every pair of nodes coupled (one
+// dense supernode wider than a panel of the factorisation).
 struct Shape {
     const char* name;
     Graph g;
@@ -54,6 +56,10 @@ std::vector<Shape> shapes()
     for (int k = 2; k <= 40; ++k) star.push_back({1, k});
     for (int k = 2; k < 40; k += 2) star.push_back({k, k + 1});
     out.push_back({"star, 3 freedoms", clique_fixture::members_between(40, 3, star)});
+    std::vector<std::pair<int, int>> every;
+    for (int a = 1; a <= 36; ++a)
+        for (int b = a + 1; b <= 36; ++b) every.push_back({a, b});
+    out.push_back({"every pair of 36 nodes, 6 freedoms", clique_fixture::members_between(36, 6, every)});
     return out;
 }
 
@@ -229,12 +235,21 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
     // A path numbered along itself: its profile is its factor, and the
     // skyline stays. A 24 x 24 grid of six freedoms: the profile of any
     // order reaches a row back from every node, the fill-reducing orders'
-    // factors less (the gap grows with the grid).
-    struct Case { const char* name; Graph g; bool supernodal; };
-    std::vector<std::pair<int, int>> path;
+    // factors less (the gap grows with the grid). Both factor in little
+    // work for the size of their graphs: `best` takes AMD's order and
+    // leaves METIS's, whose ordering would cost more than a tenth of a
+    // factorisation. Every pair of 130 nodes coupled: one dense block,
+    // 36 x 130³ multiply-adds for 130 vertices, where METIS is tried too
+    // (and the skyline keeps it: the profile of a dense block is its
+    // factor).
+    struct Case { const char* name; Graph g; bool supernodal, metis; };
+    std::vector<std::pair<int, int>> path, every;
     for (int k = 1; k < 60; ++k) path.push_back({k, k + 1});
-    const Case cases[] = {{"path", clique_fixture::members_between(60, 6, path), false},
-                          {"grid 24 x 24", clique_fixture::grid(24, 24, 6, false), true}};
+    for (int a = 1; a <= 130; ++a)
+        for (int b = a + 1; b <= 130; ++b) every.push_back({a, b});
+    const Case cases[] = {{"path", clique_fixture::members_between(60, 6, path), false, false},
+                          {"grid 24 x 24", clique_fixture::grid(24, 24, 6, false), true, false},
+                          {"every pair of 130 nodes", clique_fixture::members_between(130, 6, every), false, true}};
     testkit::EnvGuard env({"VARDO_SKYLINE_ORDER"});
     testkit::EnvGuard::set("VARDO_SKYLINE_ORDER", std::string("best"));
     for (const Case& c : cases) {
@@ -242,10 +257,17 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
         const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::best);
         EXPECT_EQ(o.supernodal(), c.supernodal);
         EXPECT_GT(o.amd_terms, 0);
-        EXPECT_GT(o.metis_terms, 0);
-        EXPECT_EQ(o.terms(), std::min({o.profile, o.amd_terms, o.metis_terms}));
+        EXPECT_EQ(o.metis_terms > 0, c.metis);
         if (c.supernodal) {
             EXPECT_LT(o.terms(), o.profile);
+            EXPECT_EQ(o.terms(), o.kind == SkylineOrdering::amd ? o.amd_terms : o.metis_terms);
+            // The order taken is the whole analysis of its kind.
+            const numeric::SkylineOrder alone = numeric::order_skyline(c.g.n, c.g.view(), o.kind);
+            EXPECT_EQ(alone.column, o.column);
+            EXPECT_EQ(alone.terms(), o.terms());
+        } else {
+            EXPECT_EQ(o.terms(), o.profile);
+            EXPECT_LE(o.profile, o.amd_terms);   // AMD's count is below its pattern's terms
         }
     }
     // One analysis serves every factorisation of the pattern: a second
@@ -327,28 +349,61 @@ TEST(SolveSupernodalBlock, AgreesWithSingleSolutionsAtEveryWidth)
 // The dense blocks of the large supernodes near the root shared out by a
 // team of BLAS threads: the same factor to the rounding of its sums, which
 // the team splits otherwise, and the same inertia.
-TEST(FactorSupernodal, ATeamOfBlasThreadsGivesTheFactorOfOneThreadToRounding)
+TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia)
 {
-    const Graph g = clique_fixture::grid(30, 30, 6, false);
-    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::metis);
-    clique_fixture::Assembled one = clique_fixture::assemble(g, o, 0.0), team = one;
-    const numeric::SkylineLayout layout(one.diag, o);
-    ASSERT_NE(layout.supernodal(), nullptr);
-    std::vector<double> r1(static_cast<std::size_t>(g.n)), r4(r1.size());
-    std::vector<std::int32_t> f1(r1.size()), f4(r1.size());
-    numeric::SkylineBlocking blocking;
-    blocking.threads = 1;
-    const numeric::SkylineFactor a = numeric::factor_skyline_ordered(g.n, layout, one.a, r1, f1, blocking);
-    blocking.threads = 4;
-    const numeric::SkylineFactor b = numeric::factor_skyline_ordered(g.n, layout, team.a, r4, f4, blocking);
-    ASSERT_EQ(a.status, numeric::SkylineStatus::factored);
-    ASSERT_EQ(b.status, numeric::SkylineStatus::factored);
-    EXPECT_EQ(a.negative_pivots, b.negative_pivots);
-    double scale = 0.0;
-    for (const double v : one.a) scale = std::max(scale, std::abs(v));
-    for (std::size_t k = 0; k < one.a.size(); ++k) ASSERT_NEAR(team.a[k], one.a[k], 1e-11 * scale) << "term " << k;
-    for (std::size_t k = 0; k < r1.size(); ++k)
-        ASSERT_NEAR(r4[k], r1[k], 1e-11 * std::abs(r1[k])) << "pivot " << k;
+    // A grid large enough to be shared out (its subtrees to the threads,
+    // its top supernodes by their columns and rows), definite and shifted
+    // into the spectrum, and with two pivots spoilt in different subtrees:
+    // the team fails where one thread does.
+    const Graph g = clique_fixture::grid(40, 40, 6, false);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* name;
+        SkylineOrdering kind;
+        double shift;
+        int threads;
+        std::vector<int> spoilt;   // unknowns whose diagonal is NaN
+    };
+    const Row rows[] = {
+        {"definite, METIS, 2 threads", SkylineOrdering::metis, 0.0, 2, {}},
+        {"definite, AMD, 3 threads", SkylineOrdering::amd, 0.0, 3, {}},
+        {"shifted, METIS, 2 threads", SkylineOrdering::metis, 28.0, 2, {}},
+        {"shifted, AMD, 4 threads", SkylineOrdering::amd, 28.0, 4, {}},
+        {"two spoilt pivots, METIS, 2 threads", SkylineOrdering::metis, 0.0, 2, {1, g.n}},
+        {"two spoilt pivots, AMD, 3 threads", SkylineOrdering::amd, 0.0, 3, {g.n - 6 * 39, 6 * 39 + 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), row.kind);
+        clique_fixture::Assembled one = clique_fixture::assemble(g, o, row.shift, false);
+        const numeric::SkylineLayout layout(one.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        ASSERT_GT(layout.supernodal()->flops, 5e7);   // well above the work a team is woken for
+        for (const int u : row.spoilt) one.a[static_cast<std::size_t>(layout.diagonal(u)) - 1] = nan;
+        clique_fixture::Assembled team = one;
+        std::vector<double> r1(static_cast<std::size_t>(g.n)), rt(r1.size());
+        std::vector<std::int32_t> f1(r1.size()), ft(r1.size());
+        numeric::SkylineBlocking blocking;
+        blocking.threads = 1;
+        const numeric::SkylineFactor a = numeric::factor_skyline_ordered(g.n, layout, one.a, r1, f1, blocking);
+        blocking.threads = row.threads;
+        const numeric::SkylineFactor b = numeric::factor_skyline_ordered(g.n, layout, team.a, rt, ft, blocking);
+        ASSERT_EQ(b.status, a.status);
+        if (!row.spoilt.empty()) {
+            EXPECT_EQ(a.status, numeric::SkylineStatus::non_finite_pivot);
+            EXPECT_TRUE(a.column == row.spoilt[0] || a.column == row.spoilt[1]) << a.column;
+            EXPECT_EQ(b.column, a.column);
+            continue;
+        }
+        ASSERT_EQ(a.status, numeric::SkylineStatus::factored);
+        EXPECT_EQ(b.negative_pivots, a.negative_pivots);
+        if (row.shift > 0.0) {
+            EXPECT_GT(a.negative_pivots, 0);
+        }
+        const double scale = clique_fixture::largest(one.a);
+        EXPECT_LE(clique_fixture::pivot_difference(rt, r1), 1e-11 * scale);
+        EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
+    }
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ void CLEAR_VEC(Vec1<double> v, const int& count);
 void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 
 // Decomp_sky  Factors the skyline matrix in place with the shared kernel
-// (numeric/skyline.h), which says how the factor is formed.
+// (numeric/skyline.h), which says how the factor is formed, on the
+// environment's team of threads (OMP_NUM_THREADS, else the cores; the
+// factor agrees with one thread's to rounding, the negative pivots are
+// one thread's).
 // No pivoting and no scaling: row exchanges would fill the profile, and a
 // negative pivot is news for the engineer (lost stability), not a failure.
 //

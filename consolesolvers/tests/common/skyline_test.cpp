@@ -2,11 +2,15 @@
 // references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 
+#include <omp.h>
+
 #include "consolesolvers/common/skyline.h"
+#include "numeric/tests/clique_fixture.h"
 
 namespace {
 
@@ -118,6 +122,35 @@ TEST(DecompSky, ZeroPivotStopsAndNegativeDiagonalIsCounted)
     }
 }
 
+
+// The console solvers' factorisations run on the environment's team: on a
+// model large enough to be shared out (a grid of 40 x 40 nodes of six
+// freedoms in the supernodal kernel, shifted into its spectrum), two
+// threads give one thread's pivots to rounding and its count of negative
+// pivots exactly.
+TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsPivotsAndSturmCount)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(40, 40, 6, false);
+    const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), numeric::SkylineOrdering::amd);
+    clique_fixture::Assembled one = clique_fixture::assemble(g, o, 28.0, false), team = one;
+    const con::SkylineLayout layout(one.diag, o);
+    ASSERT_TRUE(layout.supernodal() != nullptr);
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    std::vector<double> inv1(n), inv2(n), w(n);
+    std::vector<int32_t> m(n);
+    const int saved = omp_get_max_threads();
+    int negative1 = -1, negative2 = -1, status1 = -1, status2 = -1;
+    omp_set_num_threads(1);
+    con::decomp_sky(g.n, layout, one.a, inv1, m, w, negative1, status1);
+    omp_set_num_threads(2);
+    con::decomp_sky(g.n, layout, team.a, inv2, m, w, negative2, status2);
+    omp_set_num_threads(saved);
+    ASSERT_EQ(status1, 0);
+    ASSERT_EQ(status2, 0);
+    EXPECT_GT(negative1, 0);
+    EXPECT_EQ(negative2, negative1);
+    EXPECT_LE(clique_fixture::pivot_difference(inv2, inv1), 1e-11 * clique_fixture::largest(one.a));
+}
 
 TEST(SkylineSolve, EveryColumnAsTheDenseSolution)
 {

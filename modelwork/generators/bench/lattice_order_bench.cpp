@@ -10,6 +10,11 @@
 // members' and the nonzero pattern, AMD and METIS;
 // numeric/bench/profile_bench.h says what each counter is). One core:
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/modelwork_lattice_order_bench
+//     --benchmark_filter='-Team'
+// The rows ...Team set two threads against one on the 40k shells, the
+// kernel's and the peer's (pbench::measure_team), on two cores:
+//   OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 12,13
+//     build/bench/modelwork_lattice_order_bench --benchmark_filter=Team
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -89,6 +94,38 @@ void hyperbolic_paraboloid(benchmark::State& state, int nx, int ny)
                     }));
 }
 
+// The 40k shells on two threads against one (pbench::measure_team).
+void BM_ParallelLamellaDome94Team(benchmark::State& state)
+{
+    pbench::measure_team(state, structure_of("parallel lamella dome", [&](mw::ModelStore& s) {
+                             return mw::generate_dome(s, dome(mw::DOME_PARALLEL_LAMELLA, 94, 0));
+                         }), "BM_ParallelLamellaDome94Team");
+}
+void BM_LamellaDome84x168Team(benchmark::State& state)
+{
+    pbench::measure_team(state, structure_of("lamella dome", [&](mw::ModelStore& s) {
+                             return mw::generate_dome(s, dome(mw::DOME_LAMELLA, 84, 168));
+                         }), "BM_LamellaDome84x168Team");
+}
+void BM_BarrelVault84x78Team(benchmark::State& state)
+{
+    pbench::measure_team(state, structure_of("barrel vault", [&](mw::ModelStore& s) {
+                             mw::VaultInput in;
+                             in.nx = 84;
+                             in.ny = 78;
+                             in.H = 800;
+                             in.Lx = 3000;
+                             in.Ly = 4000;
+                             return mw::generate_single_vault(s, in, 0);
+                         }), "BM_BarrelVault84x78Team");
+}
+void BM_HyperbolicParaboloid80x80Team(benchmark::State& state)
+{
+    pbench::measure_team(state, structure_of("hyperbolic paraboloid", [&](mw::ModelStore& s) {
+                             return mw::generate_paraboloid(s, {0, 80, 80, 300, 900, 4000, 4000});
+                         }), "BM_HyperbolicParaboloid80x80Team");
+}
+
 void BM_ParallelLamellaDome66(benchmark::State& s) { parallel_lamella(s, 66); }
 void BM_ParallelLamellaDome94(benchmark::State& s) { parallel_lamella(s, 94); }
 void BM_LamellaDome60x120(benchmark::State& s) { lamella(s, 60, 120); }
@@ -107,6 +144,10 @@ ROW(BM_BarrelVault60x54);
 ROW(BM_BarrelVault84x78);
 ROW(BM_HyperbolicParaboloid56x56);
 ROW(BM_HyperbolicParaboloid80x80);
+ROW(BM_ParallelLamellaDome94Team);
+ROW(BM_LamellaDome84x168Team);
+ROW(BM_BarrelVault84x78Team);
+ROW(BM_HyperbolicParaboloid80x80Team);
 #undef ROW
 
 }  // namespace

@@ -1,7 +1,10 @@
 // statsolve/core/eigen/skyline_decomp.h, namespace statsolve
-// The serial factorisation of the static solver's eigen side: the elastic
+// The factorisation of the static solver's eigen side: the elastic
 // stiffness of the buckling run and the stiffness of the block iterations
-// and the Krylov solver. The kernel (numeric/skyline.h) forms the factor;
+// and the Krylov solver, on the environment's team of threads
+// (OMP_NUM_THREADS, else the cores: these runs have no thread count of
+// their own; the factor agrees with one thread's to rounding, the negative
+// pivots are one thread's). The kernel (numeric/skyline.h) forms the factor;
 // this wrapper keeps the static solver's argument list, its log lines and
 // its result flag. The factor is the input of dyn::solve_sky and
 // dyn::SOLVE_SKY_TO, which the static solver shares with the dynamic one.

@@ -3,12 +3,17 @@
 // The factorisation itself is tested with the kernel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <random>
 #include <vector>
 
+#include <omp.h>
+
+#include "numeric/supernodal.h"
+#include "numeric/tests/clique_fixture.h"
 #include "structure/skyline/skyline.h"
 
 namespace {
@@ -125,6 +130,37 @@ TEST(DecompSky, ZeroPivotStopsAtItsColumn)
             EXPECT_EQ(s.at(4, 5), 1.0);   // scaled by 1/d(4) = 1
         }
     }
+}
+
+// The dynamic solver's factorisations run on the environment's team: on a
+// model large enough to be shared out (a grid of 40 x 40 nodes of six
+// freedoms in the supernodal kernel, shifted into its spectrum), three
+// threads give one thread's factor to rounding and its count of negative
+// pivots exactly.
+TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsFactorAndSturmCount)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(40, 40, 6, false);
+    const dyn::SkylineOrder o = numeric::order_skyline(g.n, g.view(), numeric::SkylineOrdering::metis);
+    clique_fixture::Assembled one = clique_fixture::assemble(g, o, 28.0, false), team = one;
+    const dyn::SkylineLayout layout(one.diag, o);
+    ASSERT_NE(layout.supernodal(), nullptr);
+    std::vector<double> r1(static_cast<std::size_t>(g.n)), r3(r1.size()), work(r1.size());
+    std::vector<std::int32_t> f1(r1.size()), f3(r1.size());
+    const int saved = omp_get_max_threads();
+    const int terms = static_cast<int>(one.a.size());
+    int e1 = -1, e3 = -1, negative1 = -1, negative3 = -1;
+    omp_set_num_threads(1);
+    dyn::Decomp_sky(terms, g.n, g.n, layout, one.a, r1, f1, work, e1, negative1);
+    omp_set_num_threads(3);
+    dyn::Decomp_sky(terms, g.n, g.n, layout, team.a, r3, f3, work, e3, negative3);
+    omp_set_num_threads(saved);
+    ASSERT_EQ(e1, 0);
+    ASSERT_EQ(e3, 0);
+    EXPECT_GT(negative1, 0);
+    EXPECT_EQ(negative3, negative1);
+    const double scale = clique_fixture::largest(one.a);
+    EXPECT_LE(clique_fixture::pivot_difference(r3, r1), 1e-11 * scale);
+    EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
 }
 
 // SOLVE_SKY_TO leaves b as it was and solves as solve_sky does; the
