@@ -38,6 +38,34 @@ double exact_top(double g, double w, double dt, double t)
 
 enum class Solver { DynamicCore, Stepsolve };
 
+// The column's case under `c` in `dir`, run to its end by `solver`: the
+// dynamic core as Dynsolve's window drives it, chunk by chunk, or Stepsolve.
+void solve(Solver solver, const fs::path& dir, const drv::Controls& c, drv::CaseFolder& f)
+{
+    f = drv::write_case(dir, drv::column(E, I, L, W), c);
+    if (solver == Solver::DynamicCore) {
+        drv::Window win;
+        win.setup(f, 7);
+        ASSERT_EQ(win.error, 0);
+        win.run(10);
+        ASSERT_EQ(win.finished, 1);
+    } else {
+        ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
+    }
+    drv::reset_all();
+}
+
+// A Structure Window over the case's displacements, through Dynview's own
+// frame, its progress dialog let load.
+void open_structure_window(dynview_test::CaseProgram& p)
+{
+    ui::ScriptedAsker script;
+    dynview::CDynviewView* v = dynview::open_new_window(p.program);
+    p.frame->activate(v);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(p.frame->run_command(dynview::ID_STRUCTURE_WINDOW));
+}
+
 // The log's line of step `step`: " Step No,: S    Time： t sec.    Max. Disp.： d ...",
 // its time and largest displacement; false when the log has no such line.
 bool step_line(const fs::path& log, int step, double& time, double& largest)
@@ -71,17 +99,8 @@ TEST(StoredStepInstant, RecordKIsTheStateAtKIntervalsInBothSolversAndDynviewShow
         // t2 = 0.3828 s at dt = 2^-7: the solvers run its 49 whole steps,
         // the last at t2 on the first swing, still falling.
         c.steps = 49;
-        const drv::CaseFolder f = drv::write_case(dir, drv::column(E, I, L, W), c);
-        if (solver == Solver::DynamicCore) {
-            drv::Window win;
-            win.setup(f, 7);
-            ASSERT_EQ(win.error, 0);
-            win.run(10);
-            ASSERT_EQ(win.finished, 1);
-        } else {
-            ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
-        }
-        drv::reset_all();
+        drv::CaseFolder f;
+        ASSERT_NO_FATAL_FAILURE(solve(solver, dir, c, f));
 
         const double dt = c.dt, g = c.ground, u_static = g / (w * w);
         const auto disp = drv::records_of(dir / "disp_d.dat");
@@ -126,11 +145,7 @@ TEST(StoredStepInstant, RecordKIsTheStateAtKIntervalsInBothSolversAndDynviewShow
         dynview_test::CaseProgram p(dir);
         const dynview::DynResultStore& s = p.program.store;
         ASSERT_EQ(s.stored_step_count, stored);
-        ui::ScriptedAsker script;
-        dynview::CDynviewView* v = dynview::open_new_window(p.program);
-        p.frame->activate(v);
-        script.answer_dialog(dynview_test::let_it_load);
-        ASSERT_TRUE(p.frame->run_command(dynview::ID_STRUCTURE_WINDOW));
+        ASSERT_NO_FATAL_FAILURE(open_structure_window(p));
         for (int r = 1; r <= stored; ++r) {
             ASSERT_TRUE(p.frame->run_command(dynview::ID_STEP_FORWARD));
             EXPECT_EQ(p.program.clock.current_step, r);
@@ -176,17 +191,8 @@ TEST(StoredStepInstant, TheSolversRunToTheEndOfTheRunAndDynviewShowsEveryRecordT
             drv::Controls c;
             c.IWSTP = cs.IWSTP;
             c.steps = cs.steps;
-            const drv::CaseFolder f = drv::write_case(dir, drv::column(E, I, L, W), c);
-            if (solver == Solver::DynamicCore) {
-                drv::Window win;
-                win.setup(f, 7);
-                ASSERT_EQ(win.error, 0);
-                win.run(10);
-                ASSERT_EQ(win.finished, 1);
-            } else {
-                ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
-            }
-            drv::reset_all();
+            drv::CaseFolder f;
+            ASSERT_NO_FATAL_FAILURE(solve(solver, dir, c, f));
 
             const double dt = c.dt, g = c.ground, u_static = g / (w * w);
             const int stored = cs.steps / cs.IWSTP;
@@ -204,11 +210,7 @@ TEST(StoredStepInstant, TheSolversRunToTheEndOfTheRunAndDynviewShowsEveryRecordT
             dynview_test::CaseProgram p(dir);
             const dynview::DynResultStore& s = p.program.store;
             ASSERT_EQ(s.stored_step_count, stored);
-            ui::ScriptedAsker script;
-            dynview::CDynviewView* v = dynview::open_new_window(p.program);
-            p.frame->activate(v);
-            script.answer_dialog(dynview_test::let_it_load);
-            ASSERT_TRUE(p.frame->run_command(dynview::ID_STRUCTURE_WINDOW));
+            ASSERT_NO_FATAL_FAILURE(open_structure_window(p));
             for (int r = 1; r <= stored; ++r) ASSERT_TRUE(p.frame->run_command(dynview::ID_STEP_FORWARD));
             EXPECT_EQ(p.program.clock.current_step, stored);
             EXPECT_NEAR(p.program.clock.current_time, t_last, 1e-6);
