@@ -262,7 +262,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     }
     const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
     // Before the clock's first step a loaded response shows its first
-    // stored step (time 0), in the picture the animation goes on with.
+    // stored step, at its own time, in the picture the animation goes on with.
     const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
     const bool stepped = step >= 1 && step <= loaded_steps_;
     const bool option = view_window_.slot() > 0 && sub == SUB_OPTION;

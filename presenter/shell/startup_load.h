@@ -54,8 +54,10 @@ bool TIME_AXIS(DynResultStore& store);
 // solver stores a step's results at the end of every output interval's
 // last analysis step (step k x interval, at t = k x interval x dt, the
 // first stage's steps counted), so the first stored step lies one interval
-// after time 0 and the last at the end of the run. Every picture, graph,
-// marker and export of the stored steps takes their time from here.
+// after time 0 and the last at the end of the run's last whole interval,
+// which is the end of the run when the interval divides its steps. Every
+// picture, graph, marker and export of the stored steps takes their time
+// from here.
 float stored_step_time(const DynResultStore& store, int k);
 
 // A run that stopped early: its step files hold `written` of the stored
