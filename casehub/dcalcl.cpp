@@ -1,6 +1,8 @@
 // casehub/dcalcl.cpp
 #include "casehub/dcalcl.h"
 
+#include <cmath>
+
 namespace casehub {
 
 std::optional<double> newmark_beta(int method)
@@ -12,6 +14,19 @@ std::optional<double> newmark_beta(int method)
     case 4: return 0.3025;
     default: return std::nullopt;
     }
+}
+
+std::int32_t run_step_count(double t1, double t2, double dt)
+{
+    const double q = (t1 + t2) / dt;
+    if (!(q > 0.0)) return 0;
+    if (!(q < 2147483647.0)) return 2147483647;
+    // A control-data file keeps six significant decimals of each real, so a
+    // duration and a step that make a whole count of steps can divide up to
+    // a part in 10^5 off it (and a single-precision quotient far less).
+    const double whole = std::round(q);
+    const double slack = 1.0e-5 * q;
+    return static_cast<std::int32_t>(std::abs(q - whole) <= slack ? whole : std::floor(q));
 }
 
 bool damp_items(std::span<const std::int32_t, 6> I, std::span<const float, 11> R, Damp& out)

@@ -32,6 +32,20 @@ std::optional<double> newmark_beta(int method);
 // tables by it before anything else is checked.
 inline constexpr double MAX_TIME_STEPS = 1.0e6;
 
+// RUN_STEP_COUNT  The analysis steps of a run of t1 + t2 seconds at dt,
+// the count every solver runs and every presenter plans its stored steps
+// by. Step S takes the state from (S - 1) dt to S dt, so the last step
+// reaches the run's end and the count is the number of whole steps in
+// t1 + t2: the state at 0 is where the run starts, not a step of it. The
+// three reals are the control data's, six significant decimals read into
+// single precision: their rounding leaves a duration of exactly n steps up
+// to a part in 10^5 off n (10 s at 0.001 s divides to 9999.9995, 49 steps
+// of 2^-7 s written as 0.382812 to 48.99994), so a quotient that near a
+// whole number counts as it, and any other is truncated: no step passes
+// the end by more than the files can tell. 0 when the quotient is not a
+// positive number, at most the largest 32-bit count.
+std::int32_t run_step_count(double t1, double t2, double dt);
+
 // Why a dcalcl stage is refused.
 enum class DcalclFault {
     none,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "casehub/control_data.h"
@@ -270,6 +271,31 @@ TEST(DcalclStage, BothPrecisions)
         EXPECT_EQ(d.dt, static_cast<double>(step));
         EXPECT_EQ(f.dt, step);
     }
+}
+
+// The whole steps of a run, its last at t1 + t2, from the reals as a
+// control-data file holds them: six significant decimals, read into single
+// precision.
+TEST(RunStepCount, TheWholeStepsOfTheRunAndNoStepPastItsEnd)
+{
+    struct Case { float t1, t2, dt; std::int32_t steps; };
+    const Case cases[] = {
+        {0.0f, 10.0f, 0.01f, 1000},
+        {2.0f, 10.0f, 0.01f, 1200},          // 12 / dt = 1200.0000268
+        {0.0f, 10.0f, 0.001f, 10000},        // 0.001f lies above 0.001: 9999.9995
+        {0.0f, 0.382812f, 0.0078125f, 49},   // 49 steps of 2^-7 s, written to six decimals
+        {0.0f, 1.005f, 0.01f, 100},          // 100.5: the last whole step before the end
+        {0.0f, 0.999f, 0.01f, 99},           // 99.9
+        {0.05f, 0.05f, 0.01f, 10},
+        {0.0f, 0.0f, 0.01f, 0},
+        {0.0f, 1.0e12f, 0.001f, 2147483647},   // held at the largest count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t1 << " + " << c.t2 << " s at " << c.dt);
+        EXPECT_EQ(casehub::run_step_count(c.t1, c.t2, c.dt), c.steps);
+    }
+    EXPECT_EQ(casehub::run_step_count(0.0, std::nan(""), 0.01), 0);
+    EXPECT_EQ(casehub::run_step_count(0.0, -1.0, 0.01), 0);
 }
 
 TEST(DcalclItems, EveryItemInItsPlace)

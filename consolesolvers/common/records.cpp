@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "casehub/dcalcl.h"
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "platform/num/convert.h"
@@ -82,7 +83,7 @@ void SET_NEWMARK_P_CON(NewmarkRecord& p, const double& t1, const double& t2, con
     p.n_damp_1 = n_damp_1;
     p.n_damp_2 = n_damp_2;
     p.t_total = t1 + t2;
-    p.n_step_total = num::saturating_int32((t1 + t2) / dt + 1.0);
+    p.n_step_total = casehub::run_step_count(t1, t2, dt);
     p.n_step_1 = num::saturating_int32(t1 / dt + 1.0);
     p.dt2 = dt * dt;
     // Single-precision thresholds, widened: beta > 0.3f takes gamma = 0.6f.
@@ -98,7 +99,7 @@ void SET_NEWMARK_P_CON(NewmarkRecord& p, const double& t1, const double& t2, con
     log("*", p.t2, "=  t2");
     log("*", p.t_total, "=  t1 + t2");
     log("*", p.n_step_1, "=  t1/dt + 1");
-    log("*", p.n_step_total, "=  (t1 + t2)/dt + 1");
+    log("*", p.n_step_total, "=  (t1 + t2)/dt");
     log("*", p.n_damp_type, "=  n_damp_type");
     log("*", p.n_damp_1, "=  n_damp_1");
     log("*", p.n_damp_2, "=  n_damp_2");

@@ -61,7 +61,7 @@ struct NewmarkRecord {
     double t_total = 0.0;
     double t1 = 0.0;
     double t2 = 0.0;
-    int n_step_total = 0;
+    int n_step_total = 0;   // the last step, at t1 + t2: casehub::run_step_count
     int n_step_1 = 0;
     int n_damp_type = 0;
     int n_damp_1 = 1;

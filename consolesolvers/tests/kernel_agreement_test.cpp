@@ -53,7 +53,7 @@ std::vector<double> time_history(const contest::Model& base, int steps, int& sta
     con::DynamicModel m = contest::dynamic_model(base);
     con::NewmarkRecord p;
     const double dt = 0.01;
-    con::SET_NEWMARK_P_CON(p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    con::SET_NEWMARK_P_CON(p, 0.0, steps * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
     double a0 = 0.0, a1 = 0.0;
     con::rayleigh(3, 0.02, 0.02, 8.0, 40.0, a0, a1);
     p.bet2_1 = a0;

@@ -56,7 +56,7 @@ void SolidWindow::gl_paint()
     const bool at_step = sub == SUB_TIME_RESPONSE && step >= 1 && step <= loaded;
 
     char text[64] = "";
-    if (at_step) std::snprintf(text, sizeof text, "Time : %8.3f sec.", p_.clock.current_time);
+    if (at_step) std::snprintf(text, sizeof text, "Time : %8.3f sec.", double(stored_step_time(s, step)));
     if (caption() != text) set_caption(text);
 
     const dyn::disp::SolidColourTable& colours = d.live ? *d.live : d.stored.table;

@@ -125,7 +125,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
                               loaded_steps_);
     const ui::Size client = view_window_.client_size();
     PrintContext in;
-    in.time = p_.clock.current_time;
+    in.time = shown_time(sub);
     in.loads = load_cases(p_);
     in.client_width = client.cx > 0 ? client.cx : 600;
     in.client_height = client.cy > 0 ? client.cy : 400;

@@ -60,9 +60,10 @@ std::string StructureWindowLabel(int subkind, float time, int mode_number, float
     return text;
 }
 
-namespace {
-
-}  // namespace
+std::string ModelLabel()
+{
+    return ui::pick("構造モデル（応答の表示前）", "Model of the structure (no step shown yet)");
+}
 
 std::string displacements_not_opened_text(const Program& p)
 {
@@ -222,6 +223,20 @@ appkit::DisplaySnapshot StructureWindow::snapshot() const
     return s;
 }
 
+int StructureWindow::shown_step(int sub) const
+{
+    if (sub != SUB_TIME_RESPONSE && sub != SUB_MAXIMUM_RESPONSE && sub != SUB_MODE_DECOMPOSITION) return 0;
+    if (sub == SUB_TIME_RESPONSE && view_window_.display_mode != 1) return 0;
+    const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
+    return step >= 1 && step <= loaded_steps_ ? step : 0;
+}
+
+float StructureWindow::shown_time(int sub) const
+{
+    const int step = shown_step(sub);
+    return step >= 1 ? stored_step_time(p_.store, step) : p_.clock.current_time;
+}
+
 void StructureWindow::paint_wireframe(appkit::Canvas& c, const dyn::disp::ViewParameters& v, int width,
                                       int height)
 {
@@ -247,7 +262,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     }
     const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
     // Before the clock's first step a loaded response shows its first
-    // stored step (time 0), in the picture the animation goes on with.
+    // stored step, at its own time, in the picture the animation goes on with.
     const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
     const bool stepped = step >= 1 && step <= loaded_steps_;
     const bool option = view_window_.slot() > 0 && sub == SUB_OPTION;
@@ -284,8 +299,9 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     // (its swing is no response time), the maxima of every step with the
     // time of the step's frame drawn over them.
     if (p_.clock.mode == CLOCK_TIME) {
-        const std::string text = StructureWindowLabel(sub, p_.clock.current_time, pictures_.mode_number,
-                                                      pictures_.omega);
+        const std::string text = sub == SUB_OPTION && p_.clock.current_step < 1
+                                     ? ModelLabel()
+                                     : StructureWindowLabel(sub, shown_time(sub), pictures_.mode_number, pictures_.omega);
         c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
     }
 }

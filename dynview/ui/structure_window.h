@@ -115,6 +115,12 @@ private:
     // or the member or node memory (member 0, node 0, node_flag -1 / -2).
     void draw_marks(int member, int node, int node_flag);
     appkit::DisplaySnapshot snapshot() const;
+    // The stored step a picture of subkind `sub` draws, 0 when it draws
+    // none: before the clock's first step a loaded response shows its first.
+    int shown_step(int sub) const;
+    // The time the picture's label and page say: the shown stored step's
+    // own time where the picture draws one, else the clock's.
+    float shown_time(int sub) const;
     // The values of maxima arrays the pictures cannot show left out (the
     // extremes too); the first of them, of file `kind`, for the status
     // line, named by its node (per_node 3: the arrays are a node line's
@@ -159,5 +165,8 @@ bool displacements_readable(const Program& p);
 // step with the time of the frame drawn over them; else the time of the
 // step ("Time : %8.3f sec.").
 std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega);
+// The label of the model before the clock's first step, which shows no
+// instant of the run.
+std::string ModelLabel();
 
 }  // namespace dynview

@@ -77,7 +77,7 @@ void READ_DCONTL_VIEW(const DynCase& c, int& status, std::int32_t& initial_switc
         }
 }
 
-void READ_DCALCL_VIEW(const DynCase& c, int& status, std::int32_t& step_count, float& dt,
+void READ_DCALCL_VIEW(const DynCase& c, int& status, std::int32_t& step_count, float& duration, float& dt,
                       std::array<std::int32_t, 3>& wave_use, std::array<float, 3>& wave_max,
                       float& angle, float& angle_cos, float& angle_sin)
 {
@@ -95,6 +95,7 @@ void READ_DCALCL_VIEW(const DynCase& c, int& status, std::int32_t& step_count, f
         return;
     status = 0;
     step_count = d.steps;
+    duration = d.t2;
     dt = d.dt;
     wave_use = d.ground;
     wave_max = d.factors;

@@ -43,14 +43,15 @@ void READ_DCONTL_VIEW(const DynCase& c, int& status, std::int32_t& initial_switc
                       float& first_step_time, LoadTimeFunctions& loads);
 
 // READ_DCALCL_VIEW  From "dcalcl": dt = R(2), DEFAULT_TIME_STEP when not
-// positive; the second step's count trunc(R(1) / dt); the wave use switches
+// positive; the second step's count trunc(R(1) / dt) and its duration R(1)
+// [s]; the wave use switches
 // I(1..3), each 0 unless its wave kind (57..59) is listed for input; the
 // maximum accelerations R(3..5) [gal]; the incidence angle R(12) [degrees]
 // with its cosine and sine (of the angle in radians). status 0 read; 1 not
 // read or refused as every program refuses the file (a negative duration,
 // more steps than a run may take, an integration method without a beta):
 // outputs untouched.
-void READ_DCALCL_VIEW(const DynCase& c, int& status, std::int32_t& step_count, float& dt,
+void READ_DCALCL_VIEW(const DynCase& c, int& status, std::int32_t& step_count, float& duration, float& dt,
                       std::array<std::int32_t, 3>& wave_use, std::array<float, 3>& wave_max,
                       float& angle, float& angle_cos, float& angle_sin);
 

@@ -150,6 +150,7 @@ struct DynResultStore {
     LoadTimeFunctions load_time_functions{};
     // Calculation parameters "dcalcl".
     std::int32_t second_step_count = 0;      // trunc(second-step time / dt)
+    float second_step_time = 0.0f;           // s
     float time_step = 0.0f;                  // dt, s (0.005 when the file gives none)
     std::array<std::int32_t, 3> wave_use{};  // X, Y, up-down; 0 unless the wave file is listed
     std::array<float, 3> wave_max_acceleration{};   // gal

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "casehub/dcalcl.h"
 #include "display/display_files.h"
 #include "display/section_names.h"
 #include "display/section_sizes.h"
@@ -37,8 +38,8 @@ void read_control_data(DynStartup& s, bool& calculation, bool& output)
     int status = 0;
     READ_DCONTL_VIEW(s.c, status, st.initial_displacement_switch, st.initial_displacement_scale,
                      st.first_step_time, st.load_time_functions);
-    READ_DCALCL_VIEW(s.c, status, st.second_step_count, st.time_step, st.wave_use, st.wave_max_acceleration,
-                     st.incidence_angle, st.incidence_cos, st.incidence_sin);
+    READ_DCALCL_VIEW(s.c, status, st.second_step_count, st.second_step_time, st.time_step, st.wave_use,
+                     st.wave_max_acceleration, st.incidence_angle, st.incidence_cos, st.incidence_sin);
     calculation = status == 0;
     st.stress_output_17 = st.stress_output_18 = st.stress_output_19 = 0;
     READ_DOUTCL_VIEW(s.c, status, st.output_step_interval, st.stress_output_17, st.stress_output_18,
@@ -167,10 +168,10 @@ bool TIME_AXIS(DynResultStore& st)
     const float interval = static_cast<float>(st.output_step_interval);
     const float step = interval * st.time_step;
     const float first = st.first_step_time / step;
-    const float second = static_cast<float>(st.second_step_count) / interval + 1.0f;
     st.stored_step_interval = step;
     st.first_step_stored_steps = first > 0.0f ? static_cast<std::int32_t>(first) : 0;
-    st.stored_step_count = static_cast<std::int32_t>(second) - 1 + st.first_step_stored_steps;
+    st.stored_step_count = casehub::run_step_count(st.first_step_time, st.second_step_time, st.time_step) /
+                           st.output_step_interval;
     st.end_time = stored_step_time(st, st.stored_step_count);
     return true;
 }

@@ -37,15 +37,16 @@ const char* startup_memory_text();
 // read whole (the load goes on): the reader's fault follows it.
 std::string structure_fault_text();
 
-// The time axis of the stored results, in single precision with truncation
-// toward zero:
+// The time axis of the stored results, planned as the solvers store them:
+// they run casehub::run_step_count(first-step time, second-step time, dt)
+// analysis steps and store every output interval's last, so
 //   stored_step_interval    = output interval x dt
 //   first_step_stored_steps = trunc(first-step time / stored_step_interval)
-//   stored_step_count       = trunc(second-step steps / output interval + 1)
-//                             - 1 + first_step_stored_steps
+//   stored_step_count       = trunc(run steps / output interval)
 //   end_time                = stored_step_time(stored_step_count)
+// in single precision but the step count, which is the solvers' own.
 // Reads output_step_interval, time_step, first_step_time and
-// second_step_count of the store. False, the axis left at zero, when the
+// second_step_time of the store. False, the axis left at zero, when the
 // interval or dt is not positive (the axis would divide by zero).
 bool TIME_AXIS(DynResultStore& store);
 
@@ -53,8 +54,10 @@ bool TIME_AXIS(DynResultStore& store);
 // solver stores a step's results at the end of every output interval's
 // last analysis step (step k x interval, at t = k x interval x dt, the
 // first stage's steps counted), so the first stored step lies one interval
-// after time 0 and the last at the end of the run. Every picture, graph,
-// marker and export of the stored steps takes their time from here.
+// after time 0 and the last at the end of the run's last whole interval,
+// which is the end of the run when the interval divides its steps. Every
+// picture, graph, marker and export of the stored steps takes their time
+// from here.
 float stored_step_time(const DynResultStore& store, int k);
 
 // A run that stopped early: its step files hold `written` of the stored

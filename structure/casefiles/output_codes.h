@@ -118,6 +118,12 @@ enum OutputCode : std::int32_t {
     // the run stops before the member's forces or states are formed from a
     // solution that does not exist.
     CODE_MEMBER_SINGULAR = 102,
+    // Set-up: the second stage's mass set is empty (every second-stage node
+    // weight 0 and no member mass; EMPTY_MASS_SET's log line names it): the
+    // stage of the ground motion would run without inertia under a ground
+    // motion that loads nothing. Refused before any result file is opened,
+    // with the number and words the eigenvalue runs refuse it with.
+    CODE_NO_MASS_SEGMENT_2 = 1012,
 };
 
 // Text of a code: first part and second part (nullptr when the code has no

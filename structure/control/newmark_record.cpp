@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "casehub/dcalcl.h"
 #include "structure/casefiles/message_log.h"
 #include "platform/num/convert.h"
 
@@ -47,14 +48,14 @@ void SET_NEWMARK_P(NewmarkRecord& newmark, const double& t1, const double& t2, c
     n.half_dt2 = (0.5 * n.dt) * n.dt;
 
     n.first_dynamic_step = num::saturating_int32(n.t1 / n.dt + 1.0);
-    n.nn_step = num::saturating_int32((n.t1 + n.t2) / n.dt + 1.0);
+    n.nn_step = casehub::run_step_count(n.t1, n.t2, n.dt);
 
     log_section(" 構造体：Newmark_P ");
     log_echo(n.t1, "=  t1");
     log_echo(n.t2, "=  t2");
     log_echo(n.t_total, "=  t1 + t2");
     log_echo(n.first_dynamic_step, "=  t1/dt + 1");
-    log_echo(n.nn_step, "=  (t1 + t2)/dt + 1");
+    log_echo(n.nn_step, "=  (t1 + t2)/dt");
     log_echo(n.n_damp_type, "=  n_damp_type");
     log_echo(n.n_damp_1, "=  n_damp_1");
     log_echo(n.n_damp_2, "=  n_damp_2");

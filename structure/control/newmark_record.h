@@ -13,7 +13,7 @@ struct NewmarkRecord {
     double t_total = 0.0;              // t1 + t2 [s]
     double t1 = 0.0;                   // static loading stage [s]
     double t2 = 0.0;                   // dynamic stage [s]
-    std::int32_t nn_step = 0;          // (t1 + t2) / dt + 1, truncated: the last step
+    std::int32_t nn_step = 0;          // the last step, at t1 + t2: casehub::run_step_count
     std::int32_t first_dynamic_step = 0;  // t1 / dt + 1, truncated
     std::int32_t n_damp_type = 0;      // 1 mass, 2 stiffness, 3 Rayleigh, 4 table
     std::int32_t n_damp_1 = 0;

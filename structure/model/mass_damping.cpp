@@ -1,14 +1,40 @@
 #include "structure/model/mass_damping.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "platform/text/text.h"
+#include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
 namespace dyn {
 
 using namespace model_io;
+
+bool EMPTY_MASS_SET(const int& segment, Vec1<const NodeData> nodes, Vec1<const MemberData> members,
+                    Vec1<const ElementData> elements, const ParameterC& p, const int& load_mass)
+{
+    const auto upto = [](int32_t count, std::size_t size) {
+        return count < 0 ? 0 : std::min<int32_t>(count, static_cast<int32_t>(size));
+    };
+    const std::size_t s = segment == 1 ? 1 : 2;
+    for (int32_t n = 1; n <= upto(p.node, nodes.size()); ++n)
+        if (nodes(n).node_mass(s) != 0.0) return false;
+    if (load_mass != 0)
+        for (int32_t k = 1; k <= upto(p.memb, members.size()); ++k) {
+            const int32_t e = members(k).nm_element;
+            if (e < 1 || e > upto(p.nelem, elements.size())) continue;
+            if ((s == 1 ? elements(e).AM1 : elements(e).AM2) != 0.0) return false;
+        }
+    log_list(s == 1 ? " エラー：第1段階の質量がない。質量ファイルの第1段階節点重量がすべて 0 で、部材の質量もない。"
+                      "Modelwork の質量の入力で第1段階節点重量を入れてください。"
+                    : " エラー：第2段階の質量がない。質量ファイルの第2段階節点重量がすべて 0 で、部材の質量もない。"
+                      "Modelwork の質量の入力で第2段階節点重量を入れてください。",
+             std::string(text::rtrim(CaseFileTable.file_name(KIND_MASS))));
+    return true;
+}
 
 void Get_mass(int& error, Vec1<NodeData> nodes, const ParameterC& p)
 {

@@ -21,6 +21,23 @@ namespace dyn {
 // Parameter_C  in      node.
 void Get_mass(int& error, Vec1<NodeData> Node_data, const ParameterC& Parameter_C);
 
+// EMPTY_MASS_SET  Whether analysis segment `segment` (1 or 2) has no mass at
+// all: every node weight of the segment 0 and, when the case takes member
+// masses, no member whose element has a mass per length in the segment.
+// Such a segment has no mass matrix: no eigen problem, and a time history
+// without inertia under a ground motion that loads nothing. An empty set is
+// named on the message log with the mass file and where its weights are
+// entered, so that every run that refuses it says the same.
+//
+// segment    in  1 or 2.
+// nodes      in  node_mass(segment) of nodes 1..p.node (Get_mass).
+// members    in  nm_element of members 1..p.memb.
+// elements   in  AM1 (segment 1) or AM2 (segment 2) of elements 1..p.nelem.
+// load_mass  in  the member-mass switch of the case (0: node weights only).
+// Returns true, after the log line, when the set is empty.
+bool EMPTY_MASS_SET(const int& segment, Vec1<const NodeData> nodes, Vec1<const MemberData> members,
+                    Vec1<const ElementData> elements, const ParameterC& p, const int& load_mass);
+
 // SET_RAYLEIGH_DAMPING  Turns the damping ratios of Newmark_P into the mass
 // and stiffness coefficients of C = a M + b K for both analysis segments,
 // with the circular frequencies of modes n_damp_1 and n_damp_2 read from the

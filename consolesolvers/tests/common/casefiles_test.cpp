@@ -277,9 +277,12 @@ TEST(NewmarkRecord, DerivedConstantsAndStepCounts)
 {
     struct Case { double t1, t2, dt, beta, delta; int n1, total; };
     const Case cases[] = {
-        {10.0, 5.0, 0.5, 0.25, 0.5, 21, 31},
-        {0.0, 1.0, 0.01, 0.3025, static_cast<double>(0.6f), 1, 101},
-        {1.0, 1.0, 0.1, 0.3, 0.5, 11, 21},   // 0.3 is not above the single-precision 0.3
+        // The last step reaches t1 + t2: 15 s of 0.5 s steps are 30 steps.
+        {10.0, 5.0, 0.5, 0.25, 0.5, 21, 30},
+        {0.0, 1.0, 0.01, 0.3025, static_cast<double>(0.6f), 1, 100},
+        {1.0, 1.0, 0.1, 0.3, 0.5, 11, 20},   // 0.3 is not above the single-precision 0.3
+        // 0.001f lies above 0.001: 10 s divide to 9999.9995, still 10 000 steps.
+        {0.0, 10.0, static_cast<double>(0.001f), 0.25, 0.5, 1, 10000},
         {0.0, 1e21, 0.01, 0.25, 0.5, 1, 2147483647},   // far too many steps: held at the largest int
     };
     for (const Case& c : cases) {

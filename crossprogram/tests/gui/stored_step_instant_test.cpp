@@ -38,6 +38,34 @@ double exact_top(double g, double w, double dt, double t)
 
 enum class Solver { DynamicCore, Stepsolve };
 
+// The column's case under `c` in `dir`, run to its end by `solver`: the
+// dynamic core as Dynsolve's window drives it, chunk by chunk, or Stepsolve.
+void solve(Solver solver, const fs::path& dir, const drv::Controls& c, drv::CaseFolder& f)
+{
+    f = drv::write_case(dir, drv::column(E, I, L, W), c);
+    if (solver == Solver::DynamicCore) {
+        drv::Window win;
+        win.setup(f, 7);
+        ASSERT_EQ(win.error, 0);
+        win.run(10);
+        ASSERT_EQ(win.finished, 1);
+    } else {
+        ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
+    }
+    drv::reset_all();
+}
+
+// A Structure Window over the case's displacements, through Dynview's own
+// frame, its progress dialog let load.
+void open_structure_window(dynview_test::CaseProgram& p)
+{
+    ui::ScriptedAsker script;
+    dynview::CDynviewView* v = dynview::open_new_window(p.program);
+    p.frame->activate(v);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(p.frame->run_command(dynview::ID_STRUCTURE_WINDOW));
+}
+
 // The log's line of step `step`: " Step No,: S    Time： t sec.    Max. Disp.： d ...",
 // its time and largest displacement; false when the log has no such line.
 bool step_line(const fs::path& log, int step, double& time, double& largest)
@@ -68,20 +96,11 @@ TEST(StoredStepInstant, RecordKIsTheStateAtKIntervalsInBothSolversAndDynviewShow
         fs::create_directories(dir);
         drv::Controls c;
         c.IWSTP = 8;
-        // t2 = 0.375 s at dt = 2^-7; the solvers run t2 / dt + 1 = 49 steps,
-        // the last at 0.3828 s on the first swing, still falling.
+        // t2 = 0.3828 s at dt = 2^-7: the solvers run its 49 whole steps,
+        // the last at t2 on the first swing, still falling.
         c.steps = 49;
-        const drv::CaseFolder f = drv::write_case(dir, drv::column(E, I, L, W), c);
-        if (solver == Solver::DynamicCore) {
-            drv::Window win;
-            win.setup(f, 7);
-            ASSERT_EQ(win.error, 0);
-            win.run(10);
-            ASSERT_EQ(win.finished, 1);
-        } else {
-            ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
-        }
-        drv::reset_all();
+        drv::CaseFolder f;
+        ASSERT_NO_FATAL_FAILURE(solve(solver, dir, c, f));
 
         const double dt = c.dt, g = c.ground, u_static = g / (w * w);
         const auto disp = drv::records_of(dir / "disp_d.dat");
@@ -126,11 +145,7 @@ TEST(StoredStepInstant, RecordKIsTheStateAtKIntervalsInBothSolversAndDynviewShow
         dynview_test::CaseProgram p(dir);
         const dynview::DynResultStore& s = p.program.store;
         ASSERT_EQ(s.stored_step_count, stored);
-        ui::ScriptedAsker script;
-        dynview::CDynviewView* v = dynview::open_new_window(p.program);
-        p.frame->activate(v);
-        script.answer_dialog(dynview_test::let_it_load);
-        ASSERT_TRUE(p.frame->run_command(dynview::ID_STRUCTURE_WINDOW));
+        ASSERT_NO_FATAL_FAILURE(open_structure_window(p));
         for (int r = 1; r <= stored; ++r) {
             ASSERT_TRUE(p.frame->run_command(dynview::ID_STEP_FORWARD));
             EXPECT_EQ(p.program.clock.current_step, r);
@@ -140,6 +155,70 @@ TEST(StoredStepInstant, RecordKIsTheStateAtKIntervalsInBothSolversAndDynviewShow
         EXPECT_FALSE(p.frame->run_command(dynview::ID_STEP_FORWARD) && p.program.clock.current_step > stored);
         EXPECT_NEAR(s.end_time, stored * c.IWSTP * dt, 1e-6);
     }
+}
+
+// The highest step number of the log's step lines; 0 when it has none.
+int last_logged_step(const fs::path& log)
+{
+    std::istringstream in(testkit::read_file(log));
+    int last = 0;
+    for (std::string line; std::getline(in, line);)
+        if (const std::size_t at = line.find(" Step No,:"); at != std::string::npos)
+            last = std::max(last, std::atoi(line.c_str() + at + 10));
+    return last;
+}
+
+// A run of t2 = n dt ends at t2: both solvers run its n steps and no step
+// past it, store every interval's last (record k at k IWSTP dt), and Dynview
+// plans exactly those records, steps through its own frame to the last and
+// shows it at its time, and goes no further. With a step count that is a
+// multiple of IWSTP (always, with IWSTP 1) a solver that ran one step more
+// would store a record Dynview never shows; with one that is not, the last
+// stored step lies before the end of the run.
+TEST(StoredStepInstant, TheSolversRunToTheEndOfTheRunAndDynviewShowsEveryRecordTheyStore)
+{
+    const double m = W / 980.0, k = 12.0 * E * I / (L * L * L), w = std::sqrt(k / m);
+    struct Case { int IWSTP, steps; };
+    const Case cases[] = {{1, 20}, {4, 20}, {8, 20}};
+    for (const Case& cs : cases)
+        for (const Solver solver : {Solver::DynamicCore, Solver::Stepsolve}) {
+            const char* name = solver == Solver::DynamicCore ? "dynamic core" : "Stepsolve";
+            SCOPED_TRACE(testing::Message() << name << ", IWSTP " << cs.IWSTP << ", " << cs.steps << " steps");
+            drv::reset_all();
+            const fs::path dir = testkit::scratch() / (std::string(solver == Solver::DynamicCore ? "core" : "step") +
+                                                       std::to_string(cs.IWSTP));
+            fs::create_directories(dir);
+            drv::Controls c;
+            c.IWSTP = cs.IWSTP;
+            c.steps = cs.steps;
+            drv::CaseFolder f;
+            ASSERT_NO_FATAL_FAILURE(solve(solver, dir, c, f));
+
+            const double dt = c.dt, g = c.ground, u_static = g / (w * w);
+            const int stored = cs.steps / cs.IWSTP;
+            const auto disp = drv::records_of(dir / "disp_d.dat");
+            ASSERT_EQ(disp.size(), 2u * std::size_t(stored));   // two nodes a record
+            const float last = drv::floats_of(disp[std::size_t(2 * stored - 1)])[0];
+            const double t_last = stored * cs.IWSTP * dt;
+            EXPECT_NEAR(last, exact_top(g, w, dt, t_last), 3e-3 * u_static);
+            // The dynamic core logs every step, Stepsolve its stored ones: the
+            // last line is the run's last step, or its last stored one.
+            EXPECT_EQ(last_logged_step(dir / "DOUTPUT"),
+                      solver == Solver::DynamicCore ? cs.steps : stored * cs.IWSTP);
+
+            dynview_test::let_results_be_read(f.ctl, {"||disp_d||"});
+            dynview_test::CaseProgram p(dir);
+            const dynview::DynResultStore& s = p.program.store;
+            ASSERT_EQ(s.stored_step_count, stored);
+            ASSERT_NO_FATAL_FAILURE(open_structure_window(p));
+            for (int r = 1; r <= stored; ++r) ASSERT_TRUE(p.frame->run_command(dynview::ID_STEP_FORWARD));
+            EXPECT_EQ(p.program.clock.current_step, stored);
+            EXPECT_NEAR(p.program.clock.current_time, t_last, 1e-6);
+            EXPECT_EQ(s.node_displacement[std::size_t(stored - 1) * s.node_step_size() + 3], last);
+            EXPECT_NEAR(s.end_time, t_last, 1e-6);
+            p.frame->run_command(dynview::ID_STEP_FORWARD);
+            EXPECT_EQ(p.program.clock.current_step, stored) << "a step past the last record";
+        }
 }
 
 }  // namespace

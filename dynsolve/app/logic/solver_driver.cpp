@@ -191,8 +191,13 @@ std::string SolverDriver::eigen_summary(bool english)
 
 std::string SolverDriver::eigen_error_text(int32_t code, bool english) { return eigen_run_error_text(code, english); }
 
+// An empty second mass set is refused by the time history as by the
+// eigenvalue runs: one number, one text.
+static_assert(dyn::CODE_NO_MASS_SEGMENT_2 == dyn::EIGEN_NO_MASS_SEGMENT_2);
+
 std::string SolverDriver::setup_error_text(int32_t code, bool english)
 {
+    if (code == dyn::CODE_NO_MASS_SEGMENT_2) return eigen_run_error_text(code, english);
     if (code != dyn::CODE_CASE_CONTROL || !recio::exists(control_path_))
         return appkit::analysis_error_text(code, english);
     std::vector<std::string> records;

@@ -49,7 +49,8 @@ public:
     std::string eigen_summary(bool english) override;
     std::string eigen_error_text(int32_t code, bool english) override;
     // A case control file that is there but not whole (cut short, run on
-    // past its count) is no missing file: its code's text would say so.
+    // past its count) is no missing file: its code's text would say so. An
+    // empty second mass set is named as the eigenvalue runs name it.
     std::string setup_error_text(int32_t code, bool english) override;
 
     // Waits until the running worker has returned.

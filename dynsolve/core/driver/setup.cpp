@@ -429,13 +429,18 @@ int32_t read_section_file(const SetupInputs& in)
 }
 
 // 25-26. Masses; Rayleigh damping from the frequencies of an earlier
-// eigenvalue run.
+// eigenvalue run. An empty first set is a loading stage without inertia; an
+// empty second set leaves the ground motion nothing to move (and an earlier
+// eigenvalue run no frequencies of it to damp by).
 int32_t read_masses_and_damping()
 {
     int e = 0;
     if (with_kind_file(KIND_MASS, [&] { Get_mass(e, Node_data.view(), Parameter_C); }) != 0)
         return refuse(CODE_MASS_OPEN);
     if (e != 0) return refuse(CODE_MASS_DATA);
+    if (EMPTY_MASS_SET(2, Node_data.view(), Member_data.view(), Element_data.view(), Parameter_C,
+                       Dynamic_load.load_mass))
+        return CODE_NO_MASS_SEGMENT_2;
 
     e = 0;
     if (with_kind_file(KIND_OMEG_D, [&] { SET_RAYLEIGH_DAMPING(Newmark_P, e); }) != 0)

@@ -50,22 +50,6 @@ template <class Reader> int with_kind_file(int kind, Reader&& read)
     return 0;
 }
 
-// Whether analysis segment s has any mass: a node weight of the segment, or,
-// when the case takes member masses, a member whose element has a mass per
-// length in the segment. Without one, K φ = λ M φ has no mass matrix.
-bool segment_has_mass(const EigenModel& m, int s)
-{
-    for (int32_t n = 1; n <= m.pc.node; ++n)
-        if (m.nodes(n).node_mass(s) != 0.0) return true;
-    if (m.load_mass == 0) return false;
-    for (int32_t k = 1; k <= m.pc.memb; ++k) {
-        const int32_t e = m.members(k).nm_element;
-        if (e < 1 || e > m.pc.nelem) continue;
-        if ((s == 1 ? m.elements(e).AM1 : m.elements(e).AM2) != 0.0) return true;
-    }
-    return false;
-}
-
 int32_t stop(int32_t code)
 {
     ERROR_MESSAGE_BY_CODE(code);
@@ -259,14 +243,8 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     if (with_kind_file(KIND_MASS, [&] { Get_mass(e, m.nodes.view(), m.pc); }) != 0) return stop(EIGEN_MASS_OPEN);
     if (e != 0) return stop(EIGEN_MASS_DATA);
     for (int segment = complex_flag != 0 ? 2 : 1; segment <= 2; ++segment)
-        if (!segment_has_mass(m, segment)) {
-            log_list(segment == 1 ? " エラー：第1段階の質量がない。質量ファイルの第1段階節点重量がすべて 0 で、部材の質量もない。"
-                                    "Modelwork の質量の入力で第1段階節点重量を入れてください。"
-                                  : " エラー：第2段階の質量がない。質量ファイルの第2段階節点重量がすべて 0 で、部材の質量もない。"
-                                    "Modelwork の質量の入力で第2段階節点重量を入れてください。",
-                     std::string(text::rtrim(CaseFileTable.file_name(KIND_MASS))));
+        if (EMPTY_MASS_SET(segment, m.nodes.view(), m.members.view(), m.elements.view(), m.pc, m.load_mass))
             return segment == 1 ? EIGEN_NO_MASS_SEGMENT_1 : EIGEN_NO_MASS_SEGMENT_2;
-        }
     if (complex_flag != 0) {
         log_list(" Get_mass 0k");
         if (const int32_t code = rayleigh_from_modes(m); code != EIGEN_OK) return code;

@@ -199,7 +199,9 @@ TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
     const Drawn at_three = drawn(moved);
     EXPECT_GT(std::abs(at_three.mean_x - at_rest.mean_x), 10.0);
     EXPECT_NEAR(at_three.count, at_rest.count, at_rest.count / 10);
-    EXPECT_EQ(v->solid->surface->caption(), "Time :    0.500 sec.");
+    // The caption gives step 3's own time, three of the example's stored
+    // intervals of 0.1 s, whatever time the clock was handed.
+    EXPECT_EQ(v->solid->surface->caption(), "Time :    0.300 sec.");
     // Step 2, a third of the way: between the two.
     program.clock.current_step = 2;
     ui::send_message(v->handle(), WM_STEP_CHANGED, 0, v->slot());

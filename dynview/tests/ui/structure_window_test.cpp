@@ -992,6 +992,50 @@ TEST_F(StructurePictures, StructureWindowWithoutResultsNamesTheFileAndShowsTheMo
     EXPECT_GT(other, 100);
 }
 
+// A stored step is labelled with its own time, k x IWSTP x dt, on the
+// screen and on its page: before the clock's first step the Structure
+// Window draws stored step 1 of the example (stored every 10 steps of
+// 0.01 s) and says 0.100 s, not the clock's 0; the clock's steps keep the
+// label on the step drawn. A window that shows the model alone says so
+// until the clock moves.
+TEST_F(StructurePictures, AStoredStepIsLabelledWithItsOwnTimeAndTheModelAsTheModel)
+{
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    {
+        CaseProgram c(example_results());
+        ui::ScriptedAsker script;
+        CDynviewView* v = loaded_window(c, script);
+        ASSERT_EQ(c.program.clock.current_step, 0);
+        const std::string first = shown_texts(v);
+        EXPECT_NE(first.find("Time :    0.100 sec."), std::string::npos) << first;   // stored step 1
+        EXPECT_EQ(first.find("Time :    0.000 sec."), std::string::npos) << first;
+        ui::PrintableView doc(*v);
+        const fs::path pdf = testkit::scratch() / "first-step.pdf";
+        ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+        std::string page;
+        for (const Word& w : pdf_words(pdf.string())) page += w.text + " ";
+        EXPECT_NE(page.find("0.100 sec."), std::string::npos) << page;
+        EXPECT_EQ(page.find("0.000 sec."), std::string::npos) << page;
+        struct Step { int forward; const char* label; };
+        const Step steps[] = {{1, "Time :    0.100 sec."}, {1, "Time :    0.200 sec."}, {10, "Time :    1.200 sec."}};
+        for (const Step& k : steps) {
+            for (int n = 0; n < k.forward; ++n) ASSERT_TRUE(c.frame->run_command(ID_STEP_FORWARD));
+            const std::string texts = shown_texts(v);
+            EXPECT_NE(texts.find(k.label), std::string::npos) << texts;
+        }
+    }
+    const fs::path dir = case_copy("model-label");
+    fs::remove(dir / "disp_d.out");
+    CaseProgram c(dir);
+    CDynviewView* model = open_start_window(c.program);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(c.program.registry.subkind(model->slot()), SUB_OPTION);
+    model->resize(W, H);
+    const std::string said = shown_texts(model);
+    EXPECT_NE(said.find(ModelLabel()), std::string::npos) << said;
+    EXPECT_EQ(said.find("Time :"), std::string::npos) << said;
+}
+
 }  // namespace
 
 // The absolute displacements (dialog 135's "絶対変位") add the ground's

@@ -94,13 +94,14 @@ TEST_F(ControlCase, CalculationDataWithIncidenceAngle)
     drv::write_control_data(dir / "dcalcl.dat", {1, 1, 0, 2, 10, 0, 0}, reals);
     const dynview::DynCase c = load_case();
     int status = -1, steps = 0;
-    float dt = 0, angle = 0, cs = 0, sn = 0;
+    float duration = 0, dt = 0, angle = 0, cs = 0, sn = 0;
     std::array<std::int32_t, 3> use{};
     std::array<float, 3> acc{};
-    dynview::READ_DCALCL_VIEW(c, status, steps, dt, use, acc, angle, cs, sn);
+    dynview::READ_DCALCL_VIEW(c, status, steps, duration, dt, use, acc, angle, cs, sn);
     ASSERT_EQ(status, 0);
     EXPECT_FLOAT_EQ(dt, 0.02f);
     EXPECT_EQ(steps, 600);
+    EXPECT_FLOAT_EQ(duration, 12.0f);
     EXPECT_EQ(use, (std::array<std::int32_t, 3>{1, 0, 0}));
     EXPECT_EQ(acc, (std::array<float, 3>{300, 200, 100}));
     EXPECT_FLOAT_EQ(angle, 30.0f);
@@ -256,7 +257,7 @@ TEST(ShellTimeAxis, RefusesAnAxisWithoutIntervalOrStep)
 {
     dynview::DynResultStore s;
     s.time_step = 0.01f;
-    s.second_step_count = 1000;
+    s.second_step_time = 10.0f;
     s.output_step_interval = 0;
     EXPECT_FALSE(dynview::TIME_AXIS(s));
     EXPECT_EQ(s.stored_step_count, 0);
@@ -264,13 +265,34 @@ TEST(ShellTimeAxis, RefusesAnAxisWithoutIntervalOrStep)
     s.output_step_interval = 1;
     s.time_step = 0.0f;
     EXPECT_FALSE(dynview::TIME_AXIS(s));
-    // Interval 1: the stored interval is dt; the last of the 1000 stored
-    // steps is the run's last analysis step, at 10 s.
-    s.time_step = 0.01f;
-    EXPECT_TRUE(dynview::TIME_AXIS(s));
-    EXPECT_FLOAT_EQ(s.stored_step_interval, 0.01f);
-    EXPECT_EQ(s.stored_step_count, 1000);
-    EXPECT_NEAR(s.end_time, 10.0f, 1e-4f);
+}
+
+// The axis plans the records the solvers write: they run the whole steps of
+// t1 + t2 and store every interval's last, record k at k x interval x dt.
+TEST(ShellTimeAxis, PlansEveryRecordTheSolversStoreAndEndsAtTheLast)
+{
+    struct Case { float t1, t2, dt; int interval, stored, first; float end; };
+    const Case cases[] = {
+        {0.0f, 10.0f, 0.01f, 1, 1000, 0, 10.0f},     // the last step at 10 s is stored
+        {0.0f, 10.0f, 0.01f, 2, 500, 0, 10.0f},
+        {1.0f, 10.0f, 0.01f, 2, 550, 50, 11.0f},
+        {0.0f, 10.0f, 0.001f, 1, 10000, 0, 10.0f},   // 10 / dt = 9999.9995 in double precision
+        {0.0f, 0.25f, 0.01f, 10, 2, 0, 0.2f},        // 25 steps: records at steps 10 and 20
+        {0.05f, 0.05f, 0.01f, 10, 1, 0, 0.1f},       // neither stage alone fills an interval
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t1 << " + " << c.t2 << " s at " << c.dt << ", interval " << c.interval);
+        dynview::DynResultStore s;
+        s.first_step_time = c.t1;
+        s.second_step_time = c.t2;
+        s.time_step = c.dt;
+        s.output_step_interval = c.interval;
+        ASSERT_TRUE(dynview::TIME_AXIS(s));
+        EXPECT_FLOAT_EQ(s.stored_step_interval, float(c.interval) * c.dt);
+        EXPECT_EQ(s.stored_step_count, c.stored);
+        EXPECT_EQ(s.first_step_stored_steps, c.first);
+        EXPECT_NEAR(s.end_time, c.end, 1e-5f * c.end);
+    }
 }
 
 TEST(ShellSolidBuffers, SizesFromTheLargestCounts)

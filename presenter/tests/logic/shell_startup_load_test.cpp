@@ -31,7 +31,7 @@ struct StartupCase : testing::Test {
     {
         dir = testkit::scratch();
         controls.dt = 0.01f;
-        controls.steps = 1001;
+        controls.steps = 1000;
         controls.IWSTP = 2;
         drv::Frame frame = drv::portal();
         const std::string plain = "5 3 4 2 0 0 0 0 0 0 0 0 0\n";
@@ -88,7 +88,7 @@ TEST_F(StartupCase, TimeStepDefaultsWhenTheFileGivesNone)
     ASSERT_EQ(s.status, 0);
     EXPECT_FLOAT_EQ(s.store.time_step, 0.005f);
     EXPECT_EQ(s.store.second_step_count, 4000);
-    // 4000 / 2 + 1 = 2001 stored values, the first being time 0.
+    // 20 s of 0.005 s steps, every second one stored.
     EXPECT_EQ(s.store.stored_step_count, 2000);
     EXPECT_FLOAT_EQ(s.store.stored_step_interval, 0.01f);
 }

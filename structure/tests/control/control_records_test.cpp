@@ -93,29 +93,36 @@ TEST_F(Records, GroundMotionDirectionUsesTheStoredPi)
 
 TEST_F(Records, NewmarkStepCountsAndConstants)
 {
+    // The reals as the control data give them: single precision widened.
     const double dt = static_cast<double>(0.01f);   // 0.009999999776482582
-    struct Case { double t1, t2, beta; int first, last; double delta; };
+    struct Case { double t1, t2, dt, beta; int first, last; double delta; };
     const Case cases[] = {
-        {0.0, 10.0, 0.25, 1, 1001, 0.5},
-        {2.0, 10.0, 0.25, 201, 1201, 0.5},          // 2 / dt = 200.0000045
-        {0.0, 1.0, 0.3025, 1, 101, static_cast<double>(0.6f)},
-        {0.0, 1.0, 0.3, 1, 101, 0.5},               // 0.3 as a double lies below 0.3f
-        {0.0, 1.0, 0.0, 1, 101, 0.5},
+        // The last step reaches the end of the run, t1 + t2; the state at 0
+        // is where the run starts, no step of it.
+        {0.0, 10.0, dt, 0.25, 1, 1000, 0.5},
+        {2.0, 10.0, dt, 0.25, 201, 1200, 0.5},          // 2 / dt = 200.0000045
+        {0.0, 1.0, dt, 0.3025, 1, 100, static_cast<double>(0.6f)},
+        {0.0, 1.0, dt, 0.3, 1, 100, 0.5},               // 0.3 as a double lies below 0.3f
+        {0.0, 1.0, dt, 0.0, 1, 100, 0.5},
+        // 0.001f lies above 0.001: 10 s divide to 9999.9995, still 10 000 steps.
+        {0.0, 10.0, static_cast<double>(0.001f), 0.25, 1, 10000, 0.5},
+        // 100.5 steps: the run stops at the last whole step before its end.
+        {0.0, static_cast<double>(1.005f), dt, 0.25, 1, 100, 0.5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.t1 << " " << c.t2 << " " << c.beta);
-        set_newmark(c.t1, c.t2, dt, c.beta);
+        SCOPED_TRACE(testing::Message() << c.t1 << " " << c.t2 << " " << c.dt << " " << c.beta);
+        set_newmark(c.t1, c.t2, c.dt, c.beta);
         const auto& n = dyn::Newmark_P;
         EXPECT_EQ(n.first_dynamic_step, c.first);
         EXPECT_EQ(n.nn_step, c.last);
         EXPECT_EQ(n.delta, c.delta);
         EXPECT_EQ(n.t_total, c.t1 + c.t2);
-        EXPECT_DOUBLE_EQ(n.dt2, dt * dt);
-        EXPECT_DOUBLE_EQ(n.delta_dt, c.delta * dt);
-        EXPECT_DOUBLE_EQ(n.beta_dt2, c.beta * dt * dt);
-        EXPECT_DOUBLE_EQ(n.one_minus_delta_dt, (1.0 - c.delta) * dt);
-        EXPECT_DOUBLE_EQ(n.half_minus_beta_dt2, (0.5 - c.beta) * dt * dt);
-        EXPECT_DOUBLE_EQ(n.half_dt2, dt * dt / 2.0);
+        EXPECT_DOUBLE_EQ(n.dt2, c.dt * c.dt);
+        EXPECT_DOUBLE_EQ(n.delta_dt, c.delta * c.dt);
+        EXPECT_DOUBLE_EQ(n.beta_dt2, c.beta * c.dt * c.dt);
+        EXPECT_DOUBLE_EQ(n.one_minus_delta_dt, (1.0 - c.delta) * c.dt);
+        EXPECT_DOUBLE_EQ(n.half_minus_beta_dt2, (0.5 - c.beta) * c.dt * c.dt);
+        EXPECT_DOUBLE_EQ(n.half_dt2, c.dt * c.dt / 2.0);
         EXPECT_EQ(n.alf1_1, 0.02);
         EXPECT_EQ(n.alf1_2, 0.03);
         EXPECT_EQ(n.alf2_1, 0.05);
@@ -142,7 +149,7 @@ TEST_F(Records, NewmarkEchoesInItsOrder)
     EXPECT_EQ(lines[3] + "\n", list_line(2.0, "=  t1"));
     EXPECT_EQ(lines[5] + "\n", list_line(12.0, "=  t1 + t2"));
     EXPECT_EQ(lines[6] + "\n", list_line(n.first_dynamic_step, "=  t1/dt + 1"));
-    EXPECT_EQ(lines[7] + "\n", list_line(n.nn_step, "=  (t1 + t2)/dt + 1"));
+    EXPECT_EQ(lines[7] + "\n", list_line(n.nn_step, "=  (t1 + t2)/dt"));
     EXPECT_EQ(lines[11] + "\n", list_line(0.02, "=  bet1_1"));
     EXPECT_EQ(lines[19] + "\n", list_line(10, "=  iroop"));
     EXPECT_EQ(lines[25] + "\n", list_line(n.half_minus_beta_dt2, "=  (0.5- beta )*dt*dt"));

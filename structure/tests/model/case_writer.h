@@ -105,7 +105,7 @@ inline Frame portal(double distributed_mass = 0.0, bool turned_node = false, boo
 struct Controls {
     int analysis = 7;          // 7 linear, 9 elasto-plastic (iterative method)
     float dt = 0.0078125f;     // 2^-7 s: the step counts come out exact
-    int steps = 25;            // nn_step = t2 / dt + 1
+    int steps = 25;            // the run's steps: t2 = steps x dt
     float ground = 100.0f;     // constant ground acceleration in X [cm/s²]
     int IWSTP = 1;
     float collapse = 1.0e6f;
@@ -136,7 +136,7 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     write_control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
     // dcalcl: ground X on, method 2 (beta 1/4), iroop, load_mass 0, 3-D.
     write_control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, c.load_mass, 0},
-                 {float((c.steps - 1) * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f, c.eps_v, 0, 0, 0, 0, 0});
+                 {float(c.steps * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f, c.eps_v, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = c.IWSTP;
     write_control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "appkit/ui/dialogs/run_dialogs.h"
+#include "dynsolve/app/logic/eigen_texts.h"
 #include "dynsolve/app/tests/example_case.h"
 #include "dynsolve/app/ui/dialogs/about_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
@@ -33,10 +34,29 @@
 #include "platform/ui/tests/japanese_text.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "structure/casefiles/output_codes.h"
 
 namespace {
 
 using namespace dyn::app;
+
+// The case's mass file with every second-stage weight 0 (each entry: node,
+// first-stage weight, second-stage weight), as a model whose second set was
+// never filled in.
+void empty_second_mass_set(const std::filesystem::path& dir)
+{
+    std::istringstream in(testkit::read_file(dir / "mass.dat"));
+    std::string text, line;
+    std::getline(in, line);
+    text = line + "\n";
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string node, first;
+        f >> node >> first;
+        text += node + " " + first + " 0.0\n";
+    }
+    testkit::write_file(dir / "mass.dat", text);
+}
 
 struct DynsolveProgram : testing::Test {
     void SetUp() override
@@ -590,18 +610,7 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
     for (const bool empty_second_set : {false, true}) {
         SCOPED_TRACE(empty_second_set ? "no second-stage weights" : "the example");
         if (empty_second_set) {
-            // Node, first-stage weight, second-stage weight: the second set to 0.
-            std::istringstream in(testkit::read_file(dir / "mass.dat"));
-            std::string text, line;
-            std::getline(in, line);
-            text = line + "\n";
-            while (std::getline(in, line)) {
-                std::istringstream f(line);
-                std::string node, first;
-                f >> node >> first;
-                text += node + " " + first + " 0.0\n";
-            }
-            testkit::write_file(dir / "mass.dat", text);
+            empty_second_mass_set(dir);
             std::filesystem::remove(dir / "omeg_d.out");
         }
         const std::string ctl_before = testkit::read_file(dir / "frame3.ctl");
@@ -665,6 +674,43 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
         EXPECT_GT(first_x, 0);
         EXPECT_GT(first_y, 0);
         EXPECT_NE(first_x, first_y);
+    }
+}
+
+// A linear and a non-linear time history through the program's own frame
+// on the example without its second-stage node weights: the preliminary
+// calculation refuses the case before any result file is opened, its box
+// names the empty set and where to fill it in the words of the eigenvalue
+// runs' refusal, the log names the mass file, and nothing is written or
+// stamped.
+TEST_F(DynsolveProgram, ATimeHistoryRefusesAnEmptySecondMassSetAsTheEigenRunsDo)
+{
+    const bool english = ui::language() == ui::Language::english;
+    empty_second_mass_set(dir);
+    DynsolveView* v = new_view();
+    for (const int type_index : {1, 3}) {   // 7 linear, 9 elasto-plastic
+        SCOPED_TRACE(type_index + 6);
+        std::filesystem::remove(dir / "disp_d.out");
+        const std::string ctl_before = testkit::read_file(dir / "frame3.ctl");
+        ui::ScriptedAsker script;
+        ASSERT_TRUE(program.take_panel_settings(type_index, 10, 0));
+        script.answer_dialog([](ui::Dialog&) { return ui::IDOK; });   // 233: the preliminary calculation
+        script.answer(ui::IDOK);                                       // the failure
+        v->commands().run(appkit::ID_START_ANALYSIS);
+        EXPECT_EQ(program.control->state(), 0);
+        EXPECT_EQ(program.control->error_code(), dyn::CODE_NO_MASS_SEGMENT_2);
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string said = script.messages()[0];
+        // The eigenvalue runs' words, below the box's sentence without their indent.
+        const std::string eigen_words = eigen_run_error_text(dyn::EIGEN_NO_MASS_SEGMENT_2, english);
+        EXPECT_NE(said.find("\n" + eigen_words.substr(eigen_words.find_first_not_of(' '))), std::string::npos) << said;
+        EXPECT_NE(said.find(english ? "second-stage mass set is empty" : "第2段階の質量がない"), std::string::npos);
+        EXPECT_NE(said.find(english ? "Modelwork's mass input" : "Modelwork の質量の入力"), std::string::npos);
+        const std::string log = testkit::read_file(dir / "DOUTPUT");
+        EXPECT_NE(log.find(" エラー：第2段階の質量がない。"), std::string::npos);
+        EXPECT_NE(log.find("mass.dat"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dir / "disp_d.out"));
+        EXPECT_EQ(testkit::read_file(dir / "frame3.ctl"), ctl_before);
     }
 }
 

@@ -139,7 +139,7 @@ TEST_F(CaseInput, CaseFolderIsReadIntoTheRecordsWithItsLog)
     EXPECT_EQ(n.beta, 0.25);
     EXPECT_EQ(n.delta, 0.5);
     EXPECT_EQ(n.first_dynamic_step, 201);
-    EXPECT_EQ(n.nn_step, 1201);
+    EXPECT_EQ(n.nn_step, 1200);   // 12 s of 0.01 s steps, the last at 12 s
     EXPECT_EQ(n.alf1_1, static_cast<double>(0.02f));
     EXPECT_EQ(n.alf2_2, static_cast<double>(0.06f));
     EXPECT_EQ(n.iroop, 10);
@@ -201,7 +201,7 @@ TEST_F(CaseInput, CaseFolderIsReadIntoTheRecordsWithItsLog)
             list_line(c.AN_KAKUDO_SIN, "           =  AN_KAKUDO_SIN");
     want += "\n\n 構造体：Newmark_P \n";
     want += list_line(n.t1, "=  t1") + list_line(n.t2, "=  t2") + list_line(n.t_total, "=  t1 + t2") +
-            list_line(201, "=  t1/dt + 1") + list_line(1201, "=  (t1 + t2)/dt + 1") + list_line(3, "=  n_damp_type") +
+            list_line(201, "=  t1/dt + 1") + list_line(1200, "=  (t1 + t2)/dt") + list_line(3, "=  n_damp_type") +
             list_line(1, "=  n_damp_1") + list_line(2, "=  n_damp_2") + list_line(n.alf1_1, "=  bet1_1") +
             list_line(n.alf1_2, "=  bet1_2") + list_line(n.alf2_1, "=  bet2_1") + list_line(n.alf2_2, "=  bet2_2") +
             list_line(n.dt, "=  dt") + list_line(0.25, "=  beta") + list_line(0.5, "=  delta") +

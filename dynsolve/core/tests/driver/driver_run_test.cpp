@@ -1190,9 +1190,15 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
     const std::size_t element = truss.structure.find("\n1 20000") + 1;
     truss.structure.replace(element, 1, "3");
     truss.structure.replace(truss.structure.find(" 100 ", element), 5, " 0 ");
+    // The column with its first-stage weight alone: the stage of the ground
+    // motion has no mass.
+    Frame weightless = column(E, I, L, W);
+    weightless.mass = "1\n2 980 0\n";
     struct Case { const char* what; Frame frame; int analysis; bool active; int mode; int32_t code; };
     const Case cases[] = {
         {"truss member without area", truss, 7, false, 0, dyn::CODE_SPRING_ELEMENT},
+        {"empty second mass set, linear", weightless, 7, false, 0, dyn::CODE_NO_MASS_SEGMENT_2},
+        {"empty second mass set, elasto-plastic", weightless, 9, false, 0, dyn::CODE_NO_MASS_SEGMENT_2},
         {"active control counts beyond their maxima", column(E, I, L, W), 7, true, 0,
          dyn::CODE_ACTIVE_CONTROL_DATA},
         {"analysis code 6", column(E, I, L, W), 6, false, 0, 1},
@@ -1216,6 +1222,7 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
         }
         EXPECT_EQ(w.error, c.code);
         if (c.mode == 0) {
+            EXPECT_FALSE(fs::exists(dir / "disp_d.dat"));   // refused before any result file opens
             // The window layer would not start it; a chunk is refused anyway.
             w.error = 0;
             w.call(1);
@@ -1229,6 +1236,10 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
         EXPECT_FALSE(recio::opened(76));
         const std::string log = read_file(dir / "DOUTPUT");
         EXPECT_NE(log.find(c.mode == 0 && c.code == 1 ? "解析種別" : "エラー"), std::string::npos) << log.size();
+        if (c.code == dyn::CODE_NO_MASS_SEGMENT_2) {
+            EXPECT_NE(log.find(" エラー：第2段階の質量がない。"), std::string::npos);
+            EXPECT_NE(log.find("mass.dat"), std::string::npos);   // the file to fill in
+        }
     }
 }
 

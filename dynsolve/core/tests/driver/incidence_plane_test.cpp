@@ -60,7 +60,7 @@ Outcome run_portal(const fs::path& dir, bool in_yz, int plane, float angle, int 
     c.damp_ratio = 0.05f;
     const CaseFolder f = write_case(dir, portal_in(in_yz), c);
     const std::vector<int32_t> ints{7, 1, 0, 0, 2, c.iroop, c.load_mass, plane};
-    const std::vector<float> reals{12.1f, float((c.steps - 1) * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f,
+    const std::vector<float> reals{12.1f, float(c.steps * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f,
                                    c.eps_v, 0, 0, 0, 0, angle};
     const recio::Result w = casehub::write_control_data((dir / "dcalcl.dat").string(), ints, reals);
     EXPECT_TRUE(w.ok()) << w.message;
