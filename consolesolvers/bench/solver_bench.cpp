@@ -141,9 +141,8 @@ LinearRun linear_run(con::DynamicModel& m, int steps, double w1, double w2, doub
 {
     const double dt = 0.01;
     LinearRun r;
-    // Half a step past the last one: the solver runs t2 / dt + 1 steps,
-    // truncated, and (steps - 1) dt may round to a hair below the count.
-    con::SET_NEWMARK_P_CON(r.p, 0.0, (steps - 0.5) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    // The solver runs the whole steps of t1 + t2: steps dt is the count.
+    con::SET_NEWMARK_P_CON(r.p, 0.0, steps * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
     double a0 = 0.0, a1 = 0.0;
     con::rayleigh(3, 0.02, 0.02, w1, w2, a0, a1);
     r.p.bet2_1 = a0;

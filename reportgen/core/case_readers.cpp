@@ -7,6 +7,7 @@
 #include "display/wave_input.h"
 #include "platform/num/array.h"
 #include "structure/control/static_control_readers.h"
+#include "casehub/dcalcl.h"
 #include "structure/control/control_data.h"
 
 namespace rg {
@@ -26,9 +27,10 @@ void LOCATE_DCALCL(int& status, int& step_count, float& calc_dt, std::array<int3
         return;
     }
     status = 0;
-    // The reals are single precision on file; the count is taken in it.
+    // The reals are single precision on file; the count is the solvers'
+    // own (whole steps, a quotient within rounding of one counting as it).
     calc_dt = float(dt);
-    step_count = int(float(t2) / calc_dt);
+    step_count = casehub::run_step_count(0.0, double(float(t2)), double(calc_dt));
     wave_use = ground;
     for (std::size_t d = 0; d < 3; ++d) wave_max_acc[d] = float(factors[d]);
     if (method != 1) incidence_angle = float(R12);

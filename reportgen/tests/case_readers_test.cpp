@@ -85,6 +85,7 @@ TEST_F(CaseReaders, DynamicStageOfDcalcl)
         {2, 20.0f, 0.005f, 0, 4000, 0.005f, 30.0f},
         {3, 20.0f, 0.0f, 0, 4000, 0.005f, 30.0f},    // no step given: 0.005
         {1, 10.0f, 0.01f, 0, 1000, 0.01f, -7.0f},    // the impact method keeps the angle
+        {2, 10.0f, 0.001f, 0, 10000, 0.001f, 30.0f},  // 10 / 0.001 in single precision is 9999.9995: the solvers' 10000
         {9, 20.0f, 0.005f, 1, -1, -1.0f, -7.0f},     // no beta for method 9: refused
     };
     for (const Case& k : cases) {

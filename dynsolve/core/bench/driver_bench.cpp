@@ -75,12 +75,11 @@ std::string record(const std::string& kind, const std::string& name, bool in)
     return text::fixed(r + text::fixed("bench", 20), 120) + "\n";
 }
 
-// The dynamic stage's length t2 for a run of `steps` steps. The solvers
-// run t2 / dt + 1 steps, truncated, with t2 and dt read as 4-byte reals
-// from dcalcl, where t2 stands to six digits: (steps - 1) dt read back
-// lies on either side of the count by rounding (499 dt gives 499 steps,
-// not 500). Half a step more gives the count whatever the rounding.
-float length_of(int steps, float dt) { return float((steps - 0.5) * double(dt)); }
+// The dynamic stage's length t2 for a run of `steps` steps: the solvers
+// run the whole steps of t1 + t2, a quotient within rounding of a whole
+// number taken as that number, so steps dt gives the count whatever the
+// six digits of dcalcl round it to.
+float length_of(int steps, float dt) { return float(steps * double(dt)); }
 
 // The case folder; returns the control file's path.
 fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays = BAYS, int storeys = STOREYS)

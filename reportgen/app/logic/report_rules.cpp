@@ -211,11 +211,14 @@ StepClock make_step_clock(bool readable, int calc_steps, int out_interval, float
     if (!readable) return c;
     const int interval = std::max(out_interval, 1);
     c.step_offset = std::max(static_steps, 0);
-    c.calc_time = float(calc_steps + 1) * calc_dt;
-    c.n_calc_step = static_cast<int>(float(calc_steps) / float(interval) + 1.0f);
+    // Record k holds the state at k intervals; the run's last step is the
+    // last stored when the interval divides the steps.
+    const int steps = std::max(calc_steps, 0);
+    c.calc_time = float(steps) * calc_dt;
+    c.n_calc_step = steps / interval;
     c.out_dt = float(interval) * calc_dt;
     c.n_out_step = c.n_calc_step + c.step_offset;
-    c.out_end_time = float(c.n_out_step - 1) * c.out_dt;
+    c.out_end_time = float(c.n_calc_step) * c.out_dt;
     return c;
 }
 

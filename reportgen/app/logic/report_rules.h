@@ -123,7 +123,8 @@ struct StepClock {
     // the first stage's length is in s already.
     float time_of(int s) const { return float(s - step_offset) * out_dt; }
 };
-// make_step_clock  calc_steps: calculation steps of the earthquake stage;
+// make_step_clock  calc_steps: calculation steps of the run (its first stage
+// and its earthquake stage, as the solvers count them);
 // static_steps: the stored steps of the static load stages that precede it
 // in the result files (0 without static control data), which become the
 // step offset. readable: every one of dcontl, dcalcl and doutcl was read;

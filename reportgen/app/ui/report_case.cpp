@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "casehub/dcalcl.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -91,7 +92,10 @@ void read_clock(ReportCase& c, int static_steps)
     float start = 0.0f, displacement_bound = 0.0f;
     dyn::disp::READ_DOUTCL_DISPLAY(c.files, o, interval, start, displacement_bound, drawing);
     for (std::size_t k = 0; k < 3; ++k) c.wave_use[k] = d == 0 ? waves[k] : 0;
-    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, steps, interval, dt, static_steps);
+    // The run's steps, as the solvers count them: the first stage's whole
+    // steps, then the earthquake stage's.
+    const int run_steps = casehub::run_step_count(c.first_step_time, 0.0, dt) + steps;
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, run_steps, interval, dt, static_steps);
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.
     for (std::size_t k = 0; k < 3; ++k) {

@@ -192,19 +192,24 @@ TEST(HistoryPage, GraphBaselines)
 
 TEST(StepClock, StoredStepsAndTimes)
 {
-    // 10 s at Δt 0.01 with every fifth step stored.
+    // 10 s at Δt 0.01 with every fifth step stored: the run's 1000 steps
+    // leave 200 records, the last the state at 10 s, as the solvers store
+    // them (record k at k intervals).
     const StepClock c = make_step_clock(true, 1000, 5, 0.01f, 0);
-    EXPECT_EQ(c.n_calc_step, 201);
-    EXPECT_FLOAT_EQ(c.calc_time, 10.01f);
+    EXPECT_EQ(c.n_calc_step, 200);
+    EXPECT_FLOAT_EQ(c.calc_time, 10.0f);
     EXPECT_FLOAT_EQ(c.out_dt, 0.05f);
-    EXPECT_EQ(c.n_out_step, 201);
+    EXPECT_EQ(c.n_out_step, 200);
     EXPECT_FLOAT_EQ(c.out_end_time, 10.0f);
+    // An interval that does not divide the steps: the steps past the last
+    // whole interval are not stored.
+    EXPECT_EQ(make_step_clock(true, 1003, 5, 0.01f, 0).n_calc_step, 200);
     EXPECT_FLOAT_EQ(c.time_of(20), 1.0f);
     // Static pre-load stages of 40 stored steps come first: stored step 40
     // is time zero of the earthquake.
     const StepClock p = make_step_clock(true, 1000, 5, 0.01f, 40);
     EXPECT_EQ(p.step_offset, 40);
-    EXPECT_EQ(p.n_out_step, 241);
+    EXPECT_EQ(p.n_out_step, 240);
     EXPECT_FLOAT_EQ(p.time_of(40), 0.0f);
     EXPECT_FLOAT_EQ(p.time_of(60), 1.0f);
     const StepClock none = make_step_clock(false, 1000, 5, 0.01f, 40);

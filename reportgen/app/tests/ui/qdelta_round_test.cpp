@@ -366,10 +366,11 @@ TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
         ReportgenProgram program;
         EXPECT_EQ(asker.messages(), std::vector<std::string>{"omeg_dファイルが読み込める状態か確認してください"});
         const StepClock& c = program.report_case().clock;
-        // 4 s at 0.01 s, every tenth step stored, and the first: 41.
+        // The first stage's 1 s and the earthquake's 4 s at 0.01 s, every
+        // tenth step stored: the 50 records the solvers write.
         EXPECT_EQ(c.step_offset, k.offset);
-        EXPECT_EQ(c.n_calc_step, 41);
-        EXPECT_EQ(c.n_out_step, 41 + k.offset);
+        EXPECT_EQ(c.n_calc_step, 50);
+        EXPECT_EQ(c.n_out_step, 50 + k.offset);
         EXPECT_FLOAT_EQ(c.time_of(k.offset + 10), 1.0f);
         EXPECT_TRUE(program.finish());
     }

@@ -139,8 +139,9 @@ TEST_F(StoryRound, StartUpReadsTheStoriesAndTheModel)
     EXPECT_EQ(c.model.memb_story[0], 1);    // a ground-storey column
     EXPECT_EQ(c.model.memb_kind[6], 2);     // an X beam
     EXPECT_EQ(c.model.memb_kind[10], 3);    // a Y beam
-    // 4 s at 0.01 s, every tenth step stored, and the first.
-    EXPECT_EQ(c.clock.n_out_step, 41);
+    // The first stage's 1 s and the earthquake's 4 s at 0.01 s, every
+    // tenth step stored: the 50 records the solvers write.
+    EXPECT_EQ(c.clock.n_out_step, 50);
     EXPECT_TRUE(program.finish());
 }
 
@@ -529,8 +530,8 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
         // The time history of member 1's first section, printed: its
         // ratio axis from the largest ratio of the file, 2.0 (step 0.5), on
         // the first graph's baseline −5778, label i at trunc(468.5 i) above
-        // it (937 · 2 / 2.0 · 0.5 twips a step); the half-second ticks of 4 s
-        // of stored steps.
+        // it (937 · 2 / 2.0 · 0.5 twips a step); the half-second ticks of the
+        // 50 stored steps of 5 s.
         pages.clear();
         asker.answer_dialog([](ui::Dialog& d) {
             d.press(BUTTON_PLASTICITY);
@@ -555,8 +556,8 @@ TEST_F(StoryRound, MemberPlasticityListAndFiles)
         EXPECT_EQ(text_at(history, label_x, -5778 + 50), "0.0");
         EXPECT_EQ(text_at(history, label_x, -5778 + 468 + 50), "0.5");
         EXPECT_EQ(text_at(history, label_x, -5778 + 1874 + 50), "2.0");   // trunc(4 · 468.5)
-        // The first second's tick: x = trunc(0.5 · (9080 / 41) / 0.1 · 2) + 1575.
-        const int tick = int(0.5f * (9080.0f / 41.0f) / 0.1f * 2.0f) + 1575;
+        // The first second's tick: x = trunc(0.5 · (9080 / 50) / 0.1 · 2) + 1575.
+        const int tick = int(0.5f * (9080.0f / 50.0f) / 0.1f * 2.0f) + 1575;
         EXPECT_EQ(text_at(history, tick - int(0.7f * 181.0f), -5778 + 200), " 1");
         EXPECT_TRUE(program.finish());
     }
