@@ -21,6 +21,7 @@ void say_unshowable(Program& p, const std::optional<UnshowableValue>& u)
 
 std::string needs_steps_text(const Program& p, const std::string& text)
 {
+    if (!p.step_fault.empty()) return text + "\n" + p.step_fault;
     return p.no_step_file.empty() ? text : text + "\n" + no_step_text(p.no_step_file);
 }
 

@@ -45,6 +45,10 @@ struct Program {
     // The displacement file, once its load found that the results hold no
     // stored step (a run that ended before its first one); empty else.
     std::string no_step_file;
+    // The damage the displacement file was found with (its file, record and
+    // length mark, as RecordFramingFault names it): where it is set, every
+    // command that needs the steps gives it as the reason instead.
+    std::string step_fault;
 
     // State the groups of result windows share across windows, each group
     // its own (window_parts.h); one line a group, kept apart.

@@ -16,6 +16,7 @@
 #include "presenter/frame/projection.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/shell/result_files.h"
+#include "presenter/shell/result_loading.h"
 #include "presenter/shell/startup_load.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/view_glue.h"
@@ -40,6 +41,8 @@ const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
 const char* const CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
 constexpr int CANCELLED = -1;
 constexpr int NOT_OPEN = -2;
+// A displacement record: one node's three floats.
+constexpr std::size_t NODE_RECORD_BYTES = 3 * sizeof(float);
 
 }  // namespace
 
@@ -131,6 +134,7 @@ void StructureWindow::open()
 {
     DynResultStore& s = p_.store;
     bool stopped_early = false;
+    std::string damaged;
     if (!p_.loaded.displacements) {
         try {
             s.node_displacement.assign(s.step_count_size() * s.node_step_size(), 0.0f);
@@ -160,15 +164,32 @@ void StructureWindow::open()
             view_window_.display_mode = 0;
             loaded_steps_ = 0;
             p_.no_step_file = p_.startup.c.files.path(dyn::RESULT_DISP_D);
-            if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, no_step_text(p_.no_step_file));
-            ui::message_box(no_step_text(p_.no_step_file));
+            // A record whose marks do not frame it is damage, not a run that
+            // stored nothing.
+            const std::string fault = RecordFramingFault(p_.no_step_file, NODE_RECORD_BYTES);
+            p_.step_fault = fault.empty() ? std::string()
+                                          : fault + ui::pick("\nファイルはそこで壊れています。表示できる保存ステップはありません。",
+                                                             "\nThe file is damaged there: it holds no stored step that can be shown.");
+            const std::string said = p_.step_fault.empty() ? no_step_text(p_.no_step_file) : p_.step_fault;
+            if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, said);
+            ui::message_box(said);
             return;
         }
         s.loaded_step_count = n;
         p_.loaded.displacements = true;
+        p_.step_fault.clear();
         // A run that stopped early: its displacements end before the plan,
         // and so does every window's time axis.
         stopped_early = EndTimeAxisAt(s, n);
+        if (stopped_early) {
+            const std::string fault = RecordFramingFault(p_.startup.c.files.path(dyn::RESULT_DISP_D), NODE_RECORD_BYTES);
+            if (!fault.empty()) {
+                const std::string steps = std::to_string(n);
+                const std::string ja = "\nファイルはそこで壊れています。画面はその前の " + steps + " 保存ステップを表示します。";
+                const std::string en = "\nThe file is damaged there: the windows show the " + steps + " stored steps before it.";
+                damaged = fault + ui::pick(ja.c_str(), en.c_str());
+            }
+        }
     }
     loaded_steps_ = s.loaded_step_count;
     view_window_.display_mode = 1;
@@ -176,8 +197,11 @@ void StructureWindow::open()
     reset_perspective();
     view_window_.set_caption(1);
     view_window_.set_status(1, {.text = p_.startup.c.title});
+    if (!damaged.empty()) ui::message_box(damaged);
     if (stopped_early && p_.frame)
-        p_.frame->set_status_text(PANE_PROMPT, StoppedRunText(s.stored_step_count, s.planned_step_count, "stored step"));
+        p_.frame->set_status_text(PANE_PROMPT, damaged.empty() ? StoppedRunText(s.stored_step_count, s.planned_step_count,
+                                                                                "stored step")
+                                                               : damaged);
     say_unshowable(p_);
     view_window_.invalidate();
 }

@@ -229,6 +229,57 @@ TEST_F(Damaged, StepFilesWithoutAStepAreSaidToHoldNone)
     EXPECT_EQ(v->kind(), -1);   // no command gave the window a kind
 }
 
+// A displacement file whose one length mark does not frame its record is
+// damage, not a run that stored fewer steps: the structure window names the
+// file, the record and the mark, shows the stored steps before it, and a
+// command that needs the steps gives that reason, not "no stored step".
+TEST_F(Damaged, ABrokenRecordMarkOfTheDisplacementsIsNamed)
+{
+    struct Case {
+        const char* what;
+        int step;              // the stored step (from 1) whose first record is broken
+        int steps_shown;       // the steps the window holds after the load
+    };
+    const Case cases[] = {
+        {"the first record", 1, 0},
+        {"the first record of step 10", 10, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(std::string("broken-mark-") + std::to_string(c.step));
+        const int nodes = run->program.store.node_count;
+        ASSERT_GT(nodes, 0);
+        // Each record: a 4-byte length mark, one node's three floats, the mark again.
+        const std::size_t record = 4 + 12 + 4;
+        const std::size_t first = std::size_t(c.step - 1) * std::size_t(nodes) * record;
+        std::string bytes = testkit::read_file(dir / "disp_d.out");
+        ASSERT_GT(bytes.size(), first + record);
+        bytes[first] = char(13);   // the leading mark reads 13 bytes, not 12
+        testkit::write_file(dir / "disp_d.out", bytes);
+        const std::string record_name = "record " + std::to_string(std::size_t(c.step - 1) * std::size_t(nodes) + 1);
+
+        ui::ScriptedAsker script;
+        CDynviewView* v = window();
+        script.answer_dialog(let_it_load);
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(run->frame->run_command(ID_STRUCTURE_WINDOW));
+        ASSERT_FALSE(script.messages().empty());
+        const std::string said = script.messages()[0];
+        EXPECT_NE(said.find((dir / "disp_d.out").string()), std::string::npos) << said;
+        EXPECT_NE(said.find(record_name), std::string::npos) << said;
+        EXPECT_NE(said.find("damaged"), std::string::npos) << said;
+        EXPECT_EQ(said.find("ended before its first stored step"), std::string::npos) << said;
+        EXPECT_EQ(v->structure().loaded_steps(), c.steps_shown);
+        EXPECT_NE(status().find(record_name), std::string::npos) << status();
+        if (c.steps_shown > 0) continue;
+        // With nothing shown, a command that needs the steps says why.
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(run->frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+        ASSERT_EQ(script.messages().size(), 2u);
+        EXPECT_NE(script.messages()[1].find(record_name), std::string::npos) << script.messages()[1];
+    }
+}
+
 // The run itself: the fibre frame under nodal loads of 4.3e9 collapses
 // before its first stored step, and Dynsolve ends normally with its step
 // files stamped and empty. Dynview says that they hold no step.
