@@ -240,7 +240,9 @@ struct Desktop : testing::Test {
                                      "XDG_RUNTIME_DIR=" + runtime.string(), "LC_ALL=" + locale}),
                         -1, -1, true);
         if (program <= 0) return false;
-        if (!until([this] { return window(title); })) return false;
+        // A loaded machine (the tests run side by side with a build) may take
+        // long to start a program and have the window manager frame it.
+        if (!until([this] { return window(title); }, 60000)) return false;
         wmctrl({"-a", title});
         pause_ms(1000);
         return true;
