@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/control_data.h"
 #include "casehub/session.h"
@@ -86,6 +87,11 @@ WaveRegistration register_wave(const std::string& ctl_path, int kind, const std:
     WaveRegistration out;
     if (kind < WAVE_KIND_X || kind > WAVE_KIND_Z) {
         out.result = refused("no wave kind: " + std::to_string(kind));
+        return out;
+    }
+    const CaseControlHold hold(ctl_path);
+    if (!hold) {
+        out.result = hold.result();
         return out;
     }
     Session s;

@@ -54,8 +54,10 @@ struct WaveRegistration {
 // switches its input on in the case's calculation control data (dcalcl
 // I(kind - 56) := 1, stamped), so that the next dynamic run reads it. The
 // case control file is loaded whole and rewritten once, with every other
-// record as it was. Refused, nothing changed: the case control file cannot
-// be loaded, holds no record of the kind, or the stored name is longer
+// record as it was, under a hold of the file (casehub/case_lock.h) from the
+// load to the rewrite. Refused, nothing changed: the case control file
+// cannot be loaded, another writer held it longer than a hold waits (the
+// holder named), holds no record of the kind, or the stored name is longer
 // than the 50 bytes of its field; a dcalcl file that cannot be read or
 // written leaves the case control file unchanged too. A case without a
 // dcalcl file, or one not to be written, gets its wave named, and says so
