@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/session.h"
 #include "platform/sys/sys.h"
@@ -172,6 +173,10 @@ std::string read_access_report(const ModelCase& c)
 recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
 {
     if (count == 0) return {};
+    // Held from the read to the rewrite: another writer's rewrite in
+    // between would be dropped by this one.
+    const casehub::CaseControlHold hold(c.ctl_path);
+    if (!hold) return hold.result();
     std::vector<std::string> records;
     const casehub::CaseFileRead read = casehub::read_case_control_file(c.ctl_path, records);
     // Written back, a file cut short would take the count of what is left.

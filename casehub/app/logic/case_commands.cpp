@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "casehub/checks.h"
 #include "casehub/registry.h"
 #include "platform/text/text.h"
@@ -60,8 +61,11 @@ std::string in_use_message(const std::string& path, bool japanese)
 void release_held_case(CaseSession& s)
 {
     if (!s.held) return;
-    registry_op(0, s.held_path);
-    registry_op(4, s.held_path);
+    {
+        const CaseControlHold hold(s.held_path);
+        registry_op(0, s.held_path);
+        if (hold) registry_op(4, s.held_path);
+    }
     s.held = false;
     s.held_path.clear();
 }
@@ -79,8 +83,12 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
     }
     take(s, path);
     release_held_case(s);
-    registry_op(0, path);
-    if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    {
+        const CaseControlHold hold(path);
+        registry_op(0, path);
+        if (!hold) message(rewrite_failed_message(hold.result().message), "");
+        else if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    }
     s.view->ctl_state = 1;
     if (tell) message(open_summary(path, s.japanese), "");
     s.held = true;
@@ -252,11 +260,13 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
 
 void rebuild_case(const std::string& path, const Sink& message, bool japanese)
 {
+    const CaseControlHold hold(path);
     registry_op(0, path);
-    if (registry_op(4, path) == REGISTRY_WRITE_FAILED)
-        message(japanese ? "エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください"
-                         : "Error: the marks that the case is held and that a program runs on it\ncould not be "
-                           "released.\nChange them by hand.",
+    if (!hold || registry_op(4, path) == REGISTRY_WRITE_FAILED)
+        message(std::string(japanese ? "エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください"
+                                     : "Error: the marks that the case is held and that a program runs on it\ncould not be "
+                                       "released.\nChange them by hand.") +
+                    (hold ? "" : "\n" + hold.result().message),
                 "");
     else
         message(japanese ? "起動再構築が成功しました。\n一旦、VARDOを終了した後、再度立ち上げてください"

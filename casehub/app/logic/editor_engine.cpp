@@ -170,6 +170,9 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         return -4;
     }
 
+    // What the dialog changed goes into the case as it stands now.
+    const CaseControlHold hold(view.ctl_path);
+    if (!reload_for_rewrite(hold, uses_load_c(spec, form), view, host.message)) return -3;
     state_to_slots(spec, state, view.buffers);
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
         const EntryField& f = state.entries[i];
@@ -261,6 +264,20 @@ void registry_call(bool load_c, int& mode, CaseView& view)
     if (rewriting) return;
     for (int k = 1; k <= 100; ++k)
         view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
+}
+
+bool reload_for_rewrite(const CaseControlHold& hold, bool load_c, CaseView& view,
+                        const std::function<void(const std::string&, const std::string&)>& message)
+{
+    if (!hold) {
+        if (message) message(rewrite_failed_message(hold.result().message), "");
+        return false;
+    }
+    int mode = 0;
+    registry_call(load_c, mode, view);
+    if (mode != REGISTRY_UNREADABLE && mode != REGISTRY_WRITE_FAILED) return true;
+    if (message) message(rewrite_failed_message(CaseFileTable.error), "");
+    return false;
 }
 
 double EditorState::value(int control) const
