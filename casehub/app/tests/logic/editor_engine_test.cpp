@@ -5,10 +5,12 @@
 #include "casehub/checks.h"
 #include "casehub/control_data.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "../../../tests/test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -350,4 +352,28 @@ TEST_F(Editor, KindEntriesAreEditedBesideTheFile)
     EXPECT_EQ(view.read_flags[59], 0);
     // The rewrite carries the entry into the case control file.
     EXPECT_NE(read_file(view.ctl_path).find("wave_x.dat"), std::string::npos);
+}
+
+// A solver that stamps its results while the dialog is open: the dialog's
+// OK writes into the case as it stands then, so the stamp stays beside
+// the control data's own.
+TEST_F(Editor, AStampWrittenWhileTheDialogIsOpenStays)
+{
+    const EditorSpec& dcalcl = *find_editor(12);
+    EditorState state = initial_state(dcalcl, Form::menu);
+    const std::string solver_stamp = "31-DEC-26/23:59:58";
+    host.show = [&](const EditorSpec&, Form, EditorState&) {
+        Session solver;
+        EXPECT_TRUE(solver.load(view.ctl_path).result);
+        solver.stamp(solver.find("disp_d"), solver_stamp);
+        EXPECT_TRUE(solver.rewrite());
+        return 1;
+    };
+    run_menu_editor(dcalcl, view, state, host);
+    for (const auto& [text, caption] : shown) EXPECT_EQ(text.find("can not be written"), std::string::npos) << text;
+    Session after;
+    ASSERT_TRUE(after.load(view.ctl_path).result);
+    EXPECT_EQ(after.entry(after.find("disp_d")).description.substr(0, 18), solver_stamp);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(after.entry(12).description[0])))
+        << "the control data's own stamp: " << after.entry(12).description;
 }
