@@ -9,6 +9,7 @@
 #include "casehub/case_lock.h"
 #include "casehub/checks.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "platform/text/text.h"
 
 namespace casehub::app {
@@ -133,6 +134,46 @@ std::string open_summary(const std::string& path, bool japanese)
         out += "\n";
     }
     out.pop_back();
+    return out;
+}
+
+HandoffCase handoff_case(const std::string& file, bool japanese)
+{
+    HandoffCase out;
+    if (!recio::exists(file)) return out;
+    casehub::Session handed;
+    if (const recio::Result r = handed.read_handoff(file); !r) {
+        out.message = (japanese ? "エラー：引継ぎファイルが読み込めません。\n" : "Error: the hand-off file cannot be read.\n") +
+                      r.message;
+        return out;
+    }
+    const std::string& ctl = handed.control_path;
+    const std::string named = japanese ? "エラー：引継ぎファイル「" + file + "」が指すコントロールファイル"
+                                       : "Error: the case control file that the hand-off file\n\"" + file + "\" names";
+    if (ctl.empty()) {
+        out.message = japanese ? "エラー：引継ぎファイル「" + file + "」はコントロールファイルを指していません（2行目が空白です）。"
+                               : "Error: the hand-off file \"" + file + "\"\nnames no case control file (its line 2 is blank).";
+        return out;
+    }
+    bool characters = true;
+    (void)text::to_utf8(ctl, &characters);
+    if (!characters) {
+        out.message = japanese ? named + "の名前に、文字でないバイトがあります：\n" + ctl
+                               : named + "\nholds bytes that are no character in its name:\n" + ctl;
+        return out;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(text::os_path(ctl), ec);
+    if (!std::filesystem::exists(st)) {
+        out.message = japanese ? named + "\n「" + ctl + "」がありません。" : named + "\n\"" + ctl + "\" does not exist.";
+        return out;
+    }
+    if (!std::filesystem::is_regular_file(st)) {
+        out.message = japanese ? named + "\n「" + ctl + "」はファイルではありません。"
+                               : named + "\n\"" + ctl + "\" is not a file.";
+        return out;
+    }
+    out.ctl_path = ctl;
     return out;
 }
 

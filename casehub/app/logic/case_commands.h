@@ -43,6 +43,18 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
 // date, or that it is not there yet. In Japanese or English.
 std::string open_summary(const std::string& path, bool japanese);
 
+// What the start-up does with the case the hand-off file `file` names: the
+// case control file to open, or a box that says which file and what is
+// wrong (in Japanese or English): the hand-off file cannot be read, names
+// no case control file, names one whose name holds bytes that are no
+// character, or one that is not there or is no file. Neither when there is
+// no hand-off file (a start of its own).
+struct HandoffCase {
+    std::string ctl_path;   // "" nothing to open
+    std::string message;    // "" nothing to say
+};
+HandoffCase handoff_case(const std::string& file, bool japanese);
+
 // The box of a start on a copy the desktop's opener made of a case that
 // could not be written where it lies (an installed example): which case
 // was copied, and where the copy that is open now lies.
