@@ -1,6 +1,7 @@
 // casehub/app/logic/case_commands.cpp
 #include "casehub/app/logic/case_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -251,7 +252,8 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
     return true;
 }
 
-bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+bool new_case(CaseSession& s, const std::string& path,
+              const std::function<NewCaseAnswer(const std::string& title)>& confirm,
               const std::function<void()>& run_editors, const Sink& message)
 {
     if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
@@ -265,7 +267,21 @@ bool new_case(CaseSession& s, const std::string& path, const std::function<bool(
     int mode = -1;
     CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
     if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
-    if (generate()) {
+    const CaseTable& t = CaseFileTable;
+    const std::string current(text::rtrim(t.title.substr(0, std::size_t(std::clamp(t.title_length, 0, int(t.title.size()))))));
+    const NewCaseAnswer answer = confirm(current);
+    // The title goes into the file before the editors, which load it.
+    if (answer.ok && answer.title != current) {
+        const CaseControlHold hold(path);
+        int set = 1, a = 0, b = 0, length = static_cast<int>(answer.title.size());
+        std::string typed = answer.title, unused;
+        CTL_KIND_ENTRY(set, 0, a, typed, length, b, unused);
+        int write = 1;
+        if (set != -1) CTL_REGISTRY_LOAD(write, path, static_cast<int>(path.size()), title, flags, 100);
+        if (!hold) message(rewrite_failed_message(hold.result().message), "");
+        else if (write == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    }
+    if (answer.ok && answer.generate) {
         s.view->ctl_state = 1;
         run_editors();
     }

@@ -85,12 +85,22 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
 // the box says so in the build's language.
 void rebuild_case(const std::string& path, const Sink& message, bool japanese);
 
+// What the new-case confirmation answered: OK or not, its check box (the
+// analyses' control files generated) and the case's title as typed.
+struct NewCaseAnswer {
+    bool ok = false;
+    bool generate = false;
+    std::string title;
+};
+
 // OnNewControlFile after the save dialog: takes `path` (refusing an empty
-// name), loads or builds its table, asks `generate` (the confirmation
-// dialog: true for OK with its check box set) whether to run the nine
-// editors (`run_editors`), then marks the case held. The case held before
-// is released. True when the case was taken.
-bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+// name), loads or builds its table, asks `confirm` (the confirmation
+// dialog, given the case's title as it stands) for the title, written at
+// once, and whether to run the nine editors (`run_editors`), then marks
+// the case held. The case held before is released. True when the case was
+// taken.
+bool new_case(CaseSession& s, const std::string& path,
+              const std::function<NewCaseAnswer(const std::string& title)>& confirm,
               const std::function<void()>& run_editors, const Sink& message);
 
 // OnNewLumpedMassControlFile after the save dialog: takes `path`, loads

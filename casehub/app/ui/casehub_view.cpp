@@ -265,14 +265,17 @@ void CasehubView::new_command(bool lumped)
             case_taken();
         return;
     }
-    const auto generate = [this, &path] {
+    const auto confirm = [this](const std::string& title) {
         using ui::pick;
         ui::Dialog d(183, pick("コントロールファイルの確認", "Confirmation of the control file"));
         std::string folder = session_.case_folder, name = session_.file_name;
+        NewCaseAnswer answer{false, false, title};
         int on = generate_;
         d.edit(1353, pick("パス", "Path"), 40, true);
         d.next_row();
         d.edit(1354, pick("コントロールファイル名", "Control file name"), 40, true);
+        d.next_row();
+        d.edit(NEW_CASE_TITLE, pick("タイトル", "Title"), 40);
         d.next_row();
         d.label(pick("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。",
                      "Check the mark below to generate\nthe control files of the analyses."));
@@ -283,18 +286,20 @@ void CasehubView::new_command(bool lumped)
         d.set_exchange([&](ui::DataExchange& dx) {
             ui::ddx_text(dx, 1353, folder);
             ui::ddx_text(dx, 1354, name);
+            ui::ddx_text(dx, NEW_CASE_TITLE, answer.title);
+            ui::ddv_max_chars(dx, answer.title, int(NAME_WIDTH));
             ui::ddx_check(dx, 1352, on);
         });
-        const bool ok = d.do_modal() == ui::IDOK;
-        if (ok) generate_ = on;
-        (void)path;
-        return ok && on == 1;
+        answer.ok = d.do_modal() == ui::IDOK;
+        if (answer.ok) generate_ = on;
+        answer.generate = answer.ok && on == 1;
+        return answer;
     };
     const auto editors = [this] {
         for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
             run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
     };
-    if (new_case(session_, *path, generate, editors, editor_host_.message)) case_taken();
+    if (new_case(session_, *path, confirm, editors, editor_host_.message)) case_taken();
 }
 
 void CasehubView::case_taken()

@@ -141,7 +141,8 @@ TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
     ASSERT_TRUE(open_case(session, dir.file("a.ctl"), sink));
     shown.clear();
     int editors = 0;
-    ASSERT_TRUE(new_case(session, dir.file("n.ctl"), [] { return true; }, [&] { ++editors; }, sink));
+    ASSERT_TRUE(new_case(session, dir.file("n.ctl"), [](const std::string&) { return NewCaseAnswer{true, true, ""}; },
+                         [&] { ++editors; }, sink));
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(shown, std::vector<std::string>{dir.file("n.ctl")});
     EXPECT_EQ(marks("n.ctl"), "* ");
@@ -150,9 +151,11 @@ TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
 
     // An empty name creates nothing; the confirmation declined runs no editor.
     shown.clear();
-    EXPECT_FALSE(new_case(session, dir.folder(), [] { return true; }, [&] { ++editors; }, sink));
+    EXPECT_FALSE(new_case(session, dir.folder(), [](const std::string&) { return NewCaseAnswer{true, true, ""}; },
+                          [&] { ++editors; }, sink));
     EXPECT_EQ(shown, std::vector<std::string>{MSG_BLANK_NAME});
-    ASSERT_TRUE(new_case(session, dir.file("m.ctl"), [] { return false; }, [&] { ++editors; }, sink));
+    ASSERT_TRUE(new_case(session, dir.file("m.ctl"), [](const std::string&) { return NewCaseAnswer{true, false, ""}; },
+                         [&] { ++editors; }, sink));
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(marks("n.ctl"), "  ");
     EXPECT_EQ(marks("m.ctl"), "* ");

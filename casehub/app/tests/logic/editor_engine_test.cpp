@@ -7,6 +7,7 @@
 #include "casehub/registry.h"
 #include "casehub/session.h"
 #include "../../../tests/test_util.h"
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -376,4 +377,41 @@ TEST_F(Editor, AStampWrittenWhileTheDialogIsOpenStays)
     EXPECT_EQ(after.entry(after.find("disp_d")).description.substr(0, 18), solver_stamp);
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(after.entry(12).description[0])))
         << "the control data's own stamp: " << after.entry(12).description;
+}
+
+// A new calculation control file follows the case: the wave the case reads
+// (81.92 s) used and covered by the second stage, the plane frame of the
+// information file (grid lines in X only) analysed in the X-Z plane; a case
+// without them keeps the kind's own defaults (the table above).
+TEST_F(Editor, ANewCalculationFileFollowsTheCasesWaveAndPlane)
+{
+    write_file(dir.file("wave.dat"), "a wave\n    8192    0.0100\n");   // 8192 values at 0.01 s
+    write_file(dir.file("info.dat"), "2 2 1 2 0 0 3 1 0\n");
+    int mode = 1, a = 1, b = 0, length = 8;
+    std::string name = "wave.dat", unused;
+    CTL_KIND_ENTRY(mode, 57, a, name, length, b, unused);
+    ASSERT_EQ(text::rtrim(CaseFileTable.entry(19).name), "info.dat");
+    ASSERT_EQ(CaseFileTable.entry(19).flag_a, 1);
+    int rewrite = 1;
+    std::string title;
+    std::vector<int> flags(100);
+    CTL_REGISTRY_LOAD(rewrite, view.ctl_path, static_cast<int>(view.ctl_path.size()), title, flags, 100);
+
+    const EditorSpec& dcalcl = *find_editor(12);
+    EditorState state = initial_state(dcalcl, Form::menu);
+    EditorState shown_state;
+    host.show = [&](const EditorSpec&, Form, EditorState& st) {
+        shown_state = st;
+        return 1;
+    };
+    run_menu_editor(dcalcl, view, state, host);
+    EXPECT_EQ(shown_state.value(1080), 1.0);   // the X wave used
+    EXPECT_EQ(shown_state.value(1084), 0.0);   // no Y wave
+    EXPECT_FLOAT_EQ(float(shown_state.value(1078)), 81.92f);
+    EXPECT_FLOAT_EQ(float(shown_state.value(1079)), 0.005f);   // the time step as the kind gives it
+    EXPECT_EQ(shown_state.value(1288), 1.0);   // 2-D, the X-Z plane
+    const Values v = read_back(file_of(12), 7, 12);
+    EXPECT_EQ(v.ints[0], 1);
+    EXPECT_EQ(v.ints[6], 1);
+    EXPECT_FLOAT_EQ(float(v.reals[0]), 81.92f);
 }
