@@ -198,6 +198,12 @@ DialogStart dialog_start(const CaseSession& s, const std::string& remembered)
     return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+std::string new_dialog_folder(const CaseSession& s, const std::string& current_folder)
+{
+    const std::string open = dialog_start(s, "").folder;
+    return open.empty() ? current_folder : open;
+}
+
 bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,
                const Sink& message)
 {

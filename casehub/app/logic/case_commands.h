@@ -69,6 +69,12 @@ struct DialogStart {
 };
 DialogStart dialog_start(const CaseSession& s, const std::string& remembered);
 
+// Where the new dialog starts: the folder of the case open now, else
+// `current_folder` (where Casehub was started): a case made before any was
+// opened in this run belongs where the user is, not beside the case of an
+// earlier run.
+std::string new_dialog_folder(const CaseSession& s, const std::string& current_folder);
+
 // OnCopyControlFile after the copy dialog. `confirm` shows the new path
 // and answers whether to go on. The copy becomes the current case, held by
 // this Casehub; the source is released, and the copy never inherits the

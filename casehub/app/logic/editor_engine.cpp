@@ -193,7 +193,9 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
             message_of(host, report_file_state(read));
             return -3;
         }
-    } else if (read != -1 || spec.notice_new_file) {
+    } else if (read == -1 && spec.notice_new_file) {
+        if (host.message) host.message(new_file_message(CaseFileTable.file_path(spec.kind), host.japanese), "");
+    } else if (read != -1) {
         const CheckOutcome out = report_file_state(read);
         message_of(host, out);
         if (out.refused) return -3;
@@ -413,6 +415,12 @@ void run_menu_editor(const EditorSpec& spec, CaseView& view, EditorState& state,
 int run_step_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host)
 {
     return run_editor(spec, Form::sequence, view, state, host);
+}
+
+std::string new_file_message(const std::string& path, bool japanese)
+{
+    if (japanese) return " ファイル「" + path + "」はまだありません。この名前で新しいファイルを作成します。";
+    return std::string(MSG_FILE_NEW) + "\n" + path;
 }
 
 std::string rewrite_failed_message(const std::string& reason)

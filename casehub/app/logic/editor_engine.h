@@ -98,7 +98,13 @@ struct EditorHost {
     // The rename dialog of a kind whose output flag is off: the new name,
     // nothing on Cancel.
     std::function<std::optional<std::string>(const std::string& current_name)> rename;
+    // The language of the editors' own boxes.
+    bool japanese = true;
 };
+
+// The box of a kind's file that is not there yet and is created by the
+// editor's OK: the file named, in the build's language.
+std::string new_file_message(const std::string& path, bool japanese);
 
 // Loads (mode 0) or rewrites (mode 1) the view's case control file with
 // CTL_REGISTRY_LOAD, or CTL_REGISTRY_LOAD_C when `load_c`; a load refreshes

@@ -42,6 +42,7 @@ CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
     session_.view = &view_;
     session_.japanese = ui::language() == ui::Language::japanese;
+    editor_host_.japanese = session_.japanese;
     for (const EditorSpec& e : editor_specs())
         for (Form f : {Form::menu, Form::sequence})
             editor_states_[{e.kind, f}] = initial_state(e, f);
@@ -254,7 +255,7 @@ void CasehubView::new_command(bool lumped)
     ui::FileRequest r;
     r.save = true;
     r.name = "****.ctl";
-    r.folder = dialog_start(session_, remembered_).folder;
+    r.folder = new_dialog_folder(session_, sys::current_folder());
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
     const auto path = ui::asker().file(r);

@@ -221,10 +221,14 @@ TEST_F(CaseCommands, DialogsStartWhereTheCaseIs)
     const DialogStart remembered = dialog_start(session, "/data/old/o.ctl");
     EXPECT_EQ(remembered.folder, "/data/old");
     EXPECT_EQ(remembered.name, "o.ctl");
+    // The new dialog: the current folder while no case is open in this run,
+    // whatever an earlier run opened.
+    EXPECT_EQ(new_dialog_folder(session, "/home/user/empty"), "/home/user/empty");
     ASSERT_TRUE(open_case(session, dir.file("b.ctl"), sink));
     const DialogStart open = dialog_start(session, "/data/old/o.ctl");
     EXPECT_EQ(open.folder + "/", dir.folder());
     EXPECT_EQ(open.name, "b.ctl");
+    EXPECT_EQ(new_dialog_folder(session, "/home/user/empty") + "/", dir.folder());
 }
 
 // The first box of a start on a copy of a case that could not be written

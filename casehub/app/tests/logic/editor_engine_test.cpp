@@ -138,8 +138,8 @@ TEST_F(Editor, NewFilesOfEveryKindHoldTheirDefaults)
             // The notice of a new file, except for the dynamic output data.
             EXPECT_EQ(shown.size(), c.kind == 15 ? 0u : 1u);
             if (!shown.empty()) {
-            EXPECT_EQ(shown[0].first, MSG_FILE_NEW);
-        }
+                EXPECT_EQ(shown[0].first, new_file_message(file_of(c.kind), host.japanese));
+            }
         } else {
             end_code = 0;
             EXPECT_EQ(run_step_editor(*spec, view, state, host), 0);
@@ -414,4 +414,24 @@ TEST_F(Editor, ANewCalculationFileFollowsTheCasesWaveAndPlane)
     EXPECT_EQ(v.ints[0], 1);
     EXPECT_EQ(v.ints[6], 1);
     EXPECT_FLOAT_EQ(float(v.reals[0]), 81.92f);
+}
+
+// A kind's file that is not there yet: the box names it, in the build's
+// language; the English text is the kind's own, with the file under it.
+TEST_F(Editor, TheNewFileBoxNamesTheFileInTheBuildsLanguage)
+{
+    for (const bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        std::error_code ec;
+        std::filesystem::remove(file_of(14), ec);
+        host.japanese = japanese;
+        shown.clear();
+        const EditorSpec& deigen = *find_editor(14);
+        EditorState state = initial_state(deigen, Form::menu);
+        run_menu_editor(deigen, view, state, host);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().first,
+                  japanese ? " ファイル「" + file_of(14) + "」はまだありません。この名前で新しいファイルを作成します。"
+                           : " The file not found. System create a new file of this file name.\n" + file_of(14));
+    }
 }

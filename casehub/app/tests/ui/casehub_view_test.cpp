@@ -441,9 +441,11 @@ TEST_F(CasehubProgram, HeldRebuildAndCopyBoxesSpeakTheBuildsLanguage)
     ui::set_language(before);
 }
 
-// The new-case command in an empty folder: its box asks the case's title
-// and starts with the generation of the control files ticked; the title
-// typed is the case's, and the nine editors run, each file written.
+// The new-case command of a Casehub on no case yet: its file dialog starts
+// in the current folder, not beside the case of an earlier run; its box
+// asks the case's title and starts with the generation of the control
+// files ticked; the title typed is the case's, and the nine editors run,
+// each file written.
 TEST_F(CasehubProgram, ANewCaseAsksItsTitleAndGeneratesItsControlFiles)
 {
     start();
@@ -470,7 +472,10 @@ TEST_F(CasehubProgram, ANewCaseAsksItsTitleAndGeneratesItsControlFiles)
             return int(ui::IDOK);
         });
     for (int k = 0; k < 8; ++k) script.answer(ui::IDOK);   // each file is new
+    hub->set_remembered_case((dir / "frame3.ctl").string());   // the case of an earlier run
     view->commands().run(ui::ID_FILE_NEW);
+    ASSERT_FALSE(script.file_requests().empty());
+    EXPECT_EQ(script.file_requests()[0].folder, fs::current_path().string()) << "no case is open in this run";
     EXPECT_EQ(ticked, 1);
     EXPECT_EQ(title_shown, "");
     EXPECT_EQ(editors, (std::vector<int>{157, 153, 151, 156, 131, 155, 154, 150, 158}));
