@@ -44,9 +44,6 @@ inline constexpr int CLIENT_WIDTH = 650, CLIENT_HEIGHT = 45;
 // The about box's memory field (control 1255): the available physical
 // memory in whole millions of bytes, "%lld  M byte".
 inline constexpr int ABOUT_DIALOG = 100, ABOUT_MEMORY = 1255;
-// The title edit of the new-case box (dialog 183), beside its path (1353),
-// file name (1354) and generation check box (1352).
-inline constexpr int NEW_CASE_TITLE = 1355;
 std::string about_memory_text(std::uint64_t available_bytes);
 
 }  // namespace casehub::app

@@ -16,6 +16,7 @@
 #include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_dialogs.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/checks.h"
 #include "casehub/launcher.h"
 #include "casehub/registry.h"
@@ -267,33 +268,13 @@ void CasehubView::new_command(bool lumped)
         return;
     }
     const auto confirm = [this](const std::string& title) {
-        using ui::pick;
-        ui::Dialog d(183, pick("コントロールファイルの確認", "Confirmation of the control file"));
-        std::string folder = session_.case_folder, name = session_.file_name;
-        NewCaseAnswer answer{false, false, title};
-        int on = generate_;
-        d.edit(1353, pick("パス", "Path"), 40, true);
-        d.next_row();
-        d.edit(1354, pick("コントロールファイル名", "Control file name"), 40, true);
-        d.next_row();
-        d.edit(NEW_CASE_TITLE, pick("タイトル", "Title"), 40);
-        d.next_row();
-        d.label(pick("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。",
-                     "Check the mark below to generate\nthe control files of the analyses."));
-        d.next_row();
-        d.check(1352, pick("解析用ファイルの自動生成", "Generation of the analysis control files"));
-        d.next_row();
-        d.ok_cancel();
-        d.set_exchange([&](ui::DataExchange& dx) {
-            ui::ddx_text(dx, 1353, folder);
-            ui::ddx_text(dx, 1354, name);
-            ui::ddx_text(dx, NEW_CASE_TITLE, answer.title);
-            ui::ddv_max_chars(dx, answer.title, int(NAME_WIDTH));
-            ui::ddx_check(dx, 1352, on);
-        });
-        answer.ok = d.do_modal() == ui::IDOK;
-        if (answer.ok) generate_ = on;
-        answer.generate = answer.ok && on == 1;
+        NewCaseFields fields{session_.case_folder, session_.file_name, title, generate_};
+        NewCaseDialog d(fields);
+        NewCaseAnswer answer{d.do_modal() == ui::IDOK, false, title};
+        if (!answer.ok) return answer;
+        generate_ = fields.generate;
+        answer.generate = fields.generate == 1;
+        answer.title = fields.title;
         return answer;
     };
     const auto editors = [this] {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "casehub/app/logic/shell_tables.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/registry.h"
 #include "platform/testkit/testkit.h"
