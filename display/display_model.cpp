@@ -31,6 +31,7 @@ void DisplayModel::allocate()
     element_np.assign(5, e);
     element_mpy.assign(5, e);
     element_mpz.assign(5, e);
+    element_capacities_given.assign(e, 1);
 }
 
 int top_corner_node(const DisplayModel& m)

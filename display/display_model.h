@@ -102,6 +102,10 @@ struct DisplayModel {
     Array1<std::int32_t> element_class;        // E, 2 springs, isolators, dampers; else 1
     Array1<std::int32_t> element_section_no;   // E, 0 when the type has none
     Matrix1<float> element_np, element_mpy, element_mpz;   // (5, E)
+    // E, 1 when the structure file gives the element's Np, Myp and Mzp (each
+    // > 0), 0 when one of them stands at its default of 1.0: ratios to it
+    // are then the force itself, which a picture must say.
+    Array1<std::int32_t> element_capacities_given;
 
     // Optional files (display_files.h).
     DisplayModelCounts counts;

@@ -278,6 +278,7 @@ bool read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
         const float np = values[10] > 0.0f ? values[10] : 1.0f;
         const float mpy = values[11] > 0.0f ? values[11] : 1.0f;
         const float mpz = values[12] > 0.0f ? values[12] : 1.0f;
+        md.element_capacities_given(k) = values[10] > 0.0f && values[11] > 0.0f && values[12] > 0.0f ? 1 : 0;
         for (int p = 1; p <= section_position_count(md.element_layout_kind(k)); ++p) {
             md.element_np(at(p), k) = np;
             md.element_mpy(at(p), k) = mpy;

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     program.files = case_step_files(program.startup);
     CMainFrame frame(program);
     for (const std::string& m : program.startup.messages) ui::message_box(m);
-    open_new_window(program);
+    open_start_window(program);
     add_screenshots(program, frame);
     const int code = app.run(frame, "Dynview");
 

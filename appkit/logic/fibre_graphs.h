@@ -28,23 +28,30 @@ struct FibreGraphData {
     // The values are a run's stored steps: value j (from 0) at (j + 1) dt,
     // the time the solver stored it; else value j at j dt.
     bool stored_steps = false;
+    // With `load_steps`, the solver's load steps per stored step: the
+    // history's axis names stored step s by load step s times it.
+    int load_step_interval = 1;
 };
 
-// The axis captions of the curve: the vertical one above the value axis at
-// `vertical_dx` from the origin, the horizontal one `horizontal_inset`
-// pixels in from the right end of the strain axis (screen; print_* on
-// paper). The fibre's own: "Sigma_x" and "Epsilon_x".
+// The axis captions of the curve: on screen the vertical one above the
+// value axis at `vertical_dx` from the origin, the horizontal one
+// `horizontal_inset` pixels in from the right end of the strain axis; on
+// paper the vertical one above the plot at its axis, the horizontal one
+// under the strain labels at the plot's right end. The fibre's own:
+// "Sigma_x" and "Epsilon_x".
 struct CurveCaptions {
     std::string vertical = "Sigma_x", horizontal = "Epsilon_x";
     int vertical_dx = -30;
-    int horizontal_inset = 55, print_horizontal_inset = 180;
+    int horizontal_inset = 55;
 };
 
-// The print settings (nullptr: the screen's). On paper the offsets of the
-// labels and captions follow the page font's line, `line_unit` device
-// units: the value labels stand 3 lines left of the value axis, as the
-// other printed graphs' do, and the captions keep the screen's places at a
-// line of 40 units.
+// The print settings (nullptr: the screen's). On paper every label stands
+// outside the plot, clear of its grid and inside the picture (the plot
+// leaves the room, a character half the font's height): the values in a
+// column right-aligned half a line unit left of the plot, each centred on
+// its grid line; the strain or time labels in a row a quarter line below
+// it, each centred under its grid line, one that would touch the label
+// before it left out; `line_unit` device units a line.
 struct FibreGraphPrint {
     int axis_width = 1;     // axes and grids
     int curve_width = 1;

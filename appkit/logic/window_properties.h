@@ -29,7 +29,9 @@ struct PresentationChoice {
     std::array<int, 10> groups{};           // group fields 1..10 in the order of GROUP_LIST
     std::array<float, 3> origin_values{};
     float level_low = 0.0f, level_high = 1.0f;
-    std::array<int, 3> origin_options{-1, 0, -1};   // 0 stays, 1 screen centre, 2 the value
+    // 0 stays, 1 screen centre, 2 the value; each axis opens on a choice,
+    // "stays" being what a window without one does.
+    std::array<int, 3> origin_options{0, 0, 0};
     int arrows = 0, displacement = 0;
     float stress_limit = 0.0f;
     int mass_marks = 0;

@@ -215,6 +215,49 @@ void GENERATE_LUMPED_MASS_MODEL(BuilderModel& m, const int& nStories, const int&
     m.nMembers = mb;
 }
 
+void TAKE_LUMPED_MASS_RUN(const BuilderModel& m, const int& nStories, const int& nFrames,
+                          const int& analysisDirection, FrameStoryData& d, std::vector<int32_t>& codes,
+                          std::vector<SpringModelRecord>& records)
+{
+    const auto at = [](const auto& v, int k) { return k >= 0 && static_cast<std::size_t>(k) < v.size(); };
+    for (int mb = 0; mb < m.nMembers && at(m.memberPosition, mb) && at(m.memberNodes, mb); ++mb) {
+        const int32_t code = m.memberPosition[static_cast<std::size_t>(mb)];
+        const long long magnitude = code < 0 ? -static_cast<long long>(code) : code;
+        const int kind = static_cast<int>(magnitude / 10 / 1000000);
+        const MemberPosition pos = decode_member_position(code);
+        const int frame = analysisDirection == 1 ? pos.xLine : pos.yLine;
+        if (pos.story < 1 || pos.story > nStories || frame < 1 || frame > nFrames) continue;
+        const int k = frame_story(frame - 1, pos.story - 1, nStories);
+        const int e = m.memberElement[static_cast<std::size_t>(mb)] - 1;
+        if (k >= d.size() || !at(m.elemParams, e) || e >= m.nElements) continue;
+        const auto& p = m.elemParams[static_cast<std::size_t>(e)];
+        const int rule = m.elemRule[static_cast<std::size_t>(e)];
+        const auto uk = static_cast<std::size_t>(k);
+        if (kind == 3 && m.elemModelType[static_cast<std::size_t>(e)] == 2) {
+            const auto& nodes = m.memberNodes[static_cast<std::size_t>(mb)];
+            if (at(m.nodeXyzFile, nodes[0] - 1) && at(m.nodeXyzFile, nodes[1] - 1)) {
+                d.storyHeight[uk] = m.nodeXyzFile[static_cast<std::size_t>(nodes[1] - 1)][2] -
+                                    m.nodeXyzFile[static_cast<std::size_t>(nodes[0] - 1)][2];
+            }
+            if (at(m.nodeMass, nodes[1] - 1)) d.storyWeight[uk] = m.nodeMass[static_cast<std::size_t>(nodes[1] - 1)][0];
+            d.springRule[uk] = rule;
+            if (rule == 11 || rule == 12) {
+                if (rule == 12) d.springRubberArea[uk] = p[8];
+                if (at(m.springModels, e) && at(records, k)) records[uk] = m.springModels[static_cast<std::size_t>(e)];
+                if (at(m.springModelCodes, e) && at(codes, k)) codes[uk] = m.springModelCodes[static_cast<std::size_t>(e)];
+            } else {
+                d.springK1[uk] = p[0], d.springK2[uk] = p[1], d.springK3[uk] = p[2];
+                d.springQ1[uk] = p[3], d.springQ2[uk] = p[4];
+                if (rule == 3) d.springAlpha[uk] = p[6];
+            }
+        } else if (kind == 0 && m.elemModelType[static_cast<std::size_t>(e)] == 6) {
+            d.damperType[uk] = p[0], d.damperStiffness[uk] = p[1], d.damperC1[uk] = p[2], d.damperC2[uk] = p[3];
+            d.damperCs[uk] = p[4], d.damperRelief[uk] = p[5], d.damperChange[uk] = p[7];
+            d.damperFilter[uk] = p[8], d.damperLag[uk] = p[9];
+        }
+    }
+}
+
 void CentreNodeCoordinates(BuilderModel& m, const std::array<int, 3>& flags, std::array<float, 3>& offsets)
 {
     offsets = {0.0f, 0.0f, 0.0f};
@@ -250,6 +293,72 @@ bool model_reals_finite(const BuilderModel& m)
     return finite(m.nodeXyzFile) && finite(m.nodeLocalAxes) && finite(m.nodeMass) && finite(m.elemParams) &&
            finite(m.elemPairA) && finite(m.elemPairB) && finite(m.memberEndReals1) && finite(m.memberEndReals2) &&
            finite(m.fibreHeads) && finite(m.fibreRows);
+}
+
+void Fingerprint::add_bytes(const void* data, std::size_t size)
+{
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < size; ++k) h_ = (h_ ^ b[k]) * 1099511628211ull;
+}
+
+void Fingerprint::add(const std::string& s)
+{
+    add(s.size());
+    add_bytes(s.data(), s.size());
+}
+
+void add_model(Fingerprint& f, const BuilderModel& m)
+{
+    // The counts the files announce (the mass and group counts are derived
+    // from the tables when they are written).
+    for (int c : {m.nNodes, m.nElements, m.nMembers, m.nRestrainedNodes, m.nLocalAxes, m.nRotatedMembers,
+                  m.nFibreSections, m.nFibres})
+        f.add(c);
+    const auto has = [](const auto& v, int k) { return k >= 0 && static_cast<std::size_t>(k) < v.size(); };
+    // Entry k of each table as the writers take it: what a record does not
+    // carry (the node flag, the end data of an element without its second
+    // record, the spring model of a spring without one) does not count.
+    for (int n = 0; n < m.nNodes; ++n) {
+        if (has(m.nodeXyzFile, n)) f.add(m.nodeXyzFile[static_cast<std::size_t>(n)]);
+        const std::vector<int32_t>& local = m.nodeHasLocalAxes.empty() ? m.nodeHasRestraint : m.nodeHasLocalAxes;
+        if (m.nLocalAxes != 0 && has(local, n) && local[static_cast<std::size_t>(n)] != 0)
+            f.add(m.nodeLocalAxes[static_cast<std::size_t>(n)]);
+        if (m.nRestrainedNodes != 0 && has(m.nodeHasRestraint, n) && m.nodeHasRestraint[static_cast<std::size_t>(n)] != 0)
+            f.add(m.nodeRestraint[static_cast<std::size_t>(n)]);
+        if (has(m.nodeMass, n)) f.add(m.nodeMass[static_cast<std::size_t>(n)]);
+        for (const auto& load : m.nodeLoads)
+            if (has(load, n)) f.add(load[static_cast<std::size_t>(n)]);
+    }
+    for (int e = 0; e < m.nElements && has(m.elemModelType, e); ++e) {
+        const auto k = static_cast<std::size_t>(e);
+        const int type = m.elemModelType[k];
+        f.add(type), f.add(m.elemParams[k]), f.add(m.elemRule[k]);
+        if (type == 11 || type == 12 || type == 15 || type == 21 || type == 22)
+            f.add(m.elemPairA[k]), f.add(m.elemPairB[k]), f.add(m.elemInts[k]);
+        if (type == 2 && (m.elemRule[k] == 11 || m.elemRule[k] == 12) && has(m.springModels, e)) f.add(m.springModels[k]);
+    }
+    f.add(m.memberNodes, m.nMembers), f.add(m.memberElement, m.nMembers), f.add(m.memberPlastic, m.nMembers);
+    f.add(m.memberGroup, m.nMembers), f.add(m.memberPosition, m.nMembers), f.add(m.memberEndCondition, m.nMembers);
+    f.add(m.memberEndReals1, m.nMembers), f.add(m.memberEndReals2, m.nMembers);
+    if (m.nRotatedMembers != 0) f.add(m.memberRotation, m.nMembers);
+    f.add(m.fibreHeads, static_cast<int>(m.fibreHeads.size()));
+    f.add(m.fibreRows, static_cast<int>(m.fibreRows.size()));
+}
+
+void add_input(Fingerprint& f, const ShearModelInput& in)
+{
+    // What the information file holds: the names up to their counts.
+    for (int c : {in.nStories, in.nFrames, in.analysisDirection, in.modelKind, in.nFramesX, in.nFramesY}) f.add(c);
+    const auto names = [&](const std::vector<char>& slots, int count) {
+        for (int k = 0; k < count; ++k) f.add(slot_name(slots, k));
+    };
+    names(in.storyNames, in.nStories);
+    names(in.levelNames, in.nStories + 1);
+    names(in.frameNamesX, in.nFramesX);
+    names(in.frameNamesY, in.nFramesY);
+    f.add(in.storyHeights, in.nStories);
+    f.add(in.caseTitle);
+    for (const std::string& t : in.titleLines) f.add(t);
 }
 
 }  // namespace sm

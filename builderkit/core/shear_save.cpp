@@ -1,5 +1,7 @@
 #include "builderkit/core/shear_save.h"
 
+#include <algorithm>
+
 #include "builderkit/core/model_writers.h"
 #include "builderkit/core/shear_case.h"
 
@@ -72,6 +74,13 @@ SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, c
     READ_SYSTEM_FILE_SM(session, a, b, mode, title, type, message);
     if (mode == -1) tell(message);
     return out;
+}
+
+bool save_wrote_everything(const SaveOutcome& out)
+{
+    return out.saved && std::all_of(out.steps.begin(), out.steps.end(), [](const SaveStep& s) {
+               return s.status == WRITE_DONE || s.status == WRITE_NOTHING;
+           });
 }
 
 }  // namespace sm

@@ -29,6 +29,10 @@ struct SaveOutcome {
     std::vector<std::string> messages;   // to show, one box each, in order
 };
 
+// True when the Save ran and every file it wrote went out whole (or had
+// nothing to write): the files then hold the model.
+bool save_wrote_everything(const SaveOutcome& out);
+
 // ask_new_name(kind): the file-name prompt of a kind whose write flag is
 // off; true when a new name was stored in the session for it (the writer
 // then runs once more).

@@ -3,6 +3,8 @@
 // members, and the centring of the drawing copy.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "builderkit/core/builder_model.h"
 #include "builderkit/tests/shear_fixture.h"
 
@@ -224,3 +226,81 @@ TEST(ModelArrays, ReleasingTwiceLeavesEveryCountZero)
 }
 
 }  // namespace
+
+// The run taken back from the golden building gives the sheets what was
+// entered: per storey and frame the weight, height and rule, the bilinear
+// values, the rubber area of the R-O spring, the spring model records at
+// their entries and the damper of frame 1's storey 1; the other storeys
+// have no damper. Each of the two directions, as generated.
+TEST(Generation, TheRunTakenBackIsTheRunEntered)
+{
+    for (const int direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        smfix::Building b = smfix::golden_building();
+        if (direction == 1) {
+            b.in.analysisDirection = 1;
+            sm::GENERATE_LUMPED_MASS_MODEL(b.model, 2, 2, 1, b.data);
+            std::array<float, 3> offsets{};
+            sm::CentreNodeCoordinates(b.model, {0, 0, 0}, offsets);
+        }
+        sm::FrameStoryData taken;
+        taken.allocate(8);
+        std::vector<int32_t> codes(8, 0);
+        std::vector<sm::SpringModelRecord> records(8);
+        sm::TAKE_LUMPED_MASS_RUN(b.model, 2, 2, direction, taken, codes, records);
+        const sm::FrameStoryData& d = b.data;
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(taken.storyWeight[k], d.storyWeight[k]);
+            EXPECT_EQ(taken.storyHeight[k], d.storyHeight[k]);
+            EXPECT_EQ(taken.springRule[k], d.springRule[k]);
+            if (d.springRule[k] == 1) {
+                EXPECT_EQ(taken.springK1[k], d.springK1[k]);
+                EXPECT_EQ(taken.springK2[k], 5.0f);
+                EXPECT_EQ(taken.springK3[k], 1.0f);
+                EXPECT_EQ(taken.springQ1[k], 10.0f);
+                EXPECT_EQ(taken.springQ2[k], 20.0f);
+            } else {
+                EXPECT_EQ(codes[k], d.springRule[k]);
+                EXPECT_EQ(records[k], b.model.springModels[k]);
+            }
+            EXPECT_EQ(taken.damperType[k], k == 0 ? 0.0f : -1.0f);
+        }
+        EXPECT_EQ(taken.springRubberArea[3], 400.0f);
+        EXPECT_EQ(taken.damperStiffness[0], 200.0f);
+        EXPECT_EQ(taken.damperC1[0], 30.0f);
+        EXPECT_EQ(taken.damperC2[0], 10.0f);
+        EXPECT_EQ(taken.damperRelief[0], 40.0f);
+    }
+}
+
+// The fingerprint of what Save writes: the same model twice gives the same
+// value, an edit of any kind a new one, the drawing copy none.
+TEST(Fingerprint, AnEditChangesItTheDrawingCopyDoesNot)
+{
+    const smfix::Building golden = smfix::golden_building();
+    auto print = [](const smfix::Building& b) {
+        sm::Fingerprint f;
+        sm::add_model(f, b.model);
+        sm::add_input(f, b.in);
+        return f.value();
+    };
+    const std::uint64_t base = print(golden);
+    EXPECT_EQ(print(smfix::golden_building()), base);
+    smfix::Building b = golden;
+    b.model.nodeXyz[1][0] += 5.0f;   // the centred drawing copy
+    EXPECT_EQ(print(b), base);
+    const std::function<void(smfix::Building&)> edits[] = {
+        [](smfix::Building& x) { x.model.nodeLoads[0][3][0] = 1.0f; },
+        [](smfix::Building& x) { x.model.elemParams[0][0] = 51.0f; },
+        [](smfix::Building& x) { x.model.nodeMass[1][0] = 99.0f; },
+        [](smfix::Building& x) { x.model.springModels[1][4] = 0.5f; },
+        [](smfix::Building& x) { x.in.storyHeights[1] = 360.0f; },
+        [](smfix::Building& x) { sm::set_slot_name(x.in.frameNamesX, 1, "X9"); },
+    };
+    for (const auto& edit : edits) {
+        smfix::Building e = golden;
+        edit(e);
+        EXPECT_NE(print(e), base);
+    }
+}

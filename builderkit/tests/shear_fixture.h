@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "casehub/case_records.h"
+#include "platform/testkit/testkit.h"
 #include "casehub/handoff.h"
 #include "casehub/session.h"
 #include "builderkit/core/builder_model.h"
@@ -162,6 +165,36 @@ inline Building golden_building()
     b.model.nodeLoads[0][1] = {10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     b.model.nodeLoads[0][2] = {0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f};
     return b;
+}
+
+// A case of the builders' kinds with the dynamic control files of the
+// example frame, asking `modes` modes of the full-matrix solver, so that
+// Modesolve runs on what a builder saves; returns the hand-off path.
+inline std::string write_eigen_case(const fs::path& dir, int modes)
+{
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+    for (const char* f : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
+        fs::copy_file(example / f, dir / f);
+    char line[32];
+    std::snprintf(line, sizeof line, "\n%8d      50       1", modes);
+    testkit::replace_in(dir / "deigen.dat", "\n       6      50       0", line);
+    return write_case(
+        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+              {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"fiberm", "fiberm.dat"},
+              {"dcontl", "dcontl.dat"}, {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"},
+              {"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});
+}
+
+// The numbers (0-based) of the lines in which two texts of the same line
+// count differ.
+inline std::vector<std::size_t> changed_lines(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> x = testkit::lines_of(a), y = testkit::lines_of(b);
+    EXPECT_EQ(x.size(), y.size());
+    std::vector<std::size_t> out;
+    for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k)
+        if (x[k] != y[k]) out.push_back(k);
+    return out;
 }
 
 }  // namespace smfix

@@ -6,8 +6,12 @@
 // the 9 x 9 bay, 34-storey frame, in the solver's own order of the
 // unknowns, against its bound in the same run: one CHOLMOD solution of the
 // same effective matrix plus one product with it (numeric/bench/
-// profile_bench.h). One core:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/consolesolvers_solver_bench
+// profile_bench.h). Beside Dynsolve's in the eigen benchmark, the block
+// iteration's 20 modes of a frame of 6,000 unknowns (5 x 5 columns, 40
+// storeys, lumped masses) in the solver's own order, against ARPACK at its
+// best (numeric/bench/arpack_peer.h) after every run: ratio_to_best. One
+// core (CHOLMOD's own loops take four threads unless the limit says one):
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/consolesolvers_solver_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include "consolesolvers/stepsolve/newmark.h"
 #include "platform/recio/recio.h"
 #include "../tests/test_support.h"
+#include "numeric/bench/arpack_peer.h"
 #ifdef VARDO_BENCH_CHOLMOD
 #include "numeric/bench/profile_bench.h"
 #endif
@@ -61,6 +66,51 @@ void BM_BlockIteration20Modes(benchmark::State& st)
     st.counters["status"] = status;
     st.counters["lambda1"] = lambda[0];
     st.counters["lambda20"] = lambda[19];
+}
+
+// The block iteration of Modesolve against the best ARPACK run, both at
+// their tolerances of the eigen benchmark (1e-10 and 1e-12).
+void BM_BlockIterationAgainstArpack(benchmark::State& st)
+{
+    static const contest::Model numbered = contest::frame(4, 4, 40);
+    contest::Model m = numbered;
+    con::SKYLINE_HEIGHTS_CON(m.D, m.parameter, m.members, m.order);
+    const int n = m.parameter.n_unknown, ns = m.parameter.n_skyline;
+    const int nroot = static_cast<int>(st.range(0)), nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    const std::vector<double> K0 = contest::skyline_stiffness(m), M = contest::mass_store(m, 1, 0);
+    const std::vector<double> peer_K = contest::skyline_stiffness(numbered);
+    const std::vector<int32_t> cliques = con::member_cliques(numbered.parameter, numbered.members);
+    const apeer::Model peer_model{n, numbered.D, peer_K, M, numeric::SkylineCliques{cliques, 12}};
+    std::vector<double> K, lambda(nc), R(static_cast<std::size_t>(n) * nc), t(n), r(n), AR(nnc), BR(nnc),
+        Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n), X(static_cast<std::size_t>(n) * nc);
+    std::vector<int32_t> mtop(n);
+    int status = 0;
+    double seconds = 0.0;
+    apeer::Best peer;
+    for (auto _ : st) {
+        K = K0;
+        int unit = 0;
+        const double t0 = num::bench::monotonic_seconds();
+        con::BLOCK_ITERATION_CON(K, M, m.layout(), lambda, Mat1<double>(R, n, nc), t, r, AR, BR,
+                                 Mat1<double>(Q, nc, nc), Dv, rho, rw, n, ns, n, nroot, 1e-10, nc, nnc, 500, 1, status,
+                                 0, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
+        seconds = num::bench::monotonic_seconds() - t0;
+        recio::close(unit, recio::Dispose::Delete);
+        st.SetIterationTime(seconds);
+        st.PauseTiming();
+        peer = apeer::best_of(peer_model, nroot);
+        st.ResumeTiming();
+    }
+    double worst = 0.0;
+    for (int k = 0; k < nroot; ++k)
+        worst = std::max(worst, std::abs(lambda[k] - peer.fastest().lambda[k]) / peer.fastest().lambda[k]);
+    st.SetLabel("best peer: ARPACK over " + peer.fastest().name);
+    st.counters["unknowns"] = n;
+    st.counters["status"] = status;
+    st.counters["seconds"] = seconds;
+    st.counters["best_seconds"] = peer.fastest().seconds;
+    st.counters["ratio_to_best"] = seconds / peer.fastest().seconds;
+    st.counters["eigenvalue_difference"] = worst;
 }
 
 void BM_LapackDsygvx20Modes(benchmark::State& st)
@@ -198,6 +248,7 @@ void BM_NewmarkStepFrame20400(benchmark::State& st)
 BENCHMARK(BM_NewmarkStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 #endif
 BENCHMARK(BM_BlockIteration20Modes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BlockIterationAgainstArpack)->Arg(20)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Newmark2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_LapackDsygvx20Modes)->Unit(benchmark::kSecond)->Iterations(1);
 

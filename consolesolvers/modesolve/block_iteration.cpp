@@ -10,6 +10,7 @@
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
+#include "numeric/skyline_order.h"
 
 namespace con {
 
@@ -37,6 +38,10 @@ void not_positive_definite(int ii, double a, double b, bool after_sweep)
 // Iterations over which the advice after a run without convergence
 // measures how fast the relative changes shrink.
 constexpr int RATE_SPAN = 5;
+
+// Times the iteration goes on with fresh vectors after a Sturm check found
+// modes missing, before it gives up.
+constexpr int STURM_RETRIES = 3;
 constexpr double RATE_MARGIN = 1.25;
 
 // The advice after n_iteration passes without convergence: which wanted
@@ -177,120 +182,154 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     const std::size_t nz = static_cast<std::size_t>(n);
     std::vector<double> product;   // the block times the eigenvectors of the projected pair
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
+    const Mat1<double> block(R.data(), nz, static_cast<std::size_t>(nc));
+    // The test takes lambda(1 … want) and the cluster that follows
+    // lambda(nroot) within the Sturm check's margin; after the check found
+    // modes missing, also target_count values below target_shift.
+    int want = nroot, target_count = 0, retries = 0;
+    double target_shift = 0.0;
     for (;;) {
-        ++nite;
-        // K X̄ = M X for the whole block, AR = Xᵀ X̄, BR = X̄ᵀ M X̄.
-        num::block_pass_projections(matrices, Mat1<double>(R.data(), nz, static_cast<std::size_t>(nc)), iconv == 0,
-                                    AR, BR, Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
-        GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
-        if (status == 3) return;
+        for (;;) {
+            ++nite;
+            // K X̄ = M X for the whole block, AR = Xᵀ X̄, BR = X̄ᵀ M X̄.
+            num::block_pass_projections(matrices, block, iconv == 0, AR, BR,
+                                        Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
+            GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
+            if (status == 3) return;
 
-        for (bool exchanged = true; exchanged;) {
-            exchanged = false;
-            for (int i = 1; i <= nc - 1; ++i) {
-                if (!(lambda(i + 1) < lambda(i))) continue;
-                std::swap(lambda(i), lambda(i + 1));
-                std::swap(BR(packed(i, i, nc)), BR(packed(i + 1, i + 1, nc)));
-                for (int k = 1; k <= nc; ++k) std::swap(Q(k, i), Q(k, i + 1));
-                exchanged = true;
+            for (bool exchanged = true; exchanged;) {
+                exchanged = false;
+                for (int i = 1; i <= nc - 1; ++i) {
+                    if (!(lambda(i + 1) < lambda(i))) continue;
+                    std::swap(lambda(i), lambda(i + 1));
+                    std::swap(BR(packed(i, i, nc)), BR(packed(i + 1, i + 1, nc)));
+                    for (int k = 1; k <= nc; ++k) std::swap(Q(k, i), Q(k, i + 1));
+                    exchanged = true;
+                }
+            }
+            num::times_small_in_place(block, Mat1<const double>(Q.data(), Q.rows(), static_cast<std::size_t>(nc)),
+                                      product);
+            if (iconv > 0) break;
+
+            for (int i = 1; i <= nc; ++i) {
+                const double change = std::abs(lambda(i) - Dv(i));
+                rho(i) = lambda(i) != 0.0 ? change / std::abs(lambda(i)) : change;
+            }
+            const int tested = std::max(want, nroot >= 1 ? num::place_sturm_shift(lambda, nc, nroot, epsj).cluster_end : 0);
+            bool converged = true;
+            for (int i = 1; i <= tested; ++i)
+                if (rho(i) > epsj) converged = false;
+            if (target_count > 0 && num::count_below(lambda, nc, target_shift) < target_count) converged = false;
+            if (converged) {
+                log_blank(2);
+                log("(A,E10.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
+                log("(A,I4)", "   NO. OF ITERATIONS            :", nite);
+                iconv = 1;
+                continue;
+            }
+            if (nite >= n_iteration) {
+                log_blank(3);
+                log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+                log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+                log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+                advise_without_convergence(rho, history, lambda, nroot, nc, epsj, nite);
+                status = 2;
+                iconv = 2;
+                continue;
+            }
+            if (history.size() == static_cast<std::size_t>(RATE_SPAN)) history.erase(history.begin());
+            history.emplace_back(rho.data(), rho.data() + nc);
+            for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
+        }
+
+        // Error norms with the undecomposed K from the scratch file. K and M
+        // multiply all the wanted modes in one read each; K R goes to the
+        // block's storage, free once the iteration has ended.
+        recio::rewind(SCRATCH_UNIT);
+        Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
+        recio::read_record(SCRATCH_UNIT, Kfull);
+        if (nroot >= 1) {
+            const auto wanted = static_cast<std::size_t>(nroot);
+            const Mat1<const double> modes(R.data(), nz, wanted);
+            const Mat1<double> KR(X.data(), nz, wanted);
+            std::vector<double> mr(nz * wanted);
+            const Mat1<double> MR(mr, nz, wanted);
+            // The products through the layout, in the unknowns' numbering.
+            numeric::skyline_product_block_ordered(n, D, K, modes, KR);
+            num::mass_product_block(n, D, mass_mode, M, modes, MR);
+            for (int i = 1; i <= nroot; ++i) {
+                const auto c = static_cast<std::size_t>(i);
+                double v = 0.0;
+                for (int k = 1; k <= n; ++k) v += KR(k, c) * KR(k, c);
+                v = std::sqrt(v);
+                double e = 0.0;
+                for (int k = 1; k <= n; ++k) {
+                    const double residual = KR(k, c) - lambda(i) * MR(k, c);
+                    e += residual * residual;
+                }
+                Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
             }
         }
-        num::times_small_in_place(Mat1<double>(R.data(), nz, static_cast<std::size_t>(nc)),
-                                  Mat1<const double>(Q.data(), Q.rows(), static_cast<std::size_t>(nc)), product);
-        if (iconv > 0) break;
+        log_blank(2);
+        log_text("   ERROR NORMS ON THE EIGENVALUS ");
+        log_blank(1);
+        for (int i = 1; i <= nroot; i += 5) {
+            const int count = std::min(5, nroot - i + 1);
+            log("(3X,5E22.14)", Vec1<const double>(Dv.data() + i - 1, static_cast<std::size_t>(count)));
+        }
 
-        bool converged = true;
-        for (int i = 1; i <= nc; ++i) {
-            const double change = std::abs(lambda(i) - Dv(i));
-            rho(i) = lambda(i) != 0.0 ? change / std::abs(lambda(i)) : change;
-            if (i <= nroot && rho(i) > epsj) converged = false;
-        }
-        if (converged) {
-            log_blank(2);
-            log("(A,E10.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
-            log("(A,I4)", "   NO. OF ITERATIONS            :", nite);
-            iconv = 1;
-            continue;
-        }
-        if (nite >= n_iteration) {
-            log_blank(3);
-            log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
-            log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
-            log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
-            advise_without_convergence(rho, history, lambda, nroot, nc, epsj, nite);
-            status = 2;
-            iconv = 2;
-            continue;
-        }
-        if (history.size() == static_cast<std::size_t>(RATE_SPAN)) history.erase(history.begin());
-        history.emplace_back(rho.data(), rho.data() + nc);
-        for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
-    }
-
-    // Error norms with the undecomposed K from the scratch file. K and M
-    // multiply all the wanted modes in one read each; K R goes to the
-    // block's storage, free once the iteration has ended.
-    recio::rewind(SCRATCH_UNIT);
-    Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
-    recio::read_record(SCRATCH_UNIT, Kfull);
-    if (nroot >= 1) {
-        const auto wanted = static_cast<std::size_t>(nroot);
-        const Mat1<const double> modes(R.data(), nz, wanted);
-        const Mat1<double> KR(X.data(), nz, wanted);
-        std::vector<double> mr(nz * wanted);
-        const Mat1<double> MR(mr, nz, wanted);
-        // The products through the layout, in the unknowns' numbering.
-        numeric::skyline_product_block_ordered(n, D, K, modes, KR);
-        if (mass_mode == 0) {
-            for (std::size_t c = 1; c <= wanted; ++c)
-                for (int i = 1; i <= n; ++i) MR(static_cast<std::size_t>(i), c) = M(i) * modes(static_cast<std::size_t>(i), c);
-        } else {
-            numeric::skyline_product_block_ordered(n, D, M, modes, MR);
-        }
-        for (int i = 1; i <= nroot; ++i) {
-            const auto c = static_cast<std::size_t>(i);
-            double v = 0.0;
-            for (int k = 1; k <= n; ++k) v += KR(k, c) * KR(k, c);
-            v = std::sqrt(v);
-            double e = 0.0;
-            for (int k = 1; k <= n; ++k) {
-                const double residual = KR(k, c) - lambda(i) * MR(k, c);
-                e += residual * residual;
+        // Sturm sequence check. The iteration converges to the subspace its
+        // start vectors reach: a mode they miss (a symmetric structure can
+        // have one orthogonal to all of them) is skipped without a sign, and
+        // the next one takes its place. The number of negative pivots of
+        // K - σ M is the number of eigenvalues below σ; the Ritz values are
+        // upper bounds of the eigenvalues in order, so with σ just above the
+        // last wanted one no fewer of them may lie below σ than that count.
+        if (status != 0 || nroot < 1) return;
+        // The eigenvalues below σ: the negative pivots of K − σ M, K read
+        // back from the scratch file (−1 when K − σ M is singular, and
+        // nothing can be said). K holds that factor afterwards. Only the
+        // factorisations of the log's own (logged) name their count there.
+        auto count_below_shift = [&](double sigma, bool logged) {
+            recio::rewind(SCRATCH_UNIT);
+            recio::read_record(SCRATCH_UNIT, Kfull);
+            if (mass_mode == 0) {
+                for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= sigma * M(i);
+            } else {
+                for (int k = 1; k <= n_skyline; ++k) K(k) -= sigma * M(k);
             }
-            Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
-        }
-    }
-    log_blank(2);
-    log_text("   ERROR NORMS ON THE EIGENVALUS ");
-    log_blank(1);
-    for (int i = 1; i <= nroot; i += 5) {
-        const int count = std::min(5, nroot - i + 1);
-        log("(3X,5E22.14)", Vec1<const double>(Dv.data() + i - 1, static_cast<std::size_t>(count)));
-    }
-
-    // Sturm sequence check. The iteration converges to the subspace its start
-    // vectors reach: a mode they miss (a symmetric structure can have one
-    // orthogonal to all of them) is skipped without a sign, and the next one
-    // takes its place. The number of negative pivots of K - σ M is the number
-    // of eigenvalues below σ; the Ritz values are upper bounds of the
-    // eigenvalues in order, so with σ just above the last wanted one no
-    // fewer of them may lie below σ than that count.
-    if (status == 0 && nroot >= 1) {
-        const double shift = num::sturm_shift(lambda(nroot), epsj);
-        const int below = num::count_below(lambda, nc, shift);
-        if (mass_mode == 0) {
-            for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= shift * M(i);
-        } else {
-            for (int k = 1; k <= n_skyline; ++k) K(k) -= shift * M(k);
-        }
-        int sturm = 0, factored = 0;
-        decomp_sky(n, D, K, inv, mtop, work, sturm, factored);
-        if (factored == 0 && sturm > below) {
-            log_blank(2);
-            log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", sturm - below, " EIGENVALUES MISSING BELOW", shift);
+            if (!logged) {
+                const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, K, inv, mtop);
+                return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
+            }
+            int sturm = 0, factored = 0;
+            decomp_sky(n, D, K, inv, mtop, work, sturm, factored);
+            return factored == 0 ? sturm : -1;
+        };
+        const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, epsj, count_below_shift);
+        if (miss.missing <= 0) return;
+        log_blank(2);
+        log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", miss.missing, " EIGENVALUES MISSING BELOW", miss.shift);
+        const num::SturmRetry retry = num::plan_sturm_retry(miss, nc, epsj);
+        if (retries == STURM_RETRIES || !retry.possible) {
             log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
             status = 4;
+            return;
         }
+        ++retries;
+        log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
+        want = retry.want;
+        target_shift = retry.target;
+        target_count = retry.reached;
+        count_below_shift(0.0, true);
+        // The next pass's right-hand sides: M times the Ritz vectors.
+        num::mass_product_block(n, D, mass_mode, M, Mat1<const double>(R.data(), nz, static_cast<std::size_t>(nc)),
+                                Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
+        std::copy_n(X.data(), nz * static_cast<std::size_t>(nc), R.data());
+        num::refresh_pseudo_random(block, n, retry.fresh);
+        for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
+        history.clear();
+        iconv = 0;
     }
 }
 

@@ -43,8 +43,12 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 //                        (its decomposition found a zero or negative pivot);
 //                      2 no convergence within n_iteration iterations;
 //                      3 a projected matrix is not positive definite;
-//                      4 the Sturm sequence check found eigenvalues below
-//                        the last wanted one that the iteration missed;
+//                      4 the Sturm sequence check still found eigenvalues
+//                        below the last wanted one missing after the
+//                        iteration went on three times with fresh vectors
+//                        in the top columns of the block (each time the log
+//                        names the count; the wanted ones and a cluster of
+//                        close eigenvalues after them converge again);
 //                      32 negative discriminant in the projected solution.
 // load_memb_mass in    mass kind switch.
 // scratch_unit out     77: the unformatted scratch file that keeps the

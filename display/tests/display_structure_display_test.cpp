@@ -237,6 +237,8 @@ TEST(ElementsDisplay, TypesExtraRecordsAndCapacities)
     EXPECT_EQ(m.element_np(3, 1), 9.0f);
     EXPECT_EQ(m.element_mpy(2, 1), 1.0f);    // 0 becomes 1
     EXPECT_EQ(m.element_mpz(1, 1), 1.0f);    // -4 becomes 1
+    EXPECT_EQ(m.element_capacities_given(1), 0);   // and the model says so
+    EXPECT_EQ(m.element_capacities_given(2), 1);   // 1, 1, 1 given
     EXPECT_EQ(m.element_section_no(2), 8);
     EXPECT_EQ(m.element_class(3), 2);        // M_TYPE 7
     EXPECT_EQ(m.element_section_no(4), 7);   // list 3, 7, 0, 0: the last not 0

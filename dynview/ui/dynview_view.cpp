@@ -6,9 +6,11 @@
 #include "dynview/ui/properties_window.h"
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
+#include "dynview/ui/solid_window.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 #include "presenter/ui/view_glue.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dynview {
 
@@ -20,6 +22,11 @@ void say_unshowable(Program& p, const std::optional<UnshowableValue>& u)
 std::string needs_steps_text(const Program& p, const std::string& text)
 {
     return p.no_step_file.empty() ? text : text + "\n" + no_step_text(p.no_step_file);
+}
+
+CaseFileCheck case_files_of(const Program& p)
+{
+    return CaseFilesOf(p.startup.c.files, p.startup.c.session.control_path);
 }
 
 void say_unshowable(Program& p)
@@ -61,6 +68,7 @@ bool CDynviewView::take_slot(int32_t kind_value, int32_t subkind)
     }
     if (n != slot()) set_user_data(n);
     if (subkind != 0) p_.registry.set_subkind(n, subkind);
+    leave_solid_unless_shown(p_, *this);
     return true;
 }
 
@@ -155,6 +163,23 @@ CDynviewView* open_new_window(Program& p)
 {
     if (!p.frame) return nullptr;
     return static_cast<CDynviewView*>(p.frame->add_child(new CDynviewView(p), " this is test "));
+}
+
+CDynviewView* open_start_window(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v || p.startup.status != 0 || p.store.node_count <= 0) return v;
+    p.frame->activate(v);
+    if (displacements_readable(p)) {
+        v->structure().open();
+        return v;
+    }
+    // A case without its results: the model, and in the status line why
+    // the response is not there (no box before the program is up).
+    v->structure().open_option();
+    if (p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1)
+        p.frame->set_status_text(PANE_PROMPT, displacements_not_opened_text(p));
+    return v;
 }
 
 }  // namespace dynview

@@ -107,5 +107,11 @@ private:
 
 // Command 32829: a new window without a kind.
 CDynviewView* open_new_window(Program& p);
+// The window Dynview starts on: the Structure Window over the case's
+// displacements when the case gives them to read and they are there, else
+// the model in the Option Window, the status line naming the displacement
+// file the case lists but does not have; a window without a kind when
+// there is no model.
+CDynviewView* open_start_window(Program& p);
 
 }  // namespace dynview

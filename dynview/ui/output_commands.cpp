@@ -69,7 +69,7 @@ const DataOutputSource* data_output_of(WindowContent* content)
 }
 
 // Commands 32842 (`csv` false) and 32886 (true).
-void output_data(CDynviewView& v, bool csv)
+void output_data(const Program& p, CDynviewView& v, bool csv)
 {
     if (v.slot() <= 0) return;
     const DataOutputSource* source = data_output_of(v.content());
@@ -80,12 +80,8 @@ void output_data(CDynviewView& v, bool csv)
         ui::message_box(csv ? NO_SPREADSHEET_OUTPUT : NO_OUTPUT);
         return;
     }
-    ui::FileRequest request;
-    request.save = true;
-    request.name = csv ? "****.csv" : "****.out";
-    request.filter = OutputFilter(row, csv);
-    request.default_ext = csv ? "csv" : "out";
-    SaveAndOpen(request, [&](const std::string& path) { return WriteOutputRow(row, csv, path, d); }, csv);
+    SaveAndOpen(OutputRequest(row, csv), [&](const std::string& path) { return WriteOutputRow(row, csv, path, d); },
+                csv, case_files_of(p));
 }
 
 // Command 32845: the print settings of every window; Cancel keeps them.
@@ -147,8 +143,8 @@ std::span<const ui::MenuLine> output_menu_lines() { return LINES; }
 void wire_output_commands(Program& p, CDynviewView& v)
 {
     auto& c = v.commands();
-    c.on(ID_OUTPUT_WAVE_DATA, [&v] { output_data(v, false); });
-    c.on(ID_OUTPUT_TO_SPREADSHEET, [&v] { output_data(v, true); });
+    c.on(ID_OUTPUT_WAVE_DATA, [&p, &v] { output_data(p, v, false); });
+    c.on(ID_OUTPUT_TO_SPREADSHEET, [&p, &v] { output_data(p, v, true); });
     c.on(ID_GRAPH_COMMENTS, [&p] { graph_comments(p); });
     c.on(ID_MAGNIFICATION, [&p, &v] { magnification(p, v); });
 }

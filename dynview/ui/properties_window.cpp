@@ -8,6 +8,7 @@
 #include "dynview/ui/commands.h"
 #include "presenter/shell/control_readers.h"
 #include "presenter/shell/result_loading.h"
+#include "presenter/shell/window_texts.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "presenter/ui/graph_window.h"
@@ -29,8 +30,9 @@ void stop_animation(Program& p, CDynviewView& v)
     if (p.clock.running == 1) v.commands().run(ID_DYNAMIC_STOP);
 }
 
-// One result of Part of the on-demand loading: read under the progress
-// dialog; the absolute displacements computed from the loaded ones.
+// Loads one on-demand result into its allocated arrays: a result file is
+// read under the progress dialog, the absolute displacements are computed
+// from the displacements and the ground waves. False when it did not load.
 bool load_result(Program& p, CDynviewView& v, OnDemand r)
 {
     DynResultStore& s = p.store;
@@ -206,7 +208,7 @@ void maximum_response(Program& p, CDynviewView& v)
     c.response_kind = response.response_kind;
     sw.settings().displacement_kind = c.response_kind;
     if (!go_on) return;
-    const float value = p.store.response_extremes[std::size_t(c.response_kind)];
+    const float value = MaximumResponseValue(p.store.response_extremes, c.response_kind);
     v.set_caption(3);
     v.set_status(3, {.member = c.response_kind, .a = c.response_kind, .b = c.response_kind, .value = value});
     v.invalidate();

@@ -89,9 +89,13 @@ const ui::CommandText OWN_PROMPTS[] = {
 
 ui::FrameSpec frame_spec()
 {
-    return appkit::mdi_frame_spec("VARDO Dynview",
-                                  {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
-                                  {"                    ", "     ", "      "});
+    // Ctrl+P prints the active window's page, as its File menu does.
+    static const ui::Accelerator KEYS[] = {{"Ctrl+P", ui::ID_FILE_PRINT}};
+    ui::FrameSpec spec = appkit::mdi_frame_spec("VARDO Dynview",
+                                                {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
+                                                {"                    ", "     ", "      "});
+    spec.accelerators = KEYS;
+    return spec;
 }
 
 std::span<const ui::MenuLine> menu_128() { return presenter_menu_128(); }

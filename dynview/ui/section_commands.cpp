@@ -122,6 +122,7 @@ std::intptr_t on_section_member(Program& p, CDynviewView& v, std::uintptr_t wpar
         refused(s);
         return 1;
     }
+    s.content.title_member = f.member;
     set_section_status(v, s, !w.member_form);
     v.invalidate();
     return 1;

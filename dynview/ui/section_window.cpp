@@ -149,7 +149,9 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& r)
     const int x = page.print_area[0] + int(0.5 * (page.print_area[2] - page.print_area[0]));
     const int top = page.print_area[1];
     char text[64];
-    std::snprintf(text, sizeof text, ": %5d", content.member);
+    // The member's number as the model numbers it (a history's content
+    // counts its member among the file's listed members instead).
+    std::snprintf(text, sizeof text, ": %5d", content.title_member);
     c.text(x, top + d, "The number of member", font, ui::BLACK, ui::WHITE, false);
     c.text(x + 10 * u, top + d, text, font, ui::BLACK, ui::WHITE, false);
     static const char* const POSITIONS[] = {"The position of section  is  i end of member",

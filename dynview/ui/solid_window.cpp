@@ -162,11 +162,28 @@ void step_solid_section_member(Program& p, CDynviewView& v, int direction)
     v.invalidate();
 }
 
+namespace {
+
+// The pictures that a window can show as solids.
+bool shows_solids(const Program& p, const CDynviewView& v)
+{
+    if (v.kind() != KIND_STRUCTURE) return false;
+    const int sub = p.registry.subkind(v.slot());
+    return sub == SUB_OPTION || sub == SUB_TIME_RESPONSE || sub == SUB_MODE_SHAPE;
+}
+
+}  // namespace
+
+void leave_solid_unless_shown(const Program& p, CDynviewView& v)
+{
+    if (!v.solid || v.solid->solid_mode != 1 || shows_solids(p, v)) return;
+    v.solid->solid_mode = 0;
+    if (v.solid->surface) v.solid->surface->hide();
+}
+
 void toggle_solid(Program& p, CDynviewView& v)
 {
-    if (v.kind() != KIND_STRUCTURE) return;
-    const int sub = p.registry.subkind(v.slot());
-    if (sub != SUB_OPTION && sub != SUB_TIME_RESPONSE && sub != SUB_MODE_SHAPE) return;
+    if (!shows_solids(p, v)) return;
     SolidDisplay& d = *v.solid;
     if (d.solid_mode == 1) {
         d.solid_mode = 0;

@@ -61,6 +61,10 @@ private:
 
 // Command 32859 and its parts, for the other commands of the group.
 void toggle_solid(Program& p, CDynviewView& v);
+// A window given a kind that shows no solids (a graph, a section, a
+// maximum picture) leaves its solid mode: the solids of its former picture
+// must not stand over the new one, on the screen or on paper.
+void leave_solid_unless_shown(const Program& p, CDynviewView& v);
 // Repaints the window: its surface while solids are shown.
 void repaint_solid(CDynviewView& v);
 

@@ -21,6 +21,7 @@
 #include "platform/ui/screenshot.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/shell/window_texts.h"
 #include "presenter/ui/view_glue.h"
 #include "structure/casefiles/result_case.h"
 
@@ -188,7 +189,12 @@ void show_chart(Program& p, CDynviewView& v, const MemberChain& chain)
 {
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
     v.set_content(std::make_unique<StressChartContent>(p, v, chain, p.store.loaded_step_count));
-    v.set_caption(18);
+    // The window's title says when some members have no capacities of
+    // their own: their lines are forces, not ratios, and may leave the
+    // chart's +-1 frame.
+    const std::string missing = MissingCapacitiesText(p.store, chain);
+    if (missing.empty()) v.set_caption(18);
+    else v.set_caption_text(GetWindowCaption(18) + missing);
     const int n = chain.count;
     v.set_status(18, {.member = chain.members[0], .a = chain.members[std::size_t(std::max(n - 1, 0))], .b = n});
 }
@@ -276,6 +282,46 @@ bool load_member_results(Program& p)
     if (!whole) return false;
     p.loaded.loaded[std::size_t(OnDemand::member_end)] = true;
     p.loaded.member_end_steps = s.loaded_step_count;
+    return true;
+}
+
+bool load_node_results(Program& p, OnDemand r, bool say)
+{
+    if (p.loaded.is_loaded(r)) return true;
+    int file = 0;
+    const char* name = "";
+    switch (r) {
+    case OnDemand::velocity: file = dyn::RESULT_VEL_D, name = "vel_d"; break;
+    case OnDemand::relative_acceleration: file = dyn::RESULT_ACC_D, name = "acc_d"; break;
+    case OnDemand::absolute_acceleration: file = dyn::RESULT_ABSA_D, name = "absa_d"; break;
+    default: return false;
+    }
+    const auto refused = [say](const std::string& why) {
+        if (say) ui::message_box(std::string(NOT_LOADED) + "\n" + why);
+        return false;
+    };
+    if (!p.no_step_file.empty()) return refused(no_step_text(p.no_step_file));
+    if (!p.loaded.displacements || p.store.loaded_step_count < 1)
+        return refused(ui::pick("この機能には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                                "This option needs the displacements: open a Structure Window first, which loads "
+                                "them."));
+    const std::string path = p.startup.c.files.path(file);
+    if (!p.files || p.startup.c.files.input_flag(file) != 1)
+        return refused(std::string(ui::pick("この機能には結果ファイル ", "This option needs the result file ")) + name +
+                       ui::pick(" が必要ですが、このケースでは読み込めません。",
+                                ", which this case does not give to read.") +
+                       (path.empty() ? "" : "\n" + path));
+    if (!AllocateResult(p.store, r)) {
+        if (say) ui::message_box(NO_MEMORY);
+        return false;
+    }
+    const int kind = ProgressKindOf(r);
+    if (!p.files->open(kind)) return refused(" Sorry! System did not open this file.\n" + path);
+    CProgressDlg dlg(kind, p.store.stored_step_count, p.files->reader(kind));
+    const bool whole = dlg.do_modal() == ui::IDOK;
+    say_unshowable(p);
+    if (!whole) return false;
+    p.loaded.loaded[std::size_t(r)] = true;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "presenter/frame/load_cases.h"
 #include "presenter/graphs/print_page.h"
 #include "presenter/graphs/stress_graph.h"
+#include "platform/ui/commands.h"
 #include "presenter/shell/structure_readers.h"
 
 namespace dynview {
@@ -34,6 +35,29 @@ StressChartDrawing drawing_of(const MemberChain& chain, int loaded_steps, int st
 }
 
 }  // namespace
+
+std::string MissingCapacitiesText(const DynResultStore& s, const MemberChain& chain)
+{
+    const auto& m = s.model;
+    std::string members;
+    int listed = 0;
+    const int n = std::clamp(chain.count, 0, int(chain.members.size()));
+    for (int j = 0; j < n; ++j) {
+        const int member = chain.members[std::size_t(j)];
+        if (member < 1 || std::size_t(member) > m.member_element.size()) continue;
+        const int e = m.member_element(std::size_t(member));
+        if (e < 1 || std::size_t(e) > m.element_capacities_given.size() || m.element_capacities_given(std::size_t(e)) != 0)
+            continue;
+        if (listed == 8) {
+            members += ", ...";
+            break;
+        }
+        members += (listed++ ? ", " : "") + std::to_string(member);
+    }
+    if (members.empty()) return {};
+    return ui::pick("  耐力（Np, Myp, Mzp）が与えられていない部材：", "  No capacities Np, Myp, Mzp for members ") + members +
+           ui::pick("（比は 1.0 で割った力）", " (ratios: forces / 1.0)");
+}
 
 void StressHistoryPicture::draw(appkit::Canvas& c, int width, int height)
 {
@@ -93,7 +117,13 @@ void StressChartContent::print_page(appkit::Canvas& c, const ui::Rect& r)
     std::snprintf(value, sizeof value, ": %5d", chain_.count);
     c.text(x, page.print_area[1] + d, "The number of member", font, ui::BLACK, ui::WHITE, false);
     c.text(x + 10 * u, page.print_area[1] + d, value, font, ui::BLACK, ui::WHITE, false);
-    page.print_area[1] += std::max(left, 1) * d;
+    int right = 1;
+    const std::string missing = MissingCapacitiesText(p_.store, chain_);
+    if (!missing.empty()) {
+        c.text(x, page.print_area[1] + 2 * d, missing, font, ui::BLACK, ui::WHITE, false);
+        right = 2;
+    }
+    page.print_area[1] += std::max(left, right) * d;
     const ui::Size sz = v_.client_size();
     FrameRect frame;
     SetPrintFrame(page, page.print_area[2] - page.print_area[0], page.print_area[3] - page.print_area[1], sz.cx, sz.cy,

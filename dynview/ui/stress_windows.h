@@ -6,6 +6,8 @@
 // content of its own. The commands that open them are in stress_commands.cpp.
 #pragma once
 
+#include <string>
+
 #include "dynview/ui/program.h"
 #include "presenter/frame/load_cases.h"
 #include "presenter/frame/print_frame.h"
@@ -43,6 +45,12 @@ private:
     CDynviewwave graph_;
     int drawn_ = 0;
 };
+
+// The note of a member stress chart whose members include some without
+// their capacities in the structure file (Np, Myp or Mzp at the default
+// 1.0, so that their "ratios" are the forces themselves): the members by
+// number, at most eight then "..."; "" when every member has its own.
+std::string MissingCapacitiesText(const DynResultStore& s, const MemberChain& chain);
 
 class StressChartContent : public WindowContent {
 public:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <exception>
 #include <span>
 #include <string>
@@ -26,6 +27,7 @@
 #include "dynview/ui/solid_window.h"
 #include "dynview/ui/window_parts.h"
 #include "dynview/ui/resources.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
 
@@ -40,6 +42,53 @@ constexpr int CANCELLED = -1;
 constexpr int NOT_OPEN = -2;
 
 }  // namespace
+
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega)
+{
+    char text[160];
+    if (subkind == SUB_MODE_SHAPE) {
+        const double two_pi = 2.0 * 3.14159265358979323846, w = double(omega);
+        std::snprintf(text, sizeof text, ui::pick(" モード %d : 固有周期 %.3f sec.  振動数 %.3f Hz",
+                                                  " Mode %d : Natural period %.3f sec.  Frequency %.3f Hz"),
+                      mode_number, w != 0.0 ? two_pi / w : 0.0, w / two_pi);
+        return text;
+    }
+    std::snprintf(text, sizeof text, TimeLabelFormat(), double(time));
+    if (subkind == SUB_MAXIMUM_RESPONSE)
+        return ui::pick(" 全ステップの最大値と、", " Maxima of every step, and the frame at ") + std::string(text) +
+               ui::pick(" の変形", "");
+    return text;
+}
+
+namespace {
+
+}  // namespace
+
+std::string displacements_not_opened_text(const Program& p)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    const std::string path = files.path(dyn::RESULT_DISP_D);
+    std::string text = std::string(NOT_OPENED) + "\n";
+    if (path.empty())
+        return text + ui::pick("このケースには変位ファイル（disp_d）がありません。動的解析を実行してください。",
+                               "The case has no displacement file (disp_d): run its dynamic analysis first.");
+    text += path;
+    if (files.input_flag(dyn::RESULT_DISP_D) != 1)
+        text += ui::pick("\nこのケースでは変位ファイルが読み込み対象になっていません。",
+                         "\nThe case does not give this file to read.");
+    else if (!std::filesystem::exists(std::filesystem::path(text::os_path(path))))
+        text += ui::pick("\nこのファイルはありません。動的解析を実行してください。",
+                         "\nThe file is not there: run the case's dynamic analysis first.");
+    return text;
+}
+
+bool displacements_readable(const Program& p)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    const std::string path = files.path(dyn::RESULT_DISP_D);
+    return p.files && files.input_flag(dyn::RESULT_DISP_D) == 1 && !path.empty() &&
+           std::filesystem::exists(std::filesystem::path(text::os_path(path)));
+}
 
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {
@@ -96,7 +145,11 @@ void StructureWindow::open()
             view_window_.display_mode = 0;
             loaded_steps_ = 0;
             // Loading again starts from the first step.
-            if (n == NOT_OPEN) ui::message_box(NOT_OPENED);
+            if (n == NOT_OPEN) {
+                ui::message_box(displacements_not_opened_text(p_));
+                // The model is there without its results: the window shows it.
+                if (s.node_count > 0) open_option();
+            }
             return;
         }
         if (n == 0) {
@@ -226,11 +279,13 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, p_.solid.tables);
         break;
     }
-    // Every structure window of the time animation says which time it
-    // shows, as the plain wire frame does.
+    // Every structure window of the time animation says what it shows: the
+    // time of the response's step, the mode with its period and frequency
+    // (its swing is no response time), the maxima of every step with the
+    // time of the step's frame drawn over them.
     if (p_.clock.mode == CLOCK_TIME) {
-        char text[64];
-        std::snprintf(text, sizeof text, TimeLabelFormat(), double(p_.clock.current_time));
+        const std::string text = StructureWindowLabel(sub, p_.clock.current_time, pictures_.mode_number,
+                                                      pictures_.omega);
         c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
     }
 }
@@ -374,7 +429,7 @@ void StructureWindow::open_maximum_displacement()
     choices_.response_kind = 0;
     pictures_.maximum_kind = 1;
     p_.structure.response_maxima = true;
-    const float e = s.response_extremes[0];
+    const float e = MaximumResponseValue(s.response_extremes, 0);
     assign(SUB_MAXIMUM_RESPONSE, 4, 3, {.member = 0, .a = 0, .b = 0, .value = e});
     say_unshowable(p_, left_out);
 }

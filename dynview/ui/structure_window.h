@@ -146,4 +146,18 @@ private:
     std::vector<float> xy_;
 };
 
+// Why a structure window's displacements do not open: " Sorry! System did
+// not open this file." with the file, or that the case has none, and what
+// to do.
+std::string displacements_not_opened_text(const Program& p);
+// Whether the case gives its displacement file to read and the file is there.
+bool displacements_readable(const Program& p);
+
+// The label a structure window of the time animation draws at its top
+// left, by its subkind: the mode's number, natural period and frequency on
+// a mode shape (omega in rad/s); on a maximum picture the maxima of every
+// step with the time of the frame drawn over them; else the time of the
+// step ("Time : %8.3f sec.").
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega);
+
 }  // namespace dynview

@@ -104,15 +104,27 @@ void open_wave_window(Program& p, CDynviewView& v, int d, bool ground)
     show_wave(p, v, d, ground, title, count, dtw);
 }
 
-// The history of a node response kind, when it is loaded.
-const std::vector<float>* node_history(const Program& p, int response)
+// The history of a node response kind, loaded on demand; nullptr (with
+// the message) when the displacements or that kind are not at hand.
+const std::vector<float>* node_history(Program& p, int response)
 {
-    if (!p.loaded.displacements) return nullptr;
+    if (!p.loaded.displacements) {
+        ui::message_box(needs_steps_text(
+            p, std::string("Sorry! System cannot excute this option. \n") +
+                   ui::pick("節点の波形には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
+                            "The wave of a node needs the displacements: open a Structure Window first, which "
+                            "loads them.")));
+        return nullptr;
+    }
     switch (response) {
     case 0: return &p.store.node_displacement;
-    case 1: return p.loaded.is_loaded(OnDemand::velocity) ? &p.store.node_velocity : nullptr;
-    case 2: return p.loaded.is_loaded(OnDemand::relative_acceleration) ? &p.store.node_relative_acceleration : nullptr;
-    case 3: return p.loaded.is_loaded(OnDemand::absolute_acceleration) ? &p.store.node_absolute_acceleration : nullptr;
+    case 1: return load_node_results(p, OnDemand::velocity, true) ? &p.store.node_velocity : nullptr;
+    case 2:
+        return load_node_results(p, OnDemand::relative_acceleration, true) ? &p.store.node_relative_acceleration
+                                                                           : nullptr;
+    case 3:
+        return load_node_results(p, OnDemand::absolute_acceleration, true) ? &p.store.node_absolute_acceleration
+                                                                           : nullptr;
     default: return nullptr;
     }
 }
@@ -127,10 +139,7 @@ bool show_node_wave(Program& p, CDynviewView& v)
         return false;
     }
     const std::vector<float>* history = node_history(p, w.response);
-    if (!history) {
-        ui::message_box(needs_steps_text(p, "Sorry! System cannot excute this option. "));
-        return false;
-    }
+    if (!history) return false;
     auto picture = std::make_unique<WavePicture>();
     if (picture->graph.PrepareNodeWave(p.store.stored_step_count, p.store.node_count, w.node, w.direction + 1,
                                        p.store.stored_step_interval, w.response, *history) != PREPARED) {
@@ -201,17 +210,13 @@ std::string energy_file_fault(const dyn::disp::DisplayCase& c)
 }
 
 // Without its file the energy window says so, naming the file, unless
-// `quiet`.
+// `quiet`, and the window stays what it was: an energy caption without
+// values under another window's title would say nothing true.
 void open_energy(Program& p, CDynviewView& v, bool quiet = false)
 {
-    v.display_mode = 3;
-    if (!v.take_slot(KIND_GRAPH)) return;
     auto picture = std::make_unique<EnergyPicture>();
     const int rc = picture->graph.PrepareEnergyHistory(p.startup.c.files, p.store.stored_step_count,
                                                        p.store.stored_step_interval);
-    // Without the energy file the window is an energy window without
-    // values: its caption line alone.
-    v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     if (rc != PREPARED) {
         if (!quiet)
             ui::message_box(rc == PREPARE_NO_MEMORY
@@ -219,6 +224,13 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
                                 : " Sorry! System did not open this file.\n" + energy_file_fault(p.startup.c.files));
         return;
     }
+    const int mode = v.display_mode;
+    v.display_mode = 3;
+    if (!v.take_slot(KIND_GRAPH)) {
+        v.display_mode = mode;
+        return;
+    }
+    v.set_content(std::make_unique<EnergyWindow>(make_graph_host(p), v, std::move(picture)));
     v.set_caption(39);
     v.set_status(39, {.member = 0, .a = 39, .b = 39});
 }

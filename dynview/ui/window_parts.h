@@ -11,7 +11,9 @@
 #include <span>
 
 #include "platform/ui/commands.h"
+#include "presenter/shell/result_loading.h"
 #include "presenter/shell/result_values.h"
+#include "presenter/ui/output_data.h"
 
 namespace dynview {
 
@@ -62,6 +64,14 @@ bool load_fibre_results(Program& p);
 // give the file to read, it says which is missing. False when they are not
 // at hand or the user stopped the load.
 bool load_member_results(Program& p);
+// A node history (velocity, relative or absolute acceleration) over the
+// stored steps, loaded once under the progress dialog when the case gives
+// its file to read. False when it is not at hand; `say` tells the user
+// why, naming the file (the node information shows the kind's row marked
+// "X" instead).
+bool load_node_results(Program& p, OnDemand r, bool say);
+// The case's files an export asks before replacing (SaveAndOpen).
+CaseFileCheck case_files_of(const Program& p);
 // The refusal `text` of a command that needs the stored steps, with the
 // reason below it when the results hold none (Program::no_step_file).
 std::string needs_steps_text(const Program& p, const std::string& text);

@@ -61,6 +61,18 @@ ZonePattern zone_pattern_of_shape(int shape)
     }
 }
 
+void start_frame_grid(ModelStore& s)
+{
+    const ModelCounts& c = s.counts;
+    auto start = [](float& v, float with) {
+        if (v == 0.0f) v = with;
+    };
+    for (int i = 0; i < c.n_x_span && i < int(s.grid_x_lines.size()); ++i) start(s.grid_x_lines[std::size_t(i)].span, NEW_FRAME_SPAN);
+    for (int i = 0; i < c.n_y_span && i < int(s.grid_y_lines.size()); ++i) start(s.grid_y_lines[std::size_t(i)].span, NEW_FRAME_SPAN);
+    for (int i = 0; i < c.n_storey && i < int(s.storey_table.size()); ++i)
+        start(s.storey_table[std::size_t(i)].height, NEW_FRAME_STOREY_HEIGHT);
+}
+
 bool register_frame_zone(ModelStore& s)
 {
     const ModelCounts& c = s.counts;

@@ -47,6 +47,12 @@ NewModelAction new_model_action(const ModelCounts& c);
 
 // A frame from the size pages: one zone of kind 0 over every line.
 bool register_frame_zone(ModelStore& s);
+
+// The grid a new frame's grid-line dialog starts from, so that OK at once
+// builds a frame: every span not yet set 600 cm, every storey height not
+// yet set 350 cm (the last line of each direction has no span).
+inline constexpr float NEW_FRAME_SPAN = 600.0f, NEW_FRAME_STOREY_HEIGHT = 350.0f;
+void start_frame_grid(ModelStore& s);
 // The zones of a generated roof by its pattern, over the grid it left.
 // False when the zone table could not take them.
 bool register_generated_zones(ModelStore& s, ZonePattern pattern);

@@ -66,9 +66,11 @@ bool remove_kind(const ModelCase& c, int kind)
     return recio::try_close(OUTPUT_UNIT, recio::Dispose::Delete).ok();
 }
 
-// The sensor or actuator file beside the structure file: written when the
-// kind is flagged and there is something to write, removed when there is
-// nothing (a stale file would give the solver sensors the model lost).
+// The sensor or actuator file beside the structure file: written and
+// stamped when the kind is flagged and there is something to write,
+// removed when there is nothing (a stale file would give the solver
+// sensors the model lost). A stamp says when a file was written: a kind
+// without a file gets none.
 bool side_file(ModelCase& c, const ModelStore& s, int kind, int count, int& stamped, WriteReport& report)
 {
     if (count == 0) {
@@ -77,7 +79,6 @@ bool side_file(ModelCase& c, const ModelStore& s, int kind, int count, int& stam
             report.message = project_file_path(c, kind);
             return false;
         }
-        STAMP_KIND_NOTE(c, kind, stamped);
         return true;
     }
     if (c.output_flag(kind) != 1) return true;
@@ -215,7 +216,7 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
             WRITE_STRUCTURE_DATA(OUTPUT_UNIT, s);
         };
         if (!write_kind(c, KIND_STRUCT, body, report)) return;
-        c.written[KIND_STRUCT - 1] = true;
+        STAMP_KIND_NOTE(c, KIND_STRUCT, stamped);
         if (!side_file(c, s, KIND_SENSORS, s.counts.sensor_count, stamped, report)) return;
         if (!side_file(c, s, KIND_ACTUATORS, s.counts.actuator_count, stamped, report)) return;
     }
@@ -237,8 +238,7 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
         if (!write_kind(c, KIND_TOKU_D, [&] { WRITE_ARB_SECTION_DATA(OUTPUT_UNIT, s); }, report)) return;
         STAMP_KIND_NOTE(c, KIND_TOKU_D, stamped);
     }
-    // The structure file's name goes back too when it was written under a new one.
-    const recio::Result r = UPDATE_CTL_FILE(c, stamped + (c.written[KIND_STRUCT - 1] ? 1 : 0));
+    const recio::Result r = UPDATE_CTL_FILE(c, stamped);
     if (!r.ok()) {
         report.result = 1;
         report.message = r.message;

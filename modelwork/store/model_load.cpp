@@ -43,6 +43,9 @@ void load_case_model(const ModelCase& c, ModelStore& s, LoadReport& report)
     // the user set; they replace those derived from the codes.
     load_info_file(c, s, report.info);
     note_unread(c, s, KIND_INFO, report.info);
+    // The information file says whether the model is a plane frame, whose
+    // free nodes the structure file restrains out of its plane.
+    FREE_PLANE_FRAME_NODES(s);
     load_arb_sections(c, s, report.arb_sections);
     note_unread(c, s, KIND_TOKU_D, report.arb_sections);
     load_node_values(c, s, report.load_scale, report.values);

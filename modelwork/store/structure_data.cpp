@@ -356,13 +356,52 @@ bool any_nonzero(std::span<const float> v)
 {
     return std::any_of(v.begin(), v.end(), [](float x) { return x != 0.0f; });
 }
-bool restrained(const NodeRecord& r)
+bool restrained(const std::array<std::int32_t, 6>& f)
 {
-    return std::any_of(std::begin(r.fixity), std::end(r.fixity), [](int x) { return x != 0; });
+    return std::any_of(f.begin(), f.end(), [](int x) { return x != 0; });
 }
 bool has_sensor(const NodeRecord& r) { return r.sensor[0] != 0 || r.sensor[1] != 0 || r.sensor[2] != 0; }
 
 }  // namespace
+
+namespace {
+// A fixity's restraint; a positive fixity ties the freedom to the others
+// of its number (identical displacements), which restrains nothing.
+constexpr std::int32_t RESTRAINED = -1;
+}  // namespace
+
+std::array<bool, 6> out_of_plane_freedoms(int plane_frame_flag)
+{
+    if (plane_frame_flag == 1) return {false, true, false, true, false, true};
+    if (plane_frame_flag == 2) return {true, false, false, false, true, true};
+    return {};
+}
+
+std::array<std::int32_t, 6> written_fixity(const NodeRecord& r, int plane_frame_flag)
+{
+    std::array<std::int32_t, 6> f;
+    std::copy(std::begin(r.fixity), std::end(r.fixity), f.begin());
+    if (restrained(f)) return f;
+    const std::array<bool, 6> out = out_of_plane_freedoms(plane_frame_flag);
+    for (std::size_t d = 0; d < f.size(); ++d) f[d] = out[d] ? RESTRAINED : 0;
+    return f;
+}
+
+void FREE_PLANE_FRAME_NODES(ModelStore& s)
+{
+    const std::array<bool, 6> out = out_of_plane_freedoms(s.counts.plane_frame_flag);
+    if (std::none_of(out.begin(), out.end(), [](bool b) { return b; })) return;
+    const int n = std::min<int>(s.counts.n_node, int(s.node_array.size()));
+    for (int k = 0; k < n; ++k) {
+        NodeRecord& r = s.node_array[std::size_t(k)];
+        bool plane_only = true;
+        for (std::size_t d = 0; d < out.size(); ++d)
+            plane_only = plane_only && (r.fixity[d] == (out[d] ? RESTRAINED : 0));
+        if (!plane_only) continue;
+        std::fill(std::begin(r.fixity), std::end(r.fixity), 0);
+        r.boundary_flag = 0;
+    }
+}
 
 void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
 {
@@ -372,7 +411,7 @@ void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
         const NodeRecord& r = s.node(n);
         if (has_sensor(r)) ++sensors;
         if (any_nonzero(r.local_axis)) ++locals;
-        if (restrained(r)) ++restrained_nodes;
+        if (restrained(written_fixity(r, c.plane_frame_flag))) ++restrained_nodes;
     }
     for (int m = 1; m <= c.n_member; ++m) {
         const MemberRecord& r = s.member(m);
@@ -393,9 +432,8 @@ void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
         }
     if (restrained_nodes != 0)
         for (int n = 1; n <= c.n_node; ++n) {
-            const NodeRecord& r = s.node(n);
-            if (restrained(r))
-                recio::write(unit, "(10I8)", n, std::span<const std::int32_t>(r.fixity));
+            const std::array<std::int32_t, 6> f = written_fixity(s.node(n), c.plane_frame_flag);
+            if (restrained(f)) recio::write(unit, "(10I8)", n, std::span<const std::int32_t>(f));
         }
     std::vector<std::int32_t> list;
     for (int e = 1; e <= c.n_element; ++e) {

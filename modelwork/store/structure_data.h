@@ -17,6 +17,8 @@
 // items (member, angle in degrees).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "modelwork/store/model_case.h"
@@ -71,8 +73,25 @@ void load_structure(const ModelCase& c, ModelStore& s, ReadReport& report);
 // is left as it is.
 void member_geometry(ModelStore& s, int member);
 
+// The freedoms a plane frame does not carry (u v w, rotation x y z): for
+// plane_frame_flag 1 (the X-Z plane) v, rotation x and rotation z; for 2
+// (the Y-Z plane) u, rotation y and rotation z; none for a spatial model.
+std::array<bool, 6> out_of_plane_freedoms(int plane_frame_flag);
+
+// The fixities a node goes to the solvers with: its own; a node of a plane
+// frame that the user left free, restrained (-1) in the freedoms its plane
+// does not carry, so that the frame has no out-of-plane modes. A support
+// keeps the fixities it was given.
+std::array<std::int32_t, 6> written_fixity(const NodeRecord& r, int plane_frame_flag);
+
+// The inverse on reading a plane frame's structure file back: a node
+// restrained exactly in its plane's out-of-plane freedoms is a free node of
+// the frame again. Nothing for a spatial model.
+void FREE_PLANE_FRAME_NODES(ModelStore& s);
+
 // WRITE_STRUCTURE_DATA  Writes records 3 on (the counts line to the
-// rotations) on `unit`, open on the structure file behind its titles.
+// rotations) on `unit`, open on the structure file behind its titles. A
+// plane frame's free nodes are written with written_fixity.
 // Actuator members (element 0, group 99) are left out; member records and
 // the rotation records that name them both carry the running number of the
 // members written. Sets sensor_count and actuator_count. The store is not
@@ -81,12 +100,6 @@ void member_geometry(ModelStore& s, int member);
 void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s);
 
 // The sensor file and the actuator file from the store (counts of the last
-// A member's clear lengths (its length less its element's two end lengths;
-// the length itself without an element) and its direction matrix, from its
-// end nodes and section rotation. A member whose ends lie outside the nodes
-// is left as it is.
-void member_geometry(ModelStore& s, int member);
-
 // WRITE_STRUCTURE_DATA). The actuator record's real value is the member's
 // section rotation, where the start-up load keeps it.
 void WRITE_SENSOR_DATA(const int& unit, const ModelStore& s);

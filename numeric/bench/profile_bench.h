@@ -5,10 +5,11 @@
 // plus a mass term on the translations, as a step's effective matrix holds
 // it, assembled in any order and kernel of order_skyline (a skyline or the
 // supernodal kernel's pattern); and the peer, CHOLMOD's supernodal
-// Cholesky factor of the same matrix with AMD's or METIS's fill-reducing
-// order, with its solution and the product with the matrix.
+// Cholesky factor of the same matrix at its best (cholmod_peer.h), with
+// its solution and the product with the matrix.
 // Benchmarks only (CHOLMOD is no dependency of the suite). Times are taken
-// on one thread: run with OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1.
+// on one thread: run with OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
+// OMP_THREAD_LIMIT=1 (cholmod_peer.h says why).
 #pragma once
 
 #include <time.h>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
+
+#include "numeric/bench/cholmod_peer.h"
 
 #include "numeric/beam.h"
 #include "numeric/skyline.h"
@@ -33,14 +37,7 @@
 
 namespace pbench {
 
-// A monotonic clock read directly (<chrono> does not build under the
-// suite's execution character set).
-inline double now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using cpeer::now;
 
 // Median seconds of `runs` calls of `work` after `prepare` (untimed).
 template <class Prepare, class Work>
@@ -185,93 +182,37 @@ inline Skyline assemble(const Structure& s, const Numbered& u, numeric::SkylineO
     return k;
 }
 
-// CHOLMOD on the nonzero terms of a matrix of either kernel (its upper
-// triangle in compressed columns, in the numbered order, as CHOLMOD orders
-// on its own).
-class Cholmod {
+// The matrix of either kernel as the peer takes it (cholmod_peer.h), every
+// stored term of its upper triangle in the numbered order: the kernel's
+// pattern, with the fill's zeros, which the peer's nonzero pattern drops.
+inline cpeer::Matrix stored_matrix(const Skyline& k)
+{
+    std::vector<std::vector<std::pair<int, double>>> cols(static_cast<std::size_t>(k.n) + 1);
+    for_each_term(k, [&](int r, int c, double v) {
+        if (r > c) std::swap(r, c);
+        cols[static_cast<std::size_t>(c)].push_back({r, v});
+    });
+    cpeer::Matrix A;
+    A.n = k.n;
+    A.p.push_back(0);
+    for (int c = 1; c <= k.n; ++c) {
+        auto& col = cols[static_cast<std::size_t>(c)];
+        std::sort(col.begin(), col.end());
+        for (const auto& [r, v] : col) {
+            A.i.push_back(r - 1);
+            A.x.push_back(v);
+        }
+        A.p.push_back(static_cast<int>(A.i.size()));
+    }
+    return A;
+}
+
+// CHOLMOD on the nonzero terms of a matrix of either kernel, AMD's or
+// METIS's order (CHOLMOD_AMD, CHOLMOD_METIS). The peer at its best is
+// cpeer::best_of over the members' pattern (measure below).
+class Cholmod : public cpeer::Cholmod {
 public:
-    // ordering: CHOLMOD_AMD or CHOLMOD_METIS.
-    Cholmod(const Skyline& k, int ordering) : n_(k.n)
-    {
-        cholmod_start(&c_);
-        c_.nmethods = 1;
-        c_.method[0].ordering = ordering;
-        c_.postorder = 1;
-        c_.supernodal = CHOLMOD_SUPERNODAL;
-        // The upper triangle in the unknowns' own numbering.
-        std::vector<std::vector<std::pair<int, double>>> cols(static_cast<std::size_t>(n_) + 1);
-        for_each_term(k, [&](int r, int c, double v) {
-            if (v == 0.0) return;
-            if (r > c) std::swap(r, c);
-            cols[static_cast<std::size_t>(c)].push_back({r, v});
-        });
-        std::size_t nz = 0;
-        for (auto& col : cols) {
-            std::sort(col.begin(), col.end());
-            nz += col.size();
-        }
-        A_ = cholmod_allocate_sparse(static_cast<size_t>(n_), static_cast<size_t>(n_), nz, 1, 1, 1, CHOLMOD_REAL, &c_);
-        int* p = static_cast<int*>(A_->p);
-        int* i = static_cast<int*>(A_->i);
-        double* x = static_cast<double*>(A_->x);
-        std::size_t at = 0;
-        for (int col = 1; col <= n_; ++col) {
-            p[col - 1] = static_cast<int>(at);
-            for (const auto& [r, v] : cols[static_cast<std::size_t>(col)]) {
-                i[at] = r - 1;
-                x[at++] = v;
-            }
-        }
-        p[n_] = static_cast<int>(at);
-        nonzeros_ = static_cast<double>(at);
-        const double t0 = now();
-        L_ = cholmod_analyze(A_, &c_);
-        analyse_seconds_ = now() - t0;
-        if (L_ == nullptr || c_.status != CHOLMOD_OK) throw std::runtime_error("cholmod_analyze failed");
-        factor_terms_ = c_.lnz;
-        factor_flops_ = c_.fl;
-        B_ = cholmod_zeros(static_cast<size_t>(n_), 1, CHOLMOD_REAL, &c_);
-        Y_ = cholmod_zeros(static_cast<size_t>(n_), 1, CHOLMOD_REAL, &c_);
-        std::fill_n(static_cast<double*>(B_->x), n_, 1.0);
-    }
-    ~Cholmod()
-    {
-        cholmod_free_dense(&B_, &c_);
-        cholmod_free_dense(&Y_, &c_);
-        if (X_) cholmod_free_dense(&X_, &c_);
-        cholmod_free_factor(&L_, &c_);
-        cholmod_free_sparse(&A_, &c_);
-        cholmod_finish(&c_);
-    }
-    Cholmod(const Cholmod&) = delete;
-    Cholmod& operator=(const Cholmod&) = delete;
-
-    bool factor() { return cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK; }
-    // x = A⁻¹ b, b all ones.
-    void solve()
-    {
-        if (X_) cholmod_free_dense(&X_, &c_);
-        X_ = cholmod_solve(CHOLMOD_A, L_, B_, &c_);
-    }
-    // y = A x with the symmetric matrix held as its upper triangle.
-    void product()
-    {
-        double one[2] = {1, 0}, zero[2] = {0, 0};
-        cholmod_sdmult(A_, 0, one, zero, B_, Y_, &c_);
-    }
-    double* rhs() { return static_cast<double*>(B_->x); }
-    double factor_terms() const { return factor_terms_; }
-    double factor_flops() const { return factor_flops_; }
-    double nonzeros() const { return nonzeros_; }
-    double analyse_seconds() const { return analyse_seconds_; }
-
-private:
-    int n_ = 0;
-    cholmod_common c_{};
-    cholmod_sparse* A_ = nullptr;
-    cholmod_factor* L_ = nullptr;
-    cholmod_dense *B_ = nullptr, *Y_ = nullptr, *X_ = nullptr;
-    double factor_terms_ = 0.0, factor_flops_ = 0.0, nonzeros_ = 0.0, analyse_seconds_ = 0.0;
+    Cholmod(const Skyline& k, int ordering) : cpeer::Cholmod(stored_matrix(k), {cpeer::Pattern::nonzeros, ordering}) {}
 };
 
 // The skyline's factorisation and solution of one matrix, medians of
@@ -302,16 +243,21 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs)
 // numbered order, reverse Cuthill-McKee's and Sloan's; the factorisation
 // and solution in the numbered order, in the skyline's best order
 // (`profile`), in the supernodal kernel with AMD's and with METIS's order,
-// and CHOLMOD's with AMD and with METIS on the same matrix, medians of
-// `runs`. The solvers take the kernel and order of `best`, one of those.
-// The counters: times in ms; the ratios of the solvers' kernel to
-// CHOLMOD's better factorisation and solution (factor_x, solve_x), of the
-// skyline's best order (profile_x, profile_solve_x) and of the numbered
-// order (numbered_x); kernel, the solvers' kernel (0 skyline, 5 AMD, 6
-// METIS); analyse_share_pct, its order and analysis in % of one of its
-// factorisations; fill_pct, CHOLMOD's better factor's terms in % of the
-// skyline's best profile; terms_x, the solvers' stored terms over
-// CHOLMOD's better factor's.
+// and the peer at its best on the same matrix (cpeer::best_of: CHOLMOD on
+// the members' and on the nonzero pattern, each with AMD and METIS),
+// medians of `runs`. The solvers take the kernel and order of `best`, one
+// of those. The counters: times in ms (fac_cholmod_ms, sol_cholmod_ms the
+// best peer's, fac_peer_<variant>_ms each variant's); the ratios of the
+// solvers' kernel to the best peer's factorisation and solution (factor_x,
+// solve_x: the figures judged, at most 1), of the skyline's best order
+// (profile_x, profile_solve_x) and of the numbered order (numbered_x);
+// kernel, the solvers' kernel (0 skyline, 5 AMD, 6 METIS);
+// analyse_share_pct, its order and analysis in % of one of its
+// factorisations; fill_pct, the best peer's factor's terms in % of the
+// skyline's best profile; terms_x, the solvers' stored terms over the best
+// peer's factor's; gflop_solver and gflop_cholmod the work of each
+// factorisation by its own count. The label names the best peer and the
+// two figures judged.
 inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
 {
     const Numbered u = number(s);
@@ -326,20 +272,10 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         const SkylineTimes& tb = best.order.kind == numeric::SkylineOrdering::amd     ? ta
                                  : best.order.kind == numeric::SkylineOrdering::metis ? tm
                                                                                       : tp;
-        double cf[2] = {}, cs[2] = {}, terms[2] = {}, flops[2] = {};
-        const int orderings[2] = {CHOLMOD_AMD, CHOLMOD_METIS};
-        for (int o = 0; o < 2; ++o) {
-            Cholmod c(numbered, orderings[o]);
-            bool ok = true;
-            cf[o] = median_seconds(runs, [] {}, [&] { ok = ok && c.factor(); });
-            cs[o] = median_seconds(std::max(runs, 5), [] {}, [&] { c.solve(); });
-            terms[o] = c.factor_terms();
-            flops[o] = c.factor_flops();
-            if (!ok) state.SkipWithError("CHOLMOD failed");
-        }
+        const cpeer::Best peer = cpeer::best_of(
+            cpeer::members_matrix(u.n, numeric::SkylineCliques{u.cliques, 12}, numbered.layout(), numbered.a), runs);
+        if (!peer.ok) state.SkipWithError("CHOLMOD failed");
         if (!(tn.ok && tp.ok && ta.ok && tm.ok)) state.SkipWithError("a factorisation failed");
-        const double best_cf = std::min(cf[0], cf[1]), best_cs = std::min(cs[0], cs[1]);
-        const double best_terms = cf[0] <= cf[1] ? terms[0] : terms[1];
         state.SetIterationTime(tb.factor);
         auto& k = state.counters;
         k["unknowns"] = u.n;
@@ -350,29 +286,39 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         k["prof_best"] = static_cast<double>(profile.order.profile);
         k["terms_amd"] = static_cast<double>(amd.order.terms());
         k["terms_metis"] = static_cast<double>(metis.order.terms());
-        k["terms_cholmod"] = best_terms;
+        k["terms_cholmod"] = peer.terms;
         k["fac_numbered_ms"] = 1e3 * tn.factor;
         k["fac_profile_ms"] = 1e3 * tp.factor;
         k["fac_amd_ms"] = 1e3 * ta.factor;
         k["fac_metis_ms"] = 1e3 * tm.factor;
         k["fac_solver_ms"] = 1e3 * tb.factor;
-        k["fac_cholmod_amd_ms"] = 1e3 * cf[0];
-        k["fac_cholmod_metis_ms"] = 1e3 * cf[1];
+        k["fac_cholmod_ms"] = 1e3 * peer.factor_seconds;
+        for (const cpeer::Run& r : peer.runs) {
+            std::string name = r.variant.name();
+            std::replace(name.begin(), name.end(), ' ', '_');
+            k["fac_peer_" + name + "_ms"] = 1e3 * r.factor_seconds;
+        }
         k["sol_profile_ms"] = 1e3 * tp.solve;
         k["sol_solver_ms"] = 1e3 * tb.solve;
-        k["sol_cholmod_amd_ms"] = 1e3 * cs[0];
-        k["sol_cholmod_metis_ms"] = 1e3 * cs[1];
-        k["numbered_x"] = tn.factor / best_cf;
-        k["profile_x"] = tp.factor / best_cf;
-        k["profile_solve_x"] = tp.solve / best_cs;
-        k["factor_x"] = tb.factor / best_cf;
-        k["solve_x"] = tb.solve / best_cs;
+        k["sol_cholmod_ms"] = 1e3 * peer.solve_seconds;
+        k["numbered_x"] = tn.factor / peer.factor_seconds;
+        k["profile_x"] = tp.factor / peer.factor_seconds;
+        k["profile_solve_x"] = tp.solve / peer.solve_seconds;
+        k["factor_x"] = tb.factor / peer.factor_seconds;
+        k["solve_x"] = tb.solve / peer.solve_seconds;
         k["analyse_share_pct"] = 100.0 * best.order_seconds / tb.factor;
-        k["fill_pct"] = 100.0 * best_terms / static_cast<double>(profile.order.profile);
-        k["terms_x"] = static_cast<double>(best.order.terms()) / best_terms;
-        // The rates of the kernels: the solvers' own count, CHOLMOD's own.
+        k["fill_pct"] = 100.0 * peer.terms / static_cast<double>(profile.order.profile);
+        k["terms_x"] = static_cast<double>(best.order.terms()) / peer.terms;
+        // The work of each factorisation by its own count, and the rates.
+        k["gflop_solver"] = 1e-9 * best.flops;
+        k["gflop_cholmod"] = 1e-9 * peer.flops;
         k["gflops_solver"] = 1e-9 * best.flops / tb.factor;
-        k["gflops_cholmod"] = 1e-9 * (cf[0] <= cf[1] ? flops[0] / cf[0] : flops[1] / cf[1]);
+        k["gflops_cholmod"] = peer.gflops();
+        char label[160];
+        std::snprintf(label, sizeof label, "factor_x %.3f solve_x %.3f (target <= 1) vs CHOLMOD %s / %s",
+                      tb.factor / peer.factor_seconds, tb.solve / peer.solve_seconds,
+                      peer.factor_variant.name().c_str(), peer.solve_variant.name().c_str());
+        state.SetLabel(label);
     }
 }
 

@@ -8,9 +8,10 @@
 //                     worth of lines back from every node.
 // Each row gives the profile as numbered, in reverse Cuthill-McKee's and
 // Sloan's order and in the order the solvers take, the factorisation and
-// solution in each, and CHOLMOD's (AMD and METIS) on the same matrix in the
-// same run (profile_bench.h says what each counter is). One core:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/numeric_skyline_order_bench
+// solution in each, and the peer at its best on the same matrix in the
+// same run (CHOLMOD on the members' and the nonzero pattern, AMD and
+// METIS; profile_bench.h says what each counter is). One core:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/numeric_skyline_order_bench
 #include <benchmark/benchmark.h>
 
 #include "numeric/bench/profile_bench.h"

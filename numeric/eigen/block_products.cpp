@@ -6,7 +6,7 @@
 #include "numeric/blas.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/skyline.h"
-#include "numeric/supernodal.h"
+#include "numeric/supernodal_block.h"
 
 namespace num {
 
@@ -53,6 +53,17 @@ void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<doub
     }
 }
 
+void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form, Vec1<const double> mass,
+                        Mat1<const double> X, Mat1<double> MX)
+{
+    if (mass_form == 0) {
+        for (std::size_t c = 1; c <= X.cols(); ++c)
+            for (int i = 1; i <= n; ++i) MX(static_cast<std::size_t>(i), c) = mass(i) * X(static_cast<std::size_t>(i), c);
+    } else {
+        numeric::skyline_product_block_ordered(n, diag, mass, X, MX);
+    }
+}
+
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
                             Vec1<double> BR, Mat1<double> solved)
 {
@@ -62,7 +73,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     if (ncz == 0) return;
     std::vector<double> small;
     if (m.diag.supernodal()) {
-        numeric::solve_supernodal_block_ordered(m.diag, m.factor, m.rpiv, X, solved);
+        numeric::solve_supernodal_block_ordered(m.diag, m.factor, m.rpiv, X, solved, m.threads);
     } else {
         std::copy_n(X.data(), nz * ncz, solved.data());
         numeric::solve_skyline_block_ordered(n, m.diag, m.factor, m.rpiv, m.first, solved);
@@ -70,12 +81,7 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     packed_cross_products(X, solved, AR, small);
 
     // X is free now: it takes M X̄.
-    if (m.mass_form == 0) {
-        for (std::size_t c = 1; c <= ncz; ++c)
-            for (int i = 1; i <= n; ++i) X(static_cast<std::size_t>(i), c) = m.mass(i) * solved(static_cast<std::size_t>(i), c);
-    } else {
-        numeric::skyline_product_block_ordered(n, m.diag, m.mass, solved, X);
-    }
+    mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
     packed_cross_products(solved, X, BR, small);
     if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());
 }

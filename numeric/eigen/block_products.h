@@ -36,7 +36,14 @@ struct BlockPassMatrices {
     Vec1<const std::int32_t> first;        // its column tops
     int mass_form = 0;                     // 0: M lumped (n terms); otherwise skyline M on diag
     Vec1<const double> mass;
+    int threads = 1;                       // the team of a supernodal solution (numeric/supernodal_block.h)
 };
+
+// mass_product_block  MX = M X for the n x k block X: M lumped (mass_form 0,
+// n terms) or a skyline matrix on the layout diag, in the unknowns'
+// numbering. X and MX must not overlap.
+void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form, Vec1<const double> mass,
+                        Mat1<const double> X, Mat1<double> MX);
 
 // block_pass_projections  The solution and projections of one pass:
 // X̄ = K⁻¹ X for the whole block, AR = Xᵀ X̄ (AR(j, i) = xᵢᵀ x̄ⱼ) and

@@ -90,6 +90,20 @@ int restraint_class(const std::array<int32_t, 6>& w)
     return 2;
 }
 
+std::uint64_t plane_model_fingerprint(const PlaneModel& pm)
+{
+    sm::Fingerprint f;
+    sm::add_model(f, pm.m);
+    sm::add_input(f, pm.info);
+    f.add(pm.nodeState, pm.m.nNodes);
+    f.add(pm.springs, pm.nSprings);
+    f.add(pm.fibreHeads, pm.nSections);
+    f.add(pm.fibreRows, pm.nRows);
+    f.add(pm.rowOwner, pm.nRows);
+    for (const std::string& t : pm.titleLines) f.add(t);
+    return f.value();
+}
+
 void grow_plane_model(PlaneModel& pm)
 {
     sm::BuilderModel& m = pm.m;

@@ -44,6 +44,12 @@ struct PlaneModel {
     bool loaded = false;                    // a structure file was read
 };
 
+// The fingerprint of what Save writes of the editor's model (the builder's
+// model, node states, springs, fibre sections and rows, title lines, basic
+// information): the model holds edits its files do not while it differs
+// from the one taken when the model was loaded or last saved.
+std::uint64_t plane_model_fingerprint(const PlaneModel& pm);
+
 // The restraint class of six boundary words: 1 all fixed; 5 a rotation
 // fixed or the vertical free; 4 X free; 3 Y free; 2 otherwise.
 int restraint_class(const std::array<int32_t, 6>& w);

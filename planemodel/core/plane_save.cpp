@@ -18,33 +18,40 @@ bool live_node(const PlaneModel& pm, int n)
 bool spring_element(int type, int rule) { return type == 2 && (rule == 11 || rule == 12); }
 bool fibre_element(int type) { return type == 11 || type == 12 || type == 15 || type == 21 || type == 22; }
 bool nonzero(float v) { return !(v == 0.0f); }
+constexpr const char* FREEDOM_NAMES[6] = {"x", "y", "z", "θx", "θy", "θz"};
 }  // namespace
 
-void CompactModelForSave(PlaneModel& pm)
+std::vector<std::string> CompactModelForSave(PlaneModel& pm)
 {
     sm::BuilderModel& m = pm.m;
     const auto N = static_cast<std::size_t>(m.nNodes), E = static_cast<std::size_t>(m.nElements);
-    // Members: both nodes live, an element that exists and is not empty.
+    std::vector<std::string> notes;
+    // Members: both nodes live, an element that exists and is not empty. A
+    // member the user deleted (nodes 0 and 0) goes without a word; any
+    // other left out is named.
     std::vector<int> members;
-    std::vector<char> node_used(N + 1, 0), element_used(E + 1, 0);
+    std::vector<char> element_used(E + 1, 0);
     for (int k = 1; k <= m.nMembers; ++k) {
         const auto& nodes = m.memberNodes[static_cast<std::size_t>(k - 1)];
         const int e = m.memberElement[static_cast<std::size_t>(k - 1)];
-        if (!live_node(pm, nodes[0]) || !live_node(pm, nodes[1])) continue;
-        if (e < 1 || e > m.nElements || m.elemModelType[static_cast<std::size_t>(e - 1)] == 0) continue;
+        if (nodes[0] == 0 && nodes[1] == 0) continue;
+        if (!live_node(pm, nodes[0]) || !live_node(pm, nodes[1])) {
+            const int missing = !live_node(pm, nodes[0]) ? nodes[0] : nodes[1];
+            notes.push_back("部材 " + std::to_string(k) + " は節点 " + std::to_string(missing) + " がないため保存しません");
+            continue;
+        }
+        if (e < 1 || e > m.nElements || m.elemModelType[static_cast<std::size_t>(e - 1)] == 0) {
+            notes.push_back("部材 " + std::to_string(k) + " は要素 " + std::to_string(e) + " がないため保存しません");
+            continue;
+        }
         members.push_back(k);
-        node_used[nodes[0]] = node_used[nodes[1]] = 1;
         element_used[e] = 1;
     }
-    // Nodes: used by a kept member, or carrying a mass or a load.
+    // Nodes: every live one, whether a member uses it yet or not (a
+    // support or a mass point entered before its members is the user's).
     std::vector<int> new_node(N + 1, 0), nodes;
     for (int n = 1; n <= m.nNodes; ++n) {
         if (!live_node(pm, n)) continue;
-        const auto x = static_cast<std::size_t>(n - 1);
-        bool carries = nonzero(m.nodeMass[x][0]) || nonzero(m.nodeMass[x][1]);
-        for (const auto& load : m.nodeLoads)
-            carries = carries || std::any_of(load[x].begin(), load[x].end(), nonzero);
-        if (!node_used[n] && !carries) continue;
         nodes.push_back(n);
         new_node[n] = static_cast<int>(nodes.size());
     }
@@ -81,10 +88,14 @@ void CompactModelForSave(PlaneModel& pm)
         move(m.nodeXyz), move(m.nodeXyzFile), move(m.nodeFlag), move(m.nodeHasRestraint), move(m.nodeLocalAxes);
         move(m.nodeHasLocalAxes), move(m.nodeRestraint), move(m.nodeMass), move(pm.nodeState), move(pm.restraintClass);
         for (auto& load : m.nodeLoads) move(load);
-        for (int32_t& w : m.nodeRestraint[k]) {
+        for (std::size_t d = 0; d < 6; ++d) {
+            int32_t& w = m.nodeRestraint[k][d];
             if (w >= -9) continue;
             const int link = -w / 10, digit = -w % 10;
             const int to = link >= 1 && link <= static_cast<int>(N) ? new_node[link] : 0;
+            if (!to)
+                notes.push_back("節点 " + std::to_string(nodes[k]) + " の" + FREEDOM_NAMES[d] + "方向は従属先の節点 " +
+                                std::to_string(link) + " がないため自由にします");
             w = to ? -(10 * to + digit) : 0;
         }
         restrained += m.nodeHasRestraint[k] != 0 ? 1 : 0;
@@ -178,6 +189,7 @@ void CompactModelForSave(PlaneModel& pm)
     std::copy(owners.begin(), owners.end(), pm.rowOwner.begin());
     pm.nSections = n_sections;
     pm.nRows = static_cast<int>(rows.size());
+    return notes;
 }
 
 void WRITE_STRUCT_FILE_PF(const casehub::Session& session, const PlaneModel& pm, int& status)
@@ -272,7 +284,7 @@ sm::SaveOutcome SAVE_PLANE_MODEL(casehub::Session& session, PlaneModel& pm, cons
         if (s >= 0) tell(std::string(sm::save_step_title(kind)) + " " + sm::write_status_text(s));
     };
     step(sm::KIND_INFO, [&](int& s) { sm::WRITE_INFO_FILE(session, pm.info, s); });
-    CompactModelForSave(pm);
+    for (std::string& note : CompactModelForSave(pm)) tell(std::move(note));
     step(sm::KIND_STRUCT, [&](int& s) { WRITE_STRUCT_FILE_PF(session, pm, s); });
     if (pm.nSprings > 0) step(sm::KIND_ROMODL, [&](int& s) { WRITE_ROMODL_FILE_PF(session, pm, s); });
     if (pm.nSections > 0) step(sm::KIND_FIBERM, [&](int& s) { WRITE_FIBERM_FILE_PF(session, pm, s); });

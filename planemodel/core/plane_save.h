@@ -15,13 +15,18 @@
 
 namespace pm {
 
-// CompactModelForSave. Kept: members whose two nodes are live and whose
-// element is not empty; the live nodes they use and the live nodes that
-// carry a mass or a load; the elements the kept members use; the spring
-// records and fibre sections the kept elements name; the fibre rows the
-// kept sections claim, gathered section by section in row order. Links of
-// boundary words to dropped nodes become 0.
-void CompactModelForSave(PlaneModel& pm);
+// CompactModelForSave. Kept: every live node (deleted ones go, the rest
+// keep their order); members whose two nodes are live and whose element is
+// not empty; the elements the kept members use; the spring records and
+// fibre sections the kept elements name; the fibre rows the kept sections
+// claim, gathered section by section in row order. Links of boundary words
+// to dropped nodes become 0. Returns what it left out of what the user
+// entered, one line each (a member on a node or an element the model does
+// not have, a link to a deleted node); members the user deleted go
+// without a word.
+std::vector<std::string> CompactModelForSave(PlaneModel& pm);
+// The lines: "部材 7 は節点 40000 がないため保存しません", "部材 7 は要素 9
+// がないため保存しません", "節点 3 のx方向は従属先の節点 4 がないため自由にします".
 
 // The structure file: the title lines as read (each up to its first NUL,
 // at most 60 bytes, at least one), then the records.
@@ -33,7 +38,7 @@ void WRITE_ROMODL_FILE_PF(const casehub::Session& session, const PlaneModel& pm,
 void WRITE_FIBERM_FILE_PF(const casehub::Session& session, const PlaneModel& pm, int& status);
 
 // OnFileSave: "データがありません" with no node, element or member; else
-// info, compaction, structure, springs, fibres, mass, the three loads, each
+// info, compaction (a line for each entry it left out), structure, springs, fibres, mass, the three loads, each
 // with its message ("title status"), the prompt for a kind that may not be
 // written, and the case control file written back.
 sm::SaveOutcome SAVE_PLANE_MODEL(casehub::Session& session, PlaneModel& pm, const sm::AskNewFileName& ask,

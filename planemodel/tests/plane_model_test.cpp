@@ -230,19 +230,23 @@ TEST(PlaneModel, ASecondMassAloneIsKept)
     EXPECT_NE(read_file(dir / "mass.dat").find("12.500"), std::string::npos);
 }
 
-// Node 1 carries nothing and no member uses it: it goes, and node 3's link
-// -23 to node 2 becomes -13; a member on a deleted node goes with it; a
-// node with only a mass stays; the second of two spring records, the only
-// one used, becomes record 1.
+// Node 1 is deleted: it goes, and node 3's link -23 to node 2 becomes
+// -13; a member on a deleted node goes with it and is named; a node with
+// only a mass stays, and so does node 6, which carries nothing and no
+// member uses yet (a support entered before its members); the second of
+// two spring records, the only one used, becomes record 1.
 TEST(Compaction, LinksSpringsAndDroppedEntities)
 {
     pm::PlaneModel p;
-    pm::allocate_plane_model(p, 5, 2, 3, 2, 0, 0);
+    pm::allocate_plane_model(p, 6, 2, 3, 2, 0, 0);
     sm::BuilderModel& m = p.m;
-    for (int n = 0; n < 5; ++n) m.nodeXyzFile[n] = {static_cast<float>(100 * n), 0.0f, 0.0f};
+    for (int n = 0; n < 6; ++n) m.nodeXyzFile[n] = {static_cast<float>(100 * n), 0.0f, 0.0f};
     m.nodeRestraint[2] = {-23, -1, -1, -1, -1, -1};
     m.nodeHasRestraint[2] = 1;
+    m.nodeRestraint[5] = {-1, -1, -1, -1, -1, -1};
+    m.nodeHasRestraint[5] = 1;
     m.nodeMass[4] = {0.0f, 7.0f};   // only a second mass
+    p.nodeState[0] = -1;
     p.nodeState[3] = -1;
     m.memberNodes[0] = {2, 3};
     m.memberElement[0] = 2;
@@ -256,8 +260,10 @@ TEST(Compaction, LinksSpringsAndDroppedEntities)
     m.elemInts[1][0] = -2;
     p.nSprings = 2;
     p.springs[1][0] = 42.0f;
-    pm::CompactModelForSave(p);
-    EXPECT_EQ(m.nNodes, 3);          // old nodes 2, 3, 5
+    EXPECT_EQ(pm::CompactModelForSave(p), (std::vector<std::string>{"部材 2 は節点 4 がないため保存しません"}));
+    EXPECT_EQ(m.nNodes, 4);          // old nodes 2, 3, 5, 6
+    EXPECT_EQ(m.nodeXyzFile[3][0], 500.0f);
+    EXPECT_EQ(m.nodeRestraint[3], (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(m.nodeXyzFile[1][0], 200.0f);
     EXPECT_EQ(m.nodeRestraint[1][0], -13);
     EXPECT_EQ(m.nodeMass[2][1], 7.0f);
@@ -270,16 +276,27 @@ TEST(Compaction, LinksSpringsAndDroppedEntities)
     EXPECT_EQ(m.elemInts[0][0], -1);
     EXPECT_EQ(p.nSprings, 1);
     EXPECT_EQ(p.springs[0][0], 42.0f);
-    EXPECT_EQ(m.nRestrainedNodes, 1);
+    EXPECT_EQ(m.nRestrainedNodes, 2);
 
-    // The link's node dropped: the word becomes 0.
+    // The link's node deleted: the word becomes 0, and the Save says so; a
+    // member on node 40000 (no such node) or on an element the model does
+    // not have is left out and named.
     pm::PlaneModel q;
-    pm::allocate_plane_model(q, 3, 1, 1, 0, 0, 0);
+    pm::allocate_plane_model(q, 3, 1, 3, 0, 0, 0);
     q.m.nodeRestraint[2] = {-13, -1, -1, -1, -1, -1};
+    q.nodeState[0] = -1;
     q.m.memberNodes[0] = {2, 3};
     q.m.memberElement[0] = 1;
+    q.m.memberNodes[1] = {2, 40000};
+    q.m.memberElement[1] = 1;
+    q.m.memberNodes[2] = {2, 3};
+    q.m.memberElement[2] = 9;
     q.m.elemModelType[0] = 1;
-    pm::CompactModelForSave(q);
+    EXPECT_EQ(pm::CompactModelForSave(q),
+              (std::vector<std::string>{"部材 2 は節点 40000 がないため保存しません", "部材 3 は要素 9 がないため保存しません",
+                                        "節点 3 のx方向は従属先の節点 1 がないため自由にします"}));
+    EXPECT_EQ(q.m.nNodes, 2);
+    EXPECT_EQ(q.m.nMembers, 1);
     EXPECT_EQ(q.m.nodeRestraint[1][0], 0);
 }
 

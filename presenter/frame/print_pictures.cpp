@@ -365,10 +365,12 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
     }
     PROJECT_DISPLACED_NODES_PRINT(step, response_array(p, rk), md.coordinates, md.nodes, p.view.transform, xy, frame,
                                   response_magnification(p, rk), p.view.origin, p.settings.displacementDirection, s);
+    // The frame of the step stands out from the two envelopes: red in
+    // colour, in black at the members' line width on white paper.
     if (p.print_in_colour)
         members(ui::RED, p.other_line_width);
     else
-        members(ui::BLACK, 1);
+        members(ui::BLACK, std::max(p.members_line_width, 2));
     c.clip_none();
     return s;
 }

@@ -174,14 +174,40 @@ bool wave_content(int code, WaveContent& c, TableLanguage l)
     }
 }
 
+// The title and value heading of a wave of codes 0 and 1 by what its
+// series holds: an input wave's accelerations are in gal, a node's
+// velocities in cm/sec; the displacements keep the displacement wave's.
+void name_wave_series(int code, int quantity, WaveContent& c, TableLanguage l)
+{
+    struct Names { const char *title_ja, *title_en, *head_ja, *head_en; };
+    static const Names ground = {"入力地震波の出力", "Output of the input earthquake wave", "加速度(gal)",
+                                 "Acceleration(gal)"};
+    static const Names node[5] = {
+        {nullptr, nullptr, nullptr, nullptr},
+        {"速度波形の出力", "Output of the velocity wave", "速度(cm/sec)", "Velocity(cm/sec)"},
+        {"相対加速度波形の出力", "Output of the relative acceleration wave", "相対加速度(gal)",
+         "Relative acceleration(gal)"},
+        {"絶対加速度波形の出力", "Output of the absolute acceleration wave", "絶対加速度(gal)",
+         "Absolute acceleration(gal)"},
+        {"モード波形の出力", "Output of the mode's time history", "モード倍率", "Mode magnification"},
+    };
+    const Names* names = nullptr;
+    if (code == 0 && quantity == 0) names = &ground;
+    else if (code == 1 && quantity >= 1 && quantity <= 4) names = &node[quantity];
+    if (!names || c.headers.size() < 3) return;
+    c.title = tx(l, names->title_ja, names->title_en);
+    c.headers[2] = tx(l, names->head_ja, names->head_en);
+}
+
 void wave(int code, const std::string& path, int length, float dt, int n, std::span<const float> series, int& error,
-          float scale, bool csv, float first_time, TableLanguage l)
+          float scale, bool csv, float first_time, TableLanguage l, int quantity)
 {
     WaveContent c;
     if (!wave_content(code, c, l)) {
         error = 1;
         return;
     }
+    name_wave_series(code, quantity, c, l);
     const std::size_t rows = n > 0 ? static_cast<std::size_t>(n) : 0;
     float factor = 1.0f;
     if (code <= 1) {
@@ -264,16 +290,16 @@ void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const f
 
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
                     std::span<const float> series, int& error, const float& scale, const float& first_time,
-                    TableLanguage language)
+                    TableLanguage language, const int& quantity)
 {
-    wave(code, path, length, dt, n, series, error, scale, true, first_time, language);
+    wave(code, path, length, dt, n, series, error, scale, true, first_time, language, quantity);
 }
 
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
                     std::span<const float> series, int& error, const float& scale, const float& first_time,
-                    TableLanguage language)
+                    TableLanguage language, const int& quantity)
 {
-    wave(code, path, length, dt, n, series, error, scale, false, first_time, language);
+    wave(code, path, length, dt, n, series, error, scale, false, first_time, language, quantity);
 }
 
 namespace {

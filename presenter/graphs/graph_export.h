@@ -47,17 +47,24 @@ void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const f
                              const float& first_time = 0.0f, TableLanguage language = TableLanguage::japanese);
 
 // A wave window's series (series k, row i at (k - 1) n + i - 1) by content
-// code 0..10: 0, 1 the displacement wave scaled to `scale` at its largest
+// code 0..10: 0, 1 the wave of one series scaled to `scale` at its largest
 // magnitude (a wave of zeros stays zeros); 2..10 the member, spring and
 // device histories. Another code writes nothing and gives error 1. Row 1
 // is at first_time (0 for an input wave, dt for a run's stored steps), each
 // next row dt later.
+// quantity  what the series of codes 0 and 1 holds, so that the title and
+//           the value column name it with its unit: code 0 (an input wave)
+//           0 its accelerations (gal), 5 the ground displacement (cm); code
+//           1 (a node) 0 displacement (cm), 1 velocity (cm/sec), 2 relative
+//           and 3 absolute acceleration (gal), 4 a mode's magnification.
+//           Displacements (and the default, 5, for either code) keep the
+//           displacement wave's title and heading.
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
                     std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
-                    TableLanguage language = TableLanguage::japanese);
+                    TableLanguage language = TableLanguage::japanese, const int& quantity = 5);
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
                     std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
-                    TableLanguage language = TableLanguage::japanese);
+                    TableLanguage language = TableLanguage::japanese, const int& quantity = 5);
 
 // The story shear window: `curves` blocks of `steps` (drift, shear) pairs,
 // the story number of each block; the CSV names the drift column a drift

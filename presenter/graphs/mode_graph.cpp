@@ -100,10 +100,15 @@ void mode_number_axis(appkit::Canvas& c, const Form& f, int n, ModeGraphGeometry
 // Legend line k: its text (on the screen `text_left` left of the axis's
 // end) and its sample in the series pen (on the screen from `sample_left`
 // to `sample_right` left of the axis's end).
+// On paper the legend takes the band of PRINT_LEGEND_LINES lines above the
+// plot (print_plot leaves it), so that no curve runs into it.
+constexpr int PRINT_LEGEND_LINES = 5;
+int print_legend_top(const ModeGraphGeometry& g, int u) { return g.origin_y - g.extent_y - PRINT_LEGEND_LINES * u; }
+
 void legend_text(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g, int k, const char* text, int text_left)
 {
     const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
-    if (f.print) f.label(c, x0 + W - 11 * u, y0 - H + u * (k + 1), text);
+    if (f.print) f.label(c, x0 + W - 11 * u, print_legend_top(g, u) + u * (k + 1), text);
     else f.label(c, x0 + W - text_left, y0 - H + 16 * k, text);
 }
 
@@ -113,7 +118,7 @@ void legend_sample(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g,
     const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
     c.dashed_pen(f.series[k], f.series_width[k], f.series_dash[k]);
     if (f.print) {
-        const int y = y0 - H + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(k) + 1.5f));
+        const int y = print_legend_top(g, u) + num::pixel_int32(static_cast<float>(u) * (static_cast<float>(k) + 1.5f));
         c.line(x0 + W - 13 * u, y, x0 + W - 12 * u, y);
     } else {
         c.line(x0 + W - sample_left, y0 - H + 5 + 16 * k, x0 + W - sample_right, y0 - H + 5 + 16 * k);
@@ -121,13 +126,12 @@ void legend_sample(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g,
 }
 
 // The printed legend's rows of the series `shown` admits, over a white box
-// at the plot's top right, drawn after the curves: a curve that runs up
-// into the corner passes behind the legend instead of through its texts.
+// above the plot's top right, drawn after the curves.
 void print_legend(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g, const char* const names[3],
                   const bool shown[3])
 {
-    const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y, u = f.u;
-    c.fill(x0 + W - 13 * u - u / 2, y0 - H + u / 2, x0 + W - u / 4, y0 - H + 4 * u + u / 2, ui::WHITE);
+    const int x0 = g.origin_x, W = g.extent_x, u = f.u, top = print_legend_top(g, u);
+    c.fill(x0 + W - 13 * u - u / 2, top + u / 2, x0 + W - u / 4, top + 4 * u + u / 2, ui::WHITE);
     for (int k = 0; k < 3; ++k) {
         legend_text(c, f, g, k, names[k], 0);
         if (shown[k]) legend_sample(c, f, g, k, 0, 0);
@@ -176,6 +180,9 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     const float scales[3] = {t.max_frequency != 0.0f ? 0.9f * static_cast<float>(H) / t.max_frequency : 0.0f,
                              g.scale_y, static_cast<float>(H) / 0.2f};
     const std::vector<float>* columns[3] = {&t.frequency, &t.period, &t.damping};
+    // On paper a value above its axis (a damping factor past 20 %) stops
+    // at the plot's edge.
+    if (f.print) c.clip(x0, y0 - H, x0 + W + 1, y0 + 1);
     for (int k = 0; k < 3; ++k) {
         if (!f.print) {
             legend_text(c, f, g, k, names[k], 170);
@@ -198,6 +205,7 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         }
     }
     if (f.print) {
+        c.clip_none();
         const bool all[3] = {true, true, true};
         print_legend(c, f, g, names, all);
         print_titles(c, f, g, "Mode number", 2, "Natural Period and Damping Factor of Structure", "Natural Period(sec.)");
@@ -318,13 +326,16 @@ bool screen_plot(int width, int height, int n, ModeGraphGeometry& g)
     return true;
 }
 
-// The paper's plot: the print frame, its axis from 2u right of the
-// frame's left on its bottom edge.
+// The paper's plot inside the print frame: its axis from 2u right of the
+// frame's left on its bottom edge, its right end 5u inside the frame's
+// right (the damping labels and their title stand there), its top the
+// legend's band below the frame's top.
 bool print_plot(const PrintPageLayout& page, const appkit::PrintFrame& frame, int n, ModeGraphGeometry& g)
 {
-    const int W = frame.right - frame.left, H = frame.bottom - frame.top;
+    const int u = page.lineHeight;
+    const int W = frame.right - frame.left - 7 * u, H = frame.bottom - frame.top - PRINT_LEGEND_LINES * u;
     if (W <= 0 || H <= 0 || n == 0) return false;
-    g = ModeGraphGeometry{W, H, frame.left + 2 * page.lineHeight, frame.bottom, 0.0f, 0.9f * static_cast<float>(H)};
+    g = ModeGraphGeometry{W, H, frame.left + 2 * u, frame.bottom, 0.0f, 0.9f * static_cast<float>(H)};
     return true;
 }
 

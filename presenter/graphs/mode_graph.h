@@ -41,6 +41,9 @@ int DrawPeriodGraph(appkit::Canvas& c, int width, int height, const PeriodTable&
 // print fonts, the series in the page's black pens 5, 4, 3 (in colour
 // 2-pixel red, blue, black), one tick fewer than the screen, the damping
 // labels outside the right end, the titles below; no caption, no ground.
+// Everything stays inside the frame: the plot ends 5u inside its right,
+// the legend stands in a band of 5u above the plot (no curve reaches it)
+// and the curves stop at the plot's edges.
 int PrintPeriodGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame,
                      const PeriodTable& table, ModeGraphGeometry& g);
 

@@ -193,7 +193,8 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
     invert_marker(c, place, marker_drift, marker_shear);
     if (t < 0.0f) return;
     const std::string caption =
-        load_steps ? graph_text("Load No.:[%6d]   Q:[%14.3f] dv:[%10.4f]", num::pixel_int32(t + 0.1f),
+        load_steps ? graph_text("Load No.:[%6d]   Q:[%14.3f] dv:[%10.4f]",
+                                num::pixel_int32(t + 0.1f) * std::max(load_step_interval, 1),
                                 double(marker_shear), double(marker_drift))
                    : graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
                                 double(marker_drift));

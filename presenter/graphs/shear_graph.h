@@ -45,6 +45,9 @@ public:
     // The static presenter steps load steps: the marker's caption names the
     // load number where the dynamic one names the time.
     bool load_steps = false;
+    // With load_steps, the solver's load steps per stored step: the caption
+    // names stored step s by load step s times it.
+    int load_step_interval = 1;
     // The static presenter names the units of its maximum and its shear
     // axis (kN), as it names the drift's (cm).
     bool units = false;

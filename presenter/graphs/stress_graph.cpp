@@ -616,7 +616,8 @@ void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height,
     w.marker_time = t;
     invert_marker(c, place, w.marker_x, w.marker_y);
     const std::string caption =
-        w.load_steps ? graph_text("Load step:[%6.0f]  ", double(t)) : graph_text("Time:[%6.2f]sec.", double(t));
+        w.load_steps ? graph_text("Load step:[%6.0f]  ", double(t) * std::max(w.load_step_interval, 1))
+                     : graph_text("Time:[%6.2f]sec.", double(t));
     c.text(20, height - 20, caption, appkit::graph_caption_font(), ui::BLACK, STRESS_BACKGROUND, true);
     if (t >= w.duration) w.marker_on = 0;
 }

@@ -103,6 +103,9 @@ public:
     // The static presenter's graphs run over load steps: a marker's value
     // is the load step s (its point s - 1) and its caption names the step.
     bool load_steps = false;
+    // With load_steps, the solver's load steps per stored step: a caption
+    // names stored step s by load step s times it.
+    int load_step_interval = 1;
     // The time of point 0 in steps of dt: 1 for the stored steps of a run
     // (set by the preparers of node, mode, member and energy histories), 0
     // for an input wave and for load steps.

@@ -800,6 +800,7 @@ appkit::FibreGraphData graph_data(const SectionContent& s)
     d.inverse_steps = s.inv_step_count;
     d.duration = s.end_time;
     d.load_steps = s.load_steps;
+    d.load_step_interval = s.load_step_interval;
     d.stored_steps = !s.load_steps;
     return d;
 }
@@ -835,11 +836,11 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
         captions.horizontal_inset = 55;
     } else if (subkind == SECTION_FORCE_CURVE) {
         captions.vertical = "kN(kN*cm)", captions.horizontal = "cm(theta)";
-        captions.horizontal_inset = 60, captions.print_horizontal_inset = 240;
+        captions.horizontal_inset = 60;
     } else if (is_spring != 0) {
         captions.vertical = curve_units == 1 ? "kN" : "kN*cm";
         captions.horizontal = curve_units == 1 ? "cm" : "theta";
-        captions.horizontal_inset = 30, captions.print_horizontal_inset = 140;
+        captions.horizontal_inset = 30;
         captions.vertical_dx = -5;
     }
     const appkit::FibreGraphPrint p = print ? graph_print(*style, false) : appkit::FibreGraphPrint{};
@@ -919,7 +920,7 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
     std::string label = format(STEP_LABEL_FORMAT, time);
     if (load_steps) {
         char text[96];
-        const int n = trunc_int(time + 0.5f);
+        const int n = trunc_int(time + 0.5f) * std::max(load_step_interval, 1);
         if (history) std::snprintf(text, sizeof text, "Load step:[%4d]", n);
         else std::snprintf(text, sizeof text, "Load step:[%5d] Y:[%12.3f] X:[%12.6f]", n, double(v), double(cursor_value));
         label = text;
@@ -932,7 +933,7 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
 std::string SectionContent::step_caption(bool print, int step, float time, bool wide) const
 {
     if (!load_steps) return format(print ? PRINT_LABEL_FORMAT : STEP_LABEL_FORMAT, time);
-    return format_int(wide ? "Load step:[%5d]" : "Load step:[%4d]", step + 1);
+    return format_int(wide ? "Load step:[%5d]" : "Load step:[%4d]", (step + 1) * std::max(load_step_interval, 1));
 }
 
 namespace {

@@ -196,6 +196,9 @@ public:
     // origin with the value of step j at j, and the step marker stays on
     // at the last step. The callers' `time` is then the load-step number.
     bool load_steps = false;
+    // With load_steps, the solver's load steps per stored step: captions
+    // name stored step s by load step s times it.
+    int load_step_interval = 1;
 
     // The window's picture at full (background, then the subkind's
     // picture), on a canvas `width` x `height`.

@@ -1,7 +1,11 @@
 // presenter/shell/result_loading.cpp, namespace dynview
 #include "presenter/shell/result_loading.h"
 
+#include <cstdio>
 #include <exception>
+#include <memory>
+
+#include "platform/text/text.h"
 
 namespace dynview {
 
@@ -128,6 +132,33 @@ const char* AfterMassFlags(bool allocated, int status, int& choice, LoadedResult
     }
     loaded.mass_flags = true;
     return nullptr;
+}
+
+std::string RecordFramingFault(const std::string& path, std::size_t payload)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(text::os_path(path).c_str(), "rb"), &std::fclose);
+    if (!f) return "";
+    const std::string at = std::string(text::rtrim(path)) + ", record ";
+    const auto mark = [&](std::uint32_t& m) {
+        unsigned char b[4];
+        const std::size_t got = std::fread(b, 1, 4, f.get());
+        m = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+        return got;
+    };
+    const std::string expected = std::to_string(payload) + " expected";
+    for (long k = 1;; ++k) {
+        std::uint32_t lead = 0, trail = 0;
+        const std::size_t got = mark(lead);
+        if (got == 0) return "";
+        const std::string record = at + std::to_string(k);
+        if (got < 4) return record + ": the file ends inside its leading length mark";
+        if (lead != payload)
+            return record + ": its leading length mark reads " + std::to_string(lead) + " bytes, " + expected;
+        if (std::fseek(f.get(), long(payload), SEEK_CUR) != 0 || mark(trail) < 4)
+            return record + ": the file ends inside the record";
+        if (trail != lead)
+            return record + ": its trailing length mark reads " + std::to_string(trail) + " bytes, " + expected;
+    }
 }
 
 }  // namespace dynview

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "presenter/shell/result_store.h"
@@ -87,5 +88,14 @@ LoadVerdict AfterLoad(OnDemand r, LoadEnd end, ResultChoices& c, LoadedResults& 
 // The mass flags: the message when they cannot be had (the choice that
 // asked then goes back to 0), else nullptr. status: READ_MASS_FLAGS's.
 const char* AfterMassFlags(bool allocated, int status, int& choice, LoadedResults& loaded);
+
+// A step file that a reader stopped in: the first record of the
+// unformatted file at `path` (CP932) whose framing is not that of a record
+// of `payload` bytes between two 4-byte little-endian length marks, as
+// "<path>, record k: its leading length mark reads L bytes, P expected"
+// (or its trailing mark, or the file ending inside the record), so that a
+// damaged file is not taken for a run that stored fewer steps. "" when
+// every record is framed so up to a clean end, or the file does not open.
+std::string RecordFramingFault(const std::string& path, std::size_t payload);
 
 }  // namespace dynview

@@ -95,7 +95,9 @@ struct DynResultStore {
     std::int32_t section_entry_count = 0;    // S: entries of the section file, elements E-S+1..E
 
     // --- The display model, 1-based, every table sized from the counts.
-    // In the Parts' words: node_coords = model.node_xyz (3, N); node_fixity
+    // Each node, member and element table by its name in the result
+    // store, then the display model's field that holds it: node_coords =
+    // model.node_xyz (3, N); node_fixity
     // = model.node_restraints (6, N); node_support_kind; member_end_nodes =
     // model.member_nodes (2, M); member_element; member_group (and
     // member_group_max); member_axes = model.member_axis_matrix (9, M);

@@ -1,6 +1,7 @@
 // presenter/shell/window_texts.cpp, namespace dynview
 #include "presenter/shell/window_texts.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -309,6 +310,15 @@ std::string StoppedRunText(int written, int planned, std::string_view step)
         std::snprintf(text, sizeof text, "The analysis stopped at %s %d of %d: the windows show the %d steps written.",
                       name.c_str(), written, planned, written);
     return text;
+}
+
+float MaximumResponseValue(std::span<const float> extremes, int q)
+{
+    if (q < 0 || q > 3) return 0.0f;
+    const std::size_t k = std::size_t(q);
+    const float high = k < extremes.size() ? extremes[k] : 0.0f;
+    const float low = k + 4 < extremes.size() ? extremes[k + 4] : 0.0f;
+    return std::fabs(low) > std::fabs(high) ? low : high;
 }
 
 }  // namespace dynview

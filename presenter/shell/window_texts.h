@@ -4,6 +4,7 @@
 // kind, since several captions belong to one kind of window.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ struct StatusValues {
 // The status-bar text of `index`: one blank when the index is outside 0 to
 // 43, is 23 to 29, or its selector takes a value its table does not list.
 std::string StatusText(int index, const StatusValues& v);
+
+// The value status text 3 names for response kind q (0 displacement, 1
+// velocity, 2 relative, 3 absolute acceleration) from READ_MAX_RESPONSE's
+// eight extremes: the largest magnitude over both halves of the maxima
+// file (its largest and its smallest columns) with its sign, so that a
+// roof that swings furthest to the negative side is named by that swing;
+// the largest columns' value where the two are as large.
+float MaximumResponseValue(std::span<const float> extremes, int q);
 
 // The message that a run stopped early, said once: its files hold
 // `written` of the `planned` steps (each a `step` of the run: "load step"

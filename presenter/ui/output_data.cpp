@@ -1,9 +1,13 @@
 // presenter/ui/output_data.cpp, namespace dynview
 #include "presenter/ui/output_data.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
+#include "display/display_case.h"
 #include "platform/proc/proc.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "presenter/graphs/graph_export.h"
@@ -30,13 +34,77 @@ const char* OutputFilter(OutputRow row, bool csv)
     }
 }
 
-void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open)
+std::string OutputFileName(OutputRow row, bool csv)
+{
+    const char* stem = "";
+    switch (row) {
+    case OutputRow::frequency_response: stem = "hw_data"; break;
+    case OutputRow::section: stem = "section_data"; break;
+    case OutputRow::wave: stem = "wave_data"; break;
+    case OutputRow::story_shear: stem = "story_shear_data"; break;
+    case OutputRow::energy: stem = "energy_data"; break;
+    case OutputRow::spectrum: stem = "spectrum_data"; break;
+    default: stem = "output_data"; break;
+    }
+    return std::string(stem) + (csv ? ".csv" : ".out");
+}
+
+ui::FileRequest OutputRequest(OutputRow row, bool csv)
+{
+    ui::FileRequest r;
+    r.save = true;
+    r.name = OutputFileName(row, csv);
+    r.filter = OutputFilter(row, csv);
+    r.default_ext = csv ? "csv" : "out";
+    return r;
+}
+
+namespace {
+
+// A path as the file system resolves it, for comparing two names of one file.
+std::filesystem::path resolved(const std::string& cp932)
+{
+    std::error_code ec;
+    const std::filesystem::path p(text::os_path(cp932));
+    const std::filesystem::path r = std::filesystem::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : r;
+}
+
+}  // namespace
+
+CaseFileCheck CaseFilesOf(const dyn::disp::DisplayCase& files, const std::string& control_path)
+{
+    return [files, control_path](const std::string& path) -> std::string {
+        const std::filesystem::path chosen = resolved(path);
+        if (!control_path.empty() && resolved(control_path) == chosen) return "case control file";
+        for (int kind = 1; kind <= dyn::disp::CASE_KIND_COUNT; ++kind) {
+            const std::string p = files.path(kind);
+            if (p.empty() || resolved(p) != chosen) continue;
+            std::string k = dyn::disp::kind_text(kind);
+            k.erase(k.find_last_not_of(' ') + 1);
+            return k;
+        }
+        return {};
+    };
+}
+
+void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open,
+                 const CaseFileCheck& case_file)
 {
     const std::optional<std::string> path = ui::asker().file(request);
     if (!path || path->empty()) return;
     if (path->size() > EXPORT_PATH_WIDTH) {
         ui::message_box("Error! The path of this file is too long (550 bytes at most).");
         return;
+    }
+    if (case_file) {
+        const std::string kind = case_file(*path);
+        if (!kind.empty() &&
+            ui::message_box(*path + ui::pick("\nはこのケースのファイル（" , "\nis a file of the case (") + kind +
+                                ui::pick("）です。書き出すとその内容は失われます。置き換えますか？",
+                                         "): writing the table over it loses what it holds. Replace it?"),
+                            ui::MB_YESNO | ui::MB_ICONEXCLAMATION | ui::MB_DEFBUTTON2) != ui::IDYES)
+            return;
     }
     if (write(*path) != 0) {
         ui::message_box("Error! The system can not output this file.");
@@ -71,8 +139,11 @@ int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const Graph
         break;
     case OutputRow::wave:
         if (csv)
-            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
-        else WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l);
+            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+                           d.quantity);
+        else
+            WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+                           d.quantity);
         break;
     case OutputRow::story_shear:
         if (csv)

@@ -13,8 +13,10 @@
 
 #include "presenter/graphs/graph_export.h"
 
-namespace ui {
-struct FileRequest;
+#include "platform/ui/asker.h"
+
+namespace dyn::disp {
+struct DisplayCase;
 }
 
 namespace dynview {
@@ -49,6 +51,7 @@ struct GraphData {
     // Wave: the content code (0 input wave ... 10), its series (count
     // values each), the maximum value; energy: the six series.
     int curve_type = 0;
+    int quantity = 5;   // of content codes 0 and 1 (WRITE_WAVE_CSV)
     std::span<const float> values;
     float maximum = 0.0f;
     // Story shear: `curves` blocks of `count` (drift, shear) pairs and the
@@ -79,11 +82,30 @@ TableLanguage table_language();
 // name as it was). A path longer than the writers' field is refused, 1.
 int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const GraphData& d);
 
+// The file name a row's file dialog starts on: a name of the export's own
+// ("wave_data.out", "hw_data.csv", ...), never one a result file of the
+// case could have, so that accepting the dialog as it comes writes no
+// result over.
+std::string OutputFileName(OutputRow row, bool csv);
+// The save dialog of a row: that name, the row's filter, its extension.
+ui::FileRequest OutputRequest(OutputRow row, bool csv);
+
+// Which of a case's files `path` names: the kind text of a file kind of
+// `files` ("disp_d"), "case control file" for `control_path`, "" for a
+// path that is none of them. Paths compare as the file system resolves
+// them.
+using CaseFileCheck = std::function<std::string(const std::string& path)>;
+CaseFileCheck CaseFilesOf(const dyn::disp::DisplayCase& files, const std::string& control_path);
+
 // SaveAndOpen  Asks for a file to save by `request`, writes it with
 // `write` (its error flag: 0 written) and, when `open`, opens it in the
-// desktop's spreadsheet program. Cancelled or empty: nothing. A path over
-// the writers' 550-byte field, a failed write and a spreadsheet that does
-// not start are each said in a message box.
-void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open);
+// desktop's spreadsheet program. Cancelled or empty: nothing. A chosen
+// path that `case_file` names as a file of the case is written only when
+// the user answers Yes to the question that names it (No is the default):
+// an export must not silently take the place of a result. A path over the
+// writers' 550-byte field, a failed write and a spreadsheet that does not
+// start are each said in a message box.
+void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open,
+                 const CaseFileCheck& case_file = {});
 
 }  // namespace dynview

@@ -117,6 +117,7 @@ MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResul
         return m;
     m.layout = model.element_layout_kind(e);
     m.code = model.element_model_type(e);
+    m.capacities_given = e > model.element_capacities_given.size() || model.element_capacities_given(e) != 0;
     const auto column = [&](const auto& mat) { return std::span<const float>(&mat(1, e), 5); };
     MEMBER_STRESS_SUMMARY(member, m.layout, model.member_count, steps, step, column(model.element_np),
                           column(model.element_mpy), column(model.element_mpz), values, m.values);
@@ -195,10 +196,6 @@ NodeInfo SetNodeInfo(const DynResultStore& s, const LoadedResults& loaded, int n
             for (std::size_t q = 0; q < 3; ++q)
                 if (on[q]) (*maxima[q])[d] = std::max((*maxima[q])[d], std::abs(at(*kinds[q], st, d)));
         }
-    for (Triple* t : {&n.negative, &n.positive, &n.max_relative_acceleration, &n.max_absolute_acceleration,
-                      &n.max_velocity})
-        for (float& x : *t)
-            if (std::abs(x) < 1e-4f) x = 0.0f;
     n.current_marks = {"X", "X", "X"};
     if (step >= 1 && step <= steps) {
         n.time = time;

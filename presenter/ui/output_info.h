@@ -47,6 +47,9 @@ struct MemberInfo {
     std::array<std::string, 4> labels;   // y, z, yp, zp rows
     std::string unit;                    // beside every y and z value
     MemberStressSummary values;
+    // False when the structure file gives not all of the element's Np, Myp
+    // and Mzp: the capacities shown are the 1.0 that stands for them.
+    bool capacities_given = true;
 };
 // Whether the y and z rows of a member of this code are moments (code 1
 // and above 10) rather than shears.
@@ -64,12 +67,13 @@ MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& valu
 // as `time`.
 MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
                          int step, float time);
-// The static member-force file holds the moment about the member z axis
-// with its sign reversed (item 4 of "stsp_s"); the static presenter's
-// dialog names the value Mz and shows the moment itself: the current z
-// values of a member that carries moments (code 1 and above 10) negated,
-// but the centre of codes 13 and 33, whose record there holds state
-// values; their signed maxima alike. The magnitudes stay.
+// The member-force files hold the moment about the member z axis with its
+// sign reversed (item 3 of a "stsp_d" record, item 4 of "stsp_s"), as the
+// drawings take it; both presenters' dialogs name the value Mz and show
+// the moment itself: the current z values of a member that carries
+// moments (code 1 and above 10) negated, but the centre of codes 13 and
+// 33, whose record there holds state values; their signed maxima alike.
+// The magnitudes stay.
 void SHOW_Z_MOMENTS_WITH_THEIR_SIGN(MemberInfo& m);
 MemberCsvValues MemberCsv(const MemberInfo& m);
 
@@ -83,8 +87,10 @@ struct NodeInfo {
     Triple negative{}, positive{}, max_relative_acceleration{}, max_absolute_acceleration{}, max_velocity{};
     std::array<std::string, 3> maximum_marks;
 };
-// The node's values (CDIG_nodpik::SetNodeInfo): extremes of magnitude
-// below 1e-4 become 0, current values stay as they are.
+// The node's values (CDIG_nodpik::SetNodeInfo): the present state and the
+// extremes as the files hold them, however small (an extreme cut to 0
+// beside a present value of -5.6e-5 would be no extreme). The negative
+// extreme is at most 0 and the positive at least 0.
 NodeInfo SetNodeInfo(const DynResultStore& s, const LoadedResults& loaded, int node, int steps, int step,
                      float time);
 NodeCsvValues NodeCsv(const NodeInfo& n);

@@ -15,6 +15,7 @@ GraphData wave_graph_data(const CDynviewwave& g)
 {
     GraphData d;
     d.curve_type = g.graph_kind;
+    d.quantity = g.quantity;
     d.dt = g.time_step;
     d.count = g.point_count;
     d.first_time = static_cast<float>(g.first_point) * g.time_step;

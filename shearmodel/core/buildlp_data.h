@@ -16,8 +16,9 @@
 
 namespace sm {
 
-// The work arrays of one conversion (all 1-based in the Parts' sense;
-// vectors hold entry n at n - 1).
+// The work arrays of one conversion. Their indices (grid lines, levels,
+// section and placement numbers) count from 1, as the cards number them;
+// a vector holds entry n at n - 1.
 struct CardData {
     CardCounts counts;
     NameList cx, cy, cz;

@@ -143,7 +143,12 @@ struct ModelSize {
 };
 
 // MODEL_SIZING  Counts the model of levels s..t. nn is the number of nodes
-// the generation creates (each grid point once).
+// the generation creates, each grid point once: the generation sizes the
+// model by the nodes it makes and refuses a model whose count differs from
+// nn ("節点数が見積りと異なります"), so that both passes are seen to agree;
+// a count with the grid points taken twice would only be room no node uses
+// and would make that check fail. nr counts the grid points that carry a
+// support word.
 void MODEL_SIZING(const std::vector<GirderSection>& gm, const std::vector<ColumnSection>& cm,
                   const std::vector<BraceSection>& bm, const Placements& p, const int& s, const int& t,
                   const LinkSettings& settings, ModelSize& size);

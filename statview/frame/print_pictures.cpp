@@ -123,8 +123,14 @@ std::vector<TextLine> load_block(const ScontlDetails& d, bool with_load, bool wi
     return l;
 }
 
+int panel_frame_margin(const PrintPageLayout& layout)
+{
+    return static_cast<int>(0.2 * layout.lineHeight) + 2 * layout.lineHeight;
+}
+
 float write_text_block(Canvas& c, PrintPageLayout& layout, const std::string& title, const std::vector<TextLine>& left,
-                       const std::vector<TextLine>& right, int client_width, int client_height, FrameRect& frame)
+                       const std::vector<TextLine>& right, int client_width, int client_height, FrameRect& frame,
+                       int frame_margin)
 {
     const int u = layout.lineHeight, L = static_cast<int>(0.9 * u);
     auto& [x0, top, R, B] = layout.print_area;
@@ -143,7 +149,10 @@ float write_text_block(Canvas& c, PrintPageLayout& layout, const std::string& ti
     column(left, x0);
     column(right, xr);
     top += L * static_cast<int>(std::max(left.size(), right.size()));
-    return dynview::SetPrintFrame(layout, R - x0, B - top, client_width, client_height, frame);
+    // The frame may be 1.1 times the width it is given: given this, the
+    // picture and the frame drawn round it stay within the page's area.
+    const int width = frame_margin > 0 ? static_cast<int>((R - x0 - 2 * frame_margin) / 1.1) : R - x0;
+    return dynview::SetPrintFrame(layout, width, B - top, client_width, client_height, frame);
 }
 
 void DrawGraphLegendMarks(Canvas& c, const PrintPageLayout& layout, int graph_kind, const dynview::LegendAnchor& a,
@@ -289,7 +298,7 @@ float PrintMemberStressWindow(Canvas& c, const StatScene& st, PrintPageLayout& l
         {{0, "The number of member"}, {10, format(": %5d", static_cast<int>(chain.members.size()))}}};
     const float s = write_text_block(c, layout, "Nondimensional Stress and plastic function of Member",
                                      load_block(in.details, true, false, PANEL_POINT_ROW), right, in.client_width,
-                                     in.client_height, frame);
+                                     in.client_height, frame, panel_frame_margin(layout));
     dynview::DrawPrintFrameWide(c, layout, frame);
     dynview::FrameScene p = print_scene(st, layout, frame, s);
     p.line_height = layout.lineHeight;
@@ -315,7 +324,7 @@ float PrintSectionStressStrain(Canvas& c, PrintPageLayout& layout, const PrintIn
     FrameRect frame{};
     const float s = write_text_block(c, layout, "Stress and Strain of Member's Section",
                                      load_block(in.details, true, false, PANEL_POINT_ROW), right, in.client_width,
-                                     in.client_height, frame);
+                                     in.client_height, frame, panel_frame_margin(layout));
     // A section picture prints its colour scale in colour printing; the
     // page's colour state is its own again afterwards.
     const int page_colour = layout.printInColour;
@@ -324,7 +333,12 @@ float PrintSectionStressStrain(Canvas& c, PrintPageLayout& layout, const PrintIn
         dynview::LegendAnchor anchor;
         dynview::DrawPlasticLegend(c, layout, 0, anchor);
     }
-    dynview::DrawPrintFrameWide(c, layout, frame);
+    // The section's texts, curves and grid are dark: in colour printing too
+    // they print on the paper's white, in the frame black-and-white pages
+    // have, not on the print fill colour.
+    PrintPageLayout plain = layout;
+    plain.colourPrinting = 0;
+    dynview::DrawPrintFrameWide(c, plain, frame);
     clip_to(c, frame);
     if (section.print) section.print(c, frame, s);
     c.clip_none();

@@ -48,10 +48,15 @@ std::vector<TextLine> load_block(const ScontlDetails& d, bool with_load, bool wi
                                  const char* point_row);
 
 // Writes the title and both columns and fits the picture below them:
-// returns the print scale and sets `frame`.
+// returns the print scale and sets `frame`. `frame_margin`: what the frame
+// drawn round the picture adds on either side of it (panel_frame_margin
+// for the wide panel frame), kept inside the print area with it.
+// The wide panel frame's reach beyond its picture on either side: 2.2
+// lines of the page.
+int panel_frame_margin(const dynview::PrintPageLayout& layout);
 float write_text_block(appkit::Canvas& c, dynview::PrintPageLayout& layout, const std::string& title,
                        const std::vector<TextLine>& left, const std::vector<TextLine>& right, int client_width,
-                       int client_height, dynview::FrameRect& frame);
+                       int client_height, dynview::FrameRect& frame, int frame_margin = 0);
 
 // What the print forms read besides the scene.
 struct PrintInputs {

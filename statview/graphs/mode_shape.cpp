@@ -8,7 +8,7 @@
 
 namespace statview {
 
-int CDynviewmode::LoadBucklingMode(const dynview::DynCase& c, int value_count, int mode)
+int CDynviewmode::LoadBucklingMode(const dynview::DynCase& c, int value_count, int mode, std::string* why)
 {
     std::vector<float> values;
     try {
@@ -19,7 +19,7 @@ int CDynviewmode::LoadBucklingMode(const dynview::DynCase& c, int value_count, i
     int status = MODE_NOT_READ;
     float amplitude = modeAmplitude;
     double factor = 0.0;
-    READ_MODE_S(c, values, value_count / 3, amplitude, mode, status, factor);
+    READ_MODE_S(c, values, value_count / 3, amplitude, mode, status, factor, why);
     if (status != 0) return MODE_NOT_READ;
     modeValues = std::move(values);
     modeNumber = mode;

@@ -3,6 +3,7 @@
 // shows, read from "mode_s" for the buckling-mode picture.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "presenter/shell/case_access.h"
@@ -18,8 +19,9 @@ public:
     // 1, the file is not listed, does not open, or ends or is damaged
     // before the mode is whole; MODE_NO_MEMORY when the shape cannot be
     // had. On either failure the shape held before stays as it was, whole,
-    // so that a window showing it is not drawn from half a mode.
-    int LoadBucklingMode(const dynview::DynCase& c, int value_count, int mode);
+    // so that a window showing it is not drawn from half a mode. `why`,
+    // when given: on MODE_NOT_READ, READ_MODE_S's reason.
+    int LoadBucklingMode(const dynview::DynCase& c, int value_count, int mode, std::string* why = nullptr);
 
     std::vector<float> modeValues;   // x, y, z of node 1, then node 2 ...
     int modeNumber = 0;

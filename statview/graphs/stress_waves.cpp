@@ -2,6 +2,7 @@
 #include "statview/graphs/stress_waves.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/static_display_model.h"
 #include "presenter/graphs/print_page.h"
@@ -79,13 +80,14 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         else c.pen(ui::WHITE, 1);
     };
     const StepTicks t = load_step_ticks(g.duration, W);
+    const int interval = std::max(g.load_step_interval, 1);
     grid_pen();
     for (int j = 1; j <= t.count; ++j) {
         const int x = x0 + j * t.spacing;
         c.line(x, y0 + H, x, y0 - H);
         if (f.print && g.nondimensional == 1)
-            label(x - trunc_i(1.5 * u), y0 + trunc_i(0.5 * u), graph_text("%4d", j * t.per_tick));
-        else label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
+            label(x - trunc_i(1.5 * u), y0 + trunc_i(0.5 * u), graph_text("%4d", j * t.per_tick * interval));
+        else label(x - 16, y0 + 2, step_tick_label(j * t.per_tick * interval));
     }
     const float w = t.scale;
     float scales[4] = {};
@@ -258,15 +260,36 @@ bool PrepareStressHistory(dynview::CDynviewwave& g, int n, const StaticStressSou
     return true;
 }
 
+namespace {
+
+// The force of a relationship (curve 1, the loop's vertical quantity) of
+// the largest magnitude over its points, with its sign: a spring pressed
+// at every step shows its largest force as a pressure.
+float signed_force_peak(const dynview::CDynviewwave& g)
+{
+    const std::size_t n = std::size_t(std::max(g.point_count, 0));
+    const std::span<const float> c = g.curve();
+    float peak = 0.0f;
+    for (std::size_t k = 0; k < n && n + k < c.size(); ++k)
+        if (std::fabs(c[n + k]) > std::fabs(peak)) peak = c[n + k];
+    return peak;
+}
+
+}  // namespace
+
 std::string StaticStressCaption(const dynview::CDynviewwave& g)
 {
-    // Statview's own forms of the interaction and axial captions; the
-    // others read as Dynview's.
+    // Statview's own forms of the interaction and axial captions, and of
+    // the relationships' forces, signed and in kN; the others read as
+    // Dynview's.
     const float* m = g.curve_max;
     if (g.graph_kind == 3 && g.nondimensional == 1)
         return graph_text(" Maximum Nx/Np :[%5.2f] My/Myp:[%5.2f] Mz/Mzp:[%5.2f]", double(m[0]), double(m[1]),
                           double(m[2]));
-    if (g.graph_kind == 6) return graph_text(" Maximum Nx :[%7.2f] ", double(g.max_value));
+    if (g.graph_kind == 6) return graph_text(" Maximum Nx :[%7.2f] kN ", double(signed_force_peak(g)));
+    if ((g.graph_kind == 4 || g.graph_kind == 5) && g.nondimensional != 1)
+        return graph_text(g.graph_kind == 4 ? " Maximum Qy :[%12.2f] kN " : " Maximum Qz :[%12.2f] kN ",
+                          double(signed_force_peak(g)));
     return dynview::StressCaption(g);
 }
 
@@ -332,7 +355,8 @@ void MarkStressStep(appkit::Canvas& c, dynview::CDynviewwave& g, int width, int 
     g.marker_x = n > 0 ? row[i] : 0.0f;
     g.marker_time = s;
     dynview::invert_marker(c, place, s, g.marker_x);
-    c.text(20, height - 20, graph_text("Load step:[%6.0f] ", double(s)), appkit::graph_caption_font(), ui::BLACK,
+    c.text(20, height - 20, graph_text("Load step:[%6.0f] ", double(s) * std::max(g.load_step_interval, 1)),
+           appkit::graph_caption_font(), ui::BLACK,
            dynview::STRESS_BACKGROUND, true);
     if (s > g.duration) g.marker_on = 0;
 }

@@ -291,7 +291,7 @@ int CDynviewwave::draw_node_wave(appkit::Canvas& c, int width, int height)
     for (int j = 1; j <= t.count; ++j) {
         const int x = x0 + j * t.spacing;
         c.line(x, y0 + H, x, y0 - H);
-        label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
+        label(x - 16, y0 + 2, step_tick_label(load_step_of(j * t.per_tick)));
     }
     scaleX = t.scale;
     float top = 0.0f, step = 0.0f;
@@ -367,7 +367,7 @@ void CDynviewwave::energy_grid(appkit::Canvas& c, int x0, int y0, int W, int H, 
     for (int j = 1; j <= t.count; ++j) {
         const int x = x0 + j * t.spacing;
         c.line(x, y0, x, y0 - H);
-        label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
+        label(x - 16, y0 + 2, step_tick_label(load_step_of(j * t.per_tick)));
     }
     scaleX = t.scale;
     float a = 0.0f, s = 0.0f;
@@ -439,14 +439,15 @@ void CDynviewwave::OnStepByKind(appkit::Canvas& c, int width, int height, float 
         markedPairValue = ratios_.size() < 2 * m || m == 0 ? 0.0f : ratios_[static_cast<std::size_t>(i)];
         dynview::invert_marker(c, place, markedValue, markedPairValue);
         const float s2 = ratios_.size() < 2 * m || m == 0 ? 0.0f : ratios_[m + static_cast<std::size_t>(i)];
-        caption = graph_text("Load step:[%6.0f] S1:[%6.3f] S2:[%6.3f] ", double(step), double(markedPairValue * maxLoad),
+        caption = graph_text("Load step:[%6.0f] S1:[%6.3f] S2:[%6.3f] ", double(load_step_of(step)),
+                             double(markedPairValue * maxLoad),
                              double(s2 * maxLoad));
     } else {
         // The value of load step s is point s - 1, drawn at abscissa s.
         markedValue = CurveValueAt(step - 1.0f);
         dynview::invert_marker(c, place, step, markedValue);
-        caption = graphKind == 11 ? graph_text("Load step:[%5d]  ", num::pixel_int32(step))
-                                  : graph_text("Load step:[%6.0f] ", double(step));
+        caption = graphKind == 11 ? graph_text("Load step:[%5d]  ", load_step_of(num::pixel_int32(step)))
+                                  : graph_text("Load step:[%6.0f] ", double(load_step_of(step)));
     }
     lastMarkedStep = step;
     c.text(20, height - 20, caption, appkit::graph_caption_font(), ui::BLACK, WAVE_BACKGROUND, true);
@@ -550,7 +551,7 @@ int CDynviewwave::PrintNodeWaveCurve(appkit::Canvas& c, const dynview::PrintPage
     count = N / d;
     for (int j = 1; j <= count; ++j) {
         const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(j * d) * scaleX);
-        label(x - U, y0 + trunc_i(0.5 * U), graph_text("%2d", j * d));
+        label(x - U, y0 + trunc_i(0.5 * U), graph_text("%2d", load_step_of(j * d)));
         c.line(x, y0 + hy, x, y0 - hy);
     }
     float a = 0.0f, s = 0.0f;

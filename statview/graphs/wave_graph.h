@@ -25,6 +25,8 @@
 // Window thread only.
 #pragma once
 
+#include <algorithm>
+
 #include <functional>
 #include <span>
 #include <string>
@@ -138,6 +140,11 @@ public:
     int graphKind = -1, waveQuantity = 0, pointCount = 0;
     int itemNumber = 0, itemPart = 0;
     float maxY = 0.0f, maxLoad = 0.0f, stepExtent = 0.0f, inverseStepInterval = 1.0f;
+    // The solver's load steps per stored step (the run's output interval):
+    // the ticks and captions name stored step s by load step s times it.
+    int loadStepInterval = 1;
+    int load_step_of(int s) const { return s * std::max(loadStepInterval, 1); }
+    float load_step_of(float s) const { return s * static_cast<float>(std::max(loadStepInterval, 1)); }
     // Written by the painters and the markers.
     int graphDrawn = 0, plotWidth = 0, plotHalfHeight = 0, originX = 0, originY = 0;
     float scaleX = 0.0f, scaleY = 0.0f;

@@ -31,6 +31,29 @@ std::size_t at(std::int32_t k)
 const char* const STEEL_ST_MEMORY =
     "Sorry! FL_steel_st_1 Memory allocation failure. You should stop this application.";
 
+// The fibre sections' heads and parts as the pictures can show them: a
+// value no picture can show is left out (0), the first of them kept to be
+// said with the file, the section or part and the word.
+void leave_out_unshowable_fibres(StatStartup& s, dynview::DynResultStore& st)
+{
+    const std::string file = dynview::MAKE_FILE_PATH(s.c, dynview::KIND_FIBERM);
+    const auto note = [&](std::string record, float v) {
+        if (!s.unshowable) s.unshowable = dynview::UnshowableValue{file, std::move(record), {}, double(v)};
+    };
+    auto& md = st.model;
+    for (std::size_t i = 0; i < md.fibre_sections.size(); ++i)
+        if (const auto out = dynview::leave_out_unshowable(md.fibre_sections[i]))
+            note("section " + std::to_string(i + 1) + (out->index == 0 ? ", its part count" : ", s" +
+                                                        std::to_string(out->index)),
+                 out->value);
+    for (std::size_t i = 0; i < md.fibre_extra.size(); ++i)
+        if (const auto out = dynview::leave_out_unshowable(md.fibre_extra[i]))
+            note("section " + std::to_string(i + 1) + ", s" + std::to_string(out->index + 21), out->value);
+    for (std::size_t k = 0; k < st.fibre.fibre_part_values.size(); ++k)
+        if (const auto out = dynview::leave_out_unshowable(st.fibre.fibre_part_values[k]))
+            note("part " + std::to_string(k + 1) + ", q" + std::to_string(out->index + 1), out->value);
+}
+
 // The output interval and the fibre output switches of "soutcl". The
 // reader refuses an interval below 1, which leaves the start value 1.
 void read_output_control(StatModelStore& m)
@@ -65,6 +88,10 @@ void read_step_plan(StatModelStore& m)
     m.n_disp_records = 0;
     for (int i = 1; i <= std::min(s.disp_count, statsolve::MAX_DISP_STAGES); ++i)
         m.n_disp_records += s.disp_stages(at(i), 1) / interval;
+    if (s.disp_count >= 1 && s.disp_stages(1, 3) >= 1 && s.disp_stages(1, 3) <= 3 && s.disp_stages(1, 2) >= 1) {
+        m.pushed_node = s.disp_stages(1, 2);
+        m.pushed_direction = s.disp_stages(1, 3);
+    }
 }
 
 // The structure file, the section data file's elements, the arbitrary
@@ -149,6 +176,7 @@ void read_model(StatStartup& s, const char*& pending)
     st.fibre.isolator_limits_by_q4 = true;
     dynview::COUNT_FIBRE_SECTIONS(s.c, st, fibre);
     if (fibre == 0) dynview::READ_FIBRE_SECTIONS(s.c, st, fibre);
+    leave_out_unshowable_fibres(s, st);
     pending = STEEL_ST_MEMORY;
     dynview::MEMBER_FIBRE_OFFSETS(st);
     pending = startup_memory_text();

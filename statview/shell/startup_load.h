@@ -10,12 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "display/static_display_model.h"
 #include "platform/num/array.h"
 #include "presenter/shell/case_access.h"
+#include "presenter/shell/result_values.h"
 #include "statview/shell/result_store.h"
 
 namespace statview {
@@ -65,6 +67,9 @@ struct StatModelStore {
     float amp_imperfection = 0.0f;
     std::int32_t n_load_records = 0;        // load steps of the load-increment stages
     std::int32_t n_disp_records = 0;        // load steps of the displacement-increment stages
+    // The node the first displacement-increment stage pushes and its
+    // translation (1 X, 2 Y, 3 Z); 0 and 0 when the run pushes none.
+    std::int32_t pushed_node = 0, pushed_direction = 0;
     std::int32_t n_result_steps = 0;        // load steps of every result step file
     // The load steps of the run's plan when its files hold fewer (the run
     // stopped early and n_result_steps is what they hold); 0 otherwise.
@@ -96,6 +101,10 @@ struct StatStartup {
     int status = 0;
     // To show in order, each in a message box with the program's title.
     std::vector<std::string> messages;
+    // The first value of the fibre section file no picture can show (not
+    // finite, or 1e20 and more), left out (0) of the tables: the frame says
+    // it once in its status line.
+    std::optional<dynview::UnshowableValue> unshowable;
 };
 
 // The allocation-failure message of the start-up load.

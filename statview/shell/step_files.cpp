@@ -6,11 +6,15 @@
 #include "casehub/file_kinds.h"
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
+#include "presenter/shell/result_loading.h"
 #include "structure/model/model_records.h"
 
 namespace statview {
 
 namespace {
+
+// The file open on STEP_UNIT and why its last read stopped short of its end.
+std::string step_path, step_fault;
 
 std::size_t at(std::int64_t k)
 {
@@ -43,17 +47,25 @@ int read_group(std::vector<float>& array, int step, int items, int per_item)
         close_unit(STEP_UNIT);
         return -2;
     }
-    if (statsolve::READ_REAL_GROUP_STATIC(STEP_UNIT, slice, per_item) == 0) return 0;
+    const int read = statsolve::READ_REAL_GROUP_STATIC(STEP_UNIT, slice, per_item);
+    if (read == 0) return 0;
     close_unit(STEP_UNIT);
+    // A file cut at a record's end holds fewer steps; a record whose marks
+    // do not frame it is damage, named with the file and the record.
+    if (read > 0) step_fault = dynview::RecordFramingFault(step_path, 4 * at(per_item));
     return -1;
 }
 
 void open_step_file(const dynview::DynCase& c, int kind, int& state, int absent)
 {
+    step_fault.clear();
+    step_path = dynview::MAKE_FILE_PATH(c, kind);
     state = open_kind_file(c, kind, STEP_UNIT, true) ? 0 : absent;
 }
 
 }  // namespace
+
+const std::string& step_file_fault() { return step_fault; }
 
 bool open_kind_file(const dynview::DynCase& c, int kind, int unit, bool unformatted)
 {

@@ -58,6 +58,12 @@ std::string kind_file_fault(const dynview::DynCase& c, int kind, long record, st
 void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::vector<float>& array,
                              int& state, const int& step, const int& n_point, std::int32_t& steps_loaded);
 
+// Why the last read of READ_STEP_RECORD_STATIC, READ_STEP_RECORD2_STATIC or
+// READ_SHAR_S stopped before the end of its file: the file, the record and
+// what is wrong with it (dynview::RecordFramingFault); "" when it stopped at
+// the end of the file, or the file has been opened again since.
+const std::string& step_file_fault();
+
 // READ_STEP_RECORD2_STATIC  Nodal forces (selector 5 "nofc_s"), unbalanced
 // forces (6 "disp_l") or dynamic displacements (any other, "disp_d"), as
 // READ_STEP_RECORD_STATIC; peak rises to the largest |component| read. At

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/recio/recio.h"
+#include "statview/shell/window_dispatch.h"
 
 namespace statview {
 
@@ -132,7 +133,7 @@ void WRITE_NODE_CSV_STATIC(const std::string& path, int& status, const NodeTable
 namespace {
 
 void stress_strain(const std::string& path, int N, std::span<const float> stress, std::span<const float> strain,
-                   int& status, bool csv)
+                   int& status, int interval, bool csv)
 {
     write_table(path, status, [&] {
         if (csv) {
@@ -141,14 +142,14 @@ void stress_strain(const std::string& path, int N, std::span<const float> stress
         }
         for (int i = 1; i <= N; ++i) {
             const auto k = static_cast<std::size_t>(i - 1);
-            line(join({I(csv ? 8 : 6, i), E(16, at(strain, k)), E(16, at(stress, k))}, csv));
+            line(join({I(csv ? 8 : 6, SolverLoadStep(i, interval)), E(16, at(strain, k)), E(16, at(stress, k))}, csv));
         }
         return true;
     });
 }
 
 void history(int mode, const std::string& path, float step_scale, int N, std::span<const float> H,
-             std::span<const float> L, int& status, float dmax, float lmax, bool csv)
+             std::span<const float> L, int& status, float dmax, float lmax, int interval, bool csv)
 {
     const auto n = static_cast<std::size_t>(N > 0 ? N : 0);
     write_table(path, status, [&] {
@@ -169,9 +170,10 @@ void history(int mode, const std::string& path, float step_scale, int N, std::sp
         else
             title("せん断力時刻歴の出力", {"N.ステップ", "変位(cm)", "せん断力(kN)"});
         for (std::size_t k = 0; k < n; ++k) {
-            const int i = static_cast<int>(k) + 1;
-            // The real step column: step_scale steps per row, from 0.
-            const float s = static_cast<float>(i - 1) * step_scale;
+            // Row k is stored step k + 1, named by the solver's load step; the
+            // real step column is that load step in clock units.
+            const int i = SolverLoadStep(static_cast<int>(k) + 1, interval);
+            const float s = static_cast<float>(i) * step_scale;
             if (mode <= 0)
                 line(join({I(6, i), E(16, at(H, k) * dmax), E(16, at(L, k) * lmax), E(16, at(L, n + k) * lmax)}, csv));
             else if (mode == 1)
@@ -193,7 +195,7 @@ void history(int mode, const std::string& path, float step_scale, int N, std::sp
 }
 
 void story_shear(const std::string& path, int G, int N, std::span<const float> pairs, int& status,
-                 std::span<const int> stories, int drift_angle, bool csv)
+                 std::span<const int> stories, int drift_angle, int interval, bool csv)
 {
     write_table(path, status, [&] {
         if (csv) {
@@ -206,7 +208,7 @@ void story_shear(const std::string& path, int G, int N, std::span<const float> p
             line(join({I(6, g), I(6, number), I(6, N)}, csv));
             for (int j = 1; j <= N; ++j) {
                 const std::size_t k = 2 * (gi * static_cast<std::size_t>(N) + static_cast<std::size_t>(j - 1));
-                line(join({I(6, j), E(16, at(pairs, k + 1)), E(16, at(pairs, k))}, csv));
+                line(join({I(6, SolverLoadStep(j, interval)), E(16, at(pairs, k + 1)), E(16, at(pairs, k))}, csv));
             }
         }
         return true;
@@ -216,39 +218,40 @@ void story_shear(const std::string& path, int G, int N, std::span<const float> p
 }  // namespace
 
 void WRITE_STRESS_STRAIN_CSV_STATIC(const std::string& path, const int& N, std::span<const float> stress,
-                                    std::span<const float> strain, int& status)
+                                    std::span<const float> strain, int& status, const int& output_interval)
 {
-    stress_strain(path, N, stress, strain, status, true);
+    stress_strain(path, N, stress, strain, status, output_interval, true);
 }
 
 void WRITE_STRESS_STRAIN_OUT_STATIC(const std::string& path, const int& N, std::span<const float> stress,
-                                    std::span<const float> strain, int& status)
+                                    std::span<const float> strain, int& status, const int& output_interval)
 {
-    stress_strain(path, N, stress, strain, status, false);
+    stress_strain(path, N, stress, strain, status, output_interval, false);
 }
 
 void WRITE_HISTORY_CSV_STATIC(const int& mode, const std::string& path, const float& step_scale, const int& N,
                               std::span<const float> H, std::span<const float> L, int& status, const float& dmax,
-                              const float& lmax)
+                              const float& lmax, const int& output_interval)
 {
-    history(mode, path, step_scale, N, H, L, status, dmax, lmax, true);
+    history(mode, path, step_scale, N, H, L, status, dmax, lmax, output_interval, true);
 }
 
 void WRITE_HISTORY_OUT_STATIC(const int& mode, const std::string& path, const float& step_scale, const int& N,
                               std::span<const float> H, std::span<const float> L, int& status, const float& dmax,
-                              const float& lmax)
+                              const float& lmax, const int& output_interval)
 {
-    history(mode, path, step_scale, N, H, L, status, dmax, lmax, false);
+    history(mode, path, step_scale, N, H, L, status, dmax, lmax, output_interval, false);
 }
 
-void WRITE_ENERGY_CSV_STATIC(const std::string& path, const int& M, std::span<const float> energy, int& status)
+void WRITE_ENERGY_CSV_STATIC(const std::string& path, const int& M, std::span<const float> energy, int& status,
+                             const int& output_interval)
 {
     const auto m = static_cast<std::size_t>(M > 0 ? M : 0);
     write_table(path, status, [&] {
         line("エネルギーの変位履歴");
         header({"No.ステップ", "ひずみエネルギー", "静的外力の成す仕事その１", "静的外力の成す仕事その２"});
         for (std::size_t k = 0; k < m; ++k)
-            line(join({I(10, static_cast<int>(k) + 1), E(18, at(energy, k)), E(18, at(energy, m + k)),
+            line(join({I(10, SolverLoadStep(static_cast<int>(k) + 1, output_interval)), E(18, at(energy, k)), E(18, at(energy, m + k)),
                        E(18, at(energy, 2 * m + k))},
                       true));
         return true;
@@ -256,15 +259,16 @@ void WRITE_ENERGY_CSV_STATIC(const std::string& path, const int& M, std::span<co
 }
 
 void WRITE_STORY_SHEAR_CSV_STATIC(const std::string& path, const int& G, const int& N, std::span<const float> pairs,
-                                  int& status, std::span<const int> stories, const int& drift_angle)
+                                  int& status, std::span<const int> stories, const int& drift_angle,
+                                  const int& output_interval)
 {
-    story_shear(path, G, N, pairs, status, stories, drift_angle, true);
+    story_shear(path, G, N, pairs, status, stories, drift_angle, output_interval, true);
 }
 
 void WRITE_STORY_SHEAR_OUT_STATIC(const std::string& path, const int& G, const int& N, std::span<const float> pairs,
-                                  int& status, std::span<const int> stories)
+                                  int& status, std::span<const int> stories, const int& output_interval)
 {
-    story_shear(path, G, N, pairs, status, stories, 0, false);
+    story_shear(path, G, N, pairs, status, stories, 0, output_interval, false);
 }
 
 }  // namespace statview

@@ -13,6 +13,9 @@
 // status 1 an earlier file of that name is as it was and no new one stays.
 // Numbers: In an integer right-aligned in n columns, F18.6 fixed point,
 // E16.8 and E18.8 the exponent form 0.ddddddddE+xx right-aligned.
+// Row i of a table of load steps is stored step i, numbered by the
+// solver's load step i x output_interval (SolverLoadStep), as the windows
+// name it.
 #pragma once
 
 #include <array>
@@ -45,9 +48,9 @@ void WRITE_NODE_CSV_STATIC(const std::string& path, int& status, const NodeTable
 
 // A fibre's stress and strain per load step, N rows from step 1.
 void WRITE_STRESS_STRAIN_CSV_STATIC(const std::string& path, const int& N, std::span<const float> stress,
-                                    std::span<const float> strain, int& status);
+                                    std::span<const float> strain, int& status, const int& output_interval);
 void WRITE_STRESS_STRAIN_OUT_STATIC(const std::string& path, const int& N, std::span<const float> stress,
-                                    std::span<const float> strain, int& status);
+                                    std::span<const float> strain, int& status, const int& output_interval);
 
 // The history graph's data by its display mode: 0 (or below) the load-
 // displacement relation (H the displacement over dmax, L the two load
@@ -55,24 +58,28 @@ void WRITE_STRESS_STRAIN_OUT_STATIC(const std::string& path, const int& N, std::
 // function with Np, Mpy, Mpz (four blocks of N), 4 the axial force, 5 and 6
 // the shear force (three blocks: unused, force, displacement). A mode above
 // 6 writes nothing (status 1). step_scale gives the real step column
-// s(i) = (i - 1) x step_scale.
+// s(i) = (solver's load step of row i) x step_scale, the abscissa the
+// graph draws the row at. The load-displacement table writes the loads
+// the window shows: L times lmax, the graph's largest load.
 void WRITE_HISTORY_CSV_STATIC(const int& mode, const std::string& path, const float& step_scale, const int& N,
                               std::span<const float> H, std::span<const float> L, int& status, const float& dmax,
-                              const float& lmax);
+                              const float& lmax, const int& output_interval);
 void WRITE_HISTORY_OUT_STATIC(const int& mode, const std::string& path, const float& step_scale, const int& N,
                               std::span<const float> H, std::span<const float> L, int& status, const float& dmax,
-                              const float& lmax);
+                              const float& lmax, const int& output_interval);
 
 // The energy graph's three blocks of M points: strain energy, work of
 // static load 1, work of static load 2.
-void WRITE_ENERGY_CSV_STATIC(const std::string& path, const int& M, std::span<const float> energy, int& status);
+void WRITE_ENERGY_CSV_STATIC(const std::string& path, const int& M, std::span<const float> energy, int& status,
+                             const int& output_interval);
 
 // The story-shear window: G stories of N steps, per story and step the pair
 // (Q, dv); the tables write dv before Q. drift_angle 1 names the drift
 // column a drift angle.
 void WRITE_STORY_SHEAR_CSV_STATIC(const std::string& path, const int& G, const int& N, std::span<const float> pairs,
-                                  int& status, std::span<const int> stories, const int& drift_angle);
+                                  int& status, std::span<const int> stories, const int& drift_angle,
+                                  const int& output_interval);
 void WRITE_STORY_SHEAR_OUT_STATIC(const std::string& path, const int& G, const int& N, std::span<const float> pairs,
-                                  int& status, std::span<const int> stories);
+                                  int& status, std::span<const int> stories, const int& output_interval);
 
 }  // namespace statview

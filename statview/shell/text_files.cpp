@@ -80,23 +80,46 @@ int WrittenStepCount(const dynview::DynCase& c, int planned)
 }
 
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
-                 const int& g, int& status, double& load_factor)
+                 const int& g, int& status, double& load_factor, std::string* why)
 {
     status = 1;
     if (g < 1) return;
     scale = 0.1f;
-    if (!open_kind_file(c, KIND_MODE_S, MODE_UNIT, false)) return;
+    if (!open_kind_file(c, KIND_MODE_S, MODE_UNIT, false)) {
+        if (why) *why = kind_file_fault(c, KIND_MODE_S, 0, {});
+        return;
+    }
     const auto nodes = static_cast<std::size_t>(std::max(n_point, 0));
     if (mode_shape.size() < 3 * nodes) mode_shape.assign(3 * nodes, 0.0f);
     double factor = 0.0;
+    long line = 0;
     const bool whole = [&] {
         for (int i = 1; i <= g; ++i) {
             std::int32_t number = 0;
-            if (!recio::try_read(MODE_UNIT, "*", number, factor).ok() || !std::isfinite(factor)) return false;
+            ++line;
+            const recio::Result head = recio::try_read(MODE_UNIT, "*", number, factor);
+            if (head.end()) {
+                if (why)
+                    *why = dynview::MAKE_FILE_PATH(c, KIND_MODE_S) + ": the file holds " + std::to_string(i - 1) +
+                           " modes; mode " + std::to_string(g) + " was asked for";
+                return false;
+            }
+            if (!head.ok() || !std::isfinite(factor)) {
+                if (why) *why = kind_file_fault(c, KIND_MODE_S, line, "the mode number and its finite load factor");
+                return false;
+            }
             for (std::size_t j = 0; j < nodes; ++j) {
                 std::int32_t node = 0;
                 std::array<float, 3> v{};
-                if (!recio::try_read(MODE_UNIT, "(I5,3F10.5)", node, v).ok()) return false;
+                ++line;
+                if (!recio::try_read(MODE_UNIT, "(I5,3F10.5)", node, v).ok()) {
+                    if (why)
+                        *why = kind_file_fault(c, KIND_MODE_S, line,
+                                               "node " + std::to_string(j + 1) + " of mode " + std::to_string(i) +
+                                                   ": its number (5 columns) and three translations (10 columns "
+                                                   "each)");
+                    return false;
+                }
                 std::copy(v.begin(), v.end(), mode_shape.begin() + static_cast<std::ptrdiff_t>(3 * j));
             }
         }

@@ -64,8 +64,10 @@ std::string StaticStoppedRunText(int written, int planned, int output_interval);
 //                  open, or it ends or is damaged before mode g is whole.
 // load_factor out  the critical load factor of mode g, when status is 0
 //                  (the windows and pages of the mode show it).
+// why         out  when given and status is 1 for g >= 1: the file and the
+//                  line at fault, or how many modes the file holds.
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
-                 const int& g, int& status, double& load_factor);
+                 const int& g, int& status, double& load_factor, std::string* why = nullptr);
 
 // READ_BETA_D_STATIC  The member extremes of "beta_d" (kind 51), a file of
 // the dynamic analysis, by its own reader: table A [n][5] the plastic

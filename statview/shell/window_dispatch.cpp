@@ -90,13 +90,14 @@ StepPicture ChooseStepPicture(const WindowState& w, int clock_mode, bool rotatin
     }
 }
 
+int SolverLoadStep(int stored, int output_interval) { return stored * std::max(output_interval, 1); }
+
 std::string LoadNumberLabel(int stored, int output_interval)
 {
-    const int interval = std::max(output_interval, 1);
     char text[64];
-    std::snprintf(text, sizeof text, "Load No.: %5d ", stored * interval);
+    std::snprintf(text, sizeof text, "Load No.: %5d ", SolverLoadStep(stored, output_interval));
     std::string label = text;
-    if (interval != 1) label += "(stored step " + std::to_string(stored) + ")";
+    if (std::max(output_interval, 1) != 1) label += "(stored step " + std::to_string(stored) + ")";
     return label;
 }
 

@@ -63,6 +63,12 @@ struct StepPicture {
 };
 StepPicture ChooseStepPicture(const WindowState& w, int clock_mode, bool rotating);
 
+// The solver's load step that stored step `stored` was written at:
+// `stored` times the output interval (an interval below 1 counts as 1),
+// every stage ending on a multiple of it. Every window, dialog and table
+// names a stored step by it, as the solver's own windows do.
+int SolverLoadStep(int stored, int output_interval);
+
 // The label of a structure window at stored load step `stored` (the
 // clock's time): "Load No.: %5d " with the solver's load step the step was
 // written at (`stored` times the output interval, every stage ending on a

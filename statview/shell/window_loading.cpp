@@ -2,6 +2,8 @@
 #include "statview/shell/window_loading.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "appkit/logic/node_input.h"
 #include "statview/shell/window_texts.h"
@@ -91,8 +93,46 @@ const char* SectionListFullText() { return "断面表示画面は100個までで
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file)
 {
     if (node < 1 || node > node_count) return appkit::NodeInputErrorText(node, node_count, structure_file);
-    if (!displacements_loaded) return CannotExecuteText();
+    if (!displacements_loaded) return NotLoadedText(true, false);
     return "";
+}
+
+namespace {
+
+// Whether a member of `layout_code` holds results at dialog position p:
+// 2 positions (ends only), 4, 3 (ends and centre), 5.
+bool holds_position(int layout_code, int p)
+{
+    static const int counts[] = {2, 4, 3, 5};
+    const int positions = layout_code >= 1 && layout_code <= 4 ? counts[layout_code - 1] : 0;
+    return positions == 2   ? (p == 0 || p == 2)
+           : positions == 3 ? (p >= 0 && p <= 2)
+           : positions >= 4 ? (p >= 0 && p <= 4)
+                            : false;
+}
+
+const char* const POSITION_NAMES[5] = {"Left", "Center", "Right", "Left Joint", "Right Joint"};
+
+}  // namespace
+
+std::string StressPositionsText(int member, int layout_code)
+{
+    std::vector<std::string> held;
+    for (int p = 0; p < 5; ++p)
+        if (holds_position(layout_code, p)) held.push_back(POSITION_NAMES[p]);
+    if (held.empty()) return "member " + std::to_string(member) + " holds no results by section position.";
+    std::string list;
+    for (std::size_t k = 0; k < held.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == held.size() ? " and " : ", ") + held[k];
+    return "member " + std::to_string(member) + " holds results at " + list + " only: choose one of them.";
+}
+
+int HeldStressPosition(int layout_code, int position)
+{
+    if (holds_position(layout_code, position)) return position;
+    for (int p = 0; p < 5; ++p)
+        if (holds_position(layout_code, p)) return p;
+    return position;
 }
 
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
@@ -104,13 +144,7 @@ StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory,
     if (c.graph < 0 || c.graph > 4) return {error};
     // Positions a member's results hold by its layout code: 2 (ends only),
     // 4, 3 (ends and centre), 5.
-    static const int counts[] = {2, 4, 3, 5};
-    const int positions = layout_code >= 1 && layout_code <= 4 ? counts[layout_code - 1] : 0;
-    const bool position_ok = positions == 2   ? (c.position == 0 || c.position == 2)
-                             : positions == 3 ? (c.position >= 0 && c.position <= 2)
-                             : positions >= 4 ? (c.position >= 0 && c.position <= 4)
-                                              : false;
-    if (!position_ok) return {error};
+    if (!holds_position(layout_code, c.position)) return {error, 0, true};
     if (c.graph == 1 && m_type < 11) return {error};
     if (memory && c.graph == 0 && m_type >= 3 && m_type <= 10) return {error};
     int curve = c.graph;

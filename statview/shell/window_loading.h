@@ -87,8 +87,8 @@ const char* NoSectionMembersText();
 // 32793: the node dialog's answer. The range is tested first (a node the
 // model does not hold: appkit::NodeInputErrorText, "Error! Input node data
 // error. " and, on the next line, the node, the structure file
-// `structure_file` and the range expected), then the
-// displacements; the message, or "" to go on.
+// `structure_file` and the range expected), then the displacements
+// (NotLoadedText); the message, or "" to go on.
 std::string CheckNodeWave(int node, int node_count, bool displacements_loaded, const std::string& structure_file);
 
 // 32779 and 32811: the member stress history dialog's answer and its
@@ -103,10 +103,19 @@ struct StressHistoryChoice {
 struct StressHistoryCheck {
     const char* message = nullptr;   // nullptr: accepted
     int curve = 0;
+    bool position_missing = false;   // refused: the member holds no result at the position
 };
 // position_counts: the positions of each layout code 1..4 ({2, 4, 3, 5}).
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
                                       int m_type);
+// The line below a refusal for a position the member does not hold: the
+// positions its layout code holds, as the dialog names them, e.g. "member 3
+// holds results at Left and Right only: choose one of them.".
+std::string StressPositionsText(int member, int layout_code);
+// The first position of the dialog's order (Left, Center, Right, Left
+// Joint, Right Joint) that a member of `layout_code` holds, for a dialog
+// that opens on a known member; `position` when it holds that one.
+int HeldStressPosition(int layout_code, int position);
 
 // The caption and status codes of a stress history window.
 struct TextCodes {

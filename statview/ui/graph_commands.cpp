@@ -24,6 +24,7 @@
 #include "presenter/shell/result_files.h"
 #include "presenter/shell/pick_memory.h"
 #include "presenter/ui/dialogs/stress_dialogs.h"
+#include "presenter/ui/view_glue.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
@@ -38,6 +39,7 @@
 #include "statview/ui/dialogs/stress_history_dialog.h"
 #include "statview/ui/statview_view.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/info_commands.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/stress_chart_picture.h"
@@ -45,6 +47,14 @@
 namespace statview {
 
 namespace {
+
+// A section window's pictures come from the fibre section file: a value of
+// it the start-up left out is said in the status line when one opens.
+void say_fibre_notice(Program& p)
+{
+    if (p.startup.unshowable && p.frame)
+        p.frame->set_status_text(dynview::PANE_PROMPT, dynview::unshowable_text(*p.startup.unshowable));
+}
 
 using ui::MenuKind;
 
@@ -57,16 +67,16 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRESS_OF_MEMBER_IN_MEMORY, "部材応力（ﾒﾓﾘｰ）", "Stress of member in memory"},
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::item, ID_STORY_SHEAR, "層せん断力と層間変位の関係", "Relationships of Shear force and displacements"},
-    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", nullptr},
-    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
-    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
+    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", "Strain Energy"},
+    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", "Section Window"},
+    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", "Stress-Strain Window"},
 };
 
 // 32793: a node's displacement in X, Y or Z over the load steps.
 void open_node_wave(Program& p, CDynviewView& v)
 {
     CNodedis dlg;
-    if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
+    start_node_dialog(p, dlg);
     if (dlg.do_modal() != ui::IDOK) return;
     v.result_quantity = 0;
     if (!OpenNodeWaveWindow(p, v, dlg.node_number(), dlg.direction() + 1)) return;
@@ -92,30 +102,41 @@ void open_load_displacement(Program& p, CDynviewView& v)
 void open_stress_history(Program& p, CDynviewView& v, bool memory)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box(CannotExecuteText());
+        ui::message_box(NotLoadedText(false, true));
         return;
     }
     if (memory && p.member_memory.count == 0) {
         ui::message_box(MemoryEmptyText());
         return;
     }
-    CDlgstress_sp dlg;
-    if (memory) dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
-    if (dlg.do_modal() != ui::IDOK) return;
-    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
     const auto& model = p.model.model;
-    int layout = 0, m_type = 0;
-    if (c.member >= 1 && c.member <= model.member_count && std::size_t(c.member) <= model.member_element.size()) {
-        const int element = model.member_element(c.member);
+    // The layout code and M_TYPE of a member's element; 0 and 0 for a
+    // member the model does not hold.
+    const auto kind_of = [&model](int member, int& layout, int& m_type) {
+        layout = m_type = 0;
+        if (member < 1 || member > model.member_count || std::size_t(member) > model.member_element.size()) return;
+        const int element = model.member_element(member);
         if (element >= 1 && std::size_t(element) <= model.element_layout_kind.size() &&
             std::size_t(element) <= model.element_model_type.size()) {
             layout = model.element_layout_kind(element);
             m_type = model.element_model_type(element);
         }
+    };
+    int layout = 0, m_type = 0;
+    CDlgstress_sp dlg;
+    if (memory) {
+        // A member known before the dialog opens it on a position it holds.
+        dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
+        kind_of(dlg.member, layout, m_type);
+        dlg.position = HeldStressPosition(layout, dlg.position);
     }
+    if (dlg.do_modal() != ui::IDOK) return;
+    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
+    kind_of(c.member, layout, m_type);
     const StressHistoryCheck check = CheckStressHistory(c, memory, model.member_count, layout, m_type);
     if (check.message) {
-        ui::message_box(check.message);
+        ui::message_box(check.position_missing ? check.message + ("\n" + StressPositionsText(c.member, layout))
+                                               : std::string(check.message));
         return;
     }
     if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
@@ -246,6 +267,7 @@ void open_section_window(Program& p, CDynviewView& v, bool strain)
                   n);
     v.set_caption_text(caption);
     v.set_status(strain ? 41 : 40, {});
+    say_fibre_notice(p);
     v.invalidate();
 }
 
@@ -298,6 +320,7 @@ void open_stress_of_sections(Program& p, CDynviewView& v)
     const int code = SectionCaptionCode(r.expression);
     v.set_caption(code);
     v.set_status(code, {.first = r.member, .second = r.position - 1, .third = r.item});
+    say_fibre_notice(p);
     v.invalidate();
 }
 

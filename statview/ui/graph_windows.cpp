@@ -202,6 +202,7 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
     }
     if (!v.take_slot(KIND_GRAPH)) return false;
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     if (picture->graph.PrepareNodeWave(p.model.n_result_steps, p.model.model.node_count, node, direction, STEP_INTERVAL,
                                        0, p.store.step_disp) != GRAPH_PREPARED)
         ui::message_box("Sorry! Memory allocation failure.");
@@ -213,8 +214,9 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
         if (!w) return 1;
         int status = 1;
         const CDynviewwave& g = w->graph;
-        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
-        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
+        const int k = p.model.output_interval;
+        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f, k);
+        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f, k);
         return status;
     });
     v.set_caption(NODE_WAVE_TEXT);
@@ -225,6 +227,7 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
 void ShowLoadDisplacement(Program& p, CDynviewView& v, int node, int direction)
 {
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     if (picture->graph.PrepareLoadDisplacement(p.model.n_result_steps, STEP_INTERVAL, p.store.pd_stats[2], node,
                                                direction, p.store.step_disp, p.model.model.node_count,
                                                p.store.pd_curve) != GRAPH_PREPARED)
@@ -237,6 +240,7 @@ void ShowLoadDisplacement(Program& p, CDynviewView& v, int node, int direction)
 bool OpenEnergyWindow(Program& p, CDynviewView& v)
 {
     auto picture = std::make_unique<StaticWavePicture>(p.startup.c);
+    picture->graph.loadStepInterval = p.model.output_interval;
     std::string why;
     const int status = picture->graph.PrepareEnergyHistory(p.startup.c, p.model.n_result_steps, STEP_INTERVAL, &why);
     if (status == GRAPH_NO_MEMORY) {
@@ -249,10 +253,10 @@ bool OpenEnergyWindow(Program& p, CDynviewView& v)
     }
     if (!v.take_slot(KIND_GRAPH)) return false;
     show_wave(p, v, std::move(picture), GRAPH_ENERGY);
-    hand_output(p, v, [view = &v](bool, const std::string& path) {
+    hand_output(p, v, [&p, view = &v](bool, const std::string& path) {
         const StaticWavePicture* w = wave_picture_of(*view);
         int written = 1;
-        if (w) WRITE_ENERGY_CSV_STATIC(path, w->graph.pointCount, w->graph.curves(), written);
+        if (w) WRITE_ENERGY_CSV_STATIC(path, w->graph.pointCount, w->graph.curves(), written, p.model.output_interval);
         return written;
     });
     v.set_caption(ENERGY_TEXT);
@@ -282,6 +286,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     if (const StaticShearPicture* shown = shear_picture_of(v)) dlg.values = shown->graph.selection;
     if (dlg.do_modal() != ui::IDOK) return false;
     auto picture = std::make_unique<StaticShearPicture>(p.startup.c);
+    picture->graph.load_step_interval = p.model.output_interval;
     const auto& m = p.model.model;
     const int rc = picture->graph.SelectStoryMembers(dlg.values, {m.member_code.data(), m.member_code.size()});
     if (rc == 0) ui::message_box("Error! Input data error. ");
@@ -302,7 +307,7 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
     v.picture_kind = GRAPH_STORY_SHEAR;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
     // The pairs of the load steps, without the unloaded origin.
-    hand_output(p, v, [view = &v](bool csv, const std::string& path) {
+    hand_output(p, v, [&p, view = &v](bool csv, const std::string& path) {
         const StaticShearPicture* w = shear_picture_of(*view);
         if (!w) return 1;
         const dynview::CDynviewshear& g = w->graph;
@@ -315,8 +320,9 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
                                                 std::size_t(e)]);
         int status = 1;
         const std::span<const int> stories(g.shown_story, std::size_t(std::min(g.story_count, 5)));
-        if (csv) WRITE_STORY_SHEAR_CSV_STATIC(path, g.story_count, n, pairs, status, stories, g.selection.drift_angle);
-        else WRITE_STORY_SHEAR_OUT_STATIC(path, g.story_count, n, pairs, status, stories);
+        const int k = p.model.output_interval;
+        if (csv) WRITE_STORY_SHEAR_CSV_STATIC(path, g.story_count, n, pairs, status, stories, g.selection.drift_angle, k);
+        else WRITE_STORY_SHEAR_OUT_STATIC(path, g.story_count, n, pairs, status, stories, k);
         return status;
     });
     v.set_caption(STORY_SHEAR_TEXT);
@@ -458,7 +464,7 @@ void add_graph_window_screenshots(Program& p)
 bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, int code, bool nondimensional)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box("Sorry! System cannot excute this option. ");
+        ui::message_box(NotLoadedText(false, true));
         return false;
     }
     StaticStressSource source;
@@ -471,6 +477,7 @@ bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, 
         ui::message_box("Error! Input member data error. ");
         return false;
     }
+    picture->graph.load_step_interval = p.model.output_interval;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.picture_kind = GRAPH_WAVE;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
@@ -482,8 +489,11 @@ bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, 
         const dynview::CDynviewwave& g = w->graph;
         const int mode = g.graph_kind <= 3 ? g.graph_kind : g.graph_kind == 6 ? 4 : g.graph_kind + 1;
         int status = 1;
-        if (csv) WRITE_HISTORY_CSV_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
-        else WRITE_HISTORY_OUT_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
+        const int k = p.model.output_interval;
+        if (csv)
+            WRITE_HISTORY_CSV_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f, k);
+        else
+            WRITE_HISTORY_OUT_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f, k);
         return status;
     });
     return true;

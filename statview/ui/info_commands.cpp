@@ -10,6 +10,8 @@
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/tables.h"
+#include "statview/shell/window_dispatch.h"
+#include "statview/ui/output_commands.h"
 #include "statview/ui/dialogs/comment_dialog.h"
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/magnification_dialog.h"
@@ -74,14 +76,30 @@ void magnification(Program& p, CDynviewView& v)
 
 InfoState::InfoState() : magnification(initial_magnifications()) {}
 
+void start_node_dialog(const Program& p, CNodedis& dlg)
+{
+    int node = 1, direction = 3;
+    if (p.info.load_node >= 1) {
+        node = p.info.load_node;
+        direction = p.info.load_direction;
+    } else if (p.model.pushed_node >= 1 && p.model.pushed_node <= p.model.model.node_count) {
+        node = p.model.pushed_node;
+        direction = p.model.pushed_direction;
+    }
+    if (p.node_memory.count > 0) node = p.node_memory.items[std::size_t(p.node_memory.count - 1)];
+    dlg.set_node(node);
+    dlg.set_direction(direction);
+}
+
 bool show_node_info(Program& p, CDynviewView& v, int node)
 {
     if (!p.store.disp_loaded) {
         ui::message_box(numbered(" Number of Node x：%d  ", node));
         return false;
     }
-    const StaticNodeInfo info =
-        SetNodeInfo(p.model.model, p.store.step_disp, node, v.loaded_steps, current_load_step(v));
+    const int step = current_load_step(v);
+    const StaticNodeInfo info = SetNodeInfo(p.model.model, p.store.step_disp, node, v.loaded_steps, step,
+                                            SolverLoadStep(step, p.model.output_interval));
     CDIG_nodpik dlg(info, [info](const std::string& path) {
         NodeTable t;
         t.node = info.node;
@@ -92,7 +110,7 @@ bool show_node_info(Program& p, CDynviewView& v, int node)
         int status = 1;
         WRITE_NODE_CSV_STATIC(path, status, t);
         return status;
-    });
+    }, case_files_of(p));
     dlg.do_modal();
     return true;
 }
@@ -104,22 +122,23 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
         return false;
     }
     const int step = current_load_step(v);
-    dynview::MemberInfo info =
-        dynview::SetMemberInfo(p.model.model, member_results(p.store), member, v.loaded_steps, step, float(step));
+    dynview::MemberInfo info = dynview::SetMemberInfo(p.model.model, member_results(p.store), member,
+                                                      v.loaded_steps, step,
+                                                      float(SolverLoadStep(step, p.model.output_interval)));
     dynview::SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
     CDIGmempik dlg(info, [info](const std::string& path) {
         MemberTable t;
         t.member = info.member;
         t.m_type = info.code;
         t.step = int(info.time);
+        // As the dialog shows them: the present forces with their signs,
+        // the largest absolute ones.
         t.current = info.values.current;
-        // The forces with their signs, as the dialog shows them.
         t.maximum = info.values.maximum;
-        for (std::size_t r = 0; r < 3; ++r) t.maximum[r] = info.values.signed_maximum[r];
         int status = 1;
         WRITE_MEMBER_CSV_STATIC(path, status, t);
         return status;
-    });
+    }, case_files_of(p));
     dlg.do_modal();
     return true;
 }
@@ -164,7 +183,7 @@ void add_info_screenshots(Program& p, CMainFrame& frame)
                            frame);
     });
     shot::add("dialog-node-info", [&p, &frame] {
-        const StaticNodeInfo info = SetNodeInfo(p.model.model, p.store.step_disp, 1, 0, 0);
+        const StaticNodeInfo info = SetNodeInfo(p.model.model, p.store.step_disp, 1, 0, 0, 0);
         return shot::shown(new CDIG_nodpik(info, [](const std::string&) { return 1; }), frame);
     });
     shot::add("dialog-member-info", [&p, &frame] {

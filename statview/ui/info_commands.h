@@ -10,15 +10,22 @@ namespace statview {
 
 struct Program;
 class CDynviewView;
+class CNodedis;
 
 // The magnifications of the program, dialog 145's values.
 struct InfoState {
     appkit::MagnificationValues magnification;
-    // The node dialog 132 showed last (the load-displacement window).
-    int load_node = 1;
-    int load_direction = 3;   // 1 X, 2 Y, 3 Z
+    // The node dialog 132 showed last (the load-displacement window); 0
+    // before the first.
+    int load_node = 0;
+    int load_direction = 0;   // 1 X, 2 Y, 3 Z
     InfoState();
 };
+
+// Where dialog 132 opens: the node and direction chosen last, else the
+// node the run pushes in its direction, else node 1 in Z; a node in the
+// node memory comes before them all.
+void start_node_dialog(const Program& p, CNodedis& dlg);
 
 // A picked node at the clock's load step over the window's loaded steps:
 // its dialog when the displacements are loaded, else its number in a

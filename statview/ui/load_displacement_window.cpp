@@ -11,23 +11,25 @@
 #include "statview/shell/text_files.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/info_commands.h"
 #include "statview/ui/statview_view.h"
 
 namespace statview {
 
 namespace {
 
-// The graph's writers: the relation of load and displacement (mode 0). The
-// writer multiplies the curve, kept divided by its largest magnitude, back
-// by it (a node that does not move writes zeros).
+// The graph's writers: the relation of load and displacement (mode 0), as
+// the window shows it. The displacements and the load factors are kept
+// divided by their largest magnitudes; the writer multiplies them back by
+// the graph's (a node that does not move writes zeros).
 int write_curve(const Program& p, const CDynviewwave& g, bool csv, const std::string& path)
 {
     const int n = g.pointCount;
     const std::span<const float> loads(p.store.pd_curve);
+    const int k = p.model.output_interval;
     int status = 1;
-    const float lmax = 1.0f;   // the factors are stored divided by their peak
-    if (csv) WRITE_HISTORY_CSV_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, lmax);
-    else WRITE_HISTORY_OUT_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, lmax);
+    if (csv) WRITE_HISTORY_CSV_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, g.maxLoad, k);
+    else WRITE_HISTORY_OUT_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, g.maxLoad, k);
     return status;
 }
 
@@ -37,9 +39,7 @@ bool OpenLoadDisplacementWindow(Program& p, CDynviewView& v)
 {
     if (v.handle() == ui::Handle{}) return false;
     CNodedis dlg;
-    dlg.set_node(p.info.load_node);
-    dlg.set_direction(p.info.load_direction);
-    if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
+    start_node_dialog(p, dlg);
     if (dlg.do_modal() != ui::IDOK) return false;
     const int node = dlg.node_number(), d = dlg.direction() + 1;
     p.info.load_node = node;

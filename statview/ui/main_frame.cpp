@@ -2,6 +2,7 @@
 #include "statview/ui/main_frame.h"
 
 #include "appkit/ui/dialogs/about_dialog.h"
+#include "presenter/ui/view_glue.h"
 #include "platform/ui/commands.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/resources.h"
@@ -24,6 +25,12 @@ CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
     p.clock.reset();
     take_case_magnifications(p);
     p.graph_makers.section = make_requested_section;
+    // A fibre section value the start-up left out is said in the status
+    // line now and by the section windows.
+    if (p.startup.unshowable) {
+        p.unshowable.note(*p.startup.unshowable);
+        dynview::say_noted(this, p.unshowable);
+    }
     set_view_factory([&p] { return new CDynviewView(p); });
     commands().on(ID_NEW_WINDOW, [&p] { open_new_window(p); });
     commands().on(ui::ID_APP_ABOUT, [] { appkit::show_about(ABOUT_TEXT); });

@@ -34,12 +34,12 @@ void output_data(Program& p, CDynviewView& v, bool csv)
             const auto s = p.output_sources.find(v.slot());
             return s != p.output_sources.end() && s->second.write ? s->second.write(row, csv, path) : 1;
         },
-        csv);
+        csv, case_files_of(p));
 }
 
 const ui::MenuLine OUTPUT_LINES[] = {
     {ui::MenuKind::item, ID_OUTPUT_WAVE_DATA, "Output of wave data", "Output of wave data"},
-    {ui::MenuKind::item, ID_OUTPUT_CSV, "EXCEL起動：波形データ出力", nullptr},
+    {ui::MenuKind::item, ID_OUTPUT_CSV, "EXCEL起動：波形データ出力", "Output of wave data to EXCEL"},
 };
 
 }  // namespace
@@ -61,14 +61,11 @@ const char* output_refusal(bool csv)
     return csv ? "この画面ではEXCELデータの出力はできません。" : "この画面ではデータの出力はできません。";
 }
 
-ui::FileRequest output_request(dynview::OutputRow row, bool csv)
+ui::FileRequest output_request(dynview::OutputRow row, bool csv) { return dynview::OutputRequest(row, csv); }
+
+dynview::CaseFileCheck case_files_of(const Program& p)
 {
-    ui::FileRequest r;
-    r.save = true;
-    r.name = csv ? "****.csv" : "****.out";
-    r.default_ext = csv ? "csv" : "out";
-    r.filter = dynview::OutputFilter(row, csv);
-    return r;
+    return dynview::CaseFilesOf(p.startup.c.files, p.startup.c.session.control_path);
 }
 
 std::span<const ui::MenuLine> output_menu_lines() { return OUTPUT_LINES; }

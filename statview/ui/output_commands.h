@@ -36,8 +36,14 @@ dynview::OutputRow StaticOutputRow(int kind, int picture_kind, int expression, b
 // The refusal of a window without a writer for the command.
 const char* output_refusal(bool csv);
 
-// The file dialog of a row: initial name "****.out" or "****.csv", its
-// extension and the row's filter.
+// The file dialog of a row: the presenters' own name of the row's table
+// ("wave_data.out", ...), never a result file's, its extension and the
+// row's filter.
 ui::FileRequest output_request(dynview::OutputRow row, bool csv);
+
+struct Program;
+// Which of the case's files a path names (its kind, or the case control
+// file), so that an export asks before it takes the place of one.
+dynview::CaseFileCheck case_files_of(const Program& p);
 
 }  // namespace statview

@@ -368,7 +368,7 @@ bool three_d_section(CDynviewView& v)
 }
 
 const ui::MenuLine PICK_LINES[] = {
-    {ui::MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", nullptr},
+    {ui::MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", "Assignment of Stress Window"},
 };
 
 }  // namespace

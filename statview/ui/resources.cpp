@@ -16,9 +16,9 @@ namespace {
 using ui::MenuKind;
 
 // Statview's own lines between the presenters' and the kit's pieces
-// (presenter/ui/resources.h, appkit/logic/resource_tables.h). Captions are
-// the English form's; the Japanese form shows the same captions and adds
-// the items whose English caption is nullptr.
+// (presenter/ui/resources.h, appkit/logic/resource_tables.h), each with
+// its Japanese and its English caption: every command of the Japanese form
+// is reached from the English one.
 const ui::MenuLine PRINT_129[] = {
     {MenuKind::item, ui::ID_FILE_PRINT, "&Print...\tCtrl+P", "&Print...\tCtrl+P"},
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Print Pre&view"},
@@ -28,18 +28,18 @@ const ui::MenuLine OPERATION_129[] = {
     {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
     {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
     {MenuKind::separator},
-    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", nullptr},
-    {MenuKind::item, ID_FIBRE_SECTION_DISPLAY, "ファイバー断面内鉄筋描画", nullptr},
+    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", "Divisions of Precise Solid Drawing"},
+    {MenuKind::item, ID_FIBRE_SECTION_DISPLAY, "ファイバー断面内鉄筋描画", "Bars in Fibre Sections"},
     {MenuKind::end},
 };
 
 // The window popup: the window's properties, then the kinds a window can
 // take and the commands on them, group by group (window_parts.h), then the
-// colour file of the solid pictures (Japanese form only).
+// colour file of the solid pictures.
 const ui::MenuLine MENU_133_END[] = {
     {MenuKind::item, ID_COMMENTS_OF_GRAPH, "Comments of Graph", "Comments of Graph"},
-    {MenuKind::item, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", nullptr},
-    {MenuKind::item, ID_LOAD_GL_COLOURS, "OpenGL用描画データ入力", nullptr},
+    {MenuKind::item, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", "Write OpenGL Drawing Data..."},
+    {MenuKind::item, ID_LOAD_GL_COLOURS, "OpenGL用描画データ入力", "Read OpenGL Drawing Data..."},
     {MenuKind::end},
 };
 

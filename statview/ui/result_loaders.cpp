@@ -9,6 +9,7 @@
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/view_glue.h"
 #include "statview/shell/step_files.h"
+#include "statview/shell/window_dispatch.h"
 #include "statview/shell/text_files.h"
 #include "statview/ui/program.h"
 
@@ -64,9 +65,12 @@ DisplacementLoad load_displacements(Program& p)
     });
     if (read < 0) return DisplacementLoad::cancelled;
     const std::string& path = c.files.path(KIND_DISP_S);
+    // A record the reader stopped at is damage, not the end of a run.
+    const std::string fault = step_file_fault();
     if (read == 0) {
         // A run that ended before its first stored step stamps its files.
-        ui::message_box(dynview::no_step_text(path));
+        ui::message_box(fault.empty() ? dynview::no_step_text(path)
+                                      : fault + "\nThe file is damaged there: it holds no load step that can be shown.");
         return DisplacementLoad::cancelled;
     }
     // What the pictures cannot show is left out, the first of it noted for
@@ -85,7 +89,10 @@ DisplacementLoad load_displacements(Program& p)
         p.model.n_planned_steps = p.model.n_result_steps;
         p.model.n_result_steps = read;
         p.model.n_result_steps_real = float(read) * p.model.step_scale;
-        ui::message_box(StaticStoppedRunText(read, p.model.n_planned_steps, p.model.output_interval));
+        ui::message_box(fault.empty() ? StaticStoppedRunText(read, p.model.n_planned_steps, p.model.output_interval)
+                                      : fault + "\nThe file is damaged there: the windows show the " +
+                                            std::to_string(read) + " load steps before it (up to load step " +
+                                            std::to_string(SolverLoadStep(read, p.model.output_interval)) + ").");
     }
     return DisplacementLoad::loaded;
 }

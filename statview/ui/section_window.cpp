@@ -67,6 +67,7 @@ void show_status(CDynviewView& v, const StaticSection& s, bool fibre)
 StaticSection::StaticSection(Program& p, CDynviewView& v) : p_(p), v_(v), tables_(solid_tables_of(p.model))
 {
     content.load_steps = true;
+    content.load_step_interval = p.model.output_interval;
     content.subkind = dynview::SECTION_NOTHING;
 }
 
@@ -309,8 +310,8 @@ int StaticSection::write_fibre_table(bool csv, const std::string& path) const
     const std::span<const float> stress(content.values.data(), rows),
         strain(content.strains.data(), std::min(rows, content.strains.size()));
     int status = 1;
-    if (csv) WRITE_STRESS_STRAIN_CSV_STATIC(path, n, stress, strain, status);
-    else WRITE_STRESS_STRAIN_OUT_STATIC(path, n, stress, strain, status);
+    if (csv) WRITE_STRESS_STRAIN_CSV_STATIC(path, n, stress, strain, status, p_.model.output_interval);
+    else WRITE_STRESS_STRAIN_OUT_STATIC(path, n, stress, strain, status, p_.model.output_interval);
     return status;
 }
 

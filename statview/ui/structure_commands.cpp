@@ -84,9 +84,12 @@ void open_buckling_window(Program& p, CDynviewView& v)
     v.buckling_mode = dlg.mode_number;
     // A mode that cannot be read whole leaves the shape shown so far as it was.
     CDynviewmode mode;
-    const int status = mode.LoadBucklingMode(p.startup.c, 3 * p.model.model.node_count, v.buckling_mode);
+    std::string why;
+    const int status = mode.LoadBucklingMode(p.startup.c, 3 * p.model.model.node_count, v.buckling_mode, &why);
     if (status != MODE_READ) {
-        ui::message_box(status == MODE_NO_MEMORY ? "Sorry! Memory allocation failure." : FileNotOpenedText());
+        ui::message_box(status == MODE_NO_MEMORY ? std::string("Sorry! Memory allocation failure.")
+                        : why.empty()            ? std::string(FileNotOpenedText())
+                                                 : std::string(FileNotOpenedText()) + "\n" + why);
         return;
     }
     p.store.mode_shape = std::move(mode.modeValues);

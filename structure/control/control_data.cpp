@@ -1,6 +1,7 @@
 #include "structure/control/control_data.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "casehub/control_data.h"
@@ -16,8 +17,13 @@ ControlDataImages Control_data_images;
 
 namespace {
 
-// Whether the last bound read failed on a file that is there but refused.
+// Whether the last bound read failed on a file that is there but refused,
+// and what its failure was.
 bool last_read_refused = false;
+std::map<std::string, std::string> failures;   // by kind, blanks cut
+
+// The kind as a message names it: "scontl".
+std::string quoted(const std::string& kind) { return "\"" + std::string(text::rtrim(kind)) + "\""; }
 
 // The failure lines of a control-data read: two empty lines, then the three
 // texts on one line, the kind in the middle.
@@ -33,22 +39,29 @@ int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, s
 {
     last_read_refused = false;
     const std::string kind = text::fixed(kind_name, 6);
+    std::string& last_failure = failures[std::string(text::rtrim(kind))];
+    last_failure.clear();
     const int k = find_file_kind(kind);
     if (k == 0) {
         log_kind_failure(kind, " ]をオープンできません。");
+        last_failure = quoted(kind) + " is not a kind of file of the case";
         return -1;
     }
-    const casehub::ControlRead read = case_session().read_control(k, ints, reals, CONTROL_UNIT);
+    const casehub::Session session = case_session();
+    const casehub::ControlRead read = session.read_control(k, ints, reals, CONTROL_UNIT);
     switch (read.status) {
     case casehub::ControlStatus::read: break;
     case casehub::ControlStatus::no_entry:
         log_kind_failure(kind, " ]が存在しません。");
+        last_failure = "the case names no " + quoted(kind) + " file";
         return -2;
     case casehub::ControlStatus::not_permitted:
         log_kind_failure(kind, " ]が入力可能状態になっていません。");
+        last_failure = quoted(kind) + " is not given to read in this case";
         return -3;
     case casehub::ControlStatus::not_opened:
         log_kind_failure(kind, " ]をオープンできません。");
+        last_failure = session.path(k) + ": the file does not exist or cannot be opened";
         return -1;
     case casehub::ControlStatus::malformed:
         // Counts beyond the slots, or a record that is short or not numeric:
@@ -56,6 +69,7 @@ int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, s
         log_kind_failure(kind, " ]の内容に誤りがあります。");
         log_list(read.message);
         last_read_refused = true;
+        last_failure = read.message;
         return -1;
     }
     return 0;
@@ -82,6 +96,20 @@ void refuse_read(int& error)
 bool control_file_refused()
 {
     return last_read_refused;
+}
+
+std::string control_failure_text(const std::string& kind_name)
+{
+    const auto f = failures.find(std::string(text::rtrim(kind_name)));
+    return f != failures.end() ? f->second : std::string();
+}
+
+void note_control_refusal(const std::string& kind_name, const std::string& why)
+{
+    last_read_refused = true;
+    const int k = find_file_kind(text::fixed(kind_name, 6));
+    const std::string path = k != 0 ? case_session().path(k) : std::string();
+    failures[std::string(text::rtrim(kind_name))] = (path.empty() ? quoted(kind_name) : path) + ": " + why;
 }
 
 void CTL_DATA_FILE_IO(int& result, const std::string& kind_name, std::span<std::int32_t> ints,

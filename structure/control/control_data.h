@@ -66,6 +66,16 @@ void CTL_DATA_FILE_IO(int& result, const std::string& kind_name, std::span<std::
 // CTL_DATA_FILE_IO) found its file but refused what it holds, so that the
 // caller's headline does not call a file missing that is there.
 bool control_file_refused();
+// control_failure_text: for the kind `kind_name` (e.g. "scontl"), the file
+// of its last failed read and what kept it from being taken (a file the
+// case does not name or give to read, one that does not open, the record at
+// fault), for the line under the caller's headline; "" when its last read
+// succeeded or it was not read.
+std::string control_failure_text(const std::string& kind_name);
+// A reader that refuses the values of a file it has read notes why: its
+// kind (six bytes, e.g. "scontl") and what is wrong; the file's path is put
+// before it.
+void note_control_refusal(const std::string& kind_name, const std::string& why);
 
 // READ_DCONTL  dcontl (kind 11): imperfection switch and amplitude, the
 // static loading stage t1 and its three breakpoint tables.

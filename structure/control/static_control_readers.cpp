@@ -54,6 +54,10 @@ void READ_SCONTL(int& err, const int& analysis_type, int& init_imperfection, dou
     if (loads > MAX_LOAD_STAGES || disps > MAX_DISP_STAGES) {
         dyn::log_format("(A,2I8)", " エラー：ファイル[ scontl ]の荷重段階数または変位段階数が多すぎます。",
                         loads, disps);
+        dyn::note_control_refusal("scontl", "it holds " + std::to_string(loads) + " load and " +
+                                                std::to_string(disps) + " displacement stages; at most " +
+                                                std::to_string(MAX_LOAD_STAGES) + " and " +
+                                                std::to_string(MAX_DISP_STAGES) + " are taken");
         err = 1;
         return;
     }
@@ -122,6 +126,8 @@ void READ_SOUTCL(int& err, int& step_interval, int& load_node, int& load_directi
     const dyn::ControlDataImage& m = Static_control_images.soutcl = *read;
     if (m.I(1) < 1) {
         dyn::log_format("(A,I8)", " エラー：ファイル[ soutcl ]の出力ステップ間隔が不正です。", m.I(1));
+        dyn::note_control_refusal("soutcl", "its output step interval (integer 1) is " + std::to_string(m.I(1)) +
+                                                "; 1 or more expected");
         err = 1;
         return;
     }

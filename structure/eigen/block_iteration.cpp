@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <omp.h>
+
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
@@ -24,6 +26,21 @@ constexpr double JACOBI_OFF_TOL = static_cast<double>(1.0e-24f);
 void log_blank_lines(int count)
 {
     for (int i = 0; i < count; ++i) log_text("");
+}
+
+// Times the block iteration goes on with fresh vectors after a Sturm check
+// found modes missing, before it gives up.
+constexpr int STURM_RETRIES = 3;
+
+// The check's line on missing modes; final: the solution gives up on them.
+void log_missing(int missing, double shift, bool final)
+{
+    log_blank_lines(2);
+    log_format("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", missing, " EIGENVALUES MISSING BELOW", shift);
+    if (final)
+        log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
+    else
+        log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
 }
 
 }  // namespace
@@ -153,9 +170,7 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, failed, negative);
     std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
     if (failed != 0 || negative <= below) return 0;
-    log_blank_lines(2);
-    log_format("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", negative - below, " EIGENVALUES MISSING BELOW", shift);
-    log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
+    log_missing(negative - below, shift, true);
     return negative - below;
 }
 
@@ -209,13 +224,23 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 
     int pass = 0, phase = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
-    const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix};
+    // The block solutions on a team of two where OpenMP allows it: the
+    // subtrees of a frame's elimination tree below its shared top are one
+    // large and many small ones, so a third thread would find little to do.
+    const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix,
+                                          std::min(omp_get_max_threads(), 2)};
+    const Mat1<double> block(vectors.data(), nz, static_cast<std::size_t>(nc));
     // The solved block, then the block times the Ritz coefficients.
     std::vector<double> product(nz * static_cast<std::size_t>(nc));
+    // The test takes lambda(1 … want) and the cluster that follows
+    // lambda(nroot) within the Sturm check's margin; after the check found
+    // modes missing, also retry.reached values below retry.target.
+    int want = nroot, retries = 0;
+    num::SturmRetry retry;
     for (;;) {
         ++pass;
-        num::block_pass_projections(matrices, Mat1<double>(vectors.data(), nz, static_cast<std::size_t>(nc)),
-                                    phase == 0, AR, BR, Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
+        num::block_pass_projections(matrices, block, phase == 0, AR, BR,
+                                    Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
         JACOBI(AR, BR, ritz_coef, lambda, ratio, nc, result_code);
         if (result_code == BLOCK_NOT_POSITIVE) {
             // The projected pair is no eigenproblem: what it left is no
@@ -233,17 +258,65 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
                 exchanged = true;
             }
         }
-        num::times_small_in_place(Mat1<double>(vectors.data(), nz, static_cast<std::size_t>(nc)),
+        num::times_small_in_place(block,
                                   Mat1<const double>(ritz_coef.data(), static_cast<std::size_t>(nc),
                                                      static_cast<std::size_t>(nc)),
                                   product);
-        if (phase != 0) break;
-
-        bool converged = true;
-        for (int i = 1; i <= nc; ++i) {
-            rel_change(i) = std::abs(lambda(i) - lambda_prev(i)) / lambda(i);
-            if (i <= nroot && !(rel_change(i) <= RTOL)) converged = false;
+        if (phase != 0) {
+            BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, n_skyline,
+                               nroot, mass_form, true);
+            if (result_code != BLOCK_OK || nroot < 1) return;
+            // Sturm sequence check (STURM_CHECK says why), at shifts clear
+            // of the eigenvalues found. A miss sends fresh vectors into the
+            // top columns and the iteration on, until the count is reached.
+            // Only the count at the upper shift goes through the log's own
+            // factorisation, which names it there.
+            auto count_at = [&](double sigma, bool logged) {
+                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+                if (mass_form == 0) {
+                    for (int i = 1; i <= n; ++i) stiffness(D.diagonal(i)) -= sigma * mass_matrix(i);
+                } else {
+                    for (int k = 1; k <= n_skyline; ++k) stiffness(k) -= sigma * mass_matrix(k);
+                }
+                if (!logged) {
+                    const numeric::SkylineFactor f =
+                        numeric::factor_skyline_ordered(n, D, stiffness, pivot_inv, col_start);
+                    return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
+                }
+                int singular = 0, negative = 0;
+                Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, singular, negative);
+                return singular != 0 ? -1 : negative;
+            };
+            const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, RTOL, count_at);
+            std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+            if (miss.missing <= 0) return;
+            retry = num::plan_sturm_retry(miss, nc, RTOL);
+            const bool final = retries == STURM_RETRIES || !retry.possible;
+            log_missing(miss.missing, miss.shift, final);
+            if (final) {
+                result_code = BLOCK_MODE_MISSED;
+                return;
+            }
+            ++retries;
+            want = retry.want;
+            int refactored = 0;
+            Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, refactored);
+            // The next pass's right-hand sides: M times the Ritz vectors.
+            num::mass_product_block(n, D, mass_form, mass_matrix, block,
+                                    Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
+            std::copy_n(product.data(), nz * static_cast<std::size_t>(nc), vectors.data());
+            num::refresh_pseudo_random(block, n, retry.fresh);
+            std::copy_n(lambda.data(), nc, lambda_prev.data());
+            phase = 0;
+            continue;
         }
+
+        for (int i = 1; i <= nc; ++i) rel_change(i) = std::abs(lambda(i) - lambda_prev(i)) / lambda(i);
+        const int tested = std::max(want, num::place_sturm_shift(lambda, nc, std::max(nroot, 1), RTOL).cluster_end);
+        bool converged = true;
+        for (int i = 1; i <= tested && i <= nc; ++i)
+            if (!(rel_change(i) <= RTOL)) converged = false;
+        if (retry.reached > 0 && num::count_below(lambda, nc, retry.target) < retry.reached) converged = false;
         if (converged) {
             log_blank_lines(2);
             log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", RTOL);
@@ -262,13 +335,6 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         result_code = BLOCK_NO_CONVERGENCE;
         phase = 2;
     }
-
-    BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, n_skyline, nroot,
-                       mass_form, true);
-    if (result_code == BLOCK_OK &&
-        STURM_CHECK(stiffness, stiff_copy, mass_matrix, D, n, n_skyline, mass_form, lambda, nc, nroot, RTOL,
-                    pivot_inv, col_start, fact_work) > 0)
-        result_code = BLOCK_MODE_MISSED;
 }
 
 }  // namespace dyn

@@ -5,7 +5,10 @@
 // solved block X̄ = K⁻¹ M X, the generalized Jacobi solution of the
 // projected pair, ascending order, the new block, and after convergence one
 // final pass, the mode scaling, the modal table, the error norms and a
-// Sturm sequence check. Every line goes to the message log. A pass solves
+// Sturm sequence check at shifts clear of the eigenvalues found
+// (num::check_block_sturm); when it finds modes missing, fresh vectors go
+// into the top columns and the iteration goes on, up to three times, with
+// its tables again at its end. Every line goes to the message log. A pass solves
 // and projects the whole block at once (num::block_pass_projections).
 //
 // Packed matrices (AR, BR): upper triangle row by row, term (i, j), i <= j,
@@ -27,7 +30,7 @@ enum BlockIterationCode : int {
     BLOCK_TOO_FEW_MASSES = 1,      // lumped mass with fewer positive terms than nc; also a zero pivot of K
     BLOCK_NO_CONVERGENCE = 2,      // max_iterations passes; the final pass's results are delivered
     BLOCK_NOT_POSITIVE = 3,        // a projected matrix lost its positive diagonal
-    BLOCK_MODE_MISSED = 4,         // the Sturm check found eigenvalues the iteration skipped
+    BLOCK_MODE_MISSED = 4,         // the Sturm check still found eigenvalues skipped after three retries
     BLOCK_NEGATIVE_DISCRIMINANT = 32,
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <omp.h>
+
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
@@ -16,6 +18,7 @@
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline.h"
+#include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
 
 namespace dyn {
@@ -543,7 +546,12 @@ void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, const SkylineL
     } else {
         numeric::skyline_product_block_ordered(N, D, M, Xb, Rb);
     }
-    numeric::solve_skyline_block_ordered(N, D, factor, rpiv, first, Rb);
+    // Over the supernodal kernel the columns go straight into the rows of
+    // the solution and back, on a team of two where OpenMP allows it.
+    if (D.supernodal())
+        numeric::solve_supernodal_block_ordered(D, factor, rpiv, Rb, Rb, std::min(omp_get_max_threads(), 2));
+    else
+        numeric::solve_skyline_block_ordered(N, D, factor, rpiv, first, Rb);
     for (std::size_t c = 1; c <= ncz; ++c)
         for (std::size_t k = 1; k <= nz; ++k) Rb(k, c) -= Xb(k, c) / lambda(c);
 }

@@ -95,7 +95,9 @@ void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double
 
 // KRYLOV_RESIDUALS  R(:, c) = K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, the
 // residuals the convergence test reads, solved for the whole block at once
-// (numeric::solve_skyline_block reads the factor twice per sixteen columns).
+// (numeric::solve_skyline_block reads the factor twice per sixteen columns;
+// over the supernodal kernel on a team of two where OpenMP allows it,
+// numeric/supernodal_block.h).
 // mass_form  in   0: M holds N diagonal terms; otherwise M is a skyline
 //                 matrix on D.
 // factor, rpiv, first  in  Decomp_sky's factor of K on D.

@@ -1,6 +1,11 @@
 // appkit/ui/dialogs/comment_dialog.cpp, namespace appkit
 #include "appkit/ui/dialogs/comment_dialog.h"
 
+#include <initializer_list>
+
+#include <QSizePolicy>
+#include <QWidget>
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
@@ -43,6 +48,16 @@ CDIG_coment::CDIG_coment(const CommentForm& form) : ui::Dialog(form.resource, pi
     end_group();
     next_row();
     ok_cancel();
+    // The labels and the colour button that the printing kind shows or
+    // hides keep their room, so that the width fields and the buttons stay
+    // where they are, under the mouse, when the kind changes.
+    for (const int id : std::initializer_list<int>{MONOCHROME_LABELS[0], MONOCHROME_LABELS[1], COLOUR_LABELS[0],
+                                                 COLOUR_LABELS[1], BACKGROUND_LABEL, int(IDC_CHANGE_COLOUR)})
+        if (QWidget* w = control(id)) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        }
     on_button(IDC_MONOCHROME, [this] {
         fields.colour_printing = 0;
         show_labels();

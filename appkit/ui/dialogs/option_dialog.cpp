@@ -24,10 +24,8 @@ Cprop_win::Cprop_win() : ui::Dialog(144, pick("形状ﾌﾟﾛﾊﾟﾃｨ", "Pr
     radio(IDC_OPTION_MEMBER_AXES, none, true);
     radio(2058, pick("表示", "Member directions"));
     next_row();
-    if (ui::language() == ui::Language::japanese) {
-        span_next(0);
-        label("赤：ｘ方向\n青：ｙ方向\n緑：ｚ方向");
-    }
+    span_next(0);
+    label(pick("赤：ｘ方向\n青：ｙ方向\n緑：ｚ方向", "Red: x direction\nBlue: y direction\nGreen: z direction"));
     end_group();
     next_row();
     begin_group(pick("静的荷重", "Static load"));

@@ -50,19 +50,22 @@ PresentationDialog::PresentationDialog(const PresentationChoice& start)
     radio(1023, hidden, true);
     radio(1056, pick("塑性関数", "Plastic function"));
     radio(1069, pick("軸力", "Axial force"));
-    radio(1070, pick("Y軸回りの曲げﾓｰﾒﾝﾄ", "Y axis Moment"));
+    // The moments and shears drawn as circles at the ends (1070, 1071,
+    // 1168, 1169) and as graphs along the members (1101 to 1103, 1170 to
+    // 1172), named apart as the pictures' captions name them.
+    radio(1070, pick("Y軸回りの曲げﾓｰﾒﾝﾄ（円）", "Y axis Moment (Circle)"));
     next_row();
-    radio(1071, pick("Z軸回りの曲げﾓｰﾒﾝﾄ", "Z axis Moment"));
-    radio(1101, pick("Y, Z軸回りの曲げﾓｰﾒﾝﾄ", "Y, Z axis Moment"));
-    radio(1102, pick("Y軸回りの曲げﾓｰﾒﾝﾄ", "Y axis Moment"));
-    radio(1103, pick("Z軸回りの曲げﾓｰﾒﾝﾄ", "Z axis Moment"));
+    radio(1071, pick("Z軸回りの曲げﾓｰﾒﾝﾄ（円）", "Z axis Moment (Circle)"));
+    radio(1101, pick("Y, Z軸回りの曲げﾓｰﾒﾝﾄ（グラフ）", "Y, Z axis Moment (Graph)"));
+    radio(1102, pick("Y軸回りの曲げﾓｰﾒﾝﾄ（グラフ）", "Y axis Moment (Graph)"));
+    radio(1103, pick("Z軸回りの曲げﾓｰﾒﾝﾄ（グラフ）", "Z axis Moment (Graph)"));
     next_row();
-    radio(1168, pick("Y方向のせん断力", "Y direction Shear"));
-    radio(1169, pick("Z方向のせん断力", "Z direction Shear"));
-    radio(1170, pick("Y, Z方向のせん断力", "Y, Z axis Shear"));
+    radio(1168, pick("Y方向のせん断力（円）", "Y direction Shear (Circle)"));
+    radio(1169, pick("Z方向のせん断力（円）", "Z direction Shear (Circle)"));
+    radio(1170, pick("Y, Z方向のせん断力（グラフ）", "Y, Z axis Shear (Graph)"));
     next_row();
-    radio(1171, pick("Z方向のせん断力", "Y axis Shear"));
-    radio(1172, pick("Y方向のせん断力", "Z axis Shear"));
+    radio(1171, pick("Z方向のせん断力（グラフ）", "Y axis Shear (Graph)"));
+    radio(1172, pick("Y方向のせん断力（グラフ）", "Z axis Shear (Graph)"));
     end_group();
     begin_group(pick("グループ表示", "Groups"));
     span_next(0);

@@ -9,47 +9,51 @@ CDig_sec::CDig_sec(const SectionChoice& in, const SectionChoiceForm& form)
     : ui::Dialog(165, form.caption_english ? ui::pick("断面応力表示の選択", form.caption_english) : "断面応力表示の選択"),
       c_(in), f_(form)
 {
-    // A form with an English caption is short in English: the tenth row,
-    // the given position, the spring and the window choice are Japanese only.
-    const bool full = !form.short_always && (!form.caption_english || ui::language() == ui::Language::japanese);
+    // A form with an English caption speaks English under an English user
+    // interface, with every field of its Japanese form; one without is
+    // Japanese only. A short form leaves out the tenth row, the given
+    // position, the spring and the window choice.
+    const bool english = form.caption_english && ui::language() != ui::Language::japanese;
+    const auto t = [english](const char* japanese, const char* in_english) { return english ? in_english : japanese; };
+    const bool full = !form.short_always;
     const int rows = full ? 10 : 9;
-    begin_group("部材選択");
+    begin_group(t("部材選択", "Member"));
     for (int k = 0; k < rows; ++k) {
         radio(form.row_buttons[std::size_t(k)], std::to_string(k + 1), k == 0);
-        edit(form.member_boxes[std::size_t(k)], "部材番号", 8, true);
+        edit(form.member_boxes[std::size_t(k)], t("部材番号", "Member No."), 8, true);
         next_row();
     }
     end_group();
     next_row();
-    begin_group("表示位置選択");
-    radio(1236, "I 端位置", true);
-    radio(1237, "J 端位置");
-    radio(1238, "中央位置");
+    begin_group(t("表示位置選択", "Position"));
+    radio(1236, t("I 端位置", "I end"), true);
+    radio(1237, t("J 端位置", "J end"));
+    radio(1238, t("中央位置", "Centre"));
     if (full) {
-        radio(form.given_position, form.given_position_text);
+        radio(form.given_position, t(form.given_position_text, "Given position:"));
         edit(1082, {}, 4);
     }
     end_group();
     next_row();
-    edit(1251, "ファイバー番号", 6);
+    edit(1251, t("ファイバー番号", "Fibre No."), 6);
     next_row();
-    begin_group("表示選択");
-    radio(form.displays[0], "断面応力", true);
-    radio(form.displays[1], "ファイバー履歴");
-    radio(form.displays[2], "ファイバー応力ー歪");
-    radio(form.displays[3], "断面応力（立体）");
-    if (full) radio(form.displays[4], form.spring_text);
+    begin_group(t("表示選択", "Expression"));
+    radio(form.displays[0], t("断面応力", "Section stress"), true);
+    radio(form.displays[1], t("ファイバー履歴", "Fibre history"));
+    radio(form.displays[2], t("ファイバー応力ー歪", "Fibre stress-strain"));
+    radio(form.displays[3], t("断面応力（立体）", "Section stress (3-D)"));
+    if (full) radio(form.displays[4], t(form.spring_text, "Spring element"));
     end_group();
     next_row();
     if (full) {
-        begin_group("特殊モデル：バネ要素");
-        edit(form.spring, "バネ番号", 6);
+        begin_group(t("特殊モデル：バネ要素", "Special model: spring element"));
+        edit(form.spring, t("バネ番号", "Spring No."), 6);
         end_group();
         next_row();
-        begin_group("表示種別選択");
-        radio(form.windows[0], "通常応力描画", true);
-        radio(form.windows[1], "断面表示画面設定");
-        radio(form.windows[2], "応力ー歪表示画面設定");
+        begin_group(t("表示種別選択", "Window"));
+        radio(form.windows[0], t("通常応力描画", "Stresses in this window"), true);
+        radio(form.windows[1], t("断面表示画面設定", "Section Window"));
+        radio(form.windows[2], t("応力ー歪表示画面設定", "Stress-Strain Window"));
         end_group();
         next_row();
     }

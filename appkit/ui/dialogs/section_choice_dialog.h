@@ -25,8 +25,10 @@ struct SectionChoice {
 
 // The numbers and texts that set one program's form apart. The short form
 // has nine member rows, three positions and four pictures, with neither
-// spring nor window choice: the static presenter's English form, and the
-// lumped-mass builder's form in every language (`short_always`).
+// spring nor window choice: the lumped-mass builder's form in every
+// language (`short_always`). A form with an English caption is the whole
+// form in either language, its texts in English under an English user
+// interface.
 struct SectionChoiceForm {
     const char* caption_english = nullptr;   // nullptr: the Japanese form only
     std::array<int, 10> member_boxes{1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235, 1253};

@@ -67,6 +67,33 @@ int first_bad_height(const BasicInformation& b, int nStories)
     return -1;
 }
 
+namespace {
+void take_name(const std::vector<char>& names, int slot, std::string& field)
+{
+    const std::string s = slot_name(names, slot);
+    if (!s.empty()) field = s;
+}
+}  // namespace
+
+void take_story_information(const ShearModelInput& in, BasicInformation& b)
+{
+    const int stories = std::min(in.nStories, 40);
+    for (int s = 1; s <= stories; ++s) {
+        take_name(in.storyNames, s - 1, b.storyNames[static_cast<std::size_t>(s - 1)]);
+        take_name(in.levelNames, s, b.levelNames[static_cast<std::size_t>(s)]);
+        if (static_cast<std::size_t>(s) <= in.storyHeights.size() && in.storyHeights[static_cast<std::size_t>(s - 1)] != 0.0f)
+            b.storyHeights[static_cast<std::size_t>(s - 1)] = in.storyHeights[static_cast<std::size_t>(s - 1)];
+    }
+    take_name(in.levelNames, 0, b.levelNames[0]);
+}
+
+void take_basic_information(const ShearModelInput& in, BasicInformation& b)
+{
+    take_story_information(in, b);
+    const std::vector<char>& frames = in.analysisDirection == 0 ? in.frameNamesX : in.frameNamesY;
+    for (int f = 0; f < std::min(in.nFrames, 20); ++f) take_name(frames, f, b.frameNames[static_cast<std::size_t>(f)]);
+}
+
 void store_basic_information(const BasicInformation& b, ShearModelInput& in)
 {
     set_slot_name(in.levelNames, 0, b.levelNames[0]);
@@ -144,6 +171,16 @@ std::string load_label(const ShearModelInput& in, int nNodes, int entry)
     const std::string name(text::trim(slot_name(in.levelNames, (node - 1) % levels)));
     if (name.empty()) return load_label(nNodes, entry);
     return std::string(name.size() < 5 ? 5 - name.size() : 0, ' ') + name;
+}
+
+std::array<float, LOAD_ENTRIES> static_loads_of(const BuilderModel& m, int direction)
+{
+    std::array<float, LOAD_ENTRIES> values{};
+    const auto& loads = m.nodeLoads[0];
+    if (direction < 0 || direction > 2) return values;
+    const int n = std::min<int>(m.nNodes, static_cast<int>(loads.size()));
+    for (int i = 1; i <= load_entries(n); ++i) values[static_cast<std::size_t>(i - 1)] = loads[static_cast<std::size_t>(n - i)][direction];
+    return values;
 }
 
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values)

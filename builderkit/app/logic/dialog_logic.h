@@ -47,6 +47,12 @@ inline constexpr const char* MSG_BAD_HEIGHT = "階高を正しく入力して下
 // input data; the frame names into frameNamesX for direction 0, else Y.
 void store_basic_information(const BasicInformation& b, ShearModelInput& in);
 
+// The other way: the dialog opens on the names and heights of the input's
+// stories and levels (a name or height the input does not hold keeps the
+// dialog's own), and on its frames' names in the analysis direction.
+void take_story_information(const ShearModelInput& in, BasicInformation& b);
+void take_basic_information(const ShearModelInput& in, BasicInformation& b);
+
 // ---- the detail dialogs of the laminated-rubber rules ----------------------
 // The terms of the modified bilinear rule in the order of dialog 237:
 // a1, a2, γ1, c1, d1, γ2, c2, d2, γ3, c3, d3, γ4, c4.
@@ -75,6 +81,9 @@ int load_entries(int nNodes);
 // "%3dFL" with N - i + 1.
 std::string load_label(int nNodes, int entry);
 std::string load_label(const ShearModelInput& in, int nNodes, int entry);
+// The entries as static load 1 of the model holds them: entry i the
+// component `direction` of node N - i + 1 (0 for an entry no node has).
+std::array<float, LOAD_ENTRIES> static_loads_of(const BuilderModel& m, int direction);
 // "データ設定": static load 1 cleared, then component d of node N - i + 1
 // = entry i.
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values);

@@ -1,6 +1,9 @@
 #include "builderkit/app/logic/print_model.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "display/member_axes.h"
 
 namespace sm::app {
 
@@ -9,6 +12,7 @@ constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
+constexpr ui::Colour BLUE = ui::rgb(0, 0, 255);
 
 void closed(appkit::Canvas& c, std::span<const ui::Point> p)
 {
@@ -55,8 +59,57 @@ void DrawPrintFrameFilled(appkit::Canvas& c, const PrintFrame& f, const PrintSet
     }
 }
 
+void PrintMemberAxes(appkit::Canvas& c, const BuilderModel& m, const MemberAxesPicture& axes,
+                     const PrintSettings& print)
+{
+    const auto nodes = axes.xyz.size();
+    const int members = std::min<int>(m.nMembers, static_cast<int>(m.memberNodes.size()));
+    if (members <= 0 || nodes == 0) return;
+    const Mat1<const float> xyz(axes.xyz.front().data(), 3, nodes);
+    std::vector<float> matrices(9 * static_cast<std::size_t>(members)), lengths(static_cast<std::size_t>(members));
+    std::vector<int32_t> ends(2 * static_cast<std::size_t>(members));
+    std::vector<float> roll(static_cast<std::size_t>(members), 0.0f);
+    for (int k = 0; k < members; ++k) {
+        const auto& e = m.memberNodes[static_cast<std::size_t>(k)];
+        const bool held = e[0] >= 1 && static_cast<std::size_t>(e[0]) <= nodes && e[1] >= 1 &&
+                          static_cast<std::size_t>(e[1]) <= nodes;
+        ends[2 * static_cast<std::size_t>(k)] = held ? e[0] : 0;
+        ends[2 * static_cast<std::size_t>(k) + 1] = held ? e[1] : 0;
+        if (static_cast<std::size_t>(k) < m.memberRotation.size()) roll[static_cast<std::size_t>(k)] = m.memberRotation[static_cast<std::size_t>(k)];
+    }
+    const Mat1<float> ax(matrices.data(), 9, static_cast<std::size_t>(members));
+    dyn::disp::MEMBER_AXIS_MATRICES(members, 0, ax, xyz, Mat1<const int32_t>(ends.data(), 2, static_cast<std::size_t>(members)),
+                                    Vec1<float>(lengths), Vec1<const float>(roll));
+    const bool colour = print.colourMode != 0;
+    const int L = print.graphLineWidth;
+    const float length = axes.length > 0.0f ? axes.length : 100.0f;
+    for (int k = 1; k <= members; ++k) {
+        const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
+        if (ends[at] == 0 || lengths[static_cast<std::size_t>(k - 1)] == 0.0f) continue;
+        std::array<float, 30> arrows{};
+        dyn::disp::MEMBER_AXIS_ARROWS(ends[at], ends[at + 1], xyz, arrows, k, Mat1<const float>(ax), length);
+        const auto point = [&](int p) {
+            const ScreenPoint q = axes.paper.at({arrows[static_cast<std::size_t>(3 * p)],
+                                                 arrows[static_cast<std::size_t>(3 * p + 1)],
+                                                 arrows[static_cast<std::size_t>(3 * p + 2)]});
+            return ui::Point{static_cast<int>(q.x), static_cast<int>(q.y)};
+        };
+        const ui::Point mid = point(0);
+        for (int a = 0; a < 3; ++a) {
+            if (a == 0) colour ? c.pen(RED, L) : c.pen(BLACK, print.thinBlack);
+            else if (a == 1) colour ? c.pen(RED, L) : c.pen(BLACK, print.thickBlack);
+            else colour ? c.pen(BLUE, L) : c.pen(BLACK, print.thinBlack);
+            const ui::Point tip = point(1 + 3 * a), left = point(2 + 3 * a), right = point(3 + 3 * a);
+            c.line(mid.x, mid.y, tip.x, tip.y);
+            c.line(tip.x, tip.y, left.x, left.y);
+            c.line(tip.x, tip.y, right.x, right.y);
+        }
+    }
+}
+
 void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
-                        const appkit::OptionSettings& o, const PrintSettings& print, float s)
+                        const appkit::OptionSettings& o, const PrintSettings& print, float s,
+                        const MemberAxesPicture* axes)
 {
     const bool colour = print.colourMode != 0;
     const int L = print.graphLineWidth;
@@ -105,6 +158,8 @@ void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<cons
             }
         }
     }
+
+    if (o.member_axes != 0 && axes) PrintMemberAxes(c, m, *axes, print);
 
     if (o.mass == 1 || o.mass == 2) {
         if (o.mass == 1) colour ? c.pen(RED, L) : c.pen(BLACK, print.thinBlack);

@@ -2,7 +2,7 @@
 // The printed picture of a builder's structure window: the window's picture
 // fitted into the page below its listing, its frame, and the model drawn
 // into it with the window's display options (a highlighted member group,
-// the boundary symbols, the mass marks), in the pens of the page's colour
+// the boundary symbols, the member axes, the mass marks), in the pens of the page's colour
 // mode and with symbol sizes scaled by the print scale.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "appkit/logic/canvas.h"
 #include "appkit/logic/option_settings.h"
 #include "builderkit/app/logic/builder_window.h"
+#include "builderkit/app/logic/structure_view.h"
 #include "builderkit/core/builder_model.h"
 
 namespace sm::app {
@@ -61,10 +62,34 @@ void DrawPrintFrameFilled(appkit::Canvas& c, const PrintFrame& frame, const Prin
 // half size trunc(5 s)) and the circles of the nodes whose chosen mass is
 // not 0. `points` holds the nodes' print points, truncated toward zero as
 // they are drawn. The static-load arrows scale by a load normaliser that
-// the builder never sets, so they stay empty; a shear model has no member
-// axes to draw.
+// the builder never sets, so they stay empty. With the member-axes option
+// and `axes` given, each member's local axes (PrintMemberAxes) before the
+// mass marks.
+struct MemberAxesPicture;
 void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
-                        const appkit::OptionSettings& options, const PrintSettings& print, float s);
+                        const appkit::OptionSettings& options, const PrintSettings& print, float s,
+                        const MemberAxesPicture* axes = nullptr);
+
+// What the member axes are drawn from: the nodes' coordinates as the
+// points were projected from them, the paper's mapping of a model point
+// and the arrows' length (100 x the arrow magnification; a length not
+// above 0, where the case gives no magnification, draws them 100 long, as
+// a magnification of 1).
+struct MemberAxesPicture {
+    std::span<const ModelPoint> xyz;
+    PictureMap paper;
+    float length = 100.0f;
+};
+
+// CDynviewView::PrintMemberShape for members 1..nMembers: at each member's
+// midpoint its local x (i node to j node), y and z axes, turned by the
+// member's rotation angle as the solvers turn them, each a line of the
+// arrow's length from the midpoint with two head strokes from 0.7 of it
+// (display's MEMBER_AXIS_ARROWS): x in the thin black pen (colour: red L),
+// y in the thick black pen (red L), z in the thin black pen (blue L). A
+// member without two nodes of the table, or of zero length, draws nothing.
+void PrintMemberAxes(appkit::Canvas& c, const BuilderModel& m, const MemberAxesPicture& axes,
+                     const PrintSettings& print);
 
 // The builder's title in the band of its printed page.
 inline constexpr const char* PRINT_TITLE = "Modeler of 3-D Frame Structures";

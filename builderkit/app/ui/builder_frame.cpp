@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/ui/asker.h"
+
 namespace sm::app {
 
 namespace {
@@ -39,6 +41,14 @@ void drag_with_mouse(ui::View& view, unsigned keys, int x0, int y0, int x1, int 
     }
     e.kind = ui::MouseEvent::left_up, e.keys = keys;
     view.on_mouse(e);
+}
+
+void ask_before_closing(ui::MainFrame& frame, std::function<bool()> unsaved)
+{
+    frame.on_close([unsaved = std::move(unsaved)] {
+        if (!unsaved()) return true;
+        return ui::message_box(ASK_UNSAVED_EXIT, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+    });
 }
 
 }  // namespace sm::app

@@ -6,6 +6,8 @@
 // builder's view, as the screenshots of a turned or zoomed picture make it.
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/frame.h"
 
 namespace sm::app {
@@ -13,6 +15,12 @@ namespace sm::app {
 inline constexpr int FRAME_WIDTH = 900, FRAME_HEIGHT = 760;
 
 void place_builder_frame(ui::MainFrame& frame);
+
+// The close box and Exit of a builder's frame: while `unsaved` says the
+// model holds edits its files do not, the frame asks first (Yes ends
+// without writing, No, the default, keeps the program and its model).
+void ask_before_closing(ui::MainFrame& frame, std::function<bool()> unsaved);
+inline constexpr const char* ASK_UNSAVED_EXIT = " !! モデルの変更がファイルに出力されていません。\n出力せずに終了しますか？";
 
 // The view's mouse events of a left-button drag with `keys` (MK_SHIFT,
 // MK_CONTROL or none) from (x0, y0) to (x1, y1) in ten moves.

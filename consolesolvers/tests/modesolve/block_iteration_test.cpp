@@ -164,35 +164,44 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
 }
 
 // A frame symmetric in plan with equal floor masses has modes that the
-// start vectors do not reach: the iteration converges to the modes it can
-// see and the next one takes the place of the one it missed. The Sturm
-// sequence check refuses such a result; where nothing is missed the modes
-// are LAPACK's.
-TEST(BlockIteration, SturmCheckRefusesAMissedMode)
+// start vectors do not reach, and X/Y pairs of one frequency that the
+// member axes, rounded to single precision, split by a few parts in a
+// million. The iteration converges to the modes it can see and the next
+// one takes the place of the one it missed; the Sturm sequence check finds
+// the miss, fresh vectors reach the missing modes, and the run ends with
+// the lowest modes. A pair straddling the check's shift is counted whole.
+// Every count of modes is LAPACK's, for both frames, with lumped masses
+// and with the members' consistent masses beside them.
+TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
 {
-    contest::Model m = contest::frame(2, 2, 3, 1.0, false, 0);
-    for (int k = 1; k <= m.parameter.n_point; ++k) {
-        con::NodeData& nd = m.nodes(k);
-        nd.x = std::round(nd.x / 600.0) * 600.0;   // no skew
-        nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
-        if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+    struct Case { int bx, by, storeys, first, last, load_memb_mass; };
+    const Case cases[] = {{2, 2, 3, 1, 20, 0}, {3, 3, 4, 16, 24, 0}, {2, 2, 3, 1, 20, 1}};
+    for (const Case& c : cases) {
+        contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
+        for (int k = 1; k <= m.parameter.n_point; ++k) {
+            con::NodeData& nd = m.nodes(k);
+            nd.x = std::round(nd.x / 600.0) * 600.0;   // no skew
+            nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
+            if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+        }
+        contest::finish(m);
+        const int n = m.parameter.n_unknown;
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
+        // Reference: the mass may be singular (no rotary mass), so LAPACK
+        // solves M x = μ K x and λ = 1/μ.
+        std::vector<double> mu, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, c.load_memb_mass),
+                                          contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n), mu, Z));
+        std::vector<double> ref;
+        for (double x : mu)
+            if (x > 1e-14) ref.push_back(1.0 / x);
+        std::sort(ref.begin(), ref.end());
+        for (int nroot = c.first; nroot <= c.last; ++nroot) {
+            SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << ", mass " << c.load_memb_mass
+                                            << ", " << nroot << " modes");
+            const BlockResult r = block_iteration(m, M, nroot, c.load_memb_mass, 1e-10);
+            ASSERT_EQ(r.status, 0);
+            for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        }
     }
-    contest::finish(m);
-    const int n = m.parameter.n_unknown;
-    const std::vector<double> M = contest::mass_store(m, 1, 0);
-    // Reference: the diagonal mass is singular (no rotary mass), so LAPACK
-    // solves M x = μ K x and λ = 1/μ.
-    std::vector<double> mu, Z;
-    ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, 0),
-                                      contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n), mu, Z));
-    std::vector<double> ref;
-    for (double x : mu)
-        if (x > 1e-14) ref.push_back(1.0 / x);
-    std::sort(ref.begin(), ref.end());
-
-    const BlockResult missed = block_iteration(m, M, 8, 0, 1e-8);
-    EXPECT_EQ(missed.status, 4);
-    const BlockResult fine = block_iteration(m, M, 6, 0, 1e-8);
-    ASSERT_EQ(fine.status, 0);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fine.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
 }

@@ -247,8 +247,8 @@ TEST_F(NewCaseRound, FromTheWizardToTheSolversResults)
     ASSERT_EQ(s.counts.n_element, 3);
     EXPECT_STREQ(s.element(1).name, "C1");
     EXPECT_STREQ(s.element(2).name, "G2");
-    // The catalogue's plates of H-500x200x10x16: 2 x 20 x 1.6 + 46.8 x 1.0.
-    EXPECT_NEAR(s.element(2).section[2], 110.8, 1e-3);
+    // The catalogue's area of H-500x200x10x16 (its plates and fillets).
+    EXPECT_NEAR(s.element(2).section[2], 112.3, 1e-3);
     EXPECT_STREQ(s.element(3).label, "べいまつ");
     EXPECT_EQ(s.element(3).section[0], 1000.0f);
 

@@ -195,7 +195,8 @@ void answer_wizard(ui::ScriptedAsker& script)
     });
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 185);
-        d.press(1051);   // a new element
+        d.press(1051);   // a beam element
+        d.press(1051);   // and a column element of the same size: each mode takes one of its kind
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
@@ -205,15 +206,17 @@ void answer_wizard(ui::ScriptedAsker& script)
         d.press(1261);
         return int(ui::IDOK);
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 191);
-        d.set_text(1077, "1");
-        d.set_combo_index(1053, 2);   // a rolled H of the catalogue
-        auto* box = qobject_cast<QComboBox*>(d.control(1054));
-        d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
+    for (int use : {1224, 1225})   // "はり", "柱"
+        script.answer_dialog([use](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 191);
+            d.set_text(1077, "1");
+            d.press(use);
+            d.set_combo_index(1053, 2);   // a rolled H of the catalogue
+            auto* box = qobject_cast<QComboBox*>(d.control(1054));
+            d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
 }
 
 // Modelwork as Casehub starts it, on the case of the hand-off file: the
@@ -251,7 +254,7 @@ void run_modelwork(const fs::path& dir, int& roof_node)
     ASSERT_EQ(s.counts.n_x_line, 2);
     ASSERT_EQ(s.counts.n_y_line, 2);
     ASSERT_EQ(s.counts.n_level, 3);
-    ASSERT_EQ(s.counts.n_element, 1);
+    ASSERT_EQ(s.counts.n_element, 2);
     // The wizard leaves the views adding members on the grid, the section
     // just registered chosen.
     EXPECT_EQ(program.display.GridNodeMode, 1);

@@ -3,28 +3,28 @@
 // (the skyline) and in the order and kernel the solvers' set-up gives the
 // frame (order_skyline: for the smaller frame the supernodal kernel in AMD's
 // order, whose factor holds 640,800 terms against the best profile's
-// 875,244), against ARPACK's shift-invert
-// Lanczos driven with the same skyline factor and, where CHOLMOD was found,
-// with CHOLMOD's supernodal factor (the faster of AMD and METIS, its
-// analysis and factorisation timed), and LAPACK dsygvx (dense, the smaller
-// frame only), all in one run. Counters: seconds (wall and process CPU),
-// the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, the largest
-// relative eigenvalue error against ARPACK at tolerance 0, and the time
-// ratios to ARPACK on the same frame and mode count, each peer run right
-// after the solution. One core, medians of five:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/dyncore_eigen_bench
-//     --benchmark_filter=/0/20 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// 875,244), against ARPACK's shift-invert Lanczos at its best: over
+// CHOLMOD's supernodal factor given the members' structural pattern (zeros
+// kept) and given the nonzero pattern, each with AMD's and METIS's order
+// and over LAPACK's band factor (dpbtrf) in the frame's own numbering
+// (numeric/bench/arpack_peer.h), every one of the five run after each
+// solution and the fastest taken. LAPACK dsygvx
+// (dense, the smaller frame only) beside them. Counters: seconds (wall and
+// process CPU), the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted
+// modes, the largest relative eigenvalue error against ARPACK at
+// tolerance 0, each peer's seconds, and ratio_to_best, the figure the
+// targets judge (the label names the fastest peer). One core, medians of
+// three (CHOLMOD's own loops take four threads unless the limit says one):
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/dyncore_eigen_bench
+//     --benchmark_filter='ordered>/0/20' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <arpack/arpack.h>
-#ifdef VARDO_BENCH_CHOLMOD
-#include <cholmod.h>
-#endif
 
 #include <algorithm>
 #include <ctime>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -34,7 +34,9 @@
 #include "structure/eigen/lanczos.h"
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/bench/arpack_peer.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal_block.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
@@ -55,6 +57,7 @@ struct Frame {
     numeric::SkylineOrder order;
     std::vector<int32_t> ordered_diag;
     std::vector<double> ordered_K;
+    std::vector<int32_t> cliques;   // the members' unknowns, 12 a member (0: fixed)
 };
 
 Frame generate(int nx, int ny, int nz)
@@ -119,10 +122,9 @@ Frame generate(int nx, int ny, int nz)
     for (int nd = per_floor; nd < per_floor * (nz + 1); ++nd)
         for (int d = 1; d <= 3; ++d) f.M[unknown(nd, d) - 1] = 0.5;   // 490 kN / 980
 
-    std::vector<int32_t> cliques;
     for (const Member& m : members)
-        for (int p = 0; p < 12; ++p) cliques.push_back(p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5));
-    const numeric::SkylineCliques graph{cliques, 12};
+        for (int p = 0; p < 12; ++p) f.cliques.push_back(p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5));
+    const numeric::SkylineCliques graph{f.cliques, 12};
     f.order = numeric::order_skyline(f.n, graph);
     f.ordered_diag.assign(f.n + 2, 0);
     numeric::layout_addresses(f.n, graph, f.order, f.ordered_diag);
@@ -183,53 +185,26 @@ struct Outcome {
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
-// ARPACK's shift-invert Lanczos (mode 3, B = M) for the nroot lowest
-// modes, with solve(b, out): out = K⁻¹ b by the caller's factor; d and z
-// get the eigenvalues and vectors as dseupd gives them.
-template <class Solve>
-void arpack_modes(const Frame& f, int nroot, double tol, Solve solve, std::vector<double>& d, std::vector<double>& z)
+// The frame as the peer takes it: K in its own numbering, the lumped mass.
+apeer::Model peer_model(const Frame& f)
 {
-    const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
-    std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
-    std::vector<double> y(n);
-    a_int iparam[11] = {1, 0, 1000, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {}, ido = 0, info = 0;
-    for (;;) {
-        dsaupd_c(&ido, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
-                 workl.data(), static_cast<a_int>(workl.size()), &info);
-        double* x = workd.data() + ipntr[0] - 1;
-        double* out = workd.data() + ipntr[1] - 1;
-        if (ido == -1) {   // out = K⁻¹ M x
-            for (a_int i = 0; i < n; ++i) y[i] = f.M[i] * x[i];
-            solve(y.data(), out);
-        } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
-            solve(workd.data() + ipntr[2] - 1, out);
-        } else if (ido == 2) {
-            for (a_int i = 0; i < n; ++i) out[i] = f.M[i] * x[i];
-        } else {
-            break;
-        }
-    }
-    std::vector<a_int> select(ncv);
-    d.assign(nev, 0.0);
-    z.assign(static_cast<std::size_t>(n) * nev, 0.0);
-    dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
-             iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
+    return apeer::Model{f.n, f.diag, f.K, f.M, numeric::SkylineCliques{f.cliques, 12}};
 }
 
-// The outcome of an ARPACK run that started at t0, c0 and ended now.
-Outcome arpack_outcome(const Frame& f, int nroot, double t0, double c0, const std::vector<double>& d,
-                       const std::vector<double>& z)
+// The outcome of an ARPACK run, its time its own and the process CPU time
+// from c0 on.
+Outcome arpack_outcome(const Frame& f, int nroot, const apeer::Run& r, double c0)
 {
     Outcome o;
-    o.seconds = seconds_since(t0);
+    o.code = r.code;
+    o.seconds = r.seconds;
     o.cpu_seconds = cpu_now() - c0;
-    o.error = worst_error(f, d, z, nroot);
-    o.lambda = d;
-    std::sort(o.lambda.begin(), o.lambda.end());
+    if (r.code == 0) o.error = worst_error(f, r.lambda, r.vectors, nroot);
+    o.lambda = r.lambda;
     return o;
 }
 
-// ARPACK over the skyline factor.
+// ARPACK over the suite's skyline factor.
 Outcome arpack_to(const Frame& f, int nroot, double tol)
 {
     const double t0 = now(), c0 = cpu_now();
@@ -238,111 +213,15 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
     int failed = 0;
     dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
     std::vector<double> d, z;
-    arpack_modes(f, nroot, tol, [&](const double* b, double* out) {
+    apeer::arpack_modes(f.n, f.M, nroot, tol, [&](const double* b, double* out) {
         dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(b, f.n),
                           Vec1<double>(out, f.n));
     }, d, z);
-    return arpack_outcome(f, nroot, t0, c0, d, z);
+    apeer::Run r = apeer::finished("skyline", t0, d, z, f.n);
+    return arpack_outcome(f, nroot, r, c0);
 }
 
 Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
-
-#ifdef VARDO_BENCH_CHOLMOD
-// K's factor by CHOLMOD (supernodal, the ordering given: AMD or METIS) and
-// its solutions with reused workspace: the best sparse direct solver of
-// the machine, under ARPACK.
-class CholmodSolver {
-public:
-    CholmodSolver(const Frame& f, int ordering) : n_(f.n)
-    {
-        cholmod_start(&c_);
-        c_.nmethods = 1;
-        c_.method[0].ordering = ordering;
-        c_.postorder = 1;
-        c_.supernodal = CHOLMOD_SUPERNODAL;
-        std::size_t nz = 0;
-        for (int col = 1; col <= n_; ++col)
-            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r)
-                nz += f.K[f.diag[col] - (col - r) - 1] != 0.0 ? 1 : 0;
-        A_ = cholmod_allocate_sparse(n_, n_, nz, 1, 1, 1, CHOLMOD_REAL, &c_);
-        int* p = static_cast<int*>(A_->p);
-        int* i = static_cast<int*>(A_->i);
-        double* x = static_cast<double*>(A_->x);
-        std::size_t at = 0;
-        for (int col = 1; col <= n_; ++col) {
-            p[col - 1] = static_cast<int>(at);
-            for (int r = col - (f.diag[col] - f.diag[col - 1]) + 1; r <= col; ++r) {
-                const double v = f.K[f.diag[col] - (col - r) - 1];
-                if (v == 0.0) continue;
-                i[at] = r - 1;
-                x[at++] = v;
-            }
-        }
-        p[n_] = static_cast<int>(at);
-        const double t0 = now();
-        L_ = cholmod_analyze(A_, &c_);
-        analyse_seconds_ = now() - t0;
-        ok_ = L_ != nullptr && cholmod_factorize(A_, L_, &c_) == 1 && c_.status == CHOLMOD_OK;
-        B_ = cholmod_zeros(n_, 1, CHOLMOD_REAL, &c_);
-    }
-    ~CholmodSolver()
-    {
-        cholmod_free_dense(&B_, &c_);
-        cholmod_free_dense(&X_, &c_);
-        cholmod_free_dense(&Y_, &c_);
-        cholmod_free_dense(&E_, &c_);
-        cholmod_free_factor(&L_, &c_);
-        cholmod_free_sparse(&A_, &c_);
-        cholmod_finish(&c_);
-    }
-    CholmodSolver(const CholmodSolver&) = delete;
-    CholmodSolver& operator=(const CholmodSolver&) = delete;
-    bool ok() const { return ok_; }
-    double analyse_seconds() const { return analyse_seconds_; }
-    // out = K⁻¹ b.
-    void solve(const double* b, double* out)
-    {
-        std::copy_n(b, n_, static_cast<double*>(B_->x));
-        cholmod_solve2(CHOLMOD_A, L_, B_, nullptr, &X_, nullptr, &Y_, &E_, &c_);
-        std::copy_n(static_cast<const double*>(X_->x), n_, out);
-    }
-
-private:
-    int n_ = 0;
-    bool ok_ = false;
-    double analyse_seconds_ = 0.0;
-    cholmod_common c_{};
-    cholmod_sparse* A_ = nullptr;
-    cholmod_factor* L_ = nullptr;
-    cholmod_dense *B_ = nullptr, *X_ = nullptr, *Y_ = nullptr, *E_ = nullptr;
-};
-
-// ARPACK's shift-invert Lanczos over CHOLMOD's factor of K (ordering as
-// CholmodSolver), analysis and factorisation included in the time.
-Outcome arpack_cholmod_with(const Frame& f, int nroot, int ordering)
-{
-    const double t0 = now(), c0 = cpu_now();
-    CholmodSolver k(f, ordering);
-    if (!k.ok()) {
-        Outcome failed;
-        failed.code = 1;
-        return failed;
-    }
-    std::vector<double> d, z;
-    arpack_modes(f, nroot, 1e-12, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
-    Outcome o = arpack_outcome(f, nroot, t0, c0, d, z);
-    o.analyse_seconds = k.analyse_seconds();
-    return o;
-}
-
-// The faster of ARPACK over CHOLMOD with AMD and with METIS.
-Outcome arpack_cholmod(const Frame& f, int nroot)
-{
-    const Outcome amd = arpack_cholmod_with(f, nroot, CHOLMOD_AMD);
-    const Outcome metis = arpack_cholmod_with(f, nroot, CHOLMOD_METIS);
-    return metis.code == 0 && (amd.code != 0 || metis.seconds < amd.seconds) ? metis : amd;
-}
-#endif
 
 // The solvers over the frame's skyline (ordered false) or over K in the
 // set-up's order (ordered true); the order itself is set-up, untimed.
@@ -443,37 +322,82 @@ void run(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
     const Frame& f = frame(size);
-    // ARPACK runs again right after each solution, so that on a shared
-    // machine the ratio compares two runs under the same load.
-    Outcome o, peer, best;
+#ifdef VARDO_BENCH_CHOLMOD
+    if (omp_get_thread_limit() > 1) {
+        state.SkipWithError("CHOLMOD's loops would take more threads than measured: set OMP_THREAD_LIMIT=1");
+        return;
+    }
+#endif
+    // The peers run again right after each solution, so that on a shared
+    // machine the ratio compares runs under the same load.
+    Outcome o;
+    apeer::Best peer;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
         state.PauseTiming();
-        peer = arpack(f, nroot);
-#ifdef VARDO_BENCH_CHOLMOD
-        best = arpack_cholmod(f, nroot);
-#endif
+        peer = apeer::best_of(peer_model(f), nroot);
         state.ResumeTiming();
     }
+    const Outcome best = arpack_outcome(f, nroot, peer.fastest(), cpu_now());
+    state.SetLabel("best peer: ARPACK over " + peer.fastest().name);
     state.counters["unknowns"] = f.n;
     state.counters["seconds"] = o.seconds;
     state.counters["status"] = o.code;
     state.counters["error_norm"] = o.error;
     state.counters["eigenvalue_error"] = eigenvalue_error(o.lambda, exact_eigenvalues(size, nroot));
-    state.counters["arpack_seconds"] = peer.seconds;
-    state.counters["arpack_error"] = peer.error;
-    state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;
-#ifdef VARDO_BENCH_CHOLMOD
-    state.counters["arpack_cholmod_seconds"] = best.seconds;
-    state.counters["ratio_to_arpack_cholmod"] = o.seconds / best.seconds;
-    // The peer without its analysis: the solver's order is made at set-up,
-    // outside its time here.
-    state.counters["ratio_to_arpack_cholmod_factored"] = o.seconds / (best.seconds - best.analyse_seconds);
-#endif
+    for (const apeer::Run& r : peer.runs) {
+        std::string key = "arpack_" + r.name;
+        std::replace(key.begin(), key.end(), ' ', '_');
+        state.counters[key + "_seconds"] = r.code == 0 ? r.seconds : 0.0;
+    }
+    state.counters["best_seconds"] = best.seconds;
+    state.counters["best_error"] = best.error;
+    state.counters["ratio_to_best"] = o.seconds / best.seconds;
     state.counters["cpu_seconds"] = o.cpu_seconds;
-    state.counters["cpu_ratio_to_arpack"] = o.cpu_seconds / peer.cpu_seconds;
 }
+
+// One block solution of nc = 28 columns (20 modes' block) in the solvers'
+// order by a team of one or two threads (numeric/supernodal_block.h), and
+// its multiply-adds a second, with the supernodes' sizes. Two threads:
+//   OMP_THREAD_LIMIT=2 taskset -c 13,14 ... --benchmark_filter=block_solve
+void block_solve(benchmark::State& state)
+{
+    const Frame& f = frame(static_cast<int>(state.range(0)));
+    const int nc = static_cast<int>(state.range(1)), threads = static_cast<int>(state.range(2));
+    const numeric::SkylineLayout layout(f.ordered_diag, f.order);
+    const numeric::SupernodalPattern& p = *layout.supernodal();
+    std::vector<double> a = f.ordered_K, rpiv(f.n);
+    numeric::factor_supernodal(p, a, rpiv, 1);
+    std::vector<double> B(static_cast<std::size_t>(f.n) * nc), X(B.size());
+    for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i));
+    for (auto _ : state) {
+        const double t0 = now();
+        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, f.n, nc), Mat1<double>(X, f.n, nc),
+                                                threads);
+        state.SetIterationTime(seconds_since(t0));
+    }
+    double small = 0.0, large = 0.0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const double w = p.width(s), m = p.height(s), terms = w * (w + 1) / 2 + w * (m - w);
+        (m * w < 8192 ? small : large) += terms;
+    }
+    state.counters["supernodes"] = p.supernodes;
+    state.counters["terms"] = static_cast<double>(p.terms);
+    state.counters["large_share"] = large / (small + large);
+    state.counters["gflops"] = benchmark::Counter(4.0 * static_cast<double>(p.terms) * nc * 1e-9,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+// The solvers alone, without their peers: for a profiler.
+template <Outcome (*Solve)(const Frame&, int)>
+void alone(benchmark::State& state)
+{
+    const Frame& f = frame(static_cast<int>(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(Solve(f, static_cast<int>(state.range(1))).seconds);
+}
+BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(alone<block_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(block_solve)->Args({0, 28, 1})->Args({0, 28, 2})->Args({1, 28, 1})->Args({1, 28, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
 // columns, 68 storeys (19,992 unknowns).

@@ -434,6 +434,18 @@ TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
     EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
     EXPECT_EQ(w->solid->solid_mode, 1);
     EXPECT_TRUE(w->surface_shown());
+    // Made a graph (the static load's) or a maximum picture, a solid
+    // window leaves its solids: the new picture is not covered by them.
+    ASSERT_TRUE(frame->run_command(ID_STATIC_LOAD));
+    EXPECT_EQ(w->kind(), KIND_STATIC_LOAD);
+    EXPECT_EQ(w->solid->solid_mode, 0);
+    EXPECT_FALSE(w->surface_shown());
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_TRUE(w->surface_shown());
+    ASSERT_TRUE(w->take_slot(KIND_STRUCTURE, SUB_MAXIMUM_STRESS));
+    EXPECT_EQ(w->solid->solid_mode, 0);
+    EXPECT_FALSE(w->surface_shown());
 }
 
 TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
@@ -579,6 +591,57 @@ TEST_F(SolidDisplayTest, ComplexModesHaveNoSolidsAndSayItForCurvedMembers)
     ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages()[1], refused);
     EXPECT_EQ(v->solid->curved, 1);
+}
+
+// The example's members drawn as straight pipes of 60 cm, then curved,
+// as the screen shows them: the light comes from the viewer's upper right
+// (eye space (1, 1, 1)), so a pipe whose side faces point out of it is
+// lit on the half towards the light, and one whose faces pointed into it
+// would be lit on the other half (only the faces turned from the light
+// catch it then). Across every pipe the picture shows, the right part of
+// the pipe is brighter than the left.
+TEST_F(SolidDisplayTest, PipeSidesFaceTheViewerLitFromTheLightsSide)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    v->solid->stored.table.section_draw_settings[0] = {0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0};   // M_TYPE 1: pipes
+    settle(v);
+    const auto luminance = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
+    const auto lit_from_the_right = [&](const QImage& img, int& runs) {
+        const QRgb background = img.pixel(1, img.height() - 2);
+        int right = 0;
+        runs = 0;
+        for (int y = 0; y < img.height(); y += 3) {
+            int x = 0;
+            while (x < img.width()) {
+                while (x < img.width() && img.pixel(x, y) == background) ++x;
+                const int from = x;
+                while (x < img.width() && img.pixel(x, y) != background) ++x;
+                const int w = x - from;
+                // The width of a pipe crossed near square: not a beam along the row.
+                if (w < 8 || w > 60) continue;
+                const double l = luminance(img.pixel(from + w * 3 / 10, y)), r = luminance(img.pixel(from + w * 7 / 10, y));
+                if (std::abs(l - r) < 4.0) continue;
+                ++runs;
+                right += r > l;
+            }
+        }
+        return right;
+    };
+    int runs = 0;
+    const int right = lit_from_the_right(picture(v), runs);
+    ASSERT_GE(runs, 20);
+    EXPECT_GE(right, runs * 9 / 10) << right << " of " << runs;
+    // Curved, the same pipes keep their faces' sides.
+    script.answer_dialog(let_it_load);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    ASSERT_EQ(v->solid->curved, 1);
+    settle(v);
+    int curved_runs = 0;
+    const int curved_right = lit_from_the_right(picture(v), curved_runs);
+    ASSERT_GE(curved_runs, 20);
+    EXPECT_GE(curved_right, curved_runs * 9 / 10) << curved_right << " of " << curved_runs;
 }
 
 TEST_F(SolidDisplayTest, CurvedMembersBendByTheirEndValues)

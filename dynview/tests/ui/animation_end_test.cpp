@@ -113,6 +113,8 @@ TEST_F(AnimationEnd, InformationAndStepCommandsAtTheLastStepAfterAFullAnimation)
     // A node's pick: disp_d's last record of the node.
     const std::string disp = testkit::read_file(dir / "disp_d.out");
     int node = 0;
+    // The velocities and accelerations load for the node's dialog.
+    for (int k = 0; k < 3; ++k) script.answer_dialog(dynview_test::let_it_load);
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 152);
         node = std::atoi(d.text(1114).c_str());

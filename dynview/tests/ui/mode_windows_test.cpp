@@ -523,8 +523,11 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     EXPECT_EQ(label_of(c, "Dynamic load for X direction  "), nullptr);
     EXPECT_EQ(page.print_area[1], 510 + 2 * 66);
 
+    // The plot inside the print frame: 2u in from its left, 5u in from its
+    // right for the damping labels and their title, and 5u below its top
+    // for the legend.
     const appkit::PrintFrame f = frame_below(2);
-    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left, H = f.bottom - f.top;
+    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left - 7 * u, H = f.bottom - f.top - 5 * u;
     const ModeGraphGeometry& g = m.geometry;
     EXPECT_EQ(g.origin_x, x0);
     EXPECT_EQ(g.origin_y, y0);
@@ -575,6 +578,25 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     const Drawn* damping = label_of(c, " 20");   // 1.0 s of 1.0: 20 %
     ASSERT_NE(damping, nullptr);
     EXPECT_EQ(damping->x1, x0 + W + int(0.5f * float(u)));
+    // The legend's white box stands above the plot, and no curve (the
+    // frequency reaches nine tenths of the plot at the last mode) runs
+    // past the plot's top or right into it; the damping title ends inside
+    // the frame.
+    const Drawn* box = nullptr;
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::fill && d.colour == ui::WHITE) box = &d;
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->y2, y0 - H);
+    EXPECT_GE(box->y1, f.top);
+    EXPECT_LE(box->x2, f.right);
+    // The series (other width 3 + 5, 4, 3) before the legend's box; its
+    // samples follow the box.
+    for (const Drawn* p = c.items.data(); p < box; ++p)
+        if (const Drawn& d = *p; d.kind == Drawn::line && d.width >= 3 + 3 && std::min(d.y1, d.y2) >= f.top) {
+            EXPECT_GE(std::min(d.y1, d.y2), y0 - H) << d.x1 << "," << d.y1 << " - " << d.x2 << "," << d.y2;
+            EXPECT_LE(std::max(d.x1, d.x2), f.right);
+        }
+    EXPECT_LE(label_of(c, "Damping Factor(%)")->x1 + u, f.right);
     // The page's furniture is there: the outer frame's left side.
     EXPECT_TRUE(has_line(c, 360, 6630, 360, 170, 1) || has_line(c, 360, 170, 360, 6630, 1));
     EXPECT_TRUE(script.messages().empty());
@@ -811,6 +833,25 @@ TEST_F(ModeWindows, PrintedGraphAt600DpiDrawsItsSeriesWiderThanTheGrid)
         EXPECT_GT(w, 1.5 * grid);
         EXPECT_NEAR(w, 2.0, 0.6);
     }
+    // The legend's words, read from the PDF, stand above the plot (no
+    // curve reaches them) and within the plot's width.
+    if (ui_test::can_read_pdf_text()) {
+        const double pt = 72.0 / 600.0;   // points a printer pixel
+        const double top = (area.top() + g.origin_y - g.extent_y) * pt;
+        const double left = (area.left() + g.origin_x) * pt, right = left + g.extent_x * pt;
+        int legend = 0;
+        for (const ui_test::PdfWord& w : ui_test::pdf_words(pdf)) {
+            if (w.text != "Frequency" && w.text != "Period" && w.text != "Factor") continue;
+            // The titles below the plot and the page's head far above it.
+            if (w.y_min > top || w.y_max < top - 50.0) continue;
+            SCOPED_TRACE(w.text);
+            EXPECT_LE(w.y_max, top);
+            EXPECT_GE(w.x_min, left);
+            EXPECT_LE(w.x_max, right);
+            ++legend;
+        }
+        EXPECT_EQ(legend, 3);
+    }
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -832,8 +873,9 @@ TEST_F(ModeWindows, PrintedParticipationPageOverTheFrequency)
     PrintPageLayout page;
     const RecordingCanvas c = printed_page(*v, page);
     ASSERT_NE(label_of(c, "Participation factor illustrated by frequency"), nullptr);
+    // The plot inside the print frame, as the period page's.
     const appkit::PrintFrame f = frame_below(2);
-    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left, H = f.bottom - f.top;
+    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left - 7 * u, H = f.bottom - f.top - 5 * u;
     // Largest |beta| 1.6114 (mode 1, Y): axis 2 by 0.5; mode 1 at 1.19 Hz on
     // an axis of AXIS_RANGE(largest frequency).
     float M = 0.0f, S = 0.0f;

@@ -120,7 +120,7 @@ TEST_F(DataOutput, WaveWindowWritesItsHistoryAtTheChosenPath)
     ASSERT_EQ(script.file_requests().size(), 1u);
     const ui::FileRequest& r = script.file_requests()[0];
     EXPECT_TRUE(r.save);
-    EXPECT_EQ(r.name, "****.out");
+    EXPECT_EQ(r.name, "wave_data.out");   // a name of its own, not a result file's
     EXPECT_EQ(r.default_ext, "out");
     EXPECT_EQ(r.filter, "Output of wave data (*.out)|*.out|All files|*.*||");
     EXPECT_TRUE(script.messages().empty());

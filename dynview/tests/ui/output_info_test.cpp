@@ -4,11 +4,15 @@
 // program on the example's results with its "EXCEL出力" button.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,9 +20,12 @@
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/structure_scene.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/graphs/graph_export.h"
 #include "presenter/ui/output_info.h"
@@ -102,8 +109,9 @@ TEST(NodeInfo, ExtremesMarksAndBoundaryOfAHandBuiltNode)
     LoadedResults loaded;
     NodeInfo n = SetNodeInfo(s, loaded, 2, 3, 1, 0.25f);
     EXPECT_EQ(n.boundary, (std::array<std::string, 6>{"Free", "Free", "Free", "Free", "Free", "Fix"}));
-    EXPECT_EQ(n.negative, (Triple{-1, 0, 0}));
-    EXPECT_EQ(n.positive, (Triple{2, 3, 0}));        // 0.00009 is below 1e-4
+    // However small, an extreme is the file's: z runs from -9e-5 to 9e-5.
+    EXPECT_EQ(n.negative, (Triple{-1, 0, -0.00009f}));
+    EXPECT_EQ(n.positive, (Triple{2, 3, 0.00009f}));
     EXPECT_EQ(n.displacement, (Triple{0.5f, 1, 0.00009f}));
     EXPECT_FLOAT_EQ(n.time, 0.25f);
     EXPECT_EQ(n.current_marks, (std::array<std::string, 3>{"X", "X", "X"}));
@@ -190,6 +198,14 @@ TEST(MemberInfoDialog, TypeRowsAndUnitsInEitherLanguage)
             CDIG_MEMPIK d(info);
             EXPECT_EQ(d.caption(), english ? "Information of Member" : "部材情報");
             EXPECT_EQ(d.text(1109), english ? c.english_type : c.japanese_type);
+            // Every field and button in either language: the member code
+            // and the table's button.
+            EXPECT_EQ(d.text(1145), std::to_string(c.code));
+            ASSERT_TRUE(d.has_control(IDC_EXCEL_OUTPUT));
+            EXPECT_EQ(d.text(IDC_EXCEL_OUTPUT), english ? "Output to EXCEL" : "EXCEL出力");
+            CDIG_nodpik n(NodeInfo{});
+            ASSERT_TRUE(n.has_control(IDC_EXCEL_OUTPUT));
+            EXPECT_EQ(n.text(IDC_EXCEL_OUTPUT), english ? "Output to EXCEL" : "EXCEL出力");
             EXPECT_EQ(d.text(1168), english ? c.english_row : c.japanese_row);
             EXPECT_EQ(d.text(1151), english ? c.english_row : c.japanese_row);
             int kn = 0, tf = 0;
@@ -212,6 +228,23 @@ struct InfoRound : dynview_test::ExampleProgram {
         ui::set_language(language);
         dynview_test::ExampleProgram::TearDown();
     }
+    // A PATH of an empty folder below `dir`: no spreadsheet program starts
+    // (the caller keeps the PATH to restore).
+    static void without_spreadsheet(const testkit::TempDir& dir)
+    {
+        const fs::path empty = fs::path(dir.path()) / "nothing";
+        fs::create_directories(empty);
+        setenv("PATH", empty.string().c_str(), 1);
+    }
+    // A window made the Structure Window, its displacements loaded.
+    CDynviewView* structure_window(ui::ScriptedAsker& script)
+    {
+        CDynviewView* v = open_new_window(program);
+        frame->activate(v);
+        script.answer_dialog(dynview_test::let_it_load);
+        EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        return v;
+    }
     ui::Language language = ui::language();
 };
 
@@ -232,22 +265,22 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     testkit::TempDir dir;
     const std::string csv = dir.file("node.csv");
     const DynResultStore& s = program.store;
+    // The velocities and accelerations load for the dialog.
+    for (int k = 0; k < 3; ++k) script.answer_dialog(dynview_test::let_it_load);
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 152);
         EXPECT_EQ(d.text(1114), "2");
         // Step 3's displacement of node 2, as the results hold it.
         EXPECT_EQ(d.text(1150), ui::real_text(s.node_displacement[2 * s.node_step_size() + 3]));
-        EXPECT_EQ(d.text(1164), "X");   // velocities not loaded
+        EXPECT_EQ(d.text(1164), "O");
         d.press(IDC_EXCEL_OUTPUT);
         d.press(ui::IDOK);
         return ui::IDOK;
     });
     script.answer_file(csv);
     // The spreadsheet program may not start here; either way the table is written.
-    const fs::path empty = fs::path(dir.path()) / "nothing";
-    fs::create_directories(empty);
     testkit::EnvGuard env({"PATH"});
-    setenv("PATH", empty.string().c_str(), 1);
+    without_spreadsheet(dir);
     script.answer(ui::IDOK);
     ASSERT_TRUE(ShowNodeInfo(program, 2));
     const std::vector<std::string> l = lines_of(csv);
@@ -255,6 +288,227 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     EXPECT_EQ(l[1], " 節点番号,     2,時刻,      0.5000");
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].rfind("Error! The system can not start the spreadsheet program.", 0), 0u);
+}
+
+// The records of an unformatted result file as the solver framed them
+// (a 4-byte length before and after each), read here without the
+// presenter's readers: the file is the reference.
+std::vector<std::string> file_records(const fs::path& path)
+{
+    const std::string bytes = testkit::read_file(path);
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        std::uint32_t n = 0;
+        std::memcpy(&n, bytes.data() + at, 4);
+        if (at + 8 + n > bytes.size()) break;
+        out.push_back(bytes.substr(at + 4, n));
+        at += 8 + n;
+    }
+    return out;
+}
+
+float real_of(const std::string& record, std::size_t k)
+{
+    float v = 0.0f;
+    std::memcpy(&v, record.data() + 4 * k, 4);
+    return v;
+}
+
+// A dialog field against its file's value: the field's six significant
+// digits read back.
+void expect_field(const ui::Dialog& d, int id, double value)
+{
+    SCOPED_TRACE(testing::Message() << "control " << id << " shows " << d.text(id));
+    const double shown = std::strtod(d.text(id).c_str(), nullptr);
+    EXPECT_NEAR(shown, value, 5e-6 * std::abs(value) + 1e-30);
+}
+
+// Information of Node at the first, a middle and the last stored step,
+// every field against disp_d, vel_d, acc_d and absa_d read record by
+// record: the present state, the extremes of displacement as the files
+// hold them, the largest magnitudes of the other kinds, the marks and the
+// time of the step. The velocities and accelerations load for the
+// dialog: no picture has asked for them.
+TEST_F(InfoRound, NodeDialogEqualsTheFilesAtThreeSteps)
+{
+    ui::set_language(ui::Language::english);
+    ui::ScriptedAsker script;
+    CDynviewView* v = structure_window(script);
+    ASSERT_FALSE(program.loaded.is_loaded(OnDemand::velocity));
+    const fs::path& dir = dynview_test::example_results();
+    const int nodes = program.store.node_count;
+    // Kinds in the dialog's row order: displacement, relative
+    // acceleration, absolute acceleration, velocity.
+    const char* files[4] = {"disp_d.out", "acc_d.out", "absa_d.out", "vel_d.out"};
+    std::array<std::vector<std::string>, 4> records;
+    for (int q = 0; q < 4; ++q) {
+        records[std::size_t(q)] = file_records(dir / files[q]);
+        ASSERT_FALSE(records[std::size_t(q)].empty()) << files[q];
+    }
+    const int steps = int(records[0].size()) / nodes;
+    ASSERT_EQ(steps, program.store.loaded_step_count);
+    ASSERT_GE(steps, 3);
+    const auto value = [&](int q, int step, int node, int d) {
+        return double(real_of(records[std::size_t(q)][std::size_t((step - 1) * nodes + node - 1)], std::size_t(d)));
+    };
+    const int node = 19;   // a roof node
+    int step = 0;
+    for (int at : {1, steps / 2, steps}) {
+        for (; step < at; ++step) v->commands().run(ID_STEP_FORWARD);
+        ASSERT_EQ(program.clock.current_step, at);
+        SCOPED_TRACE(testing::Message() << "stored step " << at);
+        const std::size_t before = script.shown().size();
+        // The first pick loads the three histories under their progress dialogs.
+        if (at == 1)
+            for (int k = 0; k < 3; ++k) script.answer_dialog(dynview_test::let_it_load);
+        bool shown = false;
+        script.answer_dialog([&](ui::Dialog& d) {
+            shown = true;
+            EXPECT_EQ(d.resource(), 152);
+            EXPECT_EQ(d.text(1114), "19");
+            expect_field(d, 1167, 0.1 * at);   // stored every 10 steps of 0.01 s
+            const int present[4][3] = {{1150, 1151, 1152}, {1156, 1157, 1158}, {1153, 1154, 1155}, {1159, 1160, 1161}};
+            const int largest[3][3] = {{1129, 1130, 1131}, {1135, 1136, 1137}, {1141, 1142, 1143}};
+            for (int q = 0; q < 4; ++q)
+                for (int c = 0; c < 3; ++c) expect_field(d, present[q][c], value(q, at, node, c));
+            for (int c = 0; c < 3; ++c) {
+                double low = 0.0, high = 0.0;
+                std::array<double, 3> most{};
+                for (int s = 1; s <= steps; ++s) {
+                    low = std::min(low, value(0, s, node, c));
+                    high = std::max(high, value(0, s, node, c));
+                    for (int q = 1; q < 4; ++q)
+                        most[std::size_t(q - 1)] = std::max(most[std::size_t(q - 1)], std::abs(value(q, s, node, c)));
+                }
+                expect_field(d, 1117 + c, low);
+                expect_field(d, 1123 + c, high);
+                for (int q = 0; q < 3; ++q) expect_field(d, largest[q][c], most[std::size_t(q)]);
+            }
+            for (int id : {1162, 1163, 1164, 1147, 1148, 1149}) EXPECT_EQ(d.text(id), "O") << id;
+            for (int id : {1115, 1116, 1084, 1085, 1086, 1087}) EXPECT_EQ(d.text(id), "Free") << id;
+            return ui::IDOK;
+        });
+        ASSERT_TRUE(ShowNodeInfo(program, node));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(script.shown().size(), before + (at == 1 ? 4u : 1u));
+    }
+    EXPECT_TRUE(program.loaded.is_loaded(OnDemand::velocity));
+    EXPECT_TRUE(script.messages().empty());
+    // A support of the example: every freedom fixed (code -1).
+    script.answer_dialog([&](ui::Dialog& d) {
+        for (int id : {1115, 1116, 1084, 1085, 1086, 1087}) EXPECT_EQ(d.text(id), "Fix") << id;
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(ShowNodeInfo(program, 1));
+}
+
+// Information of Member at the first, a middle and the last stored step,
+// every field against stsp_d read record by record (a state word and seven
+// reals per section; the example's elastic members write their i and j
+// ends, N, My, the moment about z with its sign reversed, and the plastic
+// function): the present forces, the moment about z as it acts, the
+// largest magnitudes over the stored steps, the capacities and the type.
+TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
+{
+    ui::set_language(ui::Language::japanese);
+    ui::ScriptedAsker script;
+    CDynviewView* v = structure_window(script);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(load_member_results(program));
+    const std::vector<std::string> records = file_records(dynview_test::example_results() / "stsp_d.out");
+    const int members = program.store.member_count;
+    const int steps = int(records.size()) / (2 * members);
+    ASSERT_EQ(steps, program.loaded.member_end_steps);
+    // Value q (0 N, 1 My, 2 the file's -Mz, 3 plastic function) of end e
+    // (0 i, 1 j) of member m at step s; the reals follow the state word.
+    const auto value = [&](int s, int m, int e, int q) {
+        return double(real_of(records[std::size_t(((s - 1) * members + m - 1) * 2 + e)], std::size_t(q) + 1));
+    };
+    int step = 0;
+    for (int member : {1, members}) {
+        const std::size_t e = std::size_t(program.store.model.member_element(std::size_t(member)));
+        ASSERT_EQ(program.store.model.element_model_type(e), 1);   // elastic FEM members
+        ASSERT_EQ(program.store.model.element_layout_kind(e), 1);  // the two ends, no centre
+    }
+    for (int at : {1, steps / 2, steps}) {
+        for (; step < at; ++step) v->commands().run(ID_STEP_FORWARD);
+        for (int member : {1, members}) {
+            SCOPED_TRACE(testing::Message() << "stored step " << at << ", member " << member);
+            bool shown = false;
+            script.answer_dialog([&](ui::Dialog& d) {
+                shown = true;
+                EXPECT_EQ(d.resource(), 151);
+                EXPECT_EQ(d.text(1106), std::to_string(member));
+                EXPECT_EQ(d.text(1145), "1");
+                EXPECT_EQ(d.text(1109), "弾性FEM部材");
+                EXPECT_EQ(d.text(1168), "曲げモーメント My");
+                expect_field(d, 1167, 0.1 * at);   // stored every 10 steps of 0.01 s
+                // Rows N, My, Mz, plastic function: present left, centre,
+                // right, then the maxima; the sign the row shows per
+                // stored value (Mz is the file's value negated).
+                const int present[4][3] = {{1134, 1141, 1142}, {1131, 1132, 1133}, {1135, 1136, 1137}, {1138, 1139, 1140}};
+                const int largest[4][3] = {{1113, 1120, 1121}, {1110, 1111, 1112}, {1114, 1115, 1116}, {1117, 1118, 1119}};
+                const double sign[4] = {1, 1, -1, 1};
+                for (int q = 0; q < 4; ++q) {
+                    double most[2] = {};
+                    for (int s = 1; s <= steps; ++s)
+                        for (int end = 0; end < 2; ++end)
+                            most[end] = std::max(most[end], std::abs(value(s, member, end, q)));
+                    expect_field(d, present[q][0], sign[q] * value(at, member, 0, q));
+                    expect_field(d, present[q][2], sign[q] * value(at, member, 1, q));
+                    expect_field(d, present[q][1], 0.0);
+                    expect_field(d, largest[q][0], most[0]);
+                    expect_field(d, largest[q][2], most[1]);
+                    expect_field(d, largest[q][1], 0.0);
+                }
+                // The example's elements give no capacities (0 in the
+                // structure file): the 1.0 standing for them, said so.
+                for (int id : {1122, 1124, 1126, 1128, 1125, 1130}) expect_field(d, id, 1.0);
+                bool said = false;
+                for (const QGroupBox* g : d.findChildren<QGroupBox*>())
+                    said |= ui::from_q(g->title()).value_or("") == "部材の塑性ﾃﾞｰﾀ（構造データに無く 1.0）";
+                EXPECT_TRUE(said);
+                return ui::IDOK;
+            });
+            ASSERT_TRUE(ShowMemberInfo(program, member, store_member_values(program.store)));
+            EXPECT_TRUE(shown);
+        }
+    }
+    EXPECT_TRUE(script.messages().empty());
+
+    // The table of the dialog at the last step carries what it shows: the
+    // moment about z as it acts, the maxima as largest magnitudes.
+    testkit::TempDir dir;
+    const std::string csv = dir.file("member.csv");
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(IDC_EXCEL_OUTPUT);
+        return ui::IDOK;
+    });
+    script.answer_file(csv);
+    testkit::EnvGuard env({"PATH"});
+    without_spreadsheet(dir);
+    script.answer(ui::IDOK);   // the spreadsheet program is not there
+    ASSERT_TRUE(ShowMemberInfo(program, 1, store_member_values(program.store)));
+    // The numbers of each line after its label: the member line, then N,
+    // y, z, plastic function present, then the same four maxima.
+    std::vector<std::vector<double>> rows;
+    for (const std::string& l : lines_of(csv)) {
+        std::vector<double> row;
+        std::istringstream fields(l);
+        for (std::string f; std::getline(fields, f, ',');) {
+            char* end = nullptr;
+            const double x = std::strtod(f.c_str(), &end);
+            if (end != f.c_str()) row.push_back(x);
+        }
+        if (!row.empty()) rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    double most_z = 0.0;
+    for (int s = 1; s <= steps; ++s) most_z = std::max(most_z, std::abs(value(s, 1, 0, 2)));
+    EXPECT_NEAR(rows[3][0], -value(steps, 1, 0, 2), 1e-6 * std::abs(value(steps, 1, 0, 2)) + 1e-6);
+    EXPECT_NEAR(rows[3][2], -value(steps, 1, 1, 2), 1e-6 * std::abs(value(steps, 1, 1, 2)) + 1e-6);
+    EXPECT_NEAR(rows[7][0], most_z, 1e-6 * most_z + 1e-6);
 }
 
 // A pick in a structure window: with the displacements loaded the node
@@ -271,13 +525,14 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
     const std::size_t before = script.shown().size();
 
     int shown_node = 0;
+    for (int k = 0; k < 3; ++k) script.answer_dialog(dynview_test::let_it_load);
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 152);
         shown_node = std::atoi(d.text(1114).c_str());
         return ui::IDOK;
     });
     v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_CONTROL, 0});
-    ASSERT_EQ(script.shown().size(), before + 1);
+    ASSERT_EQ(script.shown().size(), before + 4);
     EXPECT_GE(shown_node, 1);
     EXPECT_LE(shown_node, program.store.node_count);
 
@@ -291,8 +546,8 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
     });
     v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_SHIFT, 0});
     EXPECT_TRUE(program.loaded.is_loaded(OnDemand::member_end));
-    ASSERT_EQ(script.shown().size(), before + 3);
-    EXPECT_EQ(script.shown()[before + 1].text, "Progress of the file inputting");
+    ASSERT_EQ(script.shown().size(), before + 6);
+    EXPECT_EQ(script.shown()[before + 4].text, "Progress of the file inputting");
     EXPECT_GE(shown_member, 1);
     EXPECT_LE(shown_member, program.store.member_count);
     EXPECT_TRUE(script.messages().empty());

@@ -8,17 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <vector>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "structure/model/model_records.h"
 #include "structure/output/member_records.h"
@@ -146,6 +150,20 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
         ASSERT_EQ(s.strains[std::size_t(st)], -stress_of(st, 3, 3)) << st;
     }
     EXPECT_EQ(s.max_stress, stress_of(steps - 1, 3, 3));
+    // Its page names the member by the model's number, not by its row
+    // among the file's listed members.
+    {
+        appkit::test::RecordingCanvas page;
+        section_of(*v)->print_page(page, {0, 0, 4800, 6800});
+        bool member = false, number = false;
+        for (const auto& d : page.items) {
+            if (d.kind != appkit::test::Drawn::label) continue;
+            member = member || d.text == "The number of member";
+            number = number || d.text == ":     3";
+        }
+        EXPECT_TRUE(member);
+        EXPECT_TRUE(number);
+    }
 
     // Written out: a row a stored step, its number, the time the solver
     // stored it (step k at k intervals), the fibre's strain and stress as the
@@ -167,6 +185,54 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
         ++row;
     }
     EXPECT_EQ(row, steps);
+}
+
+// The fibre's history and its stress-strain curve printed to PDF: the
+// page names the member, and every number of the graph stands whole on
+// the paper (ink in both halves of its box: none cut by the picture's
+// edge) and apart from the others.
+TEST_F(SectionHistory, PrintedFibreGraphsShowEveryLabelWholeAndApart)
+{
+    if (!ui_test::can_render_pdf() || !ui_test::can_read_pdf_text()) GTEST_SKIP() << "poppler-utils are not installed";
+    for (int display : {1249, 1250}) {   // the fibre's history, its stress-strain curve
+        SCOPED_TRACE(display);
+        ui::ScriptedAsker script;
+        choose(script, 0, 1238, display, 3);
+        script.answer_dialog(let_it_load);
+        ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+        ASSERT_EQ(v->kind(), KIND_SECTION);
+        c->frame->run_command(ID_TEN_STEPS_FORWARD);
+        const fs::path pdf = dir / ("fibre-" + std::to_string(display) + ".pdf");
+        ui::PrintableView doc(*v);
+        ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+        const std::vector<ui_test::PdfWord> words = ui_test::pdf_words(pdf.string());
+        std::string all;
+        for (const auto& w : words) all += w.text + " ";
+        EXPECT_NE(all.find("The number of member : 3"), std::string::npos) << all;
+        // A4 at 72 dpi: one pixel a point.
+        const QImage page = ui_test::rendered_pdf(pdf.string(), 72, 0, 0, 8.27, 11.69, dir);
+        ASSERT_FALSE(page.isNull());
+        const auto ink = [&](double x0, double x1, double y0, double y1) {
+            int n = 0;
+            for (int y = int(y0); y <= int(y1) && y < page.height(); ++y)
+                for (int x = int(x0); x <= int(x1) && x < page.width(); ++x) n += qGray(page.pixel(x, y)) < 160;
+            return n;
+        };
+        std::vector<ui_test::PdfWord> numbers;
+        for (const auto& w : words) {
+            char* end = nullptr;
+            std::strtod(w.text.c_str(), &end);
+            if (end == w.text.c_str() || *end != 0) continue;
+            SCOPED_TRACE(w.text);
+            const double mid = (w.x_min + w.x_max) / 2;
+            EXPECT_GT(ink(w.x_min, mid, w.y_min, w.y_max), 0);
+            EXPECT_GT(ink(mid, w.x_max, w.y_min, w.y_max), 0);
+            for (const auto& o : numbers)
+                EXPECT_FALSE(o.x_min < w.x_max && w.x_min < o.x_max && o.y_min < w.y_max && w.y_min < o.y_max) << o.text;
+            numbers.push_back(w);
+        }
+        EXPECT_GE(numbers.size(), 8u);
+    }
 }
 
 TEST_F(SectionHistory, RefusedSectionStressesLeaveTheFibreHistoryTheWindowShows)

@@ -79,7 +79,13 @@ TEST_F(DynviewProgram, StructureWindowWithoutResultsSaysSoAndStaysUntyped)
     frame->activate(v);
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    // No case at all: the message says there is no displacement file, and
+    // without a model the window stays untyped.
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{std::string(" Sorry! System did not open this file.\n") +
+                                       ui::pick("このケースには変位ファイル（disp_d）がありません。動的解析を実行してください。",
+                                                "The case has no displacement file (disp_d): run its dynamic "
+                                                "analysis first.")});
     EXPECT_EQ(v->slot(), 0);
     EXPECT_EQ(v->display_mode, 0);
     EXPECT_FALSE(program.loaded.displacements);

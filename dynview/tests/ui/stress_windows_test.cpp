@@ -5,6 +5,8 @@
 // member memory the commands take, the pictures on the screen and on paper.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -104,6 +106,12 @@ struct StressWindows : testing::Test {
         return v;
     }
 
+    // The member memory holding `members` in the order picked.
+    void memorise(std::initializer_list<int> members)
+    {
+        program.member_memory.count = int(members.size());
+        std::copy(members.begin(), members.end(), program.member_memory.items.begin());
+    }
     Program program;
     std::unique_ptr<CMainFrame> frame;
 };
@@ -295,10 +303,7 @@ TEST_F(StressWindows, HistoryOfMemoryTakesTheLastMemberEachTime)
 {
     load_member_results();
     ui::ScriptedAsker script;
-    program.member_memory.count = 3;
-    program.member_memory.items[0] = 4;
-    program.member_memory.items[1] = 2;
-    program.member_memory.items[2] = 1;
+    memorise({4, 2, 1});
     for (const char* offered : {"1", "2"}) {
         CDynviewView* v = window();
         std::string seen;
@@ -324,14 +329,41 @@ TEST_F(StressWindows, HistoryOfMemoryTakesTheLastMemberEachTime)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// Members whose element has no capacities in the structure file (a storey
+// spring's, at the 1.0 default) are named on the chart's window and page:
+// their lines are the forces themselves, not ratios.
+TEST_F(StressWindows, ChartSaysWhichMembersHaveNoCapacities)
+{
+    load_member_results();
+    ui::ScriptedAsker script;
+    memorise({3, 2, 1});
+    program.store.model.element_capacities_given(2) = 0;
+    CDynviewView* v = window();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    ASSERT_TRUE(frame->run_command(ID_MEMBER_STRESS_IN_MEMORY));
+    ASSERT_EQ(v->kind(), KIND_MEMBER_STRESS_CHART);
+    const std::string note = ui::pick("  耐力（Np, Myp, Mzp）が与えられていない部材：2（比は 1.0 で割った力）",
+                                      "  No capacities Np, Myp, Mzp for members 2 (ratios: forces / 1.0)");
+    EXPECT_EQ(v->title(), GetWindowCaption(18) + note);
+    auto* content = dynamic_cast<StressChartContent*>(v->content());
+    ASSERT_NE(content, nullptr);
+    RecordingCanvas page;
+    content->print_page(page, {0, 0, 4800, 6800});
+    EXPECT_TRUE(std::any_of(page.items.begin(), page.items.end(),
+                            [&](const Drawn& d) { return d.kind == Drawn::label && d.text == note; }));
+    // With every capacity given the title is the chart's alone.
+    program.store.model.element_capacities_given(2) = 1;
+    EXPECT_EQ(MissingCapacitiesText(program.store, content->chain()), "");
+}
+
 TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
 {
     load_member_results();
     ui::ScriptedAsker script;
-    program.member_memory.count = 3;
-    program.member_memory.items[0] = 3;
-    program.member_memory.items[1] = 2;
-    program.member_memory.items[2] = 1;
+    memorise({3, 2, 1});
     CDynviewView* v = window();
     std::string text;
     script.answer_dialog([&text](ui::Dialog& d) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,7 @@
 #include "dynview/tests/ui/example_results.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
+#include "presenter/ui/dialogs/properties_dialogs.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -167,6 +169,37 @@ TEST_F(OptionWindow, MemberDirectionsStandInTheirGroupAndDrawTheAxisSymbols)
     });
     ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_GT(count_of(screen(v), ui::RED), 10);
+}
+
+// The window properties of the option and the response pictures hold
+// every control in either language: the member directions' colour key,
+// the absolute displacement and the stress grade's range.
+TEST(WindowPropertiesDialogs, EveryControlInEitherLanguage)
+{
+    struct Restore {
+        ui::Language l = ui::language();
+        ~Restore() { ui::set_language(l); }
+    } restore;
+    const auto has_label = [](const ui::Dialog& d, const std::string& text) {
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            if (ui::from_q(l->text()).value_or("") == text) return true;
+        return false;
+    };
+    for (ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+        ui::set_language(language);
+        const bool english = language == ui::Language::english;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        appkit::Cprop_win option;
+        EXPECT_TRUE(has_label(option, english ? "Red: x direction\nBlue: y direction\nGreen: z direction"
+                                              : "赤：ｘ方向\n青：ｙ方向\n緑：ｚ方向"));
+        CDlg_Pstruct presentation;
+        ASSERT_TRUE(presentation.has_control(IDC_RESPONSE + 4));
+        EXPECT_EQ(presentation.text(IDC_RESPONSE + 4), english ? "Absolute Displacement" : "絶対変位");
+        EXPECT_TRUE(has_label(presentation,
+                              english ? "Range from 0 to 1  (red: members of large stress) (white: members of small "
+                                        "stress)"
+                                      : "範囲は０より１まで  (赤：応力大の部材）（白：応力小の部材）"));
+    }
 }
 
 TEST_F(OptionWindow, MissingLoadFileIsToldAndNothingIsKept)

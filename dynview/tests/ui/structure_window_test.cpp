@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 
 #include "display/projection.h"
@@ -27,12 +32,15 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
+#include "platform/ui/text_log.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "numeric/spectral/spectral.h"
 #include "presenter/frame/pictures.h"
 #include "presenter/shell/ground_motion.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/properties_dialogs.h"
+#include "presenter/ui/view_glue.h"
 
 namespace {
 
@@ -102,6 +110,37 @@ int lonely_member(const Program& p, const std::vector<float>& xy)
         if (d > best_d) best_d = d, best = m;
     }
     return best;
+}
+
+// The texts the window's screen picture shows, each followed by "|".
+std::string shown_texts(CDynviewView* v)
+{
+    ui::text_log::start();
+    ui::Bitmap shown(W, H);
+    ui::DC dc(shown);
+    v->on_draw(dc);
+    std::string texts;
+    for (const ui::text_log::Entry& e : ui::text_log::texts_on(&shown.image())) texts += e.text + "|";
+    ui::text_log::stop();
+    return texts;
+}
+
+// The node lines of max_d's four blocks (relative acceleration, absolute
+// acceleration, velocity, displacement), each its node number then six
+// reals (largest x y z, smallest x y z), read from the text itself.
+std::vector<std::vector<double>> max_d_lines(const fs::path& max_d)
+{
+    std::istringstream in(testkit::read_file(max_d));
+    std::vector<std::vector<double>> lines;
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t at = l.find("NODE:");
+        if (at == std::string::npos) continue;
+        std::istringstream items(l.substr(at + 5));
+        std::vector<double> row;
+        for (double x = 0.0; items >> x;) row.push_back(x);
+        lines.push_back(row);
+    }
+    return lines;
 }
 
 ui::Bitmap screen(CDynviewView* v)
@@ -386,6 +425,33 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
     for (std::size_t k = 0; k < 3 * std::size_t(p.store.node_count); ++k)
         if (std::fabs(p.store.max_displacement[k]) >= std::fabs(largest)) largest = p.store.max_displacement[k];
     EXPECT_EQ(p.store.response_extremes[0], largest);
+    // The status names the largest swing of either side with its sign, as
+    // max_d's displacement block (its fourth: largest x y z, then smallest
+    // x y z per node line) holds it.
+    {
+        const std::vector<std::vector<double>> lines = max_d_lines(example_results() / "max_d.out");
+        const std::size_t n = std::size_t(p.store.node_count);
+        ASSERT_EQ(lines.size(), 4 * n);
+        double swing = 0.0;
+        for (std::size_t k = 3 * n; k < 4 * n; ++k)
+            for (std::size_t col = 1; col <= 6; ++col)
+                if (std::fabs(lines[k][col]) > std::fabs(swing)) swing = lines[k][col];
+        char said[32];
+        std::snprintf(said, sizeof said, "%12.3f", swing);
+        SCOPED_TRACE(v->status_text());
+        EXPECT_NE(v->status_text().find(std::string("(Maximum Displacement: ") + said + " )"), std::string::npos);
+    }
+    // Its label says that the maxima are every step's and the time is that
+    // of the frame drawn over them.
+    {
+        const std::string texts = shown_texts(v);
+        char time[64];
+        std::snprintf(time, sizeof time, "Time : %8.3f sec.", double(p.clock.current_time));
+        EXPECT_NE(texts.find(ui::pick("全ステップの最大値と、", "Maxima of every step, and the frame at ") +
+                             std::string(time)),
+                  std::string::npos)
+            << texts;
+    }
     const ui::Bitmap b = screen(v);
     EXPECT_EQ(at(b, 1, H - 2), ui::rgb(30, 140, 190));
     // The frame of the step over the envelopes: red member lines.
@@ -510,23 +576,8 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     EXPECT_TRUE(script.messages().empty());
 }
 
-// The words of a PDF page with their boxes (points from the top left), as
-// pdftotext -bbox gives them.
-struct Word {
-    std::string text;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-std::vector<Word> pdf_words(const fs::path& pdf)
-{
-    const fs::path html = pdf.parent_path() / (pdf.stem().string() + ".html");
-    std::vector<Word> words;
-    if (std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()) != 0) return words;
-    const std::string page = testkit::read_file(html);
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    return words;
-}
+using Word = ui_test::PdfWord;
+using ui_test::pdf_words;
 
 // A time response of plastic-function circles over the groups "1, -2" of
 // dialog 135, printed: the page names the list in box order under the
@@ -556,7 +607,7 @@ TEST_F(StructurePictures, PrintedPagesNameTheirGroupListsAndTheResponseDrawsItsL
     ui::PrintableView doc(*v);
     const fs::path pdf = testkit::scratch() / "groups.pdf";
     ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
-    const std::vector<Word> words = pdf_words(pdf);
+    const std::vector<Word> words = pdf_words(pdf.string());
     ASSERT_FALSE(words.empty());
     std::string all;
     for (const Word& w : words) all += w.text + " ";
@@ -585,17 +636,17 @@ TEST_F(StructurePictures, PrintedPagesNameTheirGroupListsAndTheResponseDrawsItsL
         return n;
     };
     for (const Word& w : {first, second}) {
-        const double u = (w.y1 - w.y0) / 0.8;   // the text is 0.8 of the line height
+        const double u = (w.y_max - w.y_min) / 0.8;   // the text is 0.8 of the line height
         SCOPED_TRACE(w.text);
-        EXPECT_GT(ink_in(w.x0 - 3.5 * u, w.x0 - 0.6 * u, w.y0 - u, w.y1 + u), 0);
+        EXPECT_GT(ink_in(w.x_min - 3.5 * u, w.x_min - 0.6 * u, w.y_min - u, w.y_max + u), 0);
     }
     // Without a member graph there is neither caption nor circle.
     v->structure().choices().graph_kind = 0;
     const ui::Bitmap plain = ui::print_to_bitmap(doc, 595, 842);
-    const double u = (first.y1 - first.y0) / 0.8;
+    const double u = (first.y_max - first.y_min) / 0.8;
     int ink = 0;
-    for (int y = int(first.y0 - u); y <= int(first.y1 + u); ++y)
-        for (int x = int(first.x0 - 3.5 * u); x <= int(first.x0 - 0.6 * u); ++x) {
+    for (int y = int(first.y_min - u); y <= int(first.y_max + u); ++y)
+        for (int x = int(first.x_min - 3.5 * u); x <= int(first.x_min - 0.6 * u); ++x) {
             const ui::Colour p = plain.pixel(x, y);
             if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) ++ink;
         }
@@ -608,7 +659,7 @@ TEST_F(StructurePictures, PrintedPagesNameTheirGroupListsAndTheResponseDrawsItsL
     const auto page_text = [&] {
         EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
         std::string text;
-        for (const Word& w : pdf_words(pdf)) text += w.text + " ";
+        for (const Word& w : pdf_words(pdf.string())) text += w.text + " ";
         return text;
     };
     EXPECT_EQ(page_text().find("Member displacements as follows are shown"), std::string::npos);
@@ -816,6 +867,17 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
         }
     EXPECT_GT(black, 40);
     EXPECT_GT(white, 400);
+    // It names the mode with its period and frequency, not a response's time.
+    {
+        const std::string texts = shown_texts(v);
+        const double period = 2.0 * 3.14159265358979 / double(st.omega);
+        char expected[128];
+        std::snprintf(expected, sizeof expected, ui::pick("モード 1 : 固有周期 %.3f sec.  振動数 %.3f Hz",
+                                                          "Mode 1 : Natural period %.3f sec.  Frequency %.3f Hz"),
+                      period, 1.0 / period);
+        EXPECT_NE(texts.find(expected), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("Time :"), std::string::npos) << texts;
+    }
     // The mode's page prints.
     ui::PrintableView doc(*v);
     EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
@@ -832,6 +894,102 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
     ASSERT_TRUE(c.frame->run_command(ID_MODE_WINDOW));
     EXPECT_EQ(w->kind(), KIND_GRAPH);
     EXPECT_EQ(w->title(), GetWindowCaption(30));
+}
+
+// The extremes READ_MAX_RESPONSE gives the maximum page, read here from
+// max_d's text: per kind (the blocks' order relative acceleration,
+// absolute acceleration, velocity, displacement) the value of largest
+// magnitude of the largest columns, then of the smallest.
+std::array<double, 2> displacement_extremes_of_max_d(const fs::path& max_d, int nodes)
+{
+    const std::vector<std::vector<double>> lines = max_d_lines(max_d);
+    std::array<double, 2> e{};
+    if (lines.size() != 4 * std::size_t(nodes)) return e;
+    for (std::size_t k = 3 * std::size_t(nodes); k < lines.size(); ++k)
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::size_t col = 1 + 3 * half; col <= 3 + 3 * half; ++col)
+                if (std::fabs(lines[k][col]) >= std::fabs(e[half])) e[half] = lines[k][col];
+    return e;
+}
+
+// Dynview starts on the Structure Window over the case's displacements,
+// and Ctrl+P prints the active window's page: the time response, then
+// the maximum window, before the clock has made a step, on its own page
+// (not the undeformed frame's) with the extreme pair of max_d.
+TEST_F(StructurePictures, StartsOnTheStructureWindowAndCtrlPPrintsEachWindowsOwnPage)
+{
+    if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    CDynviewView* v = open_start_window(c.program);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(c.program.loaded.displacements);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_TIME_RESPONSE);
+    EXPECT_EQ(c.program.clock.current_step, 0);
+    QAction* print = nullptr;
+    for (QAction* a : c.frame->actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
+    ASSERT_NE(print, nullptr);
+    const fs::path dir = testkit::scratch() / "start-print";
+    fs::create_directories(dir);
+    const auto printed = [&](const std::string& name) {
+        const fs::path pdf = dir / (name + ".pdf");
+        script.answer_file(pdf.string());
+        print->trigger();
+        std::string text;
+        for (const Word& w : pdf_words(pdf.string())) text += w.text + " ";
+        return text;
+    };
+    const std::string response = printed("response");
+    EXPECT_NE(response.find("Displacement of Structure"), std::string::npos) << response;
+
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    const std::string maximum = printed("maximum");
+    EXPECT_NE(maximum.find("Maximum Displacement of Structure"), std::string::npos) << maximum;
+    EXPECT_EQ(maximum.find("Shape of the Frame Structure"), std::string::npos) << maximum;
+    const std::array<double, 2> e = displacement_extremes_of_max_d(example_results() / "max_d.out",
+                                                                   c.program.store.node_count);
+    char pair[64];
+    std::snprintf(pair, sizeof pair, ": %.2f - %.2f cm", e[0], e[1]);
+    EXPECT_NE(maximum.find(pair), std::string::npos) << pair << " in " << maximum;
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A case whose results are not there: Dynview starts on the model, its
+// status line naming the displacement file, without a box before the
+// program is up; the Structure Window asked for names the file it could
+// not open and shows the model it has.
+TEST_F(StructurePictures, StructureWindowWithoutResultsNamesTheFileAndShowsTheModel)
+{
+    const fs::path dir = case_copy("no-results");
+    fs::remove(dir / "disp_d.out");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_start_window(c.program);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(script.shown().empty());
+    const std::string why = " Sorry! System did not open this file.\n" + (dir / "disp_d.out").string() +
+                            ui::pick("\nこのファイルはありません。動的解析を実行してください。",
+                                     "\nThe file is not there: run the case's dynamic analysis first.");
+    EXPECT_EQ(c.frame->status_text(PANE_PROMPT), why);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_OPTION);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], why);
+    EXPECT_FALSE(c.program.loaded.displacements);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_OPTION);
+    // The model's members are drawn: the picture is not the background alone.
+    v->resize(W, H);
+    const ui::Bitmap b = screen(v);
+    const ui::Colour background = at(b, 1, H - 2);
+    int other = 0;
+    for (int y = 0; y < H; y += 2)
+        for (int x = 0; x < W; x += 2) other += at(b, x, y) != background;
+    EXPECT_GT(other, 100);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ namespace {
 
 using namespace dynview;
 namespace fs = std::filesystem;
+using dynview_test::CaseProgram;
+using dynview_test::case_copy;
 using dynview_test::table_rows;
 
 // The kinetic energy of record j of the energy file the tests write: a
@@ -254,6 +256,11 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     EXPECT_TRUE(script.messages().empty());
     const auto rows = table_rows(out, 2);
     ASSERT_EQ(rows.size(), std::size_t(n));
+    // Headed as what the rows hold: accelerations in gal.
+    const std::vector<std::string> head = testkit::lines_of(testkit::read_file(out));
+    ASSERT_GE(head.size(), 2u);
+    EXPECT_EQ(head[0], ui::pick("入力地震波の出力", "Output of the input earthquake wave"));
+    EXPECT_EQ(head[1], ui::pick("N.ステップ,T(sec),加速度(gal)", "N.Step,T(sec),Acceleration(gal)"));
     for (std::size_t i = 0; i < wave.values.size(); i += 37) {
         const auto& r = rows[std::size_t(lead) + i];
         ASSERT_EQ(r.size(), 3u);
@@ -262,6 +269,48 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
         EXPECT_NEAR(r[2], wave.values[i] / peak * acceleration, 1e-5 * acceleration) << i;
     }
     EXPECT_EQ(rows.front()[2], 0.0);
+}
+
+// The data output of a window starts on a name of its own in the file
+// dialog, and a chosen file of the case (a result, the case control file)
+// is replaced only when the user says Yes to the question naming it.
+TEST_F(WaveWindows, DataOutputAsksBeforeReplacingAFileOfTheCase)
+{
+    const fs::path dir = case_copy("export-over-results");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(c.program);
+    c.frame->activate(v);
+    ASSERT_TRUE(c.frame->run_command(ID_INPUT_WAVE_X));
+    const std::string disp = testkit::read_file(dir / "disp_d.out");
+    struct Case { fs::path file; const char* kind; int answer; bool written; };
+    const Case cases[] = {
+        {dir / "disp_d.out", "disp_d", ui::IDNO, false},
+        {dir / "frame3.ctl", "case control file", ui::IDNO, false},
+        {dir / "." / "stsp_d.out", "stsp_d", ui::IDNO, false},   // the same file by another name
+        {dir / "wave_data.out", nullptr, 0, true},                // none of the case's: no question
+        {dir / "disp_d.out", "disp_d", ui::IDYES, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.string());
+        script.clear();
+        const std::string before = fs::exists(k.file) ? testkit::read_file(k.file) : std::string();
+        script.answer_file(k.file.string());
+        if (k.kind) script.answer(k.answer);
+        ASSERT_TRUE(c.frame->run_command(ID_OUTPUT_WAVE_DATA));
+        ASSERT_EQ(script.file_requests().size(), 1u);
+        EXPECT_EQ(script.file_requests()[0].name, "wave_data.out");
+        ASSERT_EQ(script.messages().size(), k.kind ? 1u : 0u);
+        if (k.kind) {
+            EXPECT_NE(script.messages()[0].find(k.file.string()), std::string::npos) << script.messages()[0];
+            EXPECT_NE(script.messages()[0].find(k.kind), std::string::npos)
+                << script.messages()[0];
+        }
+        const std::string after = testkit::read_file(k.file);
+        if (k.written) EXPECT_EQ(after.rfind(ui::pick("入力地震波の出力", "Output of the input earthquake wave"), 0), 0u);
+        else EXPECT_EQ(after, before);
+    }
+    EXPECT_NE(testkit::read_file(dir / "disp_d.out"), disp);
 }
 
 // The Fourier spectrum of the input wave, written as a CSV table that the
@@ -349,7 +398,8 @@ TEST_F(WaveWindows, WaveCommandsRefuseWhatTheCaseDoesNotHave)
     EXPECT_EQ(script.messages(),
               (std::vector<std::string>{"Sorry! System cannot open this Y direction earthquake file.",
                                         "Sorry! System cannot open this UD direction earthquake file.",
-                                        "Sorry! System cannot excute this option. ",
+                                        "Sorry! System cannot excute this option. \nThe wave of a node needs "
+                                        "the displacements: open a Structure Window first, which loads them.",
                                         "Error! Input node data error. "}));
     EXPECT_EQ(v->slot(), 0);
     EXPECT_EQ(v->content(), nullptr);
@@ -448,6 +498,53 @@ TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
     }
     EXPECT_GE(checked, 5);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A node wave of a response no picture has loaded yet: the command loads
+// its file under the progress dialog and draws it; without the file it
+// names it, and the window stays as it was.
+TEST_F(WaveWindows, NodeWaveLoadsTheResponseItNeedsOrNamesItsFile)
+{
+    const auto velocity_of_node_19 = [](ui::Dialog& d) {
+        d.set_text(IDC_NODE_NUMBER, "19");
+        d.press(IDC_NODE_DIRECTION);
+        d.press(IDC_NODE_RESPONSE + 1);   // velocity
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+    {
+        ui::ScriptedAsker script;
+        window();
+        script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        ASSERT_FALSE(program.loaded.is_loaded(OnDemand::velocity));
+        CDynviewView* v = window();
+        script.answer_dialog(velocity_of_node_19);
+        script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_TRUE(program.loaded.is_loaded(OnDemand::velocity));
+        EXPECT_EQ(v->kind(), KIND_GRAPH);
+        EXPECT_EQ(v->status_text(), " Velocity wave (Point No. 19  : X direction)");
+    }
+    const fs::path dir = case_copy("no-velocity");
+    fs::remove(dir / "vel_d.out");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* first = open_new_window(c.program);
+    c.frame->activate(first);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
+    CDynviewView* v = open_new_window(c.program);
+    c.frame->activate(v);
+    script.answer_dialog(velocity_of_node_19);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_NODE_WAVE));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Sorry! System cannot excute this option. \n Sorry! System did not open this file.\n" +
+                                        (dir / "vel_d.out").string());
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_FALSE(c.program.loaded.is_loaded(OnDemand::velocity));
 }
 
 // The static load: D1 of the example rises to 1.0 within the first stage
@@ -670,11 +767,19 @@ TEST_F(WaveWindows, MissingEnergyFileIsNamedInItsMessage)
         program.startup.c.files.input_flags[k] = c.flag;
         program.startup.c.files.names[k] = c.name;
         ui::ScriptedAsker script;
-        window();
+        CDynviewView* v = window();
+        // A window that shows something: the refusal leaves it so.
+        ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+        const std::string title = v->title(), status = v->status_text();
+        const WindowContent* content = v->content();
         script.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
         EXPECT_EQ(script.messages(),
                   std::vector<std::string>{" Sorry! System did not open this file.\n" + c.reason});
+        EXPECT_EQ(v->title(), title);
+        EXPECT_EQ(v->status_text(), status);
+        EXPECT_EQ(v->content(), content);
+        EXPECT_EQ(v->display_mode, 0);
     }
 }
 

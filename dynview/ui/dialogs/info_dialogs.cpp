@@ -5,8 +5,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "dynview/ui/program.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "presenter/ui/output_data.h"
@@ -43,25 +45,25 @@ void text_box(ui::Dialog& d, int id, std::string_view caption, const std::string
 
 // The last row: "EXCEL出力" (Japanese form) writing the table by `write`
 // and opening it, then OK.
-void excel_and_ok(ui::Dialog& d, const char* filter, std::function<int(const std::string&)> write)
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, std::function<int(const std::string&)> write,
+                  CaseFileCheck case_file)
 {
-    if (ui::language() == ui::Language::japanese) d.button(IDC_EXCEL_OUTPUT, "EXCEL出力");
+    d.button(IDC_EXCEL_OUTPUT, pick("EXCEL出力", "Output to EXCEL"));
     d.button(ui::IDOK, "OK");
-    d.on_button(IDC_EXCEL_OUTPUT, [filter, write = std::move(write)] {
+    d.on_button(IDC_EXCEL_OUTPUT, [name, filter, write = std::move(write), case_file = std::move(case_file)] {
         ui::FileRequest r;
         r.save = true;
-        r.name = "****.csv";
+        r.name = name;
         r.filter = filter;
         r.default_ext = "csv";
-        SaveAndOpen(r, write, true);
+        SaveAndOpen(r, write, true, case_file);
     });
 }
 
 }  // namespace
 
-CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
+CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::Dialog(151, pick("部材情報", "Information of Member")), info_(info)
 {
-    const bool japanese = ui::language() == ui::Language::japanese;
     int_box(*this, 1106, pick("部材番号", "Member"), info_.member);
     label(pick("節点番号", "Nodes"));
     int_box(*this, 1107, {}, info_.node_i);
@@ -70,7 +72,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
     text_box(*this, 1109, pick("部材ﾀｲﾌﾟ", "Type"), member_type_in_language(info_), 16);
     int_box(*this, 1143, pick("要素番号", "Element"), info_.element);
     int_box(*this, 1144, pick("ｸﾞﾙｰﾌﾟ番号", "Group"), info_.group);
-    if (japanese) int_box(*this, 1145, "部材ｺｰﾄﾞ", info_.code);
+    int_box(*this, 1145, pick("部材ｺｰﾄﾞ", "Member code"), info_.code);
     next_row();
     edit(1167, pick("現在の時刻", "Time"), 10, true);
     set_text(1167, number(info_.time));
@@ -95,12 +97,15 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         {pick("現時刻の応力状態", "Present stresses"), 1168, 1169, {1131, 1132, 1133}, {1135, 1136, 1137},
          {1134, 1141, 1142}, {1138, 1139, 1140}, &v.current[1], &v.current[2], &v.current[0], &v.current[3], 0,
          {1155, 1156, 1157, 1158, 1159, 1160}},
-        // The maxima of the steps the files hold, not the solver's own
-        // maxima of every step.
-        {pick("部材の最大応力", "Maximum stresses of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
+        // The largest magnitudes of the steps the files hold, not the
+        // solver's own maxima of every step; the plastic function is never
+        // negative, so its largest value is its largest magnitude too.
+        {pick("部材の最大応力（保存ステップの絶対値の最大）", "Maximum stresses: largest absolute values of the stored steps"), 1151, 1152, {1110, 1111, 1112}, {1114, 1115, 1116},
          {1113, 1120, 1121}, {1117, 1118, 1119}, &v.maximum[1], &v.maximum[2], &v.maximum[0], &v.maximum[3], 0,
          {1161, 1162, 1163, 1164, 1165, 1166}},
-        {pick("部材の塑性ﾃﾞｰﾀ", "Plastic data"), 1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
+        {info_.capacities_given ? pick("部材の塑性ﾃﾞｰﾀ", "Plastic data")
+                                : pick("部材の塑性ﾃﾞｰﾀ（構造データに無く 1.0）", "Plastic data (not in the structure file: 1.0)"),
+         1153, 1154, {1122, 1123, 1124}, {1126, 1127, 1128},
          {1125, 1129, 1130}, {}, &v.capacity[1], &v.capacity[2], &v.capacity[0], nullptr, 2,
          {1170, 1171, 1172, 1173, 1174, 1175}},
     };
@@ -130,14 +135,17 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         end_group();
         next_row();
     }
-    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
-        int error = 1;
-        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
-        return error;
-    });
+    excel_and_ok(
+        *this, "member_info.csv", "Output of member data (*.csv)|*.csv|All files|*.*||",
+        [this](const std::string& path) {
+            int error = 1;
+            WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
+            return error;
+        },
+        std::move(case_file));
 }
 
-CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情報", "Information of Node")), info_(info)
+CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Dialog(152, pick("節点情報", "Information of Node")), info_(info)
 {
     int_box(*this, 1114, pick("節点番号", "Node"), info_.node);
     edit(1167, pick("現時刻", "Time"), 10, true);
@@ -182,7 +190,9 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     // The extremes of the stored steps: a run that stores every n-th step
     // may have passed larger values in between, which only the solver's
     // maxima file holds.
-    begin_group(pick("保存ステップの最大値", "Maxima of the stored steps"));
+    // The displacement's rows name their direction; the others are magnitudes.
+    begin_group(pick("保存ステップの最大値（加速度・速度は絶対値）",
+                     "Maxima of the stored steps (accelerations, velocity: absolute values)"));
     const Row most[] = {
         {pick("最大変位 負方向", "Displacement, negative"), {1117, 1118, 1119}, &info_.negative, 0, nullptr},
         {pick("最大変位 正方向", "Displacement, positive"), {1123, 1124, 1125}, &info_.positive, 0, nullptr},
@@ -195,18 +205,27 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
     rows(most);
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
-        int error = 1;
-        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
-        return error;
-    });
+    excel_and_ok(
+        *this, "node_info.csv", "Output of node data (*.csv)|*.csv|All files|*.*||",
+        [this](const std::string& path) {
+            int error = 1;
+            WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
+            return error;
+        },
+        std::move(case_file));
 }
 
 bool ShowNodeInfo(Program& p, int node)
 {
     if (!p.loaded.displacements) return false;
+    // Every row the case's files hold: the histories a picture has not
+    // asked for yet load now (once); a kind the case does not give stays
+    // marked "X".
+    for (OnDemand r : {OnDemand::velocity, OnDemand::relative_acceleration, OnDemand::absolute_acceleration})
+        load_node_results(p, r, false);
     CDIG_nodpik dlg(SetNodeInfo(p.store, p.loaded, node, p.store.loaded_step_count, p.clock.current_step,
-                                p.clock.current_time));
+                                p.clock.current_time),
+                    case_files_of(p));
     dlg.do_modal();
     return true;
 }
@@ -214,8 +233,10 @@ bool ShowNodeInfo(Program& p, int node)
 bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values)
 {
     if (!p.loaded.is_loaded(OnDemand::member_end)) return false;
-    CDIG_MEMPIK dlg(SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step,
-                                  p.clock.current_time));
+    MemberInfo info =
+        SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step, p.clock.current_time);
+    SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
+    CDIG_MEMPIK dlg(info, case_files_of(p));
     dlg.do_modal();
     return true;
 }

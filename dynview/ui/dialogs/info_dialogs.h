@@ -1,11 +1,12 @@
 // dynview/ui/dialogs/info_dialogs.h, namespace dynview
 // CDIG_MEMPIK (151) and CDIG_nodpik (152): what the results say about a
-// picked member or node, read-only, with "EXCEL出力" (1328, Japanese form)
-// writing the shown values as a CSV table and opening it in the
-// spreadsheet program.
+// picked member or node, read-only, with "EXCEL出力" (1328, "Output to
+// EXCEL" in English) writing the shown values as a CSV table and opening it
+// in the spreadsheet program. Both languages show every field and button.
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "presenter/ui/output_data.h"
 #include "presenter/ui/output_info.h"
 
 namespace dynview {
@@ -14,9 +15,10 @@ struct Program;
 
 inline constexpr int IDC_EXCEL_OUTPUT = 1328;
 
+// `case_file`: the case's files the table asks before replacing.
 class CDIG_MEMPIK : public ui::Dialog {
 public:
-    explicit CDIG_MEMPIK(const MemberInfo& info);
+    explicit CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file = {});
     const MemberInfo& info() const { return info_; }
 
 private:
@@ -25,7 +27,7 @@ private:
 
 class CDIG_nodpik : public ui::Dialog {
 public:
-    explicit CDIG_nodpik(const NodeInfo& info);
+    explicit CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file = {});
     const NodeInfo& info() const { return info_; }
 
 private:

@@ -34,6 +34,16 @@ const char* case_missing_text()
     return "!! 解析ケースが見つかりません。モデルは空の状態で起動します。";
 }
 
+std::string case_missing_detail(bool handoff_read, const std::string& handoff_path, const std::string& ctl_path,
+                                bool ctl_exists, const std::string& why)
+{
+    if (!handoff_read)
+        return "引き継ぎファイル " + handoff_path + " を読めません" + (why.empty() ? std::string("。") : "：" + why);
+    if (ctl_path.empty()) return "引き継ぎファイル " + handoff_path + " に解析ケースファイルの名前がありません。";
+    if (!ctl_exists) return "解析ケースファイル " + ctl_path + " がありません。";
+    return why;
+}
+
 const char* memory_shortage_text()
 {
     return "!! メモリーが不足しているため、モデルを読み込めません。\n空のモデルで起動します。";
@@ -114,10 +124,9 @@ void load_model(ProgramState& p)
 }
 
 // Without a case the program still opens, on an empty model, so that the
-// user sees why rather than nothing. A case control file that is there but
-// cannot be taken (cut short, run on past its count) is no missing case:
-// the next line names the file and what is wrong with it.
-void start_empty(ProgramState& p, const std::string& ctl_path = {}, const recio::Result& why = {})
+// user sees why rather than nothing; the next line names the file it could
+// not take and why (case_missing_detail).
+void start_empty(ProgramState& p, const std::string& detail)
 {
     alloc_model_arrays(*p.store, -1);
     init_growth_steps(p.store->counts);
@@ -125,7 +134,7 @@ void start_empty(ProgramState& p, const std::string& ctl_path = {}, const recio:
     alloc_grid_arrays(*p.store, 0);
     p.status = 1;
     p.message = case_missing_text();
-    if (!why.ok() && !ctl_path.empty() && recio::exists(ctl_path)) p.message += "\n" + why.message;
+    if (!detail.empty()) p.message += "\n" + detail;
     note_model_written(p);
 }
 
@@ -150,7 +159,10 @@ void start_up(ProgramState& p)
     int type = 0;
     if (const recio::Result r = load_handoff_case(c, type); !r.ok()) {
         casehub::Session handed;
-        return start_empty(p, handed.read_handoff().ok() ? handed.control_path : std::string(), r);
+        const bool read = handed.read_handoff().ok();
+        const std::string ctl = read ? handed.control_path : std::string();
+        return start_empty(p, case_missing_detail(read, casehub::Session::handoff_path(), ctl,
+                                                  !ctl.empty() && recio::exists(ctl), r.message));
     }
     p.model_case = c;
     p.analysis_type = type;
@@ -163,7 +175,9 @@ void start_up_on_case(ProgramState& p, const std::string& ctl_path)
     reset_settings(p);
     read_reference_catalogues(p);
     ModelCase c;
-    if (const recio::Result r = load_model_case(ctl_path, c); !r.ok()) return start_empty(p, ctl_path, r);
+    if (const recio::Result r = load_model_case(ctl_path, c); !r.ok())
+        return start_empty(p, case_missing_detail(true, casehub::Session::handoff_path(), ctl_path,
+                                                  !ctl_path.empty() && recio::exists(ctl_path), r.message));
     p.model_case = c;
     p.access_message = read_access_report(c);
     load_model(p);

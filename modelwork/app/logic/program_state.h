@@ -164,6 +164,12 @@ void note_model_written(ProgramState& p);
 
 // The texts of a start-up that could not load the model.
 const char* case_missing_text();
+// The line under case_missing_text that names the file the start-up could
+// not take: the hand-off file when it could not be read (`handoff_read`
+// false, `why` its reason), else the case control file it names, missing
+// or with what is wrong with it.
+std::string case_missing_detail(bool handoff_read, const std::string& handoff_path, const std::string& ctl_path,
+                                bool ctl_exists, const std::string& why);
 const char* memory_shortage_text();
 
 // What the user is told of a load: status 2 and the shortage text when the

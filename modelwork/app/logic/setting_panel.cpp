@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "modelwork/app/logic/commands.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -172,6 +173,16 @@ PanelContents panel_contents(int type, ProgramState& p, bool shown_anew)
         c.title = "質量設定";
         add(c, "第1段階\n節点重量", real(f.weights[0]));
         add(c, "第2段階\n節点重量", real(f.weights[1]));
+        // A dynamic run has two stages, each with its own nodal masses: the
+        // first before the ground motion starts, the second the earthquake
+        // response; each stage's eigen analysis takes that stage's weights.
+        c.note = "第1段階：動的解析の第1段階（地震動の入力前）の節点重量。\n"
+                 "第2段階：第2段階（地震応答）の節点重量。各段階の固有値解析はその段階の重量で行います。"
+                 "地震応答を解析する節点には第2段階の重量も入力して下さい。";
+        c.note_english = "Stage 1: the nodal weight of the first stage of a dynamic run (before the ground motion).\n"
+                         "Stage 2: the nodal weight of the second stage (the earthquake response); each stage's "
+                         "eigen analysis takes its own weights. Give the nodes of an earthquake response their "
+                         "stage 2 weight too.";
         break;
     case 6:
         c.title = "境界設定";
@@ -516,6 +527,14 @@ std::vector<PanelButton> panel_buttons()
     return {{1091, "部材", "Member", 1}, {1092, "筋交", "Brace", 2},    {1017, "静荷", "Static", 3},
             {1018, "動荷", "Dynamic", 4}, {1016, "質量", "Mass", 5},     {1089, "境界", "Boundary", 6},
             {1019, "剛床", "Rigid floor", 7}, {1093, "床", "Floor", 9}};
+}
+
+int load_mode_command(int panel_type, int edit_armed, int edit_mode)
+{
+    if (!edit_armed) return 0;
+    if (panel_type == 3 && edit_mode == 7) return ID_STATIC_LOAD;
+    if (panel_type == 4 && edit_mode == 11) return ID_NODAL_LOAD;
+    return 0;
 }
 
 }  // namespace mw::app

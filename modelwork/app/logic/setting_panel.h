@@ -20,6 +20,9 @@ struct PanelContents {
     std::vector<std::string> headers;
     std::vector<std::string> values;
     std::vector<std::string> units;
+    // What the values are, where a header alone does not say it (the mass
+    // panel's two stages), in Japanese and in English; empty for the others.
+    std::string note, note_english;
 };
 
 // The unit of the value under a panel header: lengths cm, angles degrees,
@@ -111,5 +114,11 @@ struct PanelButton {
     int type;
 };
 std::vector<PanelButton> panel_buttons();
+
+// The load mode that the panel's "静荷" (type 3) or "動荷" (type 4) chooses
+// while a load mode is armed (`edit_mode` 7 the dynamic, 11 the static
+// loads): the mode command of the loads it shows, so that the values typed
+// there are the ones the mouse sets; 0 when the mode stays as it is.
+int load_mode_command(int panel_type, int edit_armed, int edit_mode);
 
 }  // namespace mw::app

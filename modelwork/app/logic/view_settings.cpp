@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/view_registry.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/drawing/view_steps.h"
@@ -39,6 +40,34 @@ DisplayOutcome move_plane(ViewSettings& v, int command, const ModelCounts& c)
         return {true, m.plane_mode + 1, nullptr};
     }
     return {};
+}
+
+std::vector<int> one_frame_moves(int window_type, const ModelCounts& c)
+{
+    switch (window_type) {
+    case WINDOW_PLAN:
+        if (c.n_level > 1) return {ID_STOREY_LOWEST, ID_STOREY_UP};
+        return {ID_STOREY_LOWEST};
+    case WINDOW_Y_ELEVATION: return {ID_Y_FIRST};
+    case WINDOW_X_ELEVATION: return {ID_X_FIRST};
+    default: return {};
+    }
+}
+
+MenuHint one_frame_hint(int window_type)
+{
+    switch (window_type) {
+    case WINDOW_PLAN:
+        return {"\n（表示 → 骨組平面表示 → 最下層へ移動 などで階を選んで下さい）",
+                "\n(View > Plan of the Frame > Lowest Storey, or another storey)"};
+    case WINDOW_Y_ELEVATION:
+        return {"\n（表示 → 骨組立面表示（Y面） → 最前面に移動 などでフレームを選んで下さい）",
+                "\n(View > Elevation of the Frame (Y) > Front Frame, or another frame)"};
+    case WINDOW_X_ELEVATION:
+        return {"\n（表示 → 骨組立面表示（X面） → 最右面に移動 などでフレームを選んで下さい）",
+                "\n(View > Elevation of the Frame (X) > Rightmost Frame, or another frame)"};
+    default: return {};
+    }
 }
 
 bool publish_linked_plane(DisplaySettings& d, const ViewSettings& v)

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "modelwork/app/logic/program_state.h"
 #include "modelwork/drawing/view_state.h"
@@ -34,6 +36,21 @@ struct DisplayOutcome {
 // moved with wrap-around over n_level, n_y_line or n_x_line, PlaneMode set.
 // Any other command changes nothing.
 DisplayOutcome move_plane(ViewSettings& v, int command, const ModelCounts& c);
+
+// The plane moves that show one level or frame in a window of
+// `window_type` showing every member: a plan its first floor (the lowest
+// level when the model has one only), an elevation its first frame. None
+// for another window.
+std::vector<int> one_frame_moves(int window_type, const ModelCounts& c);
+
+// What the member modes' refusal in a window showing every member adds:
+// the menu entry that shows one level or frame there, in Japanese and in
+// English; empty texts for another window.
+struct MenuHint {
+    const char* japanese = "";
+    const char* english = "";
+};
+MenuHint one_frame_hint(int window_type);
 
 // After a move or a number step: the linked plane published while linked
 // display is on, cleared otherwise. True when the windows are to redraw.

@@ -8,6 +8,7 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -17,6 +18,8 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/toolbar_icons.h"
@@ -29,6 +32,7 @@ namespace mw::app {
 namespace {
 constexpr int PANEL_GRID = 1073;
 constexpr int PANEL_TEXT = 1098;
+constexpr int PANEL_NOTE = 1099;   // what the values of a panel are, where it says it
 
 std::string one_line(std::string s)
 {
@@ -46,11 +50,24 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     int placed = 0;
     for (const PanelButton& b : panel_buttons()) {
         button(b.id, ui::pick(b.japanese, b.english));
-        on_button(b.id, [this, type = b.type] { show_type(type); });
+        on_button(b.id, [this, type = b.type] {
+            show_type(type);
+            load_kind_chosen(type);
+        });
         if (++placed % 4 == 0) next_row();
     }
     span_next(4);
     grid(PANEL_GRID, 2, 3);
+    next_row();
+    span_next(4);
+    label("", PANEL_NOTE);
+    // The note takes the room the panel has below its grid and never makes
+    // the panel, and with it the frame, taller or wider.
+    if (auto* note = qobject_cast<QLabel*>(control(PANEL_NOTE))) {
+        note->setWordWrap(true);
+        note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     QTableWidget* w = grid_view(PANEL_GRID).widget();
     QObject::connect(w, &QTableWidget::cellChanged, this, [this](int row, int col) { value_edited(row, col); });
     // A cell of the value column becomes current before it is edited.
@@ -150,6 +167,9 @@ void SettingPanelBar::draw(int type, bool shown_anew)
         if (QTableWidgetItem* unit = w->item(int(k) + 1, 2)) unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
     }
     w->resizeColumnToContents(2);
+    // Only the text changes: the note's room stays, so that a page with a
+    // note lays out the frame as every other page does.
+    set_text(PANEL_NOTE, ui::pick(c.note.c_str(), c.note_english.c_str()));
     shown_ = c.values;
     drawing_ = false;
     // The list of a value cell that stays current follows the new page.
@@ -159,6 +179,14 @@ void SettingPanelBar::draw(int type, bool shown_anew)
 void SettingPanelBar::show_type(int type)
 {
     if (show_panel(state_, type, p_)) draw(type, true);
+}
+
+void SettingPanelBar::load_kind_chosen(int type)
+{
+    auto* v = p_.frame ? static_cast<ModelworkView*>(p_.frame->active_view()) : nullptr;
+    if (!v) return;
+    const EditState& st = v->editing().state();
+    if (const int id = load_mode_command(type, st.edit_armed, st.EditMode)) p_.frame->run_command(id);
 }
 
 void SettingPanelBar::refresh(int type)
@@ -173,7 +201,15 @@ void SettingPanelBar::show_edit_mode(int code)
     const EditModeCaption m = edit_mode_caption(code);
     set_text(PANEL_TEXT, m.caption);
     if (code >= 100 && code < 300 && m.kind >= 0) p_.display.PanelMemberKind = m.kind;
-    if (m.panel > 0) show_type(m.panel);
+    if (m.panel <= 0) return;
+    if (show_panel(state_, m.panel, p_)) return draw(m.panel, true);
+    // A member mode started takes an element of its kind also when the
+    // panel already shows that kind: the panel's element may be another
+    // kind's, chosen before.
+    if (code >= 100 && code < 200 && m.kind >= 1) {
+        match_panel_element(p_);
+        draw(m.panel, false);
+    }
 }
 
 std::vector<QToolBar*> wrap_toolbar(QMainWindow& frame, QToolBar* bar, Qt::ToolBarArea area, int limit)

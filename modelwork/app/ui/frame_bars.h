@@ -40,6 +40,9 @@ public:
 
 private:
     void draw(int type, bool shown_anew);
+    // "静荷" or "動荷" pressed while a load mode is armed in the active
+    // window: that window's mode follows (load_mode_command).
+    void load_kind_chosen(int type);
     // OnGridValueEdited: a value typed into the grid stored in the settings.
     void value_edited(int row, int col);
     // OnGridEditStarting: the value cell of `row` offers its list (none

@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/new_model_command.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/view_settings.h"
 #include "modelwork/app/ui/generators/wizard_pages.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
@@ -33,6 +34,21 @@ void ready_for_members_on_the_grid(Program& p)
         for (ui::View* v : p.frame->views()) static_cast<ModelworkView*>(v)->settings().PerspectiveItems.boundaries = 1;
 }
 
+void show_one_frame(Program& p)
+{
+    if (!p.frame) return;
+    const ModelCounts& c = p.store->counts;
+    // Only a frame laid out on its grid lines (information option 2) has
+    // levels and frames its members stand in; any other model is shown
+    // whole, as its members may belong to no grid line.
+    if (c.info_option != 2 || c.n_level < 1 || c.n_x_line < 1 || c.n_y_line < 1) return;
+    for (ui::View* w : p.frame->views()) {
+        auto* v = static_cast<ModelworkView*>(w);
+        if (v->settings().PlaneMode != 0) continue;
+        for (int id : one_frame_moves(v->window_type(), c)) v->commands().run(id);
+    }
+}
+
 void select_first_element(Program& p)
 {
     const ModelStore& s = *p.store;
@@ -62,6 +78,7 @@ void run_new_model_command(ModelworkView& view, Program& p)
             c.model_state = 3;
             if (as_written) note_model_written(p);
         }
+        show_one_frame(p);
         return;
     case NEW_MODEL_TITLE_AND_WIZARD:
         (void)run_if_handled(view, p, ID_STRUCTURE_TITLE);
@@ -106,6 +123,7 @@ void run_new_model_command(ModelworkView& view, Program& p)
             c.model_state = 3;
             select_first_element(p);
         }
+        show_one_frame(p);
         InvalidateAllViews(p.views, 0, p.sender());
         return;
     }

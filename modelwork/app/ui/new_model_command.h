@@ -18,5 +18,10 @@ void ready_for_members_on_the_grid(Program& p);
 // After the element registration: the setting panel shows the first live
 // element, not "0:設定なし", unless one is selected.
 void select_first_element(Program& p);
+// Every plan and elevation window that shows every member shows one level
+// or frame of it instead (one_frame_moves), so that the member modes,
+// which refuse a whole-model window, work at once after the wizard and
+// after a reopen; a model not laid out on grid lines is shown whole.
+void show_one_frame(Program& p);
 
 }  // namespace mw::app

@@ -105,6 +105,12 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
             out.wood.push_back(w);
         }
     }
+    // A catalogue's length in mm as the float nearest its value in cm, so
+    // that 2.3 mm shows as 0.23 cm, not as the float quotient 0.22999999.
+    auto cm = [](const std::vector<std::string>& row, int k) {
+        return k >= 0 && std::size_t(k) < row.size() ? float(std::strtod(row[std::size_t(k)].c_str(), nullptr) / 10)
+                                                     : 0.0f;
+    };
     // The rolled sizes, their dimensions in mm in the catalogues, their
     // section values in cm units (a pipe's one I, Zp and As serve both axes).
     using ValueColumns = std::array<const char*, 8>;
@@ -119,8 +125,8 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
         std::array<int, 8> kv{};
         for (std::size_t k = 0; k < kv.size(); ++k) kv[k] = column(*t, names[k]);
         for (const auto& row : t->rows) {
-            secdlg::SteelSize z(name >= 0 ? row[std::size_t(name)] : std::string(), value(row, kh) / 10,
-                                value(row, kb) / 10, value(row, kw) / 10, value(row, kf) / 10);
+            secdlg::SteelSize z(name >= 0 ? row[std::size_t(name)] : std::string(), cm(row, kh), cm(row, kb),
+                                cm(row, kw), cm(row, kf));
             for (std::size_t k = 0; k < kv.size(); ++k)
                 if (kv[k] >= 0 && std::size_t(kv[k]) < row.size()) z.values[k] = row[std::size_t(kv[k])];
             z.rule = value(row, rule);

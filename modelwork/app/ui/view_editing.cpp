@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/view_settings.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
@@ -24,6 +25,7 @@
 #include "modelwork/editing/undo.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::app {
@@ -43,7 +45,13 @@ const ModeCommand MODE_COMMANDS[] = {
     {ID_CONNECTING_DAMPER, 21}, {ID_SENSOR_POSITION, 22}, {ID_CONTROLLER_POSITION, 23}, {ID_DELETE_UNCODED, 99},
 };
 
-const char* const WHOLE_MODEL_REFUSAL = " !! 全部材表示になっています。各階・各フレーム表示に変更して下さい。";
+// The refusal of a member mode in a window showing every member, with the
+// menu entry that shows one level or frame there.
+std::string whole_model_refusal(int window_type)
+{
+    const MenuHint h = one_frame_hint(window_type);
+    return std::string(" !! 全部材表示になっています。各階・各フレーム表示に変更して下さい。") + ui::pick(h.japanese, h.english);
+}
 
 void say(const std::string& text)
 {
@@ -245,7 +253,7 @@ void ViewEditing::register_floor_group(const PickRect& band)
 
 void ViewEditing::arm(int mode)
 {
-    if (view_.settings().PlaneMode == 0) return say(WHOLE_MODEL_REFUSAL);
+    if (view_.settings().PlaneMode == 0) return say(whole_model_refusal(view_.window_type()));
     const int op = st_.EditOperation;
     if (mode == 15 && (op == 1 || op == 3))
         return say(op == 1 ? " !! 剛域の集団登録処理はできません" : " !! 剛域の集団消去処理はできません");
@@ -277,7 +285,7 @@ void ViewEditing::switch_marks(int operation)
 
 void ViewEditing::floor_command(int kind)
 {
-    if (view_.settings().PlaneMode == 0) return say(WHOLE_MODEL_REFUSAL);
+    if (view_.settings().PlaneMode == 0) return say(whole_model_refusal(view_.window_type()));
     const int op = st_.EditOperation;
     if (op != 0) {
         // The group operations search or delete the floors' members.

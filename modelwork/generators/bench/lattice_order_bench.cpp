@@ -5,10 +5,11 @@
 // paraboloid shell, every member a rigid steel tube, every node six
 // unknowns unless the generator restrains them. Each row gives the profile
 // as numbered, in reverse Cuthill-McKee's and Sloan's order and in the
-// order the solvers take, the factorisation and solution in each, and
-// CHOLMOD's (AMD and METIS) on the same matrix in the same run
-// (numeric/bench/profile_bench.h says what each counter is). One core:
-//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 build/bench/modelwork_lattice_order_bench
+// order the solvers take, the factorisation and solution in each, and the
+// peer at its best on the same matrix in the same run (CHOLMOD on the
+// members' and the nonzero pattern, AMD and METIS;
+// numeric/bench/profile_bench.h says what each counter is). One core:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 build/bench/modelwork_lattice_order_bench
 #include <benchmark/benchmark.h>
 
 #include <functional>

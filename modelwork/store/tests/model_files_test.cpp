@@ -3,6 +3,7 @@
 // records, and the case reading that leaves a bad file on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -147,7 +148,36 @@ TEST(ModelFiles, ATypedNameIsRecordedAndEmptyFilesAreLeftAlone)
     EXPECT_EQ(again.name(mw::KIND_MASS), "mass_new.dat");
     EXPECT_EQ(again.note(mw::KIND_MASS).substr(8, 2), " /");
     EXPECT_EQ(again.note(mw::KIND_INISTR), c.note(mw::KIND_INISTR));   // not written, not stamped
-    EXPECT_EQ(again.note(mw::KIND_STRUCT), c.note(mw::KIND_STRUCT));   // the structure keeps its note
+    EXPECT_EQ(again.note(mw::KIND_STRUCT).substr(8, 2), " /");   // the structure is stamped as written
+}
+
+// A stamp says when a file was written: the structure file and its sensor
+// and actuator files are stamped when they are written, a side file the
+// model has nothing for is removed and gets no stamp.
+TEST(ModelFiles, TheStructureAndItsSideFilesAreStampedOnlyWhenWritten)
+{
+    struct Case { bool sensors, actuators; } cases[] = {{true, true}, {false, false}, {true, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.sensors << k.actuators);
+        const fs::path dir = scratch();
+        mw::ModelCase c = storefix::full_case(dir);
+        write_file(dir / "Actsen.dat", "stale");
+        write_file(dir / "Actuat.dat", "stale");
+        mw::ModelStore s;
+        storefix::sample_model(s);   // node 3 a sensor, member 2 an actuator
+        if (!k.sensors) std::fill(std::begin(s.node(3).sensor), std::end(s.node(3).sensor), 0);
+        if (!k.actuators) s.member(2).group = 1, s.member(2).element = 1, s.member(2).code = s.member(1).code;
+        mw::WriteReport report;
+        mw::WRITE_MODEL_FILES(c, s, report);
+        ASSERT_EQ(report.result, 0) << report.message;
+        mw::ModelCase again;
+        ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
+        EXPECT_EQ(again.note(mw::KIND_STRUCT).substr(8, 2), " /");
+        EXPECT_EQ(fs::exists(dir / "Actsen.dat"), k.sensors);
+        EXPECT_EQ(fs::exists(dir / "Actuat.dat"), k.actuators);
+        EXPECT_EQ(again.note(mw::KIND_SENSORS).substr(8, 2) == " /", k.sensors);
+        EXPECT_EQ(again.note(mw::KIND_ACTUATORS).substr(8, 2) == " /", k.actuators);
+    }
 }
 
 TEST(ModelFiles, NothingFlaggedWritesNothing)

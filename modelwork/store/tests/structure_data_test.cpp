@@ -4,6 +4,8 @@
 // and loaded back into a store unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -15,6 +17,7 @@
 #include "display/tests/display_fixture.h"
 
 #include "modelwork/store/model_files.h"
+#include "modelwork/store/model_load.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
 #include "modelwork/store/tests/store_fixture.h"
@@ -151,6 +154,57 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
     EXPECT_DOUBLE_EQ(m.nodes(3).imperfection(3), 0.5);
     EXPECT_DOUBLE_EQ(m.nodes(3).z, 350.5);
     EXPECT_DOUBLE_EQ(m.nodes(2).imperfection(3), 0.0);
+}
+
+// A plane frame goes to the solver restrained in what its plane does not
+// carry: each free node fixed in v, rotation x and rotation z (X-Z plane) or
+// u, rotation y and rotation z (Y-Z plane), the supports as they were set;
+// read back with its information file, the free nodes are free again.
+TEST(StructureFiles, APlaneFramesFreeNodesAreRestrainedOutOfItsPlane)
+{
+    struct Case { int plane; std::array<int, 6> free_node; } cases[] = {
+        {0, {0, 0, 0, 0, 0, 0}}, {1, {0, -1, 0, -1, 0, -1}}, {2, {-1, 0, 0, 0, -1, -1}}};   // -1 restrained
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.plane);
+        const fs::path dir = scratch();
+        mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat"}, {"info", "info.dat"}});
+        mw::ModelStore s;
+        storefix::sample_model(s);
+        s.element(3).m_type = 1;
+        // The information file gives the plane by the grid: lines in X only
+        // make an X-Z frame, in Y only a Y-Z frame.
+        s.counts.plane_frame_flag = k.plane;
+        s.counts.n_x_line = k.plane == 2 ? 1 : 2;
+        s.counts.n_y_line = k.plane == 1 ? 1 : 2;
+        s.counts.n_x_span = s.counts.n_x_line - 1;
+        s.counts.n_y_span = s.counts.n_y_line - 1;
+        s.counts.n_storey = 1;
+        s.counts.n_level = 2;
+        ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);
+        mw::WriteReport report;
+        mw::WRITE_MODEL_FILES(c, s, report);
+        ASSERT_EQ(report.result, 0) << report.message;
+        SolverModel m;
+        solver_read((dir / "struct.dat").string(), m);
+        ASSERT_EQ(m.error, 0);
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            const bool support = n == 1 || n == 4;   // u v w fixed by the sample
+            for (int d = 1; d <= 6; ++d)
+                EXPECT_EQ(m.nodes(n).dof(d), support ? s.node(n).fixity[d - 1] : k.free_node[std::size_t(d - 1)]);
+        }
+        mw::ModelCase again;
+        ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
+        mw::ModelStore t;
+        mw::LoadReport load;
+        mw::load_case_model(again, t, load);
+        ASSERT_EQ(t.counts.plane_frame_flag, k.plane) << load.info.message;
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(std::equal(std::begin(s.node(n).fixity), std::end(s.node(n).fixity), t.node(n).fixity));
+            EXPECT_EQ(t.node(n).boundary_flag, s.node(n).boundary_flag == 0 ? 0 : mw::BOUNDARY_TYPE(s.node(n).fixity));
+        }
+    }
 }
 
 // A second output while the program runs writes the actuator's value again,
@@ -319,9 +373,10 @@ TEST(StructureFiles, ExampleCaseWrittenBackUnchanged)
     ASSERT_EQ(lines_after.size(), lines_before.size());
     for (std::size_t k = 0; k < lines_before.size(); ++k) {
         const std::string kind = casehub::record_kind(lines_before[k]);
-        // The sensor and actuator kinds go with the structure: their stale
-        // files are gone, which the stamp records.
-        const bool stamped = kind == "mass  " || kind == "dload1" || kind == "A_sens" || kind == "A_actu";
+        // The structure is stamped as the others written; the sensor and
+        // actuator kinds, which the example has none of, have no file to
+        // stamp.
+        const bool stamped = kind == "struct" || kind == "mass  " || kind == "dload1";
         SCOPED_TRACE(lines_before[k]);
         if (!stamped) {
             EXPECT_EQ(text::rtrim(lines_after[k]), text::rtrim(lines_before[k]));

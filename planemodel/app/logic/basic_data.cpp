@@ -49,14 +49,7 @@ void take_name(const std::vector<char>& names, int slot, std::string& field)
 
 void transfer_in(const sm::ShearModelInput& in, sm::app::BasicInformation& b)
 {
-    const int stories = std::min(in.nStories, 40);
-    for (int s = 1; s <= stories; ++s) {
-        take_name(in.storyNames, s - 1, b.storyNames[static_cast<std::size_t>(s - 1)]);
-        take_name(in.levelNames, s, b.levelNames[static_cast<std::size_t>(s)]);
-        if (static_cast<std::size_t>(s) <= in.storyHeights.size() && in.storyHeights[static_cast<std::size_t>(s - 1)] != 0.0f)
-            b.storyHeights[static_cast<std::size_t>(s - 1)] = in.storyHeights[static_cast<std::size_t>(s - 1)];
-    }
-    take_name(in.levelNames, 0, b.levelNames[0]);
+    sm::app::take_story_information(in, b);
     if (in.analysisDirection != 1)
         for (int f = 0; f < std::min(in.nFramesX, 20); ++f)
             take_name(in.frameNamesX, f, b.frameNames[static_cast<std::size_t>(f)]);

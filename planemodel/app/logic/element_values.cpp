@@ -128,8 +128,10 @@ bool store_element(PlaneModel& pm, ElementForm f, int index, bool adding, const 
     if (adding && index == m.nElements) grow_plane_model(pm);
     if (index < 0 || static_cast<std::size_t>(index) >= m.elemModelType.size()) return false;
     // A change writes only an element the model has: a slot past the count
-    // is saved nowhere.
+    // is saved nowhere. An addition makes the element after the last one:
+    // any other slot is an element the model has already, or a gap.
     if (!adding && index >= m.nElements) return false;
+    if (adding && index != m.nElements) return false;
     const auto e = static_cast<std::size_t>(index);
     std::array<float, 13> p = v.p;
     int rule = 0;

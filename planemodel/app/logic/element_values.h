@@ -95,9 +95,9 @@ ShearEnabling apply_shear_rule(ElementValues& v);
 // when adding) and both end pairs 0; the Maxwell both end pairs and all five
 // reference words 0; the fibre dialog both end pairs and reference words
 // 1..3). Adding at the element count grows the tables first and counts
-// the element in. false, nothing written, for an index outside the table.
-// false, nothing stored, when the slot is outside the tables or a change
-// names a slot past the element count.
+// the element in. false, nothing stored, when the slot is outside the
+// tables, a change names a slot past the element count, or an addition
+// names any slot but the element count (it would overwrite an element).
 bool store_element(PlaneModel& pm, ElementForm f, int index, bool adding, const ElementValues& v);
 
 inline constexpr const char* MSG_ELEMENT_ADDED = "要素を追加しました。";

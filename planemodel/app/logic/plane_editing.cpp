@@ -174,8 +174,14 @@ MemberValues new_member_values(const PlaneModel& pm)
     return v;
 }
 
+const char* member_node_refusal(const PlaneModel& pm, const MemberValues& v)
+{
+    return live(pm, v.nodeI) && live(pm, v.nodeJ) ? nullptr : MSG_NO_NODE;
+}
+
 bool add_member(PlaneModel& pm, MemberValues v)
 {
+    if (member_node_refusal(pm, v)) return false;
     if (v.element < 1 || v.element > pm.m.nElements) return false;
     grow_plane_model(pm);
     v.number = ++pm.m.nMembers;
@@ -185,6 +191,7 @@ bool add_member(PlaneModel& pm, MemberValues v)
 
 bool change_member(PlaneModel& pm, const MemberValues& v)
 {
+    if (member_node_refusal(pm, v)) return false;
     if (v.element < 1 || v.element > pm.m.nElements) return false;
     store_member(pm, v);
     return true;

@@ -69,14 +69,20 @@ MemberValues member_values(const PlaneModel& pm, int member);
 // A member addition starts with number count + 1, group 1, the last
 // element, elasto-plastic, layer, axes and position 1, kind "-1:柱".
 MemberValues new_member_values(const PlaneModel& pm);
-// OK of an added member: refused (false) when its element is not one of
-// the model's (the member dialog runs the element dialog that makes one
-// first); else stored at the end, the count one more.
+// The refusal of a member's nodes: MSG_NO_NODE unless both are live nodes
+// of the model (a member on a node the model does not have would be
+// dropped at Save), else nullptr.
+const char* member_node_refusal(const PlaneModel& pm, const MemberValues& v);
+inline constexpr const char* MSG_NO_NODE = "節点番号は 1 から節点数までの、削除していない節点の番号を入力して下さい。";
+
+// OK of an added member: refused (false) when a node is refused or its
+// element is not one of the model's (the member dialog runs the element
+// dialog that makes one first); else stored at the end, the count one more.
 bool add_member(PlaneModel& pm, MemberValues v);
 inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
 void store_member(PlaneModel& pm, const MemberValues& v);
-// OK of a changed member: refused (false, nothing stored) when its element
-// is not one of the model's — the member would name an element Save does
+// OK of a changed member: refused (false, nothing stored) when a node is
+// refused or its element is not one of the model's — the member would name an element Save does
 // not write; else stored.
 bool change_member(PlaneModel& pm, const MemberValues& v);
 void delete_member(PlaneModel& pm, int member);

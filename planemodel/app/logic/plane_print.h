@@ -1,9 +1,7 @@
 // planemodel/app/logic/plane_print.h, namespace pm::app
-// The editor's pictures on paper and its node arrows: the structure window
-// printed as the builder's page (its listing, then the elevation fitted
-// into the print frame with the load arrows of the chosen case), the node
-// force arrows of a result step on the window and on paper, and the
-// printed colour legend of the axial-force ratio. Printing reads the
+// The editor's picture on paper: the structure window printed as the
+// builder's page (its listing, then the elevation fitted into the print
+// frame with the load arrows of the chosen case). Printing reads the
 // window's settings and never changes them.
 #pragma once
 
@@ -49,54 +47,5 @@ struct PlanePage {
 // mapping of model points onto the page.
 float PrintPlanePage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const PlaneModel& pm, const PlanePage& page,
                      sm::app::PrintSettings print, Projected& paper);
-
-// The results of a time step as the node force arrows read them.
-// displaced: the displayed quantity, three values per node and step,
-// step-major ([step - 1][node - 1][x, y, z]), times `scale`; the nodal and
-// unbalanced forces in the same layout with their largest values.
-struct PlaneStep {
-    int step = 0;   // the current step, 1-based; 0 none
-    int nodes = 0;  // nodes per step in the arrays
-    std::span<const float> displaced;
-    float scale = 1.0f;
-    int displacementChoice = 0;   // 0 all, 1 X, 2 Y, 3 Z, 4 none shown
-    std::span<const float> nodal, unbalanced;
-    float nodalMax = 0.0f, unbalancedMax = 0.0f;
-};
-
-// CDynviewView::DrawNodeForceArrow  The force arrow of component j of node
-// n from `forces` of the current step: nothing (false) without a current
-// step, when the value or `largest` is 0 or the node is outside the
-// arrays. With c = v / largest x 300 x arrow size the arrow has the load
-// arrow's shape (a shaft of 5c and two barbs of c) and ends 10 units before
-// the node displaced by the step (its shown components times the scale),
-// on the side the value's sign points from.
-bool node_force_arrow(const PlaneModel& pm, const PlaneStep& st, std::span<const float> forces, float largest,
-                      int n, int j, float arrow_size, ArrowPoints& points);
-
-// CDynviewView::DrawNodeForceArrows (line width 1) and PrintNodeForceArrows
-// (the print line width): with choice 1 the nodal forces in yellow when the
-// stress-colour flag is set, else red; with choice 2 the unbalanced forces
-// in red; every live node, directions 0..2; nothing without a current step
-// or with choice 0. `p` is the window's or the paper's mapping.
-void DrawNodeForceArrows(appkit::Canvas& c, const PlaneModel& pm, const PlaneStep& st, const Projected& p,
-                         int choice, bool stress_colour, float arrow_size, int line_width = 1);
-
-// The text positions the legend leaves for the later captions.
-struct LegendPositions {
-    int x1 = 0, x2 = 0, y2 = 0;
-};
-
-// CDynviewView::PrintAxialForceLegend  In the print area (L, T, R, B) of
-// line height h: w = (R - L) / 2, e = (B - T) / 25, y0 = B - e - 0.5 h.
-// With the colour print flag 1 the 103 cells t (x from L + 0.01 t w to
-// L + 0.01 (t + 1) w, y from y0 to y0 + e) of DrawLegendBox, the bar's
-// outline to L + 1.01 w, ticks at L + 0.25 i x 1.01 w (i 0..4) from y0 up
-// to y1 = y0 - 0.1 e labelled "%4.1f" of 0.5 i - 1 at (x - h, y1), and the
-// captions "Axial force(N/Np)", "Plastic domain of section" and
-// "0%<P<80%   80%=<P"; without it nothing is drawn. Either way the
-// positions x1 = L + 0.6 (R - L) + 6 h, x2 = L + 0.85 (R - L),
-// y2 = y0 + 1.5 h, truncated.
-LegendPositions PrintAxialForceLegend(appkit::Canvas& c, const appkit::PrintPageLayout& layout);
 
 }  // namespace pm::app

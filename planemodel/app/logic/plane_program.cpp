@@ -15,8 +15,12 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     std::string title, message;
     sm::READ_SYSTEM_FILE_SM(session, a, b, mode, title, type, message, handoff);
     if (mode != 0) messages.push_back(message);
-    const sm::ProjectFileCheck check = sm::CheckProjectFiles(session, sm::CheckAdvice::PlaneEditor);
-    if (check.classes != 0) messages.push_back(check.message);
+    // The files of a case that could not be read are not its files: the
+    // refusal above names the case, and nothing is listed after it.
+    if (mode == 0) {
+        const sm::ProjectFileCheck check = sm::CheckProjectFiles(session, sm::CheckAdvice::PlaneEditor);
+        if (check.classes != 0) messages.push_back(check.message);
+    }
     model.info.caseTitle = title;
     LoadReport report;
     load_plane_model(session, model, report);
@@ -36,7 +40,13 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
     const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3, static_cast<std::size_t>(std::max(n, 0)));
     window.offsets = appkit::option_origin_offsets(start, n, xyz);
+    written = plane_model_fingerprint(model);
     return messages;
+}
+
+void PlaneProgram::note_save(const sm::SaveOutcome& out)
+{
+    if (sm::save_wrote_everything(out)) written = plane_model_fingerprint(model);
 }
 
 namespace {
@@ -66,9 +76,9 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, ui::ID_WINDOW_TILE_HORZ, "ﾀｲﾙ", "&Tile"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ﾓﾃﾞﾙ編集", "&Edit"},
-    {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", nullptr},
+    {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", "Member addition"},
     {MenuKind::item, CMD_NODE_ADDITION, "節点追加", "Point addition"},
-    {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", nullptr},
+    {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", "Member search"},
     {MenuKind::item, CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "info data"},
     {MenuKind::end},
     {MenuKind::popup, 0, "表示", "&View"},

@@ -15,6 +15,7 @@
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/logic/print_model.h"
 #include "builderkit/app/logic/section_window.h"
+#include "builderkit/core/shear_save.h"
 
 namespace pm::app {
 
@@ -60,6 +61,12 @@ struct PlaneProgram {
     // writes, the model files, the presentation control data. The messages
     // to show, in order.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
+    // The model's fingerprint when it was loaded or last written whole.
+    std::uint64_t written = 0;
+    bool has_unwritten_edits() const { return plane_model_fingerprint(model) != written; }
+    // After a Save: the model counts as written when every file went out
+    // (or had nothing to write).
+    void note_save(const sm::SaveOutcome& out);
 };
 
 std::span<const ui::MenuLine> planemodel_menu();

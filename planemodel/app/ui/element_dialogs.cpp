@@ -97,7 +97,7 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
         edit(1304, "ｉ端部剛域(cm)", 10);
         edit(1306, "ｊ端部剛域(cm)", 10);
         next_row();
-        edit(1308, form == ElementForm::fibre ? "ｉ端部せん断剛性(kN/cm2)" : "ｉ端部せん断剛性(kNf/cm2)", 10);
+        edit(1308, "ｉ端部せん断剛性(kN/cm2)", 10);
         edit(1310, "ｊ端部せん断剛性(kN/cm2)", 10);
         next_row();
     }
@@ -112,9 +112,12 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
         break;
     default: rules = {"1:Tri-Linear", "2:最大点指向型", "3:Takeda model", "4:BiLiear", "5:修正BiLinear", "6:修正R-O"};
     }
-    combo(1315, rule_label, rules);
+    // The elastic and fibre dialogs keep their rule list hidden: no caption
+    // stands for it.
+    const bool rule_hidden = form == ElementForm::elastic || form == ElementForm::fibre;
+    combo(1315, rule_hidden ? "" : rule_label, rules);
     if (form == ElementForm::shear) button(1447, "詳細");
-    if (form == ElementForm::elastic || form == ElementForm::fibre) {
+    if (rule_hidden) {
         show_control(1315, false);
         enable(1315, false);
     }

@@ -202,9 +202,11 @@ NodeDialog::NodeDialog(PlaneModel& model, int node)
     note(*this, "参照方向");
     for (int d = 0; d < 6; ++d) combo(REF_IDS[d], {}, {"0:**", "1:x", "2:y", "3:z", "4:θx", "5θ:y", "6:θz"});
     next_row();
-    note(*this, "質量(tf)");
-    edit(1117, "第１段階質量", 8);
-    edit(1118, "第２段階質量", 8);
+    // The solvers take both values as weights in kN (the mass is the
+    // weight over g), as Shearmodel's sheet names them.
+    note(*this, "重量(kN)");
+    edit(1117, "第１段階重量", 8);
+    edit(1118, "第２段階重量", 8);
     next_row();
     note(*this, "");
     for (const char* h : {"x(kN)", "y(kN)", "z(kN)", "Mx(kN･cm)", "My(kN･cm)", "Mz(kN･cm)"}) note(*this, h);
@@ -419,6 +421,10 @@ int MemberDialog::element_dialog()
 void MemberDialog::on_ok()
 {
     update_data(true);
+    if (const char* refusal = member_node_refusal(pm_, v_)) {
+        ui::message_box(refusal);
+        return;
+    }
     // A new member on an element the model does not have yet: its element
     // dialog makes it first; cancelled, neither is added.
     if (adding_ && (v_.element < 1 || v_.element > pm_.m.nElements) && element_dialog() != ui::IDOK) return;

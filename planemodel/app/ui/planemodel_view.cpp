@@ -16,6 +16,7 @@
 #include "platform/ui/print.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "builderkit/core/shear_case.h"
 
 namespace pm::app {
@@ -52,6 +53,7 @@ PlanemodelView* open_planemodel_windows(ui::MainFrame& frame, PlaneProgram& prog
 {
     frame.set_view_factory([&program] { return new PlanemodelView(program); });
     frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] { frame.add_child(new PlanemodelView(program)); });
+    sm::app::ask_before_closing(frame, [&program] { return program.has_unwritten_edits(); });
     auto* view = new PlanemodelView(program);
     // The first window takes most of the frame's default client area.
     view->resize(860, 560);
@@ -74,11 +76,6 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     on_message(sm::app::WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t step) {
-        if (!section_ && result_.subkind != 0) {
-            result_.step = static_cast<int>(std::clamp<std::intptr_t>(step, 0, result_.steps));
-            invalidate();
-            return std::intptr_t(1);
-        }
         if (!section_ || !pane_.take_step(p_.section, step)) return std::intptr_t(0);
         const ui::Size size = client_size();
         auto dc = get_dc();
@@ -122,11 +119,6 @@ void PlanemodelView::on_draw(ui::DC& dc)
             return;
         }
         const Projected p = picture();
-        if (result_.subkind == 1) {
-            DrawResponseFrame(c, p_.model, result_, p, sm::app::window_background(background_),
-                              p_.magnifications.arrow);
-            return;
-        }
         draw_plane(c, p_.model, p, sm::app::window_background(background_));
         const int k = p_.window.options.static_load;
         if (k >= 1 && k <= 3) {
@@ -148,15 +140,6 @@ void PlanemodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
         appkit::DcCanvas c(dc);
         page.texts.program_title = sm::app::PRINT_TITLE;
         (void)appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts, false);
-        return;
-    }
-    if (const std::optional<ResultPicture> result = printed_picture(result_.subkind)) {
-        appkit::DcCanvas c(dc);
-        page.texts.program_title = sm::app::PRINT_TITLE;
-        appkit::PrintPageLayout layout = appkit::DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, page.texts,
-                                                                   p_.print.colourMode != 0);
-        PrintResultPicture(c, layout, *result, p_.model, result_.page, result_.current(), p_.window.options, p_.print,
-                           picture().map, p_.magnifications.arrow);
         return;
     }
     page.files = sm::app::option_files(p_.session);
@@ -255,7 +238,6 @@ void PlanemodelView::structure_window()
 {
     section_ = false;
     view_open_ = false;
-    result_.subkind = 0;
     set_title("   Option Window");
     status_ = pick_hint();
     if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_);
@@ -362,7 +344,9 @@ void PlanemodelView::save()
         return r.result == 0;
     };
     // One box for the whole Save: a line per file, in the order written.
-    const std::string text = sm::save_message(SAVE_PLANE_MODEL(p_.session, p_.model, ask));
+    const sm::SaveOutcome out = SAVE_PLANE_MODEL(p_.session, p_.model, ask);
+    p_.note_save(out);
+    const std::string text = sm::save_message(out);
     if (!text.empty()) ui::message_box(text);
     model_changed();
 }

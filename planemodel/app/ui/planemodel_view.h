@@ -17,7 +17,7 @@
 #include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/logic/plane_program.h"
-#include "planemodel/app/logic/result_print.h"
+#include "planemodel/app/logic/plane_print.h"
 #include "platform/ui/frame.h"
 #include "builderkit/app/ui/section_pane.h"
 
@@ -47,8 +47,7 @@ public:
     void on_mouse(const ui::MouseEvent& e) override;
     // The window prints as the builder's page: the listing, then the
     // window's picture fitted into the page with the load arrows of its
-    // case; a window of a result subkind (1, 4, 5) prints its result
-    // picture instead, for its current step.
+    // case.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void pick_at(int x, int y, int mode);
     void save();
@@ -75,13 +74,8 @@ public:
     // refusal says "Sorry! No section data." and leaves the window as it was.
     void stress_of_sections();
     // Structure Window (32802): the model's picture again, in the view the
-    // window opens with; the window an option window (subkind 0).
+    // window opens with; the window an option window.
     void structure_window();
-    // What the window holds of results: its subkind, its current step,
-    // which message 1029 sets and redraws, and the step arrays of its
-    // pictures. A time-response window (subkind 1) draws the frame moved
-    // by its current step with the node force arrows of its choice.
-    ResultWindow& results() { return result_; }
     // The window's picture as it is drawn now: the window's view (opened
     // on the case's view at the first need) over its client area.
     Projected picture();
@@ -104,7 +98,6 @@ private:
     std::string status_;      // the status text of the section window
     sm::app::SectionPane pane_;
     sm::app::StructureView view_;
-    ResultWindow result_;
     bool view_open_ = false;   // the view is opened on the client area at its first use
     bool view_empty_ = false;  // ... and was opened on a model without nodes
 };

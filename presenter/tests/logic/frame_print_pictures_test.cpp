@@ -204,17 +204,23 @@ TEST(FramePrintPictures, MaxDisplacementPrintRangeLineEnvelopesAndFrame)
     EXPECT_EQ(range->y1, 510 + 5 * 66);
     EXPECT_EQ(text_at(c, "Initial displacement(I.D.) ")->y1, 510 + 6 * 66);
     EXPECT_EQ(layout.print_area[1], 510 + 7 * 66);
-    // Envelopes: node 2 at x = 10 x 2 and 10 x -1 model units; the current
-    // step's frame at 10 x 1.
+    // Envelopes: node 2 at x = 10 x 2 and 10 x -1 model units in a thin
+    // line; the current step's frame at 10 x 1 in the members' line width,
+    // so that the paper tells it from the envelopes.
     const float cx = 2520.0f;
     const auto lines = c.of(Drawn::line);
-    std::vector<int> node2_x;
+    std::vector<int> node2_x, widths;
     for (const Drawn& d : lines)
-        if (d.x1 == static_cast<int>(cx) && d.width == 1 && d.colour == ui::rgb(0, 0, 0) && d.y1 != d.y2) node2_x.push_back(d.x2);
+        if (d.x1 == static_cast<int>(cx) && d.colour == ui::rgb(0, 0, 0) && d.y1 != d.y2) {
+            node2_x.push_back(d.x2);
+            widths.push_back(d.width);
+        }
     ASSERT_EQ(node2_x.size(), 3u);
     EXPECT_EQ(node2_x[0], static_cast<int>(cx + s * 20.0f));
     EXPECT_EQ(node2_x[1], static_cast<int>(cx - s * 10.0f));
     EXPECT_EQ(node2_x[2], static_cast<int>(cx + s * 10.0f));
+    EXPECT_EQ(widths, (std::vector<int>{1, 1, f.scene().members_line_width}));
+    EXPECT_GE(f.scene().members_line_width, 2);
 }
 
 TEST(FramePrintPictures, ModePrintCaptionBlockIsAtLeastFourLines)

@@ -59,6 +59,37 @@ TEST(GraphExport, DisplacementWaveScaledAndRowsFromTimeZero)
                         "     2  0.50000000E+00  0.00000000E+00\n");
 }
 
+// The waves of codes 0 and 1 are headed by what their series holds, with
+// its unit; displacements keep the displacement wave's heading.
+TEST(GraphExport, WaveOfOneSeriesIsHeadedByItsQuantity)
+{
+    struct Case { int code, quantity; dynview::TableLanguage language; const char* title; const char* header; };
+    using L = dynview::TableLanguage;
+    const Case cases[] = {
+        {0, 0, L::japanese, "入力地震波の出力", "N.ステップ,T(sec),加速度(gal)"},
+        {0, 0, L::english, "Output of the input earthquake wave", "N.Step,T(sec),Acceleration(gal)"},
+        {0, 5, L::japanese, "変位波形の出力", "N.ステップ,T(sec),変位(cm)"},
+        {1, 0, L::english, "Output of the displacement wave", "N.Step,T(sec),Displacement(cm)"},
+        {1, 1, L::japanese, "速度波形の出力", "N.ステップ,T(sec),速度(cm/sec)"},
+        {1, 2, L::japanese, "相対加速度波形の出力", "N.ステップ,T(sec),相対加速度(gal)"},
+        {1, 3, L::english, "Output of the absolute acceleration wave", "N.Step,T(sec),Absolute acceleration(gal)"},
+        {1, 4, L::japanese, "モード波形の出力", "N.ステップ,T(sec),モード倍率"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.quantity);
+        Out o;
+        const std::vector<float> wave{0.5f, -1.0f};
+        int error = -1;
+        dynview::WRITE_WAVE_CSV(c.code, o.field(), o.length, 0.5f, 2, wave, error, 3.0f, 0.0f, c.language, c.quantity);
+        ASSERT_EQ(error, 0);
+        const auto lines = testkit::lines_of(o.text());
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], c.title);
+        EXPECT_EQ(lines[1], c.header);
+        EXPECT_EQ(lines[3], "     2,  0.50000000E+00, -0.30000000E+01");   // the same numbers
+    }
+}
+
 TEST(GraphExport, HistoriesTakeTheirSeriesInTheCodesOrder)
 {
     Out o;

@@ -304,6 +304,21 @@ TEST_F(SectionContentTest, HistoryTimeLabelsByLength)
         for (const Drawn& d : history.of(Drawn::line)) ticks += d.y1 == c.origin_y + 10 && d.y2 == c.origin_y - 10;
         EXPECT_EQ(ticks, r.second_ticks);
     }
+    // Load steps stored every 10 steps of the solver: the twelve stored
+    // steps' axis names the solver's load steps 10 .. 120.
+    SectionContent c;
+    ASSERT_EQ(c.LoadFibreStress(store, 1, 0, SECTION_STRESS_HISTORY, 1), 0);
+    c.inv_dt = float(c.step_count) / 12.0f;
+    c.end_time = 12.0f;
+    c.load_steps = true;
+    c.load_step_interval = 10;
+    RecordingCanvas history;
+    c.Draw(history, 900, 360);
+    std::vector<std::string> labels;
+    for (const Drawn& d : history.of(Drawn::label))
+        if (d.y1 == c.origin_y + 2) labels.push_back(d.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110",
+                                                "120"}));
 }
 
 TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
@@ -330,8 +345,9 @@ TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
 // A fibre's curves on paper: black and white, the axes as wide as the
 // other graphs' lines and the curve as the members'; in colour, white axes
 // over the print colour and a red curve, each a pixel wider (the history's
-// axes of the members' width). The value labels stand three lines of the
-// page font left of the value axis, the captions above the plot.
+// axes of the members' width). The value labels stand in a column that
+// ends half a line left of the plot (a character half the font's height
+// wide), the captions above the plot.
 TEST_F(SectionContentTest, PrintedCurvesTakeThePensOfThePrintModeAndTheirPlacesByThePageLine)
 {
     struct Row {
@@ -368,18 +384,22 @@ TEST_F(SectionContentTest, PrintedCurvesTakeThePensOfThePrintModeAndTheirPlacesB
         EXPECT_GT(axes, 2);
         EXPECT_GT(curve, 0);
         EXPECT_EQ(other, 0);
-        // The value labels: 3 lines left of the axis, the negative ones half
-        // a character further for their sign (the history's at one place).
+        // The value labels: right-aligned in a column ending half a line
+        // left of the plot (of the curve's left side, of the history's
+        // value axis), positive and negative alike.
         const bool history = r.subkind == SECTION_STRESS_HISTORY;
+        const int column = (history ? c.origin_x : c.origin_x - c.half_width) - LINE / 2;
         bool plus = false, minus = false, caption = false;
         for (const Drawn& d : page.of(Drawn::label)) {
             if (d.text == "Sigma_x") {
                 caption = true;
                 EXPECT_LE(d.y1 + LINE, c.origin_y - c.half_height);   // a whole line above the plot
             }
-            if (d.y1 == c.origin_y || d.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
-            if (d.x1 == c.origin_x - 3 * LINE) plus |= d.text.find('-') == std::string::npos;
-            if (d.x1 == c.origin_x - 3 * LINE - (history ? 0 : LINE / 2)) minus |= d.text.find('-') != std::string::npos;
+            if (d.text.find_first_not_of(" -.0123456789") != std::string::npos) continue;
+            const std::size_t last = d.text.find_last_not_of(' ');
+            if (last == std::string::npos || d.x1 + int(last + 1) * (LINE / 2) != column) continue;
+            plus |= d.text.find('-') == std::string::npos;
+            minus |= d.text.find('-') != std::string::npos;
         }
         EXPECT_TRUE(plus);
         EXPECT_TRUE(minus);
@@ -418,6 +438,11 @@ TEST_F(SectionContentTest, StaticCaptionsNameTheLoadStepInTheirWidths)
         RecordingCanvas arrows;
         c.PrintSection(arrows, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
         EXPECT_TRUE(has(arrows, "Load step:[    2]"));
+        // Stored every 10 load steps: stored step 2 is the solver's 20.
+        c.load_step_interval = 10;
+        RecordingCanvas every_ten;
+        c.PrintSection(every_ten, {100, 1100, 100, 900}, 1, 2.0f, 1.0f, style);
+        EXPECT_TRUE(has(every_ten, "Load step:[   20]"));
     }
     EXPECT_GT(shapes_seen, 0);   // a pipe among the members
 }

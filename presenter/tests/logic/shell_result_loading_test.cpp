@@ -2,7 +2,12 @@
 // failure resets and says.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include "platform/testkit/testkit.h"
 
 #include "presenter/shell/result_loading.h"
 
@@ -105,6 +110,36 @@ TEST(ResultLoading, MassFlags)
     EXPECT_EQ(AfterMassFlags(true, 0, choice, loaded), nullptr);
     EXPECT_EQ(choice, 1);
     EXPECT_TRUE(loaded.mass_flags);
+}
+
+// Records of 12 bytes framed by marks of 12, one damaged per row: the first
+// record whose framing breaks, with its mark, or "" for a clean end.
+TEST(ResultLoading, RecordFramingFaultNamesTheFirstBrokenRecord)
+{
+    const auto mark = [](std::uint32_t m) {
+        return std::string{char(m & 0xFF), char(m >> 8 & 0xFF), char(m >> 16 & 0xFF), char(m >> 24 & 0xFF)};
+    };
+    const auto record = [&](std::uint32_t lead, std::uint32_t trail) {
+        return mark(lead) + std::string(12, '\x01') + mark(trail);
+    };
+    const std::string good = record(12, 12);
+    struct Row { const char* what; std::string bytes; std::string said; };
+    const Row rows[] = {
+        {"clean", good + good, ""},
+        {"empty", "", ""},
+        {"leading mark of record 2", good + record(13, 12), ", record 2: its leading length mark reads 13 bytes, 12 expected"},
+        {"trailing mark of record 3", good + good + record(12, 0), ", record 3: its trailing length mark reads 0 bytes, 12 expected"},
+        {"cut inside a mark", good + "\x0c\x00", ", record 2: the file ends inside its leading length mark"},
+        {"cut inside a record", good + mark(12) + "abc", ", record 2: the file ends inside the record"},
+    };
+    const std::filesystem::path dir = testkit::scratch();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::filesystem::path f = dir / "disp_s.out";
+        testkit::write_file(f, r.bytes);
+        EXPECT_EQ(dynview::RecordFramingFault(f.string(), 12), r.said.empty() ? "" : f.string() + r.said);
+    }
+    EXPECT_EQ(dynview::RecordFramingFault((dir / "none.out").string(), 12), "");
 }
 
 }  // namespace

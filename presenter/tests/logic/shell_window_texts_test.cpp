@@ -1,6 +1,7 @@
 // Captions, status texts and the title cut of the result windows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "presenter/shell/window_texts.h"
@@ -70,6 +71,25 @@ TEST(StatusText, FormatsBySelectorAndOneBlankOutsideTheTable)
         {44, {}, " "},
     };
     for (const Case& c : cases) EXPECT_EQ(StatusText(c.index, c.v), c.text) << c.index;
+}
+
+// The maxima window names the largest swing of either side with its sign:
+// extremes 0..3 hold the largest columns' value of largest magnitude, 4..7
+// the smallest columns'.
+TEST(MaximumResponseValue, LargestMagnitudeOfBothSidesWithItsSign)
+{
+    struct Case { std::array<float, 8> extremes; int q; float value; };
+    const Case cases[] = {
+        {{10.23f, 0, 0, 0, -10.42f, 0, 0, 0}, 0, -10.42f},   // the negative swing is larger
+        {{10.5f, 0, 0, 0, -10.42f, 0, 0, 0}, 0, 10.5f},
+        {{0, 3.0f, 0, 0, 0, -3.0f, 0, 0}, 1, 3.0f},          // as large: the largest columns'
+        {{0, 0, 0, -2.0f, 0, 0, 0, -5.0f}, 3, -5.0f},
+        {{1, 1, 1, 1, 1, 1, 1, 1}, 4, 0.0f},                 // no such kind
+    };
+    for (const Case& c : cases) EXPECT_EQ(dynview::MaximumResponseValue(c.extremes, c.q), c.value) << c.q;
+    // Fewer extremes than the file gives: only what is there.
+    const float four[4] = {0, 0, 7.0f, 0};
+    EXPECT_EQ(dynview::MaximumResponseValue(four, 2), 7.0f);
 }
 
 }  // namespace

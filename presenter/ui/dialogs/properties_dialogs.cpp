@@ -72,8 +72,8 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
     radio(IDC_RESPONSE + 1, pick("速度", "Velocity"));
     radio(IDC_RESPONSE + 2, pick("相対加速度", "Relative Acceleration"));
     radio(IDC_RESPONSE + 3, pick("絶対加速度", "Absolute Acceleration"));
-    // The absolute displacements rebuilt from the waves: the Japanese form only.
-    if (ui::language() == ui::Language::japanese) radio(IDC_RESPONSE + 4, "絶対変位");
+    // The absolute displacements rebuilt from the waves.
+    radio(IDC_RESPONSE + 4, pick("絶対変位", "Absolute Displacement"));
     end_group();
     begin_group(pick("方向", "Displacement"));
     radio(IDC_DIRECTION, pick("全て", "All"), true);
@@ -104,11 +104,10 @@ CDlg_Pstruct::CDlg_Pstruct() : ui::Dialog(135, pick("解析結果表示ﾌﾟﾛ
     next_row();
     edit(IDC_GRADE_UPPER, pick("ｆ(N,M) >", "P(h) >"), 8);
     edit(IDC_GRADE_LOWER, pick("f(N,M)<", "P(l) <"), 8);
-    if (ui::language() == ui::Language::japanese) {
-        next_row();
-        span_next(0);
-        label("範囲は０より１まで  (赤：応力大の部材）（白：応力小の部材）");
-    }
+    next_row();
+    span_next(0);
+    label(pick("範囲は０より１まで  (赤：応力大の部材）（白：応力小の部材）",
+               "Range from 0 to 1  (red: members of large stress) (white: members of small stress)"));
     end_group();
     next_row();
     // Buttons 0 to 4 draw circles at the member ends, 5 to 12 diagrams

@@ -25,7 +25,11 @@ float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const B
     DrawPrintFrameFilled(c, frame, print);
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
     const std::vector<ScreenPoint> points = print_points(m, page.window, s, frame);
-    DrawStructureModel(c, m, points, page.options, print, s);
+    MemberAxesPicture axes;
+    axes.xyz = std::span(m.nodeXyz.data(), points.size());
+    axes.paper = paper_map(page.window, s, frame.left, frame.top);
+    axes.length = 100.0f * page.arrowSize;
+    DrawStructureModel(c, m, points, page.options, print, s, &axes);
     c.clip_none();
     return s;
 }

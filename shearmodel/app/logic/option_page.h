@@ -27,6 +27,7 @@ struct OptionPage {
     appkit::OptionFiles files;      // the listing's left column
     appkit::OptionSettings options; // the marks (the listing's right column)
     PictureMap window;              // the window's view over its client area
+    float arrowSize = 1.0f;         // the arrow magnification: member axes of 100 x it
 };
 
 // The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the

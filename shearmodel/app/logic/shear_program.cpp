@@ -21,9 +21,27 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
     if (caseLoaded) read_perspective(handoff, centre, eye, target, viewAngle, presentation, displayScales);
     if (caseLoaded) take_up_saved_model(*this, messages);
     magnifications = start_magnifications(presentation, displayScales);
-    const ProjectFileCheck check = CheckProjectFiles(session);
-    if (check.classes != 0) messages.push_back(check.message);
+    // The files of a case that could not be read are not its files: the
+    // refusal above names the case, and nothing is listed after it.
+    if (caseLoaded) {
+        const ProjectFileCheck check = CheckProjectFiles(session);
+        if (check.classes != 0) messages.push_back(check.message);
+    }
+    written = fingerprint();
     return messages;
+}
+
+std::uint64_t ShearProgram::fingerprint() const
+{
+    Fingerprint f;
+    add_model(f, model);
+    add_input(f, input);
+    return f.value();
+}
+
+void ShearProgram::note_save(const SaveOutcome& out)
+{
+    if (save_wrote_everything(out)) written = fingerprint();
 }
 
 namespace {
@@ -145,7 +163,11 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
 {
     ShearModelInput& in = p.input;
     BasicData basic;
+    // The dialogs open on the model the command edits: its names and
+    // heights, and each frame's storeys as the model holds them.
     BasicInformation info;
+    take_basic_information(in, info);
+    const bool lumped = in.modelKind == 1 && p.model.nMembers > 0;
     // Leaving the command gives back the model it started from: a model on
     // the screen (or saved in the case) is not lost to a Cancel.
     const ShearModelInput before_input = in;
@@ -184,6 +206,9 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
                 failed = true;
             }
             if (!failed) failed = allocate_model_arrays(p.model, 1, 1) != 0;
+            if (!failed && lumped)
+                TAKE_LUMPED_MASS_RUN(before_model, in.nStories, in.nFrames, in.analysisDirection, data,
+                                     p.model.springModelCodes, p.model.springModels);
         }
         if (failed) {
             d.message(MSG_ALLOCATION);
@@ -218,6 +243,14 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
             if (f == -2) return leave();
             SetShearModelCounts(p.model, in);
             GENERATE_LUMPED_MASS_MODEL(p.model, in.nStories, in.nFrames, in.analysisDirection, data);
+            // The loads of the model edited stay on the nodes that stand
+            // where they stood.
+            for (int n = 0; n < std::min(p.model.nNodes, before_model.nNodes); ++n) {
+                const auto k = static_cast<std::size_t>(n);
+                if (k >= before_model.nodeXyzFile.size() || before_model.nodeXyzFile[k] != p.model.nodeXyz[k]) continue;
+                for (std::size_t l = 0; l < 3; ++l)
+                    if (k < before_model.nodeLoads[l].size()) p.model.nodeLoads[l][k] = before_model.nodeLoads[l][k];
+            }
             in.nFramesX = in.analysisDirection == 1 ? 0 : in.nFrames;
             in.nFramesY = in.analysisDirection == 0 ? 0 : in.nFrames;
             in.titleLines = {"", "", "", TITLE_LINE_4};

@@ -73,6 +73,12 @@ struct ShearProgram {
     // view then shows it): all of its files or none, a file that cannot be
     // read being named among the messages.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
+    // The fingerprint of the model and its input when the program started
+    // or last wrote them whole: the files hold the model while it holds.
+    std::uint64_t written = 0;
+    std::uint64_t fingerprint() const;
+    bool has_unwritten_edits() const { return fingerprint() != written; }
+    void note_save(const SaveOutcome& out);
 };
 
 // The shear model a Save of this builder wrote into the case (information
@@ -95,9 +101,12 @@ struct LumpedMassDialogs {
 };
 
 // OnLumpedMass: dialog 234, dialog 167, one sheet per frame, the model.
-// true when a model was generated (the view shows it). Cancel on dialog 234
-// or an aborted sheet ends the command with the input and the model it
-// started from (none when there was none).
+// The dialogs open on the model held: 167 on its names and heights, each
+// sheet on its frame's storeys (TAKE_LUMPED_MASS_RUN, for a lumped-mass
+// model), and the loads of a node that the new model puts where it stood
+// stay on it. true when a model was generated (the view shows it). Cancel
+// on dialog 234 or an aborted sheet ends the command with the input and the
+// model it started from (none when there was none).
 bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 
 // The caption of frame f's sheet: "せん断型モデル : %s".

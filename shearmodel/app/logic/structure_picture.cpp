@@ -61,17 +61,30 @@ void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelIn
     }
     c.pen(ui::rgb(0, 0, 0), 1);
     for (const ScreenPoint& q : p) c.ellipse(round_px(q.x) - 3, round_px(q.y) - 3, round_px(q.x) + 4, round_px(q.y) + 4);
-    // Level names beside the nodes of the first frame: its base node, then
-    // one node per story.
     ui::Font font;
     font.height = 12;
     font.face = "ＭＳ　ゴシック";
-    for (int level = 0; level <= in.nStories && level < static_cast<int>(p.size()); ++level) {
+    for (int level = 0; level <= in.nStories; ++level) {
         const std::string name = slot_name(in.levelNames, level);
-        if (name.empty()) continue;
-        c.text(round_px(p[level].x) - 36, round_px(p[level].y) - 6, name, font, ui::rgb(0, 0, 0), background,
-               false);
+        const int n = level_node(m, in, level);
+        if (name.empty() || n < 1 || n > static_cast<int>(p.size())) continue;
+        const ScreenPoint& q = p[static_cast<std::size_t>(n - 1)];
+        c.text(round_px(q.x) - 36, round_px(q.y) - 6, name, font, ui::rgb(0, 0, 0), background, false);
     }
+}
+
+int level_node(const BuilderModel& m, const ShearModelInput& in, int level)
+{
+    const int nodes = nodes_of(m);
+    if (nodes == 0 || level < 0 || level > in.nStories) return 0;
+    float base = m.nodeXyz[0][2];
+    for (int n = 1; n < nodes; ++n) base = std::min(base, m.nodeXyz[static_cast<std::size_t>(n)][2]);
+    double z = base;
+    for (int s = 0; s < level && static_cast<std::size_t>(s) < in.storyHeights.size(); ++s)
+        z += in.storyHeights[static_cast<std::size_t>(s)];
+    for (int n = 0; n < nodes; ++n)
+        if (std::abs(m.nodeXyz[static_cast<std::size_t>(n)][2] - z) < 1.0) return n + 1;
+    return 0;
 }
 
 void draw_pick(appkit::Canvas& c, const BuilderModel& m, const PictureMap& map, int mode, int picked)

@@ -2,7 +2,7 @@
 // The structure window of the builder: the generated model as the window's
 // view projects it (builderkit/app/logic/structure_view.h); story springs
 // blue, Maxwell dampers red beside them, nodes as small circles, level
-// names at the left of the first frame's nodes. Picking: the nearest node,
+// names at the left of a node of their level. Picking: the nearest node,
 // and the member with the nearest mid-point.
 #pragma once
 
@@ -31,8 +31,16 @@ inline constexpr ui::Colour SPRING_BLUE = ui::rgb(0, 0, 200);
 inline constexpr ui::Colour DAMPER_RED = ui::rgb(200, 0, 0);
 inline constexpr int DAMPER_OFFSET = 6;   // pixels a damper stands beside its spring
 
+// The node a level's name stands beside: the lowest-numbered node at the
+// level's height, the lowest node's height plus the storey heights below
+// it (within 1 cm); 0 for a level no node stands at. In a shear model that
+// is the first frame's node of the level; in a converted frame, whose base
+// nodes come first, the node of the first grid point at that level.
+int level_node(const BuilderModel& m, const ShearModelInput& in, int level);
+
 // The picture on the window of `map`: the background, members, nodes and
-// level names; a model without nodes leaves the background only.
+// level names (each at the left of its level_node); a model without nodes
+// leaves the background only.
 void draw_structure(appkit::Canvas& c, const BuilderModel& m, const ShearModelInput& in, const PictureMap& map,
                     ui::Colour background = ui::rgb(255, 255, 255));
 

@@ -10,6 +10,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "builderkit/core/shear_case.h"
 #include "shearmodel/app/logic/option_page.h"
 #include "shearmodel/app/logic/shell_tables.h"
@@ -48,6 +49,7 @@ ShearmodelView* open_shearmodel_windows(ui::MainFrame& frame, ShearProgram& prog
     frame.commands().on(CMD_NEW_WINDOW, [&frame, &program] {
         frame.add_child(new ShearmodelView(program), NEW_WINDOW_TITLE);
     });
+    ask_before_closing(frame, [&program] { return program.has_unwritten_edits(); });
     auto* view = new ShearmodelView(program);
     // The first window takes most of the frame's default client area.
     view->resize(860, 560);
@@ -128,6 +130,7 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     page.files = option_files(p_.session);
     page.options = p_.window.options;
     page.window = picture();
+    page.arrowSize = p_.magnifications.arrow;
     appkit::DcCanvas c(dc);
     PrintFrame frame;
     PrintOptionPage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, frame);
@@ -316,6 +319,9 @@ void ShearmodelView::static_load()
         ui::message_box(refusal);
         return;
     }
+    // The dialog opens on the loads the model holds, so that a value set
+    // again keeps the others.
+    p_.staticLoads = static_loads_of(p_.model, p_.viewDirection);
     StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.input, p_.viewDirection);
     dialog.do_modal();
 }
@@ -336,6 +342,7 @@ void ShearmodelView::save()
     // One box for the whole Save: a line per file, in the order written.
     const SaveOutcome out =
         SAVE_SHEAR_MODEL(p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); });
+    p_.note_save(out);
     const std::string text = save_message(out);
     if (!text.empty()) ui::message_box(text);
 }

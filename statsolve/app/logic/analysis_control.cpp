@@ -111,10 +111,11 @@ void StaticAnalysisControl::start()
         finish_run();
         vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
         const std::string reason = analysis_error_text(code);
+        const std::string detail = analysis_error_detail(code);
         host_.status_text(reason);
         host_.message(code == statsolve::SDRV_SYSTEM_FAULT ? host_.in_language("解析制限を超えていました。処理を中止します。",
                                                                               "The analysis went past the program's limits: it ends.")
-                                                          : error_stop(host_, reason),
+                                                          : error_stop(host_, detail.empty() ? reason : reason + "\n" + detail),
                       false);
         end_run();
         return;

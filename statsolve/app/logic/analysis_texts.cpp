@@ -6,6 +6,7 @@
 #include "appkit/logic/analysis_control.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/eigen/eigen_run.h"
+#include "structure/control/control_data.h"
 
 namespace statsolve::app {
 
@@ -15,10 +16,13 @@ std::string analysis_error_text(std::int32_t code)
 {
     switch (code) {
     // The texts the window programs share, where the code means the same.
-    case SDRV_ANALYSIS_TYPE: case SDRV_CASE_CONTROL: case SDRV_SCONTL: case SDRV_SOUTCL: case 5: case 6:
+    case SDRV_ANALYSIS_TYPE: case SDRV_CASE_CONTROL: case 5: case 6:
     case SDRV_STRUCT_OPEN: case SDRV_PARAMETER: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
     case 20: case SDRV_LOAD_POINTS: case SDRV_INIDIS: case SDRV_FIBERM:
         return appkit::analysis_error_text(code);
+    // The static control files, not the dynamic ones of the shared table.
+    case SDRV_SCONTL: return "  エラー：静的解析の制御データファイル（scontl）が存在しないか、内容に誤りがある。";
+    case SDRV_SOUTCL: return "  エラー：解析結果の出力制御データファイル（soutcl）が存在しないか、内容に誤りがある。";
     case SDRV_MENSIN: return "  エラー：免震装置データファイルが存在しないか、読み込めない。";
     case SDRV_FIBERM_REOPEN: return "  エラー：ファイバー用データファイルを読み込み用に再オープンできない。";
     case SDRV_SCOM: return "  エラー：静的縮合モデルファイルが存在しないか、データにエラーがある。";
@@ -49,6 +53,13 @@ std::string analysis_error_text(std::int32_t code)
     case SDRV_NOT_A_NUMBER: return "  エラー：荷重ステップの応答が有限の数値にならない。解析を中止しました。";
     default: return GENERAL_ERROR_TEXT;
     }
+}
+
+std::string analysis_error_detail(std::int32_t code)
+{
+    if (code == SDRV_SCONTL) return dyn::control_failure_text("scontl");
+    if (code == SDRV_SOUTCL) return dyn::control_failure_text("soutcl");
+    return "";
 }
 
 std::string eigen_error_text(std::int32_t code)

@@ -15,6 +15,11 @@ namespace statsolve::app {
 // their texts, and any other code (0 among them) gives the general text.
 std::string analysis_error_text(std::int32_t code);
 
+// What the message box of a code adds below its text: for the static and
+// output control data (codes 3 and 4) the file and what is wrong with it,
+// as their readers left it; "" for every other code or a reason not known.
+std::string analysis_error_detail(std::int32_t code);
+
 // The status-bar text of a code of the eigenvalue-only run
 // (StaticEigenResult), in the same form; its codes overlap the static
 // driver's with other meanings.

@@ -37,6 +37,19 @@ bool guarded(F&& f)
 
 }  // namespace
 
+GraphRefusal refuse_graph(bool displacements_shown, int drawn_step)
+{
+    const char* const heading = "Sorry! Now system cannot excute this option. ";
+    if (!displacements_shown)
+        return {false, heading, "グラフは解析画面の変位から描きます。先に「解析画面」を開いてください。",
+                "The graph is drawn from the displacements a Structure Window shows: open a Structure Window first."};
+    if (drawn_step != 0)
+        return {false, heading, "グラフは解析の最初のステップから点を集めます。「静的解析開始」の前に開いてください。",
+                "The graph collects its points from the first step of the run: open it before Start Static "
+                "Analysis."};
+    return {};
+}
+
 float node_displacement(std::span<const float> displacements, int node, int direction)
 {
     if (node < 1 || direction < 1 || direction > 3) return 0.0f;

@@ -19,6 +19,20 @@ namespace statsolve::app {
 // The message of a graph whose arrays could not be had.
 inline const char* graph_memory_text() { return "Sorry! Memory allocation failure."; }
 
+// Whether the two graph commands act, and if not why. The graphs take
+// their points from the displacements a structure window shows
+// (`displacements_shown`), one a chunk from the run's first on: after the
+// first chunk (`drawn_step` not 0) a new graph would miss the steps before
+// it. A refusal is its heading, then on the next line what to do first,
+// in Japanese and in English.
+struct GraphRefusal {
+    bool act = true;
+    const char* heading = "";
+    const char* japanese = "";
+    const char* english = "";
+};
+GraphRefusal refuse_graph(bool displacements_shown, int drawn_step);
+
 // The run's step bookkeeping the graphs follow.
 struct GraphSteps {
     int total_load_steps = 0;   // TOTAL_LOAD_STEPS

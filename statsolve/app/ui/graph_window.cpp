@@ -35,8 +35,8 @@ void GraphWindow::open(Kind kind)
     }
     // The graphs collect one point per chunk from the first one on, from
     // the displacements a structure window has switched on.
-    if (p_.run.displays.shown().disp_on == 0 || p_.run.DRAWN_STEP != 0) {
-        ui::message_box("Sorry! Now system cannot excute this option. ", ui::MB_OK, "VARDO");
+    if (const GraphRefusal r = refuse_graph(p_.run.displays.shown().disp_on != 0, p_.run.DRAWN_STEP); !r.act) {
+        ui::message_box(std::string(r.heading) + "\n" + ui::pick(r.japanese, r.english), ui::MB_OK, "VARDO");
         return;
     }
     appkit::NodeDialog d;

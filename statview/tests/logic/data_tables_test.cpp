@@ -68,42 +68,45 @@ TEST_F(Tables, MemberAndNodeTables)
 TEST_F(Tables, GraphAndSectionTables)
 {
     int status = -1;
-    // Load-displacement: H over dmax 3, the two load factors over lmax 2.
+    // Load-displacement: H over dmax 3, the two load factors over lmax 2;
+    // stored every 10 load steps, the rows are load steps 10, 20, 30.
     const std::vector<float> H = {0.0f, 0.5f, 1.0f}, L = {0.0f, 0.5f, 1.0f, 0.0f, 0.25f, 0.5f};
-    statview::WRITE_HISTORY_CSV_STATIC(0, path("load_displacement.csv"), 1.0f, 3, H, L, status, 3.0f, 2.0f);
+    statview::WRITE_HISTORY_CSV_STATIC(0, path("load_displacement.csv"), 1.0f, 3, H, L, status, 3.0f, 2.0f, 10);
     EXPECT_EQ(status, 0);
     expect_golden("load_displacement.csv");
 
-    // Plastic function with Np, Mpy, Mpz: the step column from 0.
+    // Plastic function with Np, Mpy, Mpz: the step column holds the load
+    // steps 1 and 2 the rows stand for, where the graph draws them.
     const std::vector<float> P = {0.1f, 0.2f, 100, 100, 50, 50, 60, 60};
-    statview::WRITE_HISTORY_CSV_STATIC(2, path("plastic_function.csv"), 1.0f, 2, P, {}, status, 1.0f, 1.0f);
+    statview::WRITE_HISTORY_CSV_STATIC(2, path("plastic_function.csv"), 1.0f, 2, P, {}, status, 1.0f, 1.0f, 1);
     EXPECT_EQ(status, 0);
     expect_golden("plastic_function.csv");
 
     // Axial force: block 1 unused, force, displacement; written
     // displacement first.
     const std::vector<float> A = {9, 9, 5, 6, 0.1f, 0.2f};
-    statview::WRITE_HISTORY_OUT_STATIC(4, path("axial_force.out"), 1.0f, 2, A, {}, status, 1.0f, 1.0f);
+    statview::WRITE_HISTORY_OUT_STATIC(4, path("axial_force.out"), 1.0f, 2, A, {}, status, 1.0f, 1.0f, 1);
     EXPECT_EQ(status, 0);
     expect_golden("axial_force.out");
 
     const std::vector<float> stress = {100, -200}, strain = {0.0009765625f, -0.001953125f};   // 2^-10, -2^-9: exact in single precision
-    statview::WRITE_STRESS_STRAIN_CSV_STATIC(path("stress_strain.csv"), 2, stress, strain, status);
+    statview::WRITE_STRESS_STRAIN_CSV_STATIC(path("stress_strain.csv"), 2, stress, strain, status, 5);   // load steps 5, 10
     EXPECT_EQ(status, 0);
     expect_golden("stress_strain.csv");
 
     const std::vector<float> energy = {1, 2, 3, 4, 0, 0};
-    statview::WRITE_ENERGY_CSV_STATIC(path("energy.csv"), 2, energy, status);
+    statview::WRITE_ENERGY_CSV_STATIC(path("energy.csv"), 2, energy, status, 1);
     EXPECT_EQ(status, 0);
     expect_golden("energy.csv");
 
-    // Two stories of two steps, (Q, dv) per step; written dv first.
+    // Two stories of two steps, (Q, dv) per step; written dv first; the
+    // CSV's steps stored every 2 load steps.
     const std::vector<float> pairs = {10, 0.015625f, 20, 0.03125f, 5, 0.0078125f, 6, 0.00390625f};
     const std::vector<int> stories = {3, 5};
-    statview::WRITE_STORY_SHEAR_CSV_STATIC(path("story_shear.csv"), 2, 2, pairs, status, stories, 1);
+    statview::WRITE_STORY_SHEAR_CSV_STATIC(path("story_shear.csv"), 2, 2, pairs, status, stories, 1, 2);
     EXPECT_EQ(status, 0);
     expect_golden("story_shear.csv");
-    statview::WRITE_STORY_SHEAR_OUT_STATIC(path("story_shear.out"), 2, 2, pairs, status, stories);
+    statview::WRITE_STORY_SHEAR_OUT_STATIC(path("story_shear.out"), 2, 2, pairs, status, stories, 1);
     EXPECT_EQ(status, 0);
     expect_golden("story_shear.out");
 }
@@ -116,12 +119,12 @@ TEST_F(Tables, FailuresWriteNothing)
     EXPECT_EQ(status, 1);
     EXPECT_FALSE(fs::exists(dir / "no"));
     // An empty path.
-    statview::WRITE_ENERGY_CSV_STATIC("", 0, {}, status);
+    statview::WRITE_ENERGY_CSV_STATIC("", 0, {}, status, 1);
     EXPECT_EQ(status, 1);
     // A history mode with no table leaves an earlier file as it was.
     testkit::write_file(dir / "kept.csv", "earlier\n");
     status = 0;
-    statview::WRITE_HISTORY_CSV_STATIC(7, path("kept.csv"), 1.0f, 1, {}, {}, status, 1.0f, 1.0f);
+    statview::WRITE_HISTORY_CSV_STATIC(7, path("kept.csv"), 1.0f, 1, {}, {}, status, 1.0f, 1.0f, 1);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(read_file(dir / "kept.csv"), "earlier\n");
     EXPECT_STREQ(statview::TABLE_OUTPUT_ERROR, "Error! The system can not output this file.");

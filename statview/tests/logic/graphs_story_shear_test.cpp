@@ -83,6 +83,10 @@ TEST(StoryShear, PortalShearIsTheLateralLoadAtEveryLoadStep)
         EXPECT_EQ(boxes[0].y1 + 2, int(float(g.origin_y) - 20.0f * g.scale_y));
         const std::string caption = c.of(Drawn::label).back().text;
         EXPECT_EQ(caption.substr(0, 16), "Load No.:[     2");
+        // Stored every 10 load steps: the same pair is the solver's step 20.
+        g.load_step_interval = 10;
+        g.OnStep(c, 440, 360, 2.0f, true);
+        EXPECT_EQ(c.of(Drawn::label).back().text.substr(0, 16), "Load No.:[    20");
     }
 }
 

@@ -92,13 +92,16 @@ std::vector<std::string> tick_labels(const RecordingCanvas& c, int y)
 
 TEST(StressWaves, TicksAndPointsAtTheirLoadSteps)
 {
+    // `interval`: the solver's load steps per stored step, which the tick
+    // labels and the caption name.
     struct Row {
-        int n, ticks, first_label;
+        int n, ticks, first_label, interval;
     };
-    for (const Row r : {Row{8, 9, 1}, Row{10, 11, 1}, Row{11, 12, 1}, Row{25, 13, 2}}) {
-        SCOPED_TRACE(r.n);
+    for (const Row r : {Row{8, 9, 1, 1}, Row{10, 11, 1, 1}, Row{11, 12, 1, 1}, Row{25, 13, 2, 1}, Row{8, 9, 1, 10}}) {
+        SCOPED_TRACE(testing::Message() << r.n << " steps, interval " << r.interval);
         const OneMember m(r.n);
         dynview::CDynviewwave g = m.graph();
+        g.load_step_interval = r.interval;
         RecordingCanvas c;
         ASSERT_EQ(statview::DrawStaticStressHistory(c, g, 690, 450), 1);
         const int W = 690 - 50, H = (450 - 50) / 2;
@@ -106,8 +109,8 @@ TEST(StressWaves, TicksAndPointsAtTheirLoadSteps)
         EXPECT_EQ(g.origin_y, H + 20);
         const std::vector<std::string> ticks = tick_labels(c, g.origin_y + 2);
         ASSERT_EQ(int(ticks.size()), r.ticks);
-        EXPECT_EQ(std::stoi(ticks.front()), r.first_label);
-        EXPECT_EQ(std::stoi(ticks.back()), r.ticks * r.first_label);
+        EXPECT_EQ(std::stoi(ticks.front()), r.first_label * r.interval);
+        EXPECT_EQ(std::stoi(ticks.back()), r.ticks * r.first_label * r.interval);
         // The Nx curve (navy) from the origin; load step 1 one step width on.
         const std::vector<Drawn> nx = c.lines_in(ui::rgb(0, 0, 100));
         ASSERT_EQ(int(nx.size()), r.n + 1);   // legend stroke and n segments
@@ -123,7 +126,8 @@ TEST(StressWaves, TicksAndPointsAtTheirLoadSteps)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].x1 + 2, nx[3].x2);
         EXPECT_EQ(boxes[0].y1 + 2, nx[3].y2);
-        EXPECT_EQ(c.of(Drawn::label).back().text, "Load step:[     3] ");
+        EXPECT_EQ(c.of(Drawn::label).back().text,
+                  r.interval == 1 ? "Load step:[     3] " : "Load step:[    30] ");
     }
 }
 

@@ -101,6 +101,19 @@ TEST(NodeWave, EachValueAtItsOwnStepTheLastIncluded)
     // Past the axis no marker follows.
     g.OnStepByKind(c, 450, 350, 4.0f, false);
     EXPECT_EQ(g.graphDrawn, 0);
+
+    // Stored every 10 load steps: the ticks and the caption name the
+    // solver's load steps 10 .. 40 and 30; the points stay where they are.
+    g.loadStepInterval = 10;
+    RecordingCanvas d;
+    ASSERT_EQ(g.DrawWave(d, 450, 350), 1);
+    EXPECT_EQ(curve_lines(d)[2].x2, g.originX + 300);
+    std::vector<std::string> ticks;
+    for (const Drawn& l : d.of(Drawn::label))
+        if (l.y1 == g.originY + 2) ticks.push_back(l.text);
+    EXPECT_EQ(ticks, (std::vector<std::string>{" 10", " 20", " 30", " 40"}));
+    g.OnStepByKind(d, 450, 350, 3.0f, true);
+    EXPECT_EQ(d.of(Drawn::label).back().text, "Load step:[    30] ");
 }
 
 TEST(NodeWave, NothingDrawnWithoutRoomOrPoints)

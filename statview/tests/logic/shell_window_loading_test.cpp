@@ -125,7 +125,8 @@ TEST(StatviewLoading, WindowOptionsSwitchOffSearchesOutOfRange)
 
 TEST(StatviewLoading, NodeWaveTestsTheRangeBeforeTheDisplacements)
 {
-    // The Part's text, then the node, the file and the range expected.
+    // The refusal's heading, then the node, the file and the range expected;
+    // without the displacements, the refusal and where they are loaded.
     EXPECT_EQ(statview::CheckNodeWave(0, 8, false, "struct.dat    "),
               "Error! Input node data error. \nnode 0: the structure file struct.dat holds nodes 1 to 8; a node from "
               "1 to 8 was expected");
@@ -134,7 +135,9 @@ TEST(StatviewLoading, NodeWaveTestsTheRangeBeforeTheDisplacements)
               "expected");
     EXPECT_EQ(statview::CheckNodeWave(1, 0, true, "s.dat"),
               "Error! Input node data error. \nnode 1: the structure file s.dat holds no node record");
-    EXPECT_EQ(statview::CheckNodeWave(8, 8, false, "s.dat"), "Sorry! System cannot excute this option. ");
+    EXPECT_EQ(statview::CheckNodeWave(8, 8, false, "s.dat"),
+              "Sorry! System cannot excute this option. \nThe displacements of the load steps are not loaded: open a "
+              "Structure Window first.");
     EXPECT_EQ(statview::CheckNodeWave(1, 8, true, "s.dat"), "");
 }
 
@@ -184,6 +187,29 @@ TEST(StatviewLoading, StressHistoryChecksAndCurveCodes)
             EXPECT_EQ(r.curve, c.curve);
         }
     }
+}
+
+// A position a member does not hold: the positions of its layout code, as
+// the dialog names them, and the first of them for a dialog that opens on
+// the member.
+TEST(StatviewLoading, PositionsAMemberHoldsAreNamedAndOpenedOn)
+{
+    struct Case { int layout, position, opened; const char* said; };
+    const Case cases[] = {
+        {1, 1, 0, "member 7 holds results at Left and Right only: choose one of them."},
+        {3, 1, 1, "member 7 holds results at Left, Center and Right only: choose one of them."},
+        {2, 1, 1, "member 7 holds results at Left, Center, Right, Left Joint and Right Joint only: choose one of them."},
+        {1, 2, 2, "member 7 holds results at Left and Right only: choose one of them."},
+        {0, 1, 1, "member 7 holds no results by section position."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " position " << c.position);
+        EXPECT_EQ(statview::StressPositionsText(7, c.layout), c.said);
+        EXPECT_EQ(statview::HeldStressPosition(c.layout, c.position), c.opened);
+    }
+    // The refusal of such a position says which fault it is.
+    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 4}, false, 10, 1, 8).position_missing);
+    EXPECT_FALSE(statview::CheckStressHistory({.member = 1, .position = 0, .graph = 2}, false, 10, 1, 1).position_missing);
 }
 
 TEST(StatviewLoading, StressHistoryCaptionAndStatusCodes)

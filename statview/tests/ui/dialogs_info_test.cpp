@@ -14,6 +14,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/ui/dialogs/member_info_dialog.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
@@ -28,13 +29,16 @@ struct LanguageGuard {
     ~LanguageGuard() { ui::set_language(saved); }
 };
 
-// Two nodes; node 1 fixed in X (code 1) and θz (code -1), free elsewhere.
+// Two nodes; node 1 fixed (code -1) in Z and θz, with a positive code (a
+// free freedom) in X and Y tied to freedom 3 of node 2 (code -23).
 dyn::disp::DisplayModel two_nodes()
 {
     dyn::disp::DisplayModel m;
     m.node_count = 2;
     m.node_restraints = Matrix1<std::int32_t>(6, 2);
     m.node_restraints(1, 1) = 1;
+    m.node_restraints(2, 1) = -23;
+    m.node_restraints(3, 1) = -1;
     m.node_restraints(6, 1) = -1;
     return m;
 }
@@ -47,18 +51,19 @@ const std::vector<float> DISP = {
     0, 0, 0, /* node 2 */ 1.5f, 0.25f, 0.00002f,
 };
 
-TEST(InfoDialogs, NodeExtremesStartFromZeroAndDropNoise)
+TEST(InfoDialogs, NodeExtremesStartFromZeroAndAreTheSolversValues)
 {
     const dyn::disp::DisplayModel m = two_nodes();
-    const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, 3, 2);
+    const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, 3, 2, 20);
     EXPECT_EQ(n.node, 2);
-    EXPECT_FLOAT_EQ(n.load_number, 2.0f);
+    EXPECT_FLOAT_EQ(n.load_number, 20.0f);   // the solver's load step of stored step 2
     EXPECT_FLOAT_EQ(n.minimum[0], 0.0f);    // all X positive: the minimum is 0
     EXPECT_FLOAT_EQ(n.maximum[0], 1.5f);
     EXPECT_FLOAT_EQ(n.minimum[1], -2.0f);
     EXPECT_FLOAT_EQ(n.maximum[1], 1.0f);
-    EXPECT_FLOAT_EQ(n.minimum[2], 0.0f);    // -0.00005 is noise
-    EXPECT_FLOAT_EQ(n.maximum[2], 0.0f);    // 0.00005 is noise
+    // Small extremes stay beside the present value they come from.
+    EXPECT_FLOAT_EQ(n.minimum[2], -0.00005f);
+    EXPECT_FLOAT_EQ(n.maximum[2], 0.00005f);
     EXPECT_FLOAT_EQ(n.current[0], 1.0f);    // step 2 as it stands
     EXPECT_FLOAT_EQ(n.current[2], -0.00005f);
 }
@@ -70,12 +75,12 @@ TEST(InfoDialogs, NodeCurrentDisplacementsOnlyWithinTheLoadedSteps)
     const Case cases[] = {{3, 0, 0.0f}, {3, 1, 0.5f}, {3, 3, 1.5f}, {3, 4, 0.0f}, {2, 3, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "steps " << c.steps << " step " << c.step);
-        const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, c.steps, c.step);
+        const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, c.steps, c.step, c.step);
         EXPECT_FLOAT_EQ(n.current[0], c.x);
         EXPECT_FLOAT_EQ(n.load_number, float(c.step));
     }
     // Over two loaded steps the third step's 1.5 is not a maximum.
-    EXPECT_FLOAT_EQ(SetNodeInfo(m, DISP, 2, 2, 1).maximum[0], 1.0f);
+    EXPECT_FLOAT_EQ(SetNodeInfo(m, DISP, 2, 2, 1, 1).maximum[0], 1.0f);
 }
 
 TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
@@ -83,13 +88,13 @@ TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
     const dyn::disp::DisplayModel m = two_nodes();
     std::vector<std::string> written;
     int flag = 1;
-    CDIG_nodpik d(SetNodeInfo(m, DISP, 1, 3, 1), [&](const std::string& path) {
+    CDIG_nodpik d(SetNodeInfo(m, DISP, 1, 3, 1, 1), [&](const std::string& path) {
         written.push_back(path);
         return flag;
     });
     EXPECT_EQ(d.resource(), 150);
     const int boundary[6] = {1115, 1116, 1084, 1085, 1086, 1087};
-    const char* expected[6] = {"Fix", "Free", "Free", "Free", "Free", "Fix"};
+    const char* expected[6] = {"Free", "Free", "Fix", "Free", "Free", "Fix"};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(d.text(boundary[k]), expected[k]) << k;
     EXPECT_FALSE(d.enabled(1120));   // rotations are not results here
     EXPECT_EQ(d.text(1147), "1");
@@ -111,7 +116,7 @@ TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
     ASSERT_EQ(script.file_requests().size(), 2u);
     const ui::FileRequest& r = script.file_requests()[0];
     EXPECT_TRUE(r.save);
-    EXPECT_EQ(r.name, "****.csv");
+    EXPECT_EQ(r.name, "node_info.csv");
     EXPECT_EQ(r.default_ext, "csv");
     EXPECT_EQ(r.filter, "Output of node data (*.csv)|*.csv|All files|*.*||");
 }
@@ -124,7 +129,7 @@ TEST(InfoDialogs, NodeDialogNamesItsRowsWithTheirUnitAndSixDigits)
     const LanguageGuard guard;
     ui::set_language(ui::Language::english);
     const std::vector<float> disp = {0, 0, 0, 6.7053328f, -0.00005627973f, -3.1415926f};
-    CDIG_nodpik d(SetNodeInfo(two_nodes(), disp, 2, 1, 1), [](const std::string&) { return 0; });
+    CDIG_nodpik d(SetNodeInfo(two_nodes(), disp, 2, 1, 1, 1), [](const std::string&) { return 0; });
     EXPECT_EQ(d.text(1129), "6.70533");
     EXPECT_EQ(d.text(1131), "-3.14159");
     EXPECT_EQ(d.text(1123), "6.70533");     // the largest X
@@ -214,10 +219,10 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
 {
     // Two steps, layout 3 (left, centre, right in slots 1, 2, 3).
     // N: step 1 (-30, 5, 10), step 2 (20, -8, 4): the largest magnitudes
-    // -30, -8, 10, each with its sign.
+    // 30, 8, 10.
     const std::vector<float> N = {-30, 5, 10, 0, 0, 20, -8, 4, 0, 0};
     const std::vector<float> My = {1, 2, 3, 0, 0, -4, 5, -6, 0, 0};
-    const std::vector<float> Mz = {7, 0, 0, 0, 0, 0, -9, 0, 0, 0};
+    const std::vector<float> Mz = {7, 0, -0.0f, 0, 0, 0, -9, -0.0f, 0, 0};   // a zero moment's -Mz is -0
     const std::vector<float> f = {0.5f, 0.2f, 1.0f, 0, 0, 0.9f, 0.1f, 0.3f, 0, 0};
     const dynview::MemberInfo info =
         dynview::SetMemberInfo(one_member(3, 1), dynview::MemberResultArrays{N, My, Mz, f}, 1, 2, 2, 2.0f);
@@ -230,9 +235,9 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
     EXPECT_EQ(d.text(1167), "2");
     struct Box { int id; const char* text; };
     const Box boxes[] = {
-        {1113, "-30"}, {1120, "-8"}, {1121, "10"},        // largest |N|, signed
-        {1110, "-4"}, {1111, "5"}, {1112, "-6"},          // largest |My|
-        {1114, "7"}, {1115, "-9"}, {1116, "0"},           // largest |Mz|, as stored
+        {1113, "30"}, {1120, "8"}, {1121, "10"},          // largest |N|
+        {1110, "4"}, {1111, "5"}, {1112, "6"},            // largest |My|
+        {1114, "7"}, {1115, "9"}, {1116, "0"},            // largest |Mz|
         {1117, "0.9"}, {1118, "0.2"}, {1119, "1"},        // largest plastic function
         {1125, "100"}, {1129, "200"}, {1130, "300"},      // Np
         {1122, "1000"}, {1123, "2000"}, {1124, "3000"},   // Myp left, centre, right
@@ -243,6 +248,11 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
         {1156, "0.9"}, {1157, "0.1"}, {1158, "0.3"},
     };
     for (const Box& b : boxes) EXPECT_EQ(d.text(b.id), b.text) << b.id;
+    // The group of the maxima says that they are magnitudes.
+    std::vector<QString> groups;
+    for (const QGroupBox* g : d.findChildren<QGroupBox*>()) groups.push_back(g->title());
+    const QString maxima = ui::to_q(ui::pick("最大応力（絶対値）", "Maximum stresses (absolute values)"));
+    EXPECT_NE(std::find(groups.begin(), groups.end(), maxima), groups.end());
 }
 
 // The file's z moments (item 4, sign reversed) shown as they act: negated

@@ -3,7 +3,10 @@
 // theory and the load factors against the load steps, the refusals, and
 // the window's data written by the data output command.
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +17,10 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 
@@ -158,6 +163,116 @@ TEST_F(LoadDisplacement, RefusalsLeaveTheWindowAsItWas)
                                  }));
     EXPECT_EQ(v->kind(), -1);
     EXPECT_FALSE(program.store.pd_loaded);   // a failed read is tried again
+}
+
+// The pushover example with its load factors readable, run for this test
+// program alone.
+struct PushoverLoads : statview_test::ExampleProgram {
+    void SetUp() override
+    {
+        static const testkit::TempDir kept(testkit::reachable_base(), "pushover-pd");
+        static const fs::path dir = statview_test::example_results(kept, "pushover", 3, {"||disp_s||", "||pd_s||"});
+        case_dir = dir;
+        ASSERT_TRUE(fs::exists(dir / "pd_s.out"));
+        start(dir);
+    }
+    fs::path case_dir;
+};
+
+// The lines of a text file split into their blank- or comma-separated
+// numbers, labels left out.
+std::vector<std::vector<double>> numbers_of(const fs::path& file)
+{
+    std::vector<std::vector<double>> out;
+    std::istringstream in(testkit::read_file(file));
+    for (std::string line; std::getline(in, line);) {
+        for (char& c : line)
+            if (c == ',') c = ' ';
+        std::istringstream fields(line);
+        std::vector<double> row;
+        for (std::string f; fields >> f;) {
+            char* end = nullptr;
+            const double x = std::strtod(f.c_str(), &end);
+            if (end && *end == '\0') row.push_back(x);
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+// The load-displacement window's tables on the pushover, through the
+// program's commands: the loads the window shows (the file's load factors,
+// not divided by their peak), the node's displacements, a row per stored
+// step numbered by the solver's load step; the CSV with its title and
+// header, the fixed-column table rows only. pd_s and disp_s are read here
+// apart from the presenter's readers.
+TEST_F(PushoverLoads, TablesWriteTheLoadsTheWindowShowsByLoadStep)
+{
+    const int steps = program.model.n_result_steps;
+    const int interval = program.model.output_interval;
+    const int nodes = program.model.model.node_count;
+    ASSERT_GT(interval, 1);
+    const std::vector<std::vector<double>> pd = numbers_of(case_dir / "pd_s.out");
+    ASSERT_EQ(pd.size(), std::size_t(steps));
+    // Node 5's X displacement at each stored step, straight from disp_s.
+    const std::string bytes = testkit::read_file(case_dir / "disp_s.out");
+    ASSERT_EQ(bytes.size(), std::size_t(steps * nodes * 20));   // 4 + 12 + 4 bytes a node
+    const auto x_of = [&](int s) {
+        float x = 0.0f;
+        std::memcpy(&x, bytes.data() + std::size_t(((s - 1) * nodes + 4) * 20 + 4), 4);
+        return x;
+    };
+
+    ui::ScriptedAsker script;
+    CDynviewView* structure = open_new_window(program);
+    frame->activate(structure);
+    script.answer_dialog(statview_test::let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    CDynviewView* w = open_new_window(program);
+    frame->activate(w);
+    script.answer_dialog(choose("5", dynview::IDC_NODE_DIRECTION));   // X
+    ASSERT_TRUE(frame->run_command(ID_LOAD_DISPLACEMENT));
+    ASSERT_EQ(w->kind(), KIND_GRAPH);
+    const StaticWavePicture* picture = wave_picture_of(*w);
+    ASSERT_NE(picture, nullptr);
+    double peak = 0.0;
+    for (const auto& row : pd) peak = std::max(peak, std::fabs(row[2]));
+    EXPECT_NEAR(picture->graph.maxLoad, peak, 1e-5 * peak);   // the window's load axis
+
+    const fs::path out = testkit::scratch() / "pushover-pd-tables";
+    fs::create_directories(out / "bin");
+    testkit::write_file(out / "bin" / "xdg-open", "#!/bin/sh\nexit 0\n");
+    fs::permissions(out / "bin" / "xdg-open", fs::perms::owner_all);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ((out / "bin").string() + ":" + old_path).c_str(), 1);
+    script.answer_file((out / "pushover.csv").string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_CSV));
+    script.answer_file((out / "pushover.out").string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_TRUE(script.messages().empty());
+
+    for (const char* name : {"pushover.csv", "pushover.out"}) {
+        SCOPED_TRACE(name);
+        const bool csv = std::string(name).ends_with(".csv");
+        const std::vector<std::vector<double>> rows = numbers_of(out / name);
+        const std::size_t head = csv ? 2 : 0;
+        ASSERT_EQ(rows.size(), head + std::size_t(steps));
+        if (csv) {
+            const std::string text = testkit::read_file(out / name);
+            EXPECT_EQ(text.rfind("荷重と変位の関係\nN.ステップ,変位(cm),荷重係数:No.1,荷重係数:No.2\n", 0), 0u);
+        }
+        for (int s = 1; s <= steps; ++s) {
+            SCOPED_TRACE(s);
+            const std::vector<double>& r = rows[head + std::size_t(s - 1)];
+            ASSERT_EQ(r.size(), 4u);
+            EXPECT_EQ(r[0], double(s * interval));
+            EXPECT_NEAR(r[1], x_of(s), 1e-6 * std::fabs(x_of(s)) + 1e-12);
+            const std::vector<double>& f = pd[std::size_t(s - 1)];
+            EXPECT_NEAR(r[2], f[2], 1e-6 * std::fabs(f[2]) + 1e-12);
+            EXPECT_NEAR(r[3], f[3], 1e-6 * std::fabs(f[3]) + 1e-12);
+        }
+    }
 }
 
 }  // namespace

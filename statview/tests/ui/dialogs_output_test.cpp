@@ -137,7 +137,7 @@ TEST_F(DataOutput, EachWindowWritesWithTheCommandsItHasAWriterFor)
         const ui::FileRequest& r = script.file_requests()[0];
         EXPECT_TRUE(r.save);
         EXPECT_EQ(r.filter, c.filter_or_message);
-        EXPECT_EQ(r.name, csv ? "****.csv" : "****.out");
+        EXPECT_EQ(r.name, dynview::OutputFileName(c.row, csv));   // a name no result file has
         EXPECT_EQ(r.default_ext, csv ? "csv" : "out");
         EXPECT_EQ(rows, std::vector<OutputRow>{c.row});
         EXPECT_EQ(read(path), std::to_string(int(c.row)) + (csv ? ",1" : ",0"));
@@ -190,3 +190,26 @@ TEST_F(DataOutput, AWindowShowingAnotherPictureDoesNotWriteTheDataOfTheLastOne)
 }
 
 }  // namespace
+
+// A path the user picks that names a file of the case (here its
+// displacement file) is written only after a Yes to the question that
+// names it; No, the default, leaves the file as it was.
+TEST_F(DataOutput, APathOfAFileOfTheCaseIsWrittenOnlyAfterAYes)
+{
+    program.startup.c.files.folder = dir.string() + "/";
+    program.startup.c.files.names[22 - 1] = "disp_s.out";   // kind 22: the static displacement steps
+    const fs::path result = dir / "disp_s.out";
+    window(KIND_GRAPH, GRAPH_WAVE);
+    for (const int answer : {ui::IDNO, ui::IDYES}) {
+        SCOPED_TRACE(answer == ui::IDYES ? "yes" : "no");
+        testkit::write_file(result, "the solver's steps");
+        ui::ScriptedAsker script;
+        script.answer_file(result.string());
+        script.answer(answer);
+        ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_NE(script.messages()[0].find("disp_s"), std::string::npos) << script.messages()[0];
+        EXPECT_EQ(read(result), answer == ui::IDYES ? std::to_string(int(dynview::OutputRow::wave)) + ",0"
+                                                   : "the solver's steps");
+    }
+}

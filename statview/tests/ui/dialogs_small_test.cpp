@@ -9,6 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+
+#include <QCoreApplication>
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -191,6 +200,36 @@ TEST(SmallDialogs, CommentDialogTakesTheCommentFromElevenFortyNine)
     EXPECT_EQ(d.fields.other_line_width, 2);
 }
 
+// Switching between black-and-white and colour printing leaves the width
+// fields, the colour button's place and OK where they were: the dialog
+// does not lay itself out again under the mouse.
+TEST(SmallDialogs, CommentDialogKeepsItsFieldsInPlaceAcrossPrintingKinds)
+{
+    CDIG_coment d;
+    ui::ScriptedAsker script;
+    std::vector<QPoint> before, after;
+    script.answer_dialog([&](ui::Dialog& dlg) {
+        dlg.show();
+        const auto places = [&dlg] {
+            if (dlg.layout()) dlg.layout()->activate();
+            QCoreApplication::processEvents();
+            std::vector<QPoint> at;
+            for (int id : {1215, 1216, int(ui::IDOK), int(ui::IDCANCEL)})
+                at.push_back(dlg.control(id)->mapTo(&dlg, QPoint(0, 0)));
+            at.push_back(QPoint(dlg.width(), dlg.height()));
+            return at;
+        };
+        before = places();
+        dlg.press(1001);   // colour printing
+        after = places();
+        dlg.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    d.do_modal();
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(after, before);
+}
+
 TEST(SmallDialogs, FloorDialogReadsItsOwnRadioNumbers)
 {
     CDIG_floor d;
@@ -212,7 +251,7 @@ TEST(SmallDialogs, FloorDialogReadsItsOwnRadioNumbers)
     EXPECT_EQ(d.values.drift_angle, 0);
 }
 
-TEST(SmallDialogs, SectionChoiceKeepsTheLastChoiceAndIsShortInEnglish)
+TEST(SmallDialogs, SectionChoiceKeepsTheLastChoiceAndIsWholeInEnglish)
 {
     const LanguageGuard japanese(ui::Language::japanese);
     dynview::SectionChoice kept;
@@ -251,10 +290,32 @@ TEST(SmallDialogs, SectionChoiceKeepsTheLastChoiceAndIsShortInEnglish)
     });
     EXPECT_EQ(again.do_modal(), ui::IDCANCEL);
 
+    // The English form holds every field of the Japanese one, in English.
     const LanguageGuard english(ui::Language::english);
-    CDig_sec short_form(kept);
-    EXPECT_EQ(short_form.caption(), "Expression of Member's Stress");
-    for (int id : {1042, 1082, 1252, 1253, 1254, 1255, 1195, 1196, 1197}) EXPECT_FALSE(short_form.has_control(id)) << id;
+    CDig_sec english_form(kept);
+    EXPECT_EQ(english_form.caption(), "Expression of Member's Stress");
+    for (int id : {1042, 1082, 1252, 1253, 1254, 1255, 1195, 1196, 1197}) EXPECT_TRUE(english_form.has_control(id)) << id;
+    EXPECT_EQ(english_form.text(1042), "Given position:");
+    EXPECT_EQ(english_form.text(1254), "Spring element");
+    EXPECT_EQ(english_form.text(1196), "Section Window");
+    std::vector<QString> texts;
+    for (const QLabel* l : english_form.findChildren<QLabel*>()) texts.push_back(l->text());
+    for (const QAbstractButton* b : english_form.findChildren<QAbstractButton*>()) texts.push_back(b->text());
+    for (const QGroupBox* g : english_form.findChildren<QGroupBox*>()) texts.push_back(g->title());
+    for (const QString& text : texts)
+        for (const QChar ch : text) EXPECT_LT(ch.unicode(), 0x3000) << text.toStdString();
+    ui::ScriptedAsker english_script;
+    english_script.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.checked(1042), 1);
+        EXPECT_EQ(dlg.text(1082), "2");
+        EXPECT_EQ(dlg.checked(1197), 1);
+        dlg.press(1196);
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    ASSERT_EQ(english_form.do_modal(), ui::IDOK);
+    EXPECT_EQ(english_form.choice().window, 1);
+    EXPECT_EQ(english_form.choice().position_number, 2);
 }
 
 // A section-window list of four entries whose registry slots 11..14 are

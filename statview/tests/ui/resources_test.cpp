@@ -23,7 +23,7 @@ TEST(StatviewResources, Menus128And129HoldEveryLineInItsPlace)
               lines_of({FILE_POPUP_TEXT, NEW_WINDOW_TEXT, FILE_END_TEXT, VIEW_POPUP_TEXT, END_TEXT, HELP_TEXT}));
 
     // Menu 129: File with Statview's print items, View, Operation with the
-    // fibre memory and the Japanese form's solid items, then the window
+    // fibre memory and the solid items, then the window
     // popup 133 as the right button shows it, then Windows and Help.
     const std::vector<std::string> print = {
         "57607 &Print...\tCtrl+P | &Print...\tCtrl+P",
@@ -33,8 +33,8 @@ TEST(StatviewResources, Menus128And129HoldEveryLineInItsPlace)
         "32838 Input memory of fiber numbers | Input memory of fiber numbers",
         "32841 Memory crear of fiber numbers | Memory crear of fiber numbers",
         "----",
-        "32853 高精度ソリッド描画区間設定 | (none)",
-        "32855 ファイバー断面内鉄筋描画 | (none)",
+        "32853 高精度ソリッド描画区間設定 | Divisions of Precise Solid Drawing",
+        "32855 ファイバー断面内鉄筋描画 | Bars in Fibre Sections",
         "end",
     };
     const std::vector<std::string> popup = menu_text(menu_133());
@@ -46,14 +46,18 @@ TEST(StatviewResources, Menus128And129HoldEveryLineInItsPlace)
     // closes with Comments of Graph and the colour file.
     const std::vector<std::string> popup_end = {
         "32836 Comments of Graph | Comments of Graph",
-        "32920 OpenGL用描画データ出力 | (none)",
-        "32918 OpenGL用描画データ入力 | (none)",
+        "32920 OpenGL用描画データ出力 | Write OpenGL Drawing Data...",
+        "32918 OpenGL用描画データ入力 | Read OpenGL Drawing Data...",
         "end",
     };
     ASSERT_GT(popup.size(), WINDOW_POPUP_HEAD_TEXT.size() + popup_end.size());
     EXPECT_TRUE(std::equal(WINDOW_POPUP_HEAD_TEXT.begin(), WINDOW_POPUP_HEAD_TEXT.end(), popup.begin()));
     EXPECT_EQ(popup[2], "32776 構造画面 | Structure Window");
     EXPECT_TRUE(std::equal(popup_end.begin(), popup_end.end(), popup.end() - std::ptrdiff_t(popup_end.size())));
+    // The English form reaches every command the Japanese form has: no
+    // item of either menu is without its English caption.
+    for (const std::vector<std::string>& menu : {menu_text(menu_128()), menu_text(menu_129())})
+        for (const std::string& line : menu) EXPECT_EQ(line.find("| (none)"), std::string::npos) << line;
 }
 
 TEST(StatviewResources, ToolbarAndPromptsOfEveryCommand)

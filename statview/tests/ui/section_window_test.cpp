@@ -29,6 +29,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/rendered_pdf.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
@@ -605,6 +606,45 @@ TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
     }
     EXPECT_NE(colour.find("Axial force(Nx/Np)"), std::string::npos) << colour;
     EXPECT_EQ(black.find("Axial force(Nx/Np)"), std::string::npos) << black;
+
+    // On the rendered pages the section's frame stands inside the page's
+    // frame (a row through the picture has no ink left or right of the
+    // page frame's long lines), and in colour printing the section's dark
+    // texts print on white, not on the print fill colour.
+    if (ui_test::can_render_pdf()) {
+        for (const char* name : {"colour", "black"}) {
+            SCOPED_TRACE(name);
+            const std::string pdf = (out / (std::string(name) + ".pdf")).string();
+            const QImage page = ui_test::rendered_pdf(pdf, 50, 0.0, 0.0, 8.27, 11.69, out, true);
+            ASSERT_FALSE(page.isNull());
+            const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+            int left = -1, right = -1;   // the page frame: dark over most of the page's height
+            for (int x = 0; x < page.width(); ++x) {
+                int n = 0;
+                for (int y = 0; y < page.height(); ++y) n += dark(x, y);
+                if (n > page.height() * 7 / 10) {
+                    if (left < 0) left = x;
+                    right = x;
+                }
+            }
+            ASSERT_GT(right, left + page.width() / 2);
+            const int row = page.height() * 35 / 100;   // through the picture, below the text block
+            int inked = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                if (!dark(x, row)) continue;
+                ++inked;
+                EXPECT_TRUE(x >= left && x <= right) << "ink at " << x << " outside " << left << ".." << right;
+            }
+            EXPECT_GT(inked, 2);   // the page frame and the picture's frame
+            int fill = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QRgb ink = page.pixel(x, y);
+                    fill += qRed(ink) < 20 && std::abs(qGreen(ink) - 80) < 20 && std::abs(qBlue(ink) - 130) < 20;
+                }
+            EXPECT_EQ(fill, 0);
+        }
+    }
 
     // The picture takes the line widths of "Comments of Graph": a fibre's
     // stress-strain curve with its grid printed with wider lines puts more

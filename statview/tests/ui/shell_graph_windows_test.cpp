@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@
 #include "platform/ui/window.h"
 #include "presenter/shell/section_messages.h"
 #include "statview/shell/commands.h"
+#include "presenter/ui/dialogs/wave_dialogs.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/stress_history_dialog.h"
+#include "statview/graphs/stress_waves.h"
+#include "statview/ui/graph_windows.h"
 #include "statview/ui/statview_view.h"
 
 namespace {
@@ -61,12 +65,22 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     const std::vector<std::string> refused = {
         "Error! Input node data error. \nnode " + std::to_string(nodes + 1) + ": the structure file struct.dat holds "
             "nodes 1 to " + std::to_string(nodes) + "; a node from 1 to " + std::to_string(nodes) + " was expected",
-        "Sorry! System cannot excute this option. "};
+        "Sorry! System cannot excute this option. \nThe displacements of the load steps are not loaded: open a "
+        "Structure Window first."};
     EXPECT_EQ(script.messages(), refused);
     EXPECT_EQ(v->kind(), -1);
 
     script.answer_dialog(let_it_load);
     ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // The dialog opens on the node the run pushes (the roof's node 5,
+    // along X), not on a support.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1005), "5");
+        EXPECT_EQ(d.checked(dynview::IDC_NODE_DIRECTION), 1);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);   // cancelled: the window as it was
     // The node memory presets the dialog and gives up its last node.
     program.node_memory.count = 1;
     program.node_memory.items[0] = nodes;
@@ -74,7 +88,7 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
     EXPECT_EQ(v->kind(), KIND_GRAPH);
     EXPECT_EQ(v->title(), "  Node Displacement for Load Steps");
-    EXPECT_EQ(v->status_text(), " Displacements for Load Steps (Point No. " + std::to_string(nodes) + "  : UD direction)");
+    EXPECT_EQ(v->status_text(), " Displacements for Load Steps (Point No. " + std::to_string(nodes) + "  : X direction)");
     EXPECT_EQ(program.node_memory.count, 0);
     EXPECT_EQ(ChoosePicture(v->state(), false), Picture::wave);
 }
@@ -90,12 +104,14 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     program.store.spring_loaded = true;   // as Properties of Window leaves it
     ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER_IN_MEMORY));
     ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
-    // The chart says where its member results are loaded.
-    const std::vector<std::string> refused = {
-        "Sorry! System cannot excute this option. ",
+    // The history and the chart say where their member results are loaded.
+    const std::string not_loaded =
         "Sorry! System cannot excute this option. \nThe member results are not loaded: in a structure window, "
         "choose Properties of Window and show plastic hinges, member colours or a member graph, which loads them; "
-        "then try again.",
+        "then try again.";
+    const std::vector<std::string> refused = {
+        not_loaded,
+        not_loaded,
         "Sorry! this option is not available. you should input the members in memory.",
         "Sorry! this option is not available. you should input the members in memory."};
     EXPECT_EQ(script.messages(), refused);
@@ -199,7 +215,47 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
         EXPECT_EQ(v->kind(), KIND_GRAPH);
         EXPECT_EQ(v->title(), r.title);
         EXPECT_EQ(v->status_text(), r.status + std::to_string(spring) + "  : Left)");
+        // The window's maximum: the force of the largest magnitude, with
+        // its sign, in kN.
+        const StaticStressPicture* picture = stress_picture_of(*v);
+        ASSERT_NE(picture, nullptr);
+        const dynview::CDynviewwave& g = picture->graph;
+        const std::string caption = StaticStressCaption(g);
+        const std::string head = r.button == 1015 ? " Maximum Qy :[" : " Maximum Qz :[";
+        ASSERT_EQ(caption.rfind(head, 0), 0u) << caption;
+        ASSERT_TRUE(caption.ends_with("] kN ")) << caption;
+        const double shown = std::stod(caption.substr(head.size()));
+        EXPECT_NEAR(std::fabs(shown), g.max_value, 0.006 + 1e-6 * g.max_value) << caption;
+        bool found = false;
+        for (int k = 0; k < g.point_count; ++k)
+            found = found || std::fabs(g.curve()[std::size_t(g.point_count + k)] - shown) < 0.006;
+        EXPECT_TRUE(found) << caption;
     }
+
+    // At the dialog's first position, the centre, a storey spring holds no
+    // result: the refusal names the positions it holds; a spring from the
+    // member memory opens on its left end.
+    script.clear();
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
+        d.press(1016);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! Input member data error. \nmember " +
+                                                          std::to_string(spring) +
+                                                          " holds results at Left and Right only: choose one of them."});
+    script.clear();
+    program.member_memory.count = 1;
+    program.member_memory.items[0] = spring;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(IDC_HISTORY_POSITION), 1);   // Left
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
 }
 
 // The pushover's members have no sections: a section window of either

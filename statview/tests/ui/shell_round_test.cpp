@@ -24,6 +24,7 @@
 #include "presenter/ui/dialogs/properties_dialogs.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
+#include "statview/shell/window_dispatch.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
@@ -149,7 +150,7 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(script.shown().size(), 4u);   // the dialog only: nothing loaded again
 
     // A node shown: its displacement at the last load step is the file's.
-    const StaticNodeInfo info = SetNodeInfo(program.model.model, s.step_disp, nodes, steps, steps);
+    const StaticNodeInfo info = SetNodeInfo(program.model.model, s.step_disp, nodes, steps, steps, steps);
     script.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
     CDIG_nodpik node_dialog(info, [](const std::string&) { return 0; });
     EXPECT_EQ(node_dialog.do_modal(), ui::IDOK);
@@ -180,7 +181,8 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
         v->on_mouse(click);
         EXPECT_EQ(script.shown().size(), 6u);
         EXPECT_EQ(shown_member, std::to_string(member));
-        EXPECT_EQ(shown_step, std::to_string(steps));
+        // Named by the solver's load step, as the window's label names it.
+        EXPECT_EQ(shown_step, std::to_string(SolverLoadStep(steps, program.model.output_interval)));
         EXPECT_TRUE(script.messages().empty());
     }
 
@@ -226,7 +228,7 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
             std::istringstream in(row);
             for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
             ASSERT_EQ(fields.size(), 2u);
-            EXPECT_EQ(std::stoi(fields[0]), k);
+            EXPECT_EQ(std::stoi(fields[0]), SolverLoadStep(k, program.model.output_interval));
             const float x = s.step_disp[(std::size_t(k - 1) * std::size_t(nodes) + std::size_t(nodes - 1)) * 3];
             EXPECT_NEAR(std::stof(fields[1]), x, 1e-6f + 1e-5f * std::fabs(x));
         }

@@ -19,6 +19,7 @@
 #include "presenter/shell/pick_memory.h"
 #include "presenter/ui/wave_windows.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/window_dispatch.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/solid_window.h"
 #include "statview/ui/statview_view.h"
@@ -182,7 +183,7 @@ TEST_F(Commands, PicksNameTheLoadStepOnTheScreenAndOnlyMarkIt)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 150);
         EXPECT_EQ(d.text(1114), std::to_string(j));
-        EXPECT_EQ(d.text(1147), std::to_string(steps));
+        EXPECT_EQ(d.text(1147), std::to_string(SolverLoadStep(steps, program.model.output_interval)));
         EXPECT_EQ(d.text(1129), x_at_step);
         return ui::IDOK;
     });
@@ -204,7 +205,7 @@ TEST_F(Commands, PicksNameTheLoadStepOnTheScreenAndOnlyMarkIt)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 149);
         EXPECT_EQ(d.text(1106), std::to_string(member));
-        EXPECT_EQ(d.text(1167), std::to_string(steps));
+        EXPECT_EQ(d.text(1167), std::to_string(SolverLoadStep(steps, program.model.output_interval)));
         int forces = 0;
         for (int id : {1151, 1159, 1160, 1148, 1149, 1150, 1153, 1154, 1155}) forces += d.text(id) != "0";
         EXPECT_GT(forces, 0);

@@ -18,7 +18,7 @@ constexpr std::array<int, 18> UNIT_IDS{1135, 1136, 1137, 1138, 1139, 1140, 1141,
 
 }  // namespace
 
-CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
+CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file)
     : ui::Dialog(149, pick("部材情報", "Information of Member")), info_(info)
 {
     const auto int_box = [this](int id, std::string_view caption, int v) {
@@ -32,8 +32,10 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
         label(caption, label_id);
         for (std::size_t k = 0; k < 3; ++k) {
             edit(ids[k], {}, 10, true);
-            // The results are single precision: six significant digits.
-            set_text(ids[k], ui::real_text(double(v[k]), ui::FLOAT_DIGITS));
+            // The results are single precision: six significant digits; a
+            // zero of either sign reads 0 (the file's -Mz of a zero moment
+            // is a negative zero).
+            set_text(ids[k], ui::real_text(v[k] == 0.0f ? 0.0 : double(v[k]), ui::FLOAT_DIGITS));
             // A row without units keeps the columns of those with them.
             if (with_unit)
                 label(info_.unit, UNIT_IDS[unit++]);
@@ -64,13 +66,13 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     const std::array<std::string, 4> rows = dynview::member_rows_in_language(info_);
     const char* const axial = pick("軸力 N (kN)", "Axial force N (kN)");
     const char* const plastic = pick("塑性関数値", "Plastic function");
-    // The forces of the largest magnitude over the loaded steps, each with
-    // its sign, and the largest plastic function.
-    begin_group(pick("最大応力", "Maximum stresses"));
+    // The largest absolute forces over the loaded steps and the largest
+    // plastic function; the present forces below keep their signs.
+    begin_group(pick("最大応力（絶対値）", "Maximum stresses (absolute values)"));
     heading();
-    row(axial, 0, {1113, 1120, 1121}, v.signed_maximum[0], false);
-    row(rows[0], 1131, {1110, 1111, 1112}, v.signed_maximum[1], true);
-    row(rows[1], 1132, {1114, 1115, 1116}, v.signed_maximum[2], true);
+    row(axial, 0, {1113, 1120, 1121}, v.maximum[0], false);
+    row(rows[0], 1131, {1110, 1111, 1112}, v.maximum[1], true);
+    row(rows[1], 1132, {1114, 1115, 1116}, v.maximum[2], true);
     row(plastic, 0, {1117, 1118, 1119}, v.maximum[3], false);
     end_group();
     next_row();
@@ -91,7 +93,8 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     row(plastic, 0, {1156, 1157, 1158}, v.current[3], false);
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write));
+    excel_and_ok(*this, "member_info.csv", "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write),
+                 std::move(case_file));
 }
 
 }  // namespace statview

@@ -15,7 +15,7 @@ namespace statview {
 
 class CDIGmempik : public ui::Dialog {
 public:
-    CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write);
+    CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file = {});
     const dynview::MemberInfo& info() const { return info_; }
 
 private:

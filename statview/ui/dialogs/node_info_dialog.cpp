@@ -2,7 +2,6 @@
 #include "statview/ui/dialogs/node_info_dialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -14,44 +13,42 @@ namespace {
 
 using ui::pick;
 
-// The shown extremes: a value this close to 0 is noise of the solution.
-constexpr float NOISE = 0.0001f;
-
 // A displacement of the single-precision results: six significant digits.
 void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 {
     d.edit(id, {}, 10, true);
-    d.set_text(id, ui::real_text(double(v), ui::FLOAT_DIGITS));
+    d.set_text(id, ui::real_text(v == 0.0f ? 0.0 : double(v), ui::FLOAT_DIGITS));   // no "-0"
     if (!enabled) d.enable(id, false);
 }
 
 }  // namespace
 
-void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write)
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, InfoTableWriter write,
+                  dynview::CaseFileCheck case_file)
 {
     d.button(IDC_INFO_EXCEL, pick("EXCEL出力", "Output to EXCEL"));
     d.button(ui::IDOK, "OK");
-    d.on_button(IDC_INFO_EXCEL, [filter, write = std::move(write)] {
+    d.on_button(IDC_INFO_EXCEL, [name, filter, write = std::move(write), case_file = std::move(case_file)] {
         ui::FileRequest r;
         r.save = true;
-        r.name = "****.csv";
+        r.name = name;
         r.filter = filter;
         r.default_ext = "csv";
-        dynview::SaveAndOpen(r, write, true);
+        dynview::SaveAndOpen(r, write, true, case_file);
     });
 }
 
 StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
-                           int step)
+                           int step, int load_number)
 {
     StaticNodeInfo n;
     n.node = node;
-    n.load_number = float(step);
+    n.load_number = float(load_number);
     const std::size_t nodes = std::size_t(std::max(0, model.node_count));
     for (std::size_t k = 0; k < 6; ++k) {
         const bool fixed = node >= 1 && k + 1 <= model.node_restraints.rows() &&
                            std::size_t(node) <= model.node_restraints.cols() &&
-                           model.node_restraints(k + 1, std::size_t(node)) != 0;
+                           model.node_restraints(k + 1, std::size_t(node)) == -1;
         n.boundary[k] = fixed ? "Fix" : "Free";
     }
     if (node < 1 || std::size_t(node) > nodes) return n;
@@ -64,15 +61,12 @@ StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const
             n.minimum[d] = std::min(n.minimum[d], at(s, d));
             n.maximum[d] = std::max(n.maximum[d], at(s, d));
         }
-    for (Triple3* t : {&n.minimum, &n.maximum})
-        for (float& v : *t)
-            if (v > -NOISE && v < NOISE) v = 0.0f;
     if (step >= 1 && step <= steps)
         for (std::size_t d = 0; d < 3; ++d) n.current[d] = at(step, d);
     return n;
 }
 
-CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
+CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file)
     : ui::Dialog(150, pick("節点情報", "Information of Node")), info_(info)
 {
     edit(1114, pick("節点番号", "Node"), 8, true);
@@ -89,7 +83,7 @@ CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
     }
     end_group();
     next_row();
-    begin_group(pick("解析結果の最大値", "Maximum values"));
+    begin_group(pick("解析結果の最大値（方向別）", "Extremes over the loaded steps, by direction"));
     label("");
     for (const char* axis : {"X", "Y", "Z", "θx", "θy", "θz"}) label(axis);
     next_row();
@@ -113,7 +107,8 @@ CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
     label("cm");
     end_group();
     next_row();
-    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write));
+    excel_and_ok(*this, "node_info.csv", "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write),
+                 std::move(case_file));
 }
 
 }  // namespace statview

@@ -14,6 +14,7 @@
 #include "display/display_model.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/ui/output_data.h"
 
 namespace statview {
 
@@ -30,19 +31,23 @@ struct StaticNodeInfo {
 
 // SetNodeInfo  Node `node` (from 1) of `model` over `steps` loaded steps of
 // the displacement step array `disp` ([step][node][3], step 1 first), at
-// load step `step`. A freedom whose boundary code is not 0 is fixed. The
-// extremes start from 0, so the minimum is never above 0 nor the maximum
-// below it, and an extreme of magnitude below 0.0001 shows as 0; outside
+// stored step `step`, which the dialog names `load_number` (the solver's
+// load step). A freedom is fixed where its boundary code is -1: a positive
+// code is a free freedom and -(10 q + k) one tied to freedom k of node q.
+// The extremes start from 0, so the minimum is never above 0 nor the
+// maximum below it, and are the solver's values as they stand; outside
 // 1..steps the current displacements are 0.
 StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
-                           int step);
+                           int step, int load_number);
 
 // Writes the node table at a path; its error flag (0 written).
 using InfoTableWriter = std::function<int(const std::string& path)>;
 
 class CDIG_nodpik : public ui::Dialog {
 public:
-    CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write);
+    // case_file: which of the case's files a chosen path names, so that the
+    // table never silently takes the place of one (none: no check).
+    CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write, dynview::CaseFileCheck case_file = {});
     const StaticNodeInfo& info() const { return info_; }
 
 private:
@@ -50,7 +55,10 @@ private:
 };
 
 // The last row of an information dialog: "EXCEL出力" asks for a CSV file
-// under `filter`, writes it by `write` and opens it; then OK.
-void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write);
+// under `filter`, starting on `name`, a name of the table's own, writes it
+// by `write` and opens it, asking first where `case_file` names the path
+// as a file of the case; then OK.
+void excel_and_ok(ui::Dialog& d, const char* name, const char* filter, InfoTableWriter write,
+                  dynview::CaseFileCheck case_file);
 
 }  // namespace statview

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include <omp.h>
+
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/eigen_record.h"
+#include "structure/tests/eigen/eigen_damped_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 
 namespace {
 
@@ -20,7 +24,8 @@ struct BlockRun {
     std::vector<double> K_after;
 };
 
-BlockRun run_block(Problem p, int nroot, int nc, int ntype, double rtol = 1e-12, int iterations = 500)
+BlockRun run_block(Problem p, int nroot, int nc, int ntype, double rtol = 1e-12, int iterations = 500,
+                   const dyn::SkylineLayout* layout = nullptr)
 {
     const int n = p.n, nsky = p.n_skyline(), nnc = nc * (nc + 1) / 2;
     BlockRun r;
@@ -29,7 +34,8 @@ BlockRun run_block(Problem p, int nroot, int nc, int ntype, double rtol = 1e-12,
     std::vector<double> work(n), ratio(n), AR(nnc), BR(nnc), ritz(nc * nc), prev(nc), change(nc);
     std::vector<double> rpiv(n), fwork(n), rhs(n), copy(nsky);
     std::vector<int32_t> first(n);
-    dyn::BUBUN_KUKAN_ITER(p.K, p.M, p.diag, r.lambda, Mat1<double>(r.vectors, n, nc), work, ratio, AR, BR,
+    dyn::BUBUN_KUKAN_ITER(p.K, p.M, layout ? *layout : dyn::SkylineLayout(p.diag), r.lambda,
+                          Mat1<double>(r.vectors, n, nc), work, ratio, AR, BR,
                           Mat1<double>(ritz, nc, nc), prev, change, n, nsky, nroot, rtol, nc, nnc, iterations,
                           ntype, r.code, p.consistent ? 1 : 0, rpiv, first, fwork, rhs, copy);
     r.errors.assign(prev.begin(), prev.begin() + nroot);
@@ -119,6 +125,46 @@ TEST(BlockIteration, ProjectedJacobiReportsItsFailures)
         int code = 0;
         dyn::JACOBI(A, B, Mat1<double>(X, 2, 2), E, P, 2, code);
         EXPECT_EQ(code, c.code);
+    }
+}
+
+// The block solutions of a frame in nested dissection's order shared out
+// by a team of two: the modes of one thread to rounding, the same result
+// code, and the Sturm check's counts (every factorisation's line of
+// negative pivots in the log) the same to the unit; the frame 1 % longer in
+// x, and square, where the check finds the other members of the pairs
+// missing and the iteration goes on.
+TEST(BlockIteration, ATeamOfTwoGivesOneThreadsModesAndSturmCounts)
+{
+    struct Case { double stretch; int nroot; };
+    const Case cases[] = {{1.01, 20}, {1.0, 8}};
+    const int before = omp_get_max_threads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stretch " << c.stretch << ", " << c.nroot << " modes");
+        const eigen_fixture::Ordered o =
+            eigen_fixture::in_order(eigen_fixture::steel_frame(6, 6, 10, c.stretch), numeric::SkylineOrdering::metis);
+        const dyn::SkylineLayout layout = o.layout();
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const int nc = dyn::block_vectors(c.nroot);
+        std::vector<BlockRun> runs;
+        std::vector<std::vector<std::string>> counts;
+        for (const int threads : {1, 2}) {
+            omp_set_num_threads(threads);
+            damped_fixture::CapturedLog log;
+            runs.push_back(run_block(o.p, c.nroot, nc, 1, 1e-12, 500, &layout));
+            std::vector<std::string> lines;
+            for (const std::string& l : log.lines())
+                if (l.find("Unstable number") != std::string::npos || l.find("STURM") != std::string::npos)
+                    lines.push_back(l);
+            counts.push_back(lines);
+        }
+        omp_set_num_threads(before);
+        ASSERT_EQ(runs[0].code, dyn::BLOCK_OK);
+        EXPECT_EQ(runs[1].code, runs[0].code);
+        EXPECT_EQ(counts[1], counts[0]);
+        EXPECT_FALSE(counts[0].empty());
+        for (int i = 0; i < c.nroot; ++i)
+            EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], 1e-10 * runs[0].lambda[i]) << "mode " << i + 1;
     }
 }
 

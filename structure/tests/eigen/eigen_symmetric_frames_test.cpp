@@ -69,12 +69,12 @@ Damped damped(double stretch, Damping d)
     return damped_fixture::with_mass_dashpots(frame(stretch), 0.002, d == Damping::Dashpots ? 0.05 : 0.0);
 }
 
-// The nine lowest of each reference, computed once for the whole table.
+// The twenty lowest of each reference, computed once for the whole table.
 const std::vector<double>& undamped_reference(double stretch)
 {
     static std::map<double, std::vector<double>> refs;
     auto it = refs.find(stretch);
-    if (it == refs.end()) it = refs.emplace(stretch, eigen_fixture::reference_massless(frame(stretch), 9)).first;
+    if (it == refs.end()) it = refs.emplace(stretch, eigen_fixture::reference_massless(frame(stretch), 20)).first;
     return it->second;
 }
 
@@ -124,7 +124,13 @@ TEST(SymmetricFrames, EveryMethodGivesEveryModeOfTheRepeatedPairs)
         // pair and the torsion from six vectors.
         for (int nmode : {3, 4, 6, 9}) rows.push_back({stretch, M::Lanczos, 2.0, D::None, nmode});
         for (int nmode : {1, 3, 6, 9}) rows.push_back({stretch, M::Lanczos, 4.0, D::None, nmode});
-        for (int nmode : {3, 6}) rows.push_back({stretch, M::Block, 2.0, D::None, nmode});
+        // Every count of modes from the block iteration, and the counts that
+        // end on the first of a pair from the Lanczos run at its default
+        // eight vectors a mode. One mode is left out of the block
+        // iteration: its block of two converges the pair and the torsion
+        // 0.5 % above it by (69.59 / 69.97)² a pass, beyond the pass limit.
+        for (int nmode = 2; nmode <= 20; ++nmode) rows.push_back({stretch, M::Block, 2.0, D::None, nmode});
+        for (int nmode : {1, 4, 7, 10, 13, 16}) rows.push_back({stretch, M::Lanczos, 0.0, D::None, nmode});
         // The damped solvers, with the stiffness-proportional damping
         // alone and with dashpots beside it.
         for (M m : {M::Arnoldi, M::TwoSided})

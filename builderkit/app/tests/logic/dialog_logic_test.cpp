@@ -73,6 +73,16 @@ TEST(BasicInformation, StoredIntoTheSlotsOfItsCountsAndDirection)
     EXPECT_EQ(sm::slot_name(in.frameNamesY, 1), "02");
     EXPECT_EQ(sm::slot_name(in.frameNamesX, 0), "");
     EXPECT_EQ(in.storyHeights[1], 250.0f);
+
+    // Opened again on the input: the names and heights stored, the frames
+    // of the direction; a story the input does not count keeps its default.
+    BasicInformation again;
+    take_basic_information(in, again);
+    EXPECT_EQ(again.levelNames[3], " RFL");
+    EXPECT_EQ(again.storyNames[2], " 3F");
+    EXPECT_EQ(again.frameNames[1], "02");
+    EXPECT_EQ(again.storyHeights, b.storyHeights);
+    EXPECT_EQ(again.storyNames[3], " 4F");
 }
 
 // A record of the other rule opens with the initial values; the written
@@ -126,6 +136,14 @@ TEST(StaticLoads, EntriesGoToTheFloorsFromTheTop)
     EXPECT_EQ(b.model.nodeLoads[0][5], (std::array<float, 6>{0.0f, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(b.model.nodeLoads[0][1], (std::array<float, 6>{0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(b.model.nodeLoads[0][0], (std::array<float, 6>{}));
+    // The dialog opens on what the model holds in its direction.
+    std::array<float, LOAD_ENTRIES> shown{};
+    shown[0] = 50.0f;
+    shown[4] = 10.0f;
+    EXPECT_EQ(static_loads_of(b.model, 1), shown);
+    EXPECT_EQ(static_loads_of(b.model, 0), (std::array<float, LOAD_ENTRIES>{}));
+    set_static_loads(b.model, 1, static_loads_of(b.model, 1));
+    EXPECT_EQ(b.model.nodeLoads[0][5][1], 50.0f);
 }
 
 }  // namespace

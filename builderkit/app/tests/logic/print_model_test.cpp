@@ -10,6 +10,7 @@
 #include "appkit/tests/logic/recording_canvas.h"
 #include "builderkit/app/logic/print_model.h"
 #include "builderkit/app/tests/logic/print_fixture.h"
+#include "builderkit/app/tests/logic/view_fixture.h"
 
 namespace {
 
@@ -139,6 +140,85 @@ TEST(PrintModel, BlackAndWhiteWithNoMatchingGroupAndTheSecondMass)
     EXPECT_EQ(c.items[2].x1, 100);
     EXPECT_EQ(c.items[2].x2, 100);                 // a point at this scale
     EXPECT_EQ(c.items[2].width, 2);                // the thin black pen
+}
+
+}  // namespace
+
+namespace {
+
+// A beam from (-100, 0, 0) to (100, 0, 0) seen along +y at one pixel a
+// unit, its midpoint at the window's centre (200, 200), axes 50 long. Its
+// local x runs along the beam (tip 50 to the right); unrolled, local z
+// stands up (tip 50 up) and local y points at the eye (no length on
+// paper); rolled by 90 degrees, local y stands up and z points away from
+// the eye. Each axis is its shaft and two head strokes, in the pen of its
+// axis: x thin, y thick, z thin (colour: red, red, blue of width L).
+std::vector<Drawn> lines_of(const RecordingCanvas& c)
+{
+    std::vector<Drawn> out;
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::line) out.push_back(d);
+    return out;
+}
+
+TEST(PrintModel, MemberAxesAtTheMidpointTurnedByTheMembersRoll)
+{
+    struct Case { float roll; int colour; ui::Point y_tip, z_tip; float length = 50.0f; };
+    const Case cases[] = {{0.0f, 0, {200, 200}, {200, 150}}, {90.0f, 0, {200, 150}, {200, 200}},
+                          {0.0f, 1, {200, 200}, {200, 150}},
+                          // No magnification given: 100 long.
+                          {0.0f, 0, {200, 200}, {200, 100}, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.roll << " colour " << k.colour);
+        sm::BuilderModel m;
+        m.nNodes = 2;
+        m.nMembers = 1;
+        m.nodeXyz = {{-100.0f, 0.0f, 0.0f}, {100.0f, 0.0f, 0.0f}};
+        m.nodeHasRestraint = {0, 0};
+        m.nodeMass = {{0.0f, 0.0f}, {0.0f, 0.0f}};
+        m.memberNodes = {{1, 2}};
+        m.memberGroup = {1};
+        m.memberRotation = {k.roll};
+        const StructureView v = smfix::front_view({0.0f, 0.0f, 0.0f}, smfix::Across::x, 1.0f, 400, 400);
+        MemberAxesPicture axes;
+        axes.xyz = m.nodeXyz;
+        axes.paper = window_map(v, 400, 400);
+        axes.length = k.length;
+        const std::vector<ScreenPoint> points = map_points(axes.paper, m.nodeXyz);
+        appkit::OptionSettings o;
+        PrintSettings print;
+        print.colourMode = k.colour;
+        RecordingCanvas off;
+        DrawStructureModel(off, m, points, o, print, 1.0f, &axes);
+        EXPECT_EQ(lines_of(off).size(), 1u);   // the option off: the member alone
+        o.member_axes = 1;
+        RecordingCanvas c;
+        DrawStructureModel(c, m, points, o, print, 1.0f, &axes);
+        const std::vector<Drawn> lines = lines_of(c);
+        ASSERT_EQ(lines.size(), 10u);   // the member, then three strokes per axis
+        const ui::Point tips[3] = {{k.length > 0.0f ? 250 : 300, 200}, k.y_tip, k.z_tip};
+        const ui::Colour pens[3] = {k.colour ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0),
+                                    k.colour ? ui::rgb(255, 0, 0) : ui::rgb(0, 0, 0),
+                                    k.colour ? ui::rgb(0, 0, 255) : ui::rgb(0, 0, 0)};
+        const int widths[3] = {k.colour ? print.graphLineWidth : print.thinBlack,
+                               k.colour ? print.graphLineWidth : print.thickBlack,
+                               k.colour ? print.graphLineWidth : print.thinBlack};
+        for (int a = 0; a < 3; ++a) {
+            SCOPED_TRACE(a);
+            const Drawn& shaft = lines[static_cast<std::size_t>(1 + 3 * a)];
+            EXPECT_NEAR(shaft.x1, 200, 1);
+            EXPECT_NEAR(shaft.y1, 200, 1);
+            EXPECT_NEAR(shaft.x2, tips[a].x, 1);
+            EXPECT_NEAR(shaft.y2, tips[a].y, 1);
+            EXPECT_EQ(shaft.colour, pens[a]);
+            EXPECT_EQ(shaft.width, widths[a]);
+            for (int h = 1; h <= 2; ++h) {
+                const Drawn& head = lines[static_cast<std::size_t>(1 + 3 * a + h)];
+                EXPECT_EQ(head.x1, shaft.x2);
+                EXPECT_EQ(head.y1, shaft.y2);
+            }
+        }
+    }
 }
 
 }  // namespace

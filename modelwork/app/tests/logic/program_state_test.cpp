@@ -88,9 +88,20 @@ TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)
     const auto dir = testkit::scratch();
     setenv("TMP", dir.string().c_str(), 1);
     setenv("TEMP", dir.string().c_str(), 1);
+    // No hand-off file: the box names the one it looked for.
     start_up(p);
     EXPECT_EQ(p.status, 1);
-    EXPECT_EQ(p.message, case_missing_text());
+    const std::string handoff = (dir / "vardosys.xxx").string();
+    EXPECT_EQ(p.message.rfind(std::string(case_missing_text()) + "\n引き継ぎファイル " + handoff + " を読めません：", 0),
+              0u)
+        << p.message;
+    // A hand-off file naming a case control file that is not there: the
+    // box names that file.
+    const std::string ctl = (dir / "gone.ctl").string();
+    testkit::write_file(dir / "vardosys.xxx", "       1\n" + ctl + std::string(550 - ctl.size(), ' ') + "\n");
+    start_up(p);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.message, std::string(case_missing_text()) + "\n解析ケースファイル " + ctl + " がありません。");
     EXPECT_EQ(store.counts.n_node, 0);
     EXPECT_EQ(store.counts.capacity[mw::SLOT_NODE], 200);
     EXPECT_EQ(int(store.node_array.size()), 200);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_panel.h"
 
 namespace {
@@ -198,6 +199,34 @@ TEST_F(Panel, LoadAndBoundaryPanelsShowTheirTexts)
     const PanelContents s = panel_contents(16, p);
     EXPECT_EQ(p.panel.sensor_kind[1], 0);
     EXPECT_EQ(s.values[1], "なし");
+}
+
+// The mass panel says what its two weights are, in both languages: the
+// second stage's weight is the earthquake response's, which its eigen
+// analysis needs; the other panels need no note.
+TEST_F(Panel, TheMassPanelSaysWhatEachStagesWeightIs)
+{
+    const PanelContents m = panel_contents(5, p);
+    EXPECT_EQ(m.headers, (std::vector<std::string>{"第1段階\n節点重量", "第2段階\n節点重量"}));
+    EXPECT_NE(m.note.find("第2段階：第2段階（地震応答）の節点重量"), std::string::npos);
+    EXPECT_NE(m.note_english.find("Stage 2: the nodal weight of the second stage (the earthquake response)"),
+              std::string::npos);
+    for (int type : {1, 3, 4, 6})
+        EXPECT_TRUE(panel_contents(type, p).note.empty()) << type;
+}
+
+// The panel's "静荷" and "動荷" while a load mode is armed switch it to the
+// loads they show; any other mode, or none armed, stays.
+TEST(LoadModeCommand, FollowsTheLoadsShown)
+{
+    struct Case { int type, armed, mode, command; } cases[] = {
+        {3, 1, 7, ID_STATIC_LOAD}, {4, 1, 11, ID_NODAL_LOAD}, {3, 1, 11, 0}, {4, 1, 7, 0},
+        {3, 0, 7, 0}, {3, 1, 1, 0}, {5, 1, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.armed << " " << c.mode);
+        EXPECT_EQ(load_mode_command(c.type, c.armed, c.mode), c.command);
+    }
 }
 
 TEST(ElementPrefix, ClassesByTheirLetters)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/view_registry.h"
@@ -49,6 +50,41 @@ TEST(PlaneMoves, WrapAroundTheStoreysAndFrames)
     }
     ViewSettings v;
     EXPECT_FALSE(move_plane(v, ID_REPAINT, grid()).changed);
+}
+
+// A window showing every member is given one level or frame: a plan its
+// first floor (its base when the model has one level), an elevation its
+// first frame; the member modes' refusal names the menu entry of the same.
+TEST(PlaneMoves, OneFrameOfEachWindowKind)
+{
+    mw::ModelCounts c;
+    c.n_x_line = 3, c.n_y_line = 2, c.n_level = 4;
+    struct Case {
+        int window, levels;
+        std::vector<int> moves;
+        int mode, index;
+        bool hint;
+    } cases[] = {
+        {WINDOW_PLAN, 4, {ID_STOREY_LOWEST, ID_STOREY_UP}, 1, 2, true},
+        {WINDOW_PLAN, 1, {ID_STOREY_LOWEST}, 1, 1, true},
+        {WINDOW_Y_ELEVATION, 4, {ID_Y_FIRST}, 2, 1, true},
+        {WINDOW_X_ELEVATION, 4, {ID_X_FIRST}, 3, 1, true},
+        {WINDOW_PERSPECTIVE, 4, {}, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.window);
+        c.n_level = k.levels;
+        EXPECT_EQ(one_frame_moves(k.window, c), k.moves);
+        ViewSettings v;
+        for (int id : one_frame_moves(k.window, c)) move_plane(v, id, c);
+        EXPECT_EQ(v.PlaneMode, k.mode);
+        EXPECT_EQ(v.PlaneIndex, k.index);
+        const MenuHint h = one_frame_hint(k.window);
+        EXPECT_EQ(std::string(h.japanese).empty(), !k.hint);
+        EXPECT_EQ(std::string(h.english).empty(), !k.hint);
+    }
+    EXPECT_STREQ(one_frame_hint(WINDOW_Y_ELEVATION).english,
+                 "\n(View > Elevation of the Frame (Y) > Front Frame, or another frame)");
 }
 
 TEST(PlaneMoves, LinkedPlaneIsPublishedOnlyWhileLinked)

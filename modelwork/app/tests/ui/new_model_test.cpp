@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <numbers>
+#include <cmath>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QImage>
 #include <QWidget>
 
@@ -24,9 +29,15 @@
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/store/zone_table.h"
 #include "modelwork/drawing/window_drawing.h"
+#include "modelwork/generators/new_model.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "modelwork/app/ui/sections/element_registration.h"
+#include "platform/testkit/ordinary_user.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/qtext.h"
+#include "modelwork/app/tests/ui/registration_answers.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "platform/ui/text_log.h"
 
@@ -58,10 +69,10 @@ Drawn drawn_in(const QImage& img)
 struct NewModel : testing::Test {
     // `with_model`: the example case as it stands, its model read without an
     // information file; otherwise the same case without its structure file.
-    void open(bool with_model)
+    void open(bool with_model, const std::string& example = "frame3")
     {
         const auto dir = testkit::scratch();
-        mw::app::test::example_case(dir);
+        mw::app::test::example_case(dir, example);
         if (!with_model) std::filesystem::remove(dir / "struct.dat");
         program.reference_db = (dir / "vardo_db.sqlite").string();
         *program.store = mw::ModelStore{};   // as a process starts
@@ -141,6 +152,19 @@ struct NewModel : testing::Test {
             d.set_text(1046, "1");
             d.set_text(1047, "2");
             d.press(1248);
+            return ui::IDCANCEL;
+        });
+    }
+    // The plane size page (186): a frame in the X-Z plane of 2 spans and 3
+    // storeys.
+    static void plane_frame_size(ui::ScriptedAsker& script)
+    {
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 186);
+            d.press(1241);
+            d.set_text(1042, "2");
+            d.set_text(1044, "3");
+            d.press(1253);
             return ui::IDCANCEL;
         });
     }
@@ -450,11 +474,40 @@ TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
     ASSERT_GT(nodes, 0);
     ASSERT_EQ(program.store->counts.model_state, 0);
     ui::ScriptedAsker script;   // no question may be asked
-    start();
+    const std::vector<ModelworkView*> v = start();
     EXPECT_TRUE(program.start_screen_shown);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(program.store->counts.n_node, nodes);
     EXPECT_EQ(program.store->counts.model_state, 3);
+    // A model without the grid of its information file stands on no grid
+    // line: its windows show every member.
+    for (ModelworkView* w : v) EXPECT_EQ(w->settings().PlaneMode, 0) << w->window_type();
+}
+
+// A frame read back with the grid of its information file (the pushover
+// portal on two X lines and three levels) shows one level or frame in its
+// plan and elevations, where a member mode starts at once.
+TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
+{
+    open(true, "pushover");
+    ASSERT_EQ(program.store->counts.info_option, 2);
+    ui::ScriptedAsker script;
+    const std::vector<ModelworkView*> v = start();
+    ModelworkView* front = nullptr;
+    for (ModelworkView* w : v) {
+        if (w->window_type() == WINDOW_PERSPECTIVE) continue;
+        EXPECT_NE(w->settings().PlaneMode, 0) << w->window_type();
+        if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
+    }
+    ASSERT_NE(front, nullptr);
+    frame->activate(front);
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);   // its picks take the model's own nodes
+    frame->run_command(ID_COLUMN);
+    EXPECT_EQ(front->editing().state().edit_armed, 1);
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{" !! 柱の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。",
+                                        " 実節点を表示しました。"}));
 }
 
 // A double-layer dome on a two-storey lower structure: the counts of its
@@ -603,6 +656,391 @@ TEST_F(NewModel, TheWizardEndsReadyToAddMembersOnTheGrid)
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     EXPECT_GE(s.counts.n_member, 1);
     EXPECT_GE(s.counts.n_node, 2);
+}
+
+
+// The newcomer's road after the wizard: every structure kind is offered, the
+// grid-line dialog starts at a grid that builds a frame, every plan and
+// elevation shows one level or frame, each member mode takes the element
+// of its kind, and the panel's "静荷" sets static loads that reach the
+// case's first static load file.
+TEST_F(NewModel, AfterTheWizardTheFrameShownTakesMembersAndStaticLoads)
+{
+    open(false);
+    std::vector<float> spans, heights;
+    program.grid_lines = [&](mw::ModelStore& s, int) {
+        for (int i = 0; i < s.counts.n_x_span; ++i) spans.push_back(s.grid_x_lines[std::size_t(i)].span);
+        for (int i = 0; i < s.counts.n_storey; ++i) heights.push_back(s.storey_table[std::size_t(i)].height);
+        return true;
+    };
+    ui::ScriptedAsker script;
+    answer_title(script);
+    std::vector<int> captions;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 132);
+        for (int id : {1000, 1001, 1002, 1250, 1251, 1252}) captions.push_back(d.enabled(id));
+        d.press(1014);
+        return ui::IDCANCEL;
+    });
+    plane_frame_size(script);
+    // A steel beam G1 and a column C1, one material choice for both.
+    script.answer_dialog(mw::app::test::registration_adds(2));
+    script.answer_dialog(mw::app::test::steel_material());
+    for (int use : {1224, 1225})
+        script.answer_dialog([use](ui::Dialog& d) {
+            d.set_text(1077, "1");
+            d.press(use);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+    const std::vector<ModelworkView*> v = start();
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    EXPECT_EQ(captions, (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(spans, (std::vector<float>{mw::NEW_FRAME_SPAN, mw::NEW_FRAME_SPAN}));
+    EXPECT_EQ(heights, std::vector<float>(3, mw::NEW_FRAME_STOREY_HEIGHT));
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.n_element, 2);
+    EXPECT_STREQ(s.element(1).name, "G1");
+    EXPECT_STREQ(s.element(2).name, "C1");
+    ModelworkView* front = nullptr;
+    for (ModelworkView* w : v) {
+        SCOPED_TRACE(w->window_type());
+        const int type = w->window_type();
+        const int expected = type == WINDOW_PLAN ? 1 : type == WINDOW_Y_ELEVATION ? 2 : type == WINDOW_X_ELEVATION ? 3 : 0;
+        EXPECT_EQ(w->settings().PlaneMode, expected);
+        if (type == WINDOW_Y_ELEVATION) {
+            EXPECT_EQ(w->settings().PlaneIndex, 1);   // the front frame, Y line 1
+            front = w;
+        }
+    }
+    ASSERT_NE(front, nullptr);
+    frame->activate(front);
+    front->editing().update_screen_coords();
+    auto grid_at = [&s](int x_line, int level) -> const mw::GridNodeRecord* {
+        for (const mw::GridNodeRecord& g : s.grid_nodes)
+            if (g.x_line == x_line && g.level == level && g.y_line == 1) return &g;
+        return nullptr;
+    };
+    auto click = [front](float x, float y) {
+        front->on_mouse({ui::MouseEvent::left_down, int(x), int(y), ui::MK_LBUTTON, 0});
+        front->on_mouse({ui::MouseEvent::left_up, int(x), int(y), 0, 0});
+    };
+    // The column mode takes the column's element, the beam mode the beam's.
+    script.answer(ui::IDOK);
+    frame->run_command(ID_COLUMN);
+    EXPECT_EQ(front->editing().state().EditMode, 2);
+    EXPECT_EQ(program.panel.element, 2);
+    script.clear();
+    for (int level : {1, 2}) {
+        const mw::GridNodeRecord* g = grid_at(1, level);
+        ASSERT_NE(g, nullptr);
+        click(g->window[0], g->window[1]);
+    }
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_GE(s.counts.n_member, 1);
+    EXPECT_EQ(s.member(1).element, 2);
+    script.answer(ui::IDOK);
+    frame->run_command(ID_BEAM);
+    EXPECT_EQ(program.panel.element, 1);
+    // Create > Nodal Loads, then "静荷": the static load mode, its Pz typed
+    // into the panel, set on the column's top.
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);   // the mode's picks take nodes: " 表示モードを変更しました。"
+    frame->run_command(ID_NODAL_LOAD);
+    EXPECT_EQ(front->editing().state().EditMode, 7);
+    script.answer(ui::IDOK);
+    program.bars->panel().press(1017);
+    EXPECT_EQ(front->editing().state().EditMode, 11);
+    program.bars->panel().grid_view(1073).set_text(4, 1, "-50");   // row 4: No.1:Pz
+    EXPECT_FLOAT_EQ(program.panel.static_loads[2], -50.0f);
+    script.clear();
+    const int top = s.member(1).j_node;
+    front->editing().update_screen_coords();
+    click(s.node(top).window_x, s.node(top).window_y);
+    EXPECT_FLOAT_EQ(s.node(top).load[0][2], -50.0f);
+    EXPECT_FLOAT_EQ(s.node(top).load[2][2], 0.0f);   // no dynamic load
+}
+
+
+// The smallest circular frequency squared of a shear building, stiffness
+// matrix K (symmetric, n x n) over equal storey masses m: inverse
+// iteration on K, independent of the frame solvers.
+double lowest_shear_building_omega2(const std::vector<std::vector<double>>& K, double m)
+{
+    const std::size_t n = K.size();
+    std::vector<double> x(n, 1.0);
+    double lambda = 0;
+    for (int it = 0; it < 200; ++it) {
+        // Solve K y = x by Gaussian elimination (K is positive definite).
+        std::vector<std::vector<double>> a = K;
+        std::vector<double> y = x;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t r = i + 1; r < n; ++r) {
+                const double f = a[r][i] / a[i][i];
+                for (std::size_t c = i; c < n; ++c) a[r][c] -= f * a[i][c];
+                y[r] -= f * y[i];
+            }
+        for (std::size_t i = n; i-- > 0;) {
+            for (std::size_t c = i + 1; c < n; ++c) y[i] -= a[i][c] * y[c];
+            y[i] /= a[i][i];
+        }
+        double xy = 0, yy = 0;
+        for (std::size_t i = 0; i < n; ++i) xy += x[i] * y[i], yy += y[i] * y[i];
+        lambda = xy / yy;   // Rayleigh quotient of K
+        for (std::size_t i = 0; i < n; ++i) x[i] = y[i] / std::sqrt(yy);
+    }
+    return lambda / m;
+}
+
+// The first table of an omeg_d file: its circular frequencies by mode.
+std::vector<double> first_omegas(const std::filesystem::path& p)
+{
+    std::istringstream in(testkit::read_file(p));
+    std::string line;
+    std::vector<double> omega;
+    if (!std::getline(in, line)) return omega;
+    const int count = std::atoi(line.c_str());
+    std::getline(in, line);
+    for (int k = 0; k < count && std::getline(in, line); ++k) {
+        std::istringstream fields(line);
+        int mode = 0;
+        double w = 0;
+        fields >> mode >> w;
+        omega.push_back(w);
+    }
+    return omega;
+}
+
+// The newcomer's round trip through the program's own frame: a 2-bay,
+// 3-storey plane frame from the wizard with an H beam, a square tube column
+// and a pipe brace of the catalogue, supports, masses and a static load set
+// through the modes as they come; saved, read back (the store and the
+// element registration dialog hold what was entered), solved by Modesolve
+// (the first period against a D-value estimate of the frame, its brace's
+// axial stiffness added to the first storey), and edited in one member,
+// after which only that member's line of the structure file differs.
+TEST_F(NewModel, ANewFrameIsSavedReadBackSolvedAndEditedInOneMember)
+{
+    namespace fs = std::filesystem;
+    open(false);
+    // The case lists its information and first static load files, as a
+    // new case does: the next start reads them.
+    for (const char* kind : {"info  ", "sload1"})
+        testkit::replace_in(program.model_case.ctl_path, std::string("||*||") + kind, std::string("|| ||") + kind);
+    ASSERT_TRUE(mw::load_model_case(program.model_case.ctl_path, program.model_case).ok());
+    program.grid_lines = [](mw::ModelStore&, int) { return true; };   // the grid as it starts: 600, 350
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 0);
+    plane_frame_size(script);
+    script.answer_dialog(mw::app::test::registration_adds(3));
+    script.answer_dialog(mw::app::test::steel_material());   // SS400
+    struct Member { int use, shape; const char* size; };
+    for (const Member m : {Member{1224, 2, "H-400x200x8x13"}, Member{1225, 1, "□-300x300x12"},
+                           Member{1229, 0, "φ-139.8x4.5"}})
+        script.answer_dialog([m](ui::Dialog& d) {
+            d.set_text(1077, "1");
+            d.press(m.use);
+            d.set_combo_index(1053, m.shape);
+            const auto* box = qobject_cast<const QComboBox*>(d.control(1054));
+            d.set_combo_index(1054, box ? box->findText(ui::to_q(m.size)) : -1);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+    const std::vector<ModelworkView*> v = start();
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.n_element, 3);
+    ModelworkView* front = nullptr;
+    for (ModelworkView* w : v)
+        if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
+    ASSERT_NE(front, nullptr);
+    frame->activate(front);
+    auto grid_point = [&](int x_line, int level) {
+        front->editing().update_screen_coords();
+        for (const mw::GridNodeRecord& g : s.grid_nodes)
+            if (g.x_line == x_line && g.level == level && g.y_line == 1) return std::array<int, 2>{int(g.window[0]), int(g.window[1])};
+        ADD_FAILURE() << "no grid node " << x_line << " " << level;
+        return std::array<int, 2>{};
+    };
+    auto node_at = [&](int x_line, int level) {
+        for (int n = 1; n <= s.counts.n_node; ++n)
+            if (std::abs(s.node(n).x - 600.0f * float(x_line - 1)) < 1 && std::abs(s.node(n).z - 350.0f * float(level - 1)) < 1)
+                return n;
+        return 0;
+    };
+    auto click = [&](std::array<int, 2> at) {
+        front->on_mouse({ui::MouseEvent::left_down, at[0], at[1], ui::MK_LBUTTON, 0});
+        front->on_mouse({ui::MouseEvent::left_up, at[0], at[1], 0, 0});
+    };
+    auto click_node = [&](int n) {
+        front->editing().update_screen_coords();
+        click({int(s.node(n).window_x), int(s.node(n).window_y)});
+    };
+    auto mode = [&](int id, int messages) {
+        for (int k = 0; k < messages; ++k) script.answer(ui::IDOK);
+        frame->run_command(id);
+        script.clear();
+    };
+    auto panel_value = [&](int row, const char* text) { program.bars->panel().grid_view(1073).set_text(row, 1, text); };
+    mode(ID_COLUMN, 1);
+    for (int x = 1; x <= 3; ++x)
+        for (int level = 1; level <= 3; ++level) {
+            click(grid_point(x, level));
+            click(grid_point(x, level + 1));
+        }
+    mode(ID_BEAM, 1);
+    for (int level = 2; level <= 4; ++level)
+        for (int x = 1; x <= 2; ++x) {
+            click(grid_point(x, level));
+            click(grid_point(x + 1, level));
+        }
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    mode(ID_BRACE, 2);   // its picks take real nodes: the display mode changes
+    click_node(node_at(1, 1));
+    click_node(node_at(2, 2));
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    mode(ID_BOUNDARY, 1);
+    for (int row = 2; row <= 7; ++row) panel_value(row, "-1");   // u v w and the rotations restrained
+    for (int x = 1; x <= 3; ++x) click_node(node_at(x, 1));
+    mode(ID_MASS, 1);
+    panel_value(1, "240");
+    panel_value(2, "240");
+    for (int level = 2; level <= 4; ++level)
+        for (int x = 1; x <= 3; ++x) click_node(node_at(x, level));
+    mode(ID_STATIC_LOAD, 1);
+    panel_value(4, "-50");   // No.1:Pz
+    click_node(node_at(1, 4));
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    const int members = s.counts.n_member, nodes = s.counts.n_node;
+    EXPECT_EQ(members, 9 + 6 * 3 + 1);   // beams of three divisions
+    EXPECT_EQ(nodes, 12 + 6 * 2);
+
+    // Output to Files: the structure (with its information file), the
+    // masses and the first static loads.
+    script.answer_dialog([](ui::Dialog& d) {
+        for (int id : {1012, 1013, 1018}) d.press(id);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    ASSERT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+    script.clear();
+    const fs::path dir = program.model_case.folder;
+    const std::string first_struct = testkit::read_file(dir / "struct.dat");
+
+    // Read back as a new start reads it: what was entered, the registration
+    // dialog's grid showing the three elements with their catalogue areas.
+    Program again;
+    again.reference_db = program.reference_db;
+    start_up(again);
+    ASSERT_EQ(again.status, 0) << again.message;
+    const mw::ModelStore& t = *again.store;
+    ASSERT_EQ(t.counts.n_node, nodes);
+    ASSERT_EQ(t.counts.n_member, members);
+    ASSERT_EQ(t.counts.plane_frame_flag, 1);
+    for (int n = 1; n <= nodes; ++n) {
+        SCOPED_TRACE(n);
+        const mw::NodeRecord &a = s.node(n), &b = t.node(n);
+        EXPECT_EQ((std::array<float, 3>{a.x, a.y, a.z}), (std::array<float, 3>{b.x, b.y, b.z}));
+        EXPECT_TRUE(std::equal(std::begin(a.fixity), std::end(a.fixity), b.fixity));
+        EXPECT_EQ(a.mass[1], b.mass[1]);
+        EXPECT_EQ(a.load[0][2], b.load[0][2]);
+    }
+    for (int m = 1; m <= members; ++m) {
+        EXPECT_EQ(s.member(m).i_node, t.member(m).i_node) << m;
+        EXPECT_EQ(s.member(m).element, t.member(m).element) << m;
+    }
+    std::vector<std::string> names, areas;
+    {
+    ui::ScriptedAsker readback;
+    readback.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1033);
+        int area = 0;
+        for (int c = 0; c < g.cols(); ++c)
+            if (g.text(0, c) == "e03") area = c;
+        for (int r = 1; r <= 3; ++r) names.push_back(g.text(r, 2)), areas.push_back(g.text(r, area));
+        return int(ui::IDCANCEL);
+    });
+    mw::secdlg::MaterialChoice material;
+    mw::ModelStore copy = t;
+    (void)mw::secdlg::run_element_registration(readback, copy, mw::secdlg::MaterialCatalogue{}, material);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"G1", "C1", "B1"}));
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_NEAR(std::atof(areas[0].c_str()), 83.37, 1e-3);
+    EXPECT_NEAR(std::atof(areas[1].c_str()), 134.5, 1e-3);
+    EXPECT_NEAR(std::atof(areas[2].c_str()), 19.13, 1e-3);
+
+    // Modesolve on the case: the first period against the D-values of the
+    // frame (k = a 12 E Ic / h^3 per column, the base storey fixed), the
+    // brace's E A cos^2 / L added to the first storey.
+    {
+        std::string ctl = (dir / "frame3.ctl").string();
+        ctl.resize(550, ' ');
+        testkit::write_file(dir / "vardosys.xxx", "       6\n" + ctl + "\n");
+        const testkit::ProgramRun run = testkit::run_in_case(fs::path(VARDO_BIN_DIR) / "Modesolve", "Modesolve", dir,
+                                                             false, {{"TMP", dir.string()}});
+        ASSERT_EQ(run.status, 0) << run.err << testkit::read_file(dir / "EOUTPUT");
+    }
+    const std::vector<double> omega = first_omegas(dir / "omeg_d.out");
+    ASSERT_FALSE(omega.empty());
+    const double E = 20500, Ic = 18330, Ib = 23460, h = 350, L = 600, A_brace = 19.13;
+    const double kc = Ic / h, kb = Ib / L, column = 12 * E * Ic / (h * h * h);
+    auto upper = [](double k) { return k / (2 + k); };
+    auto base = [](double k) { return (0.5 + k) / (2 + k); };
+    const double k_upper = (2 * upper(2 * kb / (2 * kc)) + upper(4 * kb / (2 * kc))) * column;
+    const double diagonal = std::sqrt(L * L + h * h), cos_t = L / diagonal;
+    const double k_base = (2 * base(kb / kc) + base(2 * kb / kc)) * column + E * A_brace * cos_t * cos_t / diagonal;
+    const std::vector<std::vector<double>> K = {
+        {k_base + k_upper, -k_upper, 0}, {-k_upper, 2 * k_upper, -k_upper}, {0, -k_upper, k_upper}};
+    const double m = 3 * 240 / 980.0;   // three nodes of 240 kN a floor
+    const double estimate = 2 * std::numbers::pi / std::sqrt(lowest_shear_building_omega2(K, m));
+    const double period = 2 * std::numbers::pi / omega[0];
+    EXPECT_NEAR(period, estimate, 0.10 * estimate) << "first period " << period << " s, D-values " << estimate << " s";
+
+    // One member edited through the member panel of a band around it (the
+    // first beam of the roof): its group number; saved again, only its
+    // line of the structure file differs.
+    const int beam = [&] {
+        for (int k = 1; k <= members; ++k)
+            if (s.member(k).element == 1 && std::abs(s.node(s.member(k).i_node).z - 1050.0f) < 1) return k;
+        return 0;
+    }();
+    ASSERT_GT(beam, 0);
+    frame->run_command(ID_EDIT_MODE);   // the band of one operation
+    mode(ID_BEAM, 1);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.grid_view(1098).set_text(1, 3, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    front->editing().update_screen_coords();
+    const mw::NodeRecord &bi = s.node(s.member(beam).i_node), &bj = s.node(s.member(beam).j_node);
+    const int x0 = int(std::min(bi.window_x, bj.window_x)) - 3, x1 = int(std::max(bi.window_x, bj.window_x)) + 3;
+    const int y0 = int(bi.window_y) - 3, y1 = int(bi.window_y) + 3;
+    script.answer(ui::IDOK);   // "登録処理を中止します": the band adds no member of its own
+    front->on_mouse({ui::MouseEvent::left_down, x0, y0, ui::MK_LBUTTON, 0});
+    front->on_mouse({ui::MouseEvent::move, x1, y1, ui::MK_LBUTTON, 0});
+    front->on_mouse({ui::MouseEvent::left_up, x1, y1, 0, 0});
+    script.clear();
+    EXPECT_EQ(s.member(beam).group, 2);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1012);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    const std::vector<std::string> before = testkit::lines_of(first_struct),
+                                   after = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t k = 0; k < before.size(); ++k)
+        if (before[k] != after[k]) changed.push_back(k);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(std::atoi(after[changed[0]].c_str()), beam);   // the member's own record
 }
 
 }  // namespace

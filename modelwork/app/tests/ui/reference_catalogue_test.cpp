@@ -21,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/qtext.h"
+#include "modelwork/app/tests/ui/registration_answers.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -148,18 +149,8 @@ TEST_F(FreshCase, TheSteelDialogTakesASizeOfTheCatalogue)
     const int before = program.store->counts.n_element;
     std::vector<std::string> h_sizes, pipes;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1051);
-        d.press(ui::IDOK);
-        return int(ui::IDOK);
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::registration_adds(1));
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([&](ui::Dialog& d) {
         d.set_text(1077, "1");
         d.set_combo_index(1053, 0);
@@ -185,7 +176,153 @@ TEST_F(FreshCase, TheSteelDialogTakesASizeOfTheCatalogue)
     ASSERT_EQ(program.store->counts.n_element, before + 1);
     const mw::ElementRecord& e = program.store->element(before + 1);
     EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
-    EXPECT_NEAR(e.section[2], 2 * 20 * 1.3 + (40 - 2 * 1.3) * 0.8, 1e-3);
+    EXPECT_NEAR(e.section[2], 83.37, 1e-3);   // the catalogue's area, its fillets included
+}
+
+// The shear form factor of a box or an H, kappa(m, n) = (6 + 36m + 75m^2 +
+// 45m^3 + 15(m + m^2) n^2) / (5 (1 + 3m)^2).
+double kappa(double m, double n)
+{
+    return (6 + 36 * m + 75 * m * m + 45 * m * m * m + 15 * (m + m * m) * n * n) / (5 * (1 + 3 * m) * (1 + 3 * m));
+}
+
+// A rolled size chosen from the shipped catalogue takes the catalogue's
+// published values by default ("DB値を採用"): H-400x200x8x13 A 83.37 cm2,
+// Ix 23,460 cm4; the square tube 300x300x12 A 134.5, Ix 18,330; the pipe
+// 48.6x2.3 A 3.345, I 8.987; its shear areas are the catalogue's areas
+// divided by the shape's form factor (2 for a pipe). "内部計算値を採用"
+// gives the plates' values (the H 81.92 and 22,965, the tube 138.24 and
+// 19,143, without fillets or corner radii); plates typed over a size
+// offer no catalogue values and are computed.
+TEST_F(FreshCase, ARolledSizeTakesTheCatalogueValuesUnlessComputedIsChosen)
+{
+    const double kh1 = kappa(2 * 20 * 1.3 / (40 * 0.8), 20.0 / 40), kh2 = kappa(40 * 0.8 / (20 * 1.3), 40.0 / 20);
+    const double h_plates = 20 * 1.3 * 2 + (40 - 2 * 1.3) * 0.8;
+    const double h_iy = (20 * 40. * 40 * 40 - 19.2 * 37.4 * 37.4 * 37.4) / 12;
+    const double box_plates = 30 * 30 - 27.6 * 27.6, box_iy = (30. * 30 * 30 * 30 - 27.6 * 27.6 * 27.6 * 27.6) / 12;
+    const double box_h = 41 * 20 - (41 - 2 * 1.3) * (20 - 0.8);   // H 41 cm typed over the H-400's plates
+    struct Case {
+        int shape;
+        const char* size;
+        int press;            // 0 the default source, else the radio pressed
+        const char* typed_h;  // a depth typed over the size's, or nullptr
+        double area, iy, shear_y, shear_z;
+        bool catalogue_offered;
+        const char* tw;       // the web (a pipe's wall) as the dialog shows it
+    } cases[] = {
+        {2, "H-400x200x8x13", 0, nullptr, 83.37, 23460, 83.37 / kh1, 83.37 / kh2, true, "0.8"},
+        {2, "H-400x200x8x13", 1127, nullptr, h_plates, h_iy, h_plates / kh1, h_plates / kh2, true, "0.8"},
+        {1, "□-300x300x12", 0, nullptr, 134.5, 18330, 134.5 / 2.4, 134.5 / 2.4, true, "1.2"},   // kappa(1, 1) = 2.4
+        {1, "□-300x300x12", 1127, nullptr, box_plates, box_iy, box_plates / 2.4, box_plates / 2.4, true, "1.2"},
+        {0, "φ-48.6x2.3", 0, nullptr, 3.345, 8.987, 3.345 / 2, 3.345 / 2, true, "0.23"},
+        {2, "H-400x200x8x13", 0, "41", box_h, 0, 0, 0, false, "0.8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " press " << c.press << " typed " << (c.typed_h ? c.typed_h : "-"));
+        const int before = program.store->counts.n_element;
+        bool offered = false;
+        std::string tw;
+        ui::ScriptedAsker script;
+        script.answer_dialog(mw::app::test::registration_adds(1));
+        script.answer_dialog(mw::app::test::steel_material());
+        script.answer_dialog([&](ui::Dialog& d) {
+            d.set_text(1077, "1");
+            d.set_combo_index(1053, c.shape);
+            const auto* box = qobject_cast<const QComboBox*>(d.control(1054));
+            const int k = box ? box->findText(ui::to_q(c.size)) : -1;
+            EXPECT_GE(k, 0);
+            d.set_combo_index(1054, k);
+            EXPECT_EQ(d.checked(1126), 1);   // a size chosen starts on the catalogue's values
+            if (c.typed_h) d.set_text(1601, c.typed_h);
+            if (c.press) d.press(c.press);
+            offered = d.enabled(1126);
+            tw = d.text(1603);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        frame->run_command(ID_ELEMENTS);
+        ASSERT_EQ(program.store->counts.n_element, before + 1);
+        const mw::ElementRecord& e = program.store->element(before + 1);
+        EXPECT_EQ(offered, c.catalogue_offered);
+        EXPECT_EQ(tw, c.tw);
+        EXPECT_NEAR(e.section[2], c.area, 1e-4 * c.area);
+        if (c.iy > 0) {
+            EXPECT_NEAR(e.section[4], c.iy, 1e-4 * c.iy);
+            EXPECT_NEAR(e.section[6], c.shear_y, 1e-4 * c.shear_y);
+            EXPECT_NEAR(e.section[7], c.shear_z, 1e-4 * c.shear_z);
+        }
+        EXPECT_NEAR(e.section[10], 23.5 * c.area, 1e-4 * 23.5 * c.area);   // SS400's yield force
+    }
+}
+
+// The second element of one registration opens on the size the first
+// chose, its fields that size's dimensions and its values the catalogue's:
+// the plates typed over it for the first element are not the second's.
+TEST_F(FreshCase, ANewElementsDialogShowsTheDimensionsOfTheSizeItLists)
+{
+    std::vector<std::string> second;
+    std::string second_size;
+    ui::ScriptedAsker script;
+    script.answer_dialog(mw::app::test::registration_adds(2));
+    script.answer_dialog(mw::app::test::steel_material());
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1077, "1");
+        d.set_combo_index(1053, 2);
+        const auto* box = qobject_cast<const QComboBox*>(d.control(1054));
+        d.set_combo_index(1054, box ? box->findText("H-400x200x8x13") : -1);
+        d.set_text(1601, "41");
+        d.set_text(1603, "0.9");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        for (int id = 1601; id <= 1604; ++id) second.push_back(d.text(id));
+        if (const auto* box = qobject_cast<const QComboBox*>(d.control(1054))) second_size = box->currentText().toStdString();
+        second.push_back(std::to_string(d.checked(1126)));
+        d.set_text(1077, "2");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    EXPECT_EQ(second_size, "H-400x200x8x13");
+    // The first's plates had computed values only; the size takes the catalogue's again.
+    EXPECT_EQ(second, (std::vector<std::string>{"40", "20", "0.8", "1.3", "1"}));
+    const int n = program.store->counts.n_element;
+    EXPECT_NEAR(program.store->element(n - 1).section[2], 41 * 20 - (41 - 2 * 1.3) * (20 - 0.9), 1e-3);
+    EXPECT_NEAR(program.store->element(n).section[2], 83.37, 1e-3);
+}
+
+// A rolled size whose catalogue row holds no section values is refused
+// while "DB値を採用" is chosen, with what to choose instead, and taken
+// computed once "内部計算値を採用" is.
+TEST_F(FreshCase, ASizeWithoutCatalogueValuesIsRefusedUntilComputedIsChosen)
+{
+    for (CatalogueTable& t : program.catalogues.tables)
+        if (t.name == "断面　Ｈ形鋼")
+            for (auto& row : t.rows)
+                for (std::size_t k = 0; k < t.columns.size() && k < row.size(); ++k)
+                    if (t.columns[k] == "Ix") row[k].clear();
+    const int before = program.store->counts.n_element;
+    std::vector<std::string> shown;
+    ui::ScriptedAsker script;
+    script.answer_dialog(mw::app::test::registration_adds(1));
+    script.answer_dialog(mw::app::test::steel_material());
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(1077, "1");
+        d.set_combo_index(1053, 2);
+        script.answer(ui::IDOK);
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());   // still open
+        d.press(1127);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_ELEMENTS);
+    int refusals = 0;
+    for (const auto& m : script.shown()) refusals += m.text.find("内部計算値を採用") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
+    ASSERT_EQ(program.store->counts.n_element, before + 1);
+    EXPECT_GT(program.store->element(before + 1).section[4], 0.0f);
 }
 
 // H-400x200x8x13 of the catalogue typed into the steel dialog as SS400:
@@ -209,13 +346,7 @@ TEST_F(FreshCase, AnHSectionFromTheCatalogueIsRegisteredWithTheGradesValues)
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1035);
-        d.set_combo_index(1003, 0);
-        d.set_combo_index(1079, 0);
-        d.press(1261);
-        return int(ui::IDOK);
-    });
+    script.answer_dialog(mw::app::test::steel_material());
     script.answer_dialog([=](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 191);
         d.set_text(1077, "1");

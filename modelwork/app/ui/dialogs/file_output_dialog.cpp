@@ -45,6 +45,7 @@ namespace {
 constexpr std::size_t STRUCTURE = 0, SECTIONS = 4, INFORMATION = 12, ARBITRARY = 13;
 constexpr std::size_t NAME_WIDTH = 60;
 const char* const CAPTION = "VARDO";
+const char* const NOTHING_TICKED = "!! 出力するファイルが選ばれていません。出力するファイルにチェックを付けて下さい。";
 
 }  // namespace
 
@@ -114,6 +115,11 @@ bool Dig_file_out::on_init()
 void Dig_file_out::on_ok()
 {
     if (!update_data(true)) return;
+    // Nothing ticked would write nothing: the dialog says so and stays.
+    if (std::none_of(checks_.begin(), checks_.end(), [](int c) { return c == 1; })) {
+        ui::asker().message(NOTHING_TICKED, CAPTION, ui::MB_OK);
+        return;
+    }
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
         // The model settings kind writes nothing here: its name is only kept.
         if (checks_[k] != 1 || OFFERED_KINDS[k].kind == KIND_MODEL_SETTINGS || !text::trim(names_[k]).empty()) continue;
@@ -129,6 +135,13 @@ void Dig_file_out::on_ok()
 void Dig_file_out::apply_enables()
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) enable(OFFERED_KINDS[k].name_edit, checks_[k] == 1);
+    // The boxes that go with the structure box stay ticked while it is: a
+    // click on one could only untick what the structure file needs.
+    // An information kind the case gives no name can still be unticked, so
+    // that the structure file alone is written.
+    const bool structure = checks_[STRUCTURE] == 1;
+    enable(OFFERED_KINDS[INFORMATION].check, !structure || text::trim(names_[INFORMATION]).empty());
+    enable(OFFERED_KINDS[SECTIONS].check, !(structure && deleted_elements_ != 0));
 }
 
 // A box and the kind behind it take one state: the name box is open while

@@ -81,6 +81,7 @@ SelectPage::SelectPage() : ui::Dialog(132, "構造物の選択")
         });
         b->setIcon(pixmap);
         b->setIconSize(pixmap.size());
+        b->setCheckable(true);
     }
     next_row();
     label("平面フレーム", 1000);
@@ -90,9 +91,9 @@ SelectPage::SelectPage() : ui::Dialog(132, "構造物の選択")
     label("");
     label("");
     button(1014, NEXT);
-    // The captions of the pictures not chosen stand greyed.
-    enable(1001, false);
-    enable(1002, false);
+    // Every structure is offered: the picture chosen stands pressed, the
+    // captions of all three stay readable, as greyed ones would read as
+    // kinds not offered.
     on_button(1250, [this] { pick_picture(-1); });
     on_button(1251, [this] { pick_picture(-2); });
     on_button(1252, [this] { pick_picture(-3); });
@@ -105,14 +106,20 @@ SelectPage::SelectPage() : ui::Dialog(132, "構造物の選択")
 void SelectPage::pick_picture(int c)
 {
     choice = c;
-    for (int k = 0; k < 3; ++k) enable(1000 + k, k == -c - 1);
+    show_choice();
+}
+
+void SelectPage::show_choice()
+{
+    for (int k = 0; k < 3; ++k)
+        if (auto* b = qobject_cast<QAbstractButton*>(control(1250 + k))) b->setChecked(k == -choice - 1);
 }
 
 int SelectPage::run()
 {
     // A choice left positive by the run before counts as that picture again.
     if (choice > 0) choice = -choice;
-    for (int k = 0; k < 3; ++k) enable(1000 + k, k == -choice - 1);
+    show_choice();
     (void)do_modal();
     return choice;
 }
@@ -318,6 +325,7 @@ bool run_new_model_wizard(ModelStore& s, WizardPages& pages, const WizardHost& h
             continue;
         }
         c.info_option = 2;
+        start_frame_grid(s);
         // Without a grid-line dialog the grid stands as allocated.
         if (host.grid_lines && !host.grid_lines(s, kind)) continue;
         if (c.grid_node_state == 0)

@@ -17,9 +17,9 @@
 namespace mw::app {
 
 // 132 "構造物の選択": the pictures 1250-1252 (wizard_pictures.h) choose -1
-// plane frame, -2 three-dimensional frame, -3 lattice roof; "次へ" (1014)
-// makes the choice positive and ends with OK. Closed any other way the
-// choice stays negative.
+// plane frame, -2 three-dimensional frame, -3 lattice roof, the one chosen
+// shown pressed; "次へ" (1014) makes the choice positive and ends with OK.
+// Closed any other way the choice stays negative.
 class SelectPage : public ui::Dialog {
 public:
     SelectPage();
@@ -29,6 +29,7 @@ public:
 
 private:
     void pick_picture(int choice);
+    void show_choice();
 };
 
 // 186 "構造物の規模（平面）": plane 0 "X-Z平面" / 1 "Y-Z平面", spans 1-100,

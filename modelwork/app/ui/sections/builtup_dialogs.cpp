@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 
 #include "appkit/ui/dc_canvas.h"
@@ -168,6 +169,16 @@ void BuiltUpSection::on_ok()
     if (!update_data(true)) return;
     confirmed = 1;
     end(ui::IDOK);
+}
+
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims)
+{
+    switch (shape) {
+    case 0: return std::make_unique<CDlgBuildK>(dims);
+    case 1: return std::make_unique<CDlgBuildKK>(dims);
+    case 3: return std::make_unique<CDlgBuildKukei>(dims);
+    default: return std::make_unique<CDlgBuildH>(dims);
+    }
 }
 
 }  // namespace mw::secdlg

@@ -4,8 +4,10 @@
 // edits the dimensions of its shape in cm and sets `confirmed` on OK.
 #pragma once
 
+#include <memory>
+
 #include "appkit/logic/canvas.h"
-#include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/app/ui/sections/steel_section_dialog.h"
 #include "platform/ui/dialog.h"
 
 namespace mw::secdlg {
@@ -53,5 +55,8 @@ class CDlgBuildKukei : public BuiltUpSection {
 public:
     explicit CDlgBuildKukei(const SteelDimensions& d) : BuiltUpSection(270, "ビルドアップ断面　矩形", 3, d) {}
 };
+
+// The built-up dialog of a shape (0 pipe, 1 box, 2 H, 3 rectangle).
+std::unique_ptr<BuiltUpSection> built_up_dialog(int shape, const SteelDimensions& dims);
 
 }  // namespace mw::secdlg

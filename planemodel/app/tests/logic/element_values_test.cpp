@@ -70,6 +70,24 @@ TEST(ElementValues, AChangePastTheCountIsRefused)
     EXPECT_EQ(p.m.elemModelType[2], 0);
 }
 
+// An addition makes the element after the last one and nothing else: an
+// addition naming element 1 (or a gap past the count) leaves the table as
+// it was instead of overwriting element 1 under "要素を追加しました。".
+TEST(ElementValues, AnAdditionWritesOnlyTheNextElement)
+{
+    for (const int index : {0, 1, 3}) {
+        SCOPED_TRACE(index);
+        pm::PlaneModel p = two_elements();
+        const auto before = p.m.elemParams;
+        ElementValues v = element_values(p, ElementForm::elastic, index, true);
+        v.p[0] = 20500.0f;
+        EXPECT_FALSE(store_element(p, ElementForm::elastic, index, true, v));
+        EXPECT_EQ(p.m.nElements, 2);
+        EXPECT_EQ(p.m.elemParams, before);
+        EXPECT_EQ(p.m.elemModelType[0], 5);
+    }
+}
+
 TEST(ElementValues, ChangingAnIsolatorClearsItsHiddenValuesAndEnds)
 {
     pm::PlaneModel p = two_elements();

@@ -130,6 +130,32 @@ TEST(Additions, GrowTheTablesBeforeWriting)
     EXPECT_FALSE(add_member(p, v));
 }
 
+// A member names two live nodes of the model: node 40000 of a three-node
+// model, node 0 or a deleted node is refused at entry (added or changed)
+// instead of being dropped at Save.
+TEST(Additions, AMemberNeedsTwoLiveNodes)
+{
+    struct Case { int i, j; bool taken; };
+    const Case cases[] = {{1, 2, true}, {1, 40000, false}, {0, 2, false}, {3, 1, false}, {2, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.i << "-" << c.j);
+        pm::PlaneModel p;
+        pm::allocate_plane_model(p, 3, 1, 1, 0, 0, 0);
+        p.m.elemModelType[0] = 1;
+        p.nodeState[2] = -1;   // node 3 deleted
+        p.m.memberNodes[0] = {1, 2};
+        p.m.memberElement[0] = 1;
+        MemberValues v = new_member_values(p);
+        v.nodeI = c.i, v.nodeJ = c.j, v.element = 1;
+        EXPECT_STREQ(member_node_refusal(p, v), c.taken ? nullptr : MSG_NO_NODE);
+        EXPECT_EQ(add_member(p, v), c.taken);
+        EXPECT_EQ(p.m.nMembers, c.taken ? 2 : 1);
+        v.number = 1;
+        EXPECT_EQ(change_member(p, v), c.taken);
+        EXPECT_EQ(p.m.memberNodes[0], (c.taken ? std::array<int32_t, 2>{c.i, c.j} : std::array<int32_t, 2>{1, 2}));
+    }
+}
+
 // The load arrows of a node at (100, 50, 300), reference 10, arrow size
 // 0.5: c = v / 10 x 200 x 0.5 = 10 v. Each row gives the tail and barbs by
 // the table of the arrow, worked by hand.

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "casehub/control_data.h"
+#include "casehub/handoff.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/testkit/testkit.h"
 #include "builderkit/core/shear_save.h"
@@ -116,3 +117,43 @@ TEST(PlaneProgram, EveryToolbarButtonHasItsPrompt)
     ASSERT_NE(prompt_of(ui::ID_FILE_PRINT), nullptr);
     EXPECT_STREQ(prompt_of(ui::ID_FILE_PRINT)->japanese, "印刷します。\n印刷");
 }
+
+namespace {
+
+// Every item of the window's menu has its caption in both languages: the
+// English menu offers every command the Japanese one does (Member addition
+// and Member search under Edit among them).
+TEST(PlaneProgram, EveryMenuItemHasBothCaptions)
+{
+    for (const std::span<const ui::MenuLine> menu : {planemodel_menu(), planemodel_frame_menu(), planemodel_popup()})
+        for (const ui::MenuLine& line : menu) {
+            if (line.kind != ui::MenuKind::item) continue;
+            SCOPED_TRACE(line.id);
+            EXPECT_NE(line.japanese, nullptr);
+            EXPECT_NE(line.english, nullptr);
+        }
+    const auto edit_item = [](int id) {
+        for (const ui::MenuLine& line : planemodel_menu())
+            if (line.id == id && line.english) return std::string(line.english);
+        return std::string();
+    };
+    EXPECT_EQ(edit_item(CMD_MEMBER_ADDITION), "Member addition");
+    EXPECT_EQ(edit_item(CMD_MEMBER_SEARCH), "Member search");
+}
+
+// A hand-off naming a case control file that is not there: one message,
+// naming that file, and no list of write-protected files of a case that
+// was never read.
+TEST(PlaneProgram, AMissingCaseIsNamedOnce)
+{
+    const auto dir = testkit::scratch();
+    const std::string handoff = (dir / "vardosys.xxx").string();
+    const std::string missing = (dir / "gone.ctl").string();
+    ASSERT_TRUE(casehub::write_handoff_file(handoff, 6, missing).ok());
+    PlaneProgram p;
+    const std::vector<std::string> messages = p.start(handoff);
+    ASSERT_EQ(messages.size(), 1u) << testkit::lines_of(messages.back()).front();
+    EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <regex>
 
 #include <QImage>
@@ -24,10 +25,12 @@
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "builderkit/app/logic/builder_window.h"
@@ -35,6 +38,7 @@
 #include "builderkit/core/shear_save.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
 #include "builderkit/app/tests/logic/view_fixture.h"
+#include "builderkit/app/tests/wm/built_programs.h"
 #include "builderkit/tests/shear_fixture.h"
 
 using namespace pm::app;
@@ -618,17 +622,6 @@ int red_ink_near(const ui::Bitmap& page, int x, int y)
     return red;
 }
 
-int dark_ink(const ui::Bitmap& page)
-{
-    int dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour p = page.pixel(x, y);
-            dark += ui::red_of(p) < 100 && ui::green_of(p) < 100 && ui::blue_of(p) < 100 ? 1 : 0;
-        }
-    return dark;
-}
-
 int red_ink(const ui::Bitmap& page)
 {
     int red = 0;
@@ -1128,51 +1121,6 @@ TEST_F(PlanemodelRound, TheMouseTurnsZoomsAndScalesThePictureAndPicksWhatItShows
     EXPECT_NE(view->picture().x, turned.x);
 }
 
-// A time-response window (subkind 1) at the step message 1029: the frame
-// drawn moved by the step's displacements, with the nodal-force arrows in
-// red at the node that carries one; its printed page is the response
-// picture of that step, with the arrows in the red print pen. Before any
-// step the response picture prints nothing inside the page, the maximum
-// picture (subkind 4) the undeformed frame; Structure Window makes the
-// window an option window again.
-TEST_F(PlanemodelRound, AResultWindowDrawsAndPrintsItsStep)
-{
-    const int n = program.model.m.nNodes;
-    ResultWindow& r = view->results();
-    r.subkind = 1;
-    r.nodes = n, r.steps = 2;
-    r.displaced.assign(std::size_t(2 * n * 3), 0.0f);
-    r.nodal.assign(r.displaced.size(), 0.0f);
-    r.displaced[std::size_t((n + 5) * 3 + 1)] = 40.0f;   // step 2: node 6 moved 40 along y
-    r.nodal[std::size_t((n + 5) * 3 + 1)] = 5.0f;        // and pushed along y
-    r.nodalMax = 5.0f;
-    r.page.scale = 1.0f;
-    r.page.arrowChoice = 1;
-    ui::PrintableView doc(*view);
-    const int empty_page = dark_ink(ui::print_to_bitmap(doc, 1190, 1684));
-    EXPECT_EQ(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);   // no step: nothing in the page
-
-    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 2), 1);
-    EXPECT_EQ(r.step, 2);
-    const QImage image = painted(*view);
-    const Projected still = view->picture();
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
-    EXPECT_GT(red, 20);
-    // Node 6 is drawn where the step moved it, not where it stands.
-    const Projected moved = displaced_nodes(program.model, still, r.displaced, 2, 1.0f, 0);
-    EXPECT_GT(std::hypot(moved.x[5] - still.x[5], moved.y[5] - still.y[5]), 5.0);
-    EXPECT_GT(red_ink(ui::print_to_bitmap(doc, 1190, 1684)), 0);
-
-    r.step = 0;
-    r.subkind = 4;
-    EXPECT_GT(dark_ink(ui::print_to_bitmap(doc, 1190, 1684)), empty_page);   // the undeformed frame
-    ASSERT_TRUE(frame->run_command(CMD_STRUCTURE_WINDOW));
-    EXPECT_EQ(r.subkind, 0);
-    EXPECT_EQ(ui::send_message(view->handle(), sm::app::WM_STEP_CHANGED, 0, 1), 0);
-}
-
 // A changed member naming an element past the count is refused with a
 // message and keeps its element; its "要素情報" refuses the same way rather
 // than changing a slot Save never writes.
@@ -1227,4 +1175,225 @@ TEST_F(PlanemodelRound, NewWindowCascadeAndTile)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(dark, 20);
+}
+
+namespace {
+
+// The plane frame of the round trip: two bays of 600 cm, two storeys of
+// 350 cm; nodes 1-3 the supports, 4-6 the first floor, 7-9 the roof. Every
+// node holds y, z and the three rotations; a floor moves as one in x (its
+// second and third nodes tied to the first), so that the frame is a
+// two-mass shear chain whose columns bend fixed at both ends.
+constexpr float WEIGHT = 300.0f;              // kN per floor node
+constexpr float E = 20500.0f, I = 20000.0f;   // kN/cm², cm⁴ of the columns
+constexpr float H = 350.0f;
+
+struct NodeEntry { float x, z; int xState, sameNode; };
+constexpr NodeEntry NODES[9] = {
+    {0, 0, 2, 0},     {600, 0, 2, 0},   {1200, 0, 2, 0},
+    {0, 350, 1, 0},   {600, 350, 0, 4}, {1200, 350, 0, 4},
+    {0, 700, 1, 0},   {600, 700, 0, 7}, {1200, 700, 0, 7},
+};
+constexpr int X_STATE = 1115;
+constexpr int OTHER_STATES[5] = {1116, 1119, 1120, 1121, 1122};
+
+// The element page's values: E, G, A, J, Iy, Iz.
+void type_section(ui::Dialog& d)
+{
+    EXPECT_EQ(d.resource(), 240);
+    const std::pair<int, const char*> values[] = {{1277, "20500"}, {1278, "7900"}, {1279, "100"},
+                                                  {1280, "1000"},  {1281, "20000"}, {1282, "20000"}};
+    for (const auto& [id, text] : values) d.set_text(id, text);
+    d.press(ui::IDOK);
+}
+
+// A label of the dialog shows exactly `text`.
+bool has_label(const ui::Dialog& d, const std::string& text)
+{
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        if (l->text() == ui::to_q(text)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A new case: nine nodes, two elements through the element page and ten
+// members entered through the program's commands and dialogs. Saved with
+// the floors' beams alone, every node stays (the supports no member uses
+// yet among them); with the columns, saved again and closed (Exit asks
+// nothing once saved); opened again, where the node, member and element
+// dialogs show what was entered. Modesolve's first period on the saved
+// files against the exact two-mass eigenproblem; one column's group
+// changed through its dialog and saved: only its line changes.
+TEST(PlanemodelRoundTrip, ATwoBayTwoStoreyFrameGoesRoundTheFiles)
+{
+    const fs::path dir = testkit::scratch();
+    const std::string handoff = smfix::write_eigen_case(dir, 2);
+    std::string structure;
+    {
+        PlaneProgram program;
+        ui::MainFrame frame(planemodel_frame_spec());
+        frame.resize(800, 700);
+        open_planemodel_windows(frame, program);
+        EXPECT_TRUE(program.start(handoff).empty());
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_TRUE(has_label(d, "重量(kN)"));
+            EXPECT_TRUE(has_label(d, "第１段階重量"));
+            for (const NodeEntry& n : NODES) {
+                d.set_text(1062, text::c_format("%g", double(n.x)));
+                d.set_text(1167, text::c_format("%g", double(n.z)));
+                d.set_combo_index(X_STATE, n.xState);
+                d.set_text(1438, std::to_string(n.sameNode));
+                if (n.xState == 0) d.set_combo_index(1123, 1);   // "1:x"
+                for (int id : OTHER_STATES) d.set_combo_index(id, 2);
+                const char* weight = n.z > 0 ? "300" : "0";
+                d.set_text(1117, weight);
+                d.set_text(1118, weight);
+                d.press(ui::IDOK);
+            }
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        for (int k = 0; k < 9; ++k) asker.answer(ui::IDOK);   // "節点を追加しました。"
+        ASSERT_TRUE(frame.run_command(CMD_NODE_ADDITION));
+        ASSERT_EQ(program.model.m.nNodes, 9);
+
+        // The beams on element 1, made by the first member's OK.
+        asker.answer_dialog([](ui::Dialog& d) {
+            for (const auto& [i, j] : {std::pair{4, 5}, {5, 6}, {7, 8}, {8, 9}}) {
+                d.set_text(1107, std::to_string(i));
+                d.set_text(1108, std::to_string(j));
+                d.set_combo_index(1147, 1);   // "01:X方向梁"
+                d.set_text(1313, "1");
+                d.press(ui::IDOK);
+            }
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            type_section(d);
+            return 0;
+        });
+        asker.answer(ui::IDOK);   // "要素を追加しました。"
+        for (int k = 0; k < 4; ++k) asker.answer(ui::IDOK);   // "部材を追加しました。"
+        ASSERT_TRUE(frame.run_command(CMD_MEMBER_ADDITION));
+        asker.answer(ui::IDOK);
+        ASSERT_TRUE(frame.run_command(ui::ID_FILE_SAVE));
+        EXPECT_EQ(asker.messages().back().find("部材"), std::string::npos) << asker.messages().back();
+        ASSERT_EQ(program.model.m.nNodes, 9);   // the supports stay, numbered as entered
+        EXPECT_EQ(testkit::lines_of(testkit::read_file(dir / "struct.dat"))[1],
+                  "       9       1       4       9       0       0");
+
+        // The columns on element 2, made on the element page ("要素情報").
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.set_text(1313, "2");
+            d.press(1446);
+            EXPECT_EQ(d.text(1313), "2");
+            for (const auto& [i, j] : {std::pair{1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}}) {
+                d.set_text(1107, std::to_string(i));
+                d.set_text(1108, std::to_string(j));
+                d.press(ui::IDOK);
+            }
+            d.press(ui::IDCANCEL);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1311), "2");
+            EXPECT_EQ(d.text(1279), "0");   // a new element, not element 1's values
+            type_section(d);
+            return 0;
+        });
+        asker.answer(ui::IDOK);
+        for (int k = 0; k < 6; ++k) asker.answer(ui::IDOK);
+        ASSERT_TRUE(frame.run_command(CMD_MEMBER_ADDITION));
+        EXPECT_TRUE(program.has_unwritten_edits());
+        asker.answer(ui::IDOK);
+        ASSERT_TRUE(frame.run_command(ui::ID_FILE_SAVE));
+        EXPECT_FALSE(program.has_unwritten_edits());
+        const std::size_t shown = asker.messages().size();
+        ASSERT_TRUE(frame.run_command(ui::ID_APP_EXIT));
+        EXPECT_TRUE(frame.closed());
+        EXPECT_EQ(asker.messages().size(), shown);   // nothing asked
+        structure = testkit::read_file(dir / "struct.dat");
+    }
+    // Two elements of their own values, ten members on them.
+    const std::vector<std::string> lines = testkit::lines_of(structure);
+    ASSERT_GT(lines.size(), 30u);
+    EXPECT_EQ(lines[1], "       9       2      10       9       0       0");
+
+    // The exact eigenproblem of the two masses: storey stiffness k of three
+    // columns 12 E I / H³, K = k [2 -1; -1 1], M = m I with m = 3 W / 980:
+    // λ1 = (k / m) (3 - √5) / 2.
+    const double k = 3.0 * 12.0 * E * I / (H * H * H), m = 3.0 * WEIGHT / 980.0;
+    const double lambda1 = k / m * (3.0 - std::sqrt(5.0)) / 2.0;
+    EXPECT_NEAR(bkwm::first_period(dir), 2.0 * std::numbers::pi / std::sqrt(lambda1), 1e-3);
+
+    PlaneProgram program;
+    ui::MainFrame frame(planemodel_frame_spec());
+    frame.resize(800, 700);
+    PlanemodelView* view = open_planemodel_windows(frame, program);
+    EXPECT_TRUE(program.start(handoff).empty());
+    ASSERT_EQ(program.model.m.nNodes, 9);
+    const Projected p = view->picture();
+    auto right_click = [&](float x, float y, unsigned keys) {
+        ui::MouseEvent e;
+        e.kind = ui::MouseEvent::right_down;
+        e.x = static_cast<int>(x);
+        e.y = static_cast<int>(y);
+        e.keys = keys;
+        view->on_mouse(e);
+    };
+    ui::ScriptedAsker asker;
+    // Node 5 (the first floor's middle, tied to node 4 in x).
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        EXPECT_EQ(d.text(1311), "5");
+        EXPECT_EQ(d.text(1062), "600");
+        EXPECT_EQ(d.text(1167), "350");
+        EXPECT_EQ(d.combo_index(X_STATE), 0);
+        EXPECT_EQ(d.text(1438), "4");
+        EXPECT_EQ(d.combo_index(1123), 1);
+        for (int id : OTHER_STATES) EXPECT_EQ(d.combo_index(id), 2) << id;
+        EXPECT_EQ(d.text(1117), "300");
+        EXPECT_EQ(d.text(1118), "300");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    right_click(p.x[4], p.y[4], ui::MK_CONTROL);
+    // Member 7 (the column from node 2 to node 5), its element page, then
+    // its group changed.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        EXPECT_EQ(d.text(1311), "7");
+        EXPECT_EQ(d.text(1107), "2");
+        EXPECT_EQ(d.text(1108), "5");
+        EXPECT_EQ(d.text(1313), "2");
+        EXPECT_EQ(d.combo_index(1147), 3);   // "-1:柱"
+        EXPECT_EQ(d.text(1312), "1");
+        d.press(1446);
+        d.set_text(1312, "5");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        EXPECT_EQ(d.text(1311), "2");
+        const std::pair<int, const char*> values[] = {{1277, "20500"}, {1278, "7900"}, {1279, "100"},
+                                                      {1280, "1000"},  {1281, "20000"}, {1282, "20000"},
+                                                      {1283, "0"},     {1308, "0"}};
+        for (const auto& [id, text] : values) EXPECT_EQ(d.text(id), text) << id;
+        EXPECT_TRUE(has_label(d, "ｉ端部せん断剛性(kN/cm2)"));
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "部材を変更しました。"
+    right_click((p.x[1] + p.x[4]) / 2, (p.y[1] + p.y[4]) / 2, ui::MK_SHIFT);
+    ASSERT_EQ(program.model.m.memberGroup[6], 5);
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame.run_command(ui::ID_FILE_SAVE));
+    const std::string after = testkit::read_file(dir / "struct.dat");
+    const std::vector<std::size_t> changed = smfix::changed_lines(structure, after);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(testkit::lines_of(after)[changed[0]].substr(0, 8), "       7");
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "casehub/handoff.h"
+#include "platform/testkit/testkit.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace {
@@ -26,6 +30,26 @@ TEST(ShearProgram, PropertiesOfWindowTakesTheArrowAndTheModelsNodes)
     }));
     EXPECT_FLOAT_EQ(p.magnifications.arrow, 3.0f);
     EXPECT_EQ(p.window.offsets, (std::array<float, 3>{50.0f, 0.0f, 150.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-off naming a case control file that is not there: one message,
+// naming that file, and no list of write-protected files of a case that
+// was never read.
+TEST(ShearProgram, AMissingCaseIsNamedOnce)
+{
+    const auto dir = testkit::scratch();
+    const std::string handoff = (dir / "vardosys.xxx").string();
+    const std::string missing = (dir / "gone.ctl").string();
+    ASSERT_TRUE(casehub::write_handoff_file(handoff, 6, missing).ok());
+    ShearProgram p;
+    const std::vector<std::string> messages = p.start(handoff);
+    ASSERT_EQ(messages.size(), 1u) << messages.back();
+    EXPECT_NE(messages[0].find(missing), std::string::npos) << messages[0];
+    EXPECT_FALSE(p.caseLoaded);
 }
 
 }  // namespace

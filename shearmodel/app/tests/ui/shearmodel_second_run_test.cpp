@@ -3,8 +3,11 @@
 // question answered by the scripted asker.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
+#include <sstream>
 
 #include <QImage>
 
@@ -17,6 +20,9 @@
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
+#include "builderkit/app/tests/wm/built_programs.h"
+#include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "builderkit/tests/shear_fixture.h"
 
 using namespace sm::app;
@@ -80,13 +86,18 @@ void answer_building(ui::ScriptedAsker& asker, int stories)
     });
 }
 
-void save(ProgramRun& run)
+// Save through the frame: one message, a line per file written (7 with the
+// spring model file of the laminated-rubber rules, or with the eigenvalue
+// control data fitted to the model).
+void save(ProgramRun& run, std::size_t files = 7)
 {
     ui::ScriptedAsker asker;
     asker.answer(ui::IDOK);   // one message for the whole Save
     ASSERT_TRUE(run.frame->run_command(ui::ID_FILE_SAVE));
     ASSERT_EQ(asker.messages().size(), 1u);
-    EXPECT_EQ(testkit::lines_of(asker.messages()[0]).size(), 7u) << asker.messages()[0];
+    if (files > 0) {
+        EXPECT_EQ(testkit::lines_of(asker.messages()[0]).size(), files) << asker.messages()[0];
+    }
 }
 
 QImage painted(ShearmodelView& view)
@@ -141,6 +152,20 @@ TEST_F(ShearmodelSecondRun, ASavedModelIsShownAgainAtTheNextStart)
     // Not the white window of an empty start: the grey background and the
     // frame drawn on it.
     EXPECT_LT(white_pixels(painted(*again.view)), again.view->client_size().cx * again.view->client_size().cy / 2);
+    // Nothing edited since the start: nothing unsaved, also after a Lumped
+    // Mass run confirmed dialog by dialog as they open.
+    EXPECT_FALSE(again.program.has_unwritten_edits());
+    {
+        ui::ScriptedAsker asker;
+        for (int k = 0; k < 3; ++k)
+            asker.answer_dialog([](ui::Dialog& d) {
+                d.press(ui::IDOK);
+                return 0;
+            });
+        ASSERT_TRUE(again.frame->run_command(CMD_LUMPED_MASS));
+        EXPECT_TRUE(asker.messages().empty());
+    }
+    EXPECT_FALSE(again.program.has_unwritten_edits());
     save(again);
     for (const auto& [name, text] : first) EXPECT_EQ(testkit::read_file(dir / name), text) << name;
 }
@@ -305,4 +330,148 @@ TEST_F(ShearmodelSecondRun, NewWindowCascadeTileAndTheViewMenu)
     EXPECT_FALSE(f.toolbar_visible());
     EXPECT_TRUE(f.run_command(ui::ID_VIEW_STATUS_BAR));
     EXPECT_FALSE(f.status_bar_visible());
+}
+
+namespace {
+
+// The four storeys, bottom first: 400 cm then 350; 1000 kN and 500 kN/cm
+// each (the bilinear rule, K2 50, Q1 200); a passive damper in storey 2.
+constexpr float WEIGHT = 1000.0f, K1 = 500.0f;
+constexpr const char* HEIGHTS[] = {"400", "350", "350", "350"};
+
+}  // namespace
+
+// The round trip of a 4-storey shear building with a damper and static
+// loads: entered through dialogs 234, 167, the sheet and dialog 239, saved,
+// closed (Exit asks while the loads are unsaved, "No" keeps the program),
+// opened again, where every dialog shows what was entered; Modesolve's first
+// period on the saved files against the closed form of a uniform shear
+// chain; one storey's stiffness and one load changed through the dialogs
+// and saved: only their lines change.
+TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
+{
+    handoff = smfix::write_eigen_case(dir, 4);
+    std::map<std::string, std::string> first;
+    {
+        ProgramRun run(handoff);
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.set_text(1106, "4");
+            d.set_text(1035, "1");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            for (int k = 1; k <= 4; ++k) d.set_text(BasicInformationDialog::height_id(k), HEIGHTS[k - 1]);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            for (int row = 1; row <= 4; ++row) {
+                const auto ids = FrameSheet::spring_row(row);
+                d.set_text(ids[1], "1000");
+                d.set_combo_index(ids[3], 3);   // "04:BiLiear"
+                d.set_text(ids[4], "500");
+                d.set_text(ids[5], "50");
+                d.set_text(ids[7], "200");
+            }
+            const auto damper = FrameSheet::damper_row(3);   // storey 2
+            d.set_combo_index(DAMPER_IDS + damper[1], 1);
+            d.set_text(DAMPER_IDS + damper[2], "200");
+            d.set_text(DAMPER_IDS + damper[3], "30");
+            d.set_text(DAMPER_IDS + damper[4], "3");
+            d.set_text(DAMPER_IDS + damper[5], "150");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_LUMPED_MASS));
+        ASSERT_EQ(run.program.model.nNodes, 5);
+        ASSERT_EQ(run.program.model.nMembers, 5);   // four springs, one damper
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 239);
+            const char* loads[] = {"120", "100", "80", "60"};   // nodes 5 .. 2
+            for (int i = 1; i <= 4; ++i) d.set_text(1081 + i, loads[i - 1]);
+            d.press(1418);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(run.frame->run_command(CMD_STATIC_LOAD));
+        // Unsaved: Exit asks, and "No" keeps the program.
+        asker.answer(ui::IDNO);
+        ASSERT_TRUE(run.frame->run_command(ui::ID_APP_EXIT));
+        EXPECT_FALSE(run.frame->closed());
+        EXPECT_EQ(asker.messages().back(), ASK_UNSAVED_EXIT);
+        save(run, 7);   // the eigenvalue control data fitted to the four storeys
+        // Saved: Exit ends without a question.
+        const std::size_t shown = asker.messages().size();
+        ASSERT_TRUE(run.frame->run_command(ui::ID_APP_EXIT));
+        EXPECT_TRUE(run.frame->closed());
+        EXPECT_EQ(asker.messages().size(), shown);
+        for (const char* f : {"info.dat", "struct.dat", "mass.dat", "sload1.dat"}) first[f] = testkit::read_file(dir / f);
+    }
+    EXPECT_NE(first["sload1.dat"].find("120.0000"), std::string::npos);
+
+    // Modesolve on the saved files: a uniform chain fixed at its foot,
+    // ω_j² = 4 (k/m) sin²((2j - 1) π / (2 (2n + 1))), n = 4, m = W / 980.
+    const double omega2 = 4.0 * K1 / (WEIGHT / 980.0) * std::pow(std::sin(std::numbers::pi / 18.0), 2);
+    EXPECT_NEAR(bkwm::first_period(dir), 2.0 * std::numbers::pi / std::sqrt(omega2), 1e-3);
+
+    ProgramRun again(handoff);
+    {
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1106), "4");
+            EXPECT_EQ(d.text(1035), "1");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.text(BasicInformationDialog::height_id(k)), HEIGHTS[k - 1]) << k;
+            EXPECT_EQ(d.text(BasicInformationDialog::level_name_id(5)), " RFL");
+            d.press(ui::IDOK);
+            return 0;
+        });
+        asker.answer_dialog([](ui::Dialog& d) {
+            for (int row = 1; row <= 4; ++row) {
+                SCOPED_TRACE(row);
+                const auto ids = FrameSheet::spring_row(row);
+                EXPECT_EQ(d.text(ids[1]), "1000");
+                EXPECT_EQ(d.text(ids[2]), HEIGHTS[4 - row]);
+                EXPECT_EQ(d.combo_index(ids[3]), 3);
+                EXPECT_EQ(d.text(ids[4]), "500");
+                EXPECT_EQ(d.text(ids[5]), "50");
+                EXPECT_EQ(d.text(ids[7]), "200");
+                const auto damper = FrameSheet::damper_row(row);
+                EXPECT_EQ(d.combo_index(DAMPER_IDS + damper[1]), row == 3 ? 1 : 0);
+            }
+            const auto damper = FrameSheet::damper_row(3);
+            EXPECT_EQ(d.text(DAMPER_IDS + damper[2]), "200");
+            EXPECT_EQ(d.text(DAMPER_IDS + damper[3]), "30");
+            EXPECT_EQ(d.text(DAMPER_IDS + damper[4]), "3");
+            EXPECT_EQ(d.text(DAMPER_IDS + damper[5]), "150");
+            d.set_text(FrameSheet::spring_row(2)[4], "450");   // storey 3's stiffness
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(again.frame->run_command(CMD_LUMPED_MASS));
+        asker.answer_dialog([](ui::Dialog& d) {
+            const char* loads[] = {"120", "100", "80", "60"};
+            for (int i = 1; i <= 4; ++i) EXPECT_EQ(d.text(1081 + i), loads[i - 1]) << i;
+            d.set_text(1082, "130");
+            d.press(1418);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        ASSERT_TRUE(again.frame->run_command(CMD_STATIC_LOAD));
+    }
+    save(again, 6);
+    // The structure file: storey 3's spring element alone; the loads: node
+    // 5's line alone; the information and mass files as they were.
+    const std::vector<std::size_t> structure = smfix::changed_lines(first["struct.dat"], testkit::read_file(dir / "struct.dat"));
+    ASSERT_EQ(structure.size(), 1u);
+    EXPECT_NE(testkit::lines_of(testkit::read_file(dir / "struct.dat"))[structure[0]].find("450.00000"), std::string::npos);
+    const std::vector<std::size_t> loads = smfix::changed_lines(first["sload1.dat"], testkit::read_file(dir / "sload1.dat"));
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(testkit::lines_of(testkit::read_file(dir / "sload1.dat"))[loads[0]].substr(0, 7), "      5");
+    for (const char* f : {"info.dat", "mass.dat"}) EXPECT_EQ(testkit::read_file(dir / f), first[f]) << f;
 }

@@ -26,7 +26,9 @@ TEST(AnalysisTexts, EachDriverCodeSaysWhatFailed)
         {23, "  エラー：静的荷重履歴のセットに失敗した。。"},   // two full stops
         {24, "  エラー：初期不整ファイルが存在しないか、オープンできない。"},
         // Codes that mean another fault in this driver than the file the
-        // general table names.
+        // general table names: the static control files, not the dynamic.
+        {3, "  エラー：静的解析の制御データファイル（scontl）が存在しないか、内容に誤りがある。"},
+        {4, "  エラー：解析結果の出力制御データファイル（soutcl）が存在しないか、内容に誤りがある。"},
         {7, "  エラー：免震装置データファイルが存在しないか、読み込めない。"},
         {21, "  エラー：修正ROモデルデータファイルが存在しないか、オープンできない。"},
         {26, "  エラー：解析結果ファイルを作成できない。"},

@@ -131,3 +131,29 @@ TEST(GraphAxes, ScalesFormatsAndLabelIntervals)
                               Interval{301, 100}})
         EXPECT_EQ(step_label_interval(i.range), i.interval) << i.range;
 }
+
+// The graph commands say what they wait for: a structure window's
+// displacements, then the run's first step.
+TEST(GraphCommands, RefusalsNameWhatToDoFirst)
+{
+    const char* const heading = "Sorry! Now system cannot excute this option. ";
+    const char* const window_ja = "グラフは解析画面の変位から描きます。先に「解析画面」を開いてください。";
+    const char* const window_en =
+        "The graph is drawn from the displacements a Structure Window shows: open a Structure Window first.";
+    struct Case { bool shown; int drawn; bool act; const char *japanese, *english; };
+    const Case cases[] = {
+        {false, 0, false, window_ja, window_en},
+        {false, 20, false, window_ja, window_en},
+        {true, 20, false, "グラフは解析の最初のステップから点を集めます。「静的解析開始」の前に開いてください。",
+         "The graph collects its points from the first step of the run: open it before Start Static Analysis."},
+        {true, 0, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shown << " " << c.drawn);
+        const GraphRefusal r = refuse_graph(c.shown, c.drawn);
+        EXPECT_EQ(r.act, c.act);
+        EXPECT_STREQ(r.heading, c.act ? "" : heading);
+        EXPECT_STREQ(r.japanese, c.japanese);
+        EXPECT_STREQ(r.english, c.english);
+    }
+}

@@ -99,7 +99,8 @@ TEST(ViewGeometry, ProjectionsAboutTheRectangleCentre)
     const std::vector<float> nodes = {0, 0, 0, 100, 50, -20, -30, 400, 10};
     const std::vector<float> disp = {1, 2, 3, -4, 5, -6, 7, 8, 9};
     const Point3 centre{10, -5, 2};
-    // The Part's projection: q = point - centre, f = 1/(row3 . q + t33).
+    // The perspective projection about the rectangle's centre: q = point -
+    // centre, f = 1/(row3 . q + t33), 1/w taken as 100000 when |w| < 1e-5.
     const auto project = [&](const double* q, double cx, double cy, double& x, double& y) {
         const double d = t[3][0] * q[0] + t[3][1] * q[1] + t[3][2] * q[2] + t[3][3];
         const double f = std::fabs(d) < 1e-5 ? 100000.0 : 1.0 / d;
@@ -218,7 +219,8 @@ TEST(ViewGeometry, MemberAxesAndLengths)
 
 namespace {
 
-// The Part's bilinear interpolation over the panel in its plan frame.
+// An opening's corners by bilinear interpolation over the panel's four
+// corners, in the panel's plan frame turned by (c, s).
 std::array<Point3, 4> opening_reference(const std::array<Point3, 4>& v, double w, double h,
                                         const std::array<float, 4>& rect, double c, double s)
 {

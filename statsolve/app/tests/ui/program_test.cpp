@@ -136,6 +136,94 @@ void answer_start(ui::ScriptedAsker& script, const char* threads)
     });
 }
 
+// Properties of Window on a structure window: dialog 134 opens with a
+// choice in every row of "Origin of the drawing" and names each graph on
+// the members apart (the moments as circles and as graphs).
+TEST_F(StatsolveProgram, PropertiesOfWindowOpensOnAChoiceForEveryAxisAndNamesEachGraph)
+{
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    const ui::Language saved = ui::language();
+    for (const ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+        SCOPED_TRACE(language == ui::Language::english ? "English" : "Japanese");
+        ui::set_language(language);
+        ui::ScriptedAsker script;
+        std::vector<std::string> graphs;
+        script.answer_dialog([&graphs](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 134);
+            const int rows[3][3] = {{1060, 1017, 1061}, {1063, 1018, 1064}, {1066, 1019, 1067}};
+            for (const auto& row : rows) {
+                int chosen = 0;
+                for (int id : row) chosen += d.checked(id);
+                EXPECT_EQ(chosen, 1) << row[0];
+                EXPECT_EQ(d.checked(row[0]), 1) << row[0];   // "Not moved", as the window draws
+            }
+            for (int id : {1023, 1056, 1069, 1070, 1071, 1101, 1102, 1103, 1168, 1169, 1170, 1171, 1172})
+                graphs.push_back(d.text(id));
+            d.press(ui::IDCANCEL);
+            return ui::IDCANCEL;
+        });
+        structure->commands().run(ID_WINDOW_PROPERTIES);
+        ASSERT_EQ(script.shown().size(), 1u);
+        std::vector<std::string> sorted = graphs;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a graph caption twice";
+    }
+    ui::set_language(saved);
+}
+
+// A damaged static or output control file stops the start with the
+// static file's own text, its path and what is wrong with it, never a
+// dynamic control file's; the run writes nothing.
+TEST_F(StatsolveProgram, DamagedStaticControlFilesAreNamedWithWhatIsWrong)
+{
+    struct Row {
+        const char* what;
+        const char* file;
+        std::string content;   // empty: the file removed
+        const char *text, *why;
+    };
+    const char* const scontl = "  エラー：静的解析の制御データファイル（scontl）が存在しないか、内容に誤りがある。";
+    const char* const soutcl = "  エラー：解析結果の出力制御データファイル（soutcl）が存在しないか、内容に誤りがある。";
+    const std::string good_scontl = testkit::read_file(dir / "scontl.dat");
+    const std::string good_soutcl = testkit::read_file(dir / "soutcl.dat");
+    const Row rows[] = {
+        {"a scontl record that is no number", "scontl.dat",
+         good_scontl.substr(0, good_scontl.find('\n') + 1) + "  abc\n" +
+             good_scontl.substr(good_scontl.find('\n', good_scontl.find('\n') + 1) + 1),
+         scontl, "record 2"},
+        {"no soutcl", "soutcl.dat", "", soutcl, "the file does not exist or cannot be opened"},
+        {"an output interval of 0", "soutcl.dat",
+         good_soutcl.substr(0, good_soutcl.find('\n') + 1) + "       0" +
+             good_soutcl.substr(good_soutcl.find('\n') + 9),
+         soutcl, "its output step interval (integer 1) is 0; 1 or more expected"},
+    };
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.content.empty()) fs::remove(dir / r.file);
+        else testkit::write_file(dir / r.file, r.content);
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer(ui::IDOK);
+        structure->commands().run(ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string shown = script.messages()[0];
+        EXPECT_NE(shown.find(std::string(r.text).substr(2)), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("動的解析"), std::string::npos) << shown;
+        EXPECT_NE(shown.find((dir / r.file).string()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(r.why), std::string::npos) << shown;
+        EXPECT_FALSE(fs::exists(dir / "disp_s.out"));
+        testkit::write_file(dir / "scontl.dat", good_scontl);
+        testkit::write_file(dir / "soutcl.dat", good_soutcl);
+    }
+}
+
 // A case control file's text with the date-time stamp of each record
 // (columns 67 to 86 of a record that holds one) blanked.
 std::string without_stamps(const std::string& text)
@@ -412,7 +500,12 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
     script.answer(ui::IDOK);
     v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
     ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_EQ(script.shown()[0].text, "Sorry! Now system cannot excute this option. ");
+    // The refusal says to open a structure window first.
+    EXPECT_EQ(script.shown()[0].text,
+              std::string("Sorry! Now system cannot excute this option. \n") +
+                  ui::pick("グラフは解析画面の変位から描きます。先に「解析画面」を開いてください。",
+                           "The graph is drawn from the displacements a Structure Window shows: open a Structure "
+                           "Window first."));
     EXPECT_EQ(script.shown()[0].caption, "VARDO");
 
     new_view()->commands().run(ID_STRUCTURE_WINDOW);

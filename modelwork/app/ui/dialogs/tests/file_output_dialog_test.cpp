@@ -39,7 +39,9 @@ std::vector<int> checked_boxes(ui::Dialog& d)
     return on;
 }
 
-TEST(FileOutputDialog, NothingCheckedWritesNothingAndSaysDone)
+// OK with no box ticked would write nothing: the dialog says so and stays
+// open; Cancel then ends it, and nothing is written.
+TEST(FileOutputDialog, NothingCheckedIsRefusedAndWritesNothing)
 {
     const fs::path dir = scratch();
     mw::ModelCase c = output_case(dir);
@@ -56,13 +58,18 @@ TEST(FileOutputDialog, NothingCheckedWritesNothingAndSaysDone)
         EXPECT_EQ(d.text(1028), "tokud.dat");
         EXPECT_EQ(d.text(1040), "");   // a kind the case does not list
         d.press(ui::IDOK);
-        return ui::IDOK;
+        EXPECT_FALSE(d.ended());
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
     });
     script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
     const mw::WriteReport report = mw::dialogs::run_file_output(script, c, s);
-    EXPECT_EQ(report.result, 0);
+    EXPECT_EQ(report.result, -1);
     EXPECT_TRUE(report.written.empty());
-    EXPECT_EQ(script.messages(), std::vector<std::string>{DONE});
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{"!! 出力するファイルが選ばれていません。出力するファイルにチェックを付けて下さい。",
+                                        " ファイル出力をキャンセルしました。"}));
     EXPECT_EQ(script.shown().back().caption, "VARDO");
     EXPECT_EQ(read_file(c.ctl_path), ctl);
     EXPECT_FALSE(fs::exists(dir / "struct.dat"));
@@ -91,9 +98,15 @@ TEST(FileOutputDialog, TheStructureBoxTakesTheInformationAndAfterDeletionsTheSec
             EXPECT_TRUE(dlg.enabled(1034));
             EXPECT_TRUE(dlg.enabled(1026));
             EXPECT_EQ(dlg.enabled(1041), k.deleted != 0);
+            // The boxes that go with it stay ticked while it is: a click
+            // on them cannot untick what the structure file needs.
+            EXPECT_FALSE(dlg.enabled(1024));
+            EXPECT_EQ(dlg.enabled(1016), k.deleted == 0);
             dlg.press(1012);   // and back: all three follow
             EXPECT_TRUE(checked_boxes(dlg).empty());
             EXPECT_FALSE(dlg.enabled(1026));
+            EXPECT_TRUE(dlg.enabled(1024));
+            EXPECT_TRUE(dlg.enabled(1016));
             dlg.press(1012);
             dlg.press(ui::IDOK);
             return ui::IDOK;

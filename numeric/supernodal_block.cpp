@@ -1,0 +1,713 @@
+// numeric/supernodal_block.cpp
+// The supernodal kernel's solutions and products of many columns at once:
+// the block iteration's solutions with its whole subspace and its products
+// with K and M, over the factor and pattern of numeric/supernodal.cpp.
+#include "numeric/supernodal_block.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <omp.h>
+
+#include "numeric/blas.h"
+
+namespace numeric {
+
+namespace {
+
+using std::ptrdiff_t;
+using std::size_t;
+
+// A thread's work arrays of the block solutions, grown to the largest block
+// met and kept: a fresh one for every solution of an iteration would cost
+// page faults on every pass. The block's rows, and a team thread's own
+// rows beside them (the calling thread is one of the team).
+enum class Work { block, team };
+std::vector<double>& solve_work(size_t size, Work which = Work::block)
+{
+    thread_local std::vector<double> s[2];
+    std::vector<double>& w = s[which == Work::block ? 0 : 1];
+    if (w.size() < size) w.resize(size);
+    return w;
+}
+
+// A supernode of this many terms or more goes through BLAS's triangular
+// solve and products in the block solutions; a smaller one costs less by
+// the loops below than by the calls.
+constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
+
+}  // namespace
+
+namespace {
+
+// Four doubles of a row of the row-major block (rows of kp doubles, kp a
+// multiple of four, from a 32-byte boundary, so every lane is aligned).
+typedef double Lane __attribute__((vector_size(32)));
+
+// The row-major block of a block solution: row i (kernel column i) of the
+// k right-hand sides at R + i kp, so that a supernode's own rows lie
+// together and each row below it is one short contiguous run, instead of
+// k terms a column's length apart.
+struct RowBlock {
+    double* R = nullptr;
+    int kp = 0;   // k rounded up to four; the lanes past k hold zeros
+    double* T = nullptr;   // kp x tallest: the products of a large supernode
+    Lane* row(int i) const { return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i); }
+};
+
+// The block as a thread of a team sees it while it reduces subtrees of the
+// elimination tree: what it subtracts from the rows of the shared top of
+// the tree (the rows with a slot, all at `low` or after) goes to rows of
+// its own, P, which start at zero and are added to the block when the team
+// is done, so that threads never write one row. A type of its own, so that
+// one thread's solution pays nothing for the test.
+struct TeamBlock : RowBlock {
+    int low = 0;
+    const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
+    double* P = nullptr;
+    Lane* row(int i) const
+    {
+        if (i >= low) {
+            if (const int at = slot[i]; at >= 0) return reinterpret_cast<Lane*>(P + static_cast<ptrdiff_t>(kp) * at);
+        }
+        return RowBlock::row(i);
+    }
+};
+
+// The rows of supernode s, asked from memory while the one before it is
+// worked on: they lie anywhere in the block, where the hardware's own
+// prefetch does not look, and a small supernode takes less time than their
+// loads would.
+template <class Block>
+void prefetch_rows(const Block& b, const SupernodalPattern& p, int s)
+{
+    const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
+    const int m = p.height(s);
+    for (int i = 0; i < m; ++i) {
+        const char* r = reinterpret_cast<const char*>(b.row(rows[i]));
+        for (int at = 0; at < b.kp * static_cast<int>(sizeof(double)); at += 64) __builtin_prefetch(r + at);
+    }
+}
+
+// The rows below a small supernode (c0, w columns, m rows, block L of
+// leading dimension m) from row `from` on, lanes v0 .. v0 + V - 1: each
+// row takes the w multipliers in one visit, its V lanes independent sums
+// (two over the even and odd columns when V is small, so that the
+// additions' latency is hidden).
+template <int V, class Block>
+[[gnu::always_inline]] inline void forward_below(const Block& b, const double* L, int m, int w, int c0,
+                                                 const int* rows, int from, int v0)
+{
+    constexpr bool two = V <= 4;
+    for (int i = from; i < m; ++i) {
+        Lane* y = b.row(rows[i]) + v0;
+        const double* li = L + i;
+        Lane t0[V], t1[V];
+#pragma GCC unroll 8
+        for (int v = 0; v < V; ++v) {
+            t0[v] = y[v];
+            t1[v] = Lane{};
+        }
+        int j = 0;
+        if constexpr (two) {
+            for (; j + 2 <= w; j += 2) {
+                const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * (j + 1)];
+                const Lane* x0 = b.row(c0 + j) + v0;
+                const Lane* x1 = b.row(c0 + j + 1) + v0;
+#pragma GCC unroll 8
+                for (int v = 0; v < V; ++v) {
+                    t0[v] -= l0 * x0[v];
+                    t1[v] -= l1 * x1[v];
+                }
+            }
+        }
+        for (; j < w; ++j) {
+            const double l = li[static_cast<ptrdiff_t>(m) * j];
+            const Lane* x = b.row(c0 + j) + v0;
+#pragma GCC unroll 8
+            for (int v = 0; v < V; ++v) t0[v] -= l * x[v];
+        }
+#pragma GCC unroll 8
+        for (int v = 0; v < V; ++v) y[v] = two ? t0[v] + t1[v] : t0[v];
+    }
+}
+
+// Two rows below a small supernode at once, rows[i] and rows[i + 1], lanes
+// v0 .. v0 + V - 1: each of the supernode's own rows is read once for both.
+template <int V, class Block>
+[[gnu::always_inline]] inline void forward_below_pair(const Block& b, const double* L, int m, int w, int c0,
+                                                      const int* rows, int i, int v0)
+{
+    Lane* y0 = b.row(rows[i]) + v0;
+    Lane* y1 = b.row(rows[i + 1]) + v0;
+    const double* li = L + i;
+    Lane t0[V], t1[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t0[v] = y0[v];
+        t1[v] = y1[v];
+    }
+    for (int j = 0; j < w; ++j) {
+        const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * j + 1];
+        const Lane* x = b.row(c0 + j) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            t0[v] -= l0 * x[v];
+            t1[v] -= l1 * x[v];
+        }
+    }
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        y0[v] = t0[v];
+        y1[v] = t1[v];
+    }
+}
+
+// Own row j of a small supernode, lanes v0 .. v0 + V - 1, less its
+// multipliers times the rows already solved below it: its own later rows,
+// then the rows of the supernodes above.
+template <int V, class Block>
+[[gnu::always_inline]] inline void backward_row(const Block& b, const double* lj, int m, int j, int c0,
+                                                const int* rows, int v0)
+{
+    constexpr bool two = V <= 4;
+    Lane* x = b.row(c0 + j) + v0;
+    Lane t0[V], t1[V];
+#pragma GCC unroll 8
+    for (int v = 0; v < V; ++v) {
+        t0[v] = x[v];
+        t1[v] = Lane{};
+    }
+    int i = j + 1;
+    if constexpr (two) {
+        for (; i + 2 <= m; i += 2) {
+            const double l0 = lj[i], l1 = lj[i + 1];
+            const Lane* y0 = b.row(rows[i]) + v0;
+            const Lane* y1 = b.row(rows[i + 1]) + v0;
+#pragma GCC unroll 8
+            for (int v = 0; v < V; ++v) {
+                t0[v] -= l0 * y0[v];
+                t1[v] -= l1 * y1[v];
+            }
+        }
+    }
+    for (; i < m; ++i) {
+        const double l = lj[i];
+        const Lane* y = b.row(rows[i]) + v0;
+#pragma GCC unroll 8
+        for (int v = 0; v < V; ++v) t0[v] -= l * y[v];
+    }
+#pragma GCC unroll 8
+    for (int v = 0; v < V; ++v) x[v] = two ? t0[v] + t1[v] : t0[v];
+}
+
+// Calls f.template operator()<V>(v0) for the lanes in runs of at most
+// eight: the sums of a run stay in registers.
+template <class F>
+[[gnu::always_inline]] inline void lane_runs(int q, F&& f)
+{
+    for (int v0 = 0; v0 < q; v0 += 8) {
+        switch (std::min(8, q - v0)) {
+        case 1: f.template operator()<1>(v0); break;
+        case 2: f.template operator()<2>(v0); break;
+        case 3: f.template operator()<3>(v0); break;
+        case 4: f.template operator()<4>(v0); break;
+        case 5: f.template operator()<5>(v0); break;
+        case 6: f.template operator()<6>(v0); break;
+        case 7: f.template operator()<7>(v0); break;
+        default: f.template operator()<8>(v0); break;
+        }
+    }
+}
+
+// The same in runs of at most four, for sums of two rows at once.
+template <class F>
+[[gnu::always_inline]] inline void lane_runs_of_four(int q, F&& f)
+{
+    for (int v0 = 0; v0 < q; v0 += 4) {
+        switch (std::min(4, q - v0)) {
+        case 1: f.template operator()<1>(v0); break;
+        case 2: f.template operator()<2>(v0); break;
+        case 3: f.template operator()<3>(v0); break;
+        default: f.template operator()<4>(v0); break;
+        }
+    }
+}
+
+// Own rows j - 1 and j of a small supernode at once, lanes v0 .. v0 + V - 1
+// (lj column j, m the leading dimension): both take the rows below row j
+// in one visit of each, then row j - 1 takes row j.
+template <int V, class Block>
+[[gnu::always_inline]] inline void backward_pair(const Block& b, const double* lj, int m, int end, int j, int c0,
+                                                 const int* rows, int v0)
+{
+    const double* lk = lj - m;   // column j - 1
+    Lane* x = b.row(c0 + j) + v0;
+    Lane* xk = b.row(c0 + j - 1) + v0;
+    Lane t[V], tk[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t[v] = x[v];
+        tk[v] = xk[v];
+    }
+    for (int i = j + 1; i < end; ++i) {
+        const double l = lj[i], lkk = lk[i];
+        const Lane* y = b.row(rows[i]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            t[v] -= l * y[v];
+            tk[v] -= lkk * y[v];
+        }
+    }
+    const double ljk = lk[j];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        x[v] = t[v];
+        xk[v] = tk[v] - ljk * t[v];
+    }
+}
+
+// Forward reduction through a small supernode: its own rows column by
+// column, then the rows below.
+template <class Block>
+[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* L, int m, int w, int c0,
+                                                   const int* rows)
+{
+    const int q = b.kp / 4;
+    for (int j = 0; j < w; ++j) {
+        const Lane* xj = b.row(c0 + j);
+        for (int i = j + 1; i < w; ++i) {
+            const double l = L[static_cast<ptrdiff_t>(m) * j + i];
+            Lane* y = b.row(c0 + i);
+            for (int v = 0; v < q; ++v) y[v] -= l * xj[v];
+        }
+    }
+    // The rows below two at a time; an odd last one alone.
+    int i = w;
+    for (; i + 2 <= m; i += 2)
+        lane_runs_of_four(q, [&]<int V>(int v0) { forward_below_pair<V>(b, L, m, w, c0, rows, i, v0); });
+    if (i < m) lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, i, v0); });
+}
+
+NUMERIC_WIDE_VECTORS
+void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of(b, L, m, w, c0, rows);
+}
+
+NUMERIC_WIDE_VECTORS
+void forward_rows(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of(b, L, m, w, c0, rows);
+}
+
+// Back substitution through a supernode from its last column to its first,
+// two columns at a time: each own row less its multipliers times the rows
+// solved below it, rows j + 1 .. end - 1 of the block (its own later rows
+// first; end = w when the rows below were taken already).
+NUMERIC_WIDE_VECTORS
+void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
+{
+    const int q = b.kp / 4;
+    int j = w - 1;
+    for (; j >= 1; j -= 2) {
+        const double* lj = L + static_cast<ptrdiff_t>(m) * j;
+        lane_runs_of_four(q, [&]<int V>(int v0) { backward_pair<V>(b, lj, m, end, j, c0, rows, v0); });
+    }
+    if (j == 0) lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, L, end, 0, c0, rows, v0); });
+}
+
+NUMERIC_WIDE_VECTORS
+void scale_rows(const RowBlock& b, int n, const double* rp)
+{
+    const int q = b.kp / 4;
+    for (int i = 0; i < n; ++i) {
+        Lane* x = b.row(i);
+        const double d = rp[i];
+        for (int v = 0; v < q; ++v) x[v] *= d;
+    }
+}
+
+// The row block of k columns, kp = k rounded up to four, in the thread's
+// work array: n rows, then the products of the large supernodes' rows
+// below (kp x tallest, column-major: row-major to the block).
+RowBlock row_block(const SupernodalPattern& p, int k)
+{
+    const int kp = (k + 3) / 4 * 4;
+    std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 4);
+    RowBlock b;
+    b.R = ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4;
+    b.kp = kp;
+    b.T = b.R + static_cast<ptrdiff_t>(p.n) * kp;
+    return b;
+}
+
+// Forward reduction through supernodes first .. last - 1 in that order.
+// A large supernode goes to BLAS, which sees the row-major block as its
+// transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
+// the rows below take X1ᵀ L21ᵀ.
+template <class Block>
+void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
+{
+    const int kp = b.kp;
+    for (int s = first; s < last; ++s) {
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
+        const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
+        const double* L = a + p.value_start[static_cast<size_t>(s)];
+        if (s + 1 < last) prefetch_rows(b, p, s + 1);
+        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+            forward_rows(b, L, m, w, c0, rows);
+            continue;
+        }
+        double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
+        blas::trsm('R', 'L', 'T', 'U', kp, w, 1.0, L, m, X1, kp);
+        if (below <= 0) continue;
+        blas::gemm('N', 'T', kp, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
+        for (int i = 0; i < below; ++i) {
+            Lane* y = b.row(rows[w + i]);
+            const Lane* t = reinterpret_cast<const Lane*>(b.T + static_cast<ptrdiff_t>(kp) * i);
+            for (int v = 0; v < kp / 4; ++v) y[v] -= t[v];
+        }
+    }
+}
+
+// Back substitution through supernodes last - 1 .. first. A large
+// supernode's rows take the products of the rows below from BLAS and its
+// own triangle by the loops, whose sums run across the columns: BLAS's
+// triangular solve from the right is slow on so few rows.
+void backward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
+{
+    const int kp = b.kp;
+    for (int s = last - 1; s >= first; --s) {
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
+        const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
+        const double* L = a + p.value_start[static_cast<size_t>(s)];
+        if (s > first) prefetch_rows(b, p, s - 1);
+        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+            backward_rows(b, L, m, m, w, c0, rows);
+            continue;
+        }
+        double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
+        if (below > 0) {
+            for (int i = 0; i < below; ++i)
+                std::copy_n(b.R + static_cast<ptrdiff_t>(kp) * rows[w + i], kp, b.T + static_cast<ptrdiff_t>(kp) * i);
+            blas::gemm('N', 'N', kp, w, below, -1.0, b.T, kp, L + w, m, 1.0, X1, kp);
+        }
+        backward_rows(b, L, m, w, w, c0, rows);
+    }
+}
+
+// How a team shares out the elimination tree: the top, supernodes that the
+// calling thread takes when the team is done (ascending, so that each
+// comes after its descendants), and below it whole subtrees, contiguous in
+// the postorder, a list of them for each thread. The top grows from the
+// roots down into the largest subtree while that one holds more than a
+// thread's share of the work left below the top (the terms, for the
+// multiply-adds), and the subtrees go to the threads largest first, each
+// to the thread with the least.
+struct TreeSplit {
+    std::vector<int> top;                                   // supernodes, ascending
+    std::vector<std::vector<std::pair<int, int>>> groups;   // a thread's subtrees, [first, last)
+    std::vector<int> slot;                                  // n: a top column's row among the top's, else -1
+    int top_columns = 0, low = 0;                           // the top's columns, the first of them
+};
+
+// The top grows no further once it holds this share of the work: beyond
+// it the team saves less than the calling thread spends alone.
+constexpr double TOP_SHARE = 0.3;
+
+TreeSplit split_tree(const SupernodalPattern& p, int threads)
+{
+    const int ns = p.supernodes;
+    std::vector<std::vector<int>> children(static_cast<size_t>(ns) + 1);
+    std::vector<int> size(static_cast<size_t>(ns), 1);
+    std::vector<double> work(static_cast<size_t>(ns)), own(static_cast<size_t>(ns));
+    for (int s = 0; s < ns; ++s) {
+        const int up = p.parent[static_cast<size_t>(s)];
+        children[static_cast<size_t>(up < 0 ? ns : up)].push_back(s);
+        own[static_cast<size_t>(s)] = static_cast<double>(p.value_start[static_cast<size_t>(s) + 1] -
+                                                          p.value_start[static_cast<size_t>(s)]);
+        work[static_cast<size_t>(s)] += own[static_cast<size_t>(s)];
+        if (up >= 0) {
+            size[static_cast<size_t>(up)] += size[static_cast<size_t>(s)];
+            work[static_cast<size_t>(up)] += work[static_cast<size_t>(s)];
+        }
+    }
+    TreeSplit t;
+    std::vector<int> below = children[static_cast<size_t>(ns)];
+    double top_work = 0.0, below_work = 0.0;
+    for (const int c : below) below_work += work[static_cast<size_t>(c)];
+    const double total = below_work;
+    for (;;) {
+        if (below.empty()) break;
+        const auto largest = std::max_element(below.begin(), below.end(), [&](int x, int y) {
+            return work[static_cast<size_t>(x)] < work[static_cast<size_t>(y)];
+        });
+        const int c = *largest;
+        if (work[static_cast<size_t>(c)] * threads <= below_work || children[static_cast<size_t>(c)].empty() ||
+            top_work > TOP_SHARE * total)
+            break;
+        below.erase(largest);
+        t.top.push_back(c);
+        top_work += own[static_cast<size_t>(c)];
+        below_work -= own[static_cast<size_t>(c)];
+        below.insert(below.end(), children[static_cast<size_t>(c)].begin(), children[static_cast<size_t>(c)].end());
+    }
+    std::sort(t.top.begin(), t.top.end());
+    std::sort(below.begin(), below.end(),
+              [&](int x, int y) { return work[static_cast<size_t>(x)] > work[static_cast<size_t>(y)]; });
+    t.groups.assign(static_cast<size_t>(threads), {});
+    std::vector<double> load(static_cast<size_t>(threads), 0.0);
+    for (const int c : below) {
+        const auto least = static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        load[least] += work[static_cast<size_t>(c)];
+        t.groups[least].push_back({c - size[static_cast<size_t>(c)] + 1, c + 1});
+    }
+    for (auto& g : t.groups) std::sort(g.begin(), g.end());
+    t.slot.assign(static_cast<size_t>(p.n), -1);
+    t.low = p.n;
+    for (const int s : t.top) {
+        const int c0 = p.first_column[static_cast<size_t>(s)];
+        t.low = std::min(t.low, c0);
+        for (int c = c0; c < c0 + p.width(s); ++c) t.slot[static_cast<size_t>(c)] = t.top_columns++;
+    }
+    return t;
+}
+
+// Below this many multiply-adds a solution is not shared out: a team's
+// start and its sums of the shared rows cost more than it saves.
+constexpr double TEAM_WORK = 2.0e6;
+
+// X := A⁻¹ X for the row block b (its padding lanes zero), by a team of
+// `threads` when the tree splits.
+void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, const RowBlock& b, int threads)
+{
+    const int n = p.n, ns = p.supernodes, kp = b.kp;
+    TreeSplit split;
+    threads = std::min(threads, omp_get_thread_limit());
+    if (threads > 1 && static_cast<double>(p.terms) * kp >= TEAM_WORK) split = split_tree(p, threads);
+    int busy = 0;
+    for (const auto& g : split.groups) busy += g.empty() ? 0 : 1;
+    if (busy < 2) {
+        const blas::SerialBlas serial;
+        forward_range(p, a, b, 0, ns);
+        scale_rows(b, n, rp);
+        backward_range(p, a, b, 0, ns);
+        return;
+    }
+    const auto shared = static_cast<size_t>(split.top_columns) * static_cast<size_t>(kp);
+    const int team = static_cast<int>(split.groups.size());
+    std::vector<double*> sums(split.groups.size(), nullptr);
+    // The threads' BLAS calls run on the thread that makes them.
+    std::optional<blas::SerialBlas> serial(std::in_place);
+#pragma omp parallel num_threads(team)
+    {
+        // A runtime that grants fewer threads than asked gets every group
+        // still: a thread takes each one its number comes round to.
+        const int t = omp_get_thread_num(), count = omp_get_num_threads();
+        std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 4, Work::team);
+        TeamBlock mine;
+        static_cast<RowBlock&>(mine) = b;
+        mine.P = own.data() + (4 - (reinterpret_cast<std::uintptr_t>(own.data()) / sizeof(double)) % 4) % 4;
+        mine.T = mine.P + shared;
+        mine.low = split.low;
+        mine.slot = split.slot.data();
+        std::fill_n(mine.P, shared, 0.0);
+        for (int g = t; g < team; g += count)
+            for (const auto& [first, last] : split.groups[static_cast<size_t>(g)]) forward_range(p, a, mine, first, last);
+        sums[static_cast<size_t>(t)] = mine.P;
+    }
+    // The shared rows take the threads' sums in the threads' order, the
+    // same every run; then the top, its supernodes in ascending order.
+    for (int c = split.low; c < n; ++c) {
+        const int at = split.slot[static_cast<size_t>(c)];
+        if (at < 0) continue;
+        double* r = b.R + static_cast<ptrdiff_t>(kp) * c;
+        for (const double* sum : sums)
+            if (sum != nullptr)
+                for (int v = 0; v < kp; ++v) r[v] += sum[static_cast<ptrdiff_t>(kp) * at + v];
+    }
+    serial.reset();
+    {
+        // The top's large supernodes share their BLAS calls out instead.
+        const blas::BlasThreads top_team(team);
+        for (const int s : split.top) forward_range(p, a, b, s, s + 1);
+        scale_rows(b, n, rp);
+        for (auto it = split.top.rbegin(); it != split.top.rend(); ++it) backward_range(p, a, b, *it, *it + 1);
+    }
+    serial.emplace();
+#pragma omp parallel num_threads(team)
+    {
+        const int t = omp_get_thread_num(), count = omp_get_num_threads();
+        std::vector<double>& own = solve_work(static_cast<size_t>(p.tallest) * kp, Work::team);
+        RowBlock mine = b;
+        mine.T = own.data();
+        for (int g = t; g < team; g += count) {
+            const auto& trees = split.groups[static_cast<size_t>(g)];
+            for (auto it = trees.rbegin(); it != trees.rend(); ++it) backward_range(p, a, mine, it->first, it->second);
+        }
+    }
+}
+
+// The columns of B (n x k, leading dimension ldb, the unknowns' numbering)
+// into the rows of the block b (kernel order), the padding lanes zero.
+// Four unknowns at a time: each column gives them from one cache line and
+// each row takes four columns in one run, where one unknown at a time
+// would read every column a line apart per term.
+void gather_rows(const SkylineLayout& layout, const RowBlock& b, const double* B, size_t ldb, int n, int k)
+{
+    int u = 1;
+    for (; u + 3 <= n; u += 4) {
+        double* r[4];
+        for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
+        for (int c = 0; c < k; ++c) {
+            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
+            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
+        }
+        for (int d = 0; d < 4; ++d)
+            for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
+    }
+    for (; u <= n; ++u) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) r[c] = B[ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+}
+
+// The rows of the block b back into the columns of X, as gather_rows.
+void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, size_t ldx, int n, int k)
+{
+    int u = 1;
+    for (; u + 3 <= n; u += 4) {
+        const double* r[4];
+        for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
+        for (int c = 0; c < k; ++c) {
+            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
+            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
+        }
+    }
+    for (; u <= n; ++u) {
+        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
+        for (int c = 0; c < k; ++c) X[ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1] = r[c];
+    }
+}
+
+}  // namespace
+
+void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                            double* X, int k)
+{
+    const int n = p.n;
+    if (n <= 0 || k <= 0) return;
+    if (k == 1) {
+        solve_supernodal(p, a_in, rpiv_in, X, nullptr);
+        return;
+    }
+    const RowBlock b = row_block(p, k);
+    for (int i = 0; i < n; ++i) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * i;
+        for (int c = 0; c < k; ++c) r[c] = X[static_cast<ptrdiff_t>(n) * c + i];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, 1);
+    for (int c = 0; c < k; ++c) {
+        double* xc = X + static_cast<ptrdiff_t>(n) * c;
+        for (int i = 0; i < n; ++i) xc[i] = b.R[static_cast<ptrdiff_t>(b.kp) * i + c];
+    }
+}
+
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                    Mat1<const double> B, Mat1<double> X)
+{
+    solve_supernodal_block_ordered(layout, a_in, rpiv_in, B, X, 1);
+}
+
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                    Mat1<const double> B, Mat1<double> X, int threads)
+{
+    const SupernodalPattern& p = *layout.supernodal();
+    const int n = p.n, k = static_cast<int>(B.cols());
+    if (n <= 0 || k <= 0) return;
+    const size_t ldb = B.rows(), ldx = X.rows();
+    if (k == 1) {
+        std::vector<double> x(static_cast<size_t>(n));
+        for (int u = 1; u <= n; ++u) x[static_cast<size_t>(layout.column(u)) - 1] = B.data()[u - 1];
+        solve_supernodal(p, a_in, rpiv_in, x.data(), nullptr);
+        for (int u = 1; u <= n; ++u) X.data()[u - 1] = x[static_cast<size_t>(layout.column(u)) - 1];
+        return;
+    }
+    const RowBlock b = row_block(p, k);
+    gather_rows(layout, b, B.data(), ldb, n, k);
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
+    scatter_rows(layout, b, X.data(), ldx, n, k);
+}
+
+NUMERIC_WIDE_VECTORS
+void supernodal_product(const SupernodalPattern& p, Vec1<const double> a_in, const double* x, double* y)
+{
+    const int n = p.n;
+    if (n <= 0) return;
+    const double* a = a_in.data();
+    std::fill(y, y + n, 0.0);
+    for (int s = 0; s < p.supernodes; ++s) {
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+        const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
+        const double* L = a + p.value_start[static_cast<size_t>(s)];
+        for (int j = 0; j < w; ++j) {
+            const double* lj = L + static_cast<ptrdiff_t>(m) * j;
+            const double xj = x[c0 + j];
+            double sum = lj[j] * xj;
+            for (int i = j + 1; i < w; ++i) {
+                y[c0 + i] += lj[i] * xj;
+                sum += lj[i] * x[c0 + i];
+            }
+            for (int i = w; i < m; ++i) {
+                const int r = rows[i];
+                y[r] += lj[i] * xj;
+                sum += lj[i] * x[r];
+            }
+            y[c0 + j] += sum;
+        }
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_in, const double* X, double* Y,
+                              int k)
+{
+    const int n = p.n;
+    if (n <= 0 || k <= 0) return;
+    const double* a = a_in.data();
+    const auto kk = static_cast<ptrdiff_t>(k);
+    std::fill(Y, Y + static_cast<ptrdiff_t>(n) * kk, 0.0);
+    std::vector<double> sums(static_cast<size_t>(k));
+    double* __restrict sum = sums.data();
+    for (int s = 0; s < p.supernodes; ++s) {
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+        const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
+        const double* L = a + p.value_start[static_cast<size_t>(s)];
+        for (int j = 0; j < w; ++j) {
+            const double* lj = L + static_cast<ptrdiff_t>(m) * j;
+            const double* __restrict xj = X + (c0 + j) * kk;
+            for (int c = 0; c < k; ++c) sum[c] = lj[j] * xj[c];
+            for (int i = j + 1; i < m; ++i) {
+                const int r = rows[i];
+                const double l = lj[i];
+                const double* __restrict xr = X + r * kk;
+                double* __restrict yr = Y + r * kk;
+                for (int c = 0; c < k; ++c) {
+                    yr[c] += l * xj[c];
+                    sum[c] += l * xr[c];
+                }
+            }
+            double* __restrict yj = Y + (c0 + j) * kk;
+            for (int c = 0; c < k; ++c) yj[c] += sum[c];
+        }
+    }
+}
+
+}  // namespace numeric

@@ -1,0 +1,26 @@
+// numeric/supernodal_block.h, namespace numeric
+// The supernodal kernel's block solution shared out by a team of threads
+// (numeric/supernodal.h holds the kernel, its storage and the one-thread
+// forms of the block routines).
+#pragma once
+
+#include "numeric/supernodal.h"
+
+namespace numeric {
+
+// solve_supernodal_block_ordered  As the one-thread form, by a team of
+// `threads` (at most OpenMP's thread limit). The top of the elimination
+// tree (the supernodes from the root down into every subtree that holds
+// more than a thread's share of the work) is shared; the subtrees below it
+// go whole to the threads, which reduce them side by side, each sending
+// what it takes off the top's rows to rows of its own. The top is then
+// solved on the calling thread, its BLAS calls on the team, and the
+// subtrees are back-substituted side by side again. The same split on
+// every call of one pattern and the threads' sums added in the threads'
+// order: the same result on every run, equal to one thread's to rounding.
+// A small system, or a tree that does not split, is solved on the calling
+// thread alone.
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                    Mat1<const double> B, Mat1<double> X, int threads);
+
+}  // namespace numeric
