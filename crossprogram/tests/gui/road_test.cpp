@@ -168,6 +168,79 @@ std::function<int(ui::Dialog&)> as_it_comes(std::vector<int>& resources)
 
 // ---- Modelwork -------------------------------------------------------------
 
+// Modelwork as Casehub starts it, on the case of the hand-off file, its
+// reference catalogue a copy in the case folder: start() shows the frame
+// and its start-up windows (the wizard runs there on a case without a
+// model, answered by the asker in force) and waits for the first screen;
+// save() writes the files of the output dialog's boxes `boxes`, then the
+// frame closes and the case goes back.
+struct ModelworkRun {
+    mw::app::Program program;
+    std::unique_ptr<ui::MainFrame> frame;
+    std::vector<mw::app::ModelworkView*> views;
+
+    void start(const fs::path& dir)
+    {
+        using namespace mw::app;
+        const fs::path db = dir / "vardo_db.sqlite";
+        if (!fs::exists(db))
+            fs::copy_file(fs::path(VARDO_BIN_DIR).parent_path() / "share/vardo/vardo_db.sqlite", db);
+        program.reference_db = db.string();
+        // The model store outlives a Program: a process starts with an empty one.
+        *program.store = mw::ModelStore{};
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        frame->show();
+        program.open_startup_windows();
+        for (ui::View* w : frame->views()) views.push_back(static_cast<ModelworkView*>(w));
+        for (auto w = views.rbegin(); w != views.rend(); ++w) (void)(*w)->grab();
+        ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
+        ui_test::pump_for(50);
+    }
+    mw::app::ModelworkView* window(int type) const
+    {
+        for (mw::app::ModelworkView* w : views)
+            if (w->window_type() == type) return w;
+        return nullptr;
+    }
+    void save(std::initializer_list<int> boxes)
+    {
+        ui::ScriptedAsker script;
+        script.answer_dialog([boxes](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 218);
+            for (int id : boxes) d.press(id);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        script.answer(ui::IDOK);
+        frame->run_command(ui::ID_FILE_SAVE);
+        EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+        frame->close();
+        appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
+        (void)recio::try_close(76);
+    }
+};
+
+// The catalogue's rolled H "H-200x100x5.5x8" registered for the use `use`
+// (1224 "はり", 1225 "柱") in the section dialog; `pages` gets its number.
+std::function<int(ui::Dialog&)> catalogue_h_section(int use, std::vector<int>* pages = nullptr)
+{
+    return [use, pages](ui::Dialog& d) {
+        if (pages) pages->push_back(d.resource());
+        EXPECT_EQ(d.resource(), 191);
+        d.set_text(1077, "1");
+        d.press(use);
+        d.set_combo_index(1053, 2);   // a rolled H of the catalogue
+        auto* box = qobject_cast<QComboBox*>(d.control(1054));
+        d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    };
+}
+
 // The wizard as the user goes through it: the title as it comes, a
 // three-dimensional frame of 1 x 1 bays and 2 storeys, the spans and
 // storey heights typed into the grid lines, one rolled H section of the
@@ -215,17 +288,7 @@ void answer_wizard(ui::ScriptedAsker& script)
         d.press(1261);
         return int(ui::IDOK);
     });
-    for (int use : {1224, 1225})   // "はり", "柱"
-        script.answer_dialog([use](ui::Dialog& d) {
-            EXPECT_EQ(d.resource(), 191);
-            d.set_text(1077, "1");
-            d.press(use);
-            d.set_combo_index(1053, 2);   // a rolled H of the catalogue
-            auto* box = qobject_cast<QComboBox*>(d.control(1054));
-            d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
-            d.press(ui::IDOK);
-            return int(ui::IDOK);
-        });
+    for (int use : {1224, 1225}) script.answer_dialog(catalogue_h_section(use));   // "はり", "柱"
 }
 
 // Modelwork as Casehub starts it, on the case of the hand-off file: the
@@ -237,28 +300,14 @@ void answer_wizard(ui::ScriptedAsker& script)
 void run_modelwork(const fs::path& dir, int& roof_node)
 {
     using namespace mw::app;
-    Program program;
-    // The suite's reference catalogue, copied where the test may write.
-    fs::copy_file(fs::path(VARDO_BIN_DIR).parent_path() / "share/vardo/vardo_db.sqlite", dir / "vardo_db.sqlite",
-                  fs::copy_options::overwrite_existing);
-    program.reference_db = (dir / "vardo_db.sqlite").string();
-    // The model store outlives a Program: a process starts with an empty one.
-    *program.store = mw::ModelStore{};
-    start_up(program);
-    ASSERT_EQ(program.status, 0) << program.message;
-    ui::MainFrame frame(frame_spec());
-    program.frame = &frame;
-    program.wire_frame();
-    frame.show();
-
+    ModelworkRun m;
     ui::ScriptedAsker script;
     answer_wizard(script);
-    program.open_startup_windows();
-    std::vector<ModelworkView*> v;
-    for (ui::View* w : frame.views()) v.push_back(static_cast<ModelworkView*>(w));
-    for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
-    ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
-    ui_test::pump_for(50);
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
+    const std::vector<ModelworkView*>& v = m.views;
     mw::ModelStore& s = *program.store;
     ASSERT_EQ(s.counts.n_x_line, 2);
     ASSERT_EQ(s.counts.n_y_line, 2);
@@ -340,19 +389,8 @@ void run_modelwork(const fs::path& dir, int& roof_node)
     script.clear();
 
     // The structure, the masses, the static load and the information.
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 218);
-        for (int id : {1012, 1013, 1018}) d.press(id);
-        d.press(ui::IDOK);
-        return 0;
-    });
-    script.answer(ui::IDOK);
-    frame.run_command(ui::ID_FILE_SAVE);
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+    m.save({1012, 1013, 1018});
     roof_node = node_at(0, 2 * STOREY);
-    frame.close();
-    appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
-    (void)recio::try_close(76);
 }
 
 // The newcomer's frame: the wizard as it comes (its title, the plane frame
@@ -368,18 +406,7 @@ void run_modelwork(const fs::path& dir, int& roof_node)
 void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
 {
     using namespace mw::app;
-    Program program;
-    fs::copy_file(fs::path(VARDO_BIN_DIR).parent_path() / "share/vardo/vardo_db.sqlite", dir / "vardo_db.sqlite",
-                  fs::copy_options::overwrite_existing);
-    program.reference_db = (dir / "vardo_db.sqlite").string();
-    *program.store = mw::ModelStore{};
-    start_up(program);
-    ASSERT_EQ(program.status, 0) << program.message;
-    ui::MainFrame frame(frame_spec());
-    program.frame = &frame;
-    program.wire_frame();
-    frame.show();
-
+    ModelworkRun m;
     ui::ScriptedAsker script;
     std::vector<int> pages;
     script.answer_dialog(as_it_comes(pages));   // the title
@@ -410,23 +437,11 @@ void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
         d.press(1261);
         return int(ui::IDOK);
     });
-    for (int use : {1224, 1225})   // "はり", "柱"
-        script.answer_dialog([use, &pages](ui::Dialog& d) {
-            pages.push_back(d.resource());
-            d.set_text(1077, "1");
-            d.press(use);
-            d.set_combo_index(1053, 2);   // a rolled H of the catalogue
-            auto* box = qobject_cast<QComboBox*>(d.control(1054));
-            d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
-            d.press(ui::IDOK);
-            return int(ui::IDOK);
-        });
-    program.open_startup_windows();
-    std::vector<ModelworkView*> v;
-    for (ui::View* w : frame.views()) v.push_back(static_cast<ModelworkView*>(w));
-    for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
-    ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
-    ui_test::pump_for(50);
+    for (int use : {1224, 1225}) script.answer_dialog(catalogue_h_section(use, &pages));   // "はり", "柱"
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
     EXPECT_EQ(pages, (std::vector<int>{219, 132, 186, 187, 185, 189, 191, 191}));
     ASSERT_TRUE(script.messages().empty()) << script.messages().front();
     script.clear();
@@ -436,9 +451,7 @@ void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
     ASSERT_EQ(s.counts.n_level, 4);
     ASSERT_EQ(s.counts.n_element, 2);
 
-    ModelworkView* front = nullptr;
-    for (ModelworkView* w : v)
-        if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
+    ModelworkView* front = m.window(WINDOW_Y_ELEVATION);
     ASSERT_NE(front, nullptr);
     frame.activate(front);
     const auto click = [&](int x, int y) {
@@ -502,19 +515,8 @@ void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
     EXPECT_EQ(s.node(roof).load[0][0], 10.0f);
 
     // The structure (with its information), the masses and the static load.
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 218);
-        for (int id : {1012, 1013, 1018}) d.press(id);
-        d.press(ui::IDOK);
-        return 0;
-    });
-    script.answer(ui::IDOK);
-    frame.run_command(ui::ID_FILE_SAVE);
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+    m.save({1012, 1013, 1018});
     roof_node = roof;
-    frame.close();
-    appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
-    (void)recio::try_close(76);
 }
 
 // Modelwork started again on the newcomer's frame, where the eigen run's
@@ -523,27 +525,15 @@ void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
 void run_modelwork_second_stage(const fs::path& dir)
 {
     using namespace mw::app;
-    Program program;
-    program.reference_db = (dir / "vardo_db.sqlite").string();
-    *program.store = mw::ModelStore{};
-    start_up(program);
-    ASSERT_EQ(program.status, 0) << program.message;
-    ui::MainFrame frame(frame_spec());
-    program.frame = &frame;
-    program.wire_frame();
-    frame.show();
+    ModelworkRun m;
     ui::ScriptedAsker script;
-    program.open_startup_windows();
-    std::vector<ModelworkView*> v;
-    for (ui::View* w : frame.views()) v.push_back(static_cast<ModelworkView*>(w));
-    for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
-    ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
-    ui_test::pump_for(50);
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
     mw::ModelStore& s = *program.store;
-    ModelworkView* front = nullptr;
-    for (ModelworkView* w : v)
-        if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
+    ModelworkView* front = m.window(WINDOW_Y_ELEVATION);
     ASSERT_NE(front, nullptr);
     frame.activate(front);
     script.answer(ui::IDOK);   // the mode's greeting
@@ -566,18 +556,7 @@ void run_modelwork_second_stage(const fs::path& dir)
     }
     EXPECT_EQ(floors, 9);
     ASSERT_TRUE(script.messages().empty()) << script.messages().front();
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 218);
-        d.press(1013);   // the masses
-        d.press(ui::IDOK);
-        return 0;
-    });
-    script.answer(ui::IDOK);
-    frame.run_command(ui::ID_FILE_SAVE);
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
-    frame.close();
-    appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
-    (void)recio::try_close(76);
+    m.save({1013});   // the masses
 }
 
 // ---- Quakegen --------------------------------------------------------------
@@ -786,6 +765,22 @@ double damping_of(const fs::path& omeg, int mode)
     return h;
 }
 
+// The eigen table chosen in Reportgen's report menu, its modes as they
+// come, to the print preview.
+void open_eigen_table(rg::app::ReportgenView& view, ui::ScriptedAsker& script)
+{
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(rg::app::BUTTON_EIGEN_TABLE));
+        d.press(rg::app::BUTTON_EIGEN_TABLE);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);   // the modes as they come
+        return ui::IDCANCEL;
+    });
+    EXPECT_TRUE(view.open_menu());
+}
+
 // Reportgen as Casehub starts it: the eigen table from its report menu to
 // the print preview; then the menu ends and the case goes back.
 void run_reportgen(std::vector<std::vector<rg::app::PageText>>& pages, std::vector<int>& previews)
@@ -797,16 +792,7 @@ void run_reportgen(std::vector<std::vector<rg::app::PageText>>& pages, std::vect
     ReportgenView& view = program.view();
     view.skip_first_menu();
     view.record(&pages);
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_TRUE(d.enabled(BUTTON_EIGEN_TABLE));
-        d.press(BUTTON_EIGEN_TABLE);
-        return ui::IDCANCEL;
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1003);   // the modes as they come
-        return ui::IDCANCEL;
-    });
-    EXPECT_TRUE(view.open_menu());
+    open_eigen_table(view, script);
     previews = script.preview_pages();
     EXPECT_TRUE(program.finish());
     appkit::release_case_start(program.report_case().session.control_path, "Reportgen");
@@ -824,16 +810,7 @@ void run_reportgen_print(std::string& pdf, std::string& folder)
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
     ReportgenView& view = program.view();
     view.skip_first_menu();
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_TRUE(d.enabled(BUTTON_EIGEN_TABLE));
-        d.press(BUTTON_EIGEN_TABLE);
-        return ui::IDCANCEL;
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1003);   // the modes as they come
-        return ui::IDCANCEL;
-    });
-    EXPECT_TRUE(view.open_menu());
+    open_eigen_table(view, script);
     pdf = ui::proposed_pdf(ui::app_title());
     script.answer_file(pdf);
     EXPECT_EQ(view.print_page(), 1);
@@ -999,6 +976,44 @@ struct Road : testing::TestWithParam<ui::Language> {
     // The kinds the last program started stamped.
     std::vector<std::string> written() const { return stamped_since(stamps(ctl), since); }
 
+    // Dynsolve's eigenvalue run as Casehub starts it: its start and end
+    // boxes answered; what they said.
+    std::vector<std::string> eigen_run()
+    {
+        std::vector<std::string> said;
+        starts["Dynsolve"] = [&said] {
+            ui::ScriptedAsker script;
+            script.answer(ui::IDOK);   // the start
+            script.answer(ui::IDOK);   // the end, with the periods
+            run_dynsolve();
+            said = script.messages();
+        };
+        start(32774, "Dynsolve");
+        return said;
+    }
+    // Dynsolve's time history `command` as Casehub starts it: the
+    // preliminary and the main calculation confirmed as they come, the end
+    // said, the results stamped.
+    void time_history(int command)
+    {
+        std::vector<std::string> messages;
+        std::vector<int> dialogs;
+        starts["Dynsolve"] = [&] {
+            ui::ScriptedAsker script;
+            script.answer_dialog(as_it_comes(dialogs));
+            script.answer_dialog(as_it_comes(dialogs));
+            script.answer(ui::IDOK);
+            run_dynsolve();
+            messages = script.messages();
+        };
+        start(command, "Dynsolve");
+        EXPECT_EQ(dialogs, (std::vector<int>{233, 232}));
+        EXPECT_EQ(messages, std::vector<std::string>{ui::pick("動的解析は正常終了しました。",
+                                                              "The dynamic analysis ended normally.")});
+        const std::vector<std::string> kinds = written();
+        for (const char* kind : {"disp_d", "stsp_d", "acc_d", "vel_d", "max_d"}) EXPECT_TRUE(has(kinds, kind)) << kind;
+    }
+
     ui::Language language = ui::language();
     fs::path home = fs::current_path();
     fs::path dir, ctl;
@@ -1057,15 +1072,7 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     EXPECT_EQ(record(ctl, "xeathf").name, "wave.dat");
 
     // The eigenvalue run: the periods at its end, the modes written.
-    std::vector<std::string> eigen_messages;
-    starts["Dynsolve"] = [&eigen_messages] {
-        ui::ScriptedAsker script;
-        script.answer(ui::IDOK);   // the start
-        script.answer(ui::IDOK);   // the end, with the periods
-        run_dynsolve();
-        eigen_messages = script.messages();
-    };
-    start(32774, "Dynsolve");
+    const std::vector<std::string> eigen_messages = eigen_run();
     ASSERT_EQ(eigen_messages.size(), 2u);
     char period[32];
     std::snprintf(period, sizeof period, "%12.4f", period_of(dir / record(ctl, "omeg_d").name, 1));
@@ -1077,22 +1084,7 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     // main calculation confirmed as they come, the end said.
     for (int command : {32800, 32801}) {
         SCOPED_TRACE(command);
-        std::vector<std::string> messages;
-        std::vector<int> dialogs;
-        starts["Dynsolve"] = [&] {
-            ui::ScriptedAsker script;
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer(ui::IDOK);
-            run_dynsolve();
-            messages = script.messages();
-        };
-        start(command, "Dynsolve");
-        EXPECT_EQ(dialogs, (std::vector<int>{233, 232}));
-        EXPECT_EQ(messages, std::vector<std::string>{ui::pick("動的解析は正常終了しました。",
-                                                              "The dynamic analysis ended normally.")});
-        const std::vector<std::string> kinds = written();
-        for (const char* kind : {"disp_d", "stsp_d", "acc_d", "vel_d", "max_d"}) EXPECT_TRUE(has(kinds, kind)) << kind;
+        time_history(command);
     }
     // The wave moved the frame.
     const std::vector<std::array<float, 7>> members = member_records(dir / record(ctl, "stsp_d").name);
@@ -1193,17 +1185,9 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
         EXPECT_EQ(I[7], 1) << "the X-Z plane";
         EXPECT_FLOAT_EQ(R[1], float(double(n) * double(dt)));
     }
-    std::vector<std::string> eigen_messages;
-    starts["Dynsolve"] = [&eigen_messages] {
-        ui::ScriptedAsker script;
-        script.answer(ui::IDOK);   // the start
-        script.answer(ui::IDOK);   // the end, with the periods
-        run_dynsolve();
-        eigen_messages = script.messages();
-    };
     {
         SCOPED_TRACE("step 4: Dynsolve's eigenvalue run on the first-stage weight only");
-        start(32774, "Dynsolve");
+        const std::vector<std::string> eigen_messages = eigen_run();
         ASSERT_FALSE(HasFatalFailure());
         // Refused before the run: the box names the empty mass set and
         // where it is filled.
@@ -1223,7 +1207,7 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
     }
     {
         SCOPED_TRACE("step 6: Dynsolve's eigenvalue run");
-        start(32774, "Dynsolve");
+        const std::vector<std::string> eigen_messages = eigen_run();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(eigen_messages.size(), 2u);
         ASSERT_FALSE(testkit::read_file(dir / record(ctl, "omeg_d").name).empty()) << "no periods: " << eigen_messages[1];
@@ -1237,22 +1221,8 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
     }
     {
         SCOPED_TRACE("step 7: Dynsolve's linear time history at Casehub's defaults");
-        std::vector<std::string> messages;
-        std::vector<int> dialogs;
-        starts["Dynsolve"] = [&] {
-            ui::ScriptedAsker script;
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer(ui::IDOK);
-            run_dynsolve();
-            messages = script.messages();
-        };
-        start(32800, "Dynsolve");
+        time_history(32800);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(dialogs, (std::vector<int>{233, 232}));
-        EXPECT_EQ(messages, std::vector<std::string>{ui::pick("動的解析は正常終了しました。",
-                                                              "The dynamic analysis ended normally.")});
-        for (const char* kind : {"disp_d", "stsp_d", "acc_d", "vel_d", "max_d"}) EXPECT_TRUE(has(written(), kind)) << kind;
     }
     {
         SCOPED_TRACE("step 8: Dynview's member at the last step");
