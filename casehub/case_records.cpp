@@ -1,6 +1,8 @@
 // casehub/case_records.cpp
 #include "casehub/case_records.h"
 
+#include "casehub/case_lock.h"
+
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -168,6 +170,10 @@ recio::Result write_case_control_file(const std::string& path, std::span<const s
 {
     if (records.empty())
         return failed(shown(path) + ": no records to write (no case control file was loaded)");
+    // Within the writer's own hold this one nests; without one, the write
+    // still never goes in between another writer's load and rewrite.
+    CaseControlHold hold(path);
+    if (!hold) return hold.result();
     recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
     options.atomic = true;
     recio::Result r = recio::try_open(unit, path, options);
@@ -184,7 +190,9 @@ recio::Result write_case_control_file(const std::string& path, std::span<const s
         recio::try_close(unit, recio::Dispose::Delete);
         return failed(e.what());
     }
-    return recio::try_close(unit);
+    const recio::Result closed = recio::try_close(unit);
+    if (closed) hold.replaced();
+    return closed;
 }
 
 recio::Result can_write_case_control_file(const std::string& path, int unit)

@@ -102,6 +102,9 @@ recio::Result whole_case_control_file(const std::string& path, const CaseFileRea
 // 120 bytes (padded or cut), replacing the file atomically: on any failure
 // the old file stays as it was and the result says why. An empty record
 // list is refused (a case control file always holds its title record).
+// The write takes part in the writer's CaseControlHold (casehub/case_lock.h),
+// which the replacement ends; without one it waits for another writer's
+// hold, or is refused naming the holder, as a hold is.
 recio::Result write_case_control_file(const std::string& path,
                                       std::span<const std::string> records,
                                       int unit = CASE_FILE_UNIT);

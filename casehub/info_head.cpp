@@ -58,6 +58,21 @@ void read_info_counts(const int& unit, InfoHead& h)
     info_head_defaults(h);
 }
 
+int model_plane(const std::string& path, int unit)
+{
+    if (path.empty()) return 0;
+    const recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Read};
+    if (!recio::try_open(unit, path, options)) return 0;
+    InfoHead h;
+    try {
+        read_info_counts(unit, h);
+    } catch (const recio::Error&) {
+        h.plane_frame_flag = 0;
+    }
+    (void)recio::try_close(unit);
+    return h.plane_frame_flag;
+}
+
 namespace {
 
 [[noreturn]] void refuse(int unit, long record, const std::string& expected)

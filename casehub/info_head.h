@@ -59,6 +59,13 @@ void info_head_defaults(InfoHead& h);
 // may be negative).
 void read_info_counts(const int& unit, InfoHead& h);
 
+// model_plane  The plane of the model whose information file is `path`,
+// as its plane-frame flag gives it (record 1 and the defaults): 1 the X-Z
+// plane, 2 the Y-Z plane; 0 for a three-dimensional model, and when the
+// file is missing or its record 1 cannot be read. The file is read on
+// `unit` and closed.
+int model_plane(const std::string& path, int unit);
+
 // read_info_labels  The labels, heights and spans by the counts of `h`
 // (read_info_counts first); the unit stays open at the record after them.
 void read_info_labels(const int& unit, InfoHead& h);

@@ -1,6 +1,7 @@
 // casehub/launcher.cpp
 #include "casehub/launcher.h"
 
+#include "casehub/case_lock.h"
 #include "casehub/checks.h"
 #include "casehub/file_kinds.h"
 #include "casehub/handoff.h"
@@ -112,6 +113,13 @@ int check_module_exclusion(const std::string& ctl_path, const MessageSink& messa
     std::string title(NAME_WIDTH, ' ');
     std::vector<int> flags(KIND_COUNT, 0);
     const int length = static_cast<int>(ctl_path.size());
+    // The test and the mark are one step: held from the load to the
+    // rewrite, no second start comes between them.
+    const CaseControlHold hold(ctl_path);
+    if (!hold) {
+        show(message, "Error! The start can not be marked in the case control file.\n" + hold.result().message);
+        return 2;
+    }
     int op = 10;
     CTL_REGISTRY_OP(op, ctl_path, length, title, flags, KIND_COUNT);
     if (op == -1) {

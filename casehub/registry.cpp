@@ -1,6 +1,7 @@
 // casehub/registry.cpp
 #include "casehub/registry.h"
 
+#include "casehub/case_lock.h"
 #include "casehub/session.h"
 
 #include "platform/text/text.h"
@@ -463,6 +464,11 @@ int release_start_mark(const std::string& ctl_path)
 {
     CaseTable& t = CaseFileTable;
     const std::string p(text::rtrim(ctl_path));
+    const CaseControlHold hold(p);
+    if (!hold) {
+        t.error = hold.result().message;
+        return REGISTRY_WRITE_FAILED;
+    }
     const int r = load(t, p, Loader::Op, KIND_COUNT);
     if (r == REGISTRY_UNREADABLE) return r;
     if (r == REGISTRY_NEW_TABLE) return 0;  // no file, so no mark to release

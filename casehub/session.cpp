@@ -1,6 +1,7 @@
 // casehub/session.cpp
 #include "casehub/session.h"
 
+#include "casehub/case_lock.h"
 #include "casehub/control_data.h"
 #include "casehub/handoff.h"
 #include "casehub/launcher.h"
@@ -200,6 +201,8 @@ recio::Result release_program_start(std::string_view ctl_path, std::string_view 
 {
     const std::string path(text::rtrim(ctl_path));
     if (path.empty() || !started_under_mark(program)) return {};
+    const CaseControlHold hold(path);
+    if (!hold) return failed(hold.result().message + ", so its start mark is left");
     std::vector<std::string> records;
     const CaseFileRead read = read_case_control_file(path, records, RECORD_CAPACITY, unit);
     if (!read.result) return read.result;

@@ -143,7 +143,9 @@ struct Session {
     // (a second record of one kind text stays as read; a record of a known
     // kind that gave no entry takes the entry as it stands), replacing the
     // file atomically. Refused when nothing was loaded, so that a failed load
-    // never writes over a case.
+    // never writes over a case. A program loads in order to rewrite under a
+    // CaseControlHold taken before the load (casehub/case_lock.h), so that
+    // no other writer's rewrite falls between its load and its rewrite.
     recio::Result rewrite(const std::string& path = "", int unit = CONTROL_UNIT);
 };
 
@@ -166,7 +168,8 @@ struct Session {
 // unit      in  the record I/O unit the file is read on.
 // Result: Ok when the mark is clear now or there was none to clear (no
 // case, no "S_Cont" record); Error, naming the file, when the case control
-// file cannot be read whole or rewritten, the file then unchanged. Only
+// file cannot be read whole or rewritten, or another writer held it for
+// longer than a hold waits (named), the file then unchanged. Only
 // column 66 of the "S_Cont" record changes; every other byte of every
 // record stays as it was, the hold mark of column 3 included.
 recio::Result release_program_start(std::string_view ctl_path, std::string_view program,

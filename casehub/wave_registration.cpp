@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/control_data.h"
+#include "casehub/info_head.h"
 #include "casehub/session.h"
 #include "platform/text/text.h"
 
@@ -81,11 +83,16 @@ int case_file_kind(const Session& s, const std::string& path)
     return 0;
 }
 
-WaveRegistration register_wave(const std::string& ctl_path, int kind, const std::string& wave_path)
+WaveRegistration register_wave(const std::string& ctl_path, int kind, const std::string& wave_path, double duration)
 {
     WaveRegistration out;
     if (kind < WAVE_KIND_X || kind > WAVE_KIND_Z) {
         out.result = refused("no wave kind: " + std::to_string(kind));
+        return out;
+    }
+    const CaseControlHold hold(ctl_path);
+    if (!hold) {
+        out.result = hold.result();
         return out;
     }
     Session s;
@@ -131,8 +138,20 @@ WaveRegistration register_wave(const std::string& ctl_path, int kind, const std:
             out.result = refused("動的解析の計算制御データ " + s.path(CALCULATION_CONTROL_KIND) + " に地震波の入力の項目がありません");
             return out;
         }
-        if (I[k] != 1) {
-            I[k] = 1;
+        bool changed = I[k] != 1;
+        I[k] = 1;
+        if (const float wave = static_cast<float>(duration); R[0] >= WAVE_STAGE_SLOT && wave > R[WAVE_STAGE_SLOT]) {
+            R[WAVE_STAGE_SLOT] = wave;
+            out.stage_lengthened = wave;
+            changed = true;
+        }
+        if (const int plane = s.flag_a(INFO_KIND) == 1 ? model_plane(s.path(INFO_KIND), INPUT_UNIT) : 0;
+            plane != 0 && I[0] >= ANALYSIS_TYPE_SLOT && I[ANALYSIS_TYPE_SLOT] == 0) {
+            I[ANALYSIS_TYPE_SLOT] = plane;
+            out.plane_set = plane;
+            changed = true;
+        }
+        if (changed) {
             const recio::Result w = write_control_data(s.path(CALCULATION_CONTROL_KIND), I, R);
             if (!w.ok()) {
                 out.result = w;

@@ -20,8 +20,12 @@ inline constexpr int WAVE_KIND_X = 57;
 inline constexpr int WAVE_KIND_Y = 58;
 inline constexpr int WAVE_KIND_Z = 59;
 // The calculation control data (dcalcl), whose I(1..3) switch the input of
-// the waves of kinds 57..59 on (1) or off (0).
+// the waves of kinds 57..59 on (1) or off (0), I(7) the analysis type (0
+// three-dimensional, 1 the X-Z plane, 2 the Y-Z plane) and R(1) the
+// duration of the run's second stage, the wave's [s].
 inline constexpr int CALCULATION_CONTROL_KIND = 12;
+inline constexpr int ANALYSIS_TYPE_SLOT = 7;
+inline constexpr int WAVE_STAGE_SLOT = 1;
 
 // The folder of a case's waves: "earth" beside the case folder
 // (case_folder ends with '/'), as "<case folder>../earth".
@@ -45,6 +49,8 @@ struct WaveRegistration {
     recio::Result result;        // Ok, or Error naming the file and what is wrong
     std::string stored;          // the name the case control file now holds
     bool input_switched = false; // dcalcl I(direction) set to 1 (or already 1)
+    float stage_lengthened = 0;  // R(1) raised to the wave's length [s]; 0 it was not
+    int plane_set = 0;           // I(7) set to the model's plane (1, 2); 0 it was not
     bool no_control_data = false;   // the case has no dcalcl file to switch in
     bool control_protected = false; // its dcalcl file is not to be written (flag B)
 };
@@ -52,14 +58,21 @@ struct WaveRegistration {
 // register_wave  Names `wave_path` (a full path) as the case's wave of
 // `kind` (57..59) in the case control file `ctl_path`, read permitted, and
 // switches its input on in the case's calculation control data (dcalcl
-// I(kind - 56) := 1, stamped), so that the next dynamic run reads it. The
+// I(kind - 56) := 1, stamped), so that the next dynamic run reads it; the
+// run's second stage is lengthened to the wave's `duration` (its N dt as
+// its file gives it; 0 unknown) when it is shorter, so that the run covers
+// the wave, and a three-dimensional analysis of a plane model (by its
+// information file, model_plane) becomes the analysis of its plane. The
 // case control file is loaded whole and rewritten once, with every other
-// record as it was. Refused, nothing changed: the case control file cannot
-// be loaded, holds no record of the kind, or the stored name is longer
+// record as it was, under a hold of the file (casehub/case_lock.h) from the
+// load to the rewrite. Refused, nothing changed: the case control file
+// cannot be loaded, another writer held it longer than a hold waits (the
+// holder named), holds no record of the kind, or the stored name is longer
 // than the 50 bytes of its field; a dcalcl file that cannot be read or
 // written leaves the case control file unchanged too. A case without a
 // dcalcl file, or one not to be written, gets its wave named, and says so
 // (no_control_data, control_protected).
-WaveRegistration register_wave(const std::string& ctl_path, int kind, const std::string& wave_path);
+WaveRegistration register_wave(const std::string& ctl_path, int kind, const std::string& wave_path,
+                               double duration = 0.0);
 
 }  // namespace casehub

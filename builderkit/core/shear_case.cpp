@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/checks.h"
 #include "platform/recio/recio.h"
@@ -75,7 +76,14 @@ void READ_SYSTEM_FILE_SM(casehub::Session& session, std::array<int, 100>& flagA,
         title = padded_title(session);
         return;
     }
-    // Rewrite: today's file, with this program's kinds as Save left them.
+    // Rewrite: today's file, with this program's kinds as Save left them,
+    // held from the load to the rewrite.
+    const casehub::CaseControlHold hold(session.control_path);
+    if (!hold) {
+        mode = -1;
+        message = hold.result().message;
+        return;
+    }
     casehub::Session now(*session.kinds, session.base);
     now.control_path = session.control_path;
     const casehub::CaseLoad load = now.load(session.control_path);

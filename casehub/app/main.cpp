@@ -5,7 +5,6 @@
 // The decisions live in logic/, the view and the dialogs in ui/; this file
 // builds the frame, opens the case of the hand-off file and runs.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,18 +69,16 @@ int main(int argc, char** argv)
 
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.
-    casehub::Session handed;
     // The desktop's opener made a copy of a case that cannot be written
     // where it lies: the first box says where the copy is. The programs
     // started from here do not inherit the note.
     const std::string copied_from = sys::env("VARDO_CASE_COPIED_FROM");
     unsetenv("VARDO_CASE_COPIED_FROM");
-    if (handed.read_handoff()) {
-        const std::string& ctl = handed.control_path;
-        if (!ctl.empty() && std::filesystem::exists(text::os_path(ctl)) && hub.open_case(ctl, false) &&
-            !copied_from.empty() && !ui::screenshot::requested())
-            ui::message_box(copied_case_text(text::from_utf8(copied_from).value_or(ctl), ctl, japanese));
-    }
+    const HandoffCase handed = handoff_case(casehub::Session::handoff_path(), japanese);
+    if (!handed.message.empty() && !ui::screenshot::requested()) ui::message_box(handed.message);
+    const std::string& ctl = handed.ctl_path;
+    if (!ctl.empty() && hub.open_case(ctl, false) && !copied_from.empty() && !ui::screenshot::requested())
+        ui::message_box(copied_case_text(text::from_utf8(copied_from).value_or(ctl), ctl, japanese));
 
     // Pictures: every editor in both forms and every file-set dialog.
     CasehubPictures pictures(frame, hub);

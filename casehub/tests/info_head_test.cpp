@@ -122,3 +122,32 @@ TEST(InfoHead, CountsBeyondTheRecordsAndHeightsThatAreNoNumbersAreRefused)
     // The same head with its one height reads.
     EXPECT_EQ(read_head("1 2 1 1 0 0 2 0 0\n" + labels + "350.\n", true).storey_heights, std::vector<float>{350.0f});
 }
+
+// The plane of a model by its information file, and 0 where the file
+// tells none.
+TEST(InfoHead, ModelPlaneFromTheFile)
+{
+    TempDir dir;
+    struct Case {
+        const char* what;
+        const char* text;   // nullptr: no file
+        int plane;
+    };
+    const Case cases[] = {
+        {"lines in X only: the X-Z plane", "2 2 1 4 0 0 5 3 0\n", 1},
+        {"lines in Y only: the Y-Z plane", "1 2 3 1 0 0 2 0 2\n", 2},
+        {"lines in both: three-dimensional", "3 2 2 3 0 0 4 2 1\n", 0},
+        {"a damaged record 1", "2 2 x 4\n", 0},
+        {"an empty file", "", 0},
+        {"no file", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir.path() / "info.dat";
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (c.text) write_file(path, c.text);
+        EXPECT_EQ(model_plane(path.string(), UNIT), c.plane);
+        EXPECT_FALSE(recio::opened(UNIT));
+    }
+}

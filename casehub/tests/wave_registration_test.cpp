@@ -83,6 +83,59 @@ TEST_F(WaveRegistrationTest, WaveIsNamedReadAndSwitchedOn)
     EXPECT_EQ(dcalcl_integers()[2], 1);
 }
 
+// The run follows the wave and the model: its second stage lengthened to
+// cover the wave, never shortened; a plane model (its information file:
+// grid lines in X only, or in Y only) analysed in its plane when the
+// calculation data say three-dimensional, any other choice kept.
+TEST_F(WaveRegistrationTest, TheRunCoversTheWaveAndAPlaneModelIsAnalysedInItsPlane)
+{
+    struct Row {
+        const char* what;
+        double wave_seconds;       // the wave's N dt
+        const char* info;          // record 1 of the information file; nullptr none
+        std::int32_t type_before;  // dcalcl I(7)
+        float stage;               // R(1) after
+        float lengthened;
+        std::int32_t type, plane_set;
+    };
+    const Row rows[] = {
+        {"an 81.92 s wave of a plane frame in X", 81.92, "2 2 1 2 0 0 3 1 0", 0, 81.92f, 81.92f, 1, 1},
+        {"a plane frame in Y", 0.0, "2 2 3 1 0 0 3 0 2", 0, 10.0f, 0.0f, 2, 2},
+        {"a wave shorter than the stage", 4.0, "2 2 2 2 0 0 3 1 1", 0, 10.0f, 0.0f, 0, 0},
+        {"a plane frame analysed as the user chose", 0.0, "2 2 1 2 0 0 3 1 0", 2, 10.0f, 0.0f, 2, 0},
+        {"no information file", 20.0, nullptr, 0, 20.0f, 20.0f, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_case();
+        if (r.info) {
+            std::vector<std::string> records = {title_record("Frame"), kind_record("struct", "struct.dat"),
+                                                kind_record("dcalcl", "dcalcl.dat", ' ', ' ', "------------------"),
+                                                kind_record("info", "info.dat"),
+                                                kind_record("xeathf", "", ' ', '*', "------------------")};
+            write_file(ctl(), control_file(records));
+            write_file(case_dir() / "info.dat", std::string(r.info) + "\n");
+        }
+        std::array<std::int32_t, 8> I{7, 0, 0, 0, 2, 10, 0, r.type_before};
+        std::array<float, 13> R{12.1f, 10.0f, 0.005f, 100.0f, 100.0f, 100.0f};
+        ASSERT_TRUE(casehub::write_control_data((case_dir() / "dcalcl.dat").string(), I, R));
+
+        const casehub::WaveRegistration got = casehub::register_wave(ctl(), casehub::WAVE_KIND_X, wave(), r.wave_seconds);
+        ASSERT_TRUE(got.result) << got.result.message;
+        EXPECT_EQ(got.stage_lengthened, r.lengthened);
+        EXPECT_EQ(got.plane_set, r.plane_set);
+        std::array<std::int32_t, 8> I_after{};
+        std::array<float, 13> R_after{};
+        ASSERT_TRUE(casehub::read_control_data((case_dir() / "dcalcl.dat").string(), I_after, R_after).result);
+        EXPECT_EQ(I_after[1], 1);
+        EXPECT_EQ(I_after[7], r.type);
+        EXPECT_FLOAT_EQ(R_after[1], r.stage);
+        EXPECT_FLOAT_EQ(R_after[2], 0.005f);   // the step as it was
+        std::error_code ec;
+        fs::remove(case_dir() / "info.dat", ec);
+    }
+}
+
 TEST_F(WaveRegistrationTest, ACaseWithoutCalculationControlDataGetsItsWaveNamed)
 {
     write_case(false);

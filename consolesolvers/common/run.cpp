@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "consolesolvers/common/log.h"
 #include "platform/sys/command_line.h"
@@ -74,6 +75,10 @@ int end_block(const std::string& ctl_path, int analysis_code)
             log_text(" " + w.message);
             return error_stop(CODE_CONTROL_REWRITE);
         }
+        // Each load that a rewrite follows is held to it: another writer's
+        // rewrite in between would be dropped by this one.
+        const casehub::CaseControlHold hold(trimmed(ctl_path));
+        if (!hold) return stop_with_reason(CODE_CONTROL_REWRITE, hold.result().message);
         int mode = 0;
         CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
         if (mode == -1) return error_stop(CODE_CONTROL_REWRITE, true);
@@ -87,6 +92,8 @@ int end_block(const std::string& ctl_path, int analysis_code)
     close_result_files(result_units, true);
     result_units.reset();
     log("*", " ファイルのクローズ ok");
+    const casehub::CaseControlHold hold(trimmed(ctl_path));
+    if (!hold) return stop_with_reason(CODE_CONTROL_REWRITE, hold.result().message);
     int mode = 0;
     CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
     if (mode == -1) return error_stop(CODE_CONTROL_REWRITE, true);

@@ -19,6 +19,9 @@
 #include <numbers>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
@@ -299,6 +302,71 @@ TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)
             EXPECT_EQ(after[i].substr(84, 2), "ST") << after[i];
         }
         before = after;   // the next run starts from these stamps
+    }
+}
+
+// Modesolve and Stepsolve started together on one case, pair after pair:
+// both end normally, and every kind either wrote carries that run's stamp.
+// Each load, stamp and rewrite of the case control file holds the file, so
+// neither rewrite drops what the other stamped, nor leaves the stamp a
+// kind had before the pair on its new file.
+TEST(EndToEnd, TwoSolversStartedTogetherKeepEachOthersStamps)
+{
+    CaseFolder c(EXAMPLE, "side_by_side", "frame3.ctl");
+    // Stepsolve damps with the modes of a run before.
+    c.handoff(6);
+    ASSERT_EQ(c.run("Modesolve").status, 0);
+    // Each program's own temporary folder, for the hand-off of its code.
+    struct Program { const char* name; int code; fs::path tmp; };
+    std::vector<Program> programs{{"Modesolve", 6, c / "tmp_modes"}, {"Stepsolve", 7, c / "tmp_steps"}};
+    for (const Program& p : programs) {
+        fs::create_directories(p.tmp);
+        std::string path = (c / "frame3.ctl").string();
+        path.resize(550, ' ');
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d\n", p.code);
+        write_file(p.tmp / "vardosys.xxx", head + path + "\n");
+    }
+    const auto kind_of = [](const std::string& line) { return line.size() >= 11 ? line.substr(5, 6) : std::string(); };
+    const std::vector<std::string> written{"omeg_d", "disp_d", "stsp_d"};   // by Modesolve, by Stepsolve
+    const std::string before_pair = "before this pair  ";                   // 18 columns, no stamp
+    const std::regex stamp(R"(\d\d-[A-Z]{3}-\d\d/\d\d:\d\d:\d\d)");
+    const std::string outputs = testkit::scratch().string();
+
+    constexpr int PAIRS = 40;   // 6-9 of 80 lost a stamp without the hold
+    for (int pair = 1; pair <= PAIRS; ++pair) {
+        SCOPED_TRACE(testing::Message() << "pair " << pair);
+        std::vector<std::string> lines = testkit::lines_of(read_file(c / "frame3.ctl"));
+        for (std::string& line : lines)
+            if (std::find(written.begin(), written.end(), kind_of(line)) != written.end()) line.replace(66, 18, before_pair);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        write_file(c / "frame3.ctl", text);
+
+        std::vector<pid_t> started;
+        for (const Program& p : programs) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (chdir(c.folder().c_str()) != 0) _exit(126);
+                setenv("TMP", p.tmp.c_str(), 1);
+                unsetenv("TEMP");
+                if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+                if (!std::freopen((outputs + "/" + p.name + ".err").c_str(), "w", stderr)) _exit(126);
+                execl((fs::path(VARDO_BIN_DIR) / p.name).c_str(), p.name, static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            started.push_back(pid);
+        }
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            int status = -1;
+            ASSERT_EQ(waitpid(started[i], &status, 0), started[i]);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << programs[i].name << ": " << read_file(outputs + "/" + programs[i].name + ".err");
+        }
+        for (const std::string& line : testkit::lines_of(read_file(c / "frame3.ctl"))) {
+            if (std::find(written.begin(), written.end(), kind_of(line)) == written.end()) continue;
+            ASSERT_TRUE(std::regex_match(line.substr(66, 18), stamp)) << line;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/session.h"
 #include "platform/sys/sys.h"
@@ -38,6 +39,7 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
         c.flag_a[i] = casehub::record_flag_a(r);
         c.flag_b[i] = casehub::record_flag_b(r);
         c.notes[i] = casehub::record_description(r);
+        c.notes_read[i] = c.notes[i];
         c.output_flags[i] = c.flag_b[i];
     }
     // What a save or rewrite killed half-way left beside the case's files.
@@ -172,6 +174,10 @@ std::string read_access_report(const ModelCase& c)
 recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
 {
     if (count == 0) return {};
+    // Held from the read to the rewrite: another writer's rewrite in
+    // between would be dropped by this one.
+    const casehub::CaseControlHold hold(c.ctl_path);
+    if (!hold) return hold.result();
     std::vector<std::string> records;
     const casehub::CaseFileRead read = casehub::read_case_control_file(c.ctl_path, records);
     // Written back, a file cut short would take the count of what is left.
@@ -181,7 +187,9 @@ recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
         const int k = casehub::FileKindTable.find(casehub::record_kind(r));
         // A record without a name lists no file: it keeps what it holds.
         if (k == 0 || casehub::record_name_blank(r)) continue;
-        const std::string& note = c.notes[std::size_t(k - 1)];
+        const std::size_t i = std::size_t(k - 1);
+        if (!c.written[i] && c.notes[i] == c.notes_read[i]) continue;
+        const std::string& note = c.notes[i];
         std::string stamped = text::fixed(note, casehub::STAMPED_WIDTH);
         if (r.size() < casehub::RECORD_WIDTH) r.resize(casehub::RECORD_WIDTH, ' ');
         text::put_field(r, 67, casehub::STAMPED_WIDTH, stamped);

@@ -23,6 +23,7 @@ struct ModelCase {
     std::array<int, casehub::KIND_COUNT> flag_a{};        // read permitted: 1, 0 not, -1 unlisted
     std::array<int, casehub::KIND_COUNT> flag_b{};        // write permitted, same coding
     std::array<std::string, casehub::KIND_COUNT> notes{}; // 20 bytes each
+    std::array<std::string, casehub::KIND_COUNT> notes_read{}; // the notes as the case control file held them
     std::array<int, casehub::KIND_COUNT> output_flags{};  // 1: the file output writes the kind
     std::array<bool, casehub::KIND_COUNT> written{};      // written under its name this run
 
@@ -94,8 +95,11 @@ std::string read_access_report(const ModelCase& c);
 void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count);
 
 // UPDATE_CTL_FILE: with count 0 nothing. Otherwise rewrites the case
-// control file: every record but the title record whose kind is one of the
-// 100 and that names a file gets the first 18 bytes of its kind's note in columns 67-84, and a
+// control file, held from its read to its rewrite: every record but the
+// title record whose kind is one of the 100, that names a file and whose
+// note this run changed (a kind the case was read with keeps the note the
+// file holds now, which another program may have stamped since) gets the
+// first 18 bytes of its kind's note in columns 67-84, and a
 // kind written this run the name it was written under, so that the case
 // names the file that holds the data; no record is added, dropped or moved,
 // and the file is replaced atomically.

@@ -1,5 +1,9 @@
 #include "presenter/shell/case_access.h"
 
+#include <optional>
+
+#include "casehub/case_lock.h"
+
 #include "display/display_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
@@ -47,6 +51,17 @@ void READ_SYSTEM_FILE(const std::string& handoff, DynCase& c, int& mode, int& st
         return;
     }
     mode = s.analysis_type;
+    // The exit's load is held to its rewrite: another writer's rewrite in
+    // between would be dropped by this one.
+    std::optional<casehub::CaseControlHold> hold;
+    if (!start_up) {
+        hold.emplace(s.control_path);
+        if (!*hold) {
+            status = 3;
+            message = hold->result().message;
+            return;
+        }
+    }
     const casehub::CaseLoad load = s.load();
     if (start_up) {
         c.session = s;

@@ -37,7 +37,9 @@ struct DynCase {
 // status   out     0 done; 1 the hand-off file is missing or unreadable (it
 //                  is not created); 2 the case control file cannot be read
 //                  (start-up: no kind is listed; exit: nothing is written);
-//                  3 exit only: the rewrite failed, the file is as it was.
+//                  3 exit only: the rewrite failed, or another writer
+//                  held the file longer than a hold waits (named); the
+//                  file is as it was.
 // message  out     why, naming the file ("" on status 0).
 void READ_SYSTEM_FILE(const std::string& handoff, DynCase& c, int& mode, int& status, std::string& message);
 

@@ -1,13 +1,16 @@
 // casehub/app/logic/case_commands.cpp
 #include "casehub/app/logic/case_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "casehub/checks.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "platform/text/text.h"
 
 namespace casehub::app {
@@ -60,8 +63,11 @@ std::string in_use_message(const std::string& path, bool japanese)
 void release_held_case(CaseSession& s)
 {
     if (!s.held) return;
-    registry_op(0, s.held_path);
-    registry_op(4, s.held_path);
+    {
+        const CaseControlHold hold(s.held_path);
+        registry_op(0, s.held_path);
+        if (hold) registry_op(4, s.held_path);
+    }
     s.held = false;
     s.held_path.clear();
 }
@@ -79,8 +85,12 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
     }
     take(s, path);
     release_held_case(s);
-    registry_op(0, path);
-    if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    {
+        const CaseControlHold hold(path);
+        registry_op(0, path);
+        if (!hold) message(rewrite_failed_message(hold.result().message), "");
+        else if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    }
     s.view->ctl_state = 1;
     if (tell) message(open_summary(path, s.japanese), "");
     s.held = true;
@@ -128,6 +138,46 @@ std::string open_summary(const std::string& path, bool japanese)
     return out;
 }
 
+HandoffCase handoff_case(const std::string& file, bool japanese)
+{
+    HandoffCase out;
+    if (!recio::exists(file)) return out;
+    casehub::Session handed;
+    if (const recio::Result r = handed.read_handoff(file); !r) {
+        out.message = (japanese ? "エラー：引継ぎファイルが読み込めません。\n" : "Error: the hand-off file cannot be read.\n") +
+                      r.message;
+        return out;
+    }
+    const std::string& ctl = handed.control_path;
+    const std::string named = japanese ? "エラー：引継ぎファイル「" + file + "」が指すコントロールファイル"
+                                       : "Error: the case control file that the hand-off file\n\"" + file + "\" names";
+    if (ctl.empty()) {
+        out.message = japanese ? "エラー：引継ぎファイル「" + file + "」はコントロールファイルを指していません（2行目が空白です）。"
+                               : "Error: the hand-off file \"" + file + "\"\nnames no case control file (its line 2 is blank).";
+        return out;
+    }
+    bool characters = true;
+    (void)text::to_utf8(ctl, &characters);
+    if (!characters) {
+        out.message = japanese ? named + "の名前に、文字でないバイトがあります：\n" + ctl
+                               : named + "\nholds bytes that are no character in its name:\n" + ctl;
+        return out;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(text::os_path(ctl), ec);
+    if (!std::filesystem::exists(st)) {
+        out.message = japanese ? named + "\n「" + ctl + "」がありません。" : named + "\n\"" + ctl + "\" does not exist.";
+        return out;
+    }
+    if (!std::filesystem::is_regular_file(st)) {
+        out.message = japanese ? named + "\n「" + ctl + "」はファイルではありません。"
+                               : named + "\n\"" + ctl + "\" is not a file.";
+        return out;
+    }
+    out.ctl_path = ctl;
+    return out;
+}
+
 std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese)
 {
     const std::size_t slash = copy.rfind('/');
@@ -146,6 +196,12 @@ DialogStart dialog_start(const CaseSession& s, const std::string& remembered)
     const std::size_t slash = path.rfind('/');
     if (path.empty() || slash == std::string::npos) return {};
     return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string new_dialog_folder(const CaseSession& s, const std::string& current_folder)
+{
+    const std::string open = dialog_start(s, "").folder;
+    return open.empty() ? current_folder : open;
 }
 
 bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,
@@ -202,7 +258,8 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
     return true;
 }
 
-bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+bool new_case(CaseSession& s, const std::string& path,
+              const std::function<NewCaseAnswer(const std::string& title)>& confirm,
               const std::function<void()>& run_editors, const Sink& message)
 {
     if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
@@ -216,7 +273,21 @@ bool new_case(CaseSession& s, const std::string& path, const std::function<bool(
     int mode = -1;
     CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
     if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
-    if (generate()) {
+    const CaseTable& t = CaseFileTable;
+    const std::string current(text::rtrim(t.title.substr(0, std::size_t(std::clamp(t.title_length, 0, int(t.title.size()))))));
+    const NewCaseAnswer answer = confirm(current);
+    // The title goes into the file before the editors, which load it.
+    if (answer.ok && answer.title != current) {
+        const CaseControlHold hold(path);
+        int set = 1, a = 0, b = 0, length = static_cast<int>(answer.title.size());
+        std::string typed = answer.title, unused;
+        CTL_KIND_ENTRY(set, 0, a, typed, length, b, unused);
+        int write = 1;
+        if (set != -1) CTL_REGISTRY_LOAD(write, path, static_cast<int>(path.size()), title, flags, 100);
+        if (!hold) message(rewrite_failed_message(hold.result().message), "");
+        else if (write == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    }
+    if (answer.ok && answer.generate) {
         s.view->ctl_state = 1;
         run_editors();
     }
@@ -252,11 +323,13 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
 
 void rebuild_case(const std::string& path, const Sink& message, bool japanese)
 {
+    const CaseControlHold hold(path);
     registry_op(0, path);
-    if (registry_op(4, path) == REGISTRY_WRITE_FAILED)
-        message(japanese ? "エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください"
-                         : "Error: the marks that the case is held and that a program runs on it\ncould not be "
-                           "released.\nChange them by hand.",
+    if (!hold || registry_op(4, path) == REGISTRY_WRITE_FAILED)
+        message(std::string(japanese ? "エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください"
+                                     : "Error: the marks that the case is held and that a program runs on it\ncould not be "
+                                       "released.\nChange them by hand.") +
+                    (hold ? "" : "\n" + hold.result().message),
                 "");
     else
         message(japanese ? "起動再構築が成功しました。\n一旦、VARDOを終了した後、再度立ち上げてください"

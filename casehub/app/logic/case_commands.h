@@ -43,6 +43,18 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
 // date, or that it is not there yet. In Japanese or English.
 std::string open_summary(const std::string& path, bool japanese);
 
+// What the start-up does with the case the hand-off file `file` names: the
+// case control file to open, or a box that says which file and what is
+// wrong (in Japanese or English): the hand-off file cannot be read, names
+// no case control file, names one whose name holds bytes that are no
+// character, or one that is not there or is no file. Neither when there is
+// no hand-off file (a start of its own).
+struct HandoffCase {
+    std::string ctl_path;   // "" nothing to open
+    std::string message;    // "" nothing to say
+};
+HandoffCase handoff_case(const std::string& file, bool japanese);
+
 // The box of a start on a copy the desktop's opener made of a case that
 // could not be written where it lies (an installed example): which case
 // was copied, and where the copy that is open now lies.
@@ -56,6 +68,12 @@ struct DialogStart {
     std::string name;
 };
 DialogStart dialog_start(const CaseSession& s, const std::string& remembered);
+
+// Where the new dialog starts: the folder of the case open now, else
+// `current_folder` (where Casehub was started): a case made before any was
+// opened in this run belongs where the user is, not beside the case of an
+// earlier run.
+std::string new_dialog_folder(const CaseSession& s, const std::string& current_folder);
 
 // OnCopyControlFile after the copy dialog. `confirm` shows the new path
 // and answers whether to go on. The copy becomes the current case, held by
@@ -73,12 +91,22 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
 // the box says so in the build's language.
 void rebuild_case(const std::string& path, const Sink& message, bool japanese);
 
+// What the new-case confirmation answered: OK or not, its check box (the
+// analyses' control files generated) and the case's title as typed.
+struct NewCaseAnswer {
+    bool ok = false;
+    bool generate = false;
+    std::string title;
+};
+
 // OnNewControlFile after the save dialog: takes `path` (refusing an empty
-// name), loads or builds its table, asks `generate` (the confirmation
-// dialog: true for OK with its check box set) whether to run the nine
-// editors (`run_editors`), then marks the case held. The case held before
-// is released. True when the case was taken.
-bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+// name), loads or builds its table, asks `confirm` (the confirmation
+// dialog, given the case's title as it stands) for the title, written at
+// once, and whether to run the nine editors (`run_editors`), then marks
+// the case held. The case held before is released. True when the case was
+// taken.
+bool new_case(CaseSession& s, const std::string& path,
+              const std::function<NewCaseAnswer(const std::string& title)>& confirm,
               const std::function<void()>& run_editors, const Sink& message);
 
 // OnNewLumpedMassControlFile after the save dialog: takes `path`, loads

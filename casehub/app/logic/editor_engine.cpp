@@ -2,14 +2,20 @@
 #include "casehub/app/logic/editor_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "casehub/checks.h"
 #include "casehub/control_data.h"
+#include "casehub/info_head.h"
 #include "casehub/registry.h"
+#include "casehub/units.h"
+#include "casehub/wave_registration.h"
+#include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "waves/wave_file.h"
 
 namespace casehub::app {
 
@@ -135,6 +141,43 @@ void clear_first_basic_load(const EditorSpec& spec, EditorState& state)
             show_slot(s, 0.0, state);
 }
 
+// The length of the case's wave of `kind` [s], N dt as its file gives
+// them; 0 when the kind is not read, or its file is no wave file.
+double registered_wave_seconds(int kind)
+{
+    if (CaseFileTable.entry(kind).flag_a != 1) return 0.0;
+    const std::string path = CaseFileTable.file_path(kind);
+    if (path.empty()) return 0.0;
+    int mode = 0, n = 0;
+    float dt = 0.0f, peak = 0.0f;
+    qg::READ_WAVE_FILE(mode, path, static_cast<int>(path.size()), n, dt, Vec1<float>(), peak);
+    if (mode != 0) return 0.0;
+    recio::close(qg::WAVE_FILE_UNIT);
+    return static_cast<double>(n) * dt;
+}
+
+// A new calculation control file follows the case: each wave the case
+// reads is used, the second stage lasts as long as the longest of them,
+// and a plane model (by its information file) is analysed in its plane.
+void follow_the_case(const EditorSpec& spec, EditorState& state)
+{
+    double longest = 0.0;
+    std::array<bool, 3> registered{};
+    for (int d = 0; d < 3; ++d) {
+        const double seconds = registered_wave_seconds(WAVE_KIND_X + d);
+        registered[std::size_t(d)] = seconds > 0.0;
+        longest = std::max(longest, seconds);
+    }
+    const int plane =
+        CaseFileTable.entry(INFO_KIND).flag_a == 1 ? model_plane(CaseFileTable.file_path(INFO_KIND), INPUT_UNIT) : 0;
+    for (const SlotSpec& s : spec.slot_specs) {
+        if (!s.real && s.slot >= 1 && s.slot <= 3 && registered[std::size_t(s.slot - 1)]) show_slot(s, 1.0, state);
+        if (s.real && s.slot == WAVE_STAGE_SLOT && longest > state.value(s.control))
+            show_slot(s, static_cast<float>(longest), state);
+        if (!s.real && s.slot == ANALYSIS_TYPE_SLOT && plane != 0) show_slot(s, plane, state);
+    }
+}
+
 // The driver of both forms; the menu form's result is ignored.
 int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, const EditorHost& host)
 {
@@ -150,7 +193,9 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
             message_of(host, report_file_state(read));
             return -3;
         }
-    } else if (read != -1 || spec.notice_new_file) {
+    } else if (read == -1 && spec.notice_new_file) {
+        if (host.message) host.message(new_file_message(CaseFileTable.file_path(spec.kind), host.japanese), "");
+    } else if (read != -1) {
         const CheckOutcome out = report_file_state(read);
         message_of(host, out);
         if (out.refused) return -3;
@@ -170,6 +215,9 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         return -4;
     }
 
+    // What the dialog changed goes into the case as it stands now.
+    const CaseControlHold hold(view.ctl_path);
+    if (!reload_for_rewrite(hold, uses_load_c(spec, form), view, host.message)) return -3;
     state_to_slots(spec, state, view.buffers);
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
         const EntryField& f = state.entries[i];
@@ -236,6 +284,7 @@ void take_kind_file(const EditorSpec& spec, Form form, CaseView& view, EditorSta
     } else {
         set_new_file_defaults(spec, form, state);
         if (spec.kind == KIND_DCONTL && !case_reads_load_file(KIND_DLOAD1)) clear_first_basic_load(spec, state);
+        if (spec.kind == CALCULATION_CONTROL_KIND) follow_the_case(spec, state);
     }
     state.entries.resize(spec.entries.size());
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
@@ -261,6 +310,20 @@ void registry_call(bool load_c, int& mode, CaseView& view)
     if (rewriting) return;
     for (int k = 1; k <= 100; ++k)
         view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
+}
+
+bool reload_for_rewrite(const CaseControlHold& hold, bool load_c, CaseView& view,
+                        const std::function<void(const std::string&, const std::string&)>& message)
+{
+    if (!hold) {
+        if (message) message(rewrite_failed_message(hold.result().message), "");
+        return false;
+    }
+    int mode = 0;
+    registry_call(load_c, mode, view);
+    if (mode != REGISTRY_UNREADABLE && mode != REGISTRY_WRITE_FAILED) return true;
+    if (message) message(rewrite_failed_message(CaseFileTable.error), "");
+    return false;
 }
 
 double EditorState::value(int control) const
@@ -352,6 +415,12 @@ void run_menu_editor(const EditorSpec& spec, CaseView& view, EditorState& state,
 int run_step_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host)
 {
     return run_editor(spec, Form::sequence, view, state, host);
+}
+
+std::string new_file_message(const std::string& path, bool japanese)
+{
+    if (japanese) return " ファイル「" + path + "」はまだありません。この名前で新しいファイルを作成します。";
+    return std::string(MSG_FILE_NEW) + "\n" + path;
 }
 
 std::string rewrite_failed_message(const std::string& reason)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "casehub/app/logic/editor_tables.h"
+#include "casehub/case_lock.h"
 
 namespace casehub::app {
 
@@ -97,12 +98,27 @@ struct EditorHost {
     // The rename dialog of a kind whose output flag is off: the new name,
     // nothing on Cancel.
     std::function<std::optional<std::string>(const std::string& current_name)> rename;
+    // The language of the editors' own boxes.
+    bool japanese = true;
 };
+
+// The box of a kind's file that is not there yet and is created by the
+// editor's OK: the file named, in the build's language.
+std::string new_file_message(const std::string& path, bool japanese);
 
 // Loads (mode 0) or rewrites (mode 1) the view's case control file with
 // CTL_REGISTRY_LOAD, or CTL_REGISTRY_LOAD_C when `load_c`; a load refreshes
 // the view's read-flag copy. The routine's result is left in `mode`.
 void registry_call(bool load_c, int& mode, CaseView& view);
+
+// The case control file loaded afresh (registry_call) under `hold`, which
+// the caller took before and keeps until its rewrite: what a program
+// stamped while a dialog was open stays, and no other writer comes between
+// this load and the rewrite. False when the hold was refused (its message
+// names the holder) or the file cannot be read; the reason goes to
+// `message`.
+bool reload_for_rewrite(const CaseControlHold& hold, bool load_c, CaseView& view,
+                        const std::function<void(const std::string&, const std::string&)>& message);
 
 // The two halves of taking a kind's file into its dialog, on the loaded
 // case: the read into the view's slot buffers (the CTL_DATA_FILE_IO_CH

@@ -360,6 +360,9 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         say(host, drive);
         return -4;
     }
+    // What the dialog changed goes into the case as it stands now.
+    const CaseControlHold hold(view.ctl_path);
+    if (!reload_for_rewrite(hold, form.load_c, view, host.message)) return -3;
 
     auto set = [](int kind, const std::string& name, int fa, int fb) {
         int m = 1, a = fa, b = fb, length = static_cast<int>(name.size());

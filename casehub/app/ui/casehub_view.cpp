@@ -16,6 +16,7 @@
 #include "casehub/app/logic/output_lists.h"
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_dialogs.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/checks.h"
 #include "casehub/launcher.h"
 #include "casehub/registry.h"
@@ -42,6 +43,7 @@ CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
     session_.view = &view_;
     session_.japanese = ui::language() == ui::Language::japanese;
+    editor_host_.japanese = session_.japanese;
     for (const EditorSpec& e : editor_specs())
         for (Form f : {Form::menu, Form::sequence})
             editor_states_[{e.kind, f}] = initial_state(e, f);
@@ -254,7 +256,7 @@ void CasehubView::new_command(bool lumped)
     ui::FileRequest r;
     r.save = true;
     r.name = "****.ctl";
-    r.folder = dialog_start(session_, remembered_).folder;
+    r.folder = new_dialog_folder(session_, sys::current_folder());
     r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
     r.default_ext = "ctl";
     const auto path = ui::asker().file(r);
@@ -265,36 +267,21 @@ void CasehubView::new_command(bool lumped)
             case_taken();
         return;
     }
-    const auto generate = [this, &path] {
-        using ui::pick;
-        ui::Dialog d(183, pick("コントロールファイルの確認", "Confirmation of the control file"));
-        std::string folder = session_.case_folder, name = session_.file_name;
-        int on = generate_;
-        d.edit(1353, pick("パス", "Path"), 40, true);
-        d.next_row();
-        d.edit(1354, pick("コントロールファイル名", "Control file name"), 40, true);
-        d.next_row();
-        d.label(pick("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。",
-                     "Check the mark below to generate\nthe control files of the analyses."));
-        d.next_row();
-        d.check(1352, pick("解析用ファイルの自動生成", "Generation of the analysis control files"));
-        d.next_row();
-        d.ok_cancel();
-        d.set_exchange([&](ui::DataExchange& dx) {
-            ui::ddx_text(dx, 1353, folder);
-            ui::ddx_text(dx, 1354, name);
-            ui::ddx_check(dx, 1352, on);
-        });
-        const bool ok = d.do_modal() == ui::IDOK;
-        if (ok) generate_ = on;
-        (void)path;
-        return ok && on == 1;
+    const auto confirm = [this](const std::string& title) {
+        NewCaseFields fields{session_.case_folder, session_.file_name, title, generate_};
+        NewCaseDialog d(fields);
+        NewCaseAnswer answer{d.do_modal() == ui::IDOK, false, title};
+        if (!answer.ok) return answer;
+        generate_ = fields.generate;
+        answer.generate = fields.generate == 1;
+        answer.title = fields.title;
+        return answer;
     };
     const auto editors = [this] {
         for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
             run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
     };
-    if (new_case(session_, *path, generate, editors, editor_host_.message)) case_taken();
+    if (new_case(session_, *path, confirm, editors, editor_host_.message)) case_taken();
 }
 
 void CasehubView::case_taken()

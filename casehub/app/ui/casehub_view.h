@@ -76,7 +76,10 @@ private:
     void case_taken();
 
     ui::MainFrame& frame_;
-    int generate_ = 0;
+    // The new-case box's check box, kept from its last use: a new case
+    // generates its analyses' control files unless the user said not to,
+    // since a case without them runs no analysis.
+    int generate_ = 1;
     CaseView view_;
     CaseSession session_;   // its view is view_
     std::map<std::pair<int, Form>, EditorState> editor_states_;

@@ -5,6 +5,7 @@
 
 #include "casehub/app/ui/casehub_dialogs.h"
 #include "casehub/app/ui/casehub_view.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
@@ -41,6 +42,12 @@ CasehubPictures::CasehubPictures(ui::MainFrame& frame, CasehubView& hub)
             return dialogs_.back().get();
         });
     }
+    ui::screenshot::add("new-case", [this, frame_ = &frame]() -> QWidget* {
+        new_case_ = NewCaseFields{"/home/user/cases/", "frame.ctl", "Frame A", 1};
+        dialogs_.push_back(std::make_unique<NewCaseDialog>(new_case_));
+        dialogs_.back()->create(frame_);
+        return dialogs_.back().get();
+    });
     ui::screenshot::add("rename", [this, frame_ = &frame, hub_ = &hub]() -> QWidget* {
         RenameNames& names = hub_->rename_names();
         names.old_name = names.new_name = "dcalcl.dat";

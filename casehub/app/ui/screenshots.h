@@ -2,11 +2,14 @@
 // The case manager's windows for scripts/screenshots: every control-data
 // editor in both forms (<name>, <name>-step) and every file-set dialog
 // (files-<dialog>), each over the record the view keeps for it, filled
-// from the open case, and the rename prompt (rename).
+// from the open case, the new-case confirmation (new-case) and the rename
+// prompt (rename).
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "casehub/app/ui/new_case_dialog.h"
 
 namespace ui {
 class Dialog;
@@ -28,6 +31,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
+    NewCaseFields new_case_;
 };
 
 }  // namespace casehub::app

@@ -7,10 +7,13 @@
 // new-model wizard, a wave from Quakegen at its defaults, Dynsolve's
 // eigenvalue run and its linear and non-linear time histories, Dynview's
 // member information at the last step against the member file, Reportgen's
-// eigen table. The static road: a new case's frame through Statsolve and
-// Statview. Every default stands as it comes; the user types only what no
-// default can know (the frame's size, its section, supports, masses and
-// loads, the wave to use).
+// eigen table. The newcomer's road: the same programs with every default
+// as it comes, from a new case with its title to Reportgen's print in the
+// case folder, the wave registered by Quakegen itself and the time history
+// run at Casehub's defaults. The static road: a new case's frame through
+// Statsolve and Statview. Every default stands as it comes; the user types
+// only what no default can know (the frame's size, its section, supports,
+// masses and loads, the wave to use).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -34,8 +37,10 @@
 #include "appkit/logic/analysis_control.h"
 #include "appkit/ui/program_end.h"
 #include "casehub/app/ui/casehub_view.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/case_records.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "dynsolve/app/ui/program.h"
 #include "dynsolve/app/ui/resources.h"
@@ -49,15 +54,19 @@
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/view_editing.h"
+#include "modelwork/generators/new_model.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "presenter/shell/case_step_files.h"
 #include "presenter/shell/commands.h"
 #include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/ui/quakegen_dialogs.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/app/ui/resources.h"
 #include "reportgen/app/logic/report_rules.h"
@@ -159,6 +168,79 @@ std::function<int(ui::Dialog&)> as_it_comes(std::vector<int>& resources)
 
 // ---- Modelwork -------------------------------------------------------------
 
+// Modelwork as Casehub starts it, on the case of the hand-off file, its
+// reference catalogue a copy in the case folder: start() shows the frame
+// and its start-up windows (the wizard runs there on a case without a
+// model, answered by the asker in force) and waits for the first screen;
+// save() writes the files of the output dialog's boxes `boxes`, then the
+// frame closes and the case goes back.
+struct ModelworkRun {
+    mw::app::Program program;
+    std::unique_ptr<ui::MainFrame> frame;
+    std::vector<mw::app::ModelworkView*> views;
+
+    void start(const fs::path& dir)
+    {
+        using namespace mw::app;
+        const fs::path db = dir / "vardo_db.sqlite";
+        if (!fs::exists(db))
+            fs::copy_file(fs::path(VARDO_BIN_DIR).parent_path() / "share/vardo/vardo_db.sqlite", db);
+        program.reference_db = db.string();
+        // The model store outlives a Program: a process starts with an empty one.
+        *program.store = mw::ModelStore{};
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        frame->show();
+        program.open_startup_windows();
+        for (ui::View* w : frame->views()) views.push_back(static_cast<ModelworkView*>(w));
+        for (auto w = views.rbegin(); w != views.rend(); ++w) (void)(*w)->grab();
+        ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
+        ui_test::pump_for(50);
+    }
+    mw::app::ModelworkView* window(int type) const
+    {
+        for (mw::app::ModelworkView* w : views)
+            if (w->window_type() == type) return w;
+        return nullptr;
+    }
+    void save(std::initializer_list<int> boxes)
+    {
+        ui::ScriptedAsker script;
+        script.answer_dialog([boxes](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 218);
+            for (int id : boxes) d.press(id);
+            d.press(ui::IDOK);
+            return 0;
+        });
+        script.answer(ui::IDOK);
+        frame->run_command(ui::ID_FILE_SAVE);
+        EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+        frame->close();
+        appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
+        (void)recio::try_close(76);
+    }
+};
+
+// The catalogue's rolled H "H-200x100x5.5x8" registered for the use `use`
+// (1224 "はり", 1225 "柱") in the section dialog; `pages` gets its number.
+std::function<int(ui::Dialog&)> catalogue_h_section(int use, std::vector<int>* pages = nullptr)
+{
+    return [use, pages](ui::Dialog& d) {
+        if (pages) pages->push_back(d.resource());
+        EXPECT_EQ(d.resource(), 191);
+        d.set_text(1077, "1");
+        d.press(use);
+        d.set_combo_index(1053, 2);   // a rolled H of the catalogue
+        auto* box = qobject_cast<QComboBox*>(d.control(1054));
+        d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    };
+}
+
 // The wizard as the user goes through it: the title as it comes, a
 // three-dimensional frame of 1 x 1 bays and 2 storeys, the spans and
 // storey heights typed into the grid lines, one rolled H section of the
@@ -206,17 +288,7 @@ void answer_wizard(ui::ScriptedAsker& script)
         d.press(1261);
         return int(ui::IDOK);
     });
-    for (int use : {1224, 1225})   // "はり", "柱"
-        script.answer_dialog([use](ui::Dialog& d) {
-            EXPECT_EQ(d.resource(), 191);
-            d.set_text(1077, "1");
-            d.press(use);
-            d.set_combo_index(1053, 2);   // a rolled H of the catalogue
-            auto* box = qobject_cast<QComboBox*>(d.control(1054));
-            d.set_combo_index(1054, box ? box->findText(ui::to_q("H-200x100x5.5x8")) : -1);
-            d.press(ui::IDOK);
-            return int(ui::IDOK);
-        });
+    for (int use : {1224, 1225}) script.answer_dialog(catalogue_h_section(use));   // "はり", "柱"
 }
 
 // Modelwork as Casehub starts it, on the case of the hand-off file: the
@@ -228,28 +300,14 @@ void answer_wizard(ui::ScriptedAsker& script)
 void run_modelwork(const fs::path& dir, int& roof_node)
 {
     using namespace mw::app;
-    Program program;
-    // The suite's reference catalogue, copied where the test may write.
-    fs::copy_file(fs::path(VARDO_BIN_DIR).parent_path() / "share/vardo/vardo_db.sqlite", dir / "vardo_db.sqlite",
-                  fs::copy_options::overwrite_existing);
-    program.reference_db = (dir / "vardo_db.sqlite").string();
-    // The model store outlives a Program: a process starts with an empty one.
-    *program.store = mw::ModelStore{};
-    start_up(program);
-    ASSERT_EQ(program.status, 0) << program.message;
-    ui::MainFrame frame(frame_spec());
-    program.frame = &frame;
-    program.wire_frame();
-    frame.show();
-
+    ModelworkRun m;
     ui::ScriptedAsker script;
     answer_wizard(script);
-    program.open_startup_windows();
-    std::vector<ModelworkView*> v;
-    for (ui::View* w : frame.views()) v.push_back(static_cast<ModelworkView*>(w));
-    for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
-    ASSERT_TRUE(ui_test::pump_until([&] { return program.start_screen_shown; }));
-    ui_test::pump_for(50);
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
+    const std::vector<ModelworkView*>& v = m.views;
     mw::ModelStore& s = *program.store;
     ASSERT_EQ(s.counts.n_x_line, 2);
     ASSERT_EQ(s.counts.n_y_line, 2);
@@ -331,19 +389,174 @@ void run_modelwork(const fs::path& dir, int& roof_node)
     script.clear();
 
     // The structure, the masses, the static load and the information.
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.resource(), 218);
-        for (int id : {1012, 1013, 1018}) d.press(id);
-        d.press(ui::IDOK);
-        return 0;
-    });
-    script.answer(ui::IDOK);
-    frame.run_command(ui::ID_FILE_SAVE);
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" 正常にファイル出力しました。"});
+    m.save({1012, 1013, 1018});
     roof_node = node_at(0, 2 * STOREY);
-    frame.close();
-    appkit::release_case_start(program.model_case.ctl_path, "Modelwork");
-    (void)recio::try_close(76);
+}
+
+// The newcomer's frame: the wizard as it comes (its title, the plane frame
+// its structure page starts on, the grid lines at the spans and heights
+// they start at), the user typing only the frame's size (2 spans, 3
+// storeys) and one catalogue
+// H section for its beams and columns; then, on the frame the wizard leaves
+// shown, the columns and beams picked on the grid, the feet fixed, the
+// first-stage weight at every floor node (the second stage left at what it
+// starts at), a lateral load at the roof, each typed into the panel of its
+// mode as it comes; the files written. `roof_node`: the roof node above
+// the first support.
+void run_modelwork_as_it_comes(const fs::path& dir, int& roof_node)
+{
+    using namespace mw::app;
+    ModelworkRun m;
+    ui::ScriptedAsker script;
+    std::vector<int> pages;
+    script.answer_dialog(as_it_comes(pages));   // the title
+    script.answer_dialog([&pages](ui::Dialog& d) {
+        pages.push_back(d.resource());
+        d.press(1014);   // "次へ" on the kind it starts on
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([&pages](ui::Dialog& d) {
+        pages.push_back(d.resource());
+        EXPECT_EQ(d.checked(1241), 1) << "the X-Z plane";
+        d.set_text(1042, "2");   // spans
+        d.set_text(1044, "3");   // storeys
+        d.press(1253);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog(as_it_comes(pages));   // the grid lines as they start
+    script.answer_dialog([&pages](ui::Dialog& d) {
+        pages.push_back(d.resource());
+        d.press(1051);   // a beam element
+        d.press(1051);   // and a column element: each mode takes one of its kind
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog([&pages](ui::Dialog& d) {
+        pages.push_back(d.resource());
+        d.press(1035);   // steel
+        d.press(1261);
+        return int(ui::IDOK);
+    });
+    for (int use : {1224, 1225}) script.answer_dialog(catalogue_h_section(use, &pages));   // "はり", "柱"
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
+    EXPECT_EQ(pages, (std::vector<int>{219, 132, 186, 187, 185, 189, 191, 191}));
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    script.clear();
+    mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.n_x_line, 3);
+    ASSERT_EQ(s.counts.n_y_line, 1);
+    ASSERT_EQ(s.counts.n_level, 4);
+    ASSERT_EQ(s.counts.n_element, 2);
+
+    ModelworkView* front = m.window(WINDOW_Y_ELEVATION);
+    ASSERT_NE(front, nullptr);
+    frame.activate(front);
+    const auto click = [&](int x, int y) {
+        front->on_mouse({ui::MouseEvent::left_down, x, y, ui::MK_LBUTTON, 0});
+        front->on_mouse({ui::MouseEvent::left_up, x, y, 0, 0});
+    };
+    const auto click_grid = [&](int x_line, int level) {
+        front->editing().update_screen_coords();
+        for (const mw::GridNodeRecord& g : s.grid_nodes)
+            if (g.x_line == x_line && g.level == level && g.y_line == 1) return click(int(g.window[0]), int(g.window[1]));
+        ADD_FAILURE() << "no grid node " << x_line << " " << level;
+    };
+    const auto node_at = [&](float x, float z) {
+        for (int n = 1; n <= s.counts.n_node; ++n) {
+            const mw::NodeRecord& r = s.node(n);
+            if (r.state != -1 && std::abs(r.x - x) < 1e-2f && std::abs(r.z - z) < 1e-2f) return n;
+        }
+        return 0;
+    };
+    const auto click_node = [&](int n) {
+        ASSERT_NE(n, 0);
+        front->editing().update_screen_coords();
+        click(int(s.node(n).window_x), int(s.node(n).window_y));
+    };
+    // Each mode greets (the supports' mode also says it shows the nodes
+    // themselves); nothing else may be said.
+    const auto mode = [&](int id, int greetings = 1) {
+        for (int k = 0; k < greetings; ++k) script.answer(ui::IDOK);
+        frame.run_command(id);
+        script.clear();
+    };
+    const auto panel_value = [&](int row, const char* text) { program.bars->panel().grid_view(1073).set_text(row, 1, text); };
+    mode(ID_COLUMN);
+    for (int x = 1; x <= 3; ++x)
+        for (int level = 1; level <= 3; ++level) {
+            click_grid(x, level);
+            click_grid(x, level + 1);
+        }
+    mode(ID_BEAM);
+    for (int level = 2; level <= 4; ++level)
+        for (int x = 1; x <= 2; ++x) {
+            click_grid(x, level);
+            click_grid(x + 1, level);
+        }
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    ASSERT_GE(s.counts.n_member, 15);
+    mode(ID_BOUNDARY, 2);
+    for (int row = 2; row <= 7; ++row) panel_value(row, "-1");   // u v w and the rotations restrained
+    for (int x = 0; x < 3; ++x) click_node(node_at(float(x) * mw::NEW_FRAME_SPAN, 0));
+    mode(ID_MASS);
+    panel_value(1, "100");   // the first stage's weight; the second's as it starts
+    for (int level = 1; level <= 3; ++level)
+        for (int x = 0; x < 3; ++x) click_node(node_at(float(x) * mw::NEW_FRAME_SPAN, float(level) * mw::NEW_FRAME_STOREY_HEIGHT));
+    mode(ID_STATIC_LOAD);
+    panel_value(2, "10");   // No.1:Px
+    for (int x = 0; x < 3; ++x) click_node(node_at(float(x) * mw::NEW_FRAME_SPAN, 3 * mw::NEW_FRAME_STOREY_HEIGHT));
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    const int roof = node_at(0, 3 * mw::NEW_FRAME_STOREY_HEIGHT);
+    EXPECT_EQ(s.node(roof).mass[0], 100.0f);
+    EXPECT_EQ(s.node(roof).mass[1], 0.0f);
+    EXPECT_EQ(s.node(roof).load[0][0], 10.0f);
+
+    // The structure (with its information), the masses and the static load.
+    m.save({1012, 1013, 1018});
+    roof_node = roof;
+}
+
+// Modelwork started again on the newcomer's frame, where the eigen run's
+// refusal sends the user: the mass mode with both stages' weights typed
+// into its panel (100 each) at every floor node, the masses written.
+void run_modelwork_second_stage(const fs::path& dir)
+{
+    using namespace mw::app;
+    ModelworkRun m;
+    ui::ScriptedAsker script;
+    m.start(dir);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    Program& program = m.program;
+    ui::MainFrame& frame = *m.frame;
+    mw::ModelStore& s = *program.store;
+    ModelworkView* front = m.window(WINDOW_Y_ELEVATION);
+    ASSERT_NE(front, nullptr);
+    frame.activate(front);
+    script.answer(ui::IDOK);   // the mode's greeting
+    script.answer(ui::IDOK);   // it shows the nodes themselves
+    frame.run_command(ID_MASS);
+    script.clear();
+    program.bars->panel().grid_view(1073).set_text(1, 1, "100");
+    program.bars->panel().grid_view(1073).set_text(2, 1, "100");
+    int floors = 0;
+    for (int n = 1; n <= s.counts.n_node; ++n) {
+        const mw::NodeRecord& r = s.node(n);
+        const float line = r.x / mw::NEW_FRAME_SPAN;
+        const bool on_a_column = std::abs(line - std::round(line)) < 1e-4f;
+        if (r.state == -1 || r.z < 1.0f || !on_a_column) continue;
+        front->editing().update_screen_coords();
+        front->on_mouse({ui::MouseEvent::left_down, int(r.window_x), int(r.window_y), ui::MK_LBUTTON, 0});
+        front->on_mouse({ui::MouseEvent::left_up, int(r.window_x), int(r.window_y), 0, 0});
+        EXPECT_EQ(s.node(n).mass[1], 100.0f) << n;
+        ++floors;
+    }
+    EXPECT_EQ(floors, 9);
+    ASSERT_TRUE(script.messages().empty()) << script.messages().front();
+    m.save({1013});   // the masses
 }
 
 // ---- Quakegen --------------------------------------------------------------
@@ -370,6 +583,44 @@ void run_quakegen(const fs::path& wave)
     view->commands().run(ID_WAVE_OUTPUT);
     EXPECT_EQ(dialogs, (std::vector<int>{130, 132}));
     EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    frame.close();
+}
+
+// Quakegen at its defaults: the generation started as it comes, the wave
+// saved under the name and in the folder the save dialog proposes and
+// registered in the case of the hand-off file through the output dialog's
+// check box 1401. `saved`: the file written; `said`: the box of the
+// registration.
+void run_quakegen_registered(const fs::path& ctl, fs::path& saved, std::string& said)
+{
+    using namespace qg::app;
+    ui::MainFrame frame(quakegen_frame_spec());
+    auto* view = new QuakegenView;
+    frame.set_view(view);
+    frame.resize(1200, 820);
+    frame.show();
+    ui::ScriptedAsker script;
+    view->commands().run(ID_GENERATION_START);
+    view->wait_generation();
+    ASSERT_TRUE(view->state().waveReady) << (script.messages().empty() ? "" : script.messages().front());
+    script.answer_dialog([&ctl](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 132);
+        EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl.string());
+        d.press(OutputDialog::REGISTER);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    // The name and folder proposed: the case's wave kind, beside the case
+    // (its "earth" folder does not exist).
+    saved = ctl.parent_path() / "xeathf.dat";
+    script.answer_file(saved.string());
+    script.answer(ui::IDOK);   // what the case now reads
+    view->commands().run(ID_WAVE_OUTPUT);
+    ASSERT_EQ(script.file_requests().size(), 1u);
+    EXPECT_EQ(fs::path(script.file_requests()[0].folder), ctl.parent_path().string() + "/");
+    EXPECT_EQ(script.file_requests()[0].name, "xeathf.dat");
+    ASSERT_EQ(script.messages().size(), 1u);
+    said = script.messages()[0];
     frame.close();
 }
 
@@ -503,6 +754,33 @@ double period_of(const fs::path& omeg, int mode)
     return T;
 }
 
+// The damping factor of mode `mode` as omeg_d's last table lists it.
+double damping_of(const fs::path& omeg, int mode)
+{
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(omeg));
+    const std::size_t modes = std::size_t(std::stoi(lines.at(0).substr(0, 6)));
+    std::istringstream row(lines.at(lines.size() - modes + std::size_t(mode) - 1));
+    double number = 0, f = 0, T = 0, h = 0;
+    row >> number >> f >> T >> h;
+    return h;
+}
+
+// The eigen table chosen in Reportgen's report menu, its modes as they
+// come, to the print preview.
+void open_eigen_table(rg::app::ReportgenView& view, ui::ScriptedAsker& script)
+{
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(rg::app::BUTTON_EIGEN_TABLE));
+        d.press(rg::app::BUTTON_EIGEN_TABLE);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);   // the modes as they come
+        return ui::IDCANCEL;
+    });
+    EXPECT_TRUE(view.open_menu());
+}
+
 // Reportgen as Casehub starts it: the eigen table from its report menu to
 // the print preview; then the menu ends and the case goes back.
 void run_reportgen(std::vector<std::vector<rg::app::PageText>>& pages, std::vector<int>& previews)
@@ -514,17 +792,30 @@ void run_reportgen(std::vector<std::vector<rg::app::PageText>>& pages, std::vect
     ReportgenView& view = program.view();
     view.skip_first_menu();
     view.record(&pages);
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_TRUE(d.enabled(BUTTON_EIGEN_TABLE));
-        d.press(BUTTON_EIGEN_TABLE);
-        return ui::IDCANCEL;
-    });
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(1003);   // the modes as they come
-        return ui::IDCANCEL;
-    });
-    EXPECT_TRUE(view.open_menu());
+    open_eigen_table(view, script);
     previews = script.preview_pages();
+    EXPECT_TRUE(program.finish());
+    appkit::release_case_start(program.report_case().session.control_path, "Reportgen");
+}
+
+// Reportgen's print as it comes: the eigen table chosen in its menu and
+// printed (Ctrl+P) to a PDF file of the name the print proposes, where its
+// file dialog starts. `pdf`: the file proposed; `folder`: where the dialog
+// started.
+void run_reportgen_print(std::string& pdf, std::string& folder)
+{
+    using namespace rg::app;
+    ui::ScriptedAsker script;
+    ReportgenProgram program;
+    EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    open_eigen_table(view, script);
+    pdf = ui::proposed_pdf(ui::app_title());
+    script.answer_file(pdf);
+    EXPECT_EQ(view.print_page(), 1);
+    ASSERT_FALSE(script.file_requests().empty());
+    folder = script.file_requests().back().folder;
     EXPECT_TRUE(program.finish());
     appkit::release_case_start(program.report_case().session.control_path, "Reportgen");
 }
@@ -640,16 +931,22 @@ struct Road : testing::TestWithParam<ui::Language> {
     }
 
     // Casehub's new case `name` with the analyses' control files generated
-    // and each editor left as it comes.
-    void new_case(const std::string& name)
+    // and each editor left as it comes; `title` typed into the new-case box,
+    // whose generation of the control files is then left as it comes.
+    void new_case(const std::string& name, const std::string& title = {})
     {
         ctl = dir / name;
         ui::ScriptedAsker script;
         script.answer_file(ctl.string());
         script.answer(ui::IDOK);   // the path
-        script.answer_dialog([](ui::Dialog& d) {
+        script.answer_dialog([&title](ui::Dialog& d) {
             EXPECT_EQ(d.resource(), 183);
-            d.set_check(1352, 1);
+            if (title.empty()) {
+                d.set_check(1352, 1);
+            } else {
+                EXPECT_EQ(d.checked(1352), 1) << "the control files are generated as it comes";
+                d.set_text(casehub::app::NEW_CASE_TITLE, title);
+            }
             d.press(ui::IDOK);
             return int(ui::IDOK);
         });
@@ -678,6 +975,44 @@ struct Road : testing::TestWithParam<ui::Language> {
     }
     // The kinds the last program started stamped.
     std::vector<std::string> written() const { return stamped_since(stamps(ctl), since); }
+
+    // Dynsolve's eigenvalue run as Casehub starts it: its start and end
+    // boxes answered; what they said.
+    std::vector<std::string> eigen_run()
+    {
+        std::vector<std::string> said;
+        starts["Dynsolve"] = [&said] {
+            ui::ScriptedAsker script;
+            script.answer(ui::IDOK);   // the start
+            script.answer(ui::IDOK);   // the end, with the periods
+            run_dynsolve();
+            said = script.messages();
+        };
+        start(32774, "Dynsolve");
+        return said;
+    }
+    // Dynsolve's time history `command` as Casehub starts it: the
+    // preliminary and the main calculation confirmed as they come, the end
+    // said, the results stamped.
+    void time_history(int command)
+    {
+        std::vector<std::string> messages;
+        std::vector<int> dialogs;
+        starts["Dynsolve"] = [&] {
+            ui::ScriptedAsker script;
+            script.answer_dialog(as_it_comes(dialogs));
+            script.answer_dialog(as_it_comes(dialogs));
+            script.answer(ui::IDOK);
+            run_dynsolve();
+            messages = script.messages();
+        };
+        start(command, "Dynsolve");
+        EXPECT_EQ(dialogs, (std::vector<int>{233, 232}));
+        EXPECT_EQ(messages, std::vector<std::string>{ui::pick("動的解析は正常終了しました。",
+                                                              "The dynamic analysis ended normally.")});
+        const std::vector<std::string> kinds = written();
+        for (const char* kind : {"disp_d", "stsp_d", "acc_d", "vel_d", "max_d"}) EXPECT_TRUE(has(kinds, kind)) << kind;
+    }
 
     ui::Language language = ui::language();
     fs::path home = fs::current_path();
@@ -737,15 +1072,7 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     EXPECT_EQ(record(ctl, "xeathf").name, "wave.dat");
 
     // The eigenvalue run: the periods at its end, the modes written.
-    std::vector<std::string> eigen_messages;
-    starts["Dynsolve"] = [&eigen_messages] {
-        ui::ScriptedAsker script;
-        script.answer(ui::IDOK);   // the start
-        script.answer(ui::IDOK);   // the end, with the periods
-        run_dynsolve();
-        eigen_messages = script.messages();
-    };
-    start(32774, "Dynsolve");
+    const std::vector<std::string> eigen_messages = eigen_run();
     ASSERT_EQ(eigen_messages.size(), 2u);
     char period[32];
     std::snprintf(period, sizeof period, "%12.4f", period_of(dir / record(ctl, "omeg_d").name, 1));
@@ -757,22 +1084,7 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     // main calculation confirmed as they come, the end said.
     for (int command : {32800, 32801}) {
         SCOPED_TRACE(command);
-        std::vector<std::string> messages;
-        std::vector<int> dialogs;
-        starts["Dynsolve"] = [&] {
-            ui::ScriptedAsker script;
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer_dialog(as_it_comes(dialogs));
-            script.answer(ui::IDOK);
-            run_dynsolve();
-            messages = script.messages();
-        };
-        start(command, "Dynsolve");
-        EXPECT_EQ(dialogs, (std::vector<int>{233, 232}));
-        EXPECT_EQ(messages, std::vector<std::string>{ui::pick("動的解析は正常終了しました。",
-                                                              "The dynamic analysis ended normally.")});
-        const std::vector<std::string> kinds = written();
-        for (const char* kind : {"disp_d", "stsp_d", "acc_d", "vel_d", "max_d"}) EXPECT_TRUE(has(kinds, kind)) << kind;
+        time_history(command);
     }
     // The wave moved the frame.
     const std::vector<std::array<float, 7>> members = member_records(dir / record(ctl, "stsp_d").name);
@@ -817,6 +1129,133 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     bool listed = false;
     for (const rg::app::PageText& t : pages[0]) listed = listed || t.text == cell;
     EXPECT_TRUE(listed) << cell;
+}
+
+// The newcomer's road, every default as it comes: a new case with its
+// title, the wizard's plane frame with the first-stage weight only and its
+// supports and load set through the modes that follow the wizard, Quakegen's
+// wave at its defaults saved and registered through its own output dialog,
+// the eigenvalue run and the linear time history at Casehub's defaults,
+// Dynview's member at the last step, Reportgen's eigen table printed to a
+// PDF file in the case folder. Each step is named, so that a failure says
+// where the road stops.
+TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
+{
+    const std::string title = "Newcomer's frame";
+    {
+        SCOPED_TRACE("step 1: Casehub's new case");
+        new_case("newcomer.ctl", title);
+        ASSERT_FALSE(HasFatalFailure());
+        casehub::Session s;
+        ASSERT_TRUE(s.load(ctl.string()).result);
+        EXPECT_EQ(std::string(text::rtrim(s.title)), title);
+    }
+    {
+        SCOPED_TRACE("step 2: Modelwork's wizard and modes");
+        starts["Modelwork"] = [this] { run_modelwork_as_it_comes(dir, roof); };
+        start(32860, "Modelwork");
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char* kind : {"struct", "mass", "sload1", "info"}) EXPECT_TRUE(has(written(), kind)) << kind;
+    }
+    fs::path wave;
+    {
+        SCOPED_TRACE("step 3: Quakegen's wave, saved and registered");
+        std::string said;
+        starts["Quakegen"] = [&] { run_quakegen_registered(ctl, wave, said); };
+        start(32851, "Quakegen");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(fs::exists(wave));
+        EXPECT_NE(said.find("xeathf"), std::string::npos) << said;
+        EXPECT_EQ(record(ctl, "xeathf").read, ' ');
+        EXPECT_EQ(record(ctl, "xeathf").name, "xeathf.dat");
+        // The calculation data follow the case: the wave used, the run as
+        // long as the wave, the plane frame analysed in its plane.
+        std::array<std::int32_t, 8> I{};
+        std::array<float, 13> R{};
+        casehub::Session s;
+        ASSERT_TRUE(s.load(ctl.string()).result);
+        ASSERT_EQ(s.read_control(12, I, R).status, casehub::ControlStatus::read);
+        std::ifstream in(wave);
+        std::string head;
+        std::getline(in, head);
+        int n = 0;
+        float dt = 0;
+        in >> n >> dt;
+        EXPECT_EQ(I[1], 1);
+        EXPECT_EQ(I[7], 1) << "the X-Z plane";
+        EXPECT_FLOAT_EQ(R[1], float(double(n) * double(dt)));
+    }
+    {
+        SCOPED_TRACE("step 4: Dynsolve's eigenvalue run on the first-stage weight only");
+        const std::vector<std::string> eigen_messages = eigen_run();
+        ASSERT_FALSE(HasFatalFailure());
+        // Refused before the run: the box names the empty mass set and
+        // where it is filled.
+        ASSERT_EQ(eigen_messages.size(), 2u);
+        EXPECT_NE(eigen_messages[1].find(ui::pick("第2段階の質量がない", "second-stage mass set is empty")),
+                  std::string::npos)
+            << eigen_messages[1];
+        EXPECT_NE(eigen_messages[1].find("Modelwork"), std::string::npos) << eigen_messages[1];
+        EXPECT_FALSE(has(written(), "omeg_d"));
+    }
+    {
+        SCOPED_TRACE("step 5: the second-stage weight in Modelwork, where the box sends the user");
+        starts["Modelwork"] = [this] { run_modelwork_second_stage(dir); };
+        start(32860, "Modelwork");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(has(written(), "mass"));
+    }
+    {
+        SCOPED_TRACE("step 6: Dynsolve's eigenvalue run");
+        const std::vector<std::string> eigen_messages = eigen_run();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(eigen_messages.size(), 2u);
+        ASSERT_FALSE(testkit::read_file(dir / record(ctl, "omeg_d").name).empty()) << "no periods: " << eigen_messages[1];
+        char period[32];
+        std::snprintf(period, sizeof period, "%12.4f", period_of(dir / record(ctl, "omeg_d").name, 1));
+        EXPECT_NE(eigen_messages[1].find(period), std::string::npos) << eigen_messages[1];
+        for (const char* kind : {"mode_d", "omeg_d"}) EXPECT_TRUE(has(written(), kind)) << kind;
+        // The plane frame's modes are its own plane's: Rayleigh damping
+        // through modes 1 and 2 gives the first one its 2 %.
+        EXPECT_NEAR(damping_of(dir / record(ctl, "omeg_d").name, 1), 0.02, 1e-6);
+    }
+    {
+        SCOPED_TRACE("step 7: Dynsolve's linear time history at Casehub's defaults");
+        time_history(32800);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    {
+        SCOPED_TRACE("step 8: Dynview's member at the last step");
+        MemberShown shown;
+        starts["Dynview"] = [&shown] { run_dynview(325, 220, shown); };
+        start(32778, "Dynview");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_GT(shown.stored_steps, 0);
+        EXPECT_EQ(shown.step, shown.stored_steps);
+        ASSERT_EQ(shown.values.size(), 6u);
+        // The run covered the wave: its stored steps, every 10th step of
+        // 0.005 s, reach the end of the first stage and the wave after it.
+        std::array<std::int32_t, 8> I{};
+        std::array<float, 13> R{};
+        std::array<std::int32_t, 33> J{};
+        std::array<float, 64> Q{};
+        casehub::Session s;
+        ASSERT_TRUE(s.load(ctl.string()).result);
+        ASSERT_EQ(s.read_control(12, I, R).status, casehub::ControlStatus::read);
+        ASSERT_EQ(s.read_control(11, J, Q).status, casehub::ControlStatus::read);
+        const double stored_seconds = double(shown.stored_steps) * 10 * R[2];
+        EXPECT_GE(stored_seconds, double(Q[2]) + double(R[1]) - 10 * R[2]);
+    }
+    {
+        SCOPED_TRACE("step 9: Reportgen's print");
+        std::string pdf, folder;
+        starts["Reportgen"] = [&] { run_reportgen_print(pdf, folder); };
+        start(32833, "Reportgen");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(fs::path(folder), fs::path(dir.string() + "/"));
+        EXPECT_EQ(fs::path(pdf).parent_path(), dir);
+        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    }
 }
 
 TEST_P(Road, StaticCaseFromTheWizardToTheStructureWindow)

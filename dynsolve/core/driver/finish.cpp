@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dynsolve/core/activecontrol/control_tables.h"
+#include "casehub/case_lock.h"
 #include "structure/casefiles/case_files.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/run_record.h"
@@ -58,9 +59,17 @@ void dynamic_finish(int32_t& finished)
     // stamp tells the presenters a file holds results.
     if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0) {
         try {
-            int mode = 0;
-            CTL_REGISTRY_IO(mode, Driver.CONTROL_PATH, CaseFileTable.title, CaseFileTable.input_flag.view(),
-                            KIND_COUNT);
+            // Held from the load to the rewrite: another writer's rewrite in
+            // between would be dropped by this one.
+            const casehub::CaseControlHold hold(Driver.CONTROL_PATH);
+            int mode = -1;
+            if (hold) {
+                mode = 0;
+                CTL_REGISTRY_IO(mode, Driver.CONTROL_PATH, CaseFileTable.title, CaseFileTable.input_flag.view(),
+                                KIND_COUNT);
+            } else {
+                log_list(" エラー：", hold.result().message);
+            }
             int stamped = 0;
             const int complex_flag = 0;
             if (mode == 0)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "dynsolve/core/activecontrol/control_setup.h"
 #include "dynsolve/core/activecontrol/control_tables.h"
@@ -541,7 +542,7 @@ int32_t prepare_start(DynamicRunRecord& r)
 }
 
 // Opening a result file empties it: the stamps of the kinds the run is to
-// open are cleared first, in the case control file this set-up read, so
+// open are cleared first, in the case control file as it stands, so
 // that a run that fails before its end stamps them, or is killed, leaves no
 // stamp on emptied files. False when the file could not be rewritten (it
 // keeps its old contents).
@@ -549,6 +550,16 @@ bool clear_result_stamps(const std::string& control_path, Vec1<const int32_t> op
                          int32_t analysis_code)
 {
     if (control_path.empty()) return true;
+    // Loaded afresh and held to the rewrite: what another writer rewrote
+    // since the set-up read the file stays.
+    const casehub::CaseControlHold hold(control_path);
+    if (!hold) {
+        log_list(" エラー：", hold.result().message);
+        return false;
+    }
+    int load = 0;
+    CTL_REGISTRY_IO(load, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    if (load != 0) return false;
     int cleared = 0;
     const int complex_flag = 0;
     CLEAR_OUTPUT_STAMPS(opened, kinds, analysis_code, cleared, complex_flag);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 #include "structure/control/control_record.h"
@@ -333,8 +335,16 @@ bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int 
         drop_files();
         return true;
     }
-    int mode = 0;
-    CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    // Each load that a rewrite follows is held to it: another writer's
+    // rewrite in between would be dropped by this one.
+    std::optional<casehub::CaseControlHold> hold(std::in_place, control_path);
+    int mode = -1;
+    if (*hold) {
+        mode = 0;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    } else {
+        log_list(" エラー：", hold->result().message);
+    }
     // The descriptions the kinds had: a file that cannot be put in place
     // stays the old one, and takes its description back.
     std::vector<std::pair<int32_t, std::string>> before;
@@ -348,6 +358,7 @@ bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int 
         CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
         if (mode == 1) mode = 0;
     }
+    hold.reset();
     if (mode != 0) {
         drop_files();
         reason = std::string(text::rtrim(control_path)) + ": the case control file cannot be rewritten; the old modes stay";
@@ -368,8 +379,14 @@ bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int 
     }
     if (!whole) log_list(" エラー：", reason);
     log_list(" ファイルのクローズ ok");
-    mode = 0;
-    CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    hold.emplace(control_path);
+    if (*hold) {
+        mode = 0;
+        CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    } else {
+        mode = -1;
+        reason = hold->result().message;
+    }
     int stamped = 0;
     if (mode == 0) {
         STAMP_OUTPUT_KINDS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, stamped, complex_flag);

@@ -318,3 +318,27 @@ TEST(NodeFiles, ANodeOutsideTheModelRefusesTheFileButOnlyDropsALoad)
 }
 
 }  // namespace
+
+// A stamp another program wrote into the case while it was open here (a
+// solver's run) stays when the builder stamps its own files: only the
+// notes this run changed are written back.
+TEST(ModelCase, AStampWrittenMeanwhileStaysBesideTheBuildersOwn)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat"}, {"disp_d", "disp_d.out"}});
+    const std::string solver_stamp = "31-DEC-26/23:59:58";
+    {
+        std::vector<std::string> records;
+        ASSERT_TRUE(casehub::read_case_control_file(c.ctl_path, records).result);
+        for (std::string& r : records)
+            if (casehub::record_kind(r) == "disp_d") casehub::set_record_entry(r, "disp_d.out", 1, 1, solver_stamp);
+        ASSERT_TRUE(casehub::write_case_control_file(c.ctl_path, records));
+    }
+    int count = 0;
+    mw::STAMP_KIND_NOTE(c, mw::KIND_STRUCT, count);
+    ASSERT_TRUE(mw::UPDATE_CTL_FILE(c, count).ok());
+    mw::ModelCase again;
+    ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
+    EXPECT_EQ(again.note(casehub::FileKindTable.find("disp_d")).substr(0, 18), solver_stamp);
+    EXPECT_EQ(again.note(mw::KIND_STRUCT).substr(0, 18), c.note(mw::KIND_STRUCT).substr(0, 18));
+}

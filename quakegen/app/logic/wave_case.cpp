@@ -1,6 +1,7 @@
 // quakegen/app/logic/wave_case.cpp, namespace qg::app
 #include "quakegen/app/logic/wave_case.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -17,6 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string trimmed(const std::string& s) { return std::string(text::rtrim(s)); }
+
+// A real in its shortest form that reads back to the same float.
+std::string shortest(float v)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
 
 }  // namespace
 
@@ -84,13 +93,17 @@ std::string model_file_refusal(const WaveCase& c, const std::string& path)
     return {};
 }
 
-std::string register_x_wave(const std::string& ctl_path, const std::string& path, bool& registered)
+std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered)
 {
-    const casehub::WaveRegistration r = casehub::register_wave(ctl_path, casehub::WAVE_KIND_X, path);
+    const casehub::WaveRegistration r = casehub::register_wave(ctl_path, casehub::WAVE_KIND_X, path, duration);
     registered = r.result.ok();
     if (!registered) return "エラー：地震波を登録できませんでした。\n" + r.result.message;
     std::string m = "解析ケース " + ctl_path + " の X 方向の地震波（xeathf）を " + r.stored + " としました。";
     if (r.input_switched) m += "\n動的解析の計算制御データで X 方向の地震波を入力としました。";
+    if (r.stage_lengthened > 0)
+        m += "\n第２段階の解析時間を地震波の長さ " + shortest(r.stage_lengthened) + " 秒としました。";
+    if (r.plane_set == 1) m += "\n平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。";
+    if (r.plane_set == 2) m += "\n平面フレームのモデルのため、解析種別を２次元解析（Y-Z平面）としました。";
     if (r.no_control_data)
         m += "\n動的解析の計算制御データ（dcalcl）がまだないため、その作成時に X 方向の地震波の入力を選んで下さい。";
     if (r.control_protected)

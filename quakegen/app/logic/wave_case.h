@@ -37,8 +37,9 @@ std::string wave_save_name(const WaveCase& c);
 std::string model_file_refusal(const WaveCase& c, const std::string& path);
 
 // Registers the wave file `path` as the X wave of the case `ctl_path`
-// (casehub::register_wave): the message that says what the case now reads,
-// or why nothing was registered.
-std::string register_x_wave(const std::string& ctl_path, const std::string& path, bool& registered);
+// (casehub::register_wave), `duration` [s] its length as the file gives
+// it: the message that says what the case now reads, or why nothing was
+// registered.
+std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered);
 
 }  // namespace qg::app

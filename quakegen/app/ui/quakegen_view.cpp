@@ -470,7 +470,7 @@ void QuakegenView::OnWaveOutput()
     // The wave reaches a case only where the dialog says which.
     if (output_.registerWave != 1) return;
     bool registered = false;
-    ui::message_box(register_x_wave(output_.caseFile, full, registered));
+    ui::message_box(register_x_wave(output_.caseFile, full, double(N) * double(step), registered));
 }
 
 void QuakegenView::OnSoilData()

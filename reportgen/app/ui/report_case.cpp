@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "casehub/case_lock.h"
 #include "casehub/dcalcl.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
@@ -170,7 +171,15 @@ bool load_report_case(ReportCase& c)
 bool close_report_case(ReportCase& c)
 {
     if (!c.loaded) return true;
-    const recio::Result r = c.session.rewrite();
+    // The file goes back as it stands now, loaded afresh and held to the
+    // rewrite: what a solver stamped while the report was open stays.
+    const casehub::CaseControlHold hold(c.session.control_path);
+    recio::Result r = hold.result();
+    if (r.ok()) {
+        casehub::Session now(*c.session.kinds, c.session.base);
+        const casehub::CaseLoad load = now.load(c.session.control_path);
+        r = load.result.ok() ? now.rewrite() : load.result;
+    }
     if (!r.ok()) {
         ui::message_box(r.message, ui::MB_ICONEXCLAMATION);
         return false;

@@ -70,8 +70,9 @@ struct ReportCase {
 // still opens on what there is. False when there is no case at all.
 bool load_report_case(ReportCase& c);
 
-// close_report_case  Writes the case control file back from the session
-// (nothing when no case was loaded); false with a message when it failed.
+// close_report_case  Writes the case control file back as it stands,
+// loaded afresh under a hold of the file (nothing when no case was loaded);
+// false with a message when it failed.
 bool close_report_case(ReportCase& c);
 
 }  // namespace rg::app

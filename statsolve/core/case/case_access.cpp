@@ -1,6 +1,9 @@
 #include "statsolve/core/case/case_access.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "casehub/case_lock.h"
 
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
@@ -30,6 +33,15 @@ void READ_SYSTEM_FILE_STATIC(Vec1<std::int32_t> input_flags, std::string& title,
     }
     mode = analysis_type;
     SET_PROJECT_FOLDER_STATIC(ctl_path);
+    // A load that a rewrite follows is held to it.
+    std::optional<casehub::CaseControlHold> hold;
+    if (m != 0) {
+        hold.emplace(ctl_path);
+        if (!*hold) {
+            dyn::log_list(" エラー：", hold->result().message);
+            return;
+        }
+    }
     std::string case_title(dyn::NAME_WIDTH, ' ');
     int op = 0;
     CTL_REGISTRY_IO_STATIC(op, ctl_path, case_title, input_flags, dyn::KIND_COUNT);

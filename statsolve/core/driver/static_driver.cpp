@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/case_lock.h"
 #include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
@@ -598,6 +599,13 @@ using Descriptions = std::vector<std::pair<std::int32_t, std::string>>;
 // when the file could not be read or rewritten.
 bool restamp(StaticRunState& r, bool stamp, const Descriptions& restored, Descriptions* before)
 {
+    // Held from the load to the rewrite: another writer's rewrite in
+    // between would be dropped by this one.
+    const casehub::CaseControlHold hold(r.case_path);
+    if (!hold) {
+        note_failure(r, hold.result().message);
+        return false;
+    }
     int op = 0;
     std::string title(dyn::NAME_WIDTH, ' ');
     std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);

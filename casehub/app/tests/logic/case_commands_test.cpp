@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 using namespace casehub;
 using namespace casehub::app;
 using namespace casehub_test;
@@ -138,7 +141,8 @@ TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
     ASSERT_TRUE(open_case(session, dir.file("a.ctl"), sink));
     shown.clear();
     int editors = 0;
-    ASSERT_TRUE(new_case(session, dir.file("n.ctl"), [] { return true; }, [&] { ++editors; }, sink));
+    ASSERT_TRUE(new_case(session, dir.file("n.ctl"), [](const std::string&) { return NewCaseAnswer{true, true, ""}; },
+                         [&] { ++editors; }, sink));
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(shown, std::vector<std::string>{dir.file("n.ctl")});
     EXPECT_EQ(marks("n.ctl"), "* ");
@@ -147,9 +151,11 @@ TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
 
     // An empty name creates nothing; the confirmation declined runs no editor.
     shown.clear();
-    EXPECT_FALSE(new_case(session, dir.folder(), [] { return true; }, [&] { ++editors; }, sink));
+    EXPECT_FALSE(new_case(session, dir.folder(), [](const std::string&) { return NewCaseAnswer{true, true, ""}; },
+                          [&] { ++editors; }, sink));
     EXPECT_EQ(shown, std::vector<std::string>{MSG_BLANK_NAME});
-    ASSERT_TRUE(new_case(session, dir.file("m.ctl"), [] { return false; }, [&] { ++editors; }, sink));
+    ASSERT_TRUE(new_case(session, dir.file("m.ctl"), [](const std::string&) { return NewCaseAnswer{true, false, ""}; },
+                         [&] { ++editors; }, sink));
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(marks("n.ctl"), "  ");
     EXPECT_EQ(marks("m.ctl"), "* ");
@@ -215,10 +221,14 @@ TEST_F(CaseCommands, DialogsStartWhereTheCaseIs)
     const DialogStart remembered = dialog_start(session, "/data/old/o.ctl");
     EXPECT_EQ(remembered.folder, "/data/old");
     EXPECT_EQ(remembered.name, "o.ctl");
+    // The new dialog: the current folder while no case is open in this run,
+    // whatever an earlier run opened.
+    EXPECT_EQ(new_dialog_folder(session, "/home/user/empty"), "/home/user/empty");
     ASSERT_TRUE(open_case(session, dir.file("b.ctl"), sink));
     const DialogStart open = dialog_start(session, "/data/old/o.ctl");
     EXPECT_EQ(open.folder + "/", dir.folder());
     EXPECT_EQ(open.name, "b.ctl");
+    EXPECT_EQ(new_dialog_folder(session, "/home/user/empty") + "/", dir.folder());
 }
 
 // The first box of a start on a copy of a case that could not be written
@@ -239,4 +249,59 @@ TEST(CopiedCase, TheBoxNamesTheCaseAndWhereItsCopyIs)
         EXPECT_EQ(copied_case_text("/usr/share/vardo/examples/frame3/frame3.ctl", "/home/u/VARDO/frame3/frame3.ctl",
                                    c.japanese),
                   c.text);
+}
+
+// The case a hand-off file names at the start: opened when it is there,
+// else a box naming the hand-off file, the case control file and what is
+// wrong; nothing at all without a hand-off file.
+TEST_F(CaseCommands, TheHandoffsCaseIsOpenedOrTheBoxSaysWhyNot)
+{
+    const std::string handoff = dir.file("vardosys.xxx");
+    const std::string there = dir.file("a.ctl"), gone = dir.file("gone.ctl");
+    const std::string broken = dir.file("\x82");   // a lead byte with no trail byte: no character
+    const auto record2 = [](const std::string& ctl) {
+        std::string r = ctl;
+        r.resize(550, ' ');
+        return r;
+    };
+    struct Row {
+        const char* what;
+        std::optional<std::string> content;   // the hand-off file; none: no file
+        std::string open, english, japanese;
+    };
+    const Row rows[] = {
+        {"no hand-off file", std::nullopt, "", "", ""},
+        {"the case is there", "       1\n" + record2(there) + "\n", there, "", ""},
+        {"the case is gone", "       1\n" + record2(gone) + "\n", "",
+         "Error: the case control file that the hand-off file\n\"" + handoff + "\" names\n\"" + gone +
+             "\" does not exist.",
+         "エラー：引継ぎファイル「" + handoff + "」が指すコントロールファイル\n「" + gone + "」がありません。"},
+        {"a folder", "       1\n" + record2(dir.folder()) + "\n", "",
+         "Error: the case control file that the hand-off file\n\"" + handoff + "\" names\n\"" + dir.folder() +
+             "\" is not a file.",
+         "エラー：引継ぎファイル「" + handoff + "」が指すコントロールファイル\n「" + dir.folder() +
+             "」はファイルではありません。"},
+        {"no character", "       1\n" + record2(broken) + "\n", "",
+         "Error: the case control file that the hand-off file\n\"" + handoff + "\" names\nholds bytes that are no character in its name:\n" + broken,
+         "エラー：引継ぎファイル「" + handoff + "」が指すコントロールファイルの名前に、文字でないバイトがあります：\n" + broken},
+        {"a blank line 2", "       1\n" + record2("") + "\n", "",
+         "Error: the hand-off file \"" + handoff + "\"\nnames no case control file (its line 2 is blank).",
+         "エラー：引継ぎファイル「" + handoff + "」はコントロールファイルを指していません（2行目が空白です）。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::error_code ec;
+        std::filesystem::remove(handoff, ec);
+        if (r.content) write_file(handoff, *r.content);
+        for (const bool japanese : {false, true}) {
+            const HandoffCase got = handoff_case(handoff, japanese);
+            EXPECT_EQ(got.ctl_path, r.open);
+            EXPECT_EQ(got.message, japanese ? r.japanese : r.english);
+        }
+    }
+    // A hand-off file cut short: the reader's own reason, after the heading.
+    write_file(handoff, "       1\n");
+    const HandoffCase cut = handoff_case(handoff, false);
+    EXPECT_EQ(cut.ctl_path, "");
+    EXPECT_EQ(cut.message.rfind("Error: the hand-off file cannot be read.\n" + handoff, 0), 0u) << cut.message;
 }

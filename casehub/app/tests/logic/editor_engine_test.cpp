@@ -5,10 +5,13 @@
 #include "casehub/checks.h"
 #include "casehub/control_data.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "../../../tests/test_util.h"
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -135,8 +138,8 @@ TEST_F(Editor, NewFilesOfEveryKindHoldTheirDefaults)
             // The notice of a new file, except for the dynamic output data.
             EXPECT_EQ(shown.size(), c.kind == 15 ? 0u : 1u);
             if (!shown.empty()) {
-            EXPECT_EQ(shown[0].first, MSG_FILE_NEW);
-        }
+                EXPECT_EQ(shown[0].first, new_file_message(file_of(c.kind), host.japanese));
+            }
         } else {
             end_code = 0;
             EXPECT_EQ(run_step_editor(*spec, view, state, host), 0);
@@ -350,4 +353,85 @@ TEST_F(Editor, KindEntriesAreEditedBesideTheFile)
     EXPECT_EQ(view.read_flags[59], 0);
     // The rewrite carries the entry into the case control file.
     EXPECT_NE(read_file(view.ctl_path).find("wave_x.dat"), std::string::npos);
+}
+
+// A solver that stamps its results while the dialog is open: the dialog's
+// OK writes into the case as it stands then, so the stamp stays beside
+// the control data's own.
+TEST_F(Editor, AStampWrittenWhileTheDialogIsOpenStays)
+{
+    const EditorSpec& dcalcl = *find_editor(12);
+    EditorState state = initial_state(dcalcl, Form::menu);
+    const std::string solver_stamp = "31-DEC-26/23:59:58";
+    host.show = [&](const EditorSpec&, Form, EditorState&) {
+        Session solver;
+        EXPECT_TRUE(solver.load(view.ctl_path).result);
+        solver.stamp(solver.find("disp_d"), solver_stamp);
+        EXPECT_TRUE(solver.rewrite());
+        return 1;
+    };
+    run_menu_editor(dcalcl, view, state, host);
+    for (const auto& [text, caption] : shown) EXPECT_EQ(text.find("can not be written"), std::string::npos) << text;
+    Session after;
+    ASSERT_TRUE(after.load(view.ctl_path).result);
+    EXPECT_EQ(after.entry(after.find("disp_d")).description.substr(0, 18), solver_stamp);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(after.entry(12).description[0])))
+        << "the control data's own stamp: " << after.entry(12).description;
+}
+
+// A new calculation control file follows the case: the wave the case reads
+// (81.92 s) used and covered by the second stage, the plane frame of the
+// information file (grid lines in X only) analysed in the X-Z plane; a case
+// without them keeps the kind's own defaults (the table above).
+TEST_F(Editor, ANewCalculationFileFollowsTheCasesWaveAndPlane)
+{
+    write_file(dir.file("wave.dat"), "a wave\n    8192    0.0100\n");   // 8192 values at 0.01 s
+    write_file(dir.file("info.dat"), "2 2 1 2 0 0 3 1 0\n");
+    int mode = 1, a = 1, b = 0, length = 8;
+    std::string name = "wave.dat", unused;
+    CTL_KIND_ENTRY(mode, 57, a, name, length, b, unused);
+    ASSERT_EQ(text::rtrim(CaseFileTable.entry(19).name), "info.dat");
+    ASSERT_EQ(CaseFileTable.entry(19).flag_a, 1);
+    int rewrite = 1;
+    std::string title;
+    std::vector<int> flags(100);
+    CTL_REGISTRY_LOAD(rewrite, view.ctl_path, static_cast<int>(view.ctl_path.size()), title, flags, 100);
+
+    const EditorSpec& dcalcl = *find_editor(12);
+    EditorState state = initial_state(dcalcl, Form::menu);
+    EditorState shown_state;
+    host.show = [&](const EditorSpec&, Form, EditorState& st) {
+        shown_state = st;
+        return 1;
+    };
+    run_menu_editor(dcalcl, view, state, host);
+    EXPECT_EQ(shown_state.value(1080), 1.0);   // the X wave used
+    EXPECT_EQ(shown_state.value(1084), 0.0);   // no Y wave
+    EXPECT_FLOAT_EQ(float(shown_state.value(1078)), 81.92f);
+    EXPECT_FLOAT_EQ(float(shown_state.value(1079)), 0.005f);   // the time step as the kind gives it
+    EXPECT_EQ(shown_state.value(1288), 1.0);   // 2-D, the X-Z plane
+    const Values v = read_back(file_of(12), 7, 12);
+    EXPECT_EQ(v.ints[0], 1);
+    EXPECT_EQ(v.ints[6], 1);
+    EXPECT_FLOAT_EQ(float(v.reals[0]), 81.92f);
+}
+
+// A kind's file that is not there yet: the box names it, in the build's
+// language; the English text is the kind's own, with the file under it.
+TEST_F(Editor, TheNewFileBoxNamesTheFileInTheBuildsLanguage)
+{
+    for (const bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        std::error_code ec;
+        std::filesystem::remove(file_of(14), ec);
+        host.japanese = japanese;
+        shown.clear();
+        const EditorSpec& deigen = *find_editor(14);
+        EditorState state = initial_state(deigen, Form::menu);
+        run_menu_editor(deigen, view, state, host);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().first,
+                  japanese ? " ファイル「" + file_of(14) + "」はまだありません。この名前で新しいファイルを作成します。"
+                           : " The file not found. System create a new file of this file name.\n" + file_of(14));
+    }
 }

@@ -31,7 +31,7 @@ TEST_F(CaseTest, UsersRoundFromNewCaseToASolverStart)
     const Sink sink = [&messages](const std::string& m, const std::string&) { messages.push_back(m); };
     CaseSession session;
     session.view = &view;
-    ASSERT_TRUE(new_case(session, view.ctl_path, [] { return false; }, [] {}, sink));
+    ASSERT_TRUE(new_case(session, view.ctl_path, [](const std::string&) { return NewCaseAnswer{}; }, [] {}, sink));
     EXPECT_EQ(messages, std::vector<std::string>{view.ctl_path});
     messages.clear();
     const std::vector<std::string> before = lines_of(read_file(view.ctl_path));

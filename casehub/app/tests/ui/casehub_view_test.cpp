@@ -11,6 +11,7 @@
 #include <string>
 
 #include "casehub/app/logic/shell_tables.h"
+#include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/registry.h"
 #include "platform/testkit/testkit.h"
@@ -439,4 +440,53 @@ TEST_F(CasehubProgram, HeldRebuildAndCopyBoxesSpeakTheBuildsLanguage)
         EXPECT_FALSE(fs::exists(dir / "copy.ctl"));
     }
     ui::set_language(before);
+}
+
+// The new-case command of a Casehub on no case yet: its file dialog starts
+// in the current folder, not beside the case of an earlier run; its box
+// asks the case's title and starts with the generation of the control
+// files ticked; the title typed is the case's, and the nine editors run,
+// each file written.
+TEST_F(CasehubProgram, ANewCaseAsksItsTitleAndGeneratesItsControlFiles)
+{
+    start();
+    const fs::path empty = testkit::scratch();
+    const fs::path ctl_new = empty / "new.ctl";
+    ui::ScriptedAsker script;
+    script.answer_file(ctl_new.string());
+    script.answer(ui::IDOK);   // the path
+    int ticked = -1;
+    std::string title_shown = "?";
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 183);
+        ticked = d.checked(1352);
+        title_shown = d.text(NEW_CASE_TITLE);
+        d.set_text(NEW_CASE_TITLE, "Frame A");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    std::vector<int> editors;
+    for (int k = 0; k < 9; ++k)
+        script.answer_dialog([&](ui::Dialog& d) {
+            editors.push_back(d.resource());
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+    for (int k = 0; k < 8; ++k) script.answer(ui::IDOK);   // each file is new
+    hub->set_remembered_case((dir / "frame3.ctl").string());   // the case of an earlier run
+    view->commands().run(ui::ID_FILE_NEW);
+    ASSERT_FALSE(script.file_requests().empty());
+    EXPECT_EQ(script.file_requests()[0].folder, fs::current_path().string()) << "no case is open in this run";
+    EXPECT_EQ(ticked, 1);
+    EXPECT_EQ(title_shown, "");
+    EXPECT_EQ(editors, (std::vector<int>{157, 153, 151, 156, 131, 155, 154, 150, 158}));
+    const std::string title = record_of(ctl_new, "      ").substr(0, 63);
+    EXPECT_EQ(title, "||T||      ||Frame A" + std::string(43, ' ')) << title;
+    for (const char* kind : {"scontl", "dcontl", "dcalcl", "damp  ", "deigen"}) {
+        const std::string r = record_of(ctl_new, kind);
+        ASSERT_FALSE(r.empty()) << kind;
+        std::string name = r.substr(13, 50);
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(fs::exists(empty / name)) << kind;
+    }
 }

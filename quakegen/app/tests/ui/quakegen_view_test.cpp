@@ -960,7 +960,8 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
     view.commands().run(ID_WAVE_OUTPUT);
     ASSERT_EQ(asker.messages().size(), 2u);
     EXPECT_EQ(asker.messages()[1], "解析ケース " + ctl + " の X 方向の地震波（xeathf）を ../earth/xeathf.dat としました。\n"
-                                   "動的解析の計算制御データで X 方向の地震波を入力としました。");
+                                   "動的解析の計算制御データで X 方向の地震波を入力としました。\n"
+                                   "第２段階の解析時間を地震波の長さ 81.92 秒としました。");
     casehub::Session s;
     ASSERT_TRUE(s.load(ctl).result);
     EXPECT_EQ(std::string(text::rtrim(s.entry(57).name)), "../earth/xeathf.dat");
@@ -969,6 +970,7 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
     std::array<float, 13> R{};
     ASSERT_TRUE(s.read_control(12, I, R).status == casehub::ControlStatus::read);
     EXPECT_EQ(I[1], 1);
+    EXPECT_FLOAT_EQ(R[1], 81.92f);   // the run's second stage covers the 16384 values at 0.005 s
     // The case reads the wave as written: 16384 values at 0.005 s.
     EXPECT_TRUE(fs::equivalent(s.path(57), earth / "xeathf.dat"));
     fs::current_path(earth);

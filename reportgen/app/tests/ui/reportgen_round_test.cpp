@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "casehub/session.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -355,6 +356,31 @@ TEST_F(ReportgenRound, AMissingCaseSaysOnlyThatItIsMissing)
             EXPECT_EQ(m.find("start mark"), std::string::npos) << m;
     }
     EXPECT_FALSE(fs::exists(elsewhere / "gone.ctl"));
+}
+
+// A solver that stamps its results while the reporter is open: the
+// reporter's end writes the case back as it stands then, the stamp kept.
+TEST_F(ReportgenRound, AStampWrittenWhileTheReportIsOpenStays)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the start-up's box about the information file
+    const std::string stamp = "31-DEC-26/23:59:58";
+    {
+        ReportgenProgram program;
+        ASSERT_TRUE(program.report_case().loaded);
+        casehub::Session solver;
+        ASSERT_TRUE(solver.load((dir / "frame3.ctl").string()).result);
+        const std::string before = solver.entry(solver.find("disp_d")).description;
+        solver.stamp(solver.find("disp_d"), stamp);
+        ASSERT_TRUE(solver.rewrite());
+        EXPECT_TRUE(program.finish());
+        casehub::Session after;
+        ASSERT_TRUE(after.load((dir / "frame3.ctl").string()).result);
+        EXPECT_EQ(after.entry(after.find("disp_d")).description.substr(0, 18), stamp);
+        // The example's results are shared by the tests: their stamp goes back.
+        after.stamp(after.find("disp_d"), before);
+        ASSERT_TRUE(after.rewrite());
+    }
 }
 
 TEST_F(ReportgenRound, EigenSheetsOfManyModes)

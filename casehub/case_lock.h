@@ -1,0 +1,64 @@
+// casehub/case_lock.h
+// One writer at a time for a case control file. A program that loads the
+// file in order to rewrite it (stamps, marks, names, a registered wave)
+// holds a CaseControlHold from before that load until the rewrite: an
+// advisory lock (flock) on the file itself. Two writers that load, change
+// and rewrite the file side by side would otherwise each write back what
+// it loaded, and the one that writes last drops what the other stamped.
+//
+// The hold ends at the rewrite: write_case_control_file replaces the file
+// by a new one, whose lock is free as soon as it is in place, so the old
+// file's lock is let go with it; a second rewrite under the same hold takes
+// the new file's lock for its own write. A writer that waits on the old
+// file finds it replaced once it gets its lock, and waits on the new one.
+//
+// Within one process the holds of one file nest (the outermost one locks),
+// so that a routine that holds the file may call one that holds it too.
+// Readers that rewrite nothing take no hold: the file is replaced whole, so
+// a reader sees the old file or the new one, never a part of either.
+#pragma once
+
+#include <string>
+
+#include "platform/recio/recio.h"
+
+namespace casehub {
+
+// How long a writer waits for another one by default [ms]: a load, stamp
+// and rewrite takes milliseconds, so a hold kept this long belongs to a
+// program that hangs, and the user is better told than kept waiting.
+inline constexpr int CASE_HOLD_WAIT_MS = 10000;
+
+class CaseControlHold {
+public:
+    // Takes the lock of the case control file `path` (blank-padded or not),
+    // waiting up to `wait_ms` for a writer that holds it. Nothing to hold
+    // when the path is blank or names no file that can be opened (a new
+    // case, or one the load that follows will refuse): the hold is then
+    // ok, and the write of a new file takes the lock of nothing.
+    // Refused (ok() false) when another process kept the lock longer than
+    // the wait: the message names the file, the holder's program and
+    // process number (as the system's lock table tells them) and the wait.
+    explicit CaseControlHold(const std::string& path, int wait_ms = CASE_HOLD_WAIT_MS);
+    ~CaseControlHold();
+    CaseControlHold(const CaseControlHold&) = delete;
+    CaseControlHold& operator=(const CaseControlHold&) = delete;
+
+    bool ok() const { return result_.ok(); }
+    explicit operator bool() const { return ok(); }
+    const recio::Result& result() const { return result_; }
+
+    // The file this hold locks has been replaced by a rewrite: the process
+    // lets go its lock of the old file, which ends the holds around this
+    // one as well. write_case_control_file calls it; nobody else needs to.
+    void replaced();
+
+private:
+    recio::Result result_;
+    long serial_ = 0;   // the process-wide lock this hold takes part in; 0 none
+};
+
+// Whether this process holds the lock of the case control file `path`.
+bool holds_case_control_file(const std::string& path);
+
+}  // namespace casehub
