@@ -8,12 +8,6 @@ namespace dyn::disp {
 
 namespace {
 
-// The rule for a 4-byte real: its magnitude widened lies below 1e20
-// exactly when it lies below the float nearest 1e20, which lies above
-// 1e20 (no float lies between them). Infinities and NaNs fail the test.
-constexpr float UNSHOWABLE_FLOAT = static_cast<float>(UNSHOWABLE_MAGNITUDE);
-static_assert(static_cast<double>(UNSHOWABLE_FLOAT) > UNSHOWABLE_MAGNITUDE);
-
 // Reals tested together: each block's tests are combined without a branch,
 // which lets the compiler test several at once.
 constexpr std::size_t BLOCK = 64;

@@ -12,6 +12,13 @@ namespace dyn::disp {
 
 inline constexpr double UNSHOWABLE_MAGNITUDE = 1.0e20;
 
+// The rule for a 4-byte real: its magnitude widened lies below 1e20
+// exactly when it lies below the float nearest 1e20, which lies above
+// 1e20 (no float lies between them). Infinities and NaNs fail the test. A
+// reader that tests the values as it copies them tests them against this.
+inline constexpr float UNSHOWABLE_FLOAT = static_cast<float>(UNSHOWABLE_MAGNITUDE);
+static_assert(static_cast<double>(UNSHOWABLE_FLOAT) > UNSHOWABLE_MAGNITUDE);
+
 // Whether the pictures can show v.
 bool showable(double v);
 

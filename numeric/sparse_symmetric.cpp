@@ -37,6 +37,28 @@ void SparseSymmetric::shape(int n, const SkylineCliques& cliques)
     sys::assign_large_page_storage(values_, cols_.size());
 }
 
+void SparseSymmetric::keep_nonzeros()
+{
+    std::int64_t to = 0;
+    for (int r = 0; r < n_; ++r) {
+        const std::int64_t k0 = start_[static_cast<std::size_t>(r)], k1 = start_[static_cast<std::size_t>(r) + 1];
+        start_[static_cast<std::size_t>(r)] = to;
+        for (std::int64_t k = k0; k < k1; ++k)
+            if (k == k0 || values_[static_cast<std::size_t>(k)] != 0.0) {
+                cols_[static_cast<std::size_t>(to)] = cols_[static_cast<std::size_t>(k)];
+                values_[static_cast<std::size_t>(to)] = values_[static_cast<std::size_t>(k)];
+                ++to;
+            }
+    }
+    start_[static_cast<std::size_t>(n_)] = to;
+    cols_.resize(static_cast<std::size_t>(to));
+    cols_.shrink_to_fit();
+    std::vector<double> kept;
+    sys::assign_large_page_storage(kept, static_cast<std::size_t>(to));
+    std::copy_n(values_.begin(), to, kept.begin());
+    values_.swap(kept);
+}
+
 void SparseSymmetric::clear() { std::fill(values_.begin(), values_.end(), 0.0); }
 
 std::int64_t SparseSymmetric::position(int r, int c) const

@@ -43,6 +43,15 @@ public:
     // True when the member matrix G (12 x 12) is symmetric to 1e-12 of its
     // largest term, so that the one triangle add_member takes stands for it.
     static bool symmetric_member(Mat1<const double> G);
+    // Drops from the pattern every term off the diagonal that holds exactly
+    // 0.0 once the members are in: a product needs only the nonzeros, and
+    // the members' blocks of a frame hold twice as many exact zeros (the
+    // couplings a straight member's axes leave out) as terms. The diagonal
+    // stays, zero or not. Afterwards holds() answers for the terms kept and
+    // add_member may meet a pair the pattern no longer holds: add nothing
+    // after it. The product sums the same terms; those dropped gave 0 (but
+    // would have carried a non-finite x into y as NaN).
+    void keep_nonzeros();
     // y -= A x, n reals each, 1-based views; x and y must not overlap.
     void subtract_product(Vec1<const double> x, Vec1<double> y) const;
     bool operator==(const SparseSymmetric&) const = default;

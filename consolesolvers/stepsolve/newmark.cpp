@@ -131,6 +131,7 @@ void sum_member_stiffness(const DynamicModel& model, StepState& state, const Par
     state.stiffness_sum.shape(n, numeric::SkylineCliques{cliques, 12});
     for (int k = 1; k <= memb; ++k)
         state.stiffness_sum.add_member(model.members(k).end_unknowns, 1.0, mat12(model.stiffness, k));
+    state.stiffness_sum.keep_nonzeros();
     state.stiffness_summed = true;
 }
 

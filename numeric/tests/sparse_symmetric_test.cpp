@@ -1,6 +1,7 @@
 // The symmetric matrix held by its pattern: its products against the dense
 // product of the same members' matrices, the terms its pattern holds, and a
-// member that puts two freedoms on one unknown.
+// member that puts two freedoms on one unknown; the pattern cut to the
+// nonzeros against the full one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +83,59 @@ TEST(SparseSymmetric, ProductsMatchTheDenseProductOfTheMembers)
         const std::vector<double> before = y;
         S.subtract_product(Vec1<const double>(x), Vec1<double>(y));
         EXPECT_EQ(y, before);
+    }
+}
+
+// Straight members along one axis couple only four groups of their
+// freedoms (axial, torsion, two bending planes), so their blocks in the
+// members' pattern hold exact zeros: the pattern cut to the nonzeros must
+// give the full pattern's product (its sums taken over fewer terms, so to
+// rounding), hold exactly the couplings of the groups, and keep every
+// diagonal, a zero one too.
+TEST(SparseSymmetric, NonzerosAloneGiveTheFullPatternsProduct)
+{
+    struct Case { const char* name; int nodes; std::vector<int> restrained; };
+    const Case cases[] = {{"path of 6 members", 7, {}}, {"path with its third node restrained", 7, {3}}};
+    const int group[12] = {0, 2, 3, 1, 3, 2, 0, 2, 3, 1, 3, 2};   // freedom -> coupling group
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, int>> pairs;
+        for (int k = 1; k < c.nodes; ++k) pairs.push_back({k, k + 1});
+        clique_fixture::Graph g = clique_fixture::members_between(c.nodes + 1, 6, pairs, c.restrained);
+        const int n = g.n;   // the last node is reached by no member: its diagonals stay zero
+        numeric::SparseSymmetric full, kept;
+        full.shape(n, g.view());
+        kept.shape(n, g.view());
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<double> G(144);
+        for (std::size_t k = 0; k < g.cliques.size() / 12; ++k) {
+            for (int p = 0; p < 12; ++p)
+                for (int q = 0; q <= p; ++q)
+                    G[static_cast<std::size_t>(p + 12 * q)] = G[static_cast<std::size_t>(q + 12 * p)] =
+                        group[p] == group[q] ? u(rng) + (p == q ? 4.0 : 0.0) : 0.0;
+            for (numeric::SparseSymmetric* S : {&full, &kept})
+                S->add_member(std::span<const std::int32_t, 12>(g.cliques.data() + 12 * k, 12), 1.0,
+                              Mat1<const double>(G.data(), 12, 12));
+        }
+        kept.keep_nonzeros();
+        EXPECT_LT(kept.terms(), full.terms() / 2);
+        EXPECT_GE(kept.terms(), n);
+        // Unknowns 1..6 are the first node's freedoms (it is never restrained):
+        // freedoms 2 and 6 bend in one plane, 2 and 3 in two.
+        EXPECT_TRUE(kept.holds(2, 6));
+        EXPECT_FALSE(kept.holds(2, 3));
+        EXPECT_TRUE(full.holds(2, 3));
+        EXPECT_TRUE(kept.holds(n, n));
+        std::vector<double> x(static_cast<std::size_t>(n)), y_full(x.size()), y_kept(x.size());
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<std::size_t>(i)] = std::sin(1.3 * i + 0.4);
+            y_full[static_cast<std::size_t>(i)] = y_kept[static_cast<std::size_t>(i)] = std::cos(0.9 * i);
+        }
+        full.subtract_product(Vec1<const double>(x), Vec1<double>(y_full));
+        kept.subtract_product(Vec1<const double>(x), Vec1<double>(y_kept));
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(y_kept[static_cast<std::size_t>(i)], y_full[static_cast<std::size_t>(i)], 1e-14 * 16.0) << i;
     }
 }
 

@@ -256,6 +256,38 @@ template <class... T> [[nodiscard]] Result try_read_record(int unit, T&... items
 [[nodiscard]] Result try_read_record_run(int unit, std::span<float> values, std::size_t per_record,
                                          std::size_t& records_read);
 
+// RunMagnitudeCheck  While one lives, every run its thread reads
+// (try_read_record_run) also tests each value it copies against `bound`:
+// below it in magnitude, or not (a NaN is not). The test rides on the copy,
+// while the values are in registers, so a reader that must look at values
+// past a bound learns whether it needs to, without reading a block it has
+// just written back from memory. checked() counts the values the runs
+// copied, all_below() says whether each of them passed. A check made while
+// another lives stands for it until it ends; the outer one sees nothing of
+// those runs.
+class RunMagnitudeCheck {
+public:
+    explicit RunMagnitudeCheck(float bound);
+    ~RunMagnitudeCheck();
+    RunMagnitudeCheck(const RunMagnitudeCheck&) = delete;
+    RunMagnitudeCheck& operator=(const RunMagnitudeCheck&) = delete;
+    float bound() const { return bound_; }
+    std::size_t checked() const { return checked_; }
+    bool all_below() const { return all_below_; }
+    // The runs' own record of what they copied.
+    void add(std::size_t values, bool below)
+    {
+        checked_ += values;
+        all_below_ = all_below_ && below;
+    }
+
+private:
+    float bound_;
+    std::size_t checked_ = 0;
+    bool all_below_ = true;
+    RunMagnitudeCheck* outer_;
+};
+
 // ---- the untyped entry points the templates call -------------------------
 void read_items(int unit, std::string_view fmt, std::span<const Item> items);
 Result try_read_items(int unit, std::string_view fmt, std::span<const Item> items);

@@ -5,13 +5,14 @@
 #include "platform/recio/recio_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace recio {
@@ -257,6 +258,18 @@ namespace recio {
 
 namespace {
 
+// The check of the runs read on this thread, while one lives.
+thread_local RunMagnitudeCheck* current_check = nullptr;
+
+// Whether every one of the n values lies below `bound` in magnitude: one
+// pass without a branch per value.
+bool values_below(const float* v, std::size_t n, float bound)
+{
+    int fails = 0;
+    for (std::size_t k = 0; k < n; ++k) fails |= !(std::fabs(v[k]) < bound);
+    return fails == 0;
+}
+
 // Copies the payloads of `count` framed records of `payload` bytes to out;
 // returns the records copied before the first whose markers differ.
 template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std::size_t count, float* out)
@@ -273,35 +286,56 @@ template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std:
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
 // part of a load far larger than the cache (a whole displacement history),
 // so its stores bypass the cache: they then write whole lines without first
-// reading them, which otherwise costs as much again as the writes. `out`
-// must be 16-byte aligned.
-std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out)
+// reading them, which otherwise costs as much again as the writes. With
+// Check, each store's four values are tested against `bound` on the way
+// (below: all were); the values never need reading back. `out` must be
+// 16-byte aligned.
+template <bool Check>
+std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
 {
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 limit = _mm_set1_ps(bound);
+    __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
     std::size_t r = 0;
     for (; r + 4 <= count; r += 4, p += 80, out += 12) {
-        if (get_marker(p) != 12 || get_marker(p + 16) != 12 || get_marker(p + 20) != 12 ||
-            get_marker(p + 36) != 12 || get_marker(p + 40) != 12 || get_marker(p + 56) != 12 ||
-            get_marker(p + 60) != 12 || get_marker(p + 76) != 12)
-            break;
+        // The eight markers tested together, one branch for the group.
+        const std::uint32_t off = (get_marker(p) ^ 12) | (get_marker(p + 16) ^ 12) | (get_marker(p + 20) ^ 12) |
+                                  (get_marker(p + 36) ^ 12) | (get_marker(p + 40) ^ 12) |
+                                  (get_marker(p + 56) ^ 12) | (get_marker(p + 60) ^ 12) | (get_marker(p + 76) ^ 12);
+        if (off != 0) break;
         const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
         const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
         const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
         const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
         const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
         const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
-        _mm_stream_ps(out, _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0)));
-        _mm_stream_ps(out + 4, _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1)));
-        _mm_stream_ps(out + 8, _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0)));
+        const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
+        const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
+        const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
+        if constexpr (Check) {
+            // A NaN compares false, as the rule wants.
+            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit));
+            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit));
+            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit));
+        }
+        _mm_stream_ps(out, o0);
+        _mm_stream_ps(out + 4, o1);
+        _mm_stream_ps(out + 8, o2);
     }
     _mm_sfence();
     // The last records, and a group holding a record of another length,
     // one by one: the run then stops exactly before that record.
-    return r + copy_run<12>(p, count - r, out);
+    const std::size_t tail = copy_run<12>(p, count - r, out);
+    if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf && values_below(out, 3 * tail, bound);
+    return r + tail;
 }
 #else
-std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out)
+template <bool Check>
+std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
 {
-    return copy_run<12>(p, count, out);
+    const std::size_t good = copy_run<12>(p, count, out);
+    if constexpr (Check) below = values_below(out, 3 * good, bound);
+    return good;
 }
 #endif
 
@@ -315,6 +349,10 @@ std::size_t copy_run_any(const unsigned char* p, std::size_t count, std::size_t 
 }
 
 }  // namespace
+
+RunMagnitudeCheck::RunMagnitudeCheck(float bound) : bound_(bound), outer_(current_check) { current_check = this; }
+
+RunMagnitudeCheck::~RunMagnitudeCheck() { current_check = outer_; }
 
 Result try_read_record_run(int unit, std::span<float> values, std::size_t per_record, std::size_t& records_read)
 {
@@ -346,10 +384,16 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
             // fixed length, which the compiler turns into plain moves.
             const bool stream = per_record == 3 && whole * 12 >= STREAM_BYTES &&
                                 reinterpret_cast<std::uintptr_t>(out) % 16 == 0;
-            const std::size_t good = stream              ? copy_run_3_stream(buf.data(), whole, out)
-                                     : per_record == 3    ? copy_run<12>(buf.data(), whole, out)
+            RunMagnitudeCheck* const check = current_check;
+            const float bound = check ? check->bound() : 0.0f;
+            bool below = true;
+            const std::size_t good = stream && check ? copy_run_3_stream<true>(buf.data(), whole, out, bound, below)
+                                     : stream         ? copy_run_3_stream<false>(buf.data(), whole, out, bound, below)
+                                     : per_record == 3  ? copy_run<12>(buf.data(), whole, out)
                                      : per_record == 12 ? copy_run<48>(buf.data(), whole, out)
                                                         : copy_run_any(buf.data(), whole, payload, out);
+            // A copy kept in the cache is tested there, just written.
+            if (check) check->add(good * per_record, stream ? below : values_below(out, good * per_record, bound));
             u->record += static_cast<long>(good);
             if (good < whole) {
                 records_read += good;

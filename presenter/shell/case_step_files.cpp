@@ -107,14 +107,15 @@ private:
     void read(int kind, int& status, int step)
     {
         const bool reading = status != 0 && status != -1;
+        const ShowableReads reads;
         read_file(kind, status, step);
-        if (reading && status != -1) leave_out(kind, step);
+        if (reading && status != -1) leave_out(kind, step, reads);
     }
 
     // The values of stored step `step` (from 0) a read put in the store:
     // those the pictures cannot show become 0, the first noted with its
-    // file, record and item.
-    void leave_out(int kind, int step)
+    // file, record and item. `reads` saw what the read copied.
+    void leave_out(int kind, int step, const ShowableReads& reads)
     {
         DynResultStore& st = s_.store;
         const std::size_t k = std::size_t(step);
@@ -137,6 +138,8 @@ private:
         for (const Part& part : parts) {
             const std::size_t first = k * part.per_step;
             if (part.per_step == 0 || first + part.per_step > part.values->size()) continue;
+            // A step read as one run was tested as it was copied.
+            if (parts.size() == 1 && reads.shown(part.per_step)) continue;
             const std::optional<LeftOut> out =
                 leave_out_unshowable(std::span<float>(part.values->data() + first, part.per_step));
             if (!out || unshowable_) continue;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "display/result_values.h"
+#include "platform/recio/recio.h"
 
 namespace dynview {
 
@@ -37,6 +38,22 @@ struct LeftOut {
     float value = 0.0f;
 };
 std::optional<LeftOut> leave_out_unshowable(std::span<float> values);
+
+// The rule folded into the reads: while one lives, every record run its
+// thread reads tests its values as it copies them (recio's run check at the
+// rule's bound), so that a load need not read the block it has just written
+// back to scan it. shown(n): the runs copied exactly n values and every one
+// is showable; the block they filled then needs no scan. Any other answer
+// (another count: a read that was no run, a step cut short) leaves the
+// scan to leave_out_unshowable.
+class ShowableReads {
+public:
+    ShowableReads() : check_(dyn::disp::UNSHOWABLE_FLOAT) {}
+    bool shown(std::size_t values) const { return check_.checked() == values && check_.all_below(); }
+
+private:
+    recio::RunMagnitudeCheck check_;
+};
 
 // The notices of one presenter: each file is named once a run, by the
 // first value left out of it.

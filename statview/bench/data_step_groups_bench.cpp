@@ -11,7 +11,8 @@
 // step read into the store's array (sized and cleared before, outside the
 // time, as for Dynview's load: first touching 240 MB of fresh memory
 // costs as much as the load), the values no picture can show left out
-// (presenter/shell/result_values.h). The figure judged:
+// (presenter/shell/result_values.h: tested as the reads copy them, the
+// array scanned only when they did not pass). The figure judged:
 // ratio_to_plain, its time over a plain read's of the same bytes in the
 // same run (target: at most 1.5); ratio_to_array over a plain read of them
 // into an array of the file's size, which writes to memory as the load
@@ -159,13 +160,14 @@ void BM_DisplacementLoad(benchmark::State& st)
         int state = 0;
         std::int32_t ended_at = 0;
         statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, 0, NODES, ended_at);
+        const dynview::ShowableReads checked;
         const dynview::StepLoad l = dynview::drive_step_reader(
             [&](int& status, int step) {
                 std::int32_t complete = 0;
                 if (status != 0) statview::READ_STEP_RECORD_STATIC(c, 1, disp, status, step, NODES, complete);
             },
             LOAD_STEPS, {});
-        clean = !dynview::leave_out_unshowable(disp) && clean;
+        clean = (checked.shown(std::size_t(l.loaded) * NODES * 3) || !dynview::leave_out_unshowable(disp)) && clean;
         load += std::chrono::duration<double>(clock::now() - l0).count();
         loaded = l.loaded;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "presenter/shell/result_values.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/ui/view_glue.h"
@@ -59,6 +60,7 @@ DisplacementLoad load_displacements(Program& p)
     std::int32_t ended_at = 0;
     READ_STEP_RECORD_STATIC(c, 1, s.step_disp, state, 0, nodes, ended_at);
     if (state != 0) return DisplacementLoad::not_opened;
+    const dynview::ShowableReads reads;
     const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&c, &s, nodes](int& status, int step) {
         std::int32_t complete = 0;
         READ_STEP_RECORD_STATIC(c, 1, s.step_disp, status, step, nodes, complete);
@@ -74,9 +76,12 @@ DisplacementLoad load_displacements(Program& p)
         return DisplacementLoad::cancelled;
     }
     // What the pictures cannot show is left out, the first of it noted for
-    // the window to say once.
+    // the window to say once. The reads tested what they copied; the steps
+    // not read hold the zeros of the allocation.
     const std::size_t per_step = step_array_size(1, nodes, NODE_VALUES);
-    if (const std::optional<dynview::LeftOut> out = dynview::leave_out_unshowable(s.step_disp); out && per_step > 0) {
+    const std::optional<dynview::LeftOut> out =
+        reads.shown(std::size_t(read) * per_step) ? std::nullopt : dynview::leave_out_unshowable(s.step_disp);
+    if (out && per_step > 0) {
         const std::size_t step = out->index / per_step, node = out->index % per_step / NODE_VALUES;
         p.unshowable.note(dynview::UnshowableValue{
             path, "load step " + std::to_string(step + 1) + ", node " + std::to_string(node + 1), {},

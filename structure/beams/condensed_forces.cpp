@@ -47,6 +47,20 @@ constexpr std::array<FreedomGroup, 4> BEAM_GROUPS{{
     {4, 24, {2, 4, 8, 10}},
 }};
 
+// f(group's freedoms) += the group's block times l(group's freedoms),
+// column by column. The group is a constant, so that its freedoms are too:
+// the loops unroll into fixed loads and stores in place of indexed ones,
+// with the same products summed in the same order.
+template <std::size_t G> inline void group_product(const double* k_all, const double* l, double* f)
+{
+    constexpr FreedomGroup g = BEAM_GROUPS[G];
+    const double* k = k_all + g.start;
+    for (int c = 0; c < g.size; ++c) {
+        const double lc = l[g.freedom[static_cast<std::size_t>(c)]];
+        for (int r = 0; r < g.size; ++r) f[g.freedom[static_cast<std::size_t>(r)]] += k[r + g.size * c] * lc;
+    }
+}
+
 bool orthonormal(const double* L)
 {
     for (int i = 0; i < 3; ++i)
@@ -114,13 +128,10 @@ void ELEMENT_FORCES_T01_LOCAL(MemberData& member, const BeamLocalMatrix& local, 
 {
     const double* l = dl.data();
     double f[12] = {};
-    for (const FreedomGroup& g : BEAM_GROUPS) {
-        const double* k = local.k.data() + g.start;
-        for (int c = 0; c < g.size; ++c) {
-            const double lc = l[g.freedom[static_cast<std::size_t>(c)]];
-            for (int r = 0; r < g.size; ++r) f[g.freedom[static_cast<std::size_t>(r)]] += k[r + g.size * c] * lc;
-        }
-    }
+    group_product<0>(local.k.data(), l, f);
+    group_product<1>(local.k.data(), l, f);
+    group_product<2>(local.k.data(), l, f);
+    group_product<3>(local.k.data(), l, f);
     for (int k = 1; k <= 12; ++k) df(k) = f[k - 1];
     move_end_forces(member, df);
 }

@@ -172,6 +172,12 @@ public:
         Y_.clear();
         MY_.clear();
         lambda_.clear();
+        // Room for all of them at once: growing by a mode at a time would
+        // move the held columns to fresh memory again and again.
+        const std::size_t room = nz_ * static_cast<std::size_t>(std::max(count, 0));
+        X_.reserve(room);
+        Y_.reserve(room);
+        MY_.reserve(room);
         for (int c = 1; c <= count; ++c) add(X, lambda, c);
     }
 
@@ -179,7 +185,10 @@ public:
     // M-orthonormalised against them (two sweeps), MY = M Y.
     void add(Mat1<const double> X, Vec1<const double> lambda, int c)
     {
-        std::vector<double> y(nz_), my(nz_);
+        std::vector<double>& y = y_;
+        std::vector<double>& my = my_;
+        y.resize(nz_);
+        my.resize(nz_);
         for (int k = 1; k <= n_; ++k) y[k - 1] = X(k, c);
         deflate(y.data());
         deflate(y.data());
@@ -189,10 +198,13 @@ public:
         if (!(s > 0.0)) return;   // no direction of its own: nothing to hold
         const double f = 1.0 / std::sqrt(s);
         for (std::size_t k = 0; k < nz_; ++k) {
-            Y_.push_back(y[k] * f);
-            MY_.push_back(my[k] * f);
-            X_.push_back(X(static_cast<int>(k) + 1, c));
+            y[k] *= f;
+            my[k] *= f;
         }
+        Y_.insert(Y_.end(), y.begin(), y.end());
+        MY_.insert(MY_.end(), my.begin(), my.end());
+        const double* x = X.col(c).data();
+        X_.insert(X_.end(), x, x + nz_);
         lambda_.push_back(lambda(c));
         ++count_;
     }
@@ -201,7 +213,8 @@ public:
     void deflate(double* w) const
     {
         if (count_ == 0) return;
-        std::vector<double> h(static_cast<std::size_t>(count_));
+        std::vector<double>& h = h_;
+        h.resize(static_cast<std::size_t>(count_));
         numeric::blas::gemv('T', n_, count_, 1.0, MY_.data(), n_, w, 1, 0.0, h.data(), 1);
         numeric::blas::gemv('N', n_, count_, -1.0, Y_.data(), n_, h.data(), 1, 1.0, w, 1);
     }
@@ -278,6 +291,8 @@ private:
     SkylineLayout D_;
     int count_ = 0;
     std::vector<double> X_, Y_, MY_, lambda_;
+    std::vector<double> y_, my_;        // work of add
+    mutable std::vector<double> h_;     // work of deflate
 };
 
 // Converged modes first, in the order of the sort (ascending positive

@@ -119,6 +119,8 @@ void ASSEMBLE_MEMBER_STIFFNESS_SUM(MemberStiffnessSum& sum, const Array1<MemberD
             .add_member(std::span<const int32_t, 12>(mb.end_unknown.data(), 12), 1.0,
                         Mat1<const double>(Member_matrix(m).a.data(), 12, 12));
     }
+    sum.others.keep_nonzeros();
+    if (sum.with_dampers) sum.dampers.keep_nonzeros();
     sum.x.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0);
     sum.built = true;
 }

@@ -51,7 +51,8 @@ void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, const Array1<Me
 // Member_tangent), so the restoring forces of every step are then one
 // product with each sum instead of a member's gather, product and scatter
 // for every member. The sums hold one triangle of each member matrix, as
-// the effective matrix does; a member matrix that is not symmetric to
+// the effective matrix does, and only its nonzeros: a product reads no
+// exact zero of the members' blocks. A member matrix that is not symmetric to
 // rounding leaves them unbuilt and the steps take the members' loop.
 struct MemberStiffnessSum {
     bool built = false, with_dampers = false;

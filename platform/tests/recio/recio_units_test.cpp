@@ -9,10 +9,12 @@
 #include <array>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -252,6 +254,85 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
             EXPECT_EQ(first[RECORDS * c.per], -1.0f);
             recio::close(17);
         }
+}
+
+// A run read while a magnitude check lives tests every value it copies:
+// the count is the values copied (a run stopped by a record of another
+// length counts those before it), and all_below() fails exactly when one of
+// them is not below the bound in magnitude, a NaN or an infinity included,
+// wherever it lies: in a group of four of a run stored past the cache, in
+// its last, incomplete group, in a run kept in the cache (a target a real
+// off the 16-byte grid, short runs, other record lengths). The reference is
+// the rule applied to the values the run left in the target.
+TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
+{
+    constexpr float BOUND = 1.0e20f;
+    struct Case {
+        std::size_t per, records;
+        int bad_record;   // the record holding `bad` at item bad_item; -1 none
+        std::size_t bad_item;
+        float bad;
+        int odd;          // a record of another length; -1 none
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {3, 2003, -1, 0, 0.0f, -1},      {3, 2003, 0, 0, BOUND, -1},       {3, 2003, 1401, 1, -inf, -1},
+        {3, 2003, 1402, 2, nan, -1},     {3, 2003, 1403, 0, -BOUND, -1},   {3, 2003, 2002, 2, inf, -1},
+        {3, 2003, 1500, 1, nan, 1200},   {3, 2003, 1000, 1, nan, 1200},    {3, 41, 7, 1, 3.0e38f, -1},
+        {3, 41, -1, 0, 0.0f, -1},        {12, 41, 40, 11, nan, -1},        {12, 41, -1, 0, 0.0f, 9},
+        {5, 41, 17, 4, -inf, -1},        {5, 41, -1, 0, 0.0f, -1},
+    };
+    for (const Case& c : cases)
+        for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
+            SCOPED_TRACE(testing::Message() << c.per << " reals, " << c.records << " records, bad record "
+                                            << c.bad_record << ", odd record " << c.odd << ", offset " << offset);
+            const std::string p = at("checked_run.bin");
+            recio::open(19, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+            for (int k = 0; k < int(c.records); ++k) {
+                std::vector<float> v(k == c.odd ? c.per + 1 : c.per);
+                for (std::size_t j = 0; j < v.size(); ++j) v[j] = 1.0e19f - float(k) * float(j + 1);
+                if (k == c.bad_record) v[c.bad_item] = c.bad;
+                recio::write_record(19, v);
+            }
+            recio::close(19);
+            recio::open(19, p, opts(Status::Old, Access::Read, Form::Unformatted));
+            struct alignas(16) Four {
+                float f[4];
+            };
+            std::vector<Four> block((c.records * c.per + offset + 4) / 4 + 1);
+            float* const first = reinterpret_cast<float*>(block.data()) + offset;
+            std::size_t got = 0;
+            {
+                const recio::RunMagnitudeCheck outer(BOUND);
+                const recio::RunMagnitudeCheck check(BOUND);
+                (void)recio::try_read_record_run(19, std::span<float>(first, c.records * c.per), c.per, got);
+                EXPECT_EQ(got, c.odd < 0 ? c.records : std::size_t(c.odd));
+                EXPECT_EQ(check.checked(), got * c.per);
+                bool below = true;
+                for (std::size_t k = 0; k < got * c.per; ++k) below = below && std::fabs(first[k]) < BOUND;
+                EXPECT_EQ(check.all_below(), below);
+                EXPECT_EQ(below, c.bad_record < 0 || std::size_t(c.bad_record) >= got);
+                // The inner check stood for the outer one.
+                EXPECT_EQ(outer.checked(), 0u);
+            }
+            recio::close(19);
+        }
+    // Without a check the runs test nothing; a check ended sees no more.
+    recio::open(19, at("checked_run.bin"), opts(Status::Replace, Access::Write, Form::Unformatted));
+    recio::write_record(19, std::array<float, 3>{1.0f, nan, 3.0f});
+    recio::close(19);
+    recio::open(19, at("checked_run.bin"), opts(Status::Old, Access::Read, Form::Unformatted));
+    std::vector<float> v(15);
+    std::size_t got = 0;
+    {
+        const recio::RunMagnitudeCheck check(BOUND);
+        EXPECT_TRUE(recio::try_read_record_run(19, std::span<float>(v).first(3), 3, got).ok());
+        EXPECT_EQ(check.checked(), 3u);
+        EXPECT_FALSE(check.all_below());
+    }
+    const recio::RunMagnitudeCheck later(BOUND);
+    recio::close(19);
+    EXPECT_EQ(later.checked(), 0u);
 }
 
 // A record whose closing length marker is damaged, its opening one intact,
