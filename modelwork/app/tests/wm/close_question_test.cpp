@@ -8,188 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include "modelwork/app/tests/example_case.h"
+#include "platform/testkit/desktop.h"
 #include "platform/testkit/testkit.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::ended_within;
+using testkit::environment;
+using testkit::pause_ms;
+using testkit::spawn;
 
-// Milliseconds on the monotonic clock. (<chrono> does not compile with the
-// suite's execution character set.)
-long long now_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
-}
-
-void pause_ms(int ms) { usleep(useconds_t(ms) * 1000); }
-
-// The environment of this process with `set` put over it (NAME=value) and
-// QT_QPA_PLATFORM taken out: the children draw on the X server.
-std::vector<std::string> environment(const std::vector<std::string>& set)
-{
-    std::vector<std::string> out;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = name == "QT_QPA_PLATFORM";
-        for (const std::string& s : set) replaced = replaced || s.substr(0, s.find('=')) == name;
-        if (!replaced) out.push_back(entry);
-    }
-    out.insert(out.end(), set.begin(), set.end());
-    return out;
-}
-
-// Starts `argv` with the environment `env`; its standard output goes to
-// `out_fd` when given (else stays this process's), and `keep_fd` stays open
-// in the child as descriptor 3. The child's process id, -1 when it could
-// not be started.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out_fd = -1,
-            int keep_fd = -1, bool quiet = false)
-{
-    std::vector<char*> a, e;
-    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const std::string& s : env) e.push_back(const_cast<char*>(s.c_str()));
-    e.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
-    if (keep_fd >= 0) posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
-    if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, a[0], &actions, nullptr, a.data(), e.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-// Runs `argv` to its end; what it wrote on its standard output (what it
-// says on its standard error is dropped: the tools complain while the
-// window manager is still starting).
-std::string output_of(const std::vector<std::string>& argv, const std::vector<std::string>& env)
-{
-    int p[2];
-    if (pipe(p) != 0) return {};
-    const pid_t pid = spawn(argv, env, p[1], -1, true);
-    close(p[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(p[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
-    close(p[0]);
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    return out;
-}
-
-// Whether process `pid` has ended within `limit`; its exit status then.
-bool ended_within(pid_t pid, int limit_ms, int& status)
-{
-    const long long until = now_ms() + limit_ms;
-    do {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        pause_ms(50);
-    } while (now_ms() < until);
-    return false;
-}
-
-bool found(const char* program)
-{
-    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
-        if (access((std::string(dir) + "/" + program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// A virtual 1366 x 768 screen with openbox on it, for the test alone: the
-// server picks a free display and says which (-displayfd).
-struct Desktop : testing::Test {
-    void SetUp() override
-    {
-        for (const char* p : {"Xvfb", "openbox", "wmctrl", "xdotool"})
-            ASSERT_TRUE(found(p)) << p << " is missing (scripts/setup installs it)";
-        int p[2];
-        ASSERT_EQ(pipe(p), 0);
-        server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24", "-nolisten", "tcp"},
-                       environment({}), -1, p[1]);
-        close(p[1]);
-        ASSERT_GT(server, 0);
-        std::string number;
-        char c;
-        while (read(p[0], &c, 1) == 1 && c != '\n') number += c;
-        close(p[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb gave no display";
-        display = "DISPLAY=:" + number;
-        wm = spawn({"openbox", "--sm-disable"}, environment({display}), -1, -1, true);
-        ASSERT_GT(wm, 0);
-        // The window manager stands once it answers for itself.
-        ASSERT_TRUE(until([this] { return output_of({"wmctrl", "-m"}, environment({display})).find("Openbox") != std::string::npos; }));
-    }
-    void TearDown() override
-    {
-        for (pid_t* p : {&program, &wm, &server})
-            if (*p > 0) {
-                kill(*p, SIGTERM);
-                int status = 0;
-                if (!ended_within(*p, 5000, status)) kill(*p, SIGKILL), waitpid(*p, nullptr, 0);
-                *p = -1;
-            }
-    }
-
-    template <class F> static bool until(F done, int limit_ms = 20000)
-    {
-        const long long end = now_ms() + limit_ms;
-        do {
-            if (done()) return true;
-            pause_ms(100);
-        } while (now_ms() < end);
-        return false;
-    }
-
-    // The titles of the windows the window manager manages, one a line.
-    std::string windows() const { return output_of({"wmctrl", "-l"}, environment({display})); }
-    // Whether a window of exactly this title stands.
-    bool window(const std::string& title) const
-    {
-        for (const std::string& line : testkit::lines_of(windows())) {
-            // "0x00400006  0 host title": the title after the third field.
-            std::size_t at = 0;
-            for (int field = 0; field < 3 && at != std::string::npos; ++field) {
-                at = line.find_first_not_of(' ', at);
-                at = at == std::string::npos ? at : line.find(' ', at);
-            }
-            if (at != std::string::npos && line.substr(at + 1) == title) return true;
-        }
-        return false;
-    }
-    void wmctrl(const std::vector<std::string>& args) const
-    {
-        std::vector<std::string> argv{"wmctrl"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        (void)output_of(argv, environment({display}));
-    }
-    // Keys typed into the window that has the focus.
-    void keys(const std::vector<std::string>& names) const
-    {
-        for (const std::string& k : names) {
-            (void)output_of({"xdotool", "key", "--clearmodifiers", k}, environment({display}));
-            pause_ms(300);
-        }
-    }
-    void type(const std::string& text) const { (void)output_of({"xdotool", "type", text}, environment({display})); }
-
+// The desktop of testkit with Modelwork on it.
+struct Desktop : testkit::Desktop {
     // Modelwork started on a copy of `example`, in Japanese, through the
     // hand-off file in the case's folder; true once its frame stands and
     // its start-up has run (the version box opens and closes, which needs
@@ -216,8 +54,6 @@ struct Desktop : testing::Test {
     // The close box of the main frame, through the window manager.
     void close_frame() const { wmctrl({"-c", "VARDO Modelwork"}); }
 
-    pid_t server = -1, wm = -1, program = -1;
-    std::string display;
     fs::path case_dir;
 };
 
