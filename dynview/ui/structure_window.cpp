@@ -638,7 +638,14 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
             load_member_results(p_);
             draw_marks(member, node, 0);
         }
-        if (mode == 1 ? ShowNodeInfo(p_, node) : ShowMemberInfo(p_, member, store_member_values(p_.store)))
+        // The information is of the step the window draws: before the
+        // clock's first step that is stored step 1, at its own time.
+        const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+        const int drawn = shown_step(sub);
+        const int step = drawn >= 1 ? drawn : p_.clock.current_step;
+        const float time = drawn >= 1 ? shown_time(sub) : p_.clock.current_time;
+        if (mode == 1 ? ShowNodeInfo(p_, node, step, time)
+                      : ShowMemberInfo(p_, member, store_member_values(p_.store), step, time))
             return false;
         char text[64];
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);

@@ -514,8 +514,12 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
 // A pick in a structure window: with the displacements loaded the node
 // under the mouse gets its dialog; a member's pick loads the member-end
 // results it needs under the progress dialog, then shows its dialog.
+// Before the clock's first step the window draws stored step 1 at its own
+// time, and a pick there shows that step: its time and the node's values
+// as the displacement file holds them.
 TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
 {
+    const std::vector<std::string> records = file_records(dynview_test::example_results() / "disp_d.out");
     ui::ScriptedAsker script;
     CDynviewView* v = open_new_window(program);
     v->resize(600, 400);
@@ -529,8 +533,13 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 152);
         shown_node = std::atoi(d.text(1114).c_str());
+        expect_field(d, 1167, 0.1);   // stored every 10 steps of 0.01 s
+        if (shown_node >= 1 && std::size_t(shown_node) <= records.size())
+            for (int c = 0; c < 3; ++c)
+                expect_field(d, 1150 + c, real_of(records[std::size_t(shown_node - 1)], std::size_t(c)));
         return ui::IDOK;
     });
+    ASSERT_EQ(program.clock.current_step, 0);
     v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_CONTROL, 0});
     ASSERT_EQ(script.shown().size(), before + 4);
     EXPECT_GE(shown_node, 1);
@@ -542,6 +551,7 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 151);
         shown_member = std::atoi(d.text(1106).c_str());
+        expect_field(d, 1167, 0.1);
         return ui::IDOK;
     });
     v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_SHIFT, 0});

@@ -215,7 +215,9 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Di
         std::move(case_file));
 }
 
-bool ShowNodeInfo(Program& p, int node)
+bool ShowNodeInfo(Program& p, int node) { return ShowNodeInfo(p, node, p.clock.current_step, p.clock.current_time); }
+
+bool ShowNodeInfo(Program& p, int node, int step, float time)
 {
     if (!p.loaded.displacements) return false;
     // Every row the case's files hold: the histories a picture has not
@@ -223,18 +225,20 @@ bool ShowNodeInfo(Program& p, int node)
     // marked "X".
     for (OnDemand r : {OnDemand::velocity, OnDemand::relative_acceleration, OnDemand::absolute_acceleration})
         load_node_results(p, r, false);
-    CDIG_nodpik dlg(SetNodeInfo(p.store, p.loaded, node, p.store.loaded_step_count, p.clock.current_step,
-                                p.clock.current_time),
-                    case_files_of(p));
+    CDIG_nodpik dlg(SetNodeInfo(p.store, p.loaded, node, p.store.loaded_step_count, step, time), case_files_of(p));
     dlg.do_modal();
     return true;
 }
 
 bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values)
 {
+    return ShowMemberInfo(p, member, values, p.clock.current_step, p.clock.current_time);
+}
+
+bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values, int step, float time)
+{
     if (!p.loaded.is_loaded(OnDemand::member_end)) return false;
-    MemberInfo info =
-        SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, p.clock.current_step, p.clock.current_time);
+    MemberInfo info = SetMemberInfo(p.store, values, member, p.loaded.member_end_steps, step, time);
     SHOW_Z_MOMENTS_WITH_THEIR_SIGN(info);
     CDIG_MEMPIK dlg(info, case_files_of(p));
     dlg.do_modal();

@@ -34,11 +34,13 @@ private:
     NodeInfo info_;
 };
 
-// A picked node's or member's dialog at the clock's step over the loaded
-// steps. False, and nothing shown, when the results it needs (the
-// displacements; for a member its member-end results) are not loaded: the
-// pick then names the number only.
+// A picked node's or member's dialog at stored step `step` (at `time`)
+// over the loaded steps, by default the clock's. False, and nothing shown,
+// when the results it needs (the displacements; for a member its
+// member-end results) are not loaded: the pick then names the number only.
 bool ShowNodeInfo(Program& p, int node);
+bool ShowNodeInfo(Program& p, int node, int step, float time);
 bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values);
+bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values, int step, float time);
 
 }  // namespace dynview
