@@ -144,6 +144,16 @@ fs::path scratch()
     return folders.back()->path();
 }
 
+std::size_t scratch_count() { return scratch_folders().folders_.size(); }
+
+void remove_scratch_after(std::size_t kept)
+{
+    auto& folders = scratch_folders().folders_;
+    // Only the folders past `kept` are this process's own: the earlier ones
+    // are the parent's, removed when its test ends.
+    while (folders.size() > kept) folders.pop_back();
+}
+
 EnvGuard::EnvGuard(std::initializer_list<const char*> names)
 {
     for (const char* n : names) {

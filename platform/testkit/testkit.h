@@ -7,6 +7,7 @@
 // only.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
@@ -104,13 +105,25 @@ std::vector<std::string> omp_listed(const std::string& err, const std::string& s
 // A u8"" literal as the narrow string the system's UTF-8 edge expects.
 inline std::string u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
+// How many scratch folders the running test holds; and the removal of the
+// ones handed out after the first `kept` (a child process's own, which the
+// end of the test in the parent never sees).
+std::size_t scratch_count();
+void remove_scratch_after(std::size_t kept);
+
 // Runs f (returning int) in a child process; its exit code, or -1 when the
-// child did not exit normally.
+// child did not exit normally. The scratch folders the child made are
+// removed before it exits.
 template <class F>
 int in_child(F f)
 {
+    const std::size_t kept = scratch_count();
     const pid_t pid = fork();
-    if (pid == 0) _exit(f());
+    if (pid == 0) {
+        const int code = f();
+        remove_scratch_after(kept);
+        _exit(code);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -81,6 +81,26 @@ TEST_F(TestkitScratch, AFolderBelowTheTemporaryFolderRemovedWhenTheTestEnds)
     handed_out_ = dir;
 }
 
+// A child process's scratch folders are its own: they are gone when it
+// exits, as the ordinary user's runs make them; the parent's stay until its
+// test ends.
+TEST(Testkit, AChildsScratchFoldersAreRemovedWhenItExits)
+{
+    const testkit::fs::path parents = testkit::scratch();
+    const testkit::fs::path report = parents / "child.txt";
+    const int status = testkit::in_child([&] {
+        const testkit::fs::path own = testkit::scratch();
+        testkit::write_file(own / "out.txt", "x");
+        testkit::write_file(report, own.string());
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    const std::string child_folder = testkit::read_file(report);
+    ASSERT_FALSE(child_folder.empty());
+    EXPECT_FALSE(testkit::fs::exists(child_folder)) << child_folder;
+    EXPECT_TRUE(testkit::fs::exists(parents));
+}
+
 // The tolerance helpers: the bound rel·|want| + abs, inclusive; NaN never
 // within it; a failure that names what was compared.
 TEST(Testkit, RealsWithinTheStatedAccuracy)
