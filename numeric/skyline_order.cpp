@@ -250,29 +250,50 @@ std::vector<std::int32_t> columns_of(int n, const CliqueGraph& g, const std::vec
     return column;
 }
 
-// The profile of a vertex order: vertex v's w unknowns take kernel
-// columns p .. p + w - 1, and each reaches up to the first column f of the
-// vertices it shares a clique with (itself among them), w (p - f + 1) +
-// w (w - 1) / 2 terms; the unknowns of no clique one each. The same count
-// as profile_terms of the expanded order, from the grouped graph alone.
-long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+// The profile where vertex v's w unknowns take kernel columns p .. p + w - 1,
+// p = first[v]: each reaches up to the first column f of the vertices it
+// shares a clique with (itself among them), w (p - f + 1) + w (w - 1) / 2
+// terms; the unknowns of no clique one each. The same count as
+// profile_terms of the expanded order, from the grouped graph alone.
+long long grouped_profile(const CliqueGraph& g, const std::vector<long long>& first)
 {
-    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
-    long long k = 1;
-    for (const int v : vertex_order) {
-        first[static_cast<std::size_t>(v)] = k;
-        k += g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
-    }
     long long total = static_cast<long long>(g.isolated.size());
     for (int v = 0; v < g.vertices; ++v) {
         const long long p = first[static_cast<std::size_t>(v)];
         long long f = p;
         for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e)
             f = std::min(f, first[static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)])]);
-        const long long w = g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+        const long long w = g.weight(v);
         total += w * (p - f + 1) + w * (w - 1) / 2;
     }
     return total;
+}
+
+// The profile of a vertex order (the unknowns of no clique last).
+long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    long long k = 1;
+    for (const int v : vertex_order) {
+        first[static_cast<std::size_t>(v)] = k;
+        k += g.weight(v);
+    }
+    return grouped_profile(g, first);
+}
+
+// The profile in the numbered order, from the grouped graph where every
+// vertex's unknowns are numbered one after another (a node's freedoms):
+// the unknowns of no clique may lie between them, a column each. -1 where
+// a vertex's unknowns are not consecutive.
+long long numbered_vertex_profile(const CliqueGraph& g)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    for (int v = 0; v < g.vertices; ++v) {
+        const int m0 = g.member_start[static_cast<std::size_t>(v)], m1 = g.member_start[static_cast<std::size_t>(v) + 1];
+        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return -1;
+        first[static_cast<std::size_t>(v)] = g.members[static_cast<std::size_t>(m0)];
+    }
+    return grouped_profile(g, first);
 }
 
 bool is_identity(const std::vector<std::int32_t>& column)
@@ -349,12 +370,18 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
                            double rival = 0.0)
 {
     SkylineOrder out;
-    out.numbered_profile = out.profile = profile_terms(n, cliques, {});
-    if (which == SkylineOrdering::numbered) return out;
+    if (which == SkylineOrdering::numbered) {
+        out.numbered_profile = out.profile = profile_terms(n, cliques, {});
+        return out;
+    }
 
     CliqueGraph own;
     if (graph == nullptr) own = group_graph(n, cliques);
     const CliqueGraph& g = graph != nullptr ? *graph : own;
+    // A node's freedoms numbered one after another give the numbered
+    // profile from the graph, a sixth of the cliques' entries.
+    const long long numbered = numbered_vertex_profile(g);
+    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
     const Ends ends = component_ends(g);
     std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
