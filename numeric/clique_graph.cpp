@@ -70,6 +70,7 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // sorted and made unique row by row.
     std::vector<int> cv;
     std::vector<std::size_t> cvs(count + 1, 0);
+    cv.reserve(q.unknowns.size());
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
         for (std::size_t c = 0; c < count; ++c) {

@@ -130,36 +130,37 @@ struct VertexStructure {
     int count(int k) const { return static_cast<int>(start[static_cast<size_t>(k) + 1] - start[static_cast<size_t>(k)]); }
 };
 
+// Row by row: row i of the factor holds the positions of its row subtree,
+// those met climbing the tree from each of i's neighbours before it up to
+// i. One climb lists every row's positions and counts the columns; rows
+// spread in ascending order fill every column's list ascending, so nothing
+// is sorted.
 VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
                                  const std::vector<int>& parent)
 {
     const size_t nv = order.size();
-    const auto [head, next] = children(parent);
     VertexStructure s;
     s.start.assign(nv + 1, 0);
-    std::vector<int> mark(nv, -1), list;
-    for (size_t k = 0; k < nv; ++k) {
-        list.clear();
-        mark[k] = static_cast<int>(k);
-        const int v = order[k];
-        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-            const int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
-            if (static_cast<size_t>(i) > k && mark[static_cast<size_t>(i)] != static_cast<int>(k)) {
-                mark[static_cast<size_t>(i)] = static_cast<int>(k);
-                list.push_back(i);
+    std::vector<int> mark(nv, -1), row_start(nv + 1, 0), in_row;
+    for (size_t i = 0; i < nv; ++i) {
+        const int row = static_cast<int>(i);
+        mark[i] = row;
+        const int v = order[i];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e)
+            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+                 j < row && mark[static_cast<size_t>(j)] != row; j = parent[static_cast<size_t>(j)]) {
+                mark[static_cast<size_t>(j)] = row;
+                in_row.push_back(j);
+                ++s.start[static_cast<size_t>(j) + 1];
             }
-        }
-        for (int c = head[k]; c >= 0; c = next[static_cast<size_t>(c)])
-            for (size_t q = s.start[static_cast<size_t>(c)]; q < s.start[static_cast<size_t>(c) + 1]; ++q) {
-                const int i = s.below[q];
-                if (mark[static_cast<size_t>(i)] == static_cast<int>(k)) continue;
-                mark[static_cast<size_t>(i)] = static_cast<int>(k);
-                list.push_back(i);
-            }
-        std::sort(list.begin(), list.end());
-        s.below.insert(s.below.end(), list.begin(), list.end());
-        s.start[k + 1] = s.below.size();
+        row_start[i + 1] = static_cast<int>(in_row.size());
     }
+    for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
+    s.below.resize(s.start[nv]);
+    std::vector<size_t> fill(s.start.begin(), s.start.end() - 1);
+    for (size_t i = 0; i < nv; ++i)
+        for (int q = row_start[i]; q < row_start[i + 1]; ++q)
+            s.below[fill[static_cast<size_t>(in_row[static_cast<size_t>(q)])]++] = static_cast<int>(i);
     return s;
 }
 
@@ -360,9 +361,18 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     for (int s = 0; s < sp.supernodes; ++s)
         for (int k = sp.first_column[static_cast<size_t>(s)]; k < sp.first_column[static_cast<size_t>(s) + 1]; ++k)
             sp.supernode_of[static_cast<size_t>(k)] = s;
+    sp.row_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
+    sp.value_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
     sp.row_start.push_back(0);
     sp.value_start.push_back(0);
     sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
+    {
+        // Every supernode's rows: its columns, then its last position's
+        // structure.
+        std::size_t rows = static_cast<size_t>(n);
+        for (const int top : group_top) rows += static_cast<size_t>(below_weight[static_cast<size_t>(top)]);
+        sp.rows.reserve(rows);
+    }
     for (int s = 0; s < sp.supernodes; ++s) {
         const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
         for (int k = c0; k < c1; ++k) sp.rows.push_back(k);
