@@ -397,9 +397,16 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     sp.terms = sp.value_start.back();
     if (sp.terms > INT32_MAX) return out;
     sp.coupled.assign(static_cast<size_t>(n), 0);
-    for (int s = 0; s < sp.supernodes; ++s) {
-        const std::int64_t r0 = sp.row_start[static_cast<size_t>(s)], r1 = sp.row_start[static_cast<size_t>(s) + 1];
-        for (std::int64_t q = r0 + 1; q < r1; ++q) sp.coupled[static_cast<size_t>(sp.rows[static_cast<size_t>(q)])] = 1;
+    {
+        // Plain pointers: a store through char may alias the vectors' own
+        // members, which the loop would otherwise read again every time.
+        char* coupled = sp.coupled.data();
+        const int* rows = sp.rows.data();
+        const std::int64_t* row_start = sp.row_start.data();
+        for (int s = 0; s < sp.supernodes; ++s) {
+            const std::int64_t r0 = row_start[s], r1 = row_start[s + 1];
+            for (std::int64_t q = r0 + 1; q < r1; ++q) coupled[rows[q]] = 1;
+        }
     }
 
     // The unknowns' kernel columns (1-based).

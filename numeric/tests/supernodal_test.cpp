@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numeric/blas.h"
+#include "numeric/clique_graph.h"
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal.h"
 #include "numeric/tests/clique_fixture.h"
@@ -133,6 +134,16 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
         // Every term the elimination fills in has its place, and the places
         // of distinct terms are distinct.
         const auto L = dense_fill(g, o);
+        // The fill order's own count before its supernodes are formed is the
+        // elimination's, the diagonal included.
+        long long filled = g.n;
+        for (int i = 0; i < g.n; ++i)
+            for (int j = 0; j < i; ++j) filled += L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        const numeric::CliqueGraph graph = numeric::group_graph(g.n, g.view());
+        const numeric::FillCandidate candidate = numeric::fill_candidate(
+            g.n, graph, kind == SkylineOrdering::amd ? numeric::FillOrdering::amd : numeric::FillOrdering::metis);
+        EXPECT_EQ(candidate.terms, filled);
+        EXPECT_EQ(numeric::finish_supernodal(g.n, graph, candidate).column, o.column);
         std::vector<char> taken(static_cast<std::size_t>(p.terms) + 1, 0);
         for (int j = 0; j < g.n; ++j) {
             EXPECT_EQ(numeric::supernodal_address(p, j + 1, j + 1), diag[static_cast<std::size_t>(j) + 1]);
