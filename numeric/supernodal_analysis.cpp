@@ -29,8 +29,28 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     if (g.vertices == 0 || g.adjacent.empty()) return order;
     double control[AMD_CONTROL], info[AMD_INFO];
     amd_defaults(control);
-    std::vector<int> p(static_cast<size_t>(g.vertices));
-    if (amd_order(g.vertices, g.start.data(), g.adjacent.data(), p.data(), control, info) >= AMD_OK) order = p;
+    // The grouped graph is what amd_order would make of it first: both
+    // triangles, no diagonal, each row ascending and without repeats. So
+    // AMD's own routine takes a copy of it as it is, with the elbow room
+    // amd_order gives it (a fifth of the entries and two per vertex),
+    // instead of checking it and building the same lists again.
+    const int nv = g.vertices;
+    const int entries = static_cast<int>(g.adjacent.size());
+    const int room = entries + entries / 5 + 2 * nv;
+    std::vector<int> iw(static_cast<size_t>(room));
+    std::copy(g.adjacent.begin(), g.adjacent.end(), iw.begin());
+    std::vector<int> work(10 * static_cast<size_t>(nv));
+    int* pe = work.data();
+    int* len = pe + nv;
+    for (int v = 0; v < nv; ++v) {
+        pe[v] = g.start[static_cast<size_t>(v)];
+        len[v] = g.degree(v);
+    }
+    int* last = len + nv;
+    amd_2(nv, pe, iw.data(), len, room, entries, last + nv, last + 2 * nv, last, last + 3 * nv, last + 4 * nv,
+          last + 5 * nv, last + 6 * nv, control, info);
+    // Last holds the vertex of every position.
+    std::copy_n(last, nv, order.begin());
     return order;
 }
 
@@ -141,7 +161,8 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
     const size_t nv = order.size();
     VertexStructure s;
     s.start.assign(nv + 1, 0);
-    std::vector<int> mark(nv, -1), row_start(nv + 1, 0), in_row;
+    std::vector<int> mark(nv, -1), in_row;
+    std::vector<int> row_start(nv + 1, 0);
     for (size_t i = 0; i < nv; ++i) {
         const int row = static_cast<int>(i);
         mark[i] = row;
@@ -157,7 +178,7 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
     }
     for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
     s.below.resize(s.start[nv]);
-    std::vector<size_t> fill(s.start.begin(), s.start.end() - 1);
+    std::vector<size_t> fill = s.start;
     for (size_t i = 0; i < nv; ++i)
         for (int q = row_start[i]; q < row_start[i + 1]; ++q)
             s.below[fill[static_cast<size_t>(in_row[static_cast<size_t>(q)])]++] = static_cast<int>(i);
