@@ -362,12 +362,27 @@ bool is_supernodal(SkylineOrdering k)
 // Cuthill-McKee's, and it costs as much again.
 constexpr double SLOAN_REACH = 2.0;
 
+// The kernel's columns of a skyline order from its vertex order. An
+// ordering that keeps every unknown in place is held as the numbered
+// order, which the kernel's edge passes straight through.
+void take_columns(SkylineOrder& out, int n, const CliqueGraph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<std::int32_t> column = columns_of(n, g, vertex_order);
+    if (is_identity(column)) return;
+    out.unknown.assign(column.size(), 0);
+    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
+    out.column = std::move(column);
+}
+
 // The skyline's order of `which` (numbered, rcm, sloan, or the smallest
 // profile of them for profile) on the grouped graph g (null: made here,
 // unless the numbered order is asked). `rival`: the terms of a supernodal
 // factor the profile competes with (Sloan tried as SLOAN_REACH says).
+// `chosen` non-null: the order's columns are left to the caller, which
+// gets the vertex order of the ordering taken (empty: the numbered order)
+// and may still prefer the supernodal factor.
 SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGraph* graph, SkylineOrdering which,
-                           double rival = 0.0)
+                           double rival = 0.0, std::vector<int>* chosen_order = nullptr)
 {
     SkylineOrder out;
     if (which == SkylineOrdering::numbered) {
@@ -400,13 +415,11 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
         (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
         consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
     if (out.kind == SkylineOrdering::numbered) return out;
-    std::vector<std::int32_t> column = columns_of(n, g, chosen);
-    // An ordering that keeps every unknown in place is held as the numbered
-    // order, which the kernel's edge passes straight through.
-    if (is_identity(column)) return out;
-    out.unknown.assign(column.size(), 0);
-    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
-    out.column = std::move(column);
+    if (chosen_order != nullptr) {
+        *chosen_order = std::move(chosen);
+        return out;
+    }
+    take_columns(out, n, g, chosen);
     return out;
 }
 
@@ -446,21 +459,27 @@ SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering
     const SkylineOrdering pick_kind = &pick == &amd ? SkylineOrdering::amd : SkylineOrdering::metis;
 
     SkylineOrder out;
+    std::vector<int> profile_order;
+    auto skyline = [&](SkylineOrder& o) {
+        if (!profile_order.empty()) take_columns(o, n, g, profile_order);
+        return std::move(o);
+    };
     if (best) {
         // The skyline keeps a model whose profile stores no more terms than
         // the supernodal factor; the factor's count before its supernodes
-        // are formed is a lower bound of its terms.
-        out = order_profile(n, cliques, &g, SkylineOrdering::profile, static_cast<double>(pick.terms));
+        // are formed is a lower bound of its terms. The profile's columns
+        // are made only where the skyline is taken.
+        out = order_profile(n, cliques, &g, SkylineOrdering::profile, static_cast<double>(pick.terms), &profile_order);
         out.amd_terms = amd.terms;
         out.metis_terms = metis.terms;
-        if (!pick.structure || out.profile <= pick.terms) return out;
+        if (!pick.structure || out.profile <= pick.terms) return skyline(out);
     }
     SupernodalAnalysis chosen = finish_supernodal(n, g, pick);
-    if (!chosen.pattern) return out;
+    if (!chosen.pattern) return skyline(out);
     (pick_kind == SkylineOrdering::amd ? out.amd_terms : out.metis_terms) = chosen.pattern->terms;
     if (&pick == &amd && metis.structure) out.metis_terms = metis.terms;
     if (&pick == &metis && amd.structure) out.amd_terms = amd.terms;
-    if (best && chosen.pattern->terms >= out.profile) return out;
+    if (best && chosen.pattern->terms >= out.profile) return skyline(out);
     out.column = std::move(chosen.column);
     out.unknown = std::move(chosen.unknown);
     out.pattern = std::move(chosen.pattern);

@@ -77,6 +77,18 @@ TEST(OrderSkyline, ProfilesReachTheWellNumberedClosedForms)
         EXPECT_LE(o.profile, c.well_numbered);
         EXPECT_EQ(o.profile, std::min(o.rcm_profile, o.sloan_profile));
         EXPECT_EQ(o.profile, numeric::profile_terms(c.g.n, c.g.view(), o.column));
+        // A profile no larger than the supernodal factor keeps the skyline
+        // in the same order (a path fills nothing in either).
+        const numeric::SkylineOrder b = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::best);
+        if (c.g.n == 40) {
+            EXPECT_FALSE(b.supernodal());
+        }
+        if (!b.supernodal()) {
+            EXPECT_EQ(b.kind, o.kind);
+            EXPECT_EQ(b.column, o.column);
+            EXPECT_EQ(b.unknown, o.unknown);
+            EXPECT_EQ(b.profile, o.profile);
+        }
     }
 }
 
