@@ -27,16 +27,25 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     split.push_back({SIZE_MAX, 0});
     for (std::size_t c = 0; c < count; ++c) {
         const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+        // A node's freedoms come one after another in the same group: the
+        // group of the entry before, and its part, answer them at once.
+        int before = -1, moved = -1;
         for (int s2 = 0; s2 < q.size; ++s2) {
             const std::int32_t u = e[s2];
             if (u <= 0 || u > n) continue;
-            const std::size_t g = static_cast<std::size_t>(group[static_cast<std::size_t>(u)]);
+            int& gu = group[static_cast<std::size_t>(u)];
+            if (gu == before) {
+                gu = moved;
+                continue;
+            }
+            const std::size_t g = static_cast<std::size_t>(gu);
             if (split[g].clique != c) {
                 const int part = static_cast<int>(split.size());
                 split[g] = {c, part};
                 split.push_back({c, part});
             }
-            group[static_cast<std::size_t>(u)] = split[g].part;
+            before = gu;
+            moved = gu = split[g].part;
         }
     }
 

@@ -80,6 +80,9 @@ TEST(GroupGraph, GroupsTheUnknownsOfEqualCliquesAsBruteForceDoes)
     cases.push_back({"repeated and foreign entries", 11,
                      {5, 1, 5, 9, 1, 5, 12, 9, 3, 7, 3, -2, 7, 3, 0, 3, 2, 8, 2, 8, 6, 4, 10, 6, 9, 3, 9, 0},
                      4});
+    // A clique that begins in what stays of a group the clique before it
+    // split.
+    cases.push_back({"a clique beginning in the rest of a split group", 6, {1, 2, 3, 4, 1, 2, 0, 0, 3, 5, 0, 6}, 4});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const numeric::CliqueGraph g = numeric::group_graph(c.n, {c.entries, c.size});
