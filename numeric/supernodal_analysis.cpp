@@ -36,19 +36,34 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     // instead of checking it and building the same lists again.
     const int nv = g.vertices;
     const int entries = static_cast<int>(g.adjacent.size());
-    const int room = entries + entries / 5 + 2 * nv;
+    const long long wanted = static_cast<long long>(entries) + entries / 5 + 2LL * nv;
+    if (wanted > INT_MAX) {
+        // Beyond AMD's own routine's int addresses: amd_order says whether
+        // it can.
+        std::vector<int> p(static_cast<size_t>(nv));
+        if (amd_order(nv, g.start.data(), g.adjacent.data(), p.data(), control, info) >= AMD_OK) order = p;
+        return order;
+    }
+    const int room = static_cast<int>(wanted);
     std::vector<int> iw(static_cast<size_t>(room));
     std::copy(g.adjacent.begin(), g.adjacent.end(), iw.begin());
-    std::vector<int> work(10 * static_cast<size_t>(nv));
+    // Nine arrays of nv: each list's start and length, then the seven of
+    // AMD's work (last among them, the order).
+    std::vector<int> work(9 * static_cast<size_t>(nv));
     int* pe = work.data();
     int* len = pe + nv;
     for (int v = 0; v < nv; ++v) {
         pe[v] = g.start[static_cast<size_t>(v)];
         len[v] = g.degree(v);
     }
-    int* last = len + nv;
-    amd_2(nv, pe, iw.data(), len, room, entries, last + nv, last + 2 * nv, last, last + 3 * nv, last + 4 * nv,
-          last + 5 * nv, last + 6 * nv, control, info);
+    int* nvs = len + nv;
+    int* next = nvs + nv;
+    int* last = next + nv;
+    int* head = last + nv;
+    int* elen = head + nv;
+    int* degree = elen + nv;
+    int* w = degree + nv;
+    amd_2(nv, pe, iw.data(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
     // Last holds the vertex of every position.
     std::copy_n(last, nv, order.begin());
     return order;
@@ -162,7 +177,7 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
     VertexStructure s;
     s.start.assign(nv + 1, 0);
     std::vector<int> mark(nv, -1), in_row;
-    std::vector<int> row_start(nv + 1, 0);
+    std::vector<size_t> row_start(nv + 1, 0);
     for (size_t i = 0; i < nv; ++i) {
         const int row = static_cast<int>(i);
         mark[i] = row;
@@ -174,14 +189,14 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
                 in_row.push_back(j);
                 ++s.start[static_cast<size_t>(j) + 1];
             }
-        row_start[i + 1] = static_cast<int>(in_row.size());
+        row_start[i + 1] = in_row.size();
     }
     for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
     s.below.resize(s.start[nv]);
     std::vector<size_t> fill = s.start;
     for (size_t i = 0; i < nv; ++i)
-        for (int q = row_start[i]; q < row_start[i + 1]; ++q)
-            s.below[fill[static_cast<size_t>(in_row[static_cast<size_t>(q)])]++] = static_cast<int>(i);
+        for (size_t q = row_start[i]; q < row_start[i + 1]; ++q)
+            s.below[fill[static_cast<size_t>(in_row[q])]++] = static_cast<int>(i);
     return s;
 }
 
