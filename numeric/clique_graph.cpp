@@ -11,40 +11,43 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
 {
     const std::size_t count = q.size > 0 ? q.unknowns.size() / static_cast<std::size_t>(q.size) : 0;
 
-    // The distinct unknowns of every clique, 1..n, once: a mark per unknown
-    // holds the last clique that took it.
-    std::vector<std::int32_t> cu;
-    std::vector<std::size_t> cs(count + 1, 0);
-    cu.reserve(q.unknowns.size());
-    {
-        std::vector<std::size_t> mark(static_cast<std::size_t>(n) + 1, SIZE_MAX);
-        for (std::size_t c = 0; c < count; ++c) {
-            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
-            for (int s2 = 0; s2 < q.size; ++s2) {
-                const std::int32_t u = e[s2];
-                if (u <= 0 || u > n || mark[static_cast<std::size_t>(u)] == c) continue;
-                mark[static_cast<std::size_t>(u)] = c;
-                cu.push_back(u);
-            }
-            cs[c + 1] = cu.size();
-        }
-    }
-
     // Partition refinement: every clique splits each group it meets into the
     // part inside it and the part outside; what stays together lies in the
-    // same cliques. Group 0 keeps the unknowns of no clique.
+    // same cliques. Group 0 keeps the unknowns of no clique. A group made by
+    // clique c is marked as met by c with itself as its part, so an unknown
+    // listed twice in c stays where its first entry put it.
+    struct Split {
+        std::size_t clique;   // the last clique that met the group
+        int part;             // the group its unknowns in that clique moved to
+    };
     std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<std::pair<std::size_t, int>> split{{SIZE_MAX, 0}};   // per group: (last clique, its part)
-    for (std::size_t c = 0; c < count; ++c)
-        for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
-            const std::size_t u = static_cast<std::size_t>(cu[k]);
-            const std::size_t g = static_cast<std::size_t>(group[u]);
-            if (split[g].first != c) {
-                split[g] = {c, static_cast<int>(split.size())};
-                split.push_back({SIZE_MAX, 0});
+    std::vector<Split> split;
+    // At most one new group per entry: reserved, so the table never moves.
+    split.reserve(q.unknowns.size() + 1);
+    split.push_back({SIZE_MAX, 0});
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+        // A node's freedoms come one after another in the same group: the
+        // group of the entry before, and its part, answer them at once.
+        int before = -1, moved = -1;
+        for (int s2 = 0; s2 < q.size; ++s2) {
+            const std::int32_t u = e[s2];
+            if (u <= 0 || u > n) continue;
+            int& gu = group[static_cast<std::size_t>(u)];
+            if (gu == before) {
+                gu = moved;
+                continue;
             }
-            group[u] = split[g].second;
+            const std::size_t g = static_cast<std::size_t>(gu);
+            if (split[g].clique != c) {
+                const int part = static_cast<int>(split.size());
+                split[g] = {c, part};
+                split.push_back({c, part});
+            }
+            before = gu;
+            moved = gu = split[g].part;
         }
+    }
 
     // Vertices numbered by their first unknown.
     CliqueGraph g;
@@ -76,12 +79,15 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // sorted and made unique row by row.
     std::vector<int> cv;
     std::vector<std::size_t> cvs(count + 1, 0);
-    cv.reserve(cu.size());
+    cv.reserve(q.unknowns.size());
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
         for (std::size_t c = 0; c < count; ++c) {
-            for (std::size_t k = cs[c]; k < cs[c + 1]; ++k) {
-                const int v = vertex[static_cast<std::size_t>(cu[k])];
+            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            for (int s2 = 0; s2 < q.size; ++s2) {
+                const std::int32_t u = e[s2];
+                if (u <= 0 || u > n) continue;
+                const int v = vertex[static_cast<std::size_t>(u)];
                 if (mark[static_cast<std::size_t>(v)] == c) continue;
                 mark[static_cast<std::size_t>(v)] = c;
                 cv.push_back(v);

@@ -250,29 +250,50 @@ std::vector<std::int32_t> columns_of(int n, const CliqueGraph& g, const std::vec
     return column;
 }
 
-// The profile of a vertex order: vertex v's w unknowns take kernel
-// columns p .. p + w - 1, and each reaches up to the first column f of the
-// vertices it shares a clique with (itself among them), w (p - f + 1) +
-// w (w - 1) / 2 terms; the unknowns of no clique one each. The same count
-// as profile_terms of the expanded order, from the grouped graph alone.
-long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+// The profile where vertex v's w unknowns take kernel columns p .. p + w - 1,
+// p = first[v]: each reaches up to the first column f of the vertices it
+// shares a clique with (itself among them), w (p - f + 1) + w (w - 1) / 2
+// terms; the unknowns of no clique one each. The same count as
+// profile_terms of the expanded order, from the grouped graph alone.
+long long grouped_profile(const CliqueGraph& g, const std::vector<long long>& first)
 {
-    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
-    long long k = 1;
-    for (const int v : vertex_order) {
-        first[static_cast<std::size_t>(v)] = k;
-        k += g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
-    }
     long long total = static_cast<long long>(g.isolated.size());
     for (int v = 0; v < g.vertices; ++v) {
         const long long p = first[static_cast<std::size_t>(v)];
         long long f = p;
         for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e)
             f = std::min(f, first[static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)])]);
-        const long long w = g.member_start[static_cast<std::size_t>(v) + 1] - g.member_start[static_cast<std::size_t>(v)];
+        const long long w = g.weight(v);
         total += w * (p - f + 1) + w * (w - 1) / 2;
     }
     return total;
+}
+
+// The profile of a vertex order (the unknowns of no clique last).
+long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    long long k = 1;
+    for (const int v : vertex_order) {
+        first[static_cast<std::size_t>(v)] = k;
+        k += g.weight(v);
+    }
+    return grouped_profile(g, first);
+}
+
+// The profile in the numbered order, from the grouped graph where every
+// vertex's unknowns are numbered one after another (a node's freedoms):
+// the unknowns of no clique may lie between them, a column each. -1 where
+// a vertex's unknowns are not consecutive.
+long long numbered_vertex_profile(const CliqueGraph& g)
+{
+    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    for (int v = 0; v < g.vertices; ++v) {
+        const int m0 = g.member_start[static_cast<std::size_t>(v)], m1 = g.member_start[static_cast<std::size_t>(v) + 1];
+        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return -1;
+        first[static_cast<std::size_t>(v)] = g.members[static_cast<std::size_t>(m0)];
+    }
+    return grouped_profile(g, first);
 }
 
 bool is_identity(const std::vector<std::int32_t>& column)
@@ -341,20 +362,41 @@ bool is_supernodal(SkylineOrdering k)
 // Cuthill-McKee's, and it costs as much again.
 constexpr double SLOAN_REACH = 2.0;
 
+// The kernel's columns of a skyline order from its vertex order. An
+// ordering that keeps every unknown in place is held as the numbered
+// order, which the kernel's edge passes straight through.
+void take_columns(SkylineOrder& out, int n, const CliqueGraph& g, const std::vector<int>& vertex_order)
+{
+    std::vector<std::int32_t> column = columns_of(n, g, vertex_order);
+    if (is_identity(column)) return;
+    out.unknown.assign(column.size(), 0);
+    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
+    out.column = std::move(column);
+}
+
 // The skyline's order of `which` (numbered, rcm, sloan, or the smallest
 // profile of them for profile) on the grouped graph g (null: made here,
 // unless the numbered order is asked). `rival`: the terms of a supernodal
 // factor the profile competes with (Sloan tried as SLOAN_REACH says).
+// `chosen` non-null: the order's columns are left to the caller, which
+// gets the vertex order of the ordering taken (empty: the numbered order)
+// and may still prefer the supernodal factor.
 SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGraph* graph, SkylineOrdering which,
-                           double rival = 0.0)
+                           double rival = 0.0, std::vector<int>* chosen_order = nullptr)
 {
     SkylineOrder out;
-    out.numbered_profile = out.profile = profile_terms(n, cliques, {});
-    if (which == SkylineOrdering::numbered) return out;
+    if (which == SkylineOrdering::numbered) {
+        out.numbered_profile = out.profile = profile_terms(n, cliques, {});
+        return out;
+    }
 
     CliqueGraph own;
     if (graph == nullptr) own = group_graph(n, cliques);
     const CliqueGraph& g = graph != nullptr ? *graph : own;
+    // A node's freedoms numbered one after another give the numbered
+    // profile from the graph, a sixth of the cliques' entries.
+    const long long numbered = numbered_vertex_profile(g);
+    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
     const Ends ends = component_ends(g);
     std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
@@ -373,13 +415,11 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
         (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
         consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
     if (out.kind == SkylineOrdering::numbered) return out;
-    std::vector<std::int32_t> column = columns_of(n, g, chosen);
-    // An ordering that keeps every unknown in place is held as the numbered
-    // order, which the kernel's edge passes straight through.
-    if (is_identity(column)) return out;
-    out.unknown.assign(column.size(), 0);
-    for (int u = 1; u <= n; ++u) out.unknown[static_cast<std::size_t>(column[static_cast<std::size_t>(u)])] = u;
-    out.column = std::move(column);
+    if (chosen_order != nullptr) {
+        *chosen_order = std::move(chosen);
+        return out;
+    }
+    take_columns(out, n, g, chosen);
     return out;
 }
 
@@ -419,21 +459,27 @@ SkylineOrder order_skyline(int n, const SkylineCliques& cliques, SkylineOrdering
     const SkylineOrdering pick_kind = &pick == &amd ? SkylineOrdering::amd : SkylineOrdering::metis;
 
     SkylineOrder out;
+    std::vector<int> profile_order;
+    auto skyline = [&](SkylineOrder& o) {
+        if (!profile_order.empty()) take_columns(o, n, g, profile_order);
+        return std::move(o);
+    };
     if (best) {
         // The skyline keeps a model whose profile stores no more terms than
         // the supernodal factor; the factor's count before its supernodes
-        // are formed is a lower bound of its terms.
-        out = order_profile(n, cliques, &g, SkylineOrdering::profile, static_cast<double>(pick.terms));
+        // are formed is a lower bound of its terms. The profile's columns
+        // are made only where the skyline is taken.
+        out = order_profile(n, cliques, &g, SkylineOrdering::profile, static_cast<double>(pick.terms), &profile_order);
         out.amd_terms = amd.terms;
         out.metis_terms = metis.terms;
-        if (!pick.structure || out.profile <= pick.terms) return out;
+        if (!pick.structure || out.profile <= pick.terms) return skyline(out);
     }
     SupernodalAnalysis chosen = finish_supernodal(n, g, pick);
-    if (!chosen.pattern) return out;
+    if (!chosen.pattern) return skyline(out);
     (pick_kind == SkylineOrdering::amd ? out.amd_terms : out.metis_terms) = chosen.pattern->terms;
     if (&pick == &amd && metis.structure) out.metis_terms = metis.terms;
     if (&pick == &metis && amd.structure) out.amd_terms = amd.terms;
-    if (best && chosen.pattern->terms >= out.profile) return out;
+    if (best && chosen.pattern->terms >= out.profile) return skyline(out);
     out.column = std::move(chosen.column);
     out.unknown = std::move(chosen.unknown);
     out.pattern = std::move(chosen.pattern);

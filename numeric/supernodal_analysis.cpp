@@ -29,8 +29,43 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     if (g.vertices == 0 || g.adjacent.empty()) return order;
     double control[AMD_CONTROL], info[AMD_INFO];
     amd_defaults(control);
-    std::vector<int> p(static_cast<size_t>(g.vertices));
-    if (amd_order(g.vertices, g.start.data(), g.adjacent.data(), p.data(), control, info) >= AMD_OK) order = p;
+    // The grouped graph is what amd_order would make of it first: both
+    // triangles, no diagonal, each row ascending and without repeats. So
+    // AMD's own routine takes a copy of it as it is, with the elbow room
+    // amd_order gives it (a fifth of the entries and two per vertex),
+    // instead of checking it and building the same lists again.
+    const int nv = g.vertices;
+    const int entries = static_cast<int>(g.adjacent.size());
+    const long long wanted = static_cast<long long>(entries) + entries / 5 + 2LL * nv;
+    if (wanted > INT_MAX) {
+        // Beyond AMD's own routine's int addresses: amd_order says whether
+        // it can.
+        std::vector<int> p(static_cast<size_t>(nv));
+        if (amd_order(nv, g.start.data(), g.adjacent.data(), p.data(), control, info) >= AMD_OK) order = p;
+        return order;
+    }
+    const int room = static_cast<int>(wanted);
+    std::vector<int> iw(static_cast<size_t>(room));
+    std::copy(g.adjacent.begin(), g.adjacent.end(), iw.begin());
+    // Nine arrays of nv: each list's start and length, then the seven of
+    // AMD's work (last among them, the order).
+    std::vector<int> work(9 * static_cast<size_t>(nv));
+    int* pe = work.data();
+    int* len = pe + nv;
+    for (int v = 0; v < nv; ++v) {
+        pe[v] = g.start[static_cast<size_t>(v)];
+        len[v] = g.degree(v);
+    }
+    int* nvs = len + nv;
+    int* next = nvs + nv;
+    int* last = next + nv;
+    int* head = last + nv;
+    int* elen = head + nv;
+    int* degree = elen + nv;
+    int* w = degree + nv;
+    amd_2(nv, pe, iw.data(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
+    // Last holds the vertex of every position.
+    std::copy_n(last, nv, order.begin());
     return order;
 }
 
@@ -130,36 +165,38 @@ struct VertexStructure {
     int count(int k) const { return static_cast<int>(start[static_cast<size_t>(k) + 1] - start[static_cast<size_t>(k)]); }
 };
 
+// Row by row: row i of the factor holds the positions of its row subtree,
+// those met climbing the tree from each of i's neighbours before it up to
+// i. One climb lists every row's positions and counts the columns; rows
+// spread in ascending order fill every column's list ascending, so nothing
+// is sorted.
 VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
                                  const std::vector<int>& parent)
 {
     const size_t nv = order.size();
-    const auto [head, next] = children(parent);
     VertexStructure s;
     s.start.assign(nv + 1, 0);
-    std::vector<int> mark(nv, -1), list;
-    for (size_t k = 0; k < nv; ++k) {
-        list.clear();
-        mark[k] = static_cast<int>(k);
-        const int v = order[k];
-        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-            const int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
-            if (static_cast<size_t>(i) > k && mark[static_cast<size_t>(i)] != static_cast<int>(k)) {
-                mark[static_cast<size_t>(i)] = static_cast<int>(k);
-                list.push_back(i);
+    std::vector<int> mark(nv, -1), in_row;
+    std::vector<size_t> row_start(nv + 1, 0);
+    for (size_t i = 0; i < nv; ++i) {
+        const int row = static_cast<int>(i);
+        mark[i] = row;
+        const int v = order[i];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e)
+            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+                 j < row && mark[static_cast<size_t>(j)] != row; j = parent[static_cast<size_t>(j)]) {
+                mark[static_cast<size_t>(j)] = row;
+                in_row.push_back(j);
+                ++s.start[static_cast<size_t>(j) + 1];
             }
-        }
-        for (int c = head[k]; c >= 0; c = next[static_cast<size_t>(c)])
-            for (size_t q = s.start[static_cast<size_t>(c)]; q < s.start[static_cast<size_t>(c) + 1]; ++q) {
-                const int i = s.below[q];
-                if (mark[static_cast<size_t>(i)] == static_cast<int>(k)) continue;
-                mark[static_cast<size_t>(i)] = static_cast<int>(k);
-                list.push_back(i);
-            }
-        std::sort(list.begin(), list.end());
-        s.below.insert(s.below.end(), list.begin(), list.end());
-        s.start[k + 1] = s.below.size();
+        row_start[i + 1] = in_row.size();
     }
+    for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
+    s.below.resize(s.start[nv]);
+    std::vector<size_t> fill = s.start;
+    for (size_t i = 0; i < nv; ++i)
+        for (size_t q = row_start[i]; q < row_start[i + 1]; ++q)
+            s.below[fill[static_cast<size_t>(in_row[q])]++] = static_cast<int>(i);
     return s;
 }
 
@@ -360,9 +397,18 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     for (int s = 0; s < sp.supernodes; ++s)
         for (int k = sp.first_column[static_cast<size_t>(s)]; k < sp.first_column[static_cast<size_t>(s) + 1]; ++k)
             sp.supernode_of[static_cast<size_t>(k)] = s;
+    sp.row_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
+    sp.value_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
     sp.row_start.push_back(0);
     sp.value_start.push_back(0);
     sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
+    {
+        // Every supernode's rows: its columns, then its last position's
+        // structure.
+        std::size_t rows = static_cast<size_t>(n);
+        for (const int top : group_top) rows += static_cast<size_t>(below_weight[static_cast<size_t>(top)]);
+        sp.rows.reserve(rows);
+    }
     for (int s = 0; s < sp.supernodes; ++s) {
         const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
         for (int k = c0; k < c1; ++k) sp.rows.push_back(k);
@@ -387,9 +433,16 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     sp.terms = sp.value_start.back();
     if (sp.terms > INT32_MAX) return out;
     sp.coupled.assign(static_cast<size_t>(n), 0);
-    for (int s = 0; s < sp.supernodes; ++s) {
-        const std::int64_t r0 = sp.row_start[static_cast<size_t>(s)], r1 = sp.row_start[static_cast<size_t>(s) + 1];
-        for (std::int64_t q = r0 + 1; q < r1; ++q) sp.coupled[static_cast<size_t>(sp.rows[static_cast<size_t>(q)])] = 1;
+    {
+        // Plain pointers: a store through char may alias the vectors' own
+        // members, which the loop would otherwise read again every time.
+        char* coupled = sp.coupled.data();
+        const int* rows = sp.rows.data();
+        const std::int64_t* row_start = sp.row_start.data();
+        for (int s = 0; s < sp.supernodes; ++s) {
+            const std::int64_t r0 = row_start[s], r1 = row_start[s + 1];
+            for (std::int64_t q = r0 + 1; q < r1; ++q) coupled[rows[q]] = 1;
+        }
     }
 
     // The unknowns' kernel columns (1-based).

@@ -77,7 +77,53 @@ TEST(OrderSkyline, ProfilesReachTheWellNumberedClosedForms)
         EXPECT_LE(o.profile, c.well_numbered);
         EXPECT_EQ(o.profile, std::min(o.rcm_profile, o.sloan_profile));
         EXPECT_EQ(o.profile, numeric::profile_terms(c.g.n, c.g.view(), o.column));
+        // A profile no larger than the supernodal factor keeps the skyline
+        // in the same order (a path fills nothing in either).
+        const numeric::SkylineOrder b = numeric::order_skyline(c.g.n, c.g.view(), SkylineOrdering::best);
+        if (c.g.n == 40) {
+            EXPECT_FALSE(b.supernodal());
+        }
+        if (!b.supernodal()) {
+            EXPECT_EQ(b.kind, o.kind);
+            EXPECT_EQ(b.column, o.column);
+            EXPECT_EQ(b.unknown, o.unknown);
+            EXPECT_EQ(b.profile, o.profile);
+        }
     }
+}
+
+TEST(OrderSkyline, CountsTheNumberedProfileOfEveryNumbering)
+{
+    // The numbered profile of the orders that build the grouped graph,
+    // against the count over the cliques: nodes of no member numbered
+    // between the others, a node's freedoms numbered apart, a clique that
+    // lists an unknown twice or an entry past n.
+    struct Case { const char* name; Graph g; };
+    std::vector<Case> cases;
+    std::vector<std::pair<int, int>> pairs;
+    for (int k = 1; k < 20; k += 2) pairs.push_back({k, k + 2});
+    for (int k = 1; k < 17; k += 4) pairs.push_back({k, k + 4});
+    cases.push_back({"free nodes between the others", members_between(21, 6, pairs)});
+    Graph apart;
+    const int m = 25;
+    apart.n = 3 * m;
+    for (int k = 1; k < m; ++k) {
+        const std::int32_t a = k, b = k + 1;
+        apart.cliques.insert(apart.cliques.end(), {a, a + m, a + 2 * m, 0, 0, 0, b, b + m, b + 2 * m, 0, 0, 0});
+    }
+    cases.push_back({"a node's freedoms numbered apart", apart});
+    Graph repeated = grid(4, 6, 6, true);
+    repeated.cliques.insert(repeated.cliques.end(), {3, 3, 40, repeated.n + 5, 0, 0, 0, 0, 0, 0, 0, 0});
+    cases.push_back({"a repeated entry and one past n", repeated});
+    for (const Case& c : cases)
+        for (const SkylineOrdering k : {SkylineOrdering::best, SkylineOrdering::profile, SkylineOrdering::reverse_cuthill_mckee}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", order " << static_cast<int>(k));
+            const numeric::SkylineOrder o = numeric::order_skyline(c.g.n, c.g.view(), k);
+            EXPECT_EQ(o.numbered_profile, numeric::profile_terms(c.g.n, c.g.view(), {}));
+            if (!o.supernodal()) {
+                EXPECT_EQ(o.profile, numeric::profile_terms(c.g.n, c.g.view(), o.column));
+            }
+        }
 }
 
 TEST(OrderSkyline, KeepsAWellNumberedModelAndAnyRequestedOrdering)

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "numeric/blas.h"
+#include "numeric/clique_graph.h"
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal.h"
 #include "numeric/tests/clique_fixture.h"
 #include "platform/testkit/testkit.h"
 
 extern "C" {
+int amd_order(int n, const int Ap[], const int Ai[], int P[], double Control[], double Info[]);
+void amd_defaults(double Control[]);
 void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
             const int* lwork, int* info);
 void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
@@ -133,6 +136,36 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
         // Every term the elimination fills in has its place, and the places
         // of distinct terms are distinct.
         const auto L = dense_fill(g, o);
+        // The fill order's own count before its supernodes are formed is the
+        // elimination's, the diagonal included.
+        long long filled = g.n;
+        for (int i = 0; i < g.n; ++i)
+            for (int j = 0; j < i; ++j) filled += L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        const numeric::CliqueGraph graph = numeric::group_graph(g.n, g.view());
+        const numeric::FillCandidate candidate = numeric::fill_candidate(
+            g.n, graph, kind == SkylineOrdering::amd ? numeric::FillOrdering::amd : numeric::FillOrdering::metis);
+        EXPECT_EQ(candidate.terms, filled);
+        EXPECT_EQ(numeric::finish_supernodal(g.n, graph, candidate).column, o.column);
+        if (kind == SkylineOrdering::amd && graph.vertices > 0) {
+            // AMD's order through its checked entry point, each vertex's
+            // unknowns side by side: the elimination fills as much.
+            double control[5], info[20];
+            amd_defaults(control);
+            std::vector<int> P(static_cast<std::size_t>(graph.vertices));
+            ASSERT_GE(amd_order(graph.vertices, graph.start.data(), graph.adjacent.data(), P.data(), control, info), 0);
+            numeric::SkylineOrder checked;
+            checked.column.assign(static_cast<std::size_t>(g.n) + 1, 0);
+            int k = 0;
+            for (const int v : P)
+                for (int q = graph.member_start[static_cast<std::size_t>(v)]; q < graph.member_start[static_cast<std::size_t>(v) + 1]; ++q)
+                    checked.column[static_cast<std::size_t>(graph.members[static_cast<std::size_t>(q)])] = ++k;
+            for (const std::int32_t u : graph.isolated) checked.column[static_cast<std::size_t>(u)] = ++k;
+            const auto M = dense_fill(g, checked);
+            long long by_amd = g.n;
+            for (int i = 0; i < g.n; ++i)
+                for (int j = 0; j < i; ++j) by_amd += M[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            EXPECT_EQ(candidate.terms, by_amd);
+        }
         std::vector<char> taken(static_cast<std::size_t>(p.terms) + 1, 0);
         for (int j = 0; j < g.n; ++j) {
             EXPECT_EQ(numeric::supernodal_address(p, j + 1, j + 1), diag[static_cast<std::size_t>(j) + 1]);
