@@ -406,6 +406,9 @@ void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, con
 // barely passes would often fail it.
 constexpr double EARLY_END_SHARE = 0.1;
 
+// The bound ‖Q y‖ <= ‖y‖ widened for a basis orthonormal to rounding only.
+constexpr double PRESCREEN_SLACK = 1.01;
+
 // A pass's basis may end as soon as its wanted estimates have converged:
 // its nc vectors are a ceiling, not a quota. A basis of j vectors
 // whose column j + 1 and H(1 … j + 1, 1 … j) are complete gives each Ritz
@@ -446,6 +449,22 @@ public:
         // for those the held modes and the Sturm shift may add.
         const int count = std::min(static_cast<int>(real.size()), locked.count() > 0 ? nroot_ + 4 : nroot_);
         if (count < std::min(nroot_, 1) || (locked.count() == 0 && count < nroot_)) return false;
+        double next = 0.0;
+        for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
+        const double beta = std::abs(H(j + 1, j));
+        // Without held modes the nroot lowest are wanted, and the largest
+        // entry of x = Q y is at most ‖y‖ (Q orthonormal): a mean residual
+        // with ‖y‖ for it that already fails fails with the true one, and
+        // the Ritz vectors need not be formed. Most tests of a basis fail.
+        if (locked.count() == 0) {
+            for (int c = 0; c < nroot_; ++c) {
+                const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
+                double norm2 = 0.0;
+                for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
+                const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
+                if (least > EARLY_END_SHARE * tol) return false;
+            }
+        }
         const auto nr = static_cast<std::size_t>(count);
         y_.assign(jz * nr, 0.0);
         x_.resize(static_cast<std::size_t>(N_) * nr);
@@ -453,9 +472,6 @@ public:
             std::copy_n(z_.data() + (real[c] - 1) * jz, jz, y_.data() + c * jz);
         const int ld = static_cast<int>(Q.rows());
         numeric::blas::gemm('N', 'N', N_, count, j, 1.0, Q.data(), ld, y_.data(), j, 0.0, x_.data(), N_);
-        double next = 0.0;
-        for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
-        const double beta = std::abs(H(j + 1, j));
         std::vector<double> lambda(nr), wi(nr, 0.0), mean(nr);
         for (std::size_t c = 0; c < nr; ++c) {
             double big = 0.0;
@@ -642,6 +658,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
     std::vector<double> shifted, shifted_rpiv;  // the Sturm check's K − σ M and its pivots
     std::vector<int32_t> shifted_first;
+    // The last count that found modes missing: its shift and the
+    // eigenvalues below it (0: none yet).
+    struct SturmCount {
+        double shift = 0.0;
+        int eigenvalues = 0;
+    } counted;
     Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc);
 
     std::vector<double> seed(nz);
@@ -755,14 +777,27 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 ierr = 1;
                 return;
             }
-            // The shifted matrix in storage of its own: K keeps its factor
-            // for the passes a miss asks for.
-            shifted.resize(k_copy.size());
-            shifted_rpiv.resize(nz);
-            shifted_first.resize(nz);
-            const int missed = STURM_CHECK(Vec1<double>(shifted), Vec1<const double>(k_copy), M, D, N, n_skyline,
-                                           mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
-                                           Vec1<int32_t>(shifted_first), work);
+            // A count already taken settles this one: when the modes found
+            // below an earlier shift are as many as the eigenvalues there,
+            // none is missing below it, and a shift no higher counts the
+            // modes found below it. The log shows that count as the
+            // factorisation would.
+            const double shift = num::sturm_shift(lambda(nroot), epsj);
+            int missed = 0;
+            if (counted.eigenvalues > 0 && shift <= counted.shift &&
+                num::count_below(lambda, found, counted.shift) >= counted.eigenvalues) {
+                Decomp_sky_held(N, num::count_below(lambda, found, shift));
+            } else {
+                // The shifted matrix in storage of its own: K keeps its factor
+                // for the passes a miss asks for.
+                shifted.resize(k_copy.size());
+                shifted_rpiv.resize(nz);
+                shifted_first.resize(nz);
+                missed = STURM_CHECK(Vec1<double>(shifted), Vec1<const double>(k_copy), M, D, N, n_skyline, mass_form,
+                                     lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
+                                     Vec1<int32_t>(shifted_first), work);
+                if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
+            }
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
                 return;
