@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <omp.h>
@@ -656,7 +657,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
-    std::vector<double> shifted, shifted_rpiv;  // the Sturm check's K − σ M and its pivots
+    std::unique_ptr<double[]> shifted;         // the Sturm check's K − σ M
+    std::vector<double> shifted_rpiv;           // and its pivots
     std::vector<int32_t> shifted_first;
     // The last count that found modes missing: its shift and the
     // eigenvalues below it (0: none yet).
@@ -790,12 +792,13 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             } else {
                 // The shifted matrix in storage of its own: K keeps its factor
                 // for the passes a miss asks for.
-                shifted.resize(k_copy.size());
+                // Every term is written before it is read: no zeros first.
+                if (!shifted) shifted.reset(new double[k_copy.size()]);
                 shifted_rpiv.resize(nz);
                 shifted_first.resize(nz);
-                missed = STURM_CHECK(Vec1<double>(shifted), Vec1<const double>(k_copy), M, D, N, n_skyline, mass_form,
-                                     lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
-                                     Vec1<int32_t>(shifted_first), work);
+                missed = STURM_CHECK(Vec1<double>(shifted.get(), k_copy.size()), Vec1<const double>(k_copy), M, D, N,
+                                     n_skyline, mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
+                                     Vec1<int32_t>(shifted_first), work, false);
                 if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
             }
             if (missed == 0) {
@@ -813,7 +816,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
             searching = true;
-            num::start_pseudo_random(Mat1<double>(Q, nz, 1), N, 1);
+            std::copy(seed.begin(), seed.end(), Q);   // start_pseudo_random's vector
         } else {
             if (pass >= n_iteration) {
                 blank(2);
