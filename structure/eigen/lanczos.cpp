@@ -47,6 +47,29 @@ quad absolute_sum(const double* x, int n)
     return static_cast<quad>(hi) + static_cast<quad>(lo);
 }
 
+// absolute_sum of the `count` columns of x (n rows, leading dimension ld)
+// into sums, four columns side by side: each column's sum is the one
+// absolute_sum gives, term for term, while the four chains of additions
+// hide each other's latency.
+void absolute_sums(const double* x, std::size_t ld, int n, int count, quad* sums)
+{
+    int c = 0;
+    for (; c + 4 <= count; c += 4) {
+        const double* col[4] = {x + ld * c, x + ld * (c + 1), x + ld * (c + 2), x + ld * (c + 3)};
+        double hi[4] = {}, lo[4] = {};
+        for (int k = 0; k < n; ++k)
+            for (int v = 0; v < 4; ++v) {
+                const double a = std::abs(col[v][k]);
+                const double t = hi[v] + a;
+                const double b = t - hi[v];
+                lo[v] += (hi[v] - (t - b)) + (a - b);
+                hi[v] = t;
+            }
+        for (int v = 0; v < 4; ++v) sums[c + v] = static_cast<quad>(hi[v]) + static_cast<quad>(lo[v]);
+    }
+    for (; c < count; ++c) sums[c] = absolute_sum(x + ld * c, n);
+}
+
 // Each column of X (N x nc) scaled to a largest entry of ±1; a zero column
 // stays.
 void scale_columns_to_unit_peak(Mat1<double> X, int N, int nc)
@@ -127,7 +150,7 @@ void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, 
         const auto cz = static_cast<std::size_t>(cols);
         KRYLOV_RESIDUALS(mass_form, M, D, factor, rpiv, first, Mat1<const double>(X.col(c0).data(), nz, cz),
                          Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R.data(), nz, cz), N, cols);
-        for (int c = 0; c < cols; ++c) sums[c0 - 1 + c] = absolute_sum(R.data() + c * nz, N);
+        absolute_sums(R.data(), nz, N, cols, sums.data() + c0 - 1);
     }
 }
 
