@@ -395,11 +395,11 @@ void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<d
     }
 }
 
-// Share of the pseudo-random direction in the first start vector, and in a
-// restart vector of unit length once a pass has held modes aside. Small
-// beside the vector it joins, so that that still leads the basis; large
-// beside rounding, so that a member of a repeated frequency that the vector
-// misses is there from the first Krylov vector on. Restarts of passes that
+// Share of the pseudo-random direction in a restart vector of unit length
+// once a pass has held modes aside (the first start is the vector of ones
+// alone). Small beside the vector it joins, so that that still leads the
+// basis; large beside rounding, so that a member of a repeated frequency
+// that the vector misses is there from the first Krylov vector on. Restarts of passes that
 // held nothing take none: the estimates they are made of already hold
 // every direction the first start gave, and a share in every start would
 // stand in the way of the last digits.
