@@ -155,7 +155,7 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
 int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                 const SkylineLayout& D, const int& n, const int& n_skyline, const int& consistent_mass,
                 Vec1<const double> lambda, const int& found, const int& nroot, const double& tol,
-                Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work)
+                Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work, const bool& restore)
 {
     if (nroot < 1 || n < 1) return 0;
     const double shift = num::sturm_shift(lambda(nroot), tol);
@@ -168,7 +168,7 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     }
     int failed = 0, negative = 0;
     Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, failed, negative);
-    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+    if (restore) std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
     if (failed != 0 || negative <= below) return 0;
     log_missing(negative - below, shift, true);
     return negative - below;

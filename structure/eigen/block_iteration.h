@@ -106,12 +106,14 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
 // Sturm sequence check shared by the iterative solvers of the dynamic
 // solver: factors K − σ M in `stiffness` (σ = num::sturm_shift(lambda(nroot),
 // tol)), counts its negative pivots against the eigenvalues found below σ
-// among lambda(1 … found), restores stiffness from stiff_copy. Returns the
-// number of missed modes (0 when none, or when the shifted matrix is
+// among lambda(1 … found), restores stiffness from stiff_copy (restore
+// false: stiffness is work of the caller's, left as the factor). Returns
+// the number of missed modes (0 when none, or when the shifted matrix is
 // singular and nothing can be said), and logs them.
 int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                 const SkylineLayout& diag_addr, const int& n_unknown, const int& n_skyline,
                 const int& consistent_mass, Vec1<const double> lambda, const int& found, const int& nroot,
-                const double& tol, Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work);
+                const double& tol, Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work,
+                const bool& restore = true);
 
 }  // namespace dyn

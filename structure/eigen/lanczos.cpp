@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <omp.h>
@@ -44,6 +45,29 @@ quad absolute_sum(const double* x, int n)
         hi = t;
     }
     return static_cast<quad>(hi) + static_cast<quad>(lo);
+}
+
+// absolute_sum of the `count` columns of x (n rows, leading dimension ld)
+// into sums, four columns side by side: each column's sum is the one
+// absolute_sum gives, term for term, while the four chains of additions
+// hide each other's latency.
+void absolute_sums(const double* x, std::size_t ld, int n, int count, quad* sums)
+{
+    int c = 0;
+    for (; c + 4 <= count; c += 4) {
+        const double* col[4] = {x + ld * c, x + ld * (c + 1), x + ld * (c + 2), x + ld * (c + 3)};
+        double hi[4] = {}, lo[4] = {};
+        for (int k = 0; k < n; ++k)
+            for (int v = 0; v < 4; ++v) {
+                const double a = std::abs(col[v][k]);
+                const double t = hi[v] + a;
+                const double b = t - hi[v];
+                lo[v] += (hi[v] - (t - b)) + (a - b);
+                hi[v] = t;
+            }
+        for (int v = 0; v < 4; ++v) sums[c + v] = static_cast<quad>(hi[v]) + static_cast<quad>(lo[v]);
+    }
+    for (; c < count; ++c) sums[c] = absolute_sum(x + ld * c, n);
 }
 
 // Each column of X (N x nc) scaled to a largest entry of ±1; a zero column
@@ -126,7 +150,7 @@ void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, 
         const auto cz = static_cast<std::size_t>(cols);
         KRYLOV_RESIDUALS(mass_form, M, D, factor, rpiv, first, Mat1<const double>(X.col(c0).data(), nz, cz),
                          Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R.data(), nz, cz), N, cols);
-        for (int c = 0; c < cols; ++c) sums[c0 - 1 + c] = absolute_sum(R.data() + c * nz, N);
+        absolute_sums(R.data(), nz, N, cols, sums.data() + c0 - 1);
     }
 }
 
@@ -371,11 +395,11 @@ void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<d
     }
 }
 
-// Share of the pseudo-random direction in the first start vector, and in a
-// restart vector of unit length once a pass has held modes aside. Small
-// beside the vector it joins, so that that still leads the basis; large
-// beside rounding, so that a member of a repeated frequency that the vector
-// misses is there from the first Krylov vector on. Restarts of passes that
+// Share of the pseudo-random direction in a restart vector of unit length
+// once a pass has held modes aside (the first start is the vector of ones
+// alone). Small beside the vector it joins, so that that still leads the
+// basis; large beside rounding, so that a member of a repeated frequency
+// that the vector misses is there from the first Krylov vector on. Restarts of passes that
 // held nothing take none: the estimates they are made of already hold
 // every direction the first start gave, and a share in every start would
 // stand in the way of the last digits.
@@ -405,6 +429,9 @@ void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, con
 // residual test that follows measures them anew, and an estimate that
 // barely passes would often fail it.
 constexpr double EARLY_END_SHARE = 0.1;
+
+// The bound ‖Q y‖ <= ‖y‖ widened for a basis orthonormal to rounding only.
+constexpr double PRESCREEN_SLACK = 1.01;
 
 // A pass's basis may end as soon as its wanted estimates have converged:
 // its nc vectors are a ceiling, not a quota. A basis of j vectors
@@ -446,6 +473,22 @@ public:
         // for those the held modes and the Sturm shift may add.
         const int count = std::min(static_cast<int>(real.size()), locked.count() > 0 ? nroot_ + 4 : nroot_);
         if (count < std::min(nroot_, 1) || (locked.count() == 0 && count < nroot_)) return false;
+        double next = 0.0;
+        for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
+        const double beta = std::abs(H(j + 1, j));
+        // Without held modes the nroot lowest are wanted, and the largest
+        // entry of x = Q y is at most ‖y‖ (Q orthonormal): a mean residual
+        // with ‖y‖ for it that already fails fails with the true one, and
+        // the Ritz vectors need not be formed. Most tests of a basis fail.
+        if (locked.count() == 0) {
+            for (int c = 0; c < nroot_; ++c) {
+                const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
+                double norm2 = 0.0;
+                for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
+                const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
+                if (least > EARLY_END_SHARE * tol) return false;
+            }
+        }
         const auto nr = static_cast<std::size_t>(count);
         y_.assign(jz * nr, 0.0);
         x_.resize(static_cast<std::size_t>(N_) * nr);
@@ -453,9 +496,6 @@ public:
             std::copy_n(z_.data() + (real[c] - 1) * jz, jz, y_.data() + c * jz);
         const int ld = static_cast<int>(Q.rows());
         numeric::blas::gemm('N', 'N', N_, count, j, 1.0, Q.data(), ld, y_.data(), j, 0.0, x_.data(), N_);
-        double next = 0.0;
-        for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
-        const double beta = std::abs(H(j + 1, j));
         std::vector<double> lambda(nr), wi(nr, 0.0), mean(nr);
         for (std::size_t c = 0; c < nr; ++c) {
             double big = 0.0;
@@ -640,8 +680,15 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
-    std::vector<double> shifted, shifted_rpiv;  // the Sturm check's K − σ M and its pivots
+    std::unique_ptr<double[]> shifted;         // the Sturm check's K − σ M
+    std::vector<double> shifted_rpiv;           // and its pivots
     std::vector<int32_t> shifted_first;
+    // The last count that found modes missing: its shift and the
+    // eigenvalues below it (0: none yet).
+    struct SturmCount {
+        double shift = 0.0;
+        int eigenvalues = 0;
+    } counted;
     Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc);
 
     std::vector<double> seed(nz);
@@ -755,14 +802,28 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 ierr = 1;
                 return;
             }
-            // The shifted matrix in storage of its own: K keeps its factor
-            // for the passes a miss asks for.
-            shifted.resize(k_copy.size());
-            shifted_rpiv.resize(nz);
-            shifted_first.resize(nz);
-            const int missed = STURM_CHECK(Vec1<double>(shifted), Vec1<const double>(k_copy), M, D, N, n_skyline,
-                                           mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
-                                           Vec1<int32_t>(shifted_first), work);
+            // A count already taken settles this one: when the modes found
+            // below an earlier shift are as many as the eigenvalues there,
+            // none is missing below it, and a shift no higher counts the
+            // modes found below it. The log shows that count as the
+            // factorisation would.
+            const double shift = num::sturm_shift(lambda(nroot), epsj);
+            int missed = 0;
+            if (counted.eigenvalues > 0 && shift <= counted.shift &&
+                num::count_below(lambda, found, counted.shift) >= counted.eigenvalues) {
+                Decomp_sky_held(N, num::count_below(lambda, found, shift));
+            } else {
+                // The shifted matrix in storage of its own: K keeps its factor
+                // for the passes a miss asks for.
+                // Every term is written before it is read: no zeros first.
+                if (!shifted) shifted.reset(new double[k_copy.size()]);
+                shifted_rpiv.resize(nz);
+                shifted_first.resize(nz);
+                missed = STURM_CHECK(Vec1<double>(shifted.get(), k_copy.size()), Vec1<const double>(k_copy), M, D, N,
+                                     n_skyline, mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
+                                     Vec1<int32_t>(shifted_first), work, false);
+                if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
+            }
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
                 return;
@@ -778,7 +839,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
             searching = true;
-            num::start_pseudo_random(Mat1<double>(Q, nz, 1), N, 1);
+            std::copy(seed.begin(), seed.end(), Q);   // start_pseudo_random's vector
         } else {
             if (pass >= n_iteration) {
                 blank(2);

@@ -17,6 +17,8 @@
 // three (CHOLMOD's own loops take four threads unless the limit says one):
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/dyncore_eigen_bench
 //     --benchmark_filter='ordered>/0/20' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// The kernels row times the pieces a run is made of (factor, one and a
+// block solution) against LAPACK's band factor.
 #include <benchmark/benchmark.h>
 
 
@@ -388,6 +390,65 @@ void block_solve(benchmark::State& state)
     state.counters["gflops"] = benchmark::Counter(4.0 * static_cast<double>(p.terms) * nc * 1e-9,
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
+// The pieces a run is made of, on the frame in the solvers' order against
+// LAPACK's band factor in the frame's own numbering (the best peer's): one
+// factorisation, one solution and one block solution of nc = 28 columns.
+// Counters in milliseconds; the iteration time is the supernodal factor's.
+void kernels(benchmark::State& state)
+{
+    const Frame& f = frame(static_cast<int>(state.range(0)));
+    const int n = f.n, nc = 28;
+    const numeric::SkylineLayout layout(f.ordered_diag, f.order);
+    const numeric::SupernodalPattern& p = *layout.supernodal();
+    std::vector<double> a, rpiv(n), x(n), y(n), B(static_cast<std::size_t>(n) * nc), X(B.size());
+    for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.37 * static_cast<double>(i));
+    const apeer::Model m = peer_model(f);
+    int kd = 0;
+    for (int c = 1; c <= n; ++c) kd = std::max(kd, f.diag[c] - f.diag[c - 1] - 1);
+    const int ldab = kd + 1, one = 1;
+    std::vector<double> ab0(static_cast<std::size_t>(ldab) * n, 0.0), ab;
+    for (int c = 1; c <= n; ++c)
+        for (int r = std::max(1, c - kd); r <= c; ++r)
+            ab0[static_cast<std::size_t>(c - 1) * ldab + static_cast<std::size_t>(kd + r - c)] = m.term(r, c);
+    double factor = 0.0, solve = 0.0, block = 0.0, band_factor = 0.0, band_solve = 0.0, band_block = 0.0;
+    for (auto _ : state) {
+        a = f.ordered_K;
+        double t0 = now();
+        numeric::factor_supernodal(p, a, rpiv, 1);
+        factor = seconds_since(t0);
+        state.SetIterationTime(factor);
+        std::copy_n(B.data(), n, x.data());
+        t0 = now();
+        numeric::solve_supernodal(p, a, rpiv, x.data(), nullptr);
+        solve = seconds_since(t0);
+        t0 = now();
+        numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, nc), Mat1<double>(X, n, nc),
+                                                1);
+        block = seconds_since(t0);
+        ab = ab0;
+        int info = 0;
+        t0 = now();
+        dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info);
+        band_factor = seconds_since(t0);
+        std::copy_n(B.data(), n, y.data());
+        t0 = now();
+        dpbtrs_("U", &n, &kd, &one, ab.data(), &ldab, y.data(), &n, &info);
+        band_solve = seconds_since(t0);
+        X = B;
+        t0 = now();
+        dpbtrs_("U", &n, &kd, &nc, ab.data(), &ldab, X.data(), &n, &info);
+        band_block = seconds_since(t0);
+    }
+    state.counters["terms"] = static_cast<double>(p.terms);
+    state.counters["band_terms"] = static_cast<double>(ldab) * n;
+    state.counters["factor_ms"] = 1e3 * factor;
+    state.counters["solve_ms"] = 1e3 * solve;
+    state.counters["block_ms"] = 1e3 * block;
+    state.counters["band_factor_ms"] = 1e3 * band_factor;
+    state.counters["band_solve_ms"] = 1e3 * band_solve;
+    state.counters["band_block_ms"] = 1e3 * band_block;
+}
+BENCHMARK(kernels)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The solvers alone, without their peers: for a profiler.
 template <Outcome (*Solve)(const Frame&, int)>
 void alone(benchmark::State& state)

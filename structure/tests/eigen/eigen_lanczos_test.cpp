@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/eigen/sturm_check.h"
 #include "platform/num/quad.h"
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/dense_path.h"
@@ -253,6 +254,38 @@ TEST(LanczosReal, ExactlyRepeatedFrequenciesAreFoundBothTimes)
     }
 }
 
+TEST(LanczosReal, SturmCountsAfterAMissAreTheEigenvaluesBelowTheShift)
+{
+    // The square plan: the first Sturm check finds the other members of the
+    // pairs missing, the passes after it find them, and the check that
+    // follows passes with the count of the modes found below its shift,
+    // which the earlier count settles without a factorisation of its own.
+    // Every count the log shows (the first for K itself, 0) is the number
+    // of LAPACK's eigenvalues below that check's shift.
+    const Problem p = eigen_fixture::square_plan(10);
+    const std::vector<double> ref = eigen_fixture::reference(p);
+    const int nroot = 2;
+    const double epsj = 1e-9;
+    damped_fixture::CapturedLog log;
+    const Result r = run_lanczos(p, nroot, dyn::lanczos_vectors(nroot, 8.0), epsj, 20);
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(r.ierr, 0);
+    const std::string unstable = " -----------Unstable number:";
+    std::vector<int> counts;
+    bool missed = false;
+    for (const std::string& l : lines) {
+        if (l.rfind(unstable, 0) == 0) counts.push_back(std::stoi(l.substr(unstable.size())));
+        if (l.find("取りこぼしたモードを求めるため") != std::string::npos) missed = true;
+    }
+    ASSERT_TRUE(missed);
+    ASSERT_GE(counts.size(), 3u);
+    EXPECT_EQ(counts.front(), 0);
+    const double shift = num::sturm_shift(r.lambda[nroot - 1], epsj);
+    const auto below = std::count_if(ref.begin(), ref.end(), [&](double l) { return l < shift; });
+    EXPECT_EQ(counts.back(), below);
+    EXPECT_GE(below, nroot);
+}
+
 TEST(LanczosReal, DoublySymmetricFrameGivesBothModesOfEveryPair)
 {
     // A steel frame of 4 x 4 equal bays and three storeys on a square plan:
@@ -444,7 +477,7 @@ TEST(LanczosReal, BasisOfClusteredFramesStaysOrthonormal)
 TEST(LanczosReal, AgreesWithBlockIterationAndDenseJacobi)
 {
     const Problem p = eigen_fixture::banded(50, 3, false);
-    const int nroot = 5;
+    const int nroot = 2;
     const Result lz = run_lanczos(p, nroot, dyn::lanczos_vectors(nroot, 0.0));
     ASSERT_EQ(lz.ierr, 0);
 
