@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace recio::detail {
 
@@ -41,6 +42,15 @@ struct Unit {
     long record = 0;             // records read or written since open or rewind
     char* line = nullptr;        // getline buffer
     std::size_t line_cap = 0;
+    // Bytes the record runs read from the file past the records they took:
+    // [ahead_pos, ahead_end) of `ahead` lie before the file's position.
+    // Runs that follow one another read on from them in large slices; any
+    // other statement first settles them (settle_ahead), which steps the
+    // file back to the first byte not taken.
+    std::vector<unsigned char> ahead;
+    std::size_t ahead_pos = 0;
+    std::size_t ahead_end = 0;
+    bool runs_follow = false;    // the unit's last statement was a record run
 
     Unit() = default;
     Unit(const Unit&) = delete;
@@ -51,7 +61,10 @@ struct Unit {
     // Hands buffered records to the file; a failure is an Error and marks
     // the unit failed, as a failed write does.
     void flush_writes();
-    void to_read();
+    // Ready for a read; runs_may_follow keeps the bytes read ahead (a run's
+    // own call), any other read settles them first.
+    void to_read(bool runs_may_follow = false);
+    void settle_ahead();
     void to_write();
     // The next record without its line end (and a '\r' before it).
     bool next_line(std::string_view& record);

@@ -204,6 +204,7 @@ void backspace(int unit)
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
     u->flush_writes();
+    u->settle_ahead();
     const bool was_end = u->hit_end;
     u->mode = Unit::Mode::None;
     u->hit_end = false;
@@ -282,6 +283,16 @@ template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std:
 }
 
 #if defined(__SSE2__)
+// Two markers side by side as one little-endian word (the first in the low
+// half), and the word two markers of twelve bytes make.
+std::uint64_t marker_pair(const unsigned char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+constexpr std::uint64_t TWELVES = 12 | std::uint64_t(12) << 32;
+
 // The three-real records of the node step files, four at a time: the 80
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
 // part of a load far larger than the cache (a whole displacement history),
@@ -298,10 +309,12 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
     __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
     std::size_t r = 0;
     for (; r + 4 <= count; r += 4, p += 80, out += 12) {
-        // The eight markers tested together, one branch for the group.
-        const std::uint32_t off = (get_marker(p) ^ 12) | (get_marker(p + 16) ^ 12) | (get_marker(p + 20) ^ 12) |
-                                  (get_marker(p + 36) ^ 12) | (get_marker(p + 40) ^ 12) |
-                                  (get_marker(p + 56) ^ 12) | (get_marker(p + 60) ^ 12) | (get_marker(p + 76) ^ 12);
+        // The eight markers tested together, one branch for the group: the
+        // end of a record and the start of the next lie side by side and
+        // are loaded as one 8-byte word.
+        const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
+                                  (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
+                                  (get_marker(p + 76) ^ 12);
         if (off != 0) break;
         const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
         const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
@@ -313,10 +326,13 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
         const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
         const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
         if constexpr (Check) {
-            // A NaN compares false, as the rule wants.
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit));
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit));
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit));
+            // A NaN compares false, as the rule wants. The group's three
+            // tests are joined before they join `passed`, which then waits
+            // on one step a group.
+            const __m128 b0 = _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit);
+            const __m128 b1 = _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit);
+            const __m128 b2 = _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit);
+            passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(b0, b1), b2));
         }
         _mm_stream_ps(out, o0);
         _mm_stream_ps(out + 4, o1);
@@ -362,58 +378,90 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
     std::lock_guard<std::mutex> g(u->m);
     try {
         need_unformatted(*u);
-        u->to_read();
+        // A run right after another reads on from the bytes that one read
+        // ahead, and reads ahead itself: a load of thousands of steps then
+        // makes one system read per slice, not several per step. A run after
+        // any other statement reads only the records it takes, so that
+        // records and runs read by turns read no byte twice.
+        const bool follows = u->runs_follow;
+        u->to_read(true);
+        u->runs_follow = false;
         if (per_record == 0) return {};
         const std::size_t want = values.size() / per_record;
         const std::size_t payload = 4 * per_record;
         const std::size_t framed = payload + 8;
-        // A bounded buffer: a run of any length is read in slices of it.
-        constexpr std::size_t SLICE = 1 << 20;
+        // The bytes are read in slices of a bounded buffer, which stays in
+        // the cache while its records are copied out.
+        constexpr std::size_t SLICE = 1 << 19;
         // Runs of at least this many payload bytes are stored past the cache.
         constexpr std::size_t STREAM_BYTES = 16 << 10;
         const std::size_t per_slice = std::max<std::size_t>(1, SLICE / framed);
-        thread_local std::vector<unsigned char> buf;
+        std::vector<unsigned char>& buf = u->ahead;
+        // The unit placed at the first byte not taken; the bytes read ahead
+        // are dropped.
+        auto stop = [&](IoStat stat, const std::string& expected) {
+            u->settle_ahead();
+            if (stat == IoStat::End) {
+                u->hit_end = true;
+                u->at_end = true;
+            }
+            return Result{stat, Error(unit, u->path, u->record + 1, expected).what()};
+        };
         while (records_read < want) {
-            const std::size_t n = std::min(per_slice, want - records_read);
-            buf.resize(n * framed);
-            const off_t at = ftello(u->file);
-            const std::size_t got = std::fread(buf.data(), 1, n * framed, u->file);
-            const std::size_t whole = got / framed;
+            if (u->ahead_end - u->ahead_pos < framed) {
+                // The bytes of a record torn by the last slice go first.
+                const std::size_t left = u->ahead_end - u->ahead_pos;
+                if (left) std::memmove(buf.data(), buf.data() + u->ahead_pos, left);
+                const std::size_t records = follows ? per_slice : std::min(per_slice, want - records_read);
+                if (buf.size() < records * framed) buf.resize(records * framed);
+                const std::size_t got = std::fread(buf.data() + left, 1, records * framed - left, u->file);
+                // A short read is the end of the file as it stands: a later
+                // statement reads on from here should it grow.
+                if (got < records * framed - left) std::clearerr(u->file);
+                u->ahead_pos = 0;
+                u->ahead_end = left + got;
+                if (u->ahead_end == 0) return stop(IoStat::End, "a record (end of file)");
+                if (u->ahead_end < framed) return stop(IoStat::Error, "a complete record");
+            }
+            const unsigned char* in = buf.data() + u->ahead_pos;
+            const std::size_t whole = std::min((u->ahead_end - u->ahead_pos) / framed, want - records_read);
             float* out = values.data() + records_read * per_record;
             // The step files' records of three and twelve reals copy with a
-            // fixed length, which the compiler turns into plain moves.
-            const bool stream = per_record == 3 && whole * 12 >= STREAM_BYTES &&
-                                reinterpret_cast<std::uintptr_t>(out) % 16 == 0;
+            // fixed length, which the compiler turns into plain moves. A
+            // streamed run starts on a 16-byte boundary of `out`: the
+            // records before it (three at most) are copied on their own.
+            std::size_t lead = 0;
+            if (per_record == 3)
+                while (lead < whole && (reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16) != 0) ++lead;
+            const bool stream = per_record == 3 && (whole - lead) * 12 >= STREAM_BYTES &&
+                                reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16 == 0;
             RunMagnitudeCheck* const check = current_check;
             const float bound = check ? check->bound() : 0.0f;
             bool below = true;
-            const std::size_t good = stream && check ? copy_run_3_stream<true>(buf.data(), whole, out, bound, below)
-                                     : stream         ? copy_run_3_stream<false>(buf.data(), whole, out, bound, below)
-                                     : per_record == 3  ? copy_run<12>(buf.data(), whole, out)
-                                     : per_record == 12 ? copy_run<48>(buf.data(), whole, out)
-                                                        : copy_run_any(buf.data(), whole, payload, out);
-            // A copy kept in the cache is tested there, just written.
-            if (check) check->add(good * per_record, stream ? below : values_below(out, good * per_record, bound));
-            u->record += static_cast<long>(good);
-            if (good < whole) {
-                records_read += good;
-                std::clearerr(u->file);
-                fseeko(u->file, at + static_cast<off_t>(good * framed), SEEK_SET);
-                return Result{IoStat::Error, Error(unit, u->path, u->record + 1,
-                                                   std::to_string(payload) + " bytes in the record").what()};
-            }
-            records_read += whole;
-            if (whole < n) {
-                std::clearerr(u->file);
-                fseeko(u->file, at + static_cast<off_t>(whole * framed), SEEK_SET);
-                if (got == whole * framed) {
-                    u->hit_end = true;
-                    u->at_end = true;
-                    return Result{IoStat::End, Error(unit, u->path, u->record + 1, "a record (end of file)").what()};
+            std::size_t good = 0;
+            if (stream) {
+                good = copy_run<12>(in, lead, out);
+                if (good == lead) {
+                    good += check ? copy_run_3_stream<true>(in + lead * framed, whole - lead, out + 3 * lead, bound, below)
+                                  : copy_run_3_stream<false>(in + lead * framed, whole - lead, out + 3 * lead, bound, below);
                 }
-                return Result{IoStat::Error, Error(unit, u->path, u->record + 1, "a complete record").what()};
+                // The records before the streamed run were copied through the cache.
+                if (check) below = below && values_below(out, 3 * std::min(good, lead), bound);
+            } else {
+                good = per_record == 3    ? copy_run<12>(in, whole, out)
+                       : per_record == 12 ? copy_run<48>(in, whole, out)
+                                          : copy_run_any(in, whole, payload, out);
+                // A copy kept in the cache is tested there, just written.
+                if (check) below = values_below(out, good * per_record, bound);
             }
+            if (check) check->add(good * per_record, below);
+            u->record += static_cast<long>(good);
+            u->ahead_pos += good * framed;
+            records_read += good;
+            if (good < whole)
+                return stop(IoStat::Error, std::to_string(payload) + " bytes in the record");
         }
+        u->runs_follow = true;
     } catch (const Error& e) {
         return Result{IoStat::Error, e.what()};
     }

@@ -187,10 +187,22 @@ void Unit::flush_writes()
     unit_fail(*this, "room to write (" + errno_text(e) + ")");
 }
 
-void Unit::to_read()
+void Unit::settle_ahead()
+{
+    const std::size_t left = ahead_end - ahead_pos;
+    ahead_pos = ahead_end = 0;
+    runs_follow = false;
+    if (left == 0) return;
+    std::clearerr(file);
+    if (fseeko(file, -static_cast<off_t>(left), SEEK_CUR) != 0)
+        unit_fail(*this, "a file that can be positioned (" + errno_text(errno) + ")");
+}
+
+void Unit::to_read(bool runs_may_follow)
 {
     check_open();
     if (!readable) unit_fail(*this, "a unit open for reading (opened for writing only)");
+    if (!runs_may_follow) settle_ahead();
     if (mode == Mode::Writing) {
         flush_writes();
         std::fseek(file, 0, SEEK_CUR);
@@ -203,6 +215,7 @@ void Unit::to_write()
     check_open();
     if (!writable) unit_fail(*this, "a unit open for writing (opened for reading only)");
     if (mode == Mode::Writing) return;
+    settle_ahead();
     // A write after reads or a rewind ends the file after the new record.
     std::fseek(file, 0, SEEK_CUR);
     if (!at_end) {
@@ -455,6 +468,7 @@ void rewind(int unit)
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
     u->flush_writes();
+    u->settle_ahead();
     std::fseek(u->file, 0, SEEK_SET);
     u->mode = Unit::Mode::None;
     u->record = 0;
