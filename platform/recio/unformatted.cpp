@@ -12,7 +12,7 @@
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace recio {
@@ -293,6 +293,63 @@ std::uint64_t marker_pair(const unsigned char* p)
 }
 constexpr std::uint64_t TWELVES = 12 | std::uint64_t(12) << 32;
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define RECIO_RUNS_AVX2 1
+// Whether the processor (and the system) run AVX2 instructions.
+bool avx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// The three-real records eight at a time with AVX2: the 160 framed bytes
+// give 96 payload bytes as three 32-byte stores past the cache, each loaded
+// 32 bytes at a time and moved into place within the register. As the
+// SSE2 loop below; `out` must be 32-byte aligned. Returns the records
+// copied, a multiple of eight, stopping before a group that holds a record
+// of another length.
+template <bool Check>
+__attribute__((target("avx2"))) std::size_t copy_run_3_avx2(const unsigned char* p, std::size_t count, float* out,
+                                                             float bound, bool& below)
+{
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 limit = _mm256_set1_ps(bound);
+    // A load at a record's first payload byte holds its three reals at 0-2
+    // and the next record's at 5-7; these pick them for the three stores.
+    const __m256i a0 = _mm256_setr_epi32(0, 1, 2, 5, 6, 7, 0, 1), b0 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
+    const __m256i b1 = _mm256_setr_epi32(2, 5, 6, 7, 0, 0, 0, 0), c1 = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 5);
+    const __m256i c2 = _mm256_setr_epi32(6, 7, 0, 0, 0, 0, 0, 0), d2 = _mm256_setr_epi32(0, 0, 0, 1, 2, 5, 6, 7);
+    __m256 passed = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    std::size_t r = 0;
+    for (; r + 8 <= count; r += 8, p += 160, out += 24) {
+        const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
+                                  (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
+                                  (marker_pair(p + 76) ^ TWELVES) | (marker_pair(p + 96) ^ TWELVES) |
+                                  (marker_pair(p + 116) ^ TWELVES) | (marker_pair(p + 136) ^ TWELVES) |
+                                  (get_marker(p + 156) ^ 12);
+        if (off != 0) break;
+        const __m256 la = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 4));
+        const __m256 lb = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 44));
+        const __m256 lc = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 84));
+        const __m256 ld = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 124));
+        const __m256 o0 = _mm256_blend_ps(_mm256_permutevar8x32_ps(la, a0), _mm256_permutevar8x32_ps(lb, b0), 0xc0);
+        const __m256 o1 = _mm256_blend_ps(_mm256_permutevar8x32_ps(lb, b1), _mm256_permutevar8x32_ps(lc, c1), 0xf0);
+        const __m256 o2 = _mm256_blend_ps(_mm256_permutevar8x32_ps(lc, c2), _mm256_permutevar8x32_ps(ld, d2), 0xfc);
+        if constexpr (Check) {
+            const __m256 t0 = _mm256_cmp_ps(_mm256_and_ps(o0, magnitude), limit, _CMP_LT_OQ);
+            const __m256 t1 = _mm256_cmp_ps(_mm256_and_ps(o1, magnitude), limit, _CMP_LT_OQ);
+            const __m256 t2 = _mm256_cmp_ps(_mm256_and_ps(o2, magnitude), limit, _CMP_LT_OQ);
+            passed = _mm256_and_ps(passed, _mm256_and_ps(_mm256_and_ps(t0, t1), t2));
+        }
+        _mm256_stream_ps(out, o0);
+        _mm256_stream_ps(out + 8, o1);
+        _mm256_stream_ps(out + 16, o2);
+    }
+    if constexpr (Check) below = _mm256_movemask_ps(passed) == 0xff;
+    return r;
+}
+#endif
+
 // The three-real records of the node step files, four at a time: the 80
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
 // part of a load far larger than the cache (a whole displacement history),
@@ -308,36 +365,53 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
     const __m128 limit = _mm_set1_ps(bound);
     __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
     std::size_t r = 0;
-    for (; r + 4 <= count; r += 4, p += 80, out += 12) {
-        // The eight markers tested together, one branch for the group: the
-        // end of a record and the start of the next lie side by side and
-        // are loaded as one 8-byte word.
-        const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
-                                  (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
-                                  (get_marker(p + 76) ^ 12);
-        if (off != 0) break;
-        const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
-        const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
-        const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
-        const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
-        const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
-        const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
-        const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
-        const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
-        const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
-        if constexpr (Check) {
-            // A NaN compares false, as the rule wants. The group's three
-            // tests are joined before they join `passed`, which then waits
-            // on one step a group.
-            const __m128 b0 = _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit);
-            const __m128 b1 = _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit);
-            const __m128 b2 = _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit);
-            passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(b0, b1), b2));
+    // Groups of four up to `until`; false when a group held a record of
+    // another length (r is then at that group).
+    auto groups = [&](std::size_t until) {
+        for (; r + 4 <= until; r += 4, p += 80, out += 12) {
+            // The eight markers tested together, one branch for the group:
+            // the end of a record and the start of the next lie side by
+            // side and are loaded as one 8-byte word.
+            const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
+                                      (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
+                                      (get_marker(p + 76) ^ 12);
+            if (off != 0) return false;
+            const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
+            const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
+            const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
+            const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
+            const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
+            const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
+            const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
+            const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
+            const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
+            if constexpr (Check) {
+                // A NaN compares false, as the rule wants. The group's three
+                // tests are joined before they join `passed`, which then
+                // waits on one step a group.
+                const __m128 b0 = _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit);
+                const __m128 b1 = _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit);
+                const __m128 b2 = _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit);
+                passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(b0, b1), b2));
+            }
+            _mm_stream_ps(out, o0);
+            _mm_stream_ps(out + 4, o1);
+            _mm_stream_ps(out + 8, o2);
         }
-        _mm_stream_ps(out, o0);
-        _mm_stream_ps(out + 4, o1);
-        _mm_stream_ps(out + 8, o2);
+        return true;
+    };
+#if defined(RECIO_RUNS_AVX2)
+    // One group of four brings a 16-byte boundary to a 32-byte one.
+    if (count >= 16 && avx2() && (reinterpret_cast<std::uintptr_t>(out) % 32 == 0 || groups(4))) {
+        bool wide_below = true;
+        const std::size_t wide = copy_run_3_avx2<Check>(p, count - r, out, bound, wide_below);
+        r += wide;
+        p += wide * 20;
+        out += wide * 3;
+        if constexpr (Check) passed = wide_below ? passed : _mm_setzero_ps();
     }
+#endif
+    groups(count);
     _mm_sfence();
     // The last records, and a group holding a record of another length,
     // one by one: the run then stops exactly before that record.

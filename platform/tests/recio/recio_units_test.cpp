@@ -208,8 +208,8 @@ TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
 // on: every value lands in its place, and a record of another length
 // anywhere stops the run just before it, nothing written past the records
 // read. Runs of 2,003 three-real records are long enough to be stored past
-// the cache, four records at a time: the odd record is put at each place in
-// a group of four and in the last, incomplete group.
+// the cache, four or eight records at a time: the odd record is put at each
+// place in a group of eight and in the last, incomplete group.
 TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 {
     struct Case {
@@ -219,7 +219,8 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
     };
     const Case cases[] = {{3, -1, 41},   {3, 0, 41},      {3, 9, 41},      {3, 38, 41},     {12, -1, 41},
                           {12, 5, 41},   {5, -1, 41},     {5, 17, 41},     {3, -1, 2003},   {3, 0, 2003},
-                          {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003}};
+                          {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003},
+                          {3, 1405, 2003}, {3, 1406, 2003}, {3, 1407, 2003}, {3, 1408, 2003}};
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
             SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset
@@ -262,10 +263,11 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 // the count is the values copied (a run stopped by a record of another
 // length counts those before it), and all_below() fails exactly when one of
 // them is not below the bound in magnitude, a NaN or an infinity included,
-// wherever it lies: in a group of four of a run stored past the cache, in
-// its last, incomplete group, in a run kept in the cache (a target a real
-// off the 16-byte grid, short runs, other record lengths). The reference is
-// the rule applied to the values the run left in the target.
+// wherever it lies: in a group of four or eight of a run stored past the
+// cache, in its last, incomplete group, in the records copied on their own
+// before a target a real off the 16-byte grid, in a run kept in the cache
+// (short runs, other record lengths). The reference is the rule applied to
+// the values the run left in the target.
 TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 {
     constexpr float BOUND = 1.0e20f;
@@ -283,6 +285,8 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
         {3, 2003, 1500, 1, nan, 1200},   {3, 2003, 1000, 1, nan, 1200},    {3, 41, 7, 1, 3.0e38f, -1},
         {3, 41, -1, 0, 0.0f, -1},        {12, 41, 40, 11, nan, -1},        {12, 41, -1, 0, 0.0f, 9},
         {5, 41, 17, 4, -inf, -1},        {5, 41, -1, 0, 0.0f, -1},
+        {3, 2003, 1404, 0, nan, -1},     {3, 2003, 1405, 1, BOUND, -1},    {3, 2003, 1406, 2, -inf, -1},
+        {3, 2003, 1407, 1, 2.0e20f, -1}, {3, 2003, 1408, 0, nan, -1},
     };
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
@@ -339,7 +343,7 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 
 // A record whose closing length marker is damaged, its opening one intact,
 // stops a long run of three-real records just before it, wherever it lies in
-// a group of four.
+// a group of eight.
 TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
 {
     constexpr std::size_t RECORDS = 2003;
@@ -348,7 +352,8 @@ TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
     for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(18, std::array<float, 3>{float(k), 0.5f, -1.0f});
     recio::close(18);
     const std::string good = read_file(p);
-    for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403)}) {
+    for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403),
+                                  std::size_t(1404), std::size_t(1405), std::size_t(1406), std::size_t(1407)}) {
         SCOPED_TRACE(testing::Message() << "damaged record " << bad);
         std::string bytes = good;
         bytes[bad * 20 + 16] = 13;   // the closing marker says 13 bytes
