@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace recio::detail {
 
 struct Unit {
@@ -42,15 +44,18 @@ struct Unit {
     long record = 0;             // records read or written since open or rewind
     char* line = nullptr;        // getline buffer
     std::size_t line_cap = 0;
-    // Bytes the record runs read from the file past the records they took:
-    // [ahead_pos, ahead_end) of `ahead` lie before the file's position.
-    // Runs that follow one another read on from them in large slices; any
-    // other statement first settles them (settle_ahead), which steps the
-    // file back to the first byte not taken.
+    // The record runs read the file by themselves, past the stream's own
+    // buffer: while runs_follow holds (the unit's last statement was a
+    // run), [ahead_pos, ahead_end) of `ahead` are the bytes read past the
+    // records taken, ahead_at the file offset after them, and the stream's
+    // position lags. Runs that follow one another read on from there in
+    // large slices; any other statement first settles them (settle_ahead),
+    // which places the stream at the first byte not taken.
     std::vector<unsigned char> ahead;
     std::size_t ahead_pos = 0;
     std::size_t ahead_end = 0;
-    bool runs_follow = false;    // the unit's last statement was a record run
+    off_t ahead_at = 0;
+    bool runs_follow = false;
 
     Unit() = default;
     Unit(const Unit&) = delete;

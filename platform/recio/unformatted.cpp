@@ -5,11 +5,14 @@
 #include "platform/recio/recio_units.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -452,15 +455,24 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
     std::lock_guard<std::mutex> g(u->m);
     try {
         need_unformatted(*u);
+        u->to_read(true);
+        if (per_record == 0) return {};
         // A run right after another reads on from the bytes that one read
         // ahead, and reads ahead itself: a load of thousands of steps then
         // makes one system read per slice, not several per step. A run after
         // any other statement reads only the records it takes, so that
-        // records and runs read by turns read no byte twice.
+        // records and runs read by turns read no byte twice. The runs read
+        // the file at their own offset, past the stream's buffer, which
+        // would otherwise copy part of every slice once more.
         const bool follows = u->runs_follow;
-        u->to_read(true);
-        u->runs_follow = false;
-        if (per_record == 0) return {};
+        if (!follows) {
+            const off_t at = ftello(u->file);
+            if (at < 0)
+                detail::unit_fail(*u, std::string("a file that can be positioned (") + std::strerror(errno) + ")");
+            u->ahead_at = at;
+            u->ahead_pos = u->ahead_end = 0;
+            u->runs_follow = true;
+        }
         const std::size_t want = values.size() / per_record;
         const std::size_t payload = 4 * per_record;
         const std::size_t framed = payload + 8;
@@ -486,12 +498,25 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
                 // The bytes of a record torn by the last slice go first.
                 const std::size_t left = u->ahead_end - u->ahead_pos;
                 if (left) std::memmove(buf.data(), buf.data() + u->ahead_pos, left);
-                const std::size_t records = follows ? per_slice : std::min(per_slice, want - records_read);
-                if (buf.size() < records * framed) buf.resize(records * framed);
-                const std::size_t got = std::fread(buf.data() + left, 1, records * framed - left, u->file);
+                const std::size_t ask = follows ? std::max(SLICE, framed)
+                                                : std::min(per_slice, want - records_read) * framed - left;
+                if (buf.size() < left + ask) buf.resize(left + ask);
                 // A short read is the end of the file as it stands: a later
-                // statement reads on from here should it grow.
-                if (got < records * framed - left) std::clearerr(u->file);
+                // run reads on from there should it grow.
+                std::size_t got = 0;
+                while (got < ask) {
+                    const ssize_t n = ::pread(fileno(u->file), buf.data() + left + got, ask - got,
+                                              u->ahead_at + static_cast<off_t>(got));
+                    if (n > 0) got += static_cast<std::size_t>(n);
+                    else if (n == 0) break;
+                    else if (errno != EINTR) {
+                        // The unit is placed at the record the slice was to complete.
+                        u->ahead_pos = 0;
+                        u->ahead_end = left;
+                        return stop(IoStat::Error, std::string("a readable file (") + std::strerror(errno) + ")");
+                    }
+                }
+                u->ahead_at += static_cast<off_t>(got);
                 u->ahead_pos = 0;
                 u->ahead_end = left + got;
                 if (u->ahead_end == 0) return stop(IoStat::End, "a record (end of file)");
@@ -535,7 +560,6 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
             if (good < whole)
                 return stop(IoStat::Error, std::to_string(payload) + " bytes in the record");
         }
-        u->runs_follow = true;
     } catch (const Error& e) {
         return Result{IoStat::Error, e.what()};
     }

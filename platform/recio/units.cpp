@@ -189,13 +189,12 @@ void Unit::flush_writes()
 
 void Unit::settle_ahead()
 {
-    const std::size_t left = ahead_end - ahead_pos;
+    if (!runs_follow) return;
+    const off_t at = ahead_at - static_cast<off_t>(ahead_end - ahead_pos);
     ahead_pos = ahead_end = 0;
     runs_follow = false;
-    if (left == 0) return;
     std::clearerr(file);
-    if (fseeko(file, -static_cast<off_t>(left), SEEK_CUR) != 0)
-        unit_fail(*this, "a file that can be positioned (" + errno_text(errno) + ")");
+    if (fseeko(file, at, SEEK_SET) != 0) unit_fail(*this, "a file that can be positioned (" + errno_text(errno) + ")");
 }
 
 void Unit::to_read(bool runs_may_follow)
