@@ -9,6 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace recio::detail {
 
@@ -41,6 +44,18 @@ struct Unit {
     long record = 0;             // records read or written since open or rewind
     char* line = nullptr;        // getline buffer
     std::size_t line_cap = 0;
+    // The record runs read the file by themselves, past the stream's own
+    // buffer: while runs_follow holds (the unit's last statement was a
+    // run), [ahead_pos, ahead_end) of `ahead` are the bytes read past the
+    // records taken, ahead_at the file offset after them, and the stream's
+    // position lags. Runs that follow one another read on from there in
+    // large slices; any other statement first settles them (settle_ahead),
+    // which places the stream at the first byte not taken.
+    std::vector<unsigned char> ahead;
+    std::size_t ahead_pos = 0;
+    std::size_t ahead_end = 0;
+    off_t ahead_at = 0;
+    bool runs_follow = false;
 
     Unit() = default;
     Unit(const Unit&) = delete;
@@ -51,7 +66,10 @@ struct Unit {
     // Hands buffered records to the file; a failure is an Error and marks
     // the unit failed, as a failed write does.
     void flush_writes();
-    void to_read();
+    // Ready for a read; runs_may_follow keeps the bytes read ahead (a run's
+    // own call), any other read settles them first.
+    void to_read(bool runs_may_follow = false);
+    void settle_ahead();
     void to_write();
     // The next record without its line end (and a '\r' before it).
     bool next_line(std::string_view& record);

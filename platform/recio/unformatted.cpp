@@ -5,14 +5,17 @@
 #include "platform/recio/recio_units.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include <unistd.h>
+
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace recio {
@@ -204,6 +207,7 @@ void backspace(int unit)
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
     u->flush_writes();
+    u->settle_ahead();
     const bool was_end = u->hit_end;
     u->mode = Unit::Mode::None;
     u->hit_end = false;
@@ -282,6 +286,73 @@ template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std:
 }
 
 #if defined(__SSE2__)
+// Two markers side by side as one little-endian word (the first in the low
+// half), and the word two markers of twelve bytes make.
+std::uint64_t marker_pair(const unsigned char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+constexpr std::uint64_t TWELVES = 12 | std::uint64_t(12) << 32;
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define RECIO_RUNS_AVX2 1
+// Whether the processor (and the system) run AVX2 instructions.
+bool avx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// The three-real records eight at a time with AVX2: the 160 framed bytes
+// give 96 payload bytes as three 32-byte stores past the cache, each loaded
+// 32 bytes at a time and moved into place within the register. As the
+// SSE2 loop below; `out` must be 32-byte aligned. Returns the records
+// copied, a multiple of eight, stopping before a group that holds a record
+// of another length.
+template <bool Check>
+__attribute__((target("avx2"))) std::size_t copy_run_3_avx2(const unsigned char* p, std::size_t count, float* out,
+                                                             float bound, bool& below)
+{
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 limit = _mm256_set1_ps(bound);
+    // A load at a record's first payload byte holds its three reals at 0-2
+    // and the next record's at 5-7; these pick them for the three stores.
+    const __m256i a0 = _mm256_setr_epi32(0, 1, 2, 5, 6, 7, 0, 1), b0 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
+    const __m256i b1 = _mm256_setr_epi32(2, 5, 6, 7, 0, 0, 0, 0), c1 = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 5);
+    const __m256i c2 = _mm256_setr_epi32(6, 7, 0, 0, 0, 0, 0, 0), d2 = _mm256_setr_epi32(0, 0, 0, 1, 2, 5, 6, 7);
+    __m256 passed = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    std::size_t r = 0;
+    for (; r + 8 <= count; r += 8, p += 160, out += 24) {
+        const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
+                                  (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
+                                  (marker_pair(p + 76) ^ TWELVES) | (marker_pair(p + 96) ^ TWELVES) |
+                                  (marker_pair(p + 116) ^ TWELVES) | (marker_pair(p + 136) ^ TWELVES) |
+                                  (get_marker(p + 156) ^ 12);
+        if (off != 0) break;
+        const __m256 la = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 4));
+        const __m256 lb = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 44));
+        const __m256 lc = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 84));
+        const __m256 ld = _mm256_loadu_ps(reinterpret_cast<const float*>(p + 124));
+        const __m256 o0 = _mm256_blend_ps(_mm256_permutevar8x32_ps(la, a0), _mm256_permutevar8x32_ps(lb, b0), 0xc0);
+        const __m256 o1 = _mm256_blend_ps(_mm256_permutevar8x32_ps(lb, b1), _mm256_permutevar8x32_ps(lc, c1), 0xf0);
+        const __m256 o2 = _mm256_blend_ps(_mm256_permutevar8x32_ps(lc, c2), _mm256_permutevar8x32_ps(ld, d2), 0xfc);
+        if constexpr (Check) {
+            const __m256 t0 = _mm256_cmp_ps(_mm256_and_ps(o0, magnitude), limit, _CMP_LT_OQ);
+            const __m256 t1 = _mm256_cmp_ps(_mm256_and_ps(o1, magnitude), limit, _CMP_LT_OQ);
+            const __m256 t2 = _mm256_cmp_ps(_mm256_and_ps(o2, magnitude), limit, _CMP_LT_OQ);
+            passed = _mm256_and_ps(passed, _mm256_and_ps(_mm256_and_ps(t0, t1), t2));
+        }
+        _mm256_stream_ps(out, o0);
+        _mm256_stream_ps(out + 8, o1);
+        _mm256_stream_ps(out + 16, o2);
+    }
+    if constexpr (Check) below = _mm256_movemask_ps(passed) == 0xff;
+    return r;
+}
+#endif
+
 // The three-real records of the node step files, four at a time: the 80
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
 // part of a load far larger than the cache (a whole displacement history),
@@ -297,31 +368,53 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
     const __m128 limit = _mm_set1_ps(bound);
     __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
     std::size_t r = 0;
-    for (; r + 4 <= count; r += 4, p += 80, out += 12) {
-        // The eight markers tested together, one branch for the group.
-        const std::uint32_t off = (get_marker(p) ^ 12) | (get_marker(p + 16) ^ 12) | (get_marker(p + 20) ^ 12) |
-                                  (get_marker(p + 36) ^ 12) | (get_marker(p + 40) ^ 12) |
-                                  (get_marker(p + 56) ^ 12) | (get_marker(p + 60) ^ 12) | (get_marker(p + 76) ^ 12);
-        if (off != 0) break;
-        const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
-        const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
-        const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
-        const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
-        const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
-        const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
-        const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
-        const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
-        const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
-        if constexpr (Check) {
-            // A NaN compares false, as the rule wants.
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit));
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit));
-            passed = _mm_and_ps(passed, _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit));
+    // Groups of four up to `until`; false when a group held a record of
+    // another length (r is then at that group).
+    auto groups = [&](std::size_t until) {
+        for (; r + 4 <= until; r += 4, p += 80, out += 12) {
+            // The eight markers tested together, one branch for the group:
+            // the end of a record and the start of the next lie side by
+            // side and are loaded as one 8-byte word.
+            const std::uint64_t off = (get_marker(p) ^ 12) | (marker_pair(p + 16) ^ TWELVES) |
+                                      (marker_pair(p + 36) ^ TWELVES) | (marker_pair(p + 56) ^ TWELVES) |
+                                      (get_marker(p + 76) ^ 12);
+            if (off != 0) return false;
+            const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
+            const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
+            const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
+            const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
+            const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
+            const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
+            const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
+            const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
+            const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
+            if constexpr (Check) {
+                // A NaN compares false, as the rule wants. The group's three
+                // tests are joined before they join `passed`, which then
+                // waits on one step a group.
+                const __m128 b0 = _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit);
+                const __m128 b1 = _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit);
+                const __m128 b2 = _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit);
+                passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(b0, b1), b2));
+            }
+            _mm_stream_ps(out, o0);
+            _mm_stream_ps(out + 4, o1);
+            _mm_stream_ps(out + 8, o2);
         }
-        _mm_stream_ps(out, o0);
-        _mm_stream_ps(out + 4, o1);
-        _mm_stream_ps(out + 8, o2);
+        return true;
+    };
+#if defined(RECIO_RUNS_AVX2)
+    // One group of four brings a 16-byte boundary to a 32-byte one.
+    if (count >= 16 && avx2() && (reinterpret_cast<std::uintptr_t>(out) % 32 == 0 || groups(4))) {
+        bool wide_below = true;
+        const std::size_t wide = copy_run_3_avx2<Check>(p, count - r, out, bound, wide_below);
+        r += wide;
+        p += wide * 20;
+        out += wide * 3;
+        if constexpr (Check) passed = wide_below ? passed : _mm_setzero_ps();
     }
+#endif
+    groups(count);
     _mm_sfence();
     // The last records, and a group holding a record of another length,
     // one by one: the run then stops exactly before that record.
@@ -362,57 +455,110 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
     std::lock_guard<std::mutex> g(u->m);
     try {
         need_unformatted(*u);
-        u->to_read();
+        u->to_read(true);
         if (per_record == 0) return {};
+        // A run right after another reads on from the bytes that one read
+        // ahead, and reads ahead itself: a load of thousands of steps then
+        // makes one system read per slice, not several per step. A run after
+        // any other statement reads only the records it takes, so that
+        // records and runs read by turns read no byte twice. The runs read
+        // the file at their own offset, past the stream's buffer, which
+        // would otherwise copy part of every slice once more.
+        const bool follows = u->runs_follow;
+        if (!follows) {
+            const off_t at = ftello(u->file);
+            if (at < 0)
+                detail::unit_fail(*u, std::string("a file that can be positioned (") + std::strerror(errno) + ")");
+            u->ahead_at = at;
+            u->ahead_pos = u->ahead_end = 0;
+            u->runs_follow = true;
+        }
         const std::size_t want = values.size() / per_record;
         const std::size_t payload = 4 * per_record;
         const std::size_t framed = payload + 8;
-        // A bounded buffer: a run of any length is read in slices of it.
-        constexpr std::size_t SLICE = 1 << 20;
+        // The bytes are read in slices of a bounded buffer, which stays in
+        // the cache while its records are copied out.
+        constexpr std::size_t SLICE = 1 << 19;
         // Runs of at least this many payload bytes are stored past the cache.
         constexpr std::size_t STREAM_BYTES = 16 << 10;
         const std::size_t per_slice = std::max<std::size_t>(1, SLICE / framed);
-        thread_local std::vector<unsigned char> buf;
+        std::vector<unsigned char>& buf = u->ahead;
+        // The unit placed at the first byte not taken; the bytes read ahead
+        // are dropped.
+        auto stop = [&](IoStat stat, const std::string& expected) {
+            u->settle_ahead();
+            if (stat == IoStat::End) {
+                u->hit_end = true;
+                u->at_end = true;
+            }
+            return Result{stat, Error(unit, u->path, u->record + 1, expected).what()};
+        };
         while (records_read < want) {
-            const std::size_t n = std::min(per_slice, want - records_read);
-            buf.resize(n * framed);
-            const off_t at = ftello(u->file);
-            const std::size_t got = std::fread(buf.data(), 1, n * framed, u->file);
-            const std::size_t whole = got / framed;
+            if (u->ahead_end - u->ahead_pos < framed) {
+                // The bytes of a record torn by the last slice go first.
+                const std::size_t left = u->ahead_end - u->ahead_pos;
+                if (left) std::memmove(buf.data(), buf.data() + u->ahead_pos, left);
+                const std::size_t ask = follows ? std::max(SLICE, framed)
+                                                : std::min(per_slice, want - records_read) * framed - left;
+                if (buf.size() < left + ask) buf.resize(left + ask);
+                // A short read is the end of the file as it stands: a later
+                // run reads on from there should it grow.
+                std::size_t got = 0;
+                while (got < ask) {
+                    const ssize_t n = ::pread(fileno(u->file), buf.data() + left + got, ask - got,
+                                              u->ahead_at + static_cast<off_t>(got));
+                    if (n > 0) got += static_cast<std::size_t>(n);
+                    else if (n == 0) break;
+                    else if (errno != EINTR) {
+                        // The unit is placed at the record the slice was to complete.
+                        u->ahead_pos = 0;
+                        u->ahead_end = left;
+                        return stop(IoStat::Error, std::string("a readable file (") + std::strerror(errno) + ")");
+                    }
+                }
+                u->ahead_at += static_cast<off_t>(got);
+                u->ahead_pos = 0;
+                u->ahead_end = left + got;
+                if (u->ahead_end == 0) return stop(IoStat::End, "a record (end of file)");
+                if (u->ahead_end < framed) return stop(IoStat::Error, "a complete record");
+            }
+            const unsigned char* in = buf.data() + u->ahead_pos;
+            const std::size_t whole = std::min((u->ahead_end - u->ahead_pos) / framed, want - records_read);
             float* out = values.data() + records_read * per_record;
             // The step files' records of three and twelve reals copy with a
-            // fixed length, which the compiler turns into plain moves.
-            const bool stream = per_record == 3 && whole * 12 >= STREAM_BYTES &&
-                                reinterpret_cast<std::uintptr_t>(out) % 16 == 0;
+            // fixed length, which the compiler turns into plain moves. A
+            // streamed run starts on a 16-byte boundary of `out`: the
+            // records before it (three at most) are copied on their own.
+            std::size_t lead = 0;
+            if (per_record == 3)
+                while (lead < whole && (reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16) != 0) ++lead;
+            const bool stream = per_record == 3 && (whole - lead) * 12 >= STREAM_BYTES &&
+                                reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16 == 0;
             RunMagnitudeCheck* const check = current_check;
             const float bound = check ? check->bound() : 0.0f;
             bool below = true;
-            const std::size_t good = stream && check ? copy_run_3_stream<true>(buf.data(), whole, out, bound, below)
-                                     : stream         ? copy_run_3_stream<false>(buf.data(), whole, out, bound, below)
-                                     : per_record == 3  ? copy_run<12>(buf.data(), whole, out)
-                                     : per_record == 12 ? copy_run<48>(buf.data(), whole, out)
-                                                        : copy_run_any(buf.data(), whole, payload, out);
-            // A copy kept in the cache is tested there, just written.
-            if (check) check->add(good * per_record, stream ? below : values_below(out, good * per_record, bound));
-            u->record += static_cast<long>(good);
-            if (good < whole) {
-                records_read += good;
-                std::clearerr(u->file);
-                fseeko(u->file, at + static_cast<off_t>(good * framed), SEEK_SET);
-                return Result{IoStat::Error, Error(unit, u->path, u->record + 1,
-                                                   std::to_string(payload) + " bytes in the record").what()};
-            }
-            records_read += whole;
-            if (whole < n) {
-                std::clearerr(u->file);
-                fseeko(u->file, at + static_cast<off_t>(whole * framed), SEEK_SET);
-                if (got == whole * framed) {
-                    u->hit_end = true;
-                    u->at_end = true;
-                    return Result{IoStat::End, Error(unit, u->path, u->record + 1, "a record (end of file)").what()};
+            std::size_t good = 0;
+            if (stream) {
+                good = copy_run<12>(in, lead, out);
+                if (good == lead) {
+                    good += check ? copy_run_3_stream<true>(in + lead * framed, whole - lead, out + 3 * lead, bound, below)
+                                  : copy_run_3_stream<false>(in + lead * framed, whole - lead, out + 3 * lead, bound, below);
                 }
-                return Result{IoStat::Error, Error(unit, u->path, u->record + 1, "a complete record").what()};
+                // The records before the streamed run were copied through the cache.
+                if (check) below = below && values_below(out, 3 * std::min(good, lead), bound);
+            } else {
+                good = per_record == 3    ? copy_run<12>(in, whole, out)
+                       : per_record == 12 ? copy_run<48>(in, whole, out)
+                                          : copy_run_any(in, whole, payload, out);
+                // A copy kept in the cache is tested there, just written.
+                if (check) below = values_below(out, good * per_record, bound);
             }
+            if (check) check->add(good * per_record, below);
+            u->record += static_cast<long>(good);
+            u->ahead_pos += good * framed;
+            records_read += good;
+            if (good < whole)
+                return stop(IoStat::Error, std::to_string(payload) + " bytes in the record");
         }
     } catch (const Error& e) {
         return Result{IoStat::Error, e.what()};

@@ -187,10 +187,21 @@ void Unit::flush_writes()
     unit_fail(*this, "room to write (" + errno_text(e) + ")");
 }
 
-void Unit::to_read()
+void Unit::settle_ahead()
+{
+    if (!runs_follow) return;
+    const off_t at = ahead_at - static_cast<off_t>(ahead_end - ahead_pos);
+    ahead_pos = ahead_end = 0;
+    runs_follow = false;
+    std::clearerr(file);
+    if (fseeko(file, at, SEEK_SET) != 0) unit_fail(*this, "a file that can be positioned (" + errno_text(errno) + ")");
+}
+
+void Unit::to_read(bool runs_may_follow)
 {
     check_open();
     if (!readable) unit_fail(*this, "a unit open for reading (opened for writing only)");
+    if (!runs_may_follow) settle_ahead();
     if (mode == Mode::Writing) {
         flush_writes();
         std::fseek(file, 0, SEEK_CUR);
@@ -203,6 +214,7 @@ void Unit::to_write()
     check_open();
     if (!writable) unit_fail(*this, "a unit open for writing (opened for reading only)");
     if (mode == Mode::Writing) return;
+    settle_ahead();
     // A write after reads or a rewind ends the file after the new record.
     std::fseek(file, 0, SEEK_CUR);
     if (!at_end) {
@@ -455,6 +467,7 @@ void rewind(int unit)
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
     u->flush_writes();
+    u->settle_ahead();
     std::fseek(u->file, 0, SEEK_SET);
     u->mode = Unit::Mode::None;
     u->record = 0;

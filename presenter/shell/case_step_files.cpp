@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
+#include <tuple>
 
 #include "display/mass_flags.h"
 #include "presenter/shell/ground_motion.h"
@@ -120,21 +122,25 @@ private:
         DynResultStore& st = s_.store;
         const std::size_t k = std::size_t(step);
         struct Part { std::vector<float>* values; std::size_t per_step; int per_item; const char* item; };
-        std::vector<Part> parts;
+        // Called once a step: the parts are listed without a heap block.
+        std::array<Part, std::tuple_size_v<decltype(st.spring_values)>> all{};
+        std::size_t count = 1;
         const std::size_t nodes = st.node_step_size(), members = st.member_step_size(5);
         switch (kind) {
-        case 0: parts = {{&st.node_displacement, nodes, 3, "node"}}; break;
-        case 2: parts = {{&st.node_velocity, nodes, 3, "node"}}; break;
-        case 3: parts = {{&st.node_relative_acceleration, nodes, 3, "node"}}; break;
-        case 4: parts = {{&st.node_absolute_acceleration, nodes, 3, "node"}}; break;
-        case 5: parts = {{&st.nodal_force, nodes, 3, "node"}}; break;
-        case 6: parts = {{&st.unbalanced_force, nodes, 3, "node"}}; break;
-        case 9: parts = {{&st.member_end_displacement, st.member_step_size(12), 12, "member"}}; break;
+        case 0: all[0] = {&st.node_displacement, nodes, 3, "node"}; break;
+        case 2: all[0] = {&st.node_velocity, nodes, 3, "node"}; break;
+        case 3: all[0] = {&st.node_relative_acceleration, nodes, 3, "node"}; break;
+        case 4: all[0] = {&st.node_absolute_acceleration, nodes, 3, "node"}; break;
+        case 5: all[0] = {&st.nodal_force, nodes, 3, "node"}; break;
+        case 6: all[0] = {&st.unbalanced_force, nodes, 3, "node"}; break;
+        case 9: all[0] = {&st.member_end_displacement, st.member_step_size(12), 12, "member"}; break;
         case 1:
-            for (std::vector<float>& v : st.spring_values) parts.push_back({&v, members, 5, "member"});
+            count = 0;
+            for (std::vector<float>& v : st.spring_values) all[count++] = {&v, members, 5, "member"};
             break;
         default: return;
         }
+        const std::span<const Part> parts(all.data(), count);
         for (const Part& part : parts) {
             const std::size_t first = k * part.per_step;
             if (part.per_step == 0 || first + part.per_step > part.values->size()) continue;

@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -206,8 +208,8 @@ TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
 // on: every value lands in its place, and a record of another length
 // anywhere stops the run just before it, nothing written past the records
 // read. Runs of 2,003 three-real records are long enough to be stored past
-// the cache, four records at a time: the odd record is put at each place in
-// a group of four and in the last, incomplete group.
+// the cache, four or eight records at a time: the odd record is put at each
+// place in a group of eight and in the last, incomplete group.
 TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 {
     struct Case {
@@ -217,7 +219,8 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
     };
     const Case cases[] = {{3, -1, 41},   {3, 0, 41},      {3, 9, 41},      {3, 38, 41},     {12, -1, 41},
                           {12, 5, 41},   {5, -1, 41},     {5, 17, 41},     {3, -1, 2003},   {3, 0, 2003},
-                          {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003}};
+                          {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003},
+                          {3, 1405, 2003}, {3, 1406, 2003}, {3, 1407, 2003}, {3, 1408, 2003}};
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
             SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset
@@ -260,10 +263,11 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 // the count is the values copied (a run stopped by a record of another
 // length counts those before it), and all_below() fails exactly when one of
 // them is not below the bound in magnitude, a NaN or an infinity included,
-// wherever it lies: in a group of four of a run stored past the cache, in
-// its last, incomplete group, in a run kept in the cache (a target a real
-// off the 16-byte grid, short runs, other record lengths). The reference is
-// the rule applied to the values the run left in the target.
+// wherever it lies: in a group of four or eight of a run stored past the
+// cache, in its last, incomplete group, in the records copied on their own
+// before a target a real off the 16-byte grid, in a run kept in the cache
+// (short runs, other record lengths). The reference is the rule applied to
+// the values the run left in the target.
 TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 {
     constexpr float BOUND = 1.0e20f;
@@ -281,6 +285,8 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
         {3, 2003, 1500, 1, nan, 1200},   {3, 2003, 1000, 1, nan, 1200},    {3, 41, 7, 1, 3.0e38f, -1},
         {3, 41, -1, 0, 0.0f, -1},        {12, 41, 40, 11, nan, -1},        {12, 41, -1, 0, 0.0f, 9},
         {5, 41, 17, 4, -inf, -1},        {5, 41, -1, 0, 0.0f, -1},
+        {3, 2003, 1404, 0, nan, -1},     {3, 2003, 1405, 1, BOUND, -1},    {3, 2003, 1406, 2, -inf, -1},
+        {3, 2003, 1407, 1, 2.0e20f, -1}, {3, 2003, 1408, 0, nan, -1},
     };
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
@@ -337,7 +343,7 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 
 // A record whose closing length marker is damaged, its opening one intact,
 // stops a long run of three-real records just before it, wherever it lies in
-// a group of four.
+// a group of eight.
 TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
 {
     constexpr std::size_t RECORDS = 2003;
@@ -346,7 +352,8 @@ TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
     for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(18, std::array<float, 3>{float(k), 0.5f, -1.0f});
     recio::close(18);
     const std::string good = read_file(p);
-    for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403)}) {
+    for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403),
+                                  std::size_t(1404), std::size_t(1405), std::size_t(1406), std::size_t(1407)}) {
         SCOPED_TRACE(testing::Message() << "damaged record " << bad);
         std::string bytes = good;
         bytes[bad * 20 + 16] = 13;   // the closing marker says 13 bytes
@@ -362,6 +369,167 @@ TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
         EXPECT_EQ(got, bad);
         EXPECT_EQ(out[(bad - 1) * 3], float(bad - 1));
         recio::close(18);
+    }
+}
+
+// Runs that follow one another read on from the bytes the one before read
+// ahead, and every other statement finds the unit just after the last
+// record a run took. A file of runs of three-real records longer than a
+// slice of the read-ahead, twelve-real records, a record of two reals and a
+// torn last record, read as runs, records, a backspace and a rewind by
+// turns; the reference is the writer's own values.
+TEST_F(RecioUnits, RunsThatFollowOneAnotherLeaveTheUnitAfterTheirLastRecord)
+{
+    const std::string p = at("ahead.bin");
+    auto value = [](std::size_t record, std::size_t item) { return float(record) + 0.25f * float(item); };
+    // Records 0..29999 of three reals, 30000..32999 of twelve, 33000 of
+    // two, 33001..37999 of three.
+    auto reals = [](std::size_t record) -> std::size_t {
+        return record < 30000 ? 3 : record < 33000 ? 12 : record == 33000 ? 2 : 3;
+    };
+    recio::open(21, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+    for (std::size_t k = 0; k < 38000; ++k) {
+        std::vector<float> v(reals(k));
+        for (std::size_t j = 0; j < v.size(); ++j) v[j] = value(k, j);
+        recio::write_record(21, v);
+    }
+    recio::close(21);
+    write_file(p, read_file(p) + std::string("\x0c\0\0\0\1\2\3", 7));   // a torn record after the last
+
+    recio::open(21, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    std::size_t next = 0;   // the record the next statement reads
+    // A run of `records` records of `per` reals from `next`: what it read
+    // against the writer's values.
+    auto run = [&](std::size_t records, std::size_t per, recio::IoStat stat, std::size_t whole) {
+        SCOPED_TRACE(testing::Message() << "run of " << records << " records of " << per << " from " << next);
+        std::vector<float> v(records * per, -1.0f);
+        std::size_t got = 0;
+        EXPECT_EQ(recio::try_read_record_run(21, v, per, got).stat, stat);
+        EXPECT_EQ(got, whole);
+        int wrong = 0;
+        for (std::size_t k = 0; k < records; ++k)
+            for (std::size_t j = 0; j < per; ++j) wrong += v[k * per + j] != (k < got ? value(next + k, j) : -1.0f);
+        EXPECT_EQ(wrong, 0);
+        next += got;
+        EXPECT_EQ(recio::record_of(21), long(next));
+    };
+    run(5000, 3, recio::IoStat::Ok, 5000);
+    run(25000, 3, recio::IoStat::Ok, 25000);   // on past the first slices read ahead
+    run(3000, 12, recio::IoStat::Ok, 3000);    // another length, from the bytes read ahead
+    run(5, 3, recio::IoStat::Error, 0);        // the record of two reals
+    std::array<float, 2> two{};
+    recio::read_record(21, two);               // that record by itself
+    EXPECT_EQ(two[1], value(33000, 1));
+    ++next;
+    run(2000, 3, recio::IoStat::Ok, 2000);
+    run(20, 3, recio::IoStat::Ok, 20);
+    std::array<float, 3> three{};
+    recio::read_record(21, three);             // the record after the run's last
+    EXPECT_EQ(three[2], value(35021, 2));
+    ++next;
+    run(1000, 3, recio::IoStat::Ok, 1000);
+    run(500, 3, recio::IoStat::Ok, 500);
+    recio::backspace(21);                      // back over the run's last record
+    --next;
+    recio::read_record(21, three);
+    EXPECT_EQ(three[2], value(36521, 2));
+    ++next;
+    run(10000, 3, recio::IoStat::Error, 1478);   // the torn record after the last
+    EXPECT_EQ(recio::try_read_record(21, three).stat, recio::IoStat::Error);   // the torn one
+    recio::rewind(21);
+    next = 0;
+    run(4, 3, recio::IoStat::Ok, 4);
+    run(26300, 3, recio::IoStat::Ok, 26300);
+    recio::close(21);
+}
+
+// A run that met the end of a file still being written reads on from there
+// once the writer has added records, and a write after runs on a unit open
+// for reading and writing ends the file after the records the runs took.
+TEST_F(RecioUnits, RunsReadOnWhereAGrowingFileEndedAndAWriteEndsTheFileThere)
+{
+    const std::string p = at("growing.bin");
+    auto write = [&](recio::Status status, int from, int to) {
+        std::string bytes = status == Status::Old ? read_file(p) : std::string();
+        for (int k = from; k < to; ++k) {
+            const std::uint32_t len = 12;
+            const float v[3] = {float(k), 1.0f, 2.0f};
+            bytes.append(reinterpret_cast<const char*>(&len), 4);
+            bytes.append(reinterpret_cast<const char*>(v), 12);
+            bytes.append(reinterpret_cast<const char*>(&len), 4);
+        }
+        write_file(p, bytes);
+    };
+    write(Status::Replace, 0, 100);
+    recio::open(22, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    std::vector<float> v(3 * 60);
+    std::size_t got = 0;
+    ASSERT_TRUE(recio::try_read_record_run(22, v, 3, got).ok());
+    EXPECT_EQ(recio::try_read_record_run(22, v, 3, got).stat, recio::IoStat::End);   // 40 left
+    EXPECT_EQ(got, 40u);
+    EXPECT_EQ(v[3 * 39], 99.0f);
+    // Half a record more, then the rest of it and more records.
+    std::string bytes = read_file(p);
+    write(Status::Old, 100, 200);
+    const std::string grown = read_file(p);
+    write_file(p, grown.substr(0, bytes.size() + 10));
+    EXPECT_EQ(recio::try_read_record_run(22, v, 3, got).stat, recio::IoStat::Error);
+    EXPECT_EQ(got, 0u);
+    write_file(p, grown);
+    ASSERT_TRUE(recio::try_read_record_run(22, v, 3, got).ok());
+    EXPECT_EQ(v[0], 100.0f);
+    EXPECT_EQ(v[3 * 59], 159.0f);
+    recio::close(22);
+
+    // A write after runs on a unit open for both.
+    recio::open(22, p, opts(Status::Old, Access::ReadWrite, Form::Unformatted));
+    ASSERT_TRUE(recio::try_read_record_run(22, std::span<float>(v).first(3 * 7), 3, got).ok());
+    ASSERT_TRUE(recio::try_read_record_run(22, std::span<float>(v).first(3 * 3), 3, got).ok());
+    recio::write_record(22, std::array<float, 3>{-1.0f, -2.0f, -3.0f});
+    recio::close(22);
+    const std::string after = read_file(p);
+    ASSERT_EQ(after.size(), 11u * 20);
+    EXPECT_EQ(after.substr(0, 10 * 20), grown.substr(0, 10 * 20));
+    float last[3];
+    std::memcpy(last, after.data() + 10 * 20 + 4, 12);
+    EXPECT_EQ(last[2], -3.0f);
+}
+
+// A damaged closing marker in the bytes an earlier run read ahead stops the
+// run that reaches it just before its record, wherever it lies (the first
+// record read ahead, either side of the boundary of two runs, the last):
+// the runs before it read every value, and the record-by-record reader then
+// meets that record and refuses it.
+TEST_F(RecioUnits, RunsStopAtADamagedMarkerInTheBytesReadAhead)
+{
+    constexpr std::size_t RECORDS = 30000;
+    const std::string p = at("damaged_ahead.bin");
+    recio::open(23, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+    for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(23, std::array<float, 3>{float(k), 0.5f, -1.0f});
+    recio::close(23);
+    const std::string good = read_file(p);
+    for (const std::size_t bad : {std::size_t(5000), std::size_t(9999), std::size_t(10000), std::size_t(26213),
+                                  std::size_t(29999)}) {
+        SCOPED_TRACE(testing::Message() << "damaged record " << bad);
+        std::string bytes = good;
+        bytes[bad * 20 + 16] = 13;
+        write_file(p, bytes);
+        recio::open(23, p, opts(Status::Old, Access::Read, Form::Unformatted));
+        std::vector<float> v(3 * RECORDS, -1.0f);
+        std::size_t total = 0, got = 0;
+        recio::Result r;
+        while ((r = recio::try_read_record_run(23, std::span<float>(v).subspan(3 * total, 3 * 5000), 3, got)).ok())
+            total += got;
+        total += got;
+        EXPECT_EQ(r.stat, recio::IoStat::Error);
+        EXPECT_EQ(total, bad);
+        int wrong = 0;
+        for (std::size_t k = 0; k < RECORDS; ++k) wrong += v[3 * k] != (k < bad ? float(k) : -1.0f);
+        EXPECT_EQ(wrong, 0);
+        std::array<float, 3> three{};
+        EXPECT_EQ(recio::try_read_record(23, three).stat, recio::IoStat::Error);
+        EXPECT_EQ(three[0], float(bad));   // its values read before its closing marker
+        recio::close(23);
     }
 }
 
