@@ -174,7 +174,7 @@ function(vardo_test name)
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
     file(MAKE_DIRECTORY ${workdir})
     if(ARG_OWN_SCREEN)
-        add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1366x768x24" $<TARGET_FILE:${name}>
+        add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/scripts/tests/own-display" $<TARGET_FILE:${name}>
                  WORKING_DIRECTORY ${workdir})
     else()
         add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
