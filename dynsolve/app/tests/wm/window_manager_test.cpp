@@ -103,9 +103,16 @@ TEST_F(WindowManager, ControlPanelOpensOnTheScreenAndStaysInFrontOfItsFrame)
     frame->show();
     auto* view = static_cast<DynsolveView*>(frame->add_child(new DynsolveView(program), " New Window"));
     view->structure().open();
-    // A window manager on a busy machine may take its time to frame a window.
-    ASSERT_TRUE(ui_test::pump_until([this] { return frame->frameGeometry() != frame->geometry(); }, 30000))
-        << "the frame was not decorated";
+    // A window manager on a busy machine may take its time to frame a
+    // window, and one still starting may pass over a window mapped in that
+    // moment: the frame is mapped once more before it counts as not framed.
+    const auto framed = [this] { return frame->frameGeometry() != frame->geometry(); };
+    if (!ui_test::pump_until(framed, 15000)) {
+        frame->hide();
+        ui_test::pump_for(200);
+        frame->show();
+    }
+    ASSERT_TRUE(ui_test::pump_until(framed, 30000)) << "the frame was not decorated";
 
     view->commands().run(ID_CONTROL_PANEL);
     ControlPanel* panel = program.panel.get();
