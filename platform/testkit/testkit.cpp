@@ -216,6 +216,29 @@ std::vector<float> record_reals(const std::string& bytes, std::size_t skip)
     return reals;
 }
 
+std::vector<std::string> file_records(const fs::path& path, bool* torn)
+{
+    const std::string bytes = read_file(path);
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        std::uint32_t n = 0;
+        std::memcpy(&n, bytes.data() + at, 4);
+        if (bytes.size() - at - 4 < std::size_t(n) + 4) break;
+        out.push_back(bytes.substr(at + 4, n));
+        at += 8 + std::size_t(n);
+    }
+    if (torn) *torn = at != bytes.size();
+    return out;
+}
+
+float real_in(const std::string& record, std::size_t k)
+{
+    float v = 0.0f;
+    if (4 * k + 4 <= record.size()) std::memcpy(&v, record.data() + 4 * k, 4);
+    return v;
+}
+
 std::vector<std::string> lines_of(const std::string& bytes)
 {
     std::vector<std::string> lines;

@@ -97,6 +97,13 @@ std::vector<std::string> lines_of(const std::string& bytes);
 // when the framing does not hold or the file holds no record.
 std::vector<float> record_reals(const std::string& bytes, std::size_t skip = 0);
 
+// The records of an unformatted file, each its payload's bytes, up to the
+// first whose length runs past the end of the file; `torn`, when given,
+// tells whether the records stopped short of the file's end.
+std::vector<std::string> file_records(const fs::path& path, bool* torn = nullptr);
+// The k-th 4-byte real of a record's payload.
+float real_in(const std::string& record, std::size_t k);
+
 // The values OpenMP listed for `setting` (OMP_DISPLAY_ENV set) in the
 // standard error `err` of a program, in the order its processes started:
 // one value per start.

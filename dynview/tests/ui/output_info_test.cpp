@@ -293,27 +293,9 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
 // The records of an unformatted result file as the solver framed them
 // (a 4-byte length before and after each), read here without the
 // presenter's readers: the file is the reference.
-std::vector<std::string> file_records(const fs::path& path)
-{
-    const std::string bytes = testkit::read_file(path);
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        std::uint32_t n = 0;
-        std::memcpy(&n, bytes.data() + at, 4);
-        if (at + 8 + n > bytes.size()) break;
-        out.push_back(bytes.substr(at + 4, n));
-        at += 8 + n;
-    }
-    return out;
-}
+using testkit::file_records;
 
-float real_of(const std::string& record, std::size_t k)
-{
-    float v = 0.0f;
-    std::memcpy(&v, record.data() + 4 * k, 4);
-    return v;
-}
+float real_of(const std::string& record, std::size_t k) { return testkit::real_in(record, k); }
 
 // A dialog field against its file's value: the field's six significant
 // digits read back.

@@ -101,6 +101,34 @@ TEST(Testkit, AChildsScratchFoldersAreRemovedWhenItExits)
     EXPECT_TRUE(testkit::fs::exists(parents));
 }
 
+// A file's records as the writer framed them, two whole and one cut short:
+// the whole ones come back and the cut is told.
+TEST(Testkit, FileRecordsStopWhereARecordRunsPastTheEnd)
+{
+    const auto framed = [](const std::string& payload) {
+        std::string r(4, '\0');
+        const std::uint32_t n = static_cast<std::uint32_t>(payload.size());
+        std::memcpy(r.data(), &n, 4);
+        return r + payload + r;
+    };
+    float two[2] = {1.5f, -2.25f};
+    const std::string reals(reinterpret_cast<const char*>(two), sizeof two);
+    const testkit::fs::path dir = testkit::scratch();
+    const std::string whole = framed(reals) + framed("abc");
+    testkit::write_file(dir / "whole", whole);
+    testkit::write_file(dir / "torn", whole + framed("defgh").substr(0, 9));
+    bool torn = true;
+    const std::vector<std::string> records = testkit::file_records(dir / "whole", &torn);
+    EXPECT_FALSE(torn);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(testkit::real_in(records[0], 0), 1.5f);
+    EXPECT_EQ(testkit::real_in(records[0], 1), -2.25f);
+    EXPECT_EQ(testkit::real_in(records[0], 2), 0.0f);   // past the payload
+    EXPECT_EQ(records[1], "abc");
+    EXPECT_EQ(testkit::file_records(dir / "torn", &torn), records);
+    EXPECT_TRUE(torn);
+}
+
 // The tolerance helpers: the bound rel·|want| + abs, inclusive; NaN never
 // within it; a failure that names what was compared.
 TEST(Testkit, RealsWithinTheStatedAccuracy)

@@ -39,26 +39,13 @@ using statview_test::let_it_load;
 // little-endian length before and after.
 std::vector<std::string> records_of(const fs::path& file)
 {
-    const std::string bytes = testkit::read_file(file);
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        std::uint32_t n = 0;
-        std::memcpy(&n, bytes.data() + at, 4);
-        EXPECT_LE(at + 8 + n, bytes.size()) << file;
-        if (at + 8 + n > bytes.size()) break;
-        out.push_back(bytes.substr(at + 4, n));
-        at += 8 + n;
-    }
+    bool torn = false;
+    std::vector<std::string> out = testkit::file_records(file, &torn);
+    EXPECT_FALSE(torn) << file;
     return out;
 }
 
-float real_at(const std::string& record, std::size_t k)
-{
-    float v = 0.0f;
-    std::memcpy(&v, record.data() + 4 * k, 4);
-    return v;
-}
+float real_at(const std::string& record, std::size_t k) { return testkit::real_in(record, k); }
 
 // The structure file as the engineer wrote it: its boundary codes per node
 // and per member its nodes, element, group and the element's type and

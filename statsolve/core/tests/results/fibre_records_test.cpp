@@ -32,17 +32,9 @@ struct FibreRecords : StatTest {
 // The records of an unformatted sequential file: the payload of each.
 std::vector<std::string> records_of(const fs::path& p)
 {
-    const std::string bytes = read_file(p);
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        std::int32_t len = 0;
-        std::memcpy(&len, bytes.data() + at, 4);
-        if (len < 0 || at + 8 + std::size_t(len) > bytes.size()) break;
-        out.push_back(bytes.substr(at + 4, std::size_t(len)));
-        at += 8 + std::size_t(len);
-    }
-    EXPECT_EQ(at, bytes.size()) << "a torn record in " << p;
+    bool torn = false;
+    std::vector<std::string> out = testkit::file_records(p, &torn);
+    EXPECT_FALSE(torn) << "a torn record in " << p;
     return out;
 }
 
