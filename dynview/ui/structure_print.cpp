@@ -118,7 +118,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     appkit::DcCanvas c(dc);
     const ui::Rect r = info.draw_rect;
     const PageTexts texts{p_.startup.c.title, print_date(), p_.print.comment};
-    const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+    const int sub = shown_subkind();
     // The step the screen shows: before the clock's first step a loaded
     // response shows its first stored step, and so does its page.
     const int step = std::min(loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step,

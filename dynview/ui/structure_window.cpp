@@ -247,6 +247,11 @@ appkit::DisplaySnapshot StructureWindow::snapshot() const
     return s;
 }
 
+int StructureWindow::shown_subkind() const
+{
+    return view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+}
+
 int StructureWindow::shown_step(int sub) const
 {
     if (sub != SUB_TIME_RESPONSE && sub != SUB_MAXIMUM_RESPONSE && sub != SUB_MODE_DECOMPOSITION) return 0;
@@ -284,7 +289,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         for (float& a : v.angles) a *= 1.0f + angle_factor * p_.clock.current_time;
         dyn::disp::SET_PROJECTION(v.eye, target_, v.scale, v.transform, v.angles);
     }
-    const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+    const int sub = shown_subkind();
     // Before the clock's first step a loaded response shows its first
     // stored step, at its own time, in the picture the animation goes on with.
     const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
@@ -640,7 +645,7 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         }
         // The information is of the step the window draws: before the
         // clock's first step that is stored step 1, at its own time.
-        const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+        const int sub = shown_subkind();
         const int drawn = shown_step(sub);
         const int step = drawn >= 1 ? drawn : p_.clock.current_step;
         const float time = drawn >= 1 ? shown_time(sub) : p_.clock.current_time;

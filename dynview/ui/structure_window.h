@@ -115,6 +115,9 @@ private:
     // or the member or node memory (member 0, node 0, node_flag -1 / -2).
     void draw_marks(int member, int node, int node_flag);
     appkit::DisplaySnapshot snapshot() const;
+    // The subkind of the picture this window shows (the option picture
+    // while it holds no slot).
+    int shown_subkind() const;
     // The stored step a picture of subkind `sub` draws, 0 when it draws
     // none: before the clock's first step a loaded response shows its first.
     int shown_step(int sub) const;
