@@ -163,6 +163,15 @@ function(vardo_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_options(${name} PRIVATE ${VARDO_TEST_OPTIONS})
+    # Each test program of the sanitizer build carries the instrumented
+    # libraries it links, whose checks keep tables of pointers; as a
+    # position-independent executable every one of those pointers is a
+    # dynamic relocation, a third of the file, and the hundreds of programs
+    # would take many gigabytes of the machine's disk. Linked at a fixed
+    # address they need none.
+    if(VARDO_SANITIZE)
+        target_link_options(${name} PRIVATE -no-pie)
+    endif()
     vardo_precompiled_headers(${name} code_tests ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         VARDO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
