@@ -131,10 +131,30 @@ struct Desktop : testing::Test {
         close(p[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb gave no display";
         display = "DISPLAY=:" + number;
-        wm = spawn({"openbox", "--sm-disable"}, environment({display}), -1, -1, true);
-        ASSERT_GT(wm, 0);
-        // The window manager stands once it answers for itself.
-        ASSERT_TRUE(until([this] { return output_of({"wmctrl", "-m"}, environment({display})).find("Openbox") != std::string::npos; }));
+        // The window manager stands once it answers for itself. One that
+        // ends before that (seen once, while other virtual servers were
+        // starting beside it: openbox could not open the display it was
+        // given) is started again, a few times, before the test gives up.
+        bool standing = false;
+        for (int attempt = 0; attempt < 3 && !standing; ++attempt) {
+            wm = spawn({"openbox", "--sm-disable"}, environment({display}), -1, -1, true);
+            ASSERT_GT(wm, 0);
+            bool ended = false;
+            standing = until([this, &ended] {
+                int status = 0;
+                if (waitpid(wm, &status, WNOHANG) == wm) {
+                    ended = true;
+                    return true;
+                }
+                return output_of({"wmctrl", "-m"}, environment({display})).find("Openbox") != std::string::npos;
+            }) && !ended;
+            if (!standing) {
+                if (!ended) kill(wm, SIGKILL), waitpid(wm, nullptr, 0);
+                wm = -1;
+                pause_ms(500);
+            }
+        }
+        ASSERT_TRUE(standing) << "openbox did not start on " << display;
     }
     void TearDown() override
     {
