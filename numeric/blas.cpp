@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <omp.h>
+
 // The hidden length arguments of the character arguments follow the
 // arguments, as gfortran passes them; a BLAS written in C ignores them.
 extern "C" {
@@ -45,10 +47,122 @@ BlasThreads::~BlasThreads()
     if (saved_ > 0) openblas_set_num_threads(saved_);
 }
 
+namespace {
+
+// OpenBLAS takes one lock around its work buffers on every call, whatever
+// its thread count: products called from several threads at once queue on
+// it, and for the small ones of a sparse factorisation's subtrees the wait
+// costs more than the product (two threads of a team each ran a 16 x 16 x 16
+// product at a quarter of one thread's speed). Inside a parallel region the
+// products of at most this many multiply-adds are computed here instead; on
+// one thread OpenBLAS's own kernels are as fast or faster, and stay.
+constexpr double OWN_PRODUCT_LIMIT = 32768.0;
+
+typedef double v4 __attribute__((vector_size(32)));
+// Unaligned loads and stores of four reals. Macros, not functions or
+// lambdas: one taking or returning v4 is compiled for the default target,
+// whose ABI passes v4 otherwise than the wide clone that would call it
+// (unoptimised, where nothing is inlined, the terms come out wrong).
+#define VARDO_LOAD4(p) ({ v4 v_; __builtin_memcpy(&v_, (p), sizeof v_); v_; })
+#define VARDO_STORE4(p, v)                                                                                        \
+    do {                                                                                                         \
+        const v4 w_ = (v);                                                                                       \
+        __builtin_memcpy((p), &w_, sizeof w_);                                                                   \
+    } while (0)
+// c(0 .. 3) := beta c + alpha acc, c not read when beta is 0.
+#define VARDO_PUT4(c, acc) VARDO_STORE4((c), beta == 0.0 ? alpha * (acc) : beta * VARDO_LOAD4(c) + alpha * (acc))
+
+// C := beta C + alpha A op(B) for A m x k (not transposed) and op(B) k x n,
+// B transposed when `bt`: blocks of 8 x 4 terms of C summed in registers
+// over the whole of k, then 4 x 4, 1 x 4 and single columns at the edges.
+// C is not read when beta is 0, as BLAS defines it.
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+void own_product(bool bt, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+                 double beta, double* C, int ldc)
+{
+    const auto step = [](int index, int ld) { return static_cast<std::ptrdiff_t>(index) * ld; };
+    const auto b_at = [&](int l, int j) { return bt ? B[j + step(l, ldb)] : B[l + step(j, ldb)]; };
+    const auto put_one = [&](double* c, double acc) { *c = beta == 0.0 ? alpha * acc : beta * *c + alpha * acc; };
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        int i = 0;
+        for (; i + 8 <= m; i += 8) {
+            v4 a00{}, a01{}, a02{}, a03{}, a10{}, a11{}, a12{}, a13{};
+            for (int l = 0; l < k; ++l) {
+                const double* a = A + i + step(l, lda);
+                const v4 x0 = VARDO_LOAD4(a), x1 = VARDO_LOAD4(a + 4);
+                const double b0 = b_at(l, j), b1 = b_at(l, j + 1), b2 = b_at(l, j + 2), b3 = b_at(l, j + 3);
+                a00 += x0 * b0;
+                a01 += x0 * b1;
+                a02 += x0 * b2;
+                a03 += x0 * b3;
+                a10 += x1 * b0;
+                a11 += x1 * b1;
+                a12 += x1 * b2;
+                a13 += x1 * b3;
+            }
+            double* c = C + i + step(j, ldc);
+            VARDO_PUT4(c, a00);
+            VARDO_PUT4(c + 4, a10);
+            VARDO_PUT4(c + ldc, a01);
+            VARDO_PUT4(c + ldc + 4, a11);
+            VARDO_PUT4(c + 2 * ldc, a02);
+            VARDO_PUT4(c + 2 * ldc + 4, a12);
+            VARDO_PUT4(c + 3 * ldc, a03);
+            VARDO_PUT4(c + 3 * ldc + 4, a13);
+        }
+        for (; i + 4 <= m; i += 4) {
+            v4 a0{}, a1{}, a2{}, a3{};
+            for (int l = 0; l < k; ++l) {
+                const v4 x = VARDO_LOAD4(A + i + step(l, lda));
+                a0 += x * b_at(l, j);
+                a1 += x * b_at(l, j + 1);
+                a2 += x * b_at(l, j + 2);
+                a3 += x * b_at(l, j + 3);
+            }
+            double* c = C + i + step(j, ldc);
+            VARDO_PUT4(c, a0);
+            VARDO_PUT4(c + ldc, a1);
+            VARDO_PUT4(c + 2 * ldc, a2);
+            VARDO_PUT4(c + 3 * ldc, a3);
+        }
+        for (; i < m; ++i)
+            for (int c = j; c < j + 4; ++c) {
+                double acc = 0.0;
+                for (int l = 0; l < k; ++l) acc += A[i + step(l, lda)] * b_at(l, c);
+                put_one(C + i + step(c, ldc), acc);
+            }
+    }
+    for (; j < n; ++j) {
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            v4 acc{};
+            for (int l = 0; l < k; ++l) acc += VARDO_LOAD4(A + i + step(l, lda)) * b_at(l, j);
+            VARDO_PUT4(C + i + step(j, ldc), acc);
+        }
+        for (; i < m; ++i) {
+            double acc = 0.0;
+            for (int l = 0; l < k; ++l) acc += A[i + step(l, lda)] * b_at(l, j);
+            put_one(C + i + step(j, ldc), acc);
+        }
+    }
+}
+
+#undef VARDO_LOAD4
+#undef VARDO_STORE4
+#undef VARDO_PUT4
+
+}  // namespace
+
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc)
 {
     if (m <= 0 || n <= 0) return;
+    if ((transa == 'N' || transa == 'n') && static_cast<double>(m) * n * std::max(k, 0) <= OWN_PRODUCT_LIMIT &&
+        omp_in_parallel()) {
+        own_product(transb != 'N' && transb != 'n', m, n, std::max(k, 0), alpha, A, lda, B, ldb, beta, C, ldc);
+        return;
+    }
     dgemm_(&transa, &transb, &m, &n, &k, &alpha, A, &lda, B, &ldb, &beta, C, &ldc, 1, 1);
 }
 

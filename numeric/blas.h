@@ -7,7 +7,9 @@
 
 namespace numeric::blas {
 
-// C := alpha op(A) op(B) + beta C, C m x n, op(A) m x k.
+// C := alpha op(A) op(B) + beta C, C m x n, op(A) m x k. Small products
+// with A not transposed, called inside a parallel region, are computed by
+// the suite's own loops (blas.cpp says why).
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc);
 

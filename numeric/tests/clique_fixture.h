@@ -137,6 +137,37 @@ inline double pivot_difference(const std::vector<double>& rpiv_a, const std::vec
     return most;
 }
 
+// The spread that another order of a factor's sums may show, from how far
+// one thread's factor of the graph's matrix (assemble, with `shift`) moves
+// when each term of the matrix moves by at most one unit in its last
+// place: a hundred times that, as every sum of the factor rounds where the
+// perturbation changes the terms once. A definite factor keeps it near the
+// rounding of its terms; a factor shifted into the spectrum, without
+// pivoting, magnifies it many times over (there a team's sums, ordered
+// otherwise, differed from one thread's by up to 1.5 times the move).
+// The largest factor and pivot differences.
+struct Sensitivity {
+    double factor = 0.0, pivots = 0.0;
+};
+inline Sensitivity rounding_sensitivity(const Graph& g, const numeric::SkylineOrder& order, double shift)
+{
+    Assembled plain = assemble(g, order, shift, false), moved = plain;
+    for (std::size_t i = 0; i < moved.a.size(); ++i)
+        moved.a[i] *= 1.0 + 2.2e-16 * (static_cast<double>((i * 2654435761u) % 3) - 1.0);
+    const numeric::SkylineLayout layout(plain.diag, order);
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    std::vector<double> r1(n), r2(n);
+    std::vector<std::int32_t> f1(n), f2(n);
+    numeric::SkylineBlocking one;
+    one.threads = 1;
+    numeric::factor_skyline_ordered(g.n, layout, plain.a, r1, f1, one);
+    numeric::factor_skyline_ordered(g.n, layout, moved.a, r2, f2, one);
+    Sensitivity out;
+    out.pivots = 100.0 * pivot_difference(r1, r2);
+    if (layout.supernodal()) out.factor = 100.0 * factor_difference(*layout.supernodal(), plain.a, moved.a);
+    return out;
+}
+
 // The largest magnitude of a matrix's terms.
 inline double largest(const std::vector<double>& a)
 {

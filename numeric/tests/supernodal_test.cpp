@@ -381,7 +381,7 @@ TEST(SolveSupernodalBlock, AgreesWithSingleSolutionsAtEveryWidth)
 
 // The dense blocks of the large supernodes near the root shared out by a
 // team of BLAS threads: the same factor to the rounding of its sums, which
-// the team splits otherwise, and the same inertia.
+// the team orders otherwise, and the same inertia.
 TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia)
 {
     // A grid large enough to be shared out (its subtrees to the threads,
@@ -433,9 +433,13 @@ TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia
         if (row.shift > 0.0) {
             EXPECT_GT(a.negative_pivots, 0);
         }
+        // Within the rounding of the terms, or within the spread a factor's
+        // rounding may show where that is more (the shifted factors).
         const double scale = clique_fixture::largest(one.a);
-        EXPECT_LE(clique_fixture::pivot_difference(rt, r1), 1e-11 * scale);
-        EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
+        const clique_fixture::Sensitivity spread = clique_fixture::rounding_sensitivity(g, o, row.shift);
+        EXPECT_LE(clique_fixture::pivot_difference(rt, r1), std::max(1e-11 * scale, spread.pivots));
+        EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a),
+                  std::max(1e-11 * scale, spread.factor));
     }
 }
 

@@ -149,7 +149,10 @@ TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsPivotsAndSturmCount)
     ASSERT_EQ(status2, 0);
     EXPECT_GT(negative1, 0);
     EXPECT_EQ(negative2, negative1);
-    EXPECT_LE(clique_fixture::pivot_difference(inv2, inv1), 1e-11 * clique_fixture::largest(one.a));
+    // To rounding: within the spread a factor's rounding may show, which
+    // the shift magnifies.
+    EXPECT_LE(clique_fixture::pivot_difference(inv2, inv1),
+              std::max(1e-11 * clique_fixture::largest(one.a), clique_fixture::rounding_sensitivity(g, o, 28.0).pivots));
 }
 
 TEST(SkylineSolve, EveryColumnAsTheDenseSolution)

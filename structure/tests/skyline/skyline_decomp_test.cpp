@@ -158,9 +158,13 @@ TEST(DecompSky, TheEnvironmentsTeamGivesOneThreadsFactorAndSturmCount)
     ASSERT_EQ(e3, 0);
     EXPECT_GT(negative1, 0);
     EXPECT_EQ(negative3, negative1);
+    // To rounding: within the spread a factor's rounding may show, which
+    // the shift magnifies.
     const double scale = clique_fixture::largest(one.a);
-    EXPECT_LE(clique_fixture::pivot_difference(r3, r1), 1e-11 * scale);
-    EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a), 1e-11 * scale);
+    const clique_fixture::Sensitivity spread = clique_fixture::rounding_sensitivity(g, o, 28.0);
+    EXPECT_LE(clique_fixture::pivot_difference(r3, r1), std::max(1e-11 * scale, spread.pivots));
+    EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a),
+              std::max(1e-11 * scale, spread.factor));
 }
 
 // SOLVE_SKY_TO leaves b as it was and solves as solve_sky does; the

@@ -1,0 +1,102 @@
+// The small products that threads of a team compute with the suite's own
+// loops (numeric/blas.cpp), against the sum of the definition taken in
+// long double, and against OpenBLAS's product of the same operands called
+// from one thread.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <omp.h>
+
+#include "numeric/blas.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    char transb;
+    int m, n, k;
+    double alpha, beta;
+};
+
+// The terms of a matrix of `rows` x `cols` stored with leading dimension
+// `ld`, every term distinct and of either sign.
+std::vector<double> operand(int rows, int cols, int ld, double seed)
+{
+    std::vector<double> a(static_cast<std::size_t>(ld) * std::max(cols, 1), 0.0);
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i) a[static_cast<std::size_t>(i + j * ld)] = std::sin(seed + 0.37 * i + 1.13 * j);
+    return a;
+}
+
+TEST(Gemm, ATeamsSmallProductsAreTheDefinitionsSumsToRounding)
+{
+    const Shape shapes[] = {
+        {"one term", 'T', 1, 1, 1, 1.0, 0.0},
+        {"no inner terms, C scaled", 'T', 9, 5, 0, -1.0, 0.5},
+        {"edges of every block width", 'T', 13, 7, 5, -1.0, 1.0},
+        {"whole 8 x 4 blocks", 'N', 16, 8, 12, 1.0, 0.0},
+        {"rows below a block of eight", 'N', 11, 4, 3, 2.0, -0.5},
+        {"single columns after the fours", 'T', 6, 3, 9, -1.0, 1.0},
+        {"at the size limit", 'T', 32, 32, 32, -1.0, 1.0},
+        {"a tall update", 'N', 300, 6, 12, -1.0, 1.0},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        const int lda = s.m + 3, ldc = s.m + 2;
+        const int brows = s.transb == 'N' ? s.k : s.n, bcols = s.transb == 'N' ? s.n : s.k, ldb = brows + 1;
+        const std::vector<double> A = operand(s.m, s.k, lda, 0.1), B = operand(brows, bcols, ldb, 2.3);
+        std::vector<double> C0 = operand(s.m, s.n, ldc, 4.7);
+        if (s.beta == 0.0)
+            for (double& c : C0) c = std::numeric_limits<double>::quiet_NaN();   // BLAS does not read C then
+        // The definition, in long double.
+        std::vector<long double> expected(C0.size(), 0.0L);
+        for (int j = 0; j < s.n; ++j)
+            for (int i = 0; i < s.m; ++i) {
+                long double sum = 0.0L;
+                for (int l = 0; l < s.k; ++l) {
+                    const double b = s.transb == 'N' ? B[static_cast<std::size_t>(l + j * ldb)]
+                                                     : B[static_cast<std::size_t>(j + l * ldb)];
+                    sum += static_cast<long double>(A[static_cast<std::size_t>(i + l * lda)]) * b;
+                }
+                const std::size_t at = static_cast<std::size_t>(i + j * ldc);
+                expected[at] = s.alpha * sum + (s.beta == 0.0 ? 0.0L : static_cast<long double>(s.beta) * C0[at]);
+            }
+        // Each thread of a team of two takes its own copy of C.
+        std::vector<double> team[2] = {C0, C0};
+        bool in_team[2] = {false, false};
+#pragma omp parallel num_threads(2)
+        {
+            const int t = omp_get_thread_num();
+            if (t < 2) {
+                in_team[t] = omp_in_parallel() != 0;
+                numeric::blas::gemm('N', s.transb, s.m, s.n, s.k, s.alpha, A.data(), lda, B.data(), ldb, s.beta,
+                                    team[t].data(), ldc);
+            }
+        }
+        ASSERT_TRUE(in_team[0] && in_team[1]) << "the test needs a team of two threads (OMP_THREAD_LIMIT)";
+        std::vector<double> alone = C0;
+        numeric::blas::gemm('N', s.transb, s.m, s.n, s.k, s.alpha, A.data(), lda, B.data(), ldb, s.beta, alone.data(),
+                            ldc);
+        for (int j = 0; j < s.n; ++j)
+            for (int i = 0; i < s.m; ++i) {
+                const std::size_t at = static_cast<std::size_t>(i + j * ldc);
+                const double tolerance = 1e-14 * (s.k + 2);
+                for (const std::vector<double>& c : team)
+                    EXPECT_NEAR(c[at], static_cast<double>(expected[at]), tolerance) << "C(" << i << ", " << j << ")";
+                EXPECT_NEAR(alone[at], static_cast<double>(expected[at]), tolerance) << "C(" << i << ", " << j << ")";
+            }
+        // The padding below each column of C is left as it was.
+        for (int j = 0; j < s.n; ++j)
+            for (int i = s.m; i < ldc; ++i) {
+                const std::size_t at = static_cast<std::size_t>(i + j * ldc);
+                for (const std::vector<double>& c : team)
+                    EXPECT_TRUE(std::isnan(C0[at]) ? std::isnan(c[at]) : c[at] == C0[at]) << "padding " << i;
+            }
+    }
+}
+
+}  // namespace
