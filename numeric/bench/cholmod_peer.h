@@ -284,13 +284,15 @@ struct Best {
 // best_of  The four variants of the peer on A, one after the other in this
 // run: medians of `runs` factorisations and of max(runs, 5) solutions, on
 // `threads` BLAS threads (never more than OpenBLAS's own count: set
-// OPENBLAS_NUM_THREADS to the count measured). Throws std::runtime_error
-// when OMP_THREAD_LIMIT allows CHOLMOD's loops more than `threads`.
-inline Best best_of(const Matrix& A, int runs, int threads = 1)
+// OPENBLAS_NUM_THREADS to the count measured) and CHOLMOD's own loops on
+// `loops` (0: as many as `threads`). Throws std::runtime_error when
+// OMP_THREAD_LIMIT allows those loops more.
+inline Best best_of(const Matrix& A, int runs, int threads = 1, int loops = 0)
 {
-    if (omp_get_thread_limit() > threads)
+    if (loops <= 0) loops = threads;
+    if (omp_get_thread_limit() > loops)
         throw std::runtime_error("the peer's own loops would take more threads than measured: set OMP_THREAD_LIMIT=" +
-                                 std::to_string(threads));
+                                 std::to_string(loops));
     Best b;
     b.ok = true;
     const numeric::blas::BlasThreads team(threads);

@@ -314,75 +314,82 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
     }
 }
 
+// The peer's factorisation time in a run of this program of its own
+// (`filter` picks the row), with OpenMP's thread limit at `loops` for
+// CHOLMOD's own loops and OpenBLAS on `blas` threads: the environment of a
+// process is the only place either count can be set for CHOLMOD alone.
+// VARDO_PEER_CHILD makes that run time the peer alone. 0 when it failed.
+inline double peer_run_ms(const char* filter, int loops, int blas)
+{
+    char exe[4096] = {};
+    if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return 0.0;
+    const std::string command = "OMP_THREAD_LIMIT=" + std::to_string(loops) + " OMP_NUM_THREADS=" +
+                                std::to_string(loops) + " OPENBLAS_NUM_THREADS=" + std::to_string(blas) +
+                                " VARDO_PEER_CHILD=" + std::to_string(blas) + " '" + exe + "' --benchmark_filter='^" +
+                                filter + "/' --benchmark_format=csv 2>/dev/null";
+    double ms = 0.0;
+    if (FILE* f = popen(command.c_str(), "r")) {
+        char line[8192];
+        int column = -1;
+        while (std::fgets(line, sizeof line, f)) {
+            std::vector<std::string> cells;
+            std::string cell;
+            for (const char* c = line; *c && *c != '\n'; ++c) {
+                if (*c == ',') {
+                    cells.push_back(cell);
+                    cell.clear();
+                } else if (*c != '"') {
+                    cell += *c;
+                }
+            }
+            cells.push_back(cell);
+            if (column < 0) {
+                for (std::size_t k = 0; k < cells.size(); ++k)
+                    if (cells[k] == "cholmod_ms") column = static_cast<int>(k);
+            } else if (static_cast<std::size_t>(column) < cells.size()) {
+                ms = std::atof(cells[static_cast<std::size_t>(column)].c_str());
+            }
+        }
+        pclose(f);
+    }
+    return ms;
+}
+
 // One structure's row of the table of two threads, from one run: the
 // factorisation in the solvers' kernel and order on one thread and on a
-// team of two, and the peer at its best (cpeer::best_of) on one BLAS
-// thread and on two, medians of `runs`. Run with OPENBLAS_NUM_THREADS=2
+// team of two, and the peer at its best (cpeer::best_of) on one thread and
+// on two, medians of `runs`. Run with OPENBLAS_NUM_THREADS=2
 // OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 on two cores. CHOLMOD's own loops
-// take as many threads as the process's limit allows, so its one-thread
-// figure comes from this program run again with the limit at one
-// (`filter`, the benchmark's name, picks this row; VARDO_PEER_ONE_THREAD
-// set makes that run time the peer alone). The counters: fac_1_ms,
-// fac_2_ms and gain (the one over the other) of the kernel, cholmod_1_ms,
-// cholmod_2_ms and cholmod_gain of the peer, factor_2_x the kernel's two
-// threads over the peer's; the label the figures judged (gain at least
-// 1.6 and at least CHOLMOD's).
+// take as many threads as the process's limit allows and its BLAS as many
+// as OpenBLAS is given; on two cores both at two oversubscribe them many
+// times over, so the peer runs in runs of this program of their own
+// (peer_run_ms): on one thread, and on two as the better of two threads
+// for its BLAS or two for its loops. The counters: fac_1_ms, fac_2_ms and
+// gain (the one over the other) of the kernel, cholmod_1_ms, cholmod_2_ms
+// and cholmod_gain of the peer, factor_2_x the kernel's two threads over
+// the peer's; the label the figures judged (gain at least 1.6 and at least
+// CHOLMOD's).
 inline void measure_team(benchmark::State& state, const Structure& s, const char* filter, int runs = 5)
 {
     const Numbered u = number(s);
-    const bool peer_alone = std::getenv("VARDO_PEER_ONE_THREAD") != nullptr;
+    const char* child = std::getenv("VARDO_PEER_CHILD");
     for (auto _ : state) {
-        const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
-        const cpeer::Matrix A =
-            cpeer::members_matrix(u.n, numeric::SkylineCliques{u.cliques, 12}, numbered.layout(), numbered.a);
-        if (peer_alone) {
-            const cpeer::Best one = cpeer::best_of(A, runs, 1);
-            state.SetIterationTime(one.factor_seconds);
-            state.counters["cholmod_1_ms"] = 1e3 * one.factor_seconds;
+        if (child) {
+            const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
+            const cpeer::Matrix A =
+                cpeer::members_matrix(u.n, numeric::SkylineCliques{u.cliques, 12}, numbered.layout(), numbered.a);
+            const cpeer::Best peer = cpeer::best_of(A, runs, std::atoi(child), omp_get_thread_limit());
+            state.SetIterationTime(peer.factor_seconds);
+            state.counters["cholmod_ms"] = 1e3 * peer.factor_seconds;
             continue;
         }
         const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
-        // OpenBLAS's threads spin for a while after their last call (the
-        // peer's of the row before): off the cores before the kernel runs.
-        usleep(500000);
         const SkylineTimes t1 = skyline_times(best, runs, 1), t2 = skyline_times(best, runs, 2);
-        const cpeer::Best two = cpeer::best_of(A, runs, 2);
-        // The peer on one thread, in a run of its own.
-        char exe[4096] = {};
-        const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        if (len <= 0) {
-            state.SkipWithError("cannot find the program to run the one-thread peer");
-            return;
-        }
-        const std::string command = std::string("OMP_THREAD_LIMIT=1 OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 "
-                                                "VARDO_PEER_ONE_THREAD=1 '") +
-                                    exe + "' --benchmark_filter='^" + filter + "/' --benchmark_format=csv 2>/dev/null";
-        double one_ms = 0.0;
-        if (FILE* f = popen(command.c_str(), "r")) {
-            char line[8192];
-            int column = -1;
-            while (std::fgets(line, sizeof line, f)) {
-                std::vector<std::string> cells;
-                std::string cell;
-                for (const char* c = line; *c && *c != '\n'; ++c) {
-                    if (*c == ',') {
-                        cells.push_back(cell);
-                        cell.clear();
-                    } else if (*c != '"') {
-                        cell += *c;
-                    }
-                }
-                cells.push_back(cell);
-                if (column < 0) {
-                    for (std::size_t k = 0; k < cells.size(); ++k)
-                        if (cells[k] == "cholmod_1_ms") column = static_cast<int>(k);
-                } else if (static_cast<std::size_t>(column) < cells.size()) {
-                    one_ms = std::atof(cells[static_cast<std::size_t>(column)].c_str());
-                }
-            }
-            pclose(f);
-        }
-        if (!(t1.ok && t2.ok && two.ok) || one_ms <= 0.0) state.SkipWithError("a factorisation failed");
+        const double one_ms = peer_run_ms(filter, 1, 1), blas_ms = peer_run_ms(filter, 1, 2),
+                     loops_ms = peer_run_ms(filter, 2, 1);
+        if (!(t1.ok && t2.ok) || one_ms <= 0.0 || blas_ms <= 0.0 || loops_ms <= 0.0)
+            state.SkipWithError("a factorisation failed");
+        const double two_ms = std::min(blas_ms, loops_ms);
         state.SetIterationTime(t2.factor);
         auto& k = state.counters;
         k["unknowns"] = u.n;
@@ -391,12 +398,14 @@ inline void measure_team(benchmark::State& state, const Structure& s, const char
         k["fac_2_ms"] = 1e3 * t2.factor;
         k["gain"] = t1.factor / t2.factor;
         k["cholmod_1_ms"] = one_ms;
-        k["cholmod_2_ms"] = 1e3 * two.factor_seconds;
-        k["cholmod_gain"] = one_ms / (1e3 * two.factor_seconds);
-        k["factor_2_x"] = t2.factor / two.factor_seconds;
+        k["cholmod_2_blas_ms"] = blas_ms;
+        k["cholmod_2_loops_ms"] = loops_ms;
+        k["cholmod_2_ms"] = two_ms;
+        k["cholmod_gain"] = one_ms / two_ms;
+        k["factor_2_x"] = 1e3 * t2.factor / two_ms;
         char label[160];
-        std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f) vs CHOLMOD %s",
-                      t1.factor / t2.factor, one_ms / (1e3 * two.factor_seconds), two.factor_variant.name().c_str());
+        std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f, two threads for its %s)",
+                      t1.factor / t2.factor, one_ms / two_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
         state.SetLabel(label);
     }
 }
