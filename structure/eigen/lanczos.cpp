@@ -399,10 +399,10 @@ void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<d
 // once a pass has held modes aside (the first start is the vector of ones
 // alone). Small beside the vector it joins, so that that still leads the
 // basis; large beside rounding, so that a member of a repeated frequency
-// that the vector misses is there from the first Krylov vector on. Restarts of passes that
-// held nothing take none: the estimates they are made of already hold
-// every direction the first start gave, and a share in every start would
-// stand in the way of the last digits.
+// that the vector misses is there from the first Krylov vector on.
+// Restarts of passes that held nothing take none: the estimates they are
+// made of already hold every direction the first start gave, and a share
+// in every start would stand in the way of the last digits.
 constexpr double RESTART_SEED_SHARE = 1e-3;
 
 // q := the sum of the columns `open` of X (each scaled to a largest entry of

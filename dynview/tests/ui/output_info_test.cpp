@@ -294,8 +294,7 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
 // (a 4-byte length before and after each), read here without the
 // presenter's readers: the file is the reference.
 using testkit::file_records;
-
-float real_of(const std::string& record, std::size_t k) { return testkit::real_in(record, k); }
+using testkit::real_in;
 
 // A dialog field against its file's value: the field's six significant
 // digits read back.
@@ -332,7 +331,7 @@ TEST_F(InfoRound, NodeDialogEqualsTheFilesAtThreeSteps)
     ASSERT_EQ(steps, program.store.loaded_step_count);
     ASSERT_GE(steps, 3);
     const auto value = [&](int q, int step, int node, int d) {
-        return double(real_of(records[std::size_t(q)][std::size_t((step - 1) * nodes + node - 1)], std::size_t(d)));
+        return double(real_in(records[std::size_t(q)][std::size_t((step - 1) * nodes + node - 1)], std::size_t(d)));
     };
     const int node = 19;   // a roof node
     int step = 0;
@@ -405,7 +404,7 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
     // Value q (0 N, 1 My, 2 the file's -Mz, 3 plastic function) of end e
     // (0 i, 1 j) of member m at step s; the reals follow the state word.
     const auto value = [&](int s, int m, int e, int q) {
-        return double(real_of(records[std::size_t(((s - 1) * members + m - 1) * 2 + e)], std::size_t(q) + 1));
+        return double(real_in(records[std::size_t(((s - 1) * members + m - 1) * 2 + e)], std::size_t(q) + 1));
     };
     int step = 0;
     for (int member : {1, members}) {
@@ -518,7 +517,7 @@ TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
         expect_field(d, 1167, 0.1);   // stored every 10 steps of 0.01 s
         if (shown_node >= 1 && std::size_t(shown_node) <= records.size())
             for (int c = 0; c < 3; ++c)
-                expect_field(d, 1150 + c, real_of(records[std::size_t(shown_node - 1)], std::size_t(c)));
+                expect_field(d, 1150 + c, real_in(records[std::size_t(shown_node - 1)], std::size_t(c)));
         return ui::IDOK;
     });
     ASSERT_EQ(program.clock.current_step, 0);

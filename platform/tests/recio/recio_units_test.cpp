@@ -42,6 +42,24 @@ recio::OpenOptions opts(recio::Status s, recio::Access a = recio::Access::ReadWr
     return o;
 }
 
+// `count` records of the three reals (k, 0.5, -1), record k, written on
+// `unit` to `path`; the file's bytes.
+std::string three_real_file(int unit, const std::string& path, std::size_t count)
+{
+    recio::open(unit, path, opts(recio::Status::Replace, recio::Access::Write, recio::Form::Unformatted));
+    for (std::size_t k = 0; k < count; ++k) recio::write_record(unit, std::array<float, 3>{float(k), 0.5f, -1.0f});
+    recio::close(unit);
+    return read_file(path);
+}
+
+// The bytes of such a file with the closing length marker of record `bad`
+// (from 0) saying 13 bytes, its opening one intact.
+std::string closing_marker_damaged(std::string bytes, std::size_t bad)
+{
+    bytes[bad * 20 + 16] = 13;
+    return bytes;
+}
+
 struct RecioUnits : testing::Test {
     fs::path dir;
     void SetUp() override { dir = testkit::scratch(); }
@@ -348,16 +366,11 @@ TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
 {
     constexpr std::size_t RECORDS = 2003;
     const std::string p = at("torn_run.bin");
-    recio::open(18, p, opts(Status::Replace, Access::Write, Form::Unformatted));
-    for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(18, std::array<float, 3>{float(k), 0.5f, -1.0f});
-    recio::close(18);
-    const std::string good = read_file(p);
+    const std::string good = three_real_file(18, p, RECORDS);
     for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403),
                                   std::size_t(1404), std::size_t(1405), std::size_t(1406), std::size_t(1407)}) {
         SCOPED_TRACE(testing::Message() << "damaged record " << bad);
-        std::string bytes = good;
-        bytes[bad * 20 + 16] = 13;   // the closing marker says 13 bytes
-        write_file(p, bytes);
+        write_file(p, closing_marker_damaged(good, bad));
         recio::open(18, p, opts(Status::Old, Access::Read, Form::Unformatted));
         struct alignas(16) Four {
             float f[4];
@@ -504,16 +517,11 @@ TEST_F(RecioUnits, RunsStopAtADamagedMarkerInTheBytesReadAhead)
 {
     constexpr std::size_t RECORDS = 30000;
     const std::string p = at("damaged_ahead.bin");
-    recio::open(23, p, opts(Status::Replace, Access::Write, Form::Unformatted));
-    for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(23, std::array<float, 3>{float(k), 0.5f, -1.0f});
-    recio::close(23);
-    const std::string good = read_file(p);
+    const std::string good = three_real_file(23, p, RECORDS);
     for (const std::size_t bad : {std::size_t(5000), std::size_t(9999), std::size_t(10000), std::size_t(26213),
                                   std::size_t(29999)}) {
         SCOPED_TRACE(testing::Message() << "damaged record " << bad);
-        std::string bytes = good;
-        bytes[bad * 20 + 16] = 13;
-        write_file(p, bytes);
+        write_file(p, closing_marker_damaged(good, bad));
         recio::open(23, p, opts(Status::Old, Access::Read, Form::Unformatted));
         std::vector<float> v(3 * RECORDS, -1.0f);
         std::size_t total = 0, got = 0;

@@ -45,7 +45,7 @@ std::vector<std::string> records_of(const fs::path& file)
     return out;
 }
 
-float real_at(const std::string& record, std::size_t k) { return testkit::real_in(record, k); }
+using testkit::real_in;
 
 // The structure file as the engineer wrote it: its boundary codes per node
 // and per member its nodes, element, group and the element's type and
@@ -215,12 +215,12 @@ TEST_F(Info, NodeAndMemberDialogsShowTheFilesAtTheFirstMiddleAndLastStep)
     const auto force = [&](int s, int m, int k, int item) {
         const int r = place[std::size_t(m - 1)][std::size_t(k)];
         if (r < 0) return 0.0f;
-        const float v = real_at(forces[std::size_t((s - 1) * per_step + r)], std::size_t(1 + item));
+        const float v = real_in(forces[std::size_t((s - 1) * per_step + r)], std::size_t(1 + item));
         const int type = st.m_type[std::size_t(st.members[std::size_t(m - 1)].element - 1)];
         return item == 2 && (type == 1 || type > 10) ? -v : v;
     };
     const auto displacement = [&](int s, int n, int d) {
-        return real_at(disp[std::size_t((s - 1) * nodes + n - 1)], std::size_t(d));
+        return real_in(disp[std::size_t((s - 1) * nodes + n - 1)], std::size_t(d));
     };
 
     ui::ScriptedAsker script;
