@@ -477,7 +477,7 @@ TEST(LanczosReal, BasisOfClusteredFramesStaysOrthonormal)
 TEST(LanczosReal, AgreesWithBlockIterationAndDenseJacobi)
 {
     const Problem p = eigen_fixture::banded(50, 3, false);
-    const int nroot = 2;
+    const int nroot = 5;
     const Result lz = run_lanczos(p, nroot, dyn::lanczos_vectors(nroot, 0.0));
     ASSERT_EQ(lz.ierr, 0);
 
