@@ -229,10 +229,13 @@ Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
 // set-up's order (ordered true); the order itself is set-up, untimed.
 Outcome block_in(const Frame& f, int nroot, bool ordered)
 {
+    // K as assembled: the copy the run destroys is made before the clock,
+    // as the peer's copy of K into its band is.
+    std::vector<double> K = ordered ? f.ordered_K : f.K;
     const double t0 = now(), c0 = cpu_now();
     const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
     const int n = f.n, nsky = layout.diag()[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
-    std::vector<double> K = ordered ? f.ordered_K : f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
+    std::vector<double> lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
     std::vector<double> ritz(nc * nc), prev(nc), change(nc), rpiv(n), fwork(n), rhs(n), copy(nsky);
     std::vector<int32_t> first(n);
     int code = 0;
@@ -249,10 +252,11 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
 
 Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
 {
+    std::vector<double> K = ordered ? f.ordered_K : f.K;   // as block_in's
     const double t0 = now(), c0 = cpu_now();
     const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
     const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
-    std::vector<double> K = ordered ? f.ordered_K : f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc);
+    std::vector<double> lambda(nc), X(static_cast<std::size_t>(n) * nc);
     int ierr = 0;
     dyn::LANCZOS_REAL(n, layout.diag()[n], n, nc, K, f.M, layout, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
     Outcome o;
