@@ -207,8 +207,12 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
                     exchanged = true;
                 }
             }
-            num::times_small_in_place(block, Mat1<const double>(Q.data(), Q.rows(), static_cast<std::size_t>(nc)),
-                                      product);
+            // Before convergence the block holds M X̄.
+            const Mat1<const double> ritz(Q.data(), Q.rows(), static_cast<std::size_t>(nc));
+            if (iconv == 0)
+                num::times_small_massed(matrices, block, ritz, product);
+            else
+                num::times_small_in_place(block, ritz, product);
             if (iconv > 0) break;
 
             for (int i = 1; i <= nc; ++i) {

@@ -15,6 +15,32 @@ namespace {
 // Columns of one strip of the cross products.
 constexpr int CROSS_STRIP = 32;
 
+// The rows (0-based) of a lumped mass that carry mass, when some carry none
+// (a frame's rotations): M times a block is zero on the others, and so is
+// that block times a small matrix. Empty when every row has mass or the
+// mass is a matrix.
+std::vector<int> massed_rows(const BlockPassMatrices& m)
+{
+    std::vector<int> rows;
+    if (m.mass_form != 0) return rows;
+    for (int i = 0; i < m.n; ++i)
+        if (m.mass.data()[i] != 0.0) rows.push_back(i);
+    if (static_cast<int>(rows.size()) == m.n) rows.clear();
+    return rows;
+}
+
+// dst(:, c) := src(rows, c) for the cols columns of src (leading dimension
+// ld) into dst (leading dimension rows.size()).
+void gather_rows(const double* src, std::size_t ld, const std::vector<int>& rows, std::size_t cols, double* dst)
+{
+    const std::size_t m = rows.size();
+    for (std::size_t c = 0; c < cols; ++c) {
+        const double* s = src + c * ld;
+        double* d = dst + c * m;
+        for (std::size_t i = 0; i < m; ++i) d[i] = s[rows[i]];
+    }
+}
+
 }  // namespace
 
 void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
@@ -84,6 +110,29 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
     packed_cross_products(solved, X, BR, small);
     if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());
+}
+
+void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
+{
+    const std::vector<int> rows = massed_rows(m);
+    if (rows.empty()) {
+        times_small_in_place(X, Q, work);
+        return;
+    }
+    const std::size_t nz = X.rows(), ncz = X.cols(), mr = rows.size();
+    if (nz == 0 || ncz == 0) return;
+    const int nc = static_cast<int>(ncz), mi = static_cast<int>(mr);
+    // work: the block's rows with mass, then their product.
+    work.resize(std::max(work.size(), 2 * mr * ncz));
+    double* C = work.data();
+    double* P = C + mr * ncz;
+    gather_rows(X.data(), nz, rows, ncz, C);
+    numeric::blas::gemm('N', 'N', mi, nc, nc, 1.0, C, mi, Q.data(), static_cast<int>(Q.rows()), 0.0, P, mi);
+    for (std::size_t c = 0; c < ncz; ++c) {
+        double* x = X.data() + c * nz;
+        const double* p = P + c * mr;
+        for (std::size_t i = 0; i < mr; ++i) x[rows[i]] = p[i];
+    }
 }
 
 }  // namespace num

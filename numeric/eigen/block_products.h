@@ -56,4 +56,11 @@ void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
                             Vec1<double> BR, Mat1<double> solved);
 
+// times_small_massed  X := X Q as times_small_in_place, for X = M times a
+// block: X is zero on the rows where a lumped M has no mass, they stay as
+// they are, and only the rows with mass are formed, half the work on a
+// frame whose rotations carry none. A skyline M, or a lumped one with mass
+// on every row, takes times_small_in_place. work: resized as needed.
+void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const double> Q, std::vector<double>& work);
+
 }  // namespace num

@@ -258,10 +258,12 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
                 exchanged = true;
             }
         }
-        num::times_small_in_place(block,
-                                  Mat1<const double>(ritz_coef.data(), static_cast<std::size_t>(nc),
-                                                     static_cast<std::size_t>(nc)),
-                                  product);
+        // In phase 0 the block holds M X̄.
+        const Mat1<const double> ritz(ritz_coef.data(), static_cast<std::size_t>(nc), static_cast<std::size_t>(nc));
+        if (phase == 0)
+            num::times_small_massed(matrices, block, ritz, product);
+        else
+            num::times_small_in_place(block, ritz, product);
         if (phase != 0) {
             BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, n_skyline,
                                nroot, mass_form, true);

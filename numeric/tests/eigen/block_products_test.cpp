@@ -194,4 +194,42 @@ TEST(BlockProducts, PassOverASupernodalLayoutSolvesInTheUnknownsNumbering)
     EXPECT_EQ(X, solved);
 }
 
+TEST(BlockProducts, BlockOfMassTimesSmallMatrixFormsTheRowsWithMass)
+{
+    // X = M Y for a lumped M with every third row massless (a frame's
+    // rotations), with mass everywhere, and a skyline M: X Q against the
+    // plain sums; the massless rows stay zero.
+    struct Case { int n, nc, mass_form, massless_every; };
+    const Case cases[] = {{30, 5, 0, 3}, {30, 5, 0, 0}, {12, 1, 0, 2}, {20, 4, 1, 0}};
+    std::mt19937 rng(20270101);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Case& t : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << t.n << " nc " << t.nc << " mass " << t.mass_form << " every "
+                                          << t.massless_every);
+        const int n = t.n, nc = t.nc;
+        const Profile K = random_profile(n, rng, 12.0);
+        std::vector<double> mass(n);
+        for (int i = 0; i < n; ++i) mass[i] = t.massless_every > 0 && i % t.massless_every == 1 ? 0.0 : 1.0 + 0.1 * i;
+        const Profile Ms = random_profile(n, rng, 8.0, K.diag);
+        std::vector<double> X(static_cast<std::size_t>(n) * nc), Q(static_cast<std::size_t>(nc) * nc), work;
+        for (int c = 0; c < nc; ++c)
+            for (int r = 0; r < n; ++r) X[c * n + r] = (t.mass_form == 0 ? mass[r] : 1.0) * u(rng);
+        for (double& q : Q) q = u(rng);
+        const std::vector<double> X0 = X;
+        const std::vector<double> rpiv(n);
+        const std::vector<std::int32_t> first(n);
+        const num::BlockPassMatrices m{n, K.diag, K.a, rpiv, first, t.mass_form,
+                                       t.mass_form == 0 ? Vec1<const double>(mass.data(), mass.size())
+                                                        : Vec1<const double>(Ms.a.data(), Ms.a.size())};
+        num::times_small_massed(m, Mat1<double>(X, n, nc), Mat1<const double>(Q, nc, nc), work);
+        for (int c = 0; c < nc; ++c)
+            for (int r = 0; r < n; ++r) {
+                double s = 0.0;
+                for (int l = 0; l < nc; ++l) s += X0[l * n + r] * Q[c * nc + l];
+                if (t.mass_form == 0 && mass[r] == 0.0) EXPECT_EQ(X[c * n + r], 0.0) << r << ' ' << c;
+                else EXPECT_NEAR(X[c * n + r], s, 1e-14 * (1.0 + std::abs(s))) << r << ' ' << c;
+            }
+    }
+}
+
 }  // namespace

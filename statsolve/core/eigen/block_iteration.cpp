@@ -169,8 +169,12 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
                 exchanged = true;
             }
         }
-        num::times_small_in_place(Mat1<double>(eigvec.data(), nz, ncz), Mat1<const double>(vec.data(), ncz, ncz),
-                                  product);
+        // Before convergence the block holds B X̄.
+        const Mat1<const double> ritz(vec.data(), ncz, ncz);
+        if (iconv == 0)
+            num::times_small_massed(matrices, Mat1<double>(eigvec.data(), nz, ncz), ritz, product);
+        else
+            num::times_small_in_place(Mat1<double>(eigvec.data(), nz, ncz), ritz, product);
         if (iconv != 0) break;
 
         bool converged = true;
