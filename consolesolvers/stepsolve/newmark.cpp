@@ -1,6 +1,7 @@
 #include "consolesolvers/stepsolve/newmark.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -55,6 +56,7 @@ void MemberStiffnessRows::build(const std::vector<double>& stiffness, const std:
 {
     build(stiffness, n_member);
     const std::size_t members = static_cast<std::size_t>(std::max(n_member, 0));
+    assert(end_axes.size() >= 18 * members);
     axes_start.resize(members);
     BlockSharer shared;
     for (std::size_t m = 0; m < members; ++m) axes_start[m] = shared.place(0, end_axes.data() + 18 * m, 18, axes);
