@@ -553,6 +553,41 @@ SkylineFactor factor_skyline(int n, std::span<const std::int32_t> diag, Vec1<dou
     return out;
 }
 
+namespace {
+
+// A sweep of the solution reads the whole factor once, at rising addresses
+// (forward) or falling ones (back), far more than the caches hold; left to
+// the hardware's prefetch alone the core waits on memory for a good part of
+// every sweep. The sweep asks for the lines a lead of 8 KB ahead of the
+// column it reads. The arithmetic is untouched.
+constexpr ptrdiff_t SWEEP_LEAD = 8192 / sizeof(double);
+constexpr ptrdiff_t LINE_TERMS = 64 / sizeof(double);
+
+// Terms [0, size) of the factor; `next` the first term not yet asked for
+// going up, `low` the last asked for going down.
+struct SweepPrefetch {
+    const double* v;
+    ptrdiff_t size;
+    ptrdiff_t next = 0;
+    ptrdiff_t low;
+    // Rising sweep about to read up to term `until` (exclusive).
+    void up_to(ptrdiff_t until)
+    {
+        for (const ptrdiff_t want = std::min(until + SWEEP_LEAD, size); next < want; next += LINE_TERMS)
+            __builtin_prefetch(v + next, 0, 3);
+    }
+    // Falling sweep about to read down to term `from`.
+    void down_to(ptrdiff_t from)
+    {
+        for (const ptrdiff_t want = std::max<ptrdiff_t>(from - SWEEP_LEAD, 0); low > want;) {
+            low = std::max<ptrdiff_t>(low - LINE_TERMS, 0);
+            __builtin_prefetch(v + low, 0, 3);
+        }
+    }
+};
+
+}  // namespace
+
 NUMERIC_WIDE_VECTORS
 void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                    Vec1<const double> rpiv, Vec1<const std::int32_t> first, Vec1<const double> b,
@@ -567,7 +602,9 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
     double* yy = y.data();
     double* xx = x.data();
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
+    SweepPrefetch lead{v, diag[n], 0, diag[n]};
     for (int j = 1; j <= n; ++j) {
+        lead.up_to(diag[j]);
         const int f = first(j);
         const double bj = b(j);
         yy[j - 1] = f < j ? bj - dot(v + off(j) + f, yy + (f - 1), j - f) : bj;
@@ -579,6 +616,7 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
     // of a saw-tooth. Every x(r) takes its terms in the same order either
     // way (column by column), so the result is the same to the bit.
     for (int c = n; c >= 2; --c) {
+        lead.down_to(diag[c - 1]);
         const int f = first(c);
         if (f >= c) continue;
         const double xc = xx[c - 1];

@@ -80,6 +80,11 @@ struct DynamicModel {
 // together, each row padded with zeros to the pattern's longest: the twelve
 // sums then run at once instead of one after the other, and the zeros added
 // at a row's end leave its sum as it is (a sum from +0 never reaches -0).
+// Members whose terms are alike to the bit (the same section, length and
+// direction, as repeated bays and storeys have) share one copy of them, and
+// so do members whose end matrices are alike: the pass over the members
+// then reads their forces and envelope from memory, and the few distinct
+// matrices from the cache.
 struct MemberStiffnessRows {
     std::vector<std::uint8_t> width;         // per pattern: terms of its longest row
     std::vector<std::size_t> column_start;   // per pattern: its 12 x width columns in columns
@@ -87,9 +92,16 @@ struct MemberStiffnessRows {
     std::vector<std::int32_t> pattern;       // per member: its pattern
     std::vector<std::size_t> value_start;    // per member: its 12 x width terms in values, as its columns
     std::vector<double> values;
+    std::vector<std::size_t> axes_start;     // per member: its Ti then Tj (column by column) in axes
+    std::vector<double> axes;                // empty: the end matrices are the model's own
     bool built = false;
     // From the 12 x 12 matrices of members 1..n_member (column by column).
     void build(const std::vector<double>& stiffness, int n_member);
+    // The same, with the end matrices of members 1..n_member (two 3 x 3
+    // blocks each, as DynamicModel::end_axes holds them).
+    void build(const std::vector<double>& stiffness, const std::vector<double>& end_axes, int n_member);
+    // Member k's Ti then Tj (18 terms); built with the end matrices.
+    const double* end_axes(int k) const { return axes.data() + axes_start[static_cast<std::size_t>(k - 1)]; }
     // q = K_k x over member k's nonzero terms, each row summed in column
     // order as the full product sums it; x finite.
     void product(int k, const double x[12], double q[12]) const

@@ -1,7 +1,9 @@
 #include "consolesolvers/stepsolve/newmark.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -27,6 +29,39 @@ void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member
     member_envelope.assign(36 * static_cast<std::size_t>(n_member), 0.0);
 }
 
+namespace {
+
+// Blocks of reals kept once for all the blocks alike to the bit under one
+// tag (zeros of either sign and NaNs told apart by their bits).
+class BlockSharer {
+public:
+    std::size_t place(std::uint64_t tag, const double* block, std::size_t size, std::vector<double>& store)
+    {
+        std::vector<std::uint64_t> key(size + 1);
+        key[0] = tag;
+        std::memcpy(key.data() + 1, block, size * sizeof(double));
+        const auto [at, added] = known_.emplace(std::move(key), store.size());
+        if (added) store.insert(store.end(), block, block + size);
+        return at->second;
+    }
+
+private:
+    std::map<std::vector<std::uint64_t>, std::size_t> known_;
+};
+
+}  // namespace
+
+void MemberStiffnessRows::build(const std::vector<double>& stiffness, const std::vector<double>& end_axes,
+                                int n_member)
+{
+    build(stiffness, n_member);
+    const std::size_t members = static_cast<std::size_t>(std::max(n_member, 0));
+    assert(end_axes.size() >= 18 * members);
+    axes_start.resize(members);
+    BlockSharer shared;
+    for (std::size_t m = 0; m < members; ++m) axes_start[m] = shared.place(0, end_axes.data() + 18 * m, 18, axes);
+}
+
 void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_member)
 {
     *this = MemberStiffnessRows{};
@@ -35,6 +70,8 @@ void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_memb
     value_start.resize(members);
     // A pattern by the bits of its nonzero terms, row by row.
     std::map<std::array<std::uint64_t, 3>, std::int32_t> known;
+    BlockSharer shared;
+    std::vector<double> block;
     for (std::size_t m = 0; m < members; ++m) {
         const double* K = stiffness.data() + 144 * m;   // term (a, b) at a + 12 b
         std::array<std::uint64_t, 3> bits{};
@@ -62,13 +99,14 @@ void MemberStiffnessRows::build(const std::vector<double>& stiffness, int n_memb
                     columns.push_back(j < row.size() ? row[j] : row.empty() ? std::uint8_t{0} : row.back());
         }
         // The member's terms as its pattern's columns, the padding +0.
-        value_start[m] = values.size();
         const std::uint8_t* c = columns.data() + column_start[p];
+        block.clear();
         for (std::size_t j = 0; j < width[p]; ++j)
             for (int a = 0; a < 12; ++a) {
                 const bool pad = j > 0 && c[12 * j + static_cast<std::size_t>(a)] == c[12 * (j - 1) + static_cast<std::size_t>(a)];
-                values.push_back(pad ? 0.0 : K[a + 12 * c[12 * j + static_cast<std::size_t>(a)]]);
+                block.push_back(pad ? 0.0 : K[a + 12 * c[12 * j + static_cast<std::size_t>(a)]]);
             }
+        value_start[m] = shared.place(p, block.data(), block.size(), values);
     }
     built = true;
 }
@@ -177,7 +215,7 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
     }
     ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.layout());
     sum_member_stiffness(model, state, parameter);
-    state.stiffness_rows.build(model.stiffness, parameter.n_member);
+    state.stiffness_rows.build(model.stiffness, model.end_axes, parameter.n_member);
     int negative = 0;
     decomp_sky(parameter.n_unknown, model.layout(), S, state.inv, state.mtop, state.work, negative, status);
     if (status == 0 && negative != 0) status = 2;
@@ -321,14 +359,12 @@ namespace {
 
 // The member's section forces after the end-force increments q = K_m dd
 // (global axes): turned into member axes, end i less, end j more, the
-// midpoint the mean of the two ends.
-void apply_end_forces(const DynamicModel& model, int k, const double q[12], MemberData& mb)
+// midpoint the mean of the two ends. Ti and Tj column by column.
+void apply_end_forces(const double* Ti, const double* Tj, const double q[12], MemberData& mb)
 {
     double qm[12];
-    for (int block = 0; block < 4; ++block) {
-        const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
-        MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
-    }
+    for (int block = 0; block < 4; ++block)
+        MAT3_VEC_CON(Mat1<const double>(block < 2 ? Ti : Tj, 3, 3), q + 3 * block, qm + 3 * block);
     for (std::size_t c = 0; c < 6; ++c) {
         mb.forces[c] -= qm[c];
         mb.forces[6 + c] += qm[6 + c];
@@ -358,13 +394,15 @@ void write_member_records(const DynamicModel& model, const MemberData& mb, int u
     }
 }
 
-// The member's 18 force values into its maxima and minima.
+// The member's 18 force values into its maxima and minima. Selections
+// rather than branches: whether a force passes its extreme is a coin's
+// throw, and the stores of unchanged extremes write what is there.
 void fold_envelope(const MemberData& mb, double* env)
 {
     for (std::size_t c = 0; c < 18; ++c) {
-        const double value = mb.forces[c];
-        if (value > env[c]) env[c] = value;
-        if (value < env[18 + c]) env[18 + c] = value;
+        const double value = mb.forces[c], hi = env[c], lo = env[18 + c];
+        env[c] = value > hi ? value : hi;
+        env[18 + c] = value < lo ? value : lo;
     }
 }
 
@@ -379,7 +417,9 @@ void member_forces_pass(StepState& s, DynamicModel& model, const ParameterRecord
         double x[12], q[12];
         gather(mb, s.dd, x);
         s.stiffness_rows.product(k, x, q);
-        apply_end_forces(model, k, q, mb);
+        const double* T = s.stiffness_rows.axes.empty() ? model.end_axes.data() + 18 * static_cast<std::size_t>(k - 1)
+                                                        : s.stiffness_rows.end_axes(k);
+        apply_end_forces(T, T + 9, q, mb);
         if (unit != 0) write_member_records(model, mb, unit);
         fold_envelope(mb, s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);
     }
@@ -399,7 +439,7 @@ void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const Par
             for (int b = 1; b <= 12; ++b) sum += K(a, b) * x[b - 1];
             q[a - 1] = sum;
         }
-        apply_end_forces(model, k, q, mb);
+        apply_end_forces(end_axes(model.end_axes, k, 1).data(), end_axes(model.end_axes, k, 2).data(), q, mb);
     }
 }
 

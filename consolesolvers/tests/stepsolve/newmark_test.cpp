@@ -431,6 +431,58 @@ TEST(MemberStiffnessRows, ProductIsTheFullProductToTheLastBit)
     }
 }
 
+// Members whose terms, or whose end matrices, are alike to the bit keep one
+// copy of them; a member one bit apart from its like keeps its own. Every
+// member must still read back its own end matrices and give its own full
+// product to the bit. The reference counts the distinct blocks by their
+// bytes, member against member.
+TEST(MemberStiffnessRows, MembersAlikeToTheBitShareOneCopy)
+{
+    contest::Model base = contest::frame(2, 1, 2);   // columns, beams along x and skewed beams along y
+    const int members = base.parameter.n_member;
+    std::vector<double>& K = base.stiffness;
+    std::vector<double>& T = base.end_axes;
+    K[0] = std::nextafter(K[0], 2.0 * K[0]);   // member 1, a column, one bit off the others
+    T[18 + 4] = std::nextafter(T[18 + 4], 2.0);   // member 2's Ti, one bit off
+    con::MemberStiffnessRows rows;
+    rows.build(K, T, members);
+    ASSERT_TRUE(rows.built);
+
+    auto alike = [](const double* a, const double* b, std::size_t n) { return std::memcmp(a, b, n * sizeof(double)) == 0; };
+    std::size_t own_terms = 0, own_axes = 0;
+    int distinct_matrices = 0;
+    for (int k = 1; k <= members; ++k) {
+        const std::size_t m = static_cast<std::size_t>(k - 1);
+        bool seen_k = false, seen_t = false;
+        for (std::size_t e = 0; e < m; ++e) {
+            seen_k = seen_k || alike(K.data() + 144 * e, K.data() + 144 * m, 144);
+            seen_t = seen_t || alike(T.data() + 18 * e, T.data() + 18 * m, 18);
+        }
+        if (!seen_k) {
+            ++distinct_matrices;
+            own_terms += 12u * rows.width[static_cast<std::size_t>(rows.pattern[m])];
+        }
+        if (!seen_t) own_axes += 18;
+        EXPECT_TRUE(alike(rows.end_axes(k), T.data() + 18 * m, 18)) << "member " << k;
+    }
+    EXPECT_LT(distinct_matrices, members / 2);   // three kinds of member and the one changed
+    EXPECT_EQ(rows.values.size(), own_terms);
+    EXPECT_EQ(rows.axes.size(), own_axes);
+    EXPECT_NE(rows.value_start[0], rows.value_start[1]);   // members 1 and 2: columns, 1 changed
+
+    const double x[12] = {1.5, -2.25, 1e-3, -0.0, 3e-2, 7.0, -1e-7, 0.0, 2.0, -9.5, 1e-1, 0.125};
+    for (int k = 1; k <= members; ++k) {
+        const auto Kk = con::mat12(K, k);
+        double q[12];
+        rows.product(k, x, q);
+        for (int a = 1; a <= 12; ++a) {
+            double sum = 0.0;
+            for (int b = 1; b <= 12; ++b) sum += Kk(a, b) * x[b - 1];
+            EXPECT_EQ(std::memcmp(&q[a - 1], &sum, sizeof sum), 0) << "member " << k << ", row " << a;
+        }
+    }
+}
+
 // A step's member forces, their "stsp_d" records and their envelope come
 // from one pass over the members with the stiffness rows; the same frame
 // stepped through the three routines in turn with the full matrices must
