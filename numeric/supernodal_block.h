@@ -23,4 +23,13 @@ namespace numeric {
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                     Mat1<const double> B, Mat1<double> X, int threads);
 
+// BlockLanes  How many right-hand sides a register of the block solutions'
+// own loops takes: eight on the cores with AVX-512, else four, chosen at
+// load time. Either gives the same result to the bit, so the choice is the
+// program's to leave alone; tests ask for each to compare them (eight runs
+// only on a core that has AVX-512).
+enum class BlockLanes { automatic, four, eight };
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                    Mat1<const double> B, Mat1<double> X, int threads, BlockLanes lanes);
+
 }  // namespace numeric
