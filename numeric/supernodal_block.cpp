@@ -163,35 +163,36 @@ template <class L, int V, class Block>
     }
 }
 
-// Two rows below a small supernode at once, rows[i] and rows[i + 1], lanes
-// v0 .. v0 + V - 1: each of the supernode's own rows is read once for both.
-template <class L, int V, class Block>
-[[gnu::always_inline]] inline void forward_below_pair(const Block& b, const double* Lf, int m, int w, int c0,
+// R rows below a small supernode at once, rows[i] .. rows[i + R - 1],
+// lanes v0 .. v0 + V - 1: each of the supernode's own rows is read once
+// for all R, and each row's sum runs over the columns in order, whatever R.
+template <class L, int R, int V, class Block>
+[[gnu::always_inline]] inline void forward_below_rows(const Block& b, const double* Lf, int m, int w, int c0,
                                                       const int* rows, int i, int v0)
 {
-    L* y0 = lanes<L>(b, rows[i]) + v0;
-    L* y1 = lanes<L>(b, rows[i + 1]) + v0;
-    const double* li = Lf + i;
-    L t0[V], t1[V];
+    L* y[R];
+    L t[R][V];
 #pragma GCC unroll 4
-    for (int v = 0; v < V; ++v) {
-        t0[v] = y0[v];
-        t1[v] = y1[v];
+    for (int r = 0; r < R; ++r) {
+        y[r] = lanes<L>(b, rows[i + r]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) t[r][v] = y[r][v];
     }
+    const double* li = Lf + i;
     for (int j = 0; j < w; ++j) {
-        const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * j + 1];
+        const double* lij = li + static_cast<ptrdiff_t>(m) * j;
         const L* x = lanes<L>(b, c0 + j) + v0;
 #pragma GCC unroll 4
         for (int v = 0; v < V; ++v) {
-            t0[v] -= l0 * x[v];
-            t1[v] -= l1 * x[v];
+            const L xv = x[v];
+#pragma GCC unroll 4
+            for (int r = 0; r < R; ++r) t[r][v] -= lij[r] * xv;
         }
     }
 #pragma GCC unroll 4
-    for (int v = 0; v < V; ++v) {
-        y0[v] = t0[v];
-        y1[v] = t1[v];
-    }
+    for (int r = 0; r < R; ++r)
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) y[r][v] = t[r][v];
 }
 
 // Own row j of a small supernode, lanes v0 .. v0 + V - 1, less its
@@ -301,11 +302,18 @@ template <class L, class Block>
             for (int v = 0; v < q; ++v) y[v] -= l * xj[v];
         }
     }
-    // The rows below two at a time; an odd last one alone.
+    // The rows below two at a time, four in lanes of eight (whose
+    // registers hold their sums); an odd last one alone.
     int i = w;
+    if constexpr (width<L> == 8) {
+        for (; i + 4 <= m; i += 4)
+            lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+                forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
+            });
+    }
     for (; i + 2 <= m; i += 2)
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
-            forward_below_pair<L, V>(b, Lf, m, w, c0, rows, i, v0);
+            forward_below_rows<L, 2, V>(b, Lf, m, w, c0, rows, i, v0);
         });
     if (i < m)
         lane_runs<L, RUN>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
