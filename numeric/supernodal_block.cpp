@@ -437,12 +437,14 @@ double* aligned_rows(std::vector<double>& w)
 
 // The row block of k columns in the thread's work array: n rows, then the
 // products of the large supernodes' rows below (kp x tallest,
-// column-major: row-major to the block). Lanes of eight where asked and
-// the block is wider than four: a block of four or fewer fills one lane of
-// four, and lanes of eight would double its work.
+// column-major: row-major to the block). Lanes of eight on a core that has
+// them, where asked or where the block is wider than four: a block of four
+// or fewer fills one lane of four, and lanes of eight would double its
+// work.
 RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 {
-    const bool wide = ask == BlockLanes::eight || (ask == BlockLanes::automatic && k > 4 && numeric_avx512_cores());
+    const bool wide =
+        numeric_avx512_cores() && (ask == BlockLanes::eight || (ask == BlockLanes::automatic && k > 4));
     const int kb = (k + 3) / 4 * 4, kp = wide ? (k + 7) / 8 * 8 : kb;
     std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 8);
     RowBlock b;
