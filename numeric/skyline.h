@@ -40,6 +40,21 @@ namespace numeric {
 #define NUMERIC_WIDE_VECTORS
 #endif
 
+// A routine in a second version for the AVX-512 cores, whose registers take
+// eight doubles, called where numeric_avx512_cores() says the core has them
+// (elsewhere the version compiles for the baseline and is never chosen).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NUMERIC_AVX512_VECTORS __attribute__((target("arch=x86-64-v4")))
+inline bool numeric_avx512_cores()
+{
+    static const bool wide = __builtin_cpu_supports("x86-64-v4");
+    return wide;
+}
+#else
+#define NUMERIC_AVX512_VECTORS
+inline bool numeric_avx512_cores() { return false; }
+#endif
+
 // Dot product in eight running sums: independent chains keep the pipeline
 // full where one sum would wait on every addition. The order of the
 // additions differs from a single sum only in the last bits.

@@ -44,9 +44,12 @@ constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
 
 namespace {
 
-// Four doubles of a row of the row-major block (rows of kp doubles, kp a
-// multiple of four, from a 32-byte boundary, so every lane is aligned).
+// Four or eight doubles of a row of the row-major block, one right-hand
+// side each: eight where the core's registers take them (rows of kp
+// doubles, kp a multiple of the width, from a 64-byte boundary, so every
+// lane is aligned).
 typedef double Lane __attribute__((vector_size(32)));
+typedef double Lane8 __attribute__((vector_size(64)));
 
 // The row-major block of a block solution: row i (kernel column i) of the
 // k right-hand sides at R + i kp, so that a supernode's own rows lie
@@ -54,9 +57,11 @@ typedef double Lane __attribute__((vector_size(32)));
 // k terms a column's length apart.
 struct RowBlock {
     double* R = nullptr;
-    int kp = 0;   // k rounded up to four; the lanes past k hold zeros
+    int kp = 0;   // k rounded up to the lane width; the lanes past k hold zeros
+    int kb = 0;   // k rounded up to four: the rows of the block BLAS sees
+    bool wide = false;   // lanes of eight
     double* T = nullptr;   // kp x tallest: the products of a large supernode
-    Lane* row(int i) const { return reinterpret_cast<Lane*>(R + static_cast<ptrdiff_t>(kp) * i); }
+    double* row(int i) const { return R + static_cast<ptrdiff_t>(kp) * i; }
 };
 
 // The block as a thread of a team sees it while it reduces subtrees of the
@@ -69,14 +74,21 @@ struct TeamBlock : RowBlock {
     int low = 0;
     const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
-    Lane* row(int i) const
+    double* row(int i) const
     {
         if (i >= low) {
-            if (const int at = slot[i]; at >= 0) return reinterpret_cast<Lane*>(P + static_cast<ptrdiff_t>(kp) * at);
+            if (const int at = slot[i]; at >= 0) return P + static_cast<ptrdiff_t>(kp) * at;
         }
         return RowBlock::row(i);
     }
 };
+
+// Row i of the block as lanes of type L.
+template <class L, class Block>
+[[gnu::always_inline]] inline L* lanes(const Block& b, int i)
+{
+    return reinterpret_cast<L*>(b.row(i));
+}
 
 // The rows of supernode s, asked from memory while the one before it is
 // worked on: they lie anywhere in the block, where the hardware's own
@@ -93,31 +105,46 @@ void prefetch_rows(const Block& b, const SupernodalPattern& p, int s)
     }
 }
 
+template <class L>
+constexpr int width = static_cast<int>(sizeof(L) / sizeof(double));
+
+// The loops below take the block's lanes in runs whose sums stay in
+// registers: a run of one row's sums is at most RUN doubles (V lanes of
+// L), and a sum of many terms runs in two halves, over the even and the
+// odd ones, when its run is at most HALVES doubles, so that the additions'
+// latency is hidden. Those runs and halves are counted in doubles, not in
+// lanes, so that lanes of four and of eight give every right-hand side the
+// same sums in the same order: the same result to the bit. The sums of two
+// rows at once, one chain each, run four lanes at a time whatever their
+// width (eight registers of sums): the order of their additions does not
+// depend on the runs.
+constexpr int RUN = 32, HALVES = 16;
+template <class L>
+constexpr int PAIR_RUN = 4 * width<L>;
+
 // The rows below a small supernode (c0, w columns, m rows, block L of
 // leading dimension m) from row `from` on, lanes v0 .. v0 + V - 1: each
-// row takes the w multipliers in one visit, its V lanes independent sums
-// (two over the even and odd columns when V is small, so that the
-// additions' latency is hidden).
-template <int V, class Block>
-[[gnu::always_inline]] inline void forward_below(const Block& b, const double* L, int m, int w, int c0,
+// row takes the w multipliers in one visit, its V lanes independent sums.
+template <class L, int V, class Block>
+[[gnu::always_inline]] inline void forward_below(const Block& b, const double* Lf, int m, int w, int c0,
                                                  const int* rows, int from, int v0)
 {
-    constexpr bool two = V <= 4;
+    constexpr bool two = V * width<L> <= HALVES;
     for (int i = from; i < m; ++i) {
-        Lane* y = b.row(rows[i]) + v0;
-        const double* li = L + i;
-        Lane t0[V], t1[V];
+        L* y = lanes<L>(b, rows[i]) + v0;
+        const double* li = Lf + i;
+        L t0[V], t1[V];
 #pragma GCC unroll 8
         for (int v = 0; v < V; ++v) {
             t0[v] = y[v];
-            t1[v] = Lane{};
+            t1[v] = L{};
         }
         int j = 0;
         if constexpr (two) {
             for (; j + 2 <= w; j += 2) {
                 const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * (j + 1)];
-                const Lane* x0 = b.row(c0 + j) + v0;
-                const Lane* x1 = b.row(c0 + j + 1) + v0;
+                const L* x0 = lanes<L>(b, c0 + j) + v0;
+                const L* x1 = lanes<L>(b, c0 + j + 1) + v0;
 #pragma GCC unroll 8
                 for (int v = 0; v < V; ++v) {
                     t0[v] -= l0 * x0[v];
@@ -127,7 +154,7 @@ template <int V, class Block>
         }
         for (; j < w; ++j) {
             const double l = li[static_cast<ptrdiff_t>(m) * j];
-            const Lane* x = b.row(c0 + j) + v0;
+            const L* x = lanes<L>(b, c0 + j) + v0;
 #pragma GCC unroll 8
             for (int v = 0; v < V; ++v) t0[v] -= l * x[v];
         }
@@ -136,58 +163,59 @@ template <int V, class Block>
     }
 }
 
-// Two rows below a small supernode at once, rows[i] and rows[i + 1], lanes
-// v0 .. v0 + V - 1: each of the supernode's own rows is read once for both.
-template <int V, class Block>
-[[gnu::always_inline]] inline void forward_below_pair(const Block& b, const double* L, int m, int w, int c0,
+// R rows below a small supernode at once, rows[i] .. rows[i + R - 1],
+// lanes v0 .. v0 + V - 1: each of the supernode's own rows is read once
+// for all R, and each row's sum runs over the columns in order, whatever R.
+template <class L, int R, int V, class Block>
+[[gnu::always_inline]] inline void forward_below_rows(const Block& b, const double* Lf, int m, int w, int c0,
                                                       const int* rows, int i, int v0)
 {
-    Lane* y0 = b.row(rows[i]) + v0;
-    Lane* y1 = b.row(rows[i + 1]) + v0;
-    const double* li = L + i;
-    Lane t0[V], t1[V];
+    L* y[R];
+    L t[R][V];
 #pragma GCC unroll 4
-    for (int v = 0; v < V; ++v) {
-        t0[v] = y0[v];
-        t1[v] = y1[v];
+    for (int r = 0; r < R; ++r) {
+        y[r] = lanes<L>(b, rows[i + r]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) t[r][v] = y[r][v];
     }
+    const double* li = Lf + i;
     for (int j = 0; j < w; ++j) {
-        const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * j + 1];
-        const Lane* x = b.row(c0 + j) + v0;
+        const double* lij = li + static_cast<ptrdiff_t>(m) * j;
+        const L* x = lanes<L>(b, c0 + j) + v0;
 #pragma GCC unroll 4
         for (int v = 0; v < V; ++v) {
-            t0[v] -= l0 * x[v];
-            t1[v] -= l1 * x[v];
+            const L xv = x[v];
+#pragma GCC unroll 4
+            for (int r = 0; r < R; ++r) t[r][v] -= lij[r] * xv;
         }
     }
 #pragma GCC unroll 4
-    for (int v = 0; v < V; ++v) {
-        y0[v] = t0[v];
-        y1[v] = t1[v];
-    }
+    for (int r = 0; r < R; ++r)
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) y[r][v] = t[r][v];
 }
 
 // Own row j of a small supernode, lanes v0 .. v0 + V - 1, less its
 // multipliers times the rows already solved below it: its own later rows,
 // then the rows of the supernodes above.
-template <int V, class Block>
+template <class L, int V, class Block>
 [[gnu::always_inline]] inline void backward_row(const Block& b, const double* lj, int m, int j, int c0,
                                                 const int* rows, int v0)
 {
-    constexpr bool two = V <= 4;
-    Lane* x = b.row(c0 + j) + v0;
-    Lane t0[V], t1[V];
+    constexpr bool two = V * width<L> <= HALVES;
+    L* x = lanes<L>(b, c0 + j) + v0;
+    L t0[V], t1[V];
 #pragma GCC unroll 8
     for (int v = 0; v < V; ++v) {
         t0[v] = x[v];
-        t1[v] = Lane{};
+        t1[v] = L{};
     }
     int i = j + 1;
     if constexpr (two) {
         for (; i + 2 <= m; i += 2) {
             const double l0 = lj[i], l1 = lj[i + 1];
-            const Lane* y0 = b.row(rows[i]) + v0;
-            const Lane* y1 = b.row(rows[i + 1]) + v0;
+            const L* y0 = lanes<L>(b, rows[i]) + v0;
+            const L* y1 = lanes<L>(b, rows[i + 1]) + v0;
 #pragma GCC unroll 8
             for (int v = 0; v < V; ++v) {
                 t0[v] -= l0 * y0[v];
@@ -197,7 +225,7 @@ template <int V, class Block>
     }
     for (; i < m; ++i) {
         const double l = lj[i];
-        const Lane* y = b.row(rows[i]) + v0;
+        const L* y = lanes<L>(b, rows[i]) + v0;
 #pragma GCC unroll 8
         for (int v = 0; v < V; ++v) t0[v] -= l * y[v];
     }
@@ -205,35 +233,23 @@ template <int V, class Block>
     for (int v = 0; v < V; ++v) x[v] = two ? t0[v] + t1[v] : t0[v];
 }
 
-// Calls f.template operator()<V>(v0) for the lanes in runs of at most
-// eight: the sums of a run stay in registers.
-template <class F>
+// Calls f.template operator()<V>(v0) for the q lanes of L in runs of at
+// most `doubles` doubles, V lanes from lane v0 each.
+template <class L, int doubles, class F>
 [[gnu::always_inline]] inline void lane_runs(int q, F&& f)
 {
-    for (int v0 = 0; v0 < q; v0 += 8) {
-        switch (std::min(8, q - v0)) {
+    constexpr int most = doubles / width<L>;
+    static_assert(most >= 1 && most <= 8);
+    for (int v0 = 0; v0 < q; v0 += most) {
+        switch (std::min(most, q - v0)) {
         case 1: f.template operator()<1>(v0); break;
-        case 2: f.template operator()<2>(v0); break;
-        case 3: f.template operator()<3>(v0); break;
-        case 4: f.template operator()<4>(v0); break;
-        case 5: f.template operator()<5>(v0); break;
-        case 6: f.template operator()<6>(v0); break;
-        case 7: f.template operator()<7>(v0); break;
-        default: f.template operator()<8>(v0); break;
-        }
-    }
-}
-
-// The same in runs of at most four, for sums of two rows at once.
-template <class F>
-[[gnu::always_inline]] inline void lane_runs_of_four(int q, F&& f)
-{
-    for (int v0 = 0; v0 < q; v0 += 4) {
-        switch (std::min(4, q - v0)) {
-        case 1: f.template operator()<1>(v0); break;
-        case 2: f.template operator()<2>(v0); break;
-        case 3: f.template operator()<3>(v0); break;
-        default: f.template operator()<4>(v0); break;
+        case 2: if constexpr (most >= 2) f.template operator()<2>(v0); break;
+        case 3: if constexpr (most >= 3) f.template operator()<3>(v0); break;
+        case 4: if constexpr (most >= 4) f.template operator()<4>(v0); break;
+        case 5: if constexpr (most >= 5) f.template operator()<5>(v0); break;
+        case 6: if constexpr (most >= 6) f.template operator()<6>(v0); break;
+        case 7: if constexpr (most >= 7) f.template operator()<7>(v0); break;
+        default: if constexpr (most >= 8) f.template operator()<8>(v0); break;
         }
     }
 }
@@ -241,14 +257,14 @@ template <class F>
 // Own rows j - 1 and j of a small supernode at once, lanes v0 .. v0 + V - 1
 // (lj column j, m the leading dimension): both take the rows below row j
 // in one visit of each, then row j - 1 takes row j.
-template <int V, class Block>
+template <class L, int V, class Block>
 [[gnu::always_inline]] inline void backward_pair(const Block& b, const double* lj, int m, int end, int j, int c0,
                                                  const int* rows, int v0)
 {
     const double* lk = lj - m;   // column j - 1
-    Lane* x = b.row(c0 + j) + v0;
-    Lane* xk = b.row(c0 + j - 1) + v0;
-    Lane t[V], tk[V];
+    L* x = lanes<L>(b, c0 + j) + v0;
+    L* xk = lanes<L>(b, c0 + j - 1) + v0;
+    L t[V], tk[V];
 #pragma GCC unroll 4
     for (int v = 0; v < V; ++v) {
         t[v] = x[v];
@@ -256,7 +272,7 @@ template <int V, class Block>
     }
     for (int i = j + 1; i < end; ++i) {
         const double l = lj[i], lkk = lk[i];
-        const Lane* y = b.row(rows[i]) + v0;
+        const L* y = lanes<L>(b, rows[i]) + v0;
 #pragma GCC unroll 4
         for (int v = 0; v < V; ++v) {
             t[v] -= l * y[v];
@@ -273,87 +289,182 @@ template <int V, class Block>
 
 // Forward reduction through a small supernode: its own rows column by
 // column, then the rows below.
-template <class Block>
-[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* L, int m, int w, int c0,
+template <class L, class Block>
+[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* Lf, int m, int w, int c0,
                                                    const int* rows)
 {
-    const int q = b.kp / 4;
+    const int q = b.kp / width<L>;
     for (int j = 0; j < w; ++j) {
-        const Lane* xj = b.row(c0 + j);
+        const L* xj = lanes<L>(b, c0 + j);
         for (int i = j + 1; i < w; ++i) {
-            const double l = L[static_cast<ptrdiff_t>(m) * j + i];
-            Lane* y = b.row(c0 + i);
+            const double l = Lf[static_cast<ptrdiff_t>(m) * j + i];
+            L* y = lanes<L>(b, c0 + i);
             for (int v = 0; v < q; ++v) y[v] -= l * xj[v];
         }
     }
-    // The rows below two at a time; an odd last one alone.
+    // The rows below two at a time, four in lanes of eight (whose
+    // registers hold their sums); an odd last one alone.
     int i = w;
+    if constexpr (width<L> == 8) {
+        for (; i + 4 <= m; i += 4)
+            lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+                forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
+            });
+    }
     for (; i + 2 <= m; i += 2)
-        lane_runs_of_four(q, [&]<int V>(int v0) { forward_below_pair<V>(b, L, m, w, c0, rows, i, v0); });
-    if (i < m) lane_runs(q, [&]<int V>(int v0) { forward_below<V>(b, L, m, w, c0, rows, i, v0); });
-}
-
-NUMERIC_WIDE_VECTORS
-void forward_rows(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
-{
-    forward_rows_of(b, L, m, w, c0, rows);
-}
-
-NUMERIC_WIDE_VECTORS
-void forward_rows(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
-{
-    forward_rows_of(b, L, m, w, c0, rows);
+        lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below_rows<L, 2, V>(b, Lf, m, w, c0, rows, i, v0);
+        });
+    if (i < m)
+        lane_runs<L, RUN>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below<L, V>(b, Lf, m, w, c0, rows, i, v0);
+        });
 }
 
 // Back substitution through a supernode from its last column to its first,
 // two columns at a time: each own row less its multipliers times the rows
 // solved below it, rows j + 1 .. end - 1 of the block (its own later rows
 // first; end = w when the rows below were taken already).
-NUMERIC_WIDE_VECTORS
-void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
+template <class L>
+[[gnu::always_inline]] inline void backward_rows_of(const RowBlock& b, const double* Lf, int m, int end, int w,
+                                                    int c0, const int* rows)
 {
-    const int q = b.kp / 4;
+    const int q = b.kp / width<L>;
     int j = w - 1;
     for (; j >= 1; j -= 2) {
-        const double* lj = L + static_cast<ptrdiff_t>(m) * j;
-        lane_runs_of_four(q, [&]<int V>(int v0) { backward_pair<V>(b, lj, m, end, j, c0, rows, v0); });
+        const double* lj = Lf + static_cast<ptrdiff_t>(m) * j;
+        lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            backward_pair<L, V>(b, lj, m, end, j, c0, rows, v0);
+        });
     }
-    if (j == 0) lane_runs(q, [&]<int V>(int v0) { backward_row<V>(b, L, end, 0, c0, rows, v0); });
+    if (j == 0)
+        lane_runs<L, RUN>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            backward_row<L, V>(b, Lf, end, 0, c0, rows, v0);
+        });
 }
 
-NUMERIC_WIDE_VECTORS
-void scale_rows(const RowBlock& b, int n, const double* rp)
+template <class L>
+[[gnu::always_inline]] inline void scale_rows_of(const RowBlock& b, int n, const double* rp)
 {
-    const int q = b.kp / 4;
+    const int q = b.kp / width<L>;
     for (int i = 0; i < n; ++i) {
-        Lane* x = b.row(i);
+        L* x = lanes<L>(b, i);
         const double d = rp[i];
         for (int v = 0; v < q; ++v) x[v] *= d;
     }
 }
 
-// The row block of k columns, kp = k rounded up to four, in the thread's
-// work array: n rows, then the products of the large supernodes' rows
-// below (kp x tallest, column-major: row-major to the block).
-RowBlock row_block(const SupernodalPattern& p, int k)
+// Each loop in lanes of four for every core and of eight for the AVX-512
+// cores; the block says which it was laid out for.
+NUMERIC_WIDE_VECTORS
+void forward_rows_narrow(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
 {
-    const int kp = (k + 3) / 4 * 4;
-    std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 4);
+    forward_rows_of<Lane>(b, L, m, w, c0, rows);
+}
+
+NUMERIC_WIDE_VECTORS
+void forward_rows_narrow(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of<Lane>(b, L, m, w, c0, rows);
+}
+
+NUMERIC_WIDE_VECTORS
+void backward_rows_narrow(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
+{
+    backward_rows_of<Lane>(b, L, m, end, w, c0, rows);
+}
+
+NUMERIC_WIDE_VECTORS
+void scale_rows_narrow(const RowBlock& b, int n, const double* rp)
+{
+    scale_rows_of<Lane>(b, n, rp);
+}
+
+NUMERIC_AVX512_VECTORS
+void forward_rows_wide(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of<Lane8>(b, L, m, w, c0, rows);
+}
+
+NUMERIC_AVX512_VECTORS
+void forward_rows_wide(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    forward_rows_of<Lane8>(b, L, m, w, c0, rows);
+}
+
+NUMERIC_AVX512_VECTORS
+void backward_rows_wide(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
+{
+    backward_rows_of<Lane8>(b, L, m, end, w, c0, rows);
+}
+
+NUMERIC_AVX512_VECTORS
+void scale_rows_wide(const RowBlock& b, int n, const double* rp)
+{
+    scale_rows_of<Lane8>(b, n, rp);
+}
+
+template <class Block>
+void forward_rows(const Block& b, const double* L, int m, int w, int c0, const int* rows)
+{
+    if (b.wide)
+        forward_rows_wide(b, L, m, w, c0, rows);
+    else
+        forward_rows_narrow(b, L, m, w, c0, rows);
+}
+
+void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
+{
+    if (b.wide)
+        backward_rows_wide(b, L, m, end, w, c0, rows);
+    else
+        backward_rows_narrow(b, L, m, end, w, c0, rows);
+}
+
+void scale_rows(const RowBlock& b, int n, const double* rp)
+{
+    if (b.wide)
+        scale_rows_wide(b, n, rp);
+    else
+        scale_rows_narrow(b, n, rp);
+}
+
+// Where a work array's rows start: its first 64-byte boundary.
+double* aligned_rows(std::vector<double>& w)
+{
+    return w.data() + (8 - (reinterpret_cast<std::uintptr_t>(w.data()) / sizeof(double)) % 8) % 8;
+}
+
+// The row block of k columns in the thread's work array: n rows, then the
+// products of the large supernodes' rows below (kp x tallest,
+// column-major: row-major to the block). Lanes of eight on a core that has
+// them, where asked or where the block is wider than four: a block of four
+// or fewer fills one lane of four, and lanes of eight would double its
+// work.
+RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
+{
+    const bool wide =
+        numeric_avx512_cores() && (ask == BlockLanes::eight || (ask == BlockLanes::automatic && k > 4));
+    const int kb = (k + 3) / 4 * 4, kp = wide ? (k + 7) / 8 * 8 : kb;
+    std::vector<double>& ws = solve_work((static_cast<size_t>(p.n) + static_cast<size_t>(p.tallest)) * kp + 8);
     RowBlock b;
-    b.R = ws.data() + (4 - (reinterpret_cast<std::uintptr_t>(ws.data()) / sizeof(double)) % 4) % 4;
+    b.R = aligned_rows(ws);
     b.kp = kp;
+    b.kb = kb;
+    b.wide = wide;
     b.T = b.R + static_cast<ptrdiff_t>(p.n) * kp;
     return b;
 }
 
 // Forward reduction through supernodes first .. last - 1 in that order.
 // A large supernode goes to BLAS, which sees the row-major block as its
-// transpose, kp x n column-major: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
-// the rows below take X1ᵀ L21ᵀ.
+// transpose, kb x n column-major (the padding of lanes of eight past kb
+// untouched, so that BLAS makes the same calls for either width):
+// X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and the rows below take X1ᵀ L21ᵀ.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
-    const int kp = b.kp;
+    const int kp = b.kp, kb = b.kb;
     for (int s = first; s < last; ++s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
@@ -364,13 +475,13 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
             continue;
         }
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        blas::trsm('R', 'L', 'T', 'U', kp, w, 1.0, L, m, X1, kp);
+        blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
-        blas::gemm('N', 'T', kp, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
+        blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
-            Lane* y = b.row(rows[w + i]);
+            Lane* y = lanes<Lane>(b, rows[w + i]);
             const Lane* t = reinterpret_cast<const Lane*>(b.T + static_cast<ptrdiff_t>(kp) * i);
-            for (int v = 0; v < kp / 4; ++v) y[v] -= t[v];
+            for (int v = 0; v < kb / 4; ++v) y[v] -= t[v];
         }
     }
 }
@@ -381,7 +492,7 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
 // triangular solve from the right is slow on so few rows.
 void backward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
 {
-    const int kp = b.kp;
+    const int kp = b.kp, kb = b.kb;
     for (int s = last - 1; s >= first; --s) {
         const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
@@ -395,7 +506,7 @@ void backward_range(const SupernodalPattern& p, const double* a, const RowBlock&
         if (below > 0) {
             for (int i = 0; i < below; ++i)
                 std::copy_n(b.R + static_cast<ptrdiff_t>(kp) * rows[w + i], kp, b.T + static_cast<ptrdiff_t>(kp) * i);
-            blas::gemm('N', 'N', kp, w, below, -1.0, b.T, kp, L + w, m, 1.0, X1, kp);
+            blas::gemm('N', 'N', kb, w, below, -1.0, b.T, kp, L + w, m, 1.0, X1, kp);
         }
         backward_rows(b, L, m, w, w, c0, rows);
     }
@@ -489,7 +600,9 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
     const int n = p.n, ns = p.supernodes, kp = b.kp;
     TreeSplit split;
     threads = std::min(threads, omp_get_thread_limit());
-    if (threads > 1 && static_cast<double>(p.terms) * kp >= TEAM_WORK) split = split_tree(p, threads);
+    // The work is counted in k rounded to four for either lane width, so
+    // that both share the block out alike.
+    if (threads > 1 && static_cast<double>(p.terms) * b.kb >= TEAM_WORK) split = split_tree(p, threads);
     int busy = 0;
     for (const auto& g : split.groups) busy += g.empty() ? 0 : 1;
     if (busy < 2) {
@@ -509,10 +622,10 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         // A runtime that grants fewer threads than asked gets every group
         // still: a thread takes each one its number comes round to.
         const int t = omp_get_thread_num(), count = omp_get_num_threads();
-        std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 4, Work::team);
+        std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 8, Work::team);
         TeamBlock mine;
         static_cast<RowBlock&>(mine) = b;
-        mine.P = own.data() + (4 - (reinterpret_cast<std::uintptr_t>(own.data()) / sizeof(double)) % 4) % 4;
+        mine.P = aligned_rows(own);
         mine.T = mine.P + shared;
         mine.low = split.low;
         mine.slot = split.slot.data();
@@ -607,7 +720,7 @@ void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in,
         solve_supernodal(p, a_in, rpiv_in, X, nullptr);
         return;
     }
-    const RowBlock b = row_block(p, k);
+    const RowBlock b = row_block(p, k, BlockLanes::automatic);
     for (int i = 0; i < n; ++i) {
         double* r = b.R + static_cast<ptrdiff_t>(b.kp) * i;
         for (int c = 0; c < k; ++c) r[c] = X[static_cast<ptrdiff_t>(n) * c + i];
@@ -629,6 +742,12 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
                                     Mat1<const double> B, Mat1<double> X, int threads)
 {
+    solve_supernodal_block_ordered(layout, a_in, rpiv_in, B, X, threads, BlockLanes::automatic);
+}
+
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                    Mat1<const double> B, Mat1<double> X, int threads, BlockLanes lanes)
+{
     const SupernodalPattern& p = *layout.supernodal();
     const int n = p.n, k = static_cast<int>(B.cols());
     if (n <= 0 || k <= 0) return;
@@ -640,7 +759,7 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
         for (int u = 1; u <= n; ++u) X.data()[u - 1] = x[static_cast<size_t>(layout.column(u)) - 1];
         return;
     }
-    const RowBlock b = row_block(p, k);
+    const RowBlock b = row_block(p, k, lanes);
     gather_rows(layout, b, B.data(), ldb, n, k);
     solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
     scatter_rows(layout, b, X.data(), ldx, n, k);

@@ -23,4 +23,14 @@ namespace numeric {
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                     Mat1<const double> B, Mat1<double> X, int threads);
 
+// BlockLanes  How many right-hand sides a register of the block solutions'
+// own loops takes: `automatic` eight on the cores with AVX-512 (for more
+// than four columns), else four, chosen at load time. Either gives the
+// same result to the bit, so the choice is the program's to leave alone;
+// tests ask for each to compare them. A core without AVX-512 takes four
+// whatever is asked.
+enum class BlockLanes { automatic, four, eight };
+void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                    Mat1<const double> B, Mat1<double> X, int threads, BlockLanes lanes);
+
 }  // namespace numeric

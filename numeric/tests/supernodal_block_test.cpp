@@ -2,12 +2,14 @@
 // grids whose unknowns are no multiple of four (the gather into the rows
 // and the scatter back take four unknowns at a time, the rest one by one):
 // against LAPACK's dense solution and, to the bit, against the layout's
-// own reorder and copy. A team's solution against one thread's.
+// own reorder and copy. A team's solution against one thread's, and the
+// loops' lanes of eight against their lanes of four.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "numeric/skyline_order.h"
@@ -110,6 +112,77 @@ TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToRoundingAndTheSa
             // solution equal to the bit would say that no team ran.
             EXPECT_TRUE(differs);
         }
+    }
+}
+
+// Lanes of eight take the same right-hand sides through the same sums in
+// the same order as lanes of four: the same solution to the bit, on one
+// thread and on a team of two, for blocks narrower than a lane, of one
+// lane, and of lanes partly filled. The grid's top separator is one
+// supernode that BLAS solves, the supernodes below it go through the
+// loops. Four lanes, and the load-time choice, against LAPACK's dense
+// solution; eight only where the core has AVX-512.
+TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(24, 20, 5, false);   // separators of 100 unknowns
+    const int n = g.n;
+    Factored f = factored(g, numeric::SkylineOrdering::metis);
+    const numeric::SkylineLayout layout = f.layout();
+    const std::vector<double>& a = f.A.a;
+    const numeric::SupernodalPattern& p = *layout.supernodal();
+    std::int64_t smallest = INT64_MAX, largest = 0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const std::int64_t terms = static_cast<std::int64_t>(p.height(s)) * p.width(s);
+        smallest = std::min(smallest, terms);
+        largest = std::max(largest, terms);
+    }
+    // 8192 terms: the size from which a supernode goes to BLAS.
+    ASSERT_LT(smallest, 8192);
+    ASSERT_GE(largest, 8192);
+
+    const int ks[] = {1, 3, 8, 13, 28};
+    struct Run { int k, threads; std::vector<double> B, four; };
+    std::vector<Run> runs;
+    for (const int k : ks) {
+        SCOPED_TRACE(testing::Message() << k << " columns");
+        std::vector<double> B(static_cast<std::size_t>(n) * k);
+        for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::sin(0.29 * static_cast<double>(i)) + 0.1;
+        std::vector<double> ref = B, lu = f.A.dense;
+        std::vector<int> ipiv(static_cast<std::size_t>(n));
+        int info = 0;
+        dgesv_(&n, &k, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+        ASSERT_EQ(info, 0);
+        double top = 0.0;
+        for (double v : ref) top = std::max(top, std::abs(v));
+        std::vector<double> one;
+        for (const int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            std::vector<double> four(B.size()), chosen(B.size());
+            numeric::solve_supernodal_block_ordered(layout, a, f.rpiv, Mat1<const double>(B, n, k),
+                                                    Mat1<double>(four, n, k), threads, numeric::BlockLanes::four);
+            numeric::solve_supernodal_block_ordered(layout, a, f.rpiv, Mat1<const double>(B, n, k),
+                                                    Mat1<double>(chosen, n, k), threads);
+            for (std::size_t i = 0; i < B.size(); ++i) ASSERT_NEAR(four[i], ref[i], 1e-12 * top) << "term " << i;
+            EXPECT_EQ(std::memcmp(chosen.data(), four.data(), four.size() * sizeof(double)), 0);
+            if (threads == 1) one = four;
+            // A team's sums of the shared rows run in another order: the
+            // widest block must show that a team ran.
+            if (threads == 2 && k == 28) {
+                EXPECT_NE(four, one);
+            }
+            runs.push_back({k, threads, B, four});
+        }
+    }
+    if (!numeric::numeric_avx512_cores()) GTEST_SKIP() << "this core has no AVX-512 (x86-64-v4): no lanes of eight";
+    for (const Run& r : runs) {
+        SCOPED_TRACE(testing::Message() << r.k << " columns, " << r.threads << " threads");
+        std::vector<double> eight(r.B.size());
+        numeric::solve_supernodal_block_ordered(layout, a, f.rpiv, Mat1<const double>(r.B, n, r.k),
+                                                Mat1<double>(eight, n, r.k), r.threads, numeric::BlockLanes::eight);
+        EXPECT_EQ(std::memcmp(eight.data(), r.four.data(), r.four.size() * sizeof(double)), 0);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < eight.size(); ++i) differ += eight[i] != r.four[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << "terms unequal";
     }
 }
 
