@@ -131,26 +131,33 @@ void error_norm_of_sums(const int& iter, const int& nrow, const int& nreq, std::
     log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
 }
 
-// Columns of residuals formed at a time: solve_skyline_block takes sixteen.
+// Columns of residuals formed at a time over the skyline kernel:
+// solve_skyline_block takes sixteen. The supernodal kernel's block solution
+// takes any width, and a pass's residuals go through it in one block, which
+// reads its factor twice for all of them; each column equals that of a
+// block of sixteen to rounding (the BLAS-3 products add in another order).
 constexpr int RESIDUAL_BLOCK = 16;
 
+// Columns of residuals residual_sums forms at a time for nc estimates.
+int residual_block(const SkylineLayout& D, int nc) { return D.supernodal() ? nc : std::min(RESIDUAL_BLOCK, nc); }
+
 // sums(c) = Σ_k |R(k, c)| (quadruple precision) of the residuals R(:, c) =
-// K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed sixteen columns at a
-// time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc. R: work,
-// kept by the caller from pass to pass.
+// K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed residual_block columns
+// at a time (KRYLOV_RESIDUALS) in R: N x residual_block(D, nc) reals of work
+// that do not overlap X(:, 1 … nc).
 void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, Vec1<const double> factor,
                    Vec1<const double> rpiv, Vec1<const int32_t> first, Mat1<const double> X,
-                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums, std::vector<double>& R)
+                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums, double* R)
 {
     const auto nz = static_cast<std::size_t>(N);
-    R.resize(nz * RESIDUAL_BLOCK);
+    const int block = residual_block(D, nc);
     sums.assign(static_cast<std::size_t>(nc), 0);
-    for (int c0 = 1; c0 <= nc; c0 += RESIDUAL_BLOCK) {
-        const int cols = std::min(RESIDUAL_BLOCK, nc - c0 + 1);
+    for (int c0 = 1; c0 <= nc; c0 += block) {
+        const int cols = std::min(block, nc - c0 + 1);
         const auto cz = static_cast<std::size_t>(cols);
         KRYLOV_RESIDUALS(mass_form, M, D, factor, rpiv, first, Mat1<const double>(X.col(c0).data(), nz, cz),
-                         Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R.data(), nz, cz), N, cols);
-        absolute_sums(R.data(), nz, N, cols, sums.data() + c0 - 1);
+                         Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R, nz, cz), N, cols);
+        absolute_sums(R, nz, N, cols, sums.data() + c0 - 1);
     }
 }
 
@@ -774,10 +781,19 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         NORMALIZE_COMPLEX_VECTORS(nc, m, lambda, Vec1<const double>(wi), Zm);
 
         ritz_vectors_in_place(X, Zm, N, m, band);
+        // The residuals' work in X's columns beyond the pass's estimates
+        // when they have room (a basis that ended early leaves it), else
+        // in storage of their own.
+        const int block = residual_block(D, m);
+        double* R = X.data() + nz * static_cast<std::size_t>(m);
+        if (m + block > nc) {
+            residual_work.resize(nz * static_cast<std::size_t>(block));
+            R = residual_work.data();
+        }
+        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
+                      residual, R);
         // Beyond a basis that ended early: no estimates.
         if (m < nc) std::fill(X.col(m + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
-        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
-                      residual, residual_work);
         // Beside held modes, the pass must converge only those of its
         // estimates that fall among the nroot lowest of all: a count fixed
         // in advance (the modes the Sturm check missed) may ask for more

@@ -530,3 +530,51 @@ TEST(LanczosReal, ErrorNormSumsBeyondDouble)
 }
 
 }  // namespace
+
+TEST(LanczosReal, ResidualsOfAWideBlockAreThoseOfBlocksOfSixteen)
+{
+    // The residuals of a pass go through the supernodal kernel in one
+    // block; those of blocks of sixteen columns, as the skyline kernel
+    // takes them, are the reference. A frame in AMD's order
+    // (supernodes wide enough for the BLAS-3 products) and widths that
+    // leave a short last block.
+    const eigen_fixture::Ordered o =
+        eigen_fixture::in_order(eigen_fixture::steel_frame(4, 4, 10), numeric::SkylineOrdering::amd);
+    const numeric::SkylineLayout layout = o.layout();
+    ASSERT_TRUE(layout.supernodal());
+    const int n = o.p.n;
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> K = o.p.K, rpiv(nz), work(nz);
+    std::vector<int32_t> first(nz);
+    int failed = -1;
+    dyn::Decomp_sky(o.p.n_skyline(), n, n, layout, K, rpiv, first, work, failed);
+    ASSERT_EQ(failed, 0);
+    for (const int nc : {16, 37, 70}) {
+        SCOPED_TRACE(nc);
+        std::vector<double> X(nz * nc), lambda(nc), wide(nz * nc), blocks(nz * nc);
+        for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.37 * static_cast<double>(i)) + 0.1;
+        for (int c = 0; c < nc; ++c) lambda[c] = 10.0 + c;
+        dyn::KRYLOV_RESIDUALS(0, o.p.M, layout, K, rpiv, first, Mat1<const double>(X, nz, nc), lambda,
+                              Mat1<double>(wide, nz, nc), n, nc);
+        for (int c0 = 0; c0 < nc; c0 += 16) {
+            const int cols = std::min(16, nc - c0);
+            const std::size_t at = nz * static_cast<std::size_t>(c0);
+            dyn::KRYLOV_RESIDUALS(0, o.p.M, layout, K, rpiv, first, Mat1<const double>(X.data() + at, nz, cols),
+                                  Vec1<const double>(lambda.data() + c0, cols), Mat1<double>(blocks.data() + at, nz, cols),
+                                  n, cols);
+        }
+        // The BLAS-3 products of a wide block add in another order than
+        // those of sixteen columns: equal to the rounding of the column.
+        for (int c = 0; c < nc; ++c) {
+            const double* w = wide.data() + nz * c;
+            const double* b = blocks.data() + nz * c;
+            double big = 0.0, worst = 0.0;
+            for (std::size_t k = 0; k < nz; ++k) {
+                big = std::max(big, std::abs(b[k]));
+                worst = std::max(worst, std::abs(w[k] - b[k]));
+            }
+            ASSERT_GT(big, 0.0);
+            EXPECT_LE(worst, 1e-13 * big) << "column " << c + 1;
+        }
+    }
+}
