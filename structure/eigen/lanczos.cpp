@@ -21,6 +21,7 @@
 #include "numeric/skyline.h"
 #include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
+#include "platform/sys/large_pages.h"
 
 namespace dyn {
 
@@ -682,13 +683,23 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     assert(X.rows() == nz && X.cols() >= static_cast<std::size_t>(nc));
     double* const Q = X.data();
     std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
-    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
+    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
+    // K as given, kept for the Sturm check, and the check's K − σ M beside
+    // it in one block: together large enough for the kernel's large pages
+    // (platform/sys/large_pages.h), which fault the block in a few pages
+    // rather than thousands. Every term of either is written before it is
+    // read: no zeros first.
+    const auto terms = static_cast<std::size_t>(n_skyline);
+    const std::unique_ptr<double[]> sturm_storage(new double[2 * terms]);
+    sys::advise_large_pages(sturm_storage.get(), 2 * terms * sizeof(double));
+    std::copy_n(K.data(), terms, sturm_storage.get());
+    const Vec1<const double> k_copy(sturm_storage.get(), terms);
+    const Vec1<double> shifted(sturm_storage.get() + terms, terms);   // the Sturm check's K − σ M
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
-    std::unique_ptr<double[]> shifted;         // the Sturm check's K − σ M
-    std::vector<double> shifted_rpiv;           // and its pivots
+    std::vector<double> shifted_rpiv;           // the pivots of K − σ M
     std::vector<int32_t> shifted_first;
     // The last count that found modes missing: its shift and the
     // eigenvalues below it (0: none yet).
@@ -831,11 +842,9 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             } else {
                 // The shifted matrix in storage of its own: K keeps its factor
                 // for the passes a miss asks for.
-                // Every term is written before it is read: no zeros first.
-                if (!shifted) shifted.reset(new double[k_copy.size()]);
                 shifted_rpiv.resize(nz);
                 shifted_first.resize(nz);
-                missed = STURM_CHECK(Vec1<double>(shifted.get(), k_copy.size()), Vec1<const double>(k_copy), M, D, N,
+                missed = STURM_CHECK(shifted, k_copy, M, D, N,
                                      n_skyline, mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
                                      Vec1<int32_t>(shifted_first), work, false);
                 if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
