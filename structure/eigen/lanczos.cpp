@@ -453,13 +453,27 @@ class EarlyEnd {
 public:
     EarlyEnd(int N, int nroot) : N_(N), nroot_(nroot) {}
 
+    // A search after a Sturm miss: the shift below which the count found
+    // modes missing.
+    struct Search {
+        bool on = false;
+        double shift = 0.0;
+    };
+
     // Whether the estimates the pass must converge all meet
     // EARLY_END_SHARE × tol: without held modes the nroot lowest positive
     // real ones, beside held modes those wanted_of_pass names (and after
-    // a Sturm miss at least the lowest).
+    // a Sturm miss at least the lowest). A search's basis also goes on
+    // until one of its estimates below the search's shift meets it: the
+    // modes above the shift may converge in a short basis before a missed
+    // one that the start holds little of has shown at all, and a pass that
+    // found nothing below the shift leaves the count as it was, so that
+    // the next pass, from the same start beside the same held modes, would
+    // only repeat it.
     bool converged(Mat1<const double> Q, Mat1<const double> H, int j, double tol, const LockedModes& locked,
-                   bool searching)
+                   const Search& search)
     {
+        const bool searching = search.on;
         const auto jz = static_cast<std::size_t>(j);
         h_.assign(jz * jz, 0.0);
         z_.assign(jz * jz, 0.0);
@@ -521,7 +535,10 @@ public:
         }
         for (int c = 0; c < wanted; ++c)
             if (!(mean[static_cast<std::size_t>(c)] <= EARLY_END_SHARE * tol)) return false;
-        return true;
+        if (!searching) return true;
+        for (std::size_t c = 0; c < nr; ++c)
+            if (lambda[c] < search.shift && mean[c] <= EARLY_END_SHARE * tol) return true;
+        return false;
     }
 
 private:
@@ -738,6 +755,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     bool searching = false;   // the Sturm check found modes missing
+    EarlyEnd::Search search;  // and the shift of the count that found them
     int found = 0;
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
@@ -761,7 +779,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             locked.deflate(w.data());
             const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
             basis.step(j, w, test);
-            if (test && early.converged(Qm, Hm, j, epsj, locked, searching)) {
+            if (test && early.converged(Qm, Hm, j, epsj, locked, search)) {
                 m = j;
                 break;
             }
@@ -864,6 +882,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
             searching = true;
+            search = {true, counted.shift};
             std::copy(seed.begin(), seed.end(), Q);   // start_pseudo_random's vector
         } else {
             if (pass >= n_iteration) {

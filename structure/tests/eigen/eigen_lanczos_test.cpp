@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "platform/num/quad.h"
 #include "structure/eigen/block_iteration.h"
@@ -529,8 +530,6 @@ TEST(LanczosReal, ErrorNormSumsBeyondDouble)
     EXPECT_EQ(worst, 0.25);
 }
 
-}  // namespace
-
 TEST(LanczosReal, ResidualsOfAWideBlockAreThoseOfBlocksOfSixteen)
 {
     // The residuals of a pass go through the supernodal kernel in one
@@ -578,3 +577,90 @@ TEST(LanczosReal, ResidualsOfAWideBlockAreThoseOfBlocksOfSixteen)
         }
     }
 }
+
+// K = V diag(λ) Vᵀ (dense, stored as a full skyline) with M = I: the modes
+// are V's columns. Column 1 (eigenvalue lambda_hidden) is orthogonal to
+// the vector of ones and holds `share` of the pseudo-random vector the
+// searches for missed modes start from; the others are 1, 2, 3 and then
+// 24, 25, …, 20 + (n − 1), far above, so that 3 converges in few vectors.
+Problem hidden_mode(int n, double lambda_hidden, double share)
+{
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> seed(nz);
+    num::start_pseudo_random(Mat1<double>(seed, nz, 1), n, 1);
+    std::vector<double> V(nz * nz);
+    auto against = [&](std::vector<double>& v, const double* u) {
+        double uv = 0.0, uu = 0.0;
+        for (std::size_t k = 0; k < nz; ++k) {
+            uv += u[k] * v[k];
+            uu += u[k] * u[k];
+        }
+        for (std::size_t k = 0; k < nz; ++k) v[k] -= uv / uu * u[k];
+    };
+    auto unit = [&](std::vector<double>& v) {
+        double vv = 0.0;
+        for (double x : v) vv += x * x;
+        for (double& x : v) x /= std::sqrt(vv);
+    };
+    const std::vector<double> ones(nz, 1.0);
+    std::vector<double> s = seed, r(nz);
+    for (int sweep = 0; sweep < 2; ++sweep) against(s, ones.data());
+    unit(s);
+    for (std::size_t k = 0; k < nz; ++k) r[k] = std::sin(2.1 * static_cast<double>(k) + 0.4);
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        against(r, ones.data());
+        against(r, s.data());
+    }
+    unit(r);
+    for (std::size_t k = 0; k < nz; ++k) r[k] += share * s[k];
+    unit(r);
+    std::copy(r.begin(), r.end(), V.begin());
+    for (int c = 1; c < n; ++c) {
+        std::vector<double> v(nz);
+        for (std::size_t k = 0; k < nz; ++k) v[k] = std::sin(0.7 * static_cast<double>(k + 1) * (c + 1) + 0.3 * c);
+        for (int sweep = 0; sweep < 2; ++sweep)
+            for (int b = 0; b < c; ++b) against(v, V.data() + nz * b);
+        unit(v);
+        std::copy(v.begin(), v.end(), V.begin() + static_cast<std::ptrdiff_t>(nz * c));
+    }
+    Problem p;
+    p.n = n;
+    p.Kd.assign(nz * nz, 0.0);
+    p.Md.assign(nz * nz, 0.0);
+    for (int c = 0; c < n; ++c) {
+        const double l = c == 0 ? lambda_hidden : c <= 3 ? static_cast<double>(c) : 20.0 + c;
+        for (std::size_t j = 0; j < nz; ++j)
+            for (std::size_t i = 0; i < nz; ++i) p.Kd[j * nz + i] += l * V[nz * c + i] * V[nz * c + j];
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int i = 1; i <= j; ++i) p.K.push_back(p.Kd[(j - 1) * nz + i - 1]);
+        p.diag.push_back(static_cast<int32_t>(p.K.size()));
+        p.M.push_back(1.0);
+        p.Md[(j - 1) * nz + j - 1] = 1.0;
+    }
+    return p;
+}
+
+TEST(LanczosReal, ASearchGoesOnUntilItReachesBelowTheShift)
+{
+    // The start of ones misses the hidden mode, and the Sturm count after
+    // the first pass finds it below the two modes found (1 and 2). The
+    // search from the pseudo-random vector beside them converges the mode
+    // at 3 in a few vectors while the hidden one, of which the start holds
+    // 1e-14, has not shown: a pass ended there would leave the count as it
+    // was, and every pass after it, from the same start beside the same
+    // modes, would repeat it. The modes are K's own, by construction.
+    struct Case { double hidden, share; };
+    for (const Case c : {Case{1.9, 1e-14}, Case{1.9, 1e-6}, Case{0.5, 1e-14}}) {
+        SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", share " << c.share);
+        const Problem p = hidden_mode(40, c.hidden, c.share);
+        damped_fixture::CapturedLog log;
+        const Result r = run_lanczos(p, 2, dyn::lanczos_vectors(2, 0.0), 1e-9, 10);
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(pass_checks(log.lines()).size(), 2u);
+        const double ref[2] = {std::min(c.hidden, 1.0), std::max(c.hidden, 1.0)};
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    }
+}
+
+}  // namespace
