@@ -498,18 +498,28 @@ public:
         double next = 0.0;
         for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
         const double beta = std::abs(H(j + 1, j));
-        // Without held modes the nroot lowest are wanted, and the largest
-        // entry of x = Q y is at most ‖y‖ (Q orthonormal): a mean residual
-        // with ‖y‖ for it that already fails fails with the true one, and
-        // the Ritz vectors need not be formed. Most tests of a basis fail.
+        // The largest entry of x = Q y is at most ‖y‖ (Q orthonormal): a
+        // mean residual with ‖y‖ for it that already fails fails with the
+        // true one, and the Ritz vectors need not be formed. Most tests of
+        // a basis fail. Without held modes the nroot lowest are wanted; in
+        // a search the lowest, and one below the search's shift.
+        auto fails = [&](int c) {
+            const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
+            double norm2 = 0.0;
+            for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
+            const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
+            return least > EARLY_END_SHARE * tol;
+        };
         if (locked.count() == 0) {
-            for (int c = 0; c < nroot_; ++c) {
-                const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
-                double norm2 = 0.0;
-                for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
-                const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
-                if (least > EARLY_END_SHARE * tol) return false;
-            }
+            for (int c = 0; c < nroot_; ++c)
+                if (fails(c)) return false;
+        } else if (searching) {
+            if (fails(0)) return false;
+            bool below = false;
+            for (int c = 0; c < count && !below; ++c)
+                below = 1.0 / wr_[static_cast<std::size_t>(real[static_cast<std::size_t>(c)] - 1)] < search.shift &&
+                        !fails(c);
+            if (!below) return false;
         }
         const auto nr = static_cast<std::size_t>(count);
         y_.assign(jz * nr, 0.0);
@@ -765,14 +775,18 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     // they have converged: a basis of eight vectors a mode (deigen's
     // default) is mostly spent by then.
     // Beside held modes a pass seeks only those missing, mostly few: it
-    // tests from ten vectors on, every five.
+    // tests from ten vectors on, every five. A search after a Sturm miss
+    // tests from four on, at every vector: the bound on the residuals
+    // settles most of its tests without the Ritz vectors, and every vector
+    // it saves is a solution.
     const int first_full = std::max(2 * nroot, nroot + 2), every_full = std::max(4, nroot / 2);
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
         basis.restart();
         int m = nc;   // the pass's order: nc, or less when its basis ended early
-        const int first_test = locked.count() > 0 ? std::min(first_full, 10) : first_full;
-        const int every = locked.count() > 0 ? std::min(every_full, 5) : every_full;
+        const bool holding = locked.count() > 0;
+        const int first_test = searching ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
+        const int every = searching ? 1 : holding ? std::min(every_full, 5) : every_full;
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
