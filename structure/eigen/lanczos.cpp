@@ -835,8 +835,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         }
         residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
                       residual, R);
-        // Beyond a basis that ended early: no estimates.
-        if (m < nc) std::fill(X.col(m + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
+        // Beyond a basis that ended early (and the held modes merged beside
+        // its estimates) X holds no estimates on return: zeros, written on
+        // the way out only, as no pass reads them.
+        auto clear_beyond = [&](int written) {
+            if (written < nc) std::fill(X.col(written + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
+        };
         // Beside held modes, the pass must converge only those of its
         // estimates that fall among the nroot lowest of all: a count fixed
         // in advance (the modes the Sturm check missed) may ask for more
@@ -858,6 +862,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             if (locked.count() > 0) found = locked.merge(lambda, X, found, nc);
             if (found < nroot) {
                 log_text(" エラー：正の実固有値が要求モード数だけ収束しなかった。");
+                clear_beyond(std::max(m, found));
                 ierr = 1;
                 return;
             }
@@ -883,9 +888,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             }
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
+                clear_beyond(std::max(m, found));
                 return;
             }
             if (pass >= n_iteration) {
+                clear_beyond(std::max(m, found));
                 ierr = 1;
                 return;
             }
@@ -909,6 +916,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 const std::vector<int> modes = locked.mode_flags(lambda, flags, std::min(wanted, m));
                 KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
                                           nc, N);
+                clear_beyond(m);
                 ierr = 1;
                 return;
             }

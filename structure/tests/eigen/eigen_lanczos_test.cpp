@@ -89,7 +89,12 @@ TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
     const auto order = end - at - 1;
     EXPECT_GE(order, 10);   // 2 nroot: the first test of the basis
     EXPECT_LT(order, 40);
-    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) EXPECT_EQ(r.lambda[c], 0.0) << c;
+    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) {
+        EXPECT_EQ(r.lambda[c], 0.0) << c;
+        EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
+                                r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n), [](double x) { return x == 0.0; }))
+            << "column " << c + 1;
+    }
 }
 
 TEST(LanczosReal, FailuresAreReported)
@@ -285,6 +290,14 @@ TEST(LanczosReal, SturmCountsAfterAMissAreTheEigenvaluesBelowTheShift)
     const auto below = std::count_if(ref.begin(), ref.end(), [&](double l) { return l < shift; });
     EXPECT_EQ(counts.back(), below);
     EXPECT_GE(below, nroot);
+    // The columns of the last basis's work (its residuals among them)
+    // beyond its estimates and the held modes: no eigenvalue, no vector.
+    for (std::size_t c = 0; c < r.lambda.size(); ++c) {
+        if (r.lambda[c] != 0.0) continue;
+        EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
+                                r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n), [](double x) { return x == 0.0; }))
+            << "column " << c + 1;
+    }
 }
 
 TEST(LanczosReal, DoublySymmetricFrameGivesBothModesOfEveryPair)
