@@ -21,6 +21,7 @@
 #include "numeric/skyline.h"
 #include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
+#include "platform/sys/large_pages.h"
 
 namespace dyn {
 
@@ -131,26 +132,33 @@ void error_norm_of_sums(const int& iter, const int& nrow, const int& nreq, std::
     log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
 }
 
-// Columns of residuals formed at a time: solve_skyline_block takes sixteen.
+// Columns of residuals formed at a time over the skyline kernel:
+// solve_skyline_block takes sixteen. The supernodal kernel's block solution
+// takes any width, and a pass's residuals go through it in one block, which
+// reads its factor twice for all of them; each column equals that of a
+// block of sixteen to rounding (the BLAS-3 products add in another order).
 constexpr int RESIDUAL_BLOCK = 16;
 
+// Columns of residuals residual_sums forms at a time for nc estimates.
+int residual_block(const SkylineLayout& D, int nc) { return D.supernodal() ? nc : std::min(RESIDUAL_BLOCK, nc); }
+
 // sums(c) = Σ_k |R(k, c)| (quadruple precision) of the residuals R(:, c) =
-// K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed sixteen columns at a
-// time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc. R: work,
-// kept by the caller from pass to pass.
+// K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed residual_block columns
+// at a time (KRYLOV_RESIDUALS) in R: N x residual_block(D, nc) reals of work
+// that do not overlap X(:, 1 … nc).
 void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, Vec1<const double> factor,
                    Vec1<const double> rpiv, Vec1<const int32_t> first, Mat1<const double> X,
-                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums, std::vector<double>& R)
+                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums, double* R)
 {
     const auto nz = static_cast<std::size_t>(N);
-    R.resize(nz * RESIDUAL_BLOCK);
+    const int block = residual_block(D, nc);
     sums.assign(static_cast<std::size_t>(nc), 0);
-    for (int c0 = 1; c0 <= nc; c0 += RESIDUAL_BLOCK) {
-        const int cols = std::min(RESIDUAL_BLOCK, nc - c0 + 1);
+    for (int c0 = 1; c0 <= nc; c0 += block) {
+        const int cols = std::min(block, nc - c0 + 1);
         const auto cz = static_cast<std::size_t>(cols);
         KRYLOV_RESIDUALS(mass_form, M, D, factor, rpiv, first, Mat1<const double>(X.col(c0).data(), nz, cz),
-                         Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R.data(), nz, cz), N, cols);
-        absolute_sums(R.data(), nz, N, cols, sums.data() + c0 - 1);
+                         Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R, nz, cz), N, cols);
+        absolute_sums(R, nz, N, cols, sums.data() + c0 - 1);
     }
 }
 
@@ -445,13 +453,27 @@ class EarlyEnd {
 public:
     EarlyEnd(int N, int nroot) : N_(N), nroot_(nroot) {}
 
+    // A search after a Sturm miss: the shift below which the count found
+    // modes missing.
+    struct Search {
+        bool on = false;
+        double shift = 0.0;
+    };
+
     // Whether the estimates the pass must converge all meet
     // EARLY_END_SHARE × tol: without held modes the nroot lowest positive
     // real ones, beside held modes those wanted_of_pass names (and after
-    // a Sturm miss at least the lowest).
+    // a Sturm miss at least the lowest). A search's basis also goes on
+    // until one of its estimates below the search's shift meets it: the
+    // modes above the shift may converge in a short basis before a missed
+    // one that the start holds little of has shown at all, and a pass that
+    // found nothing below the shift leaves the count as it was, so that
+    // the next pass, from the same start beside the same held modes, would
+    // only repeat it.
     bool converged(Mat1<const double> Q, Mat1<const double> H, int j, double tol, const LockedModes& locked,
-                   bool searching)
+                   const Search& search)
     {
+        const bool searching = search.on;
         const auto jz = static_cast<std::size_t>(j);
         h_.assign(jz * jz, 0.0);
         z_.assign(jz * jz, 0.0);
@@ -476,18 +498,28 @@ public:
         double next = 0.0;
         for (int k = 1; k <= N_; ++k) next += std::abs(Q(k, j + 1));
         const double beta = std::abs(H(j + 1, j));
-        // Without held modes the nroot lowest are wanted, and the largest
-        // entry of x = Q y is at most ‖y‖ (Q orthonormal): a mean residual
-        // with ‖y‖ for it that already fails fails with the true one, and
-        // the Ritz vectors need not be formed. Most tests of a basis fail.
+        // The largest entry of x = Q y is at most ‖y‖ (Q orthonormal): a
+        // mean residual with ‖y‖ for it that already fails fails with the
+        // true one, and the Ritz vectors need not be formed. Most tests of
+        // a basis fail. Without held modes the nroot lowest are wanted; in
+        // a search the lowest, and one below the search's shift.
+        auto fails = [&](int c) {
+            const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
+            double norm2 = 0.0;
+            for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
+            const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
+            return least > EARLY_END_SHARE * tol;
+        };
         if (locked.count() == 0) {
-            for (int c = 0; c < nroot_; ++c) {
-                const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
-                double norm2 = 0.0;
-                for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
-                const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
-                if (least > EARLY_END_SHARE * tol) return false;
-            }
+            for (int c = 0; c < nroot_; ++c)
+                if (fails(c)) return false;
+        } else if (searching) {
+            if (fails(0)) return false;
+            bool below = false;
+            for (int c = 0; c < count && !below; ++c)
+                below = 1.0 / wr_[static_cast<std::size_t>(real[static_cast<std::size_t>(c)] - 1)] < search.shift &&
+                        !fails(c);
+            if (!below) return false;
         }
         const auto nr = static_cast<std::size_t>(count);
         y_.assign(jz * nr, 0.0);
@@ -513,7 +545,10 @@ public:
         }
         for (int c = 0; c < wanted; ++c)
             if (!(mean[static_cast<std::size_t>(c)] <= EARLY_END_SHARE * tol)) return false;
-        return true;
+        if (!searching) return true;
+        for (std::size_t c = 0; c < nr; ++c)
+            if (lambda[c] < search.shift && mean[c] <= EARLY_END_SHARE * tol) return true;
+        return false;
     }
 
 private:
@@ -675,13 +710,23 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     assert(X.rows() == nz && X.cols() >= static_cast<std::size_t>(nc));
     double* const Q = X.data();
     std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
-    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
+    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
+    // K as given, kept for the Sturm check, and the check's K − σ M beside
+    // it in one block: together large enough for the kernel's large pages
+    // (platform/sys/large_pages.h), which fault the block in a few pages
+    // rather than thousands. Every term of either is written before it is
+    // read: no zeros first.
+    const auto terms = static_cast<std::size_t>(n_skyline);
+    const std::unique_ptr<double[]> sturm_storage(new double[2 * terms]);
+    sys::advise_large_pages(sturm_storage.get(), 2 * terms * sizeof(double));
+    std::copy_n(K.data(), terms, sturm_storage.get());
+    const Vec1<const double> k_copy(sturm_storage.get(), terms);
+    const Vec1<double> shifted(sturm_storage.get() + terms, terms);   // the Sturm check's K − σ M
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
-    std::unique_ptr<double[]> shifted;         // the Sturm check's K − σ M
-    std::vector<double> shifted_rpiv;           // and its pivots
+    std::vector<double> shifted_rpiv;           // the pivots of K − σ M
     std::vector<int32_t> shifted_first;
     // The last count that found modes missing: its shift and the
     // eigenvalues below it (0: none yet).
@@ -720,6 +765,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     bool searching = false;   // the Sturm check found modes missing
+    EarlyEnd::Search search;  // and the shift of the count that found them
     int found = 0;
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
@@ -729,21 +775,25 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     // they have converged: a basis of eight vectors a mode (deigen's
     // default) is mostly spent by then.
     // Beside held modes a pass seeks only those missing, mostly few: it
-    // tests from ten vectors on, every five.
+    // tests from ten vectors on, every five. A search after a Sturm miss
+    // tests from four on, at every vector: the bound on the residuals
+    // settles most of its tests without the Ritz vectors, and every vector
+    // it saves is a solution.
     const int first_full = std::max(2 * nroot, nroot + 2), every_full = std::max(4, nroot / 2);
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
         basis.restart();
         int m = nc;   // the pass's order: nc, or less when its basis ended early
-        const int first_test = locked.count() > 0 ? std::min(first_full, 10) : first_full;
-        const int every = locked.count() > 0 ? std::min(every_full, 5) : every_full;
+        const bool holding = locked.count() > 0;
+        const int first_test = searching ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
+        const int every = searching ? 1 : holding ? std::min(every_full, 5) : every_full;
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
             locked.deflate(w.data());
             const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
             basis.step(j, w, test);
-            if (test && early.converged(Qm, Hm, j, epsj, locked, searching)) {
+            if (test && early.converged(Qm, Hm, j, epsj, locked, search)) {
                 m = j;
                 break;
             }
@@ -774,10 +824,23 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         NORMALIZE_COMPLEX_VECTORS(nc, m, lambda, Vec1<const double>(wi), Zm);
 
         ritz_vectors_in_place(X, Zm, N, m, band);
-        // Beyond a basis that ended early: no estimates.
-        if (m < nc) std::fill(X.col(m + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
+        // The residuals' work in X's columns beyond the pass's estimates
+        // when they have room (a basis that ended early leaves it), else
+        // in storage of their own.
+        const int block = residual_block(D, m);
+        double* R = X.data() + nz * static_cast<std::size_t>(m);
+        if (m + block > nc) {
+            residual_work.resize(nz * static_cast<std::size_t>(block));
+            R = residual_work.data();
+        }
         residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
-                      residual, residual_work);
+                      residual, R);
+        // Beyond a basis that ended early (and the held modes merged beside
+        // its estimates) X holds no estimates on return: zeros, written on
+        // the way out only, as no pass reads them.
+        auto clear_beyond = [&](int written) {
+            if (written < nc) std::fill(X.col(written + 1).data(), X.data() + nz * static_cast<std::size_t>(nc), 0.0);
+        };
         // Beside held modes, the pass must converge only those of its
         // estimates that fall among the nroot lowest of all: a count fixed
         // in advance (the modes the Sturm check missed) may ask for more
@@ -799,6 +862,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             if (locked.count() > 0) found = locked.merge(lambda, X, found, nc);
             if (found < nroot) {
                 log_text(" エラー：正の実固有値が要求モード数だけ収束しなかった。");
+                clear_beyond(std::max(m, found));
                 ierr = 1;
                 return;
             }
@@ -815,20 +879,20 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             } else {
                 // The shifted matrix in storage of its own: K keeps its factor
                 // for the passes a miss asks for.
-                // Every term is written before it is read: no zeros first.
-                if (!shifted) shifted.reset(new double[k_copy.size()]);
                 shifted_rpiv.resize(nz);
                 shifted_first.resize(nz);
-                missed = STURM_CHECK(Vec1<double>(shifted.get(), k_copy.size()), Vec1<const double>(k_copy), M, D, N,
+                missed = STURM_CHECK(shifted, k_copy, M, D, N,
                                      n_skyline, mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
                                      Vec1<int32_t>(shifted_first), work, false);
                 if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
             }
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
+                clear_beyond(std::max(m, found));
                 return;
             }
             if (pass >= n_iteration) {
+                clear_beyond(std::max(m, found));
                 ierr = 1;
                 return;
             }
@@ -839,6 +903,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
             searching = true;
+            search = {true, counted.shift};
             std::copy(seed.begin(), seed.end(), Q);   // start_pseudo_random's vector
         } else {
             if (pass >= n_iteration) {
@@ -851,6 +916,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 const std::vector<int> modes = locked.mode_flags(lambda, flags, std::min(wanted, m));
                 KRYLOV_UNCONVERGED_ADVICE(static_cast<int>(modes.size()), Vec1<const int>(modes.data(), modes.size()), 1,
                                           nc, N);
+                clear_beyond(m);
                 ierr = 1;
                 return;
             }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "platform/num/quad.h"
 #include "structure/eigen/block_iteration.h"
@@ -88,7 +89,12 @@ TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
     const auto order = end - at - 1;
     EXPECT_GE(order, 10);   // 2 nroot: the first test of the basis
     EXPECT_LT(order, 40);
-    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) EXPECT_EQ(r.lambda[c], 0.0) << c;
+    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) {
+        EXPECT_EQ(r.lambda[c], 0.0) << c;
+        EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
+                                r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n), [](double x) { return x == 0.0; }))
+            << "column " << c + 1;
+    }
 }
 
 TEST(LanczosReal, FailuresAreReported)
@@ -284,6 +290,14 @@ TEST(LanczosReal, SturmCountsAfterAMissAreTheEigenvaluesBelowTheShift)
     const auto below = std::count_if(ref.begin(), ref.end(), [&](double l) { return l < shift; });
     EXPECT_EQ(counts.back(), below);
     EXPECT_GE(below, nroot);
+    // The columns of the last basis's work (its residuals among them)
+    // beyond its estimates and the held modes: no eigenvalue, no vector.
+    for (std::size_t c = 0; c < r.lambda.size(); ++c) {
+        if (r.lambda[c] != 0.0) continue;
+        EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
+                                r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n), [](double x) { return x == 0.0; }))
+            << "column " << c + 1;
+    }
 }
 
 TEST(LanczosReal, DoublySymmetricFrameGivesBothModesOfEveryPair)
@@ -527,6 +541,139 @@ TEST(LanczosReal, ErrorNormSumsBeyondDouble)
     for (int c = 0; c < nc; ++c) EXPECT_EQ(flags[c], cases[c].flag) << "column " << c + 1;
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(worst, 0.25);
+}
+
+TEST(LanczosReal, ResidualsOfAWideBlockAreThoseOfBlocksOfSixteen)
+{
+    // The residuals of a pass go through the supernodal kernel in one
+    // block; those of blocks of sixteen columns, as the skyline kernel
+    // takes them, are the reference. A frame in AMD's order
+    // (supernodes wide enough for the BLAS-3 products) and widths that
+    // leave a short last block.
+    const eigen_fixture::Ordered o =
+        eigen_fixture::in_order(eigen_fixture::steel_frame(4, 4, 10), numeric::SkylineOrdering::amd);
+    const numeric::SkylineLayout layout = o.layout();
+    ASSERT_TRUE(layout.supernodal());
+    const int n = o.p.n;
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> K = o.p.K, rpiv(nz), work(nz);
+    std::vector<int32_t> first(nz);
+    int failed = -1;
+    dyn::Decomp_sky(o.p.n_skyline(), n, n, layout, K, rpiv, first, work, failed);
+    ASSERT_EQ(failed, 0);
+    for (const int nc : {16, 37, 70}) {
+        SCOPED_TRACE(nc);
+        std::vector<double> X(nz * nc), lambda(nc), wide(nz * nc), blocks(nz * nc);
+        for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.37 * static_cast<double>(i)) + 0.1;
+        for (int c = 0; c < nc; ++c) lambda[c] = 10.0 + c;
+        dyn::KRYLOV_RESIDUALS(0, o.p.M, layout, K, rpiv, first, Mat1<const double>(X, nz, nc), lambda,
+                              Mat1<double>(wide, nz, nc), n, nc);
+        for (int c0 = 0; c0 < nc; c0 += 16) {
+            const int cols = std::min(16, nc - c0);
+            const std::size_t at = nz * static_cast<std::size_t>(c0);
+            dyn::KRYLOV_RESIDUALS(0, o.p.M, layout, K, rpiv, first, Mat1<const double>(X.data() + at, nz, cols),
+                                  Vec1<const double>(lambda.data() + c0, cols), Mat1<double>(blocks.data() + at, nz, cols),
+                                  n, cols);
+        }
+        // The BLAS-3 products of a wide block add in another order than
+        // those of sixteen columns: equal to the rounding of the column.
+        for (int c = 0; c < nc; ++c) {
+            const double* w = wide.data() + nz * c;
+            const double* b = blocks.data() + nz * c;
+            double big = 0.0, worst = 0.0;
+            for (std::size_t k = 0; k < nz; ++k) {
+                big = std::max(big, std::abs(b[k]));
+                worst = std::max(worst, std::abs(w[k] - b[k]));
+            }
+            ASSERT_GT(big, 0.0);
+            EXPECT_LE(worst, 1e-13 * big) << "column " << c + 1;
+        }
+    }
+}
+
+// K = V diag(λ) Vᵀ (dense, stored as a full skyline) with M = I: the modes
+// are V's columns. Column 1 (eigenvalue lambda_hidden) is orthogonal to
+// the vector of ones and holds `share` of the pseudo-random vector the
+// searches for missed modes start from; the others are 1, 2, 3 and then
+// 24, 25, …, 20 + (n − 1), far above, so that 3 converges in few vectors.
+Problem hidden_mode(int n, double lambda_hidden, double share)
+{
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> seed(nz);
+    num::start_pseudo_random(Mat1<double>(seed, nz, 1), n, 1);
+    std::vector<double> V(nz * nz);
+    auto against = [&](std::vector<double>& v, const double* u) {
+        double uv = 0.0, uu = 0.0;
+        for (std::size_t k = 0; k < nz; ++k) {
+            uv += u[k] * v[k];
+            uu += u[k] * u[k];
+        }
+        for (std::size_t k = 0; k < nz; ++k) v[k] -= uv / uu * u[k];
+    };
+    auto unit = [&](std::vector<double>& v) {
+        double vv = 0.0;
+        for (double x : v) vv += x * x;
+        for (double& x : v) x /= std::sqrt(vv);
+    };
+    const std::vector<double> ones(nz, 1.0);
+    std::vector<double> s = seed, r(nz);
+    for (int sweep = 0; sweep < 2; ++sweep) against(s, ones.data());
+    unit(s);
+    for (std::size_t k = 0; k < nz; ++k) r[k] = std::sin(2.1 * static_cast<double>(k) + 0.4);
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        against(r, ones.data());
+        against(r, s.data());
+    }
+    unit(r);
+    for (std::size_t k = 0; k < nz; ++k) r[k] += share * s[k];
+    unit(r);
+    std::copy(r.begin(), r.end(), V.begin());
+    for (int c = 1; c < n; ++c) {
+        std::vector<double> v(nz);
+        for (std::size_t k = 0; k < nz; ++k) v[k] = std::sin(0.7 * static_cast<double>(k + 1) * (c + 1) + 0.3 * c);
+        for (int sweep = 0; sweep < 2; ++sweep)
+            for (int b = 0; b < c; ++b) against(v, V.data() + nz * b);
+        unit(v);
+        std::copy(v.begin(), v.end(), V.begin() + static_cast<std::ptrdiff_t>(nz * c));
+    }
+    Problem p;
+    p.n = n;
+    p.Kd.assign(nz * nz, 0.0);
+    p.Md.assign(nz * nz, 0.0);
+    for (int c = 0; c < n; ++c) {
+        const double l = c == 0 ? lambda_hidden : c <= 3 ? static_cast<double>(c) : 20.0 + c;
+        for (std::size_t j = 0; j < nz; ++j)
+            for (std::size_t i = 0; i < nz; ++i) p.Kd[j * nz + i] += l * V[nz * c + i] * V[nz * c + j];
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int i = 1; i <= j; ++i) p.K.push_back(p.Kd[(j - 1) * nz + i - 1]);
+        p.diag.push_back(static_cast<int32_t>(p.K.size()));
+        p.M.push_back(1.0);
+        p.Md[(j - 1) * nz + j - 1] = 1.0;
+    }
+    return p;
+}
+
+TEST(LanczosReal, ASearchGoesOnUntilItReachesBelowTheShift)
+{
+    // The start of ones misses the hidden mode, and the Sturm count after
+    // the first pass finds it below the two modes found (1 and 2). The
+    // search from the pseudo-random vector beside them converges the mode
+    // at 3 in a few vectors while the hidden one, of which the start holds
+    // 1e-14, has not shown: a pass ended there would leave the count as it
+    // was, and every pass after it, from the same start beside the same
+    // modes, would repeat it. The modes are K's own, by construction.
+    struct Case { double hidden, share; };
+    for (const Case c : {Case{1.9, 1e-14}, Case{1.9, 1e-6}, Case{0.5, 1e-14}}) {
+        SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", share " << c.share);
+        const Problem p = hidden_mode(40, c.hidden, c.share);
+        damped_fixture::CapturedLog log;
+        const Result r = run_lanczos(p, 2, dyn::lanczos_vectors(2, 0.0), 1e-9, 10);
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(pass_checks(log.lines()).size(), 2u);
+        const double ref[2] = {std::min(c.hidden, 1.0), std::max(c.hidden, 1.0)};
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    }
 }
 
 }  // namespace
