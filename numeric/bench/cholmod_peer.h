@@ -52,13 +52,24 @@
 #include <utility>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <cholmod.h>
 #include <omp.h>
 
 #include "numeric/blas.h"
 #include "numeric/skyline_order.h"
 
+// The kernels OpenBLAS runs, for the suite and the peer alike, in the
+// context every run prints first: the environment can force them
+// (OPENBLAS_CORETYPE), and a ratio means little without them.
+extern "C" char* openblas_get_corename() __attribute__((weak));
+
 namespace cpeer {
+
+inline const bool openblas_core_noted = [] {
+    benchmark::AddCustomContext("openblas_core", openblas_get_corename != nullptr ? openblas_get_corename() : "unknown");
+    return true;
+}();
 
 // A monotonic clock read directly (<chrono> does not build under the
 // suite's execution character set).
