@@ -867,31 +867,15 @@ void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const doubl
     solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 // Sixteen right-hand sides are two registers of eight on the AVX-512
 // cores: half the instructions for the same work, and registers enough
 // for the sums of two columns at once. The same roundings as above.
-__attribute__((target("arch=x86-64-v4"))) void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag,
-                                                                        const double* v, Vec1<const double> rpiv,
-                                                                        Vec1<const std::int32_t> first, double* T)
-{
-    solve_interleaved<Lane8, 2, true>(n, diag, v, rpiv, first, T);
-}
-
-bool wide_registers()
-{
-    static const bool wide = __builtin_cpu_supports("x86-64-v4");
-    return wide;
-}
-#else
+NUMERIC_AVX512_VECTORS
 void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                                Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane8, 2, true>(n, diag, v, rpiv, first, T);
 }
-
-bool wide_registers() { return false; }
-#endif
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_8(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
@@ -930,7 +914,7 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
             const double* bc = b0 + (c0 + c) * rows;
             for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
         }
-        if (width == 16 && wide_registers())
+        if (width == 16 && numeric_avx512_cores())
             solve_interleaved_16_wide(n, diag, a.data(), rpiv, first, T);
         else if (width == 16)
             solve_interleaved_16(n, diag, a.data(), rpiv, first, T);

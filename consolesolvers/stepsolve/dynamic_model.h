@@ -93,7 +93,7 @@ struct MemberStiffnessRows {
     std::vector<std::size_t> value_start;    // per member: its 12 x width terms in values, as its columns
     std::vector<double> values;
     std::vector<std::size_t> axes_start;     // per member: its Ti then Tj (column by column) in axes
-    std::vector<double> axes;                // empty: the end matrices are the model's own
+    std::vector<double> axes;                // empty unless built with the end matrices
     bool built = false;
     // From the 12 x 12 matrices of members 1..n_member (column by column).
     void build(const std::vector<double>& stiffness, int n_member);

@@ -417,8 +417,7 @@ void member_forces_pass(StepState& s, DynamicModel& model, const ParameterRecord
         double x[12], q[12];
         gather(mb, s.dd, x);
         s.stiffness_rows.product(k, x, q);
-        const double* T = s.stiffness_rows.axes.empty() ? model.end_axes.data() + 18 * static_cast<std::size_t>(k - 1)
-                                                        : s.stiffness_rows.end_axes(k);
+        const double* T = s.stiffness_rows.end_axes(k);
         apply_end_forces(T, T + 9, q, mb);
         if (unit != 0) write_member_records(model, mb, unit);
         fold_envelope(mb, s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36);

@@ -764,8 +764,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
     LockedModes locked(N, mass_form, M, D);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
-    bool searching = false;   // the Sturm check found modes missing
-    EarlyEnd::Search search;  // and the shift of the count that found them
+    EarlyEnd::Search search;  // on: the Sturm check found modes missing, below its shift
     int found = 0;
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
@@ -785,8 +784,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         basis.restart();
         int m = nc;   // the pass's order: nc, or less when its basis ended early
         const bool holding = locked.count() > 0;
-        const int first_test = searching ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
-        const int every = searching ? 1 : holding ? std::min(every_full, 5) : every_full;
+        const int first_test = search.on ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
+        const int every = search.on ? 1 : holding ? std::min(every_full, 5) : every_full;
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
@@ -853,7 +852,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // After modes were missed, the lowest of the basis is the
             // lowest missed one, which belongs among the nroot lowest
             // whatever the estimates say.
-            if (searching) wanted = std::max(wanted, 1);
+            if (search.on) wanted = std::max(wanted, 1);
         }
         double worst = 0.0;
         error_norm_of_sums(pass, N, wanted, residual, ierr, epsj, worst, m, Vec1<int>(flags));
@@ -902,7 +901,6 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // from a vector with a share of every direction.
             log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
             locked.hold(X, lambda, nroot);
-            searching = true;
             search = {true, counted.shift};
             std::copy(seed.begin(), seed.end(), Q);   // start_pseudo_random's vector
         } else {
