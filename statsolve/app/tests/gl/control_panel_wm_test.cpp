@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,23 @@ std::vector<unsigned long> stacking()
     return ids;
 }
 
+// Runs the test's events until `done` holds; whether it held within `ms`
+// milliseconds. What the window manager does is asked of it by a new process
+// every tenth of a second: on a machine busy with other builds and tests,
+// openbox can take seconds to start managing the windows it was handed.
+bool window_manager_until(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
 int place_of(const std::vector<unsigned long>& ids, unsigned long id)
 {
     for (std::size_t k = 0; k < ids.size(); ++k)
@@ -77,8 +97,8 @@ struct WindowManager {
         char name[] = "openbox";
         char* argv[] = {name, nullptr};
         if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) return false;
-        return ui_test::pump_until([] { return output_of("xprop -root _NET_SUPPORTING_WM_CHECK").find("0x") !=
-                                                std::string::npos; });
+        return window_manager_until(
+            [] { return output_of("xprop -root _NET_SUPPORTING_WM_CHECK").find("0x") != std::string::npos; });
     }
     ~WindowManager()
     {
@@ -114,13 +134,22 @@ TEST(StatsolveControlPanel, StaysAboveTheMaximisedFrameWhenTheFrameIsClicked)
         auto* view = static_cast<StatsolveView*>(frame.add_child(new StatsolveView(program), " New Window"));
         frame.showMaximized();
         const unsigned long frame_id = (unsigned long)frame.winId();
-        ASSERT_TRUE(ui_test::pump_until([&] { return place_of(stacking(), frame_id) >= 0; }));
+        // A window manager still starting may pass over a window mapped in
+        // that moment: the frame is mapped once more before it counts as
+        // not managed.
+        const auto managed = [&] { return place_of(stacking(), frame_id) >= 0; };
+        if (!window_manager_until(managed, 15000)) {
+            frame.hide();
+            ui_test::pump_for(200);
+            frame.showMaximized();
+        }
+        ASSERT_TRUE(window_manager_until(managed, 30000)) << "openbox did not manage the frame";
 
         view->commands().run(ID_CONTROL_PANEL);
         ASSERT_NE(program.panel, nullptr);
         QWidget* panel = program.panel.get();
         const unsigned long panel_id = (unsigned long)panel->winId();
-        ASSERT_TRUE(ui_test::pump_until([&] { return place_of(stacking(), panel_id) >= 0; }));
+        ASSERT_TRUE(window_manager_until([&] { return place_of(stacking(), panel_id) >= 0; }));
         EXPECT_GT(place_of(stacking(), panel_id), place_of(stacking(), frame_id));
 
         // A click on the frame, well away from the panel: the frame takes
