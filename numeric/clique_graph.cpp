@@ -53,18 +53,21 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     CliqueGraph g;
     std::vector<int> vertex_of(split.size(), -1);
     std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
+    // Every unknown's vertex, and each vertex's count of unknowns (at most
+    // one new vertex per unknown).
+    g.member_start.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int u = 1; u <= n; ++u) {
         const int gr = group[static_cast<std::size_t>(u)];
         if (gr == 0) {
             g.isolated.push_back(u);
             continue;
         }
-        if (vertex_of[static_cast<std::size_t>(gr)] < 0) vertex_of[static_cast<std::size_t>(gr)] = g.vertices++;
-        vertex[static_cast<std::size_t>(u)] = vertex_of[static_cast<std::size_t>(gr)];
+        int& v = vertex_of[static_cast<std::size_t>(gr)];
+        if (v < 0) v = g.vertices++;
+        vertex[static_cast<std::size_t>(u)] = v;
+        ++g.member_start[static_cast<std::size_t>(v) + 1];
     }
-    g.member_start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
-    for (int u = 1; u <= n; ++u)
-        if (vertex[static_cast<std::size_t>(u)] >= 0) ++g.member_start[static_cast<std::size_t>(vertex[static_cast<std::size_t>(u)]) + 1];
+    g.member_start.resize(static_cast<std::size_t>(g.vertices) + 1);
     for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
     g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
     {
@@ -84,10 +87,15 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
         for (std::size_t c = 0; c < count; ++c) {
             const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            // A node's freedoms come one after another: the vertex of the
+            // entry before answers them without the mark.
+            int before = -1;
             for (int s2 = 0; s2 < q.size; ++s2) {
                 const std::int32_t u = e[s2];
                 if (u <= 0 || u > n) continue;
                 const int v = vertex[static_cast<std::size_t>(u)];
+                if (v == before) continue;
+                before = v;
                 if (mark[static_cast<std::size_t>(v)] == c) continue;
                 mark[static_cast<std::size_t>(v)] = c;
                 cv.push_back(v);

@@ -29,8 +29,18 @@ public:
 
     Levels levels(int root, const std::vector<char>& done)
     {
-        ++stamp_;
         Levels l;
+        levels(root, done, l);
+        return l;
+    }
+
+    // The same into l, whose room is kept from one search to the next.
+    void levels(int root, const std::vector<char>& done, Levels& l)
+    {
+        ++stamp_;
+        l.order.clear();
+        l.level_start.clear();
+        l.order.reserve(static_cast<std::size_t>(g_.vertices));
         l.order.push_back(root);
         seen_[static_cast<std::size_t>(root)] = stamp_;
         l.level_start.push_back(0);
@@ -47,7 +57,7 @@ public:
                     l.order.push_back(w);
                 }
             }
-            if (l.order.size() == hi) return l;
+            if (l.order.size() == hi) return;
             lo = hi;
         }
     }
@@ -69,13 +79,13 @@ public:
     std::pair<int, int> ends(int from, const std::vector<char>& done)
     {
         int root = from;
-        Levels l = levels(root, done);
+        levels(root, done, l_);
         for (;;) {
-            const int x = narrowest_of_last(l);
-            Levels lx = levels(x, done);
-            if (lx.depth() <= l.depth()) return {root, x};
+            const int x = narrowest_of_last(l_);
+            levels(x, done, lx_);
+            if (lx_.depth() <= l_.depth()) return {root, x};
             root = x;
-            l = std::move(lx);
+            std::swap(l_, lx_);
         }
     }
 
@@ -83,6 +93,7 @@ private:
     const CliqueGraph& g_;
     std::vector<int> seen_;
     int stamp_ = 0;
+    Levels l_, lx_;   // the two searches ends() compares
 };
 
 // The components of the graph in the order of their first vertices, each
@@ -94,9 +105,10 @@ Ends component_ends(const CliqueGraph& g)
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
     Search search(g);
+    Levels l;
     for (int v = 0; v < g.vertices; ++v) {
         if (done[static_cast<std::size_t>(v)]) continue;
-        const Levels l = search.levels(v, done);
+        search.levels(v, done, l);
         int least = v;
         for (const int w : l.order)
             if (g.degree(w) < g.degree(least) || (g.degree(w) == g.degree(least) && w < least)) least = w;

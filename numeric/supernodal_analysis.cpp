@@ -177,6 +177,9 @@ VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& o
     VertexStructure s;
     s.start.assign(nv + 1, 0);
     std::vector<int> mark(nv, -1), in_row;
+    // The factor holds at least the graph's lower triangle and seldom more
+    // than a few times it: room reserved once instead of grown by copies.
+    in_row.reserve(2 * g.adjacent.size());
     std::vector<size_t> row_start(nv + 1, 0);
     for (size_t i = 0; i < nv; ++i) {
         const int row = static_cast<int>(i);
@@ -382,47 +385,50 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     auto p = std::make_shared<SupernodalPattern>();
     SupernodalPattern& sp = *p;
     sp.n = n;
-    std::vector<int> group_top;   // per final supernode past the isolated: its last position
+    std::vector<int> group_top, group_bottom;   // per final supernode past the isolated: its last and first position
+    sp.first_column.reserve(static_cast<size_t>(isolated) + nf + 1);
     sp.first_column.push_back(0);
     for (int u = 0; u < isolated; ++u) sp.first_column.push_back(u + 1);
     for (size_t f = 0; f < nf; ++f) {
         if (merged_into[f] >= 0) continue;
         size_t last = f;
         while (last + 1 < nf && merged_into[last + 1] >= 0) ++last;
+        group_bottom.push_back(fstart[f]);
         group_top.push_back(fstart[last + 1] - 1);
         sp.first_column.push_back(first[static_cast<size_t>(fstart[last + 1])]);
     }
     sp.supernodes = static_cast<int>(sp.first_column.size()) - 1;
     sp.supernode_of.resize(static_cast<size_t>(n));
     for (int s = 0; s < sp.supernodes; ++s)
-        for (int k = sp.first_column[static_cast<size_t>(s)]; k < sp.first_column[static_cast<size_t>(s) + 1]; ++k)
-            sp.supernode_of[static_cast<size_t>(k)] = s;
-    sp.row_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
-    sp.value_start.reserve(static_cast<size_t>(sp.supernodes) + 1);
-    sp.row_start.push_back(0);
-    sp.value_start.push_back(0);
+        std::fill(sp.supernode_of.begin() + sp.first_column[static_cast<size_t>(s)],
+                  sp.supernode_of.begin() + sp.first_column[static_cast<size_t>(s) + 1], s);
+    sp.row_start.resize(static_cast<size_t>(sp.supernodes) + 1);
+    sp.value_start.resize(static_cast<size_t>(sp.supernodes) + 1);
+    sp.row_start[0] = 0;
+    sp.value_start[0] = 0;
     sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
     {
         // Every supernode's rows: its columns, then its last position's
         // structure.
         std::size_t rows = static_cast<size_t>(n);
         for (const int top : group_top) rows += static_cast<size_t>(below_weight[static_cast<size_t>(top)]);
-        sp.rows.reserve(rows);
+        sp.rows.resize(rows);
     }
+    int* row = sp.rows.data();
     for (int s = 0; s < sp.supernodes; ++s) {
         const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
-        for (int k = c0; k < c1; ++k) sp.rows.push_back(k);
+        for (int k = c0; k < c1; ++k) *row++ = k;
         if (s >= isolated) {
             const size_t top = static_cast<size_t>(group_top[static_cast<size_t>(s - isolated)]);
             for (size_t q = vs.start[top]; q < vs.start[top + 1]; ++q) {
                 const size_t pos = static_cast<size_t>(vs.below[q]);
-                for (int k = first[pos]; k < first[pos + 1]; ++k) sp.rows.push_back(k);
+                for (int k = first[pos]; k < first[pos + 1]; ++k) *row++ = k;
             }
             if (parent[top] >= 0) sp.parent[static_cast<size_t>(s)] = sp.supernode_of[static_cast<size_t>(first[static_cast<size_t>(parent[top])])];
         }
-        sp.row_start.push_back(static_cast<std::int64_t>(sp.rows.size()));
-        const std::int64_t m = sp.row_start.back() - sp.row_start[sp.row_start.size() - 2];
-        sp.value_start.push_back(sp.value_start.back() + m * (c1 - c0));
+        const std::int64_t r1 = row - sp.rows.data(), m = r1 - sp.row_start[static_cast<size_t>(s)];
+        sp.row_start[static_cast<size_t>(s) + 1] = r1;
+        sp.value_start[static_cast<size_t>(s) + 1] = sp.value_start[static_cast<size_t>(s)] + m * (c1 - c0);
         sp.widest = std::max(sp.widest, c1 - c0);
         sp.tallest = std::max(sp.tallest, static_cast<int>(m));
         for (int j = 0; j < c1 - c0; ++j) {
@@ -432,18 +438,17 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     }
     sp.terms = sp.value_start.back();
     if (sp.terms > INT32_MAX) return out;
-    sp.coupled.assign(static_cast<size_t>(n), 0);
-    {
-        // Plain pointers: a store through char may alias the vectors' own
-        // members, which the loop would otherwise read again every time.
-        char* coupled = sp.coupled.data();
-        const int* rows = sp.rows.data();
-        const std::int64_t* row_start = sp.row_start.data();
-        for (int s = 0; s < sp.supernodes; ++s) {
-            const std::int64_t r0 = row_start[s], r1 = row_start[s + 1];
-            for (std::int64_t q = r0 + 1; q < r1; ++q) coupled[rows[q]] = 1;
-        }
-    }
+    // A row of L holds a term left of its diagonal unless it is the first
+    // column of its supernode and nothing below an earlier column reaches
+    // it: an isolated unknown, or a supernode whose first position is a
+    // leaf of the elimination tree (a position that a column before it
+    // reaches is that column's ancestor, so it has a child). A supernode's
+    // other columns meet its first one in its own block.
+    sp.coupled.assign(static_cast<size_t>(n), 1);
+    for (int u = 0; u < isolated; ++u) sp.coupled[static_cast<size_t>(u)] = 0;
+    for (size_t s = 0; s < group_bottom.size(); ++s)
+        if (children[static_cast<size_t>(group_bottom[s])] == 0)
+            sp.coupled[static_cast<size_t>(sp.first_column[static_cast<size_t>(isolated) + s])] = 0;
 
     // The unknowns' kernel columns (1-based).
     out.column.assign(static_cast<size_t>(n) + 1, 0);

@@ -167,6 +167,9 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
             EXPECT_EQ(candidate.terms, by_amd);
         }
         std::vector<char> taken(static_cast<std::size_t>(p.terms) + 1, 0);
+        // The rows that hold a place left of their diagonal, amalgamated
+        // zeros included.
+        std::vector<char> left(static_cast<std::size_t>(g.n), 0);
         for (int j = 0; j < g.n; ++j) {
             EXPECT_EQ(numeric::supernodal_address(p, j + 1, j + 1), diag[static_cast<std::size_t>(j) + 1]);
             for (int i = j; i < g.n; ++i) {
@@ -175,10 +178,12 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
                     ASSERT_NE(at, 0) << "fill (" << i << ", " << j << ") without a place";
                 }
                 if (at == 0) continue;
+                if (i > j) left[static_cast<std::size_t>(i)] = 1;
                 EXPECT_EQ(numeric::supernodal_address(p, j + 1, i + 1), at);
                 EXPECT_EQ(taken[static_cast<std::size_t>(at)]++, 0);
             }
         }
+        EXPECT_EQ(p.coupled, left);
     }
 }
 
