@@ -198,12 +198,16 @@ void member_stiffness_load(int32_t segment)
                               Member_matrix, Newmark_P);
 }
 
-void solve_for_acceleration(std::vector<double>& b)
+// The step's accelerations from its load b. Every pass builds its load
+// afresh before it solves, and nothing reads the forward-reduced vector: the
+// solution takes b as it is and returns x alone, so that it neither
+// reorders that vector back into the unknowns' numbering nor copies it
+// into b.
+void solve_for_acceleration(const std::vector<double>& b)
 {
     const ParameterC& p = Parameter_C;
-    solve_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), c(Run.SKYLINE_MATRIX),
-              c(Run.SKYLINE_RPIV), Vec1<const int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), v(b),
-              v(Run.acc_new));
+    SOLVE_SKY_TO(p.n_skyline, p.n_unknown, p.n_unknown, Run.skyline(), c(Run.SKYLINE_MATRIX), c(Run.SKYLINE_RPIV),
+                 Vec1<const int32_t>(Run.SKYLINE_FIRST), c(b), v(Run.acc_new));
     NEWMARK_CORRECT(p.n_unknown, v(Run.disp_new), v(Run.vel_new), c(Run.acc_new), c(Run.disp_n),
                     c(Run.vel_n), c(Run.acc_n), Newmark_P);
 }
