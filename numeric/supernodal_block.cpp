@@ -709,6 +709,61 @@ void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, siz
     }
 }
 
+// The rows of B (rows.size() x k, leading dimension ldb) at the unknowns
+// `rows` into the block b, every other row and the padding lanes zero; as
+// gather_rows, four of them at a time.
+void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, const double* B,
+                      size_t ldb, int n, int k)
+{
+    const auto count = static_cast<int>(rows.size());
+    for (int u = 1, i = 0; u <= n; ++u) {
+        if (i < count && rows[static_cast<size_t>(i)] == u - 1) {
+            ++i;
+            continue;
+        }
+        std::fill_n(b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1), b.kp, 0.0);
+    }
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        double* r[4];
+        for (int d = 0; d < 4; ++d)
+            r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
+        for (int c = 0; c < k; ++c) {
+            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(i);
+            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
+        }
+        for (int d = 0; d < 4; ++d)
+            for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
+    }
+    for (; i < count; ++i) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
+        for (int c = 0; c < k; ++c) r[c] = B[ldb * static_cast<size_t>(c) + static_cast<size_t>(i)];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
+    }
+}
+
+// The block's rows at the unknowns `rows` into the rows of X, as
+// gather_some_rows.
+void scatter_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, double* X,
+                       size_t ldx, int k)
+{
+    const auto count = static_cast<int>(rows.size());
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        const double* r[4];
+        for (int d = 0; d < 4; ++d)
+            r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
+        for (int c = 0; c < k; ++c) {
+            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(i);
+            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
+        }
+    }
+    for (; i < count; ++i) {
+        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
+        for (int c = 0; c < k; ++c) X[ldx * static_cast<size_t>(c) + static_cast<size_t>(i)] = r[c];
+    }
+}
+
 }  // namespace
 
 void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
@@ -763,6 +818,25 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
     gather_rows(layout, b, B.data(), ldb, n, k);
     solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
     scatter_rows(layout, b, X.data(), ldx, n, k);
+}
+
+void solve_supernodal_block_rows(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                 std::span<const int> rows, Mat1<const double> B, Mat1<double> X, int threads)
+{
+    const SupernodalPattern& p = *layout.supernodal();
+    const int n = p.n, k = static_cast<int>(B.cols());
+    if (n <= 0 || k <= 0 || rows.empty()) return;
+    if (k == 1) {
+        std::vector<double> x(static_cast<size_t>(n), 0.0);
+        for (size_t i = 0; i < rows.size(); ++i) x[static_cast<size_t>(layout.column(rows[i] + 1)) - 1] = B.data()[i];
+        solve_supernodal(p, a_in, rpiv_in, x.data(), nullptr);
+        for (size_t i = 0; i < rows.size(); ++i) X.data()[i] = x[static_cast<size_t>(layout.column(rows[i] + 1)) - 1];
+        return;
+    }
+    const RowBlock b = row_block(p, k, BlockLanes::automatic);
+    gather_some_rows(layout, b, rows, B.data(), B.rows(), n, k);
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
+    scatter_some_rows(layout, b, rows, X.data(), X.rows(), k);
 }
 
 NUMERIC_WIDE_VECTORS

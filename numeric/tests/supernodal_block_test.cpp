@@ -2,8 +2,9 @@
 // grids whose unknowns are no multiple of four (the gather into the rows
 // and the scatter back take four unknowns at a time, the rest one by one):
 // against LAPACK's dense solution and, to the bit, against the layout's
-// own reorder and copy. A team's solution against one thread's, and the
-// loops' lanes of eight against their lanes of four.
+// own reorder and copy. A team's solution against one thread's, the
+// loops' lanes of eight against their lanes of four, and a block given on
+// some rows only against the same block given in full.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,62 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
         std::size_t differ = 0;
         for (std::size_t i = 0; i < eight.size(); ++i) differ += eight[i] != r.four[i] ? 1 : 0;
         EXPECT_EQ(differ, 0u) << "terms unequal";
+    }
+}
+
+// A block zero outside some unknowns, given and solved on those alone: on
+// a frame's pattern (the first three freedoms of each node of six, as its
+// translations carry the mass), on a sparse irregular set whose count is
+// no multiple of four, on a single unknown and on every one, for one,
+// five and 28 columns, on one thread and on a team of two. Against
+// LAPACK's dense solution of the zero-filled block, and to the bit against
+// the full block's own solution read on the same rows.
+TEST(SolveSupernodalBlockRows, TheRowsOfTheZeroFilledBlocksSolution)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(9, 7, 6, false);
+    const int n = g.n;
+    Factored f = factored(g, numeric::SkylineOrdering::amd);
+    const numeric::SkylineLayout layout = f.layout();
+    struct Case { const char* name; int every, below, offset; };
+    // Unknown u (0-based) is given when u % every < below, shifted by offset.
+    const Case cases[] = {{"translations", 6, 3, 0}, {"irregular", 7, 2, 3}, {"one", n, 1, 5}, {"all", 1, 1, 0}};
+    for (const Case& c : cases) {
+        std::vector<int> rows;
+        for (int u = 0; u < n; ++u)
+            if ((u + c.offset) % c.every < c.below) rows.push_back(u);
+        const auto mr = rows.size();
+        for (const int k : {1, 5, 28})
+            for (const int threads : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << mr << " rows, " << k << " columns, " << threads
+                                                << " threads");
+                std::vector<double> Bc(mr * static_cast<std::size_t>(k)), Xc(Bc.size(), 0.0);
+                std::vector<double> B(static_cast<std::size_t>(n) * k, 0.0), X(B.size()), ref;
+                for (int col = 0; col < k; ++col)
+                    for (std::size_t i = 0; i < mr; ++i) {
+                        const double v = std::cos(0.41 * static_cast<double>(i) + 1.3 * col) + 0.05;
+                        Bc[col * mr + i] = v;
+                        B[static_cast<std::size_t>(col) * n + static_cast<std::size_t>(rows[i])] = v;
+                    }
+                ref = B;
+                std::vector<double> lu = f.A.dense;
+                std::vector<int> ipiv(static_cast<std::size_t>(n));
+                int info = 0;
+                dgesv_(&n, &k, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+                ASSERT_EQ(info, 0);
+                numeric::solve_supernodal_block_rows(layout, f.A.a, f.rpiv, rows, Mat1<const double>(Bc, mr, k),
+                                                     Mat1<double>(Xc, mr, k), threads);
+                numeric::solve_supernodal_block_ordered(layout, f.A.a, f.rpiv, Mat1<const double>(B, n, k),
+                                                        Mat1<double>(X, n, k), threads);
+                double top = 0.0;
+                for (double v : ref) top = std::max(top, std::abs(v));
+                for (int col = 0; col < k; ++col)
+                    for (std::size_t i = 0; i < mr; ++i) {
+                        const std::size_t full = static_cast<std::size_t>(col) * n + static_cast<std::size_t>(rows[i]);
+                        ASSERT_NEAR(Xc[col * mr + i], ref[full], 1e-12 * top) << "row " << rows[i] << ", column " << col;
+                        ASSERT_EQ(std::memcmp(&Xc[col * mr + i], &X[full], sizeof(double)), 0)
+                            << "row " << rows[i] << ", column " << col;
+                    }
+            }
     }
 }
 
