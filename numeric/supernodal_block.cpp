@@ -868,6 +868,12 @@ void supernodal_product(const SupernodalPattern& p, Vec1<const double> a_in, con
     }
 }
 
+// A supernode of this many terms or more goes through BLAS in the block
+// product, for four columns and more: the loops' sums over its rows wait
+// on each other, and already a supernode of a few short columns costs
+// more by them than by three calls.
+constexpr std::int64_t BLAS_PRODUCT_TERMS = 256;
+
 NUMERIC_WIDE_VECTORS
 void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_in, const double* X, double* Y,
                               int k)
@@ -877,12 +883,41 @@ void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_i
     const double* a = a_in.data();
     const auto kk = static_cast<ptrdiff_t>(k);
     std::fill(Y, Y + static_cast<ptrdiff_t>(n) * kk, 0.0);
-    std::vector<double> sums(static_cast<size_t>(k));
+    std::vector<double> sums(static_cast<size_t>(k)), own, rows_below;
     double* __restrict sum = sums.data();
+    const blas::SerialBlas serial;
     for (int s = 0; s < p.supernodes; ++s) {
-        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
+        if (static_cast<std::int64_t>(m) * w >= BLAS_PRODUCT_TERMS && k >= 4) {
+            // A large supernode through BLAS, the rows of X and Y seen as
+            // the columns of k x n matrices: its own rows take X's times
+            // the whole symmetric diagonal block (copied out of its lower
+            // triangle) and the rows below times the block below it, and
+            // the rows below take its own rows times that block.
+            const double* Xs = X + c0 * kk;
+            double* Ys = Y + c0 * kk;
+            own.resize(static_cast<size_t>(w) * static_cast<size_t>(w));
+            for (int j = 0; j < w; ++j)
+                for (int i = j; i < w; ++i)
+                    own[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
+                        own[static_cast<size_t>(i) * static_cast<size_t>(w) + static_cast<size_t>(j)] =
+                            L[static_cast<ptrdiff_t>(m) * j + i];
+            blas::gemm('N', 'N', k, w, w, 1.0, Xs, k, own.data(), w, 1.0, Ys, k);
+            if (below <= 0) continue;
+            rows_below.resize(static_cast<size_t>(below) * static_cast<size_t>(k));
+            double* G = rows_below.data();
+            for (int i = 0; i < below; ++i) std::copy_n(X + rows[w + i] * kk, k, G + i * kk);
+            blas::gemm('N', 'N', k, w, below, 1.0, G, k, L + w, m, 1.0, Ys, k);
+            blas::gemm('N', 'T', k, below, w, 1.0, Xs, k, L + w, m, 0.0, G, k);
+            for (int i = 0; i < below; ++i) {
+                double* __restrict yr = Y + rows[w + i] * kk;
+                const double* __restrict t = G + i * kk;
+                for (int c = 0; c < k; ++c) yr[c] += t[c];
+            }
+            continue;
+        }
         for (int j = 0; j < w; ++j) {
             const double* lj = L + static_cast<ptrdiff_t>(m) * j;
             const double* __restrict xj = X + (c0 + j) * kk;

@@ -4,7 +4,8 @@
 // against LAPACK's dense solution and, to the bit, against the layout's
 // own reorder and copy. A team's solution against one thread's, the
 // loops' lanes of eight against their lanes of four, and a block given on
-// some rows only against the same block given in full.
+// some rows only against the same block given in full. The block product
+// of the assembled matrix against the dense one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 extern "C" {
 void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
             int* info);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+            const int* ldc);
 }
 
 namespace {
@@ -240,6 +244,47 @@ TEST(SolveSupernodalBlockRows, TheRowsOfTheZeroFilledBlocksSolution)
                             << "row " << rows[i] << ", column " << col;
                     }
             }
+    }
+}
+
+// The block product of the assembled matrix against the dense product
+// (BLAS's) on grids whose supernodes are some smaller and some larger than
+// the 256 terms from which a supernode goes through BLAS for four columns
+// and more (below it, and for fewer columns, through the loops): every
+// column of blocks narrower than four, of four, of eight and of 28.
+TEST(SupernodalProductBlock, EveryWidthGivesTheDenseProduct)
+{
+    struct Case { int p, q, dofs; };
+    const Case cases[] = {{24, 20, 5}, {5, 4, 3}};
+    for (const Case& t : cases) {
+        const clique_fixture::Graph g = clique_fixture::grid(t.p, t.q, t.dofs, false);
+        const int n = g.n;
+        const numeric::SkylineOrder order = numeric::order_skyline(n, g.view(), numeric::SkylineOrdering::metis);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, order, 0.0);
+        const numeric::SkylineLayout layout(A.diag, order);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& sp = *layout.supernodal();
+        std::int64_t smallest = INT64_MAX, largest = 0;
+        for (int s = 0; s < sp.supernodes; ++s) {
+            const std::int64_t terms = static_cast<std::int64_t>(sp.height(s)) * sp.width(s);
+            smallest = std::min(smallest, terms);
+            largest = std::max(largest, terms);
+        }
+        EXPECT_LT(smallest, 256);
+        EXPECT_GE(largest, 256);
+        double peak = 0.0;
+        for (const double v : A.a) peak = std::max(peak, std::abs(v));
+        for (const int k : {1, 3, 4, 8, 28}) {
+            SCOPED_TRACE(testing::Message() << n << " unknowns, " << k << " columns");
+            std::vector<double> X(static_cast<std::size_t>(n) * k), Y(X.size());
+            for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.23 * static_cast<double>(i)) + 0.3;
+            numeric::skyline_product_block_ordered(n, layout, A.a, Mat1<const double>(X, n, k), Mat1<double>(Y, n, k));
+            std::vector<double> dense(X.size());
+            const double one = 1.0, zero = 0.0;
+            dgemm_("N", "N", &n, &k, &n, &one, A.dense.data(), &n, X.data(), &n, &zero, dense.data(), &n);
+            for (std::size_t i = 0; i < Y.size(); ++i)
+                ASSERT_NEAR(Y[i], dense[i], 1e-13 * 20.0 * peak) << "row " << i % n << ", column " << i / n;
+        }
     }
 }
 
