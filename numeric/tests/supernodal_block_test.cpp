@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "numeric/skyline_order.h"
@@ -49,6 +50,18 @@ Factored factored(const clique_fixture::Graph& g, numeric::SkylineOrdering kind)
     EXPECT_EQ(numeric::factor_skyline_ordered(g.n, f.layout(), f.A.a, f.rpiv, f.first).status,
               numeric::SkylineStatus::factored);
     return f;
+}
+
+// The fewest and the most terms (height times width) of a supernode.
+std::pair<std::int64_t, std::int64_t> supernode_terms(const numeric::SupernodalPattern& p)
+{
+    std::int64_t smallest = INT64_MAX, largest = 0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const std::int64_t terms = static_cast<std::int64_t>(p.height(s)) * p.width(s);
+        smallest = std::min(smallest, terms);
+        largest = std::max(largest, terms);
+    }
+    return {smallest, largest};
 }
 
 TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSolution)
@@ -134,13 +147,7 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
     Factored f = factored(g, numeric::SkylineOrdering::metis);
     const numeric::SkylineLayout layout = f.layout();
     const std::vector<double>& a = f.A.a;
-    const numeric::SupernodalPattern& p = *layout.supernodal();
-    std::int64_t smallest = INT64_MAX, largest = 0;
-    for (int s = 0; s < p.supernodes; ++s) {
-        const std::int64_t terms = static_cast<std::int64_t>(p.height(s)) * p.width(s);
-        smallest = std::min(smallest, terms);
-        largest = std::max(largest, terms);
-    }
+    const auto [smallest, largest] = supernode_terms(*layout.supernodal());
     // 8192 terms: the size from which a supernode goes to BLAS.
     ASSERT_LT(smallest, 8192);
     ASSERT_GE(largest, 8192);
@@ -270,13 +277,7 @@ TEST(SupernodalProductBlock, EveryWidthGivesTheDenseProduct)
         const clique_fixture::Assembled A = clique_fixture::assemble(g, order, 0.0);
         const numeric::SkylineLayout layout(A.diag, order);
         ASSERT_NE(layout.supernodal(), nullptr);
-        const numeric::SupernodalPattern& sp = *layout.supernodal();
-        std::int64_t smallest = INT64_MAX, largest = 0;
-        for (int s = 0; s < sp.supernodes; ++s) {
-            const std::int64_t terms = static_cast<std::int64_t>(sp.height(s)) * sp.width(s);
-            smallest = std::min(smallest, terms);
-            largest = std::max(largest, terms);
-        }
+        const auto [smallest, largest] = supernode_terms(*layout.supernodal());
         EXPECT_LT(smallest, 256);
         EXPECT_GE(largest, 256);
         double peak = 0.0;
