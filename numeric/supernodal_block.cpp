@@ -709,6 +709,53 @@ void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, siz
     }
 }
 
+// The rows of B (rows.size() x k, leading dimension ldb) at the unknowns
+// `rows` into the block b, every other row and the padding lanes zero; as
+// gather_rows, four of them at a time, which in the kernel's order lie
+// side by side.
+void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, const double* B,
+                      size_t ldb, int n, int k)
+{
+    const auto count = static_cast<int>(rows.size());
+    std::fill_n(b.R, static_cast<ptrdiff_t>(b.kp) * n, 0.0);
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        double* r[4];
+        for (int d = 0; d < 4; ++d)
+            r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
+        for (int c = 0; c < k; ++c) {
+            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(i);
+            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
+        }
+    }
+    for (; i < count; ++i) {
+        double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
+        for (int c = 0; c < k; ++c) r[c] = B[ldb * static_cast<size_t>(c) + static_cast<size_t>(i)];
+    }
+}
+
+// The block's rows at the unknowns `rows` into the rows of X, as
+// gather_some_rows.
+void scatter_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, double* X,
+                       size_t ldx, int k)
+{
+    const auto count = static_cast<int>(rows.size());
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        const double* r[4];
+        for (int d = 0; d < 4; ++d)
+            r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
+        for (int c = 0; c < k; ++c) {
+            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(i);
+            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
+        }
+    }
+    for (; i < count; ++i) {
+        const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
+        for (int c = 0; c < k; ++c) X[ldx * static_cast<size_t>(c) + static_cast<size_t>(i)] = r[c];
+    }
+}
+
 }  // namespace
 
 void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
@@ -765,6 +812,25 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
     scatter_rows(layout, b, X.data(), ldx, n, k);
 }
 
+void solve_supernodal_block_rows(const SkylineLayout& layout, Vec1<const double> a_in, Vec1<const double> rpiv_in,
+                                 std::span<const int> rows, Mat1<const double> B, Mat1<double> X, int threads)
+{
+    const SupernodalPattern& p = *layout.supernodal();
+    const int n = p.n, k = static_cast<int>(B.cols());
+    if (n <= 0 || k <= 0 || rows.empty()) return;
+    if (k == 1) {
+        std::vector<double> x(static_cast<size_t>(n), 0.0);
+        for (size_t i = 0; i < rows.size(); ++i) x[static_cast<size_t>(layout.column(rows[i] + 1)) - 1] = B.data()[i];
+        solve_supernodal(p, a_in, rpiv_in, x.data(), nullptr);
+        for (size_t i = 0; i < rows.size(); ++i) X.data()[i] = x[static_cast<size_t>(layout.column(rows[i] + 1)) - 1];
+        return;
+    }
+    const RowBlock b = row_block(p, k, BlockLanes::automatic);
+    gather_some_rows(layout, b, rows, B.data(), B.rows(), n, k);
+    solve_rows(p, a_in.data(), rpiv_in.data(), b, threads);
+    scatter_some_rows(layout, b, rows, X.data(), X.rows(), k);
+}
+
 NUMERIC_WIDE_VECTORS
 void supernodal_product(const SupernodalPattern& p, Vec1<const double> a_in, const double* x, double* y)
 {
@@ -794,6 +860,12 @@ void supernodal_product(const SupernodalPattern& p, Vec1<const double> a_in, con
     }
 }
 
+// A supernode of this many terms or more goes through BLAS in the block
+// product, for four columns and more: the loops' sums over its rows wait
+// on each other, and already a supernode of a few short columns costs
+// more by them than by three calls.
+constexpr std::int64_t BLAS_PRODUCT_TERMS = 256;
+
 NUMERIC_WIDE_VECTORS
 void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_in, const double* X, double* Y,
                               int k)
@@ -803,12 +875,41 @@ void supernodal_product_block(const SupernodalPattern& p, Vec1<const double> a_i
     const double* a = a_in.data();
     const auto kk = static_cast<ptrdiff_t>(k);
     std::fill(Y, Y + static_cast<ptrdiff_t>(n) * kk, 0.0);
-    std::vector<double> sums(static_cast<size_t>(k));
+    std::vector<double> sums(static_cast<size_t>(k)), own, rows_below;
     double* __restrict sum = sums.data();
+    const blas::SerialBlas serial;
     for (int s = 0; s < p.supernodes; ++s) {
-        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s);
+        const int c0 = p.first_column[static_cast<size_t>(s)], w = p.width(s), m = p.height(s), below = m - w;
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
+        if (static_cast<std::int64_t>(m) * w >= BLAS_PRODUCT_TERMS && k >= 4) {
+            // A large supernode through BLAS, the rows of X and Y seen as
+            // the columns of k x n matrices: its own rows take X's times
+            // the whole symmetric diagonal block (copied out of its lower
+            // triangle) and the rows below times the block below it, and
+            // the rows below take its own rows times that block.
+            const double* Xs = X + c0 * kk;
+            double* Ys = Y + c0 * kk;
+            own.resize(static_cast<size_t>(w) * static_cast<size_t>(w));
+            for (int j = 0; j < w; ++j)
+                for (int i = j; i < w; ++i)
+                    own[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
+                        own[static_cast<size_t>(i) * static_cast<size_t>(w) + static_cast<size_t>(j)] =
+                            L[static_cast<ptrdiff_t>(m) * j + i];
+            blas::gemm('N', 'N', k, w, w, 1.0, Xs, k, own.data(), w, 1.0, Ys, k);
+            if (below <= 0) continue;
+            rows_below.resize(static_cast<size_t>(below) * static_cast<size_t>(k));
+            double* G = rows_below.data();
+            for (int i = 0; i < below; ++i) std::copy_n(X + rows[w + i] * kk, k, G + i * kk);
+            blas::gemm('N', 'N', k, w, below, 1.0, G, k, L + w, m, 1.0, Ys, k);
+            blas::gemm('N', 'T', k, below, w, 1.0, Xs, k, L + w, m, 0.0, G, k);
+            for (int i = 0; i < below; ++i) {
+                double* __restrict yr = Y + rows[w + i] * kk;
+                const double* __restrict t = G + i * kk;
+                for (int c = 0; c < k; ++c) yr[c] += t[c];
+            }
+            continue;
+        }
         for (int j = 0; j < w; ++j) {
             const double* lj = L + static_cast<ptrdiff_t>(m) * j;
             const double* __restrict xj = X + (c0 + j) * kk;

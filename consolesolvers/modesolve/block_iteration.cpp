@@ -183,6 +183,9 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     std::vector<double> product;   // the block times the eigenvectors of the projected pair
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
     const Mat1<double> block(R.data(), nz, static_cast<std::size_t>(nc));
+    // Before convergence the passes hold the block on the massed rows
+    // (num::BlockPasses); R is read through passes.full().
+    num::BlockPasses passes(matrices, block);
     // The test takes lambda(1 … want) and the cluster that follows
     // lambda(nroot) within the Sturm check's margin; after the check found
     // modes missing, also target_count values below target_shift.
@@ -192,10 +195,12 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
         for (;;) {
             ++nite;
             // K X̄ = M X for the whole block, AR = Xᵀ X̄, BR = X̄ᵀ M X̄.
-            num::block_pass_projections(matrices, block, iconv == 0, AR, BR,
-                                        Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
+            passes.project(iconv == 0, AR, BR);
             GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
-            if (status == 3) return;
+            if (status == 3) {
+                passes.full();
+                return;
+            }
 
             for (bool exchanged = true; exchanged;) {
                 exchanged = false;
@@ -210,7 +215,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
             // Before convergence the block holds M X̄.
             const Mat1<const double> ritz(Q.data(), Q.rows(), static_cast<std::size_t>(nc));
             if (iconv == 0)
-                num::times_small_massed(matrices, block, ritz, product);
+                passes.times_massed(ritz);
             else
                 num::times_small_in_place(block, ritz, product);
             if (iconv > 0) break;

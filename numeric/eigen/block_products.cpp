@@ -135,4 +135,80 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
     }
 }
 
+BlockPasses::BlockPasses(const BlockPassMatrices& m, Mat1<double> X) : m_(m), X_(X)
+{
+    if (!m.diag.supernodal()) return;
+    // In the kernel's order: the solutions take them into the kernel's rows
+    // and back a run at a time.
+    rows_ = massed_rows(m);
+    std::sort(rows_.begin(), rows_.end(), [&](int a, int b) { return m.diag.column(a + 1) < m.diag.column(b + 1); });
+}
+
+void BlockPasses::project(bool keep_mass_product, Vec1<double> AR, Vec1<double> BR)
+{
+    const std::size_t nz = X_.rows(), ncz = X_.cols(), mr = rows_.size();
+    if (held_ && !keep_mass_product) full();
+    if (!held_) {
+        solved_.resize(nz * ncz);
+        block_pass_projections(m_, X_, keep_mass_product, AR, BR, Mat1<double>(solved_, nz, ncz));
+        return;
+    }
+    if (ncz == 0) return;
+    // block_: the block, then M X̄, both on the massed rows.
+    block_.resize(2 * mr * ncz);
+    solved_.resize(mr * ncz);
+    const Mat1<double> X(block_.data(), mr, ncz), MX(block_.data() + mr * ncz, mr, ncz), S(solved_, mr, ncz);
+    numeric::solve_supernodal_block_rows(m_.diag, m_.factor, m_.rpiv, rows_, X, S, m_.threads);
+    for (std::size_t c = 0; c < ncz; ++c)
+        for (std::size_t i = 0; i < mr; ++i)
+            MX.data()[c * mr + i] = m_.mass.data()[rows_[i]] * S.data()[c * mr + i];
+    const int nc = static_cast<int>(ncz), mi = static_cast<int>(mr);
+    if (nc > CROSS_STRIP) {
+        packed_cross_products(X, S, AR, work_);
+        packed_cross_products(S, MX, BR, work_);
+        return;
+    }
+    // A block of one strip: both projections from one product, X̄ᵀ (X, M X̄),
+    // which reads X̄ once for the two.
+    work_.resize(2 * ncz * ncz);
+    numeric::blas::gemm('T', 'N', nc, 2 * nc, mi, 1.0, S.data(), mi, block_.data(), mi, 0.0, work_.data(), nc);
+    for (int i = 1; i <= nc; ++i)
+        for (int j = 1; j <= i; ++j) {
+            const auto at = static_cast<std::size_t>(j - 1), col = static_cast<std::size_t>(i - 1);
+            AR(packed_index(j, i, nc)) = work_[col * ncz + at];                  // x_iᵀ x̄_j
+            BR(packed_index(j, i, nc)) = work_[(ncz + at) * ncz + col];          // x̄_iᵀ M x̄_j
+        }
+}
+
+void BlockPasses::times_massed(Mat1<const double> Q)
+{
+    const std::size_t nz = X_.rows(), ncz = X_.cols(), mr = rows_.size();
+    if (rows_.empty()) {
+        times_small_massed(m_, X_, Q, work_);
+        return;
+    }
+    if (nz == 0 || ncz == 0) return;
+    block_.resize(2 * mr * ncz);
+    double* MX = block_.data() + mr * ncz;
+    if (!held_) gather_rows(X_.data(), nz, rows_, ncz, MX);
+    const int nc = static_cast<int>(ncz), mi = static_cast<int>(mr);
+    numeric::blas::gemm('N', 'N', mi, nc, nc, 1.0, MX, mi, Q.data(), static_cast<int>(Q.rows()), 0.0, block_.data(),
+                        mi);
+    held_ = true;
+}
+
+Mat1<double> BlockPasses::full()
+{
+    if (!held_) return X_;
+    const std::size_t nz = X_.rows(), ncz = X_.cols(), mr = rows_.size();
+    std::fill_n(X_.data(), nz * ncz, 0.0);
+    for (std::size_t c = 0; c < ncz; ++c) {
+        double* x = X_.data() + c * nz;
+        const double* b = block_.data() + c * mr;
+        for (std::size_t i = 0; i < mr; ++i) x[rows_[i]] = b[i];
+    }
+    held_ = false;
+    return X_;
+}
+
 }  // namespace num

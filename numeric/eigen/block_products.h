@@ -63,4 +63,37 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
 // on every row, takes times_small_in_place. work: resized as needed.
 void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const double> Q, std::vector<double>& work);
 
+// BlockPasses  The passes of a block iteration over its block X (n x nc):
+// the solution and projections of block_pass_projections and the product
+// with the Ritz coefficients of times_small_massed. When a lumped M leaves
+// rows without mass (a frame's rotations) and K's factor is supernodal, the
+// block M X̄ Q those give before convergence is zero on those rows and is
+// held on the massed rows alone: the passes that follow solve from them,
+// take X̄ on them only (all that M X̄ and the projections read) and form
+// the products over them, about half the rows of a frame. X itself holds
+// the block again once a pass that keeps no mass product asks for it, or
+// full() does: the caller reads or writes X only through full() between
+// passes.
+class BlockPasses {
+public:
+    BlockPasses(const BlockPassMatrices& m, Mat1<double> X);
+    // project  As block_pass_projections(m, X, keep_mass_product, AR, BR,
+    // solved) with storage of its own for X̄.
+    void project(bool keep_mass_product, Vec1<double> AR, Vec1<double> BR);
+    // times_massed  After a pass that kept the mass product: the block :=
+    // the block Q (nc x nc), as times_small_massed.
+    void times_massed(Mat1<const double> Q);
+    // full  X with every row of the block.
+    Mat1<double> full();
+
+private:
+    const BlockPassMatrices& m_;
+    Mat1<double> X_;
+    std::vector<int> rows_;        // the massed rows (0-based); empty: the block is never held
+    bool held_ = false;            // the block lies in block_, not in X
+    std::vector<double> block_;    // mr x nc: the block on the massed rows, then M X̄ on them
+    std::vector<double> solved_;   // X̄: n x nc in a full pass, mr x nc in a held one
+    std::vector<double> work_;
+};
+
 }  // namespace num

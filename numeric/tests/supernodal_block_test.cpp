@@ -2,14 +2,17 @@
 // grids whose unknowns are no multiple of four (the gather into the rows
 // and the scatter back take four unknowns at a time, the rest one by one):
 // against LAPACK's dense solution and, to the bit, against the layout's
-// own reorder and copy. A team's solution against one thread's, and the
-// loops' lanes of eight against their lanes of four.
+// own reorder and copy. A team's solution against one thread's, the
+// loops' lanes of eight against their lanes of four, and a block given on
+// some rows only against the same block given in full. The block product
+// of the assembled matrix against the dense one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "numeric/skyline_order.h"
@@ -19,6 +22,9 @@
 extern "C" {
 void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
             int* info);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+            const int* ldc);
 }
 
 namespace {
@@ -44,6 +50,18 @@ Factored factored(const clique_fixture::Graph& g, numeric::SkylineOrdering kind)
     EXPECT_EQ(numeric::factor_skyline_ordered(g.n, f.layout(), f.A.a, f.rpiv, f.first).status,
               numeric::SkylineStatus::factored);
     return f;
+}
+
+// The fewest and the most terms (height times width) of a supernode.
+std::pair<std::int64_t, std::int64_t> supernode_terms(const numeric::SupernodalPattern& p)
+{
+    std::int64_t smallest = INT64_MAX, largest = 0;
+    for (int s = 0; s < p.supernodes; ++s) {
+        const std::int64_t terms = static_cast<std::int64_t>(p.height(s)) * p.width(s);
+        smallest = std::min(smallest, terms);
+        largest = std::max(largest, terms);
+    }
+    return {smallest, largest};
 }
 
 TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSolution)
@@ -129,13 +147,7 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
     Factored f = factored(g, numeric::SkylineOrdering::metis);
     const numeric::SkylineLayout layout = f.layout();
     const std::vector<double>& a = f.A.a;
-    const numeric::SupernodalPattern& p = *layout.supernodal();
-    std::int64_t smallest = INT64_MAX, largest = 0;
-    for (int s = 0; s < p.supernodes; ++s) {
-        const std::int64_t terms = static_cast<std::int64_t>(p.height(s)) * p.width(s);
-        smallest = std::min(smallest, terms);
-        largest = std::max(largest, terms);
-    }
+    const auto [smallest, largest] = supernode_terms(*layout.supernodal());
     // 8192 terms: the size from which a supernode goes to BLAS.
     ASSERT_LT(smallest, 8192);
     ASSERT_GE(largest, 8192);
@@ -183,6 +195,104 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
         std::size_t differ = 0;
         for (std::size_t i = 0; i < eight.size(); ++i) differ += eight[i] != r.four[i] ? 1 : 0;
         EXPECT_EQ(differ, 0u) << "terms unequal";
+    }
+}
+
+// A block zero outside some unknowns, given and solved on those alone: on
+// a frame's pattern (the first three freedoms of each node of six, as its
+// translations carry the mass), on a sparse irregular set whose count is
+// no multiple of four, each in the unknowns' order and in the kernel's, on
+// a single unknown and on every one, for one,
+// five and 28 columns, on one thread and on a team of two. Against
+// LAPACK's dense solution of the zero-filled block, and to the bit against
+// the full block's own solution read on the same rows.
+TEST(SolveSupernodalBlockRows, TheRowsOfTheZeroFilledBlocksSolution)
+{
+    const clique_fixture::Graph g = clique_fixture::grid(9, 7, 6, false);
+    const int n = g.n;
+    Factored f = factored(g, numeric::SkylineOrdering::amd);
+    const numeric::SkylineLayout layout = f.layout();
+    struct Case { const char* name; int every, below, offset; bool kernel_order; };
+    // Unknown u (0-based) is given when u % every < below, shifted by
+    // offset; in ascending order or in the kernel's.
+    const Case cases[] = {{"translations", 6, 3, 0, false},     {"translations, kernel's order", 6, 3, 0, true},
+                          {"irregular", 7, 2, 3, false},        {"irregular, kernel's order", 7, 2, 3, true},
+                          {"one", n, 1, 5, false},              {"all", 1, 1, 0, false}};
+    for (const Case& c : cases) {
+        std::vector<int> rows;
+        for (int u = 0; u < n; ++u)
+            if ((u + c.offset) % c.every < c.below) rows.push_back(u);
+        if (c.kernel_order)
+            std::sort(rows.begin(), rows.end(),
+                      [&](int x, int y) { return layout.column(x + 1) < layout.column(y + 1); });
+        const auto mr = rows.size();
+        for (const int k : {1, 5, 28})
+            for (const int threads : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << mr << " rows, " << k << " columns, " << threads
+                                                << " threads");
+                std::vector<double> Bc(mr * static_cast<std::size_t>(k)), Xc(Bc.size(), 0.0);
+                std::vector<double> B(static_cast<std::size_t>(n) * k, 0.0), X(B.size()), ref;
+                for (int col = 0; col < k; ++col)
+                    for (std::size_t i = 0; i < mr; ++i) {
+                        const double v = std::cos(0.41 * static_cast<double>(i) + 1.3 * col) + 0.05;
+                        Bc[col * mr + i] = v;
+                        B[static_cast<std::size_t>(col) * n + static_cast<std::size_t>(rows[i])] = v;
+                    }
+                ref = B;
+                std::vector<double> lu = f.A.dense;
+                std::vector<int> ipiv(static_cast<std::size_t>(n));
+                int info = 0;
+                dgesv_(&n, &k, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+                ASSERT_EQ(info, 0);
+                numeric::solve_supernodal_block_rows(layout, f.A.a, f.rpiv, rows, Mat1<const double>(Bc, mr, k),
+                                                     Mat1<double>(Xc, mr, k), threads);
+                numeric::solve_supernodal_block_ordered(layout, f.A.a, f.rpiv, Mat1<const double>(B, n, k),
+                                                        Mat1<double>(X, n, k), threads);
+                double top = 0.0;
+                for (double v : ref) top = std::max(top, std::abs(v));
+                for (int col = 0; col < k; ++col)
+                    for (std::size_t i = 0; i < mr; ++i) {
+                        const std::size_t full = static_cast<std::size_t>(col) * n + static_cast<std::size_t>(rows[i]);
+                        ASSERT_NEAR(Xc[col * mr + i], ref[full], 1e-12 * top) << "row " << rows[i] << ", column " << col;
+                        ASSERT_EQ(std::memcmp(&Xc[col * mr + i], &X[full], sizeof(double)), 0)
+                            << "row " << rows[i] << ", column " << col;
+                    }
+            }
+    }
+}
+
+// The block product of the assembled matrix against the dense product
+// (BLAS's) on grids whose supernodes are some smaller and some larger than
+// the 256 terms from which a supernode goes through BLAS for four columns
+// and more (below it, and for fewer columns, through the loops): every
+// column of blocks narrower than four, of four, of eight and of 28.
+TEST(SupernodalProductBlock, EveryWidthGivesTheDenseProduct)
+{
+    struct Case { int p, q, dofs; };
+    const Case cases[] = {{24, 20, 5}, {5, 4, 3}};
+    for (const Case& t : cases) {
+        const clique_fixture::Graph g = clique_fixture::grid(t.p, t.q, t.dofs, false);
+        const int n = g.n;
+        const numeric::SkylineOrder order = numeric::order_skyline(n, g.view(), numeric::SkylineOrdering::metis);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, order, 0.0);
+        const numeric::SkylineLayout layout(A.diag, order);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const auto [smallest, largest] = supernode_terms(*layout.supernodal());
+        EXPECT_LT(smallest, 256);
+        EXPECT_GE(largest, 256);
+        double peak = 0.0;
+        for (const double v : A.a) peak = std::max(peak, std::abs(v));
+        for (const int k : {1, 3, 4, 8, 28}) {
+            SCOPED_TRACE(testing::Message() << n << " unknowns, " << k << " columns");
+            std::vector<double> X(static_cast<std::size_t>(n) * k), Y(X.size());
+            for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.23 * static_cast<double>(i)) + 0.3;
+            numeric::skyline_product_block_ordered(n, layout, A.a, Mat1<const double>(X, n, k), Mat1<double>(Y, n, k));
+            std::vector<double> dense(X.size());
+            const double one = 1.0, zero = 0.0;
+            dgemm_("N", "N", &n, &k, &n, &one, A.dense.data(), &n, X.data(), &n, &zero, dense.data(), &n);
+            for (std::size_t i = 0; i < Y.size(); ++i)
+                ASSERT_NEAR(Y[i], dense[i], 1e-13 * 20.0 * peak) << "row " << i % n << ", column " << i / n;
+        }
     }
 }
 

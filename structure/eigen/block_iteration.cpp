@@ -230,7 +230,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
     const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix,
                                           std::min(omp_get_max_threads(), 2)};
     const Mat1<double> block(vectors.data(), nz, static_cast<std::size_t>(nc));
-    // The solved block, then the block times the Ritz coefficients.
+    // Before convergence the passes hold the block on the massed rows
+    // (num::BlockPasses); `block` is read through passes.full().
+    num::BlockPasses passes(matrices, block);
+    // The block times the Ritz coefficients, and scratch.
     std::vector<double> product(nz * static_cast<std::size_t>(nc));
     // The test takes lambda(1 … want) and the cluster that follows
     // lambda(nroot) within the Sturm check's margin; after the check found
@@ -239,10 +242,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
     num::SturmRetry retry;
     for (;;) {
         ++pass;
-        num::block_pass_projections(matrices, block, phase == 0, AR, BR,
-                                    Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
+        passes.project(phase == 0, AR, BR);
         JACOBI(AR, BR, ritz_coef, lambda, ratio, nc, result_code);
         if (result_code == BLOCK_NOT_POSITIVE) {
+            passes.full();
             // The projected pair is no eigenproblem: what it left is no
             // result. K is given back for the caller.
             std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
@@ -261,7 +264,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         // In phase 0 the block holds M X̄.
         const Mat1<const double> ritz(ritz_coef.data(), static_cast<std::size_t>(nc), static_cast<std::size_t>(nc));
         if (phase == 0)
-            num::times_small_massed(matrices, block, ritz, product);
+            passes.times_massed(ritz);
         else
             num::times_small_in_place(block, ritz, product);
         if (phase != 0) {

@@ -9,7 +9,8 @@
 // (num::check_block_sturm); when it finds modes missing, fresh vectors go
 // into the top columns and the iteration goes on, up to three times, with
 // its tables again at its end. Every line goes to the message log. A pass solves
-// and projects the whole block at once (num::block_pass_projections).
+// and projects the whole block at once, before convergence on a lumped
+// mass's massed rows alone (num::BlockPasses).
 //
 // Packed matrices (AR, BR): upper triangle row by row, term (i, j), i <= j,
 // at num::packed_index(i, j, nc). Blocks column after column.

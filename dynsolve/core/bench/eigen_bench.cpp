@@ -461,7 +461,7 @@ void alone(benchmark::State& state)
     for (auto _ : state) state.SetIterationTime(Solve(f, static_cast<int>(state.range(1))).seconds);
 }
 BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(alone<block_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(alone<block_ordered>)->Args({0, 20})->Args({1, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(block_solve)->Args({0, 28, 1})->Args({0, 28, 2})->Args({1, 28, 1})->Args({1, 28, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7

@@ -15,6 +15,9 @@
 #include "numeric/skyline_order.h"
 #include "numeric/tests/clique_fixture.h"
 
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
+
 namespace {
 
 // A symmetric positive definite skyline matrix of random profile, and the
@@ -229,6 +232,103 @@ TEST(BlockProducts, BlockOfMassTimesSmallMatrixFormsTheRowsWithMass)
                 if (t.mass_form == 0 && mass[r] == 0.0) EXPECT_EQ(X[c * n + r], 0.0) << r << ' ' << c;
                 else EXPECT_NEAR(X[c * n + r], s, 1e-14 * (1.0 + std::abs(s))) << r << ' ' << c;
             }
+    }
+}
+
+// The passes of an iteration through BlockPasses, four that keep the mass
+// product (each followed by the product with a small matrix) and a last
+// that keeps none, against the same passes on dense matrices, solved by
+// LAPACK: the projections of every pass, the block after the second
+// (which full() gives back in X, so that the third starts from X again)
+// and the last solved block. A lumped mass without mass on three freedoms of each
+// node of six (a frame's rotations) over the supernodal kernel, where the
+// block is held on the massed rows, with one strip of the projections and
+// with more; mass on every row; the same massless rows over a skyline.
+TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
+{
+    struct Case { const char* name; bool supernodal, massless; int nc; };
+    const Case cases[] = {{"held", true, true, 7}, {"held, wide", true, true, 36}, {"mass everywhere", true, false, 5},
+                          {"skyline", false, true, 7}};
+    std::mt19937 rng(20270102);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        const clique_fixture::Graph g = clique_fixture::grid(6, 5, 6, false);
+        const int n = g.n, nc = t.nc;
+        const auto nz = static_cast<std::size_t>(n), ncz = static_cast<std::size_t>(nc);
+        const numeric::SkylineOrder o = numeric::order_skyline(
+            n, g.view(), t.supernodal ? numeric::SkylineOrdering::amd : numeric::SkylineOrdering::profile);
+        clique_fixture::Assembled K = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(K.diag, o);
+        ASSERT_EQ(layout.supernodal() != nullptr, t.supernodal);
+        std::vector<double> rpiv(nz), mass(nz);
+        std::vector<std::int32_t> first(nz);
+        const std::vector<double> dense = K.dense;
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, K.a, rpiv, first).status,
+                  numeric::SkylineStatus::factored);
+        for (int i = 0; i < n; ++i) mass[i] = t.massless && i % 6 >= 3 ? 0.0 : 1.0 + 0.01 * i;
+        const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, 0, Vec1<const double>(mass.data(), mass.size())};
+
+        std::vector<double> X(nz * ncz);
+        for (double& v : X) v = u(rng);
+        std::vector<double> ref = X;   // the dense iteration's block
+        num::BlockPasses passes(m, Mat1<double>(X, nz, ncz));
+        std::vector<double> AR(ncz * (ncz + 1) / 2), BR(AR.size()), Q(ncz * ncz);
+        auto largest = [](const std::vector<double>& v) {
+            double top = 0.0;
+            for (double x : v) top = std::max(top, std::abs(x));
+            return top;
+        };
+        for (int pass = 1; pass <= 5; ++pass) {
+            SCOPED_TRACE(::testing::Message() << "pass " << pass);
+            const bool keep = pass < 5;
+            std::vector<double> S = ref, lu = dense;
+            std::vector<int> ipiv(nz);
+            int info = 0;
+            dgesv_(&n, &nc, lu.data(), &n, ipiv.data(), S.data(), &n, &info);
+            ASSERT_EQ(info, 0);
+            passes.project(keep, AR, BR);
+            std::vector<double> ar(AR.size()), br(AR.size());
+            for (int j = 1; j <= nc; ++j)
+                for (int i = j; i <= nc; ++i) {
+                    double a = 0.0, b = 0.0;
+                    for (std::size_t r = 0; r < nz; ++r) {
+                        a += ref[(i - 1) * nz + r] * S[(j - 1) * nz + r];
+                        b += S[(i - 1) * nz + r] * mass[r] * S[(j - 1) * nz + r];
+                    }
+                    ar[num::packed_index(j, i, nc) - 1] = a;
+                    br[num::packed_index(j, i, nc) - 1] = b;
+                }
+            const double ta = largest(ar), tb = largest(br);
+            for (std::size_t k = 0; k < ar.size(); ++k) {
+                ASSERT_NEAR(AR[k], ar[k], 1e-12 * ta) << "AR term " << k;
+                ASSERT_NEAR(BR[k], br[k], 1e-12 * tb) << "BR term " << k;
+            }
+            if (!keep) {
+                const Mat1<double> out = passes.full();
+                const double top = largest(S);
+                for (std::size_t k = 0; k < S.size(); ++k) ASSERT_NEAR(out.data()[k], S[k], 1e-12 * top) << "term " << k;
+                break;
+            }
+            // The next block: M X̄ Q.
+            for (double& q : Q) q = u(rng) / std::sqrt(static_cast<double>(nc));
+            passes.times_massed(Mat1<const double>(Q, ncz, ncz));
+            for (std::size_t c = 0; c < ncz; ++c)
+                for (std::size_t r = 0; r < nz; ++r) {
+                    double v = 0.0;
+                    for (std::size_t l = 0; l < ncz; ++l) v += mass[r] * S[l * nz + r] * Q[c * ncz + l];
+                    ref[c * nz + r] = v;
+                }
+            if (pass != 2) continue;
+            const Mat1<double> block = passes.full();
+            const double top = largest(ref);
+            for (std::size_t k = 0; k < ref.size(); ++k) {
+                if (mass[k % nz] == 0.0) {
+                    ASSERT_EQ(block.data()[k], 0.0) << "term " << k;
+                }
+                ASSERT_NEAR(block.data()[k], ref[k], 1e-12 * top) << "term " << k;
+            }
+        }
     }
 }
 
