@@ -90,6 +90,21 @@ void gemm_lower(int rows, int cols, int k, double alpha, const double* A, int ld
     gemm_triangle(cols, k, alpha, A, lda, B, ldb, beta, C, ldc);
 }
 
+// Rows lo .. lo + rows - 1 of the lower trapezoid of C := alpha A Bᵀ +
+// beta C (q columns: the terms i >= j), A and C given from the band's
+// first row (leading dimensions lda, ldc), B q x k: the columns left of the
+// band's first row in one product, the rest by gemm_lower. The band of all
+// the rows is gemm_lower's.
+void gemm_band(int lo, int rows, int q, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+               double beta, double* C, int ldc)
+{
+    const int cols = std::min(q, lo + rows), left = std::min(lo, cols);
+    if (left > 0) blas::gemm('N', 'T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    if (left < cols)
+        gemm_lower(rows, cols - left, k, alpha, A, lda, B + left, ldb, beta, C + static_cast<ptrdiff_t>(ldc) * left,
+                   ldc);
+}
+
 // Dense LDLᵀ of the kb x kb diagonal block at A (leading dimension ld),
 // lower triangle, no pivoting: right-looking, column by column. d and
 // rp get the pivots and their reciprocals; A's strict lower triangle gets L.
@@ -138,13 +153,28 @@ struct Team {
     }
 };
 
-// The share of `count` rows of `team`'s thread when the first thread has
-// `head` rows' worth of work of its own besides: the shares of all equal.
-Share share_after(int count, int head, const Team& team)
+// The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
+// and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
+// equal shares of the terms.
+Share band_of(int rows, int cols, const Team& team)
 {
-    const int total = count + head;
-    const Share s = share_of(total, team.id, team.size);
-    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
+    const auto terms = [cols](long long x) {   // in the first x rows
+        const long long t = std::min<long long>(x, cols);
+        return t * (t + 1) / 2 + (x - t) * cols;
+    };
+    const auto row_at = [&](int id) {   // the first row past id shares' terms
+        if (id <= 0) return 0;
+        if (id >= team.size) return rows;
+        const long long goal = terms(rows) * id / team.size;
+        int lo = 0, hi = rows;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (terms(mid) < goal) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo;
+    };
+    return {row_at(team.id), row_at(team.id + 1)};
 }
 
 // The m x w block of one supernode (leading dimension m), every update
@@ -179,12 +209,11 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                 for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
             }
             team.barrier();
-            if (team.id == 0) gemm_triangle(pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
-            // The triangle counts as pw / 2 rows of the first thread's share.
-            const Share rows = share_after(below, pw / 2, team);
+            // The panel and the rows below it, in bands of equal work.
+            const Share rows = band_of(pw + below, pw, team);
             if (rows.end > rows.begin)
-                blas::gemm('N', 'T', rows.end - rows.begin, pw, p0, -1.0, A + p0 + pw + rows.begin, m, S, pw, 1.0,
-                           P + pw + rows.begin, m);
+                gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m, S, pw, 1.0,
+                          P + rows.begin, m);
             team.barrier();
         }
         if (team.id == 0) {
@@ -390,7 +419,8 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     const int ns = p.supernodes;
     std::vector<double> work(static_cast<size_t>(ns), 0.0);
     std::vector<int> first(static_cast<size_t>(ns));
-    std::vector<std::vector<int>> children(static_cast<size_t>(ns));
+    // The children of s: child[s], then sibling[] after each, ascending.
+    std::vector<int> child(static_cast<size_t>(ns), -1), sibling(static_cast<size_t>(ns), -1);
     std::vector<int> roots;
     double total = 0.0;
     for (int s = 0; s < ns; ++s) {
@@ -402,13 +432,18 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
         first[static_cast<size_t>(s)] = s;
         total += work[static_cast<size_t>(s)];
     }
+    for (int s = ns - 1; s >= 0; --s) {
+        const int up = p.parent[static_cast<size_t>(s)];
+        if (up < 0) continue;
+        sibling[static_cast<size_t>(s)] = child[static_cast<size_t>(up)];
+        child[static_cast<size_t>(up)] = s;
+    }
     for (int s = 0; s < ns; ++s) {
         const int up = p.parent[static_cast<size_t>(s)];
         if (up < 0) {
             roots.push_back(s);
             continue;
         }
-        children[static_cast<size_t>(up)].push_back(s);
         work[static_cast<size_t>(up)] += work[static_cast<size_t>(s)];
         first[static_cast<size_t>(up)] = std::min(first[static_cast<size_t>(up)], first[static_cast<size_t>(s)]);
     }
@@ -421,11 +456,11 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     const double limit = SUBTREE_SHARE * total / threads;
     while (!open.empty()) {
         const int s = open.front();
-        if (work[static_cast<size_t>(s)] <= limit || children[static_cast<size_t>(s)].empty()) break;
+        if (work[static_cast<size_t>(s)] <= limit || child[static_cast<size_t>(s)] < 0) break;
         std::pop_heap(open.begin(), open.end(), heavier);
         open.pop_back();
         cut.top.push_back(s);
-        for (const int c : children[static_cast<size_t>(s)]) {
+        for (int c = child[static_cast<size_t>(s)]; c >= 0; c = sibling[static_cast<size_t>(c)]) {
             open.push_back(c);
             std::push_heap(open.begin(), open.end(), heavier);
         }
