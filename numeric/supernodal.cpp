@@ -486,9 +486,12 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
         // The list, and the team's columns of J: each column's work is the
-        // rows below it of every update that reaches it (times the
-        // update's width, the product's inner dimension), and the columns
-        // are cut where the work's running sum passes each thread's share.
+        // rows below it of every update that reaches it, and STRIP rows
+        // more (the squares of the products' triangles and the fixed costs
+        // of a column's product and scatter, which weigh most on the
+        // short columns at the right), times the update's width, the
+        // product's inner dimension; the columns are cut where the work's
+        // running sum passes each thread's share.
         updates.clear();
         for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
         lists.head[J] = -1;
@@ -498,7 +501,8 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
             const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
             const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
             const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
-            for (int at = from; at < to; ++at) work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at);
+            for (int at = from; at < to; ++at)
+                work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at + STRIP);
         }
         double total = 0.0;
         for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
