@@ -8,6 +8,7 @@
 #include "numeric/supernodal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -153,6 +154,23 @@ struct Team {
     }
 };
 
+// A short wait in a spin on another thread's progress.
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// The share of `count` rows of `team`'s thread when the first thread has
+// `head` rows' worth of work of its own besides: the shares of all equal.
+Share share_after(int count, int head, const Team& team)
+{
+    const int total = count + head;
+    const Share s = share_of(total, team.id, team.size);
+    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
+}
+
 // The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
 // and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
 // equal shares of the terms.
@@ -184,11 +202,18 @@ Share band_of(int rows, int cols, const Team& team)
 // its pw x pw diagonal block is then factored (blocks of DIAGONAL_BLOCK
 // columns by the loops, the rest of it by BLAS-3 calls), and the rows
 // below by one triangular solve and the scaling by 1 / d. The team shares
-// the products and the solve by rows, the scaled columns by columns; the
-// diagonal block is the first thread's. panel_scaled is the team's,
-// shared. Every thread returns the outcome (out is the first thread's).
+// the products and the rows below by rows, the scaled columns by columns;
+// the diagonal block is the first thread's, which then solves its share of
+// the rows below, smaller by the diagonal block's work. The others solve
+// theirs while it factors the diagonal block, a block of DIAGONAL_BLOCK
+// columns as soon as it has its multipliers (ready counts its columns
+// done): right-looking, each block's columns solved with its triangle,
+// then taken from the columns right of it. panel_scaled, failed and ready
+// are the team's, shared (ready 0 between panels; null on one thread).
+// Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
-                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed)
+                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
+                  std::atomic<int>* ready)
 {
     if (w > PANEL) {
         if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
@@ -237,23 +262,53 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                     const double r = rp[p0 + b0 + c];
                     for (int i = 0; i < right; ++i) bc[i] *= r;
                 }
+                if (team.size > 1) ready->store(b1, std::memory_order_release);
                 gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
             }
+            if (team.size > 1) ready->store(pw, std::memory_order_release);
+        }
+        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹. The diagonal block counts as
+        // 2 pw / 3 rows of the first thread's share (pw³ / 3 multiply-adds
+        // against pw² / 2 a row).
+        const Share rows = team.size > 1 ? share_after(below, 2 * pw / 3, team) : share_of(below, 0, 1);
+        const int nr = rows.end - rows.begin;
+        double* B = P + pw + rows.begin;
+        if (team.id == 0) {
+            if (!*failed && nr > 0) {
+                blas::trsm('R', 'L', 'T', 'U', nr, pw, 1.0, P, m, B, m);
+                for (int c = 0; c < pw; ++c) {
+                    double* bc = B + static_cast<ptrdiff_t>(m) * c;
+                    const double r = rp[p0 + c];
+                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                }
+            }
+        } else if (nr > 0) {
+            scaled.resize(static_cast<size_t>(nr) * DIAGONAL_BLOCK);
+            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+                while (ready->load(std::memory_order_acquire) < b1) pause();
+                if (*failed) break;
+                // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
+                // right of it, then L21; those columns less X L(right, block)ᵀ.
+                double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+                blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+                for (int c = 0; c < kb; ++c) {
+                    double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+                    std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+                    const double r = rp[p0 + b0 + c];
+                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                }
+                if (right > 0)
+                    blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
+                               1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
+            }
+        }
+        if (team.size > 1) {
+            team.barrier();
+            if (team.id == 0) ready->store(0, std::memory_order_relaxed);
         }
         team.barrier();
         if (*failed) return false;
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
-        const Share rows = share_of(below, team.id, team.size);
-        if (rows.end > rows.begin) {
-            double* B = P + pw + rows.begin;
-            blas::trsm('R', 'L', 'T', 'U', rows.end - rows.begin, pw, 1.0, P, m, B, m);
-            for (int c = 0; c < pw; ++c) {
-                double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                const double r = rp[p0 + c];
-                for (int i = 0; i < rows.end - rows.begin; ++i) bc[i] *= r;
-            }
-        }
-        team.barrier();
     }
     return true;
 }
@@ -382,7 +437,7 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
     }
     int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed))
+                      out, Team{}, &failed, nullptr))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -478,10 +533,10 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // its list shared out by J's columns (each thread applies every update to
 // its own columns, so no two threads write one term), then its block by
 // factor_block's team. updates, bounds (the threads' columns),
-// panel_scaled, failed and out are the team's, shared.
+// panel_scaled, failed, ready and out are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
                 const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
-                int* failed, SkylineFactor& out)
+                int* failed, std::atomic<int>* ready, SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
@@ -533,7 +588,7 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
             if (to < p.height(K)) lists.push(p, K, to);
         }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed))
+                      team, failed, ready))
         return false;
     if (team.id == 0) {
         lists.next_row[J] = w;
@@ -579,6 +634,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         std::vector<int> updates, bounds;
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
+        std::atomic<int> ready{0};
         bool stop = false;
 #pragma omp parallel num_threads(team_size)
         {
@@ -608,7 +664,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, out)) break;
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, &ready, out))
+                        break;
         }
         if (failed) {
             out.negative_pivots = 0;
