@@ -203,13 +203,15 @@ Share band_of(int rows, int cols, const Team& team)
 // columns by the loops, the rest of it by BLAS-3 calls), and the rows
 // below by one triangular solve and the scaling by 1 / d. The team shares
 // the products and the rows below by rows, the scaled columns by columns;
-// the diagonal block is the first thread's, which then solves its share of
-// the rows below, smaller by the diagonal block's work. The others solve
-// theirs while it factors the diagonal block, a block of DIAGONAL_BLOCK
-// columns as soon as it has its multipliers (ready counts its columns
-// done): right-looking, each block's columns solved with its triangle,
-// then taken from the columns right of it. panel_scaled, failed and ready
-// are the team's, shared (ready 0 between panels; null on one thread).
+// the diagonal block is the first thread's. A team solves the rows below
+// right-looking, DIAGONAL_BLOCK columns at a time (each block's columns
+// solved with its triangle, then taken from the columns right of it,
+// which is faster than one triangular solve of the panel's width): the
+// others while the first factors the diagonal block, each block as soon as
+// the first has its multipliers (ready counts its columns done), and the
+// first its share after it, smaller by the diagonal block's work.
+// panel_scaled, failed and ready are the team's, shared (ready 0 between
+// panels; null on one thread).
 // Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
                   std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
@@ -273,7 +275,7 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
         const Share rows = team.size > 1 ? share_after(below, 2 * pw / 3, team) : share_of(below, 0, 1);
         const int nr = rows.end - rows.begin;
         double* B = P + pw + rows.begin;
-        if (team.id == 0) {
+        if (team.size == 1) {
             if (!*failed && nr > 0) {
                 blas::trsm('R', 'L', 'T', 'U', nr, pw, 1.0, P, m, B, m);
                 for (int c = 0; c < pw; ++c) {
