@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <omp.h>
@@ -154,12 +155,20 @@ struct Team {
     }
 };
 
-// A short wait in a spin on another thread's progress.
-inline void pause()
+// Waits until `done` reaches `goal`, which another thread of the team
+// stores: a spin at first, as the wait is short, then yielding the core,
+// which the thread waited for may share with this one.
+void wait_for(const std::atomic<int>& done, int goal)
 {
+    for (int spins = 0; done.load(std::memory_order_acquire) < goal; ++spins) {
+        if (spins < 4096) {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+            __builtin_ia32_pause();
 #endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
 }
 
 // The share of `count` rows of `team`'s thread when the first thread has
@@ -288,7 +297,7 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             scaled.resize(static_cast<size_t>(nr) * DIAGONAL_BLOCK);
             for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
                 const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                while (ready->load(std::memory_order_acquire) < b1) pause();
+                wait_for(*ready, b1);
                 if (*failed) break;
                 // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
                 // right of it, then L21; those columns less X L(right, block)ᵀ.
