@@ -8,10 +8,12 @@
 #include "numeric/supernodal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <omp.h>
@@ -90,6 +92,21 @@ void gemm_lower(int rows, int cols, int k, double alpha, const double* A, int ld
     gemm_triangle(cols, k, alpha, A, lda, B, ldb, beta, C, ldc);
 }
 
+// Rows lo .. lo + rows - 1 of the lower trapezoid of C := alpha A Bᵀ +
+// beta C (q columns: the terms i >= j), A and C given from the band's
+// first row (leading dimensions lda, ldc), B q x k: the columns left of the
+// band's first row in one product, the rest by gemm_lower. The band of all
+// the rows is gemm_lower's.
+void gemm_band(int lo, int rows, int q, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+               double beta, double* C, int ldc)
+{
+    const int cols = std::min(q, lo + rows), left = std::min(lo, cols);
+    if (left > 0) blas::gemm('N', 'T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    if (left < cols)
+        gemm_lower(rows, cols - left, k, alpha, A, lda, B + left, ldb, beta, C + static_cast<ptrdiff_t>(ldc) * left,
+                   ldc);
+}
+
 // Dense LDLᵀ of the kb x kb diagonal block at A (leading dimension ld),
 // lower triangle, no pivoting: right-looking, column by column. d and
 // rp get the pivots and their reciprocals; A's strict lower triangle gets L.
@@ -138,6 +155,22 @@ struct Team {
     }
 };
 
+// Waits until `done` reaches `goal`, which another thread of the team
+// stores: a spin at first, as the wait is short, then yielding the core,
+// which the thread waited for may share with this one.
+void wait_for(const std::atomic<int>& done, int goal)
+{
+    for (int spins = 0; done.load(std::memory_order_acquire) < goal; ++spins) {
+        if (spins < 4096) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
 // The share of `count` rows of `team`'s thread when the first thread has
 // `head` rows' worth of work of its own besides: the shares of all equal.
 Share share_after(int count, int head, const Team& team)
@@ -147,6 +180,30 @@ Share share_after(int count, int head, const Team& team)
     return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
 }
 
+// The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
+// and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
+// equal shares of the terms.
+Share band_of(int rows, int cols, const Team& team)
+{
+    const auto terms = [cols](long long x) {   // in the first x rows
+        const long long t = std::min<long long>(x, cols);
+        return t * (t + 1) / 2 + (x - t) * cols;
+    };
+    const auto row_at = [&](int id) {   // the first row past id shares' terms
+        if (id <= 0) return 0;
+        if (id >= team.size) return rows;
+        const long long goal = terms(rows) * id / team.size;
+        int lo = 0, hi = rows;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (terms(mid) < goal) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo;
+    };
+    return {row_at(team.id), row_at(team.id + 1)};
+}
+
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
 // time, left-looking. Each panel first takes, in one product, the updates
@@ -154,11 +211,20 @@ Share share_after(int count, int head, const Team& team)
 // its pw x pw diagonal block is then factored (blocks of DIAGONAL_BLOCK
 // columns by the loops, the rest of it by BLAS-3 calls), and the rows
 // below by one triangular solve and the scaling by 1 / d. The team shares
-// the products and the solve by rows, the scaled columns by columns; the
-// diagonal block is the first thread's. panel_scaled is the team's,
-// shared. Every thread returns the outcome (out is the first thread's).
+// the products and the rows below by rows, the scaled columns by columns;
+// the diagonal block is the first thread's. A team solves the rows below
+// right-looking, DIAGONAL_BLOCK columns at a time (each block's columns
+// solved with its triangle, then taken from the columns right of it,
+// which is faster than one triangular solve of the panel's width): the
+// others while the first factors the diagonal block, each block as soon as
+// the first has its multipliers (ready counts its columns done), and the
+// first its share after it, smaller by the diagonal block's work.
+// panel_scaled, failed and ready are the team's, shared (ready 0 between
+// panels; null on one thread).
+// Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
-                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed)
+                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
+                  std::atomic<int>* ready)
 {
     if (w > PANEL) {
         if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
@@ -179,12 +245,11 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                 for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
             }
             team.barrier();
-            if (team.id == 0) gemm_triangle(pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
-            // The triangle counts as pw / 2 rows of the first thread's share.
-            const Share rows = share_after(below, pw / 2, team);
+            // The panel and the rows below it, in bands of equal work.
+            const Share rows = band_of(pw + below, pw, team);
             if (rows.end > rows.begin)
-                blas::gemm('N', 'T', rows.end - rows.begin, pw, p0, -1.0, A + p0 + pw + rows.begin, m, S, pw, 1.0,
-                           P + pw + rows.begin, m);
+                gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m, S, pw, 1.0,
+                          P + rows.begin, m);
             team.barrier();
         }
         if (team.id == 0) {
@@ -208,23 +273,53 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                     const double r = rp[p0 + b0 + c];
                     for (int i = 0; i < right; ++i) bc[i] *= r;
                 }
+                if (team.size > 1) ready->store(b1, std::memory_order_release);
                 gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
             }
+            if (team.size > 1) ready->store(pw, std::memory_order_release);
+        }
+        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹. The diagonal block counts as
+        // 2 pw / 3 rows of the first thread's share (pw³ / 3 multiply-adds
+        // against pw² / 2 a row).
+        const Share rows = team.size > 1 ? share_after(below, 2 * pw / 3, team) : share_of(below, 0, 1);
+        const int nr = rows.end - rows.begin;
+        double* B = P + pw + rows.begin;
+        if (team.size == 1) {
+            if (!*failed && nr > 0) {
+                blas::trsm('R', 'L', 'T', 'U', nr, pw, 1.0, P, m, B, m);
+                for (int c = 0; c < pw; ++c) {
+                    double* bc = B + static_cast<ptrdiff_t>(m) * c;
+                    const double r = rp[p0 + c];
+                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                }
+            }
+        } else if (nr > 0) {
+            scaled.resize(static_cast<size_t>(nr) * DIAGONAL_BLOCK);
+            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+                wait_for(*ready, b1);
+                if (*failed) break;
+                // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
+                // right of it, then L21; those columns less X L(right, block)ᵀ.
+                double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+                blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+                for (int c = 0; c < kb; ++c) {
+                    double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+                    std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+                    const double r = rp[p0 + b0 + c];
+                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                }
+                if (right > 0)
+                    blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
+                               1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
+            }
+        }
+        if (team.size > 1) {
+            team.barrier();
+            if (team.id == 0) ready->store(0, std::memory_order_relaxed);
         }
         team.barrier();
         if (*failed) return false;
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
-        const Share rows = share_of(below, team.id, team.size);
-        if (rows.end > rows.begin) {
-            double* B = P + pw + rows.begin;
-            blas::trsm('R', 'L', 'T', 'U', rows.end - rows.begin, pw, 1.0, P, m, B, m);
-            for (int c = 0; c < pw; ++c) {
-                double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                const double r = rp[p0 + c];
-                for (int i = 0; i < rows.end - rows.begin; ++i) bc[i] *= r;
-            }
-        }
-        team.barrier();
     }
     return true;
 }
@@ -353,7 +448,7 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
     }
     int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed))
+                      out, Team{}, &failed, nullptr))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -390,7 +485,8 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     const int ns = p.supernodes;
     std::vector<double> work(static_cast<size_t>(ns), 0.0);
     std::vector<int> first(static_cast<size_t>(ns));
-    std::vector<std::vector<int>> children(static_cast<size_t>(ns));
+    // The children of s: child[s], then sibling[] after each, ascending.
+    std::vector<int> child(static_cast<size_t>(ns), -1), sibling(static_cast<size_t>(ns), -1);
     std::vector<int> roots;
     double total = 0.0;
     for (int s = 0; s < ns; ++s) {
@@ -402,13 +498,18 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
         first[static_cast<size_t>(s)] = s;
         total += work[static_cast<size_t>(s)];
     }
+    for (int s = ns - 1; s >= 0; --s) {
+        const int up = p.parent[static_cast<size_t>(s)];
+        if (up < 0) continue;
+        sibling[static_cast<size_t>(s)] = child[static_cast<size_t>(up)];
+        child[static_cast<size_t>(up)] = s;
+    }
     for (int s = 0; s < ns; ++s) {
         const int up = p.parent[static_cast<size_t>(s)];
         if (up < 0) {
             roots.push_back(s);
             continue;
         }
-        children[static_cast<size_t>(up)].push_back(s);
         work[static_cast<size_t>(up)] += work[static_cast<size_t>(s)];
         first[static_cast<size_t>(up)] = std::min(first[static_cast<size_t>(up)], first[static_cast<size_t>(s)]);
     }
@@ -421,11 +522,11 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     const double limit = SUBTREE_SHARE * total / threads;
     while (!open.empty()) {
         const int s = open.front();
-        if (work[static_cast<size_t>(s)] <= limit || children[static_cast<size_t>(s)].empty()) break;
+        if (work[static_cast<size_t>(s)] <= limit || child[static_cast<size_t>(s)] < 0) break;
         std::pop_heap(open.begin(), open.end(), heavier);
         open.pop_back();
         cut.top.push_back(s);
-        for (const int c : children[static_cast<size_t>(s)]) {
+        for (int c = child[static_cast<size_t>(s)]; c >= 0; c = sibling[static_cast<size_t>(c)]) {
             open.push_back(c);
             std::push_heap(open.begin(), open.end(), heavier);
         }
@@ -443,17 +544,20 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // its list shared out by J's columns (each thread applies every update to
 // its own columns, so no two threads write one term), then its block by
 // factor_block's team. updates, bounds (the threads' columns),
-// panel_scaled, failed and out are the team's, shared.
+// panel_scaled, failed, ready and out are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
                 const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
-                int* failed, SkylineFactor& out)
+                int* failed, std::atomic<int>* ready, SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
         // The list, and the team's columns of J: each column's work is the
-        // rows below it of every update that reaches it (times the
-        // update's width, the product's inner dimension), and the columns
-        // are cut where the work's running sum passes each thread's share.
+        // rows below it of every update that reaches it, and STRIP rows
+        // more (the squares of the products' triangles and the fixed costs
+        // of a column's product and scatter, which weigh most on the
+        // short columns at the right), times the update's width, the
+        // product's inner dimension; the columns are cut where the work's
+        // running sum passes each thread's share.
         updates.clear();
         for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
         lists.head[J] = -1;
@@ -463,7 +567,8 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
             const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
             const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
             const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
-            for (int at = from; at < to; ++at) work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at);
+            for (int at = from; at < to; ++at)
+                work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at + STRIP);
         }
         double total = 0.0;
         for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
@@ -494,7 +599,7 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
             if (to < p.height(K)) lists.push(p, K, to);
         }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed))
+                      team, failed, ready))
         return false;
     if (team.id == 0) {
         lists.next_row[J] = w;
@@ -540,6 +645,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         std::vector<int> updates, bounds;
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
+        std::atomic<int> ready{0};
         bool stop = false;
 #pragma omp parallel num_threads(team_size)
         {
@@ -569,7 +675,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, out)) break;
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, &ready, out))
+                        break;
         }
         if (failed) {
             out.negative_pivots = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numeric/blas.h"
@@ -26,6 +27,7 @@ void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const i
             const int* lwork, int* info);
 void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
             int* info);
+void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 }
 
 namespace {
@@ -445,6 +447,85 @@ TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia
         EXPECT_LE(clique_fixture::pivot_difference(rt, r1), std::max(1e-11 * scale, spread.pivots));
         EXPECT_LE(clique_fixture::factor_difference(*layout.supernodal(), team.a, one.a),
                   std::max(1e-11 * scale, spread.factor));
+    }
+}
+
+// A team's factor of a lattice of nodes in three directions, whose
+// separators are wide enough for the team to share out its subtrees and
+// the blocks of its top (the last of them wider than a panel): the
+// factor of LAPACK's dense Cholesky of the matrix in the kernel's order,
+// L = C diag(C)⁻¹ and d = diag(C)², term by term, and one thread's factor
+// to rounding.
+TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
+{
+    constexpr int side = 8;
+    const auto node = [](int i, int j, int k) { return 1 + i + side * (j + side * k); };
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            for (int k = 0; k < side; ++k) {
+                if (i + 1 < side) pairs.push_back({node(i, j, k), node(i + 1, j, k)});
+                if (j + 1 < side) pairs.push_back({node(i, j, k), node(i, j + 1, k)});
+                if (k + 1 < side) pairs.push_back({node(i, j, k), node(i, j, k + 1)});
+            }
+    const Graph g = clique_fixture::members_between(side * side * side, 6, pairs);
+    const int n = g.n;
+    for (const SkylineOrdering kind : {SkylineOrdering::metis, SkylineOrdering::amd}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
+        clique_fixture::Assembled team = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(team.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        ASSERT_GT(p.flops, 4e7);   // well above the work a team is woken for
+        ASSERT_GT(p.widest, 192);
+        clique_fixture::Assembled one = team;
+        std::vector<double> r1(static_cast<std::size_t>(n)), rt(r1.size());
+        std::vector<std::int32_t> f1(r1.size()), ft(r1.size());
+        numeric::SkylineBlocking blocking;
+        blocking.threads = 2;
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, team.a, rt, ft, blocking).status,
+                  numeric::SkylineStatus::factored);
+        blocking.threads = 1;
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, one.a, r1, f1, blocking).status,
+                  numeric::SkylineStatus::factored);
+
+        // The dense matrix in the kernel's order (row r of the pattern is
+        // kernel column r + 1), and its Cholesky factor C.
+        std::vector<double> C(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+        const auto dense_at = [&](int r, int c) {
+            const std::size_t u = static_cast<std::size_t>(o.unknown[static_cast<std::size_t>(r) + 1] - 1);
+            const std::size_t v = static_cast<std::size_t>(o.unknown[static_cast<std::size_t>(c) + 1] - 1);
+            return team.dense[u + static_cast<std::size_t>(n) * v];
+        };
+        for (int c = 0; c < n; ++c)
+            for (int r = c; r < n; ++r) C[static_cast<std::size_t>(r) + static_cast<std::size_t>(n) * c] = dense_at(r, c);
+        int info = -1;
+        {
+            const numeric::blas::SerialBlas serial;
+            dpotrf_("L", &n, C.data(), &n, &info);
+        }
+        ASSERT_EQ(info, 0);
+        const auto chol = [&](int r, int c) { return C[static_cast<std::size_t>(r) + static_cast<std::size_t>(n) * c]; };
+        double worst_l = 0.0, worst_d = 0.0;
+        for (int s = 0; s < p.supernodes; ++s) {
+            const int c0 = p.first_column[static_cast<std::size_t>(s)], m = p.height(s);
+            const int* rows = p.rows.data() + p.row_start[static_cast<std::size_t>(s)];
+            for (int j = 0; j < p.width(s); ++j) {
+                const int c = c0 + j;
+                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
+                                       static_cast<std::size_t>(m) * static_cast<std::size_t>(j);
+                const double cc = chol(c, c);
+                worst_d = std::max(worst_d, std::abs(team.a[at + static_cast<std::size_t>(j)] - cc * cc) / (cc * cc));
+                worst_d = std::max(worst_d, std::abs(1.0 / rt[static_cast<std::size_t>(c)] - cc * cc) / (cc * cc));
+                for (int i = j + 1; i < m; ++i)
+                    worst_l = std::max(worst_l, std::abs(team.a[at + static_cast<std::size_t>(i)] - chol(rows[i], c) / cc));
+            }
+        }
+        EXPECT_LE(worst_d, 1e-12);
+        EXPECT_LE(worst_l, 1e-12);
+        EXPECT_LE(clique_fixture::factor_difference(p, team.a, one.a), 1e-11 * clique_fixture::largest(one.a));
+        EXPECT_LE(clique_fixture::pivot_difference(rt, r1), 1e-11 * clique_fixture::largest(one.a));
     }
 }
 
