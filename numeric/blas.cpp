@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include <omp.h>
 
@@ -25,6 +26,7 @@ void dgemv_(const char* trans, const int* m, const int* n, const double* alpha, 
 // Absent from a BLAS that has no threads of its own.
 extern "C" int openblas_get_num_threads() __attribute__((weak));
 extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+extern "C" char* openblas_get_corename() __attribute__((weak));
 
 namespace numeric::blas {
 
@@ -57,6 +59,25 @@ namespace {
 // products of at most this many multiply-adds are computed here instead; on
 // one thread OpenBLAS's own kernels are as fast or faster, and stay.
 constexpr double OWN_PRODUCT_LIMIT = 32768.0;
+
+// Whether OpenBLAS computes small products without taking that lock: for
+// the cores of its AVX-512 kernels (SkylakeX, Cooperlake) it has kernels of
+// their own for them, called from its entry with no work buffer. Two
+// threads there each ran 16 x 16 x 16 products at nearly one thread's
+// speed, well above the suite's own loops, which have no 512-bit form; on
+// its other cores (Haswell, Zen) they each ran at a quarter of it.
+bool small_products_unlocked()
+{
+    static const bool unlocked = [] {
+        if (openblas_get_corename == nullptr) return false;
+        const char* name = openblas_get_corename();
+        if (name == nullptr) return false;
+        for (const char* core : {"SkylakeX", "Cooperlake"})
+            if (std::strcmp(name, core) == 0) return true;
+        return false;
+    }();
+    return unlocked;
+}
 
 typedef double v4 __attribute__((vector_size(32)));
 // Unaligned loads and stores of four reals. Macros, not functions or
@@ -159,11 +180,18 @@ void gemm(char transa, char transb, int m, int n, int k, double alpha, const dou
 {
     if (m <= 0 || n <= 0) return;
     if ((transa == 'N' || transa == 'n') && static_cast<double>(m) * n * std::max(k, 0) <= OWN_PRODUCT_LIMIT &&
-        omp_in_parallel()) {
-        own_product(transb != 'N' && transb != 'n', m, n, std::max(k, 0), alpha, A, lda, B, ldb, beta, C, ldc);
+        omp_in_parallel() && !small_products_unlocked()) {
+        own_gemm(transb, m, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
         return;
     }
     dgemm_(&transa, &transb, &m, &n, &k, &alpha, A, &lda, B, &ldb, &beta, C, &ldc, 1, 1);
+}
+
+void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+              double beta, double* C, int ldc)
+{
+    if (m <= 0 || n <= 0) return;
+    own_product(transb != 'N' && transb != 'n', m, n, std::max(k, 0), alpha, A, lda, B, ldb, beta, C, ldc);
 }
 
 void trsm(char side, char uplo, char transa, char diag, int m, int n, double alpha,

@@ -9,9 +9,15 @@ namespace numeric::blas {
 
 // C := alpha op(A) op(B) + beta C, C m x n, op(A) m x k. Small products
 // with A not transposed, called inside a parallel region, are computed by
-// the suite's own loops (blas.cpp says why).
+// the suite's own loops where OpenBLAS would queue the threads on its lock
+// (blas.cpp says why and where).
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc);
+
+// gemm('N', transb, ...) by the suite's own loops, whatever the product's
+// size and wherever it is called.
+void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+              double beta, double* C, int ldc);
 
 // B := alpha op(A)⁻¹ B (side 'L') with A triangular (uplo), unit or not
 // (diag 'U' / 'N'), B m x n.

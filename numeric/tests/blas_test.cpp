@@ -1,7 +1,8 @@
-// The small products that threads of a team compute with the suite's own
-// loops (numeric/blas.cpp), against the sum of the definition taken in
-// long double, and against OpenBLAS's product of the same operands called
-// from one thread.
+// The small products that threads of a team compute (the suite's own loops
+// or OpenBLAS, as numeric/blas.cpp chooses for the core OpenBLAS runs on),
+// the suite's own loops called directly, and OpenBLAS's product of the same
+// operands called from one thread, each against the sum of the definition
+// taken in long double.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +44,7 @@ TEST(Gemm, ATeamsSmallProductsAreTheDefinitionsSumsToRounding)
         {"single columns after the fours", 'T', 6, 3, 9, -1.0, 1.0},
         {"at the size limit", 'T', 32, 32, 32, -1.0, 1.0},
         {"a tall update", 'N', 300, 6, 12, -1.0, 1.0},
+        {"beyond the size limit", 'N', 40, 40, 40, -1.0, 1.0},
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
@@ -78,23 +80,27 @@ TEST(Gemm, ATeamsSmallProductsAreTheDefinitionsSumsToRounding)
             }
         }
         ASSERT_TRUE(in_team[0] && in_team[1]) << "the test needs a team of two threads (OMP_THREAD_LIMIT)";
-        std::vector<double> alone = C0;
+        std::vector<double> alone = C0, own = C0;
         numeric::blas::gemm('N', s.transb, s.m, s.n, s.k, s.alpha, A.data(), lda, B.data(), ldb, s.beta, alone.data(),
                             ldc);
+        numeric::blas::own_gemm(s.transb, s.m, s.n, s.k, s.alpha, A.data(), lda, B.data(), ldb, s.beta, own.data(),
+                                ldc);
+        // The team's, then the own loops' called directly.
+        const std::vector<double>* results[] = {&team[0], &team[1], &own};
         for (int j = 0; j < s.n; ++j)
             for (int i = 0; i < s.m; ++i) {
                 const std::size_t at = static_cast<std::size_t>(i + j * ldc);
                 const double tolerance = 1e-14 * (s.k + 2);
-                for (const std::vector<double>& c : team)
-                    EXPECT_NEAR(c[at], static_cast<double>(expected[at]), tolerance) << "C(" << i << ", " << j << ")";
+                for (const std::vector<double>* c : results)
+                    EXPECT_NEAR((*c)[at], static_cast<double>(expected[at]), tolerance) << "C(" << i << ", " << j << ")";
                 EXPECT_NEAR(alone[at], static_cast<double>(expected[at]), tolerance) << "C(" << i << ", " << j << ")";
             }
         // The padding below each column of C is left as it was.
         for (int j = 0; j < s.n; ++j)
             for (int i = s.m; i < ldc; ++i) {
                 const std::size_t at = static_cast<std::size_t>(i + j * ldc);
-                for (const std::vector<double>& c : team)
-                    EXPECT_TRUE(std::isnan(C0[at]) ? std::isnan(c[at]) : c[at] == C0[at]) << "padding " << i;
+                for (const std::vector<double>* c : results)
+                    EXPECT_TRUE(std::isnan(C0[at]) ? std::isnan((*c)[at]) : (*c)[at] == C0[at]) << "padding " << i;
             }
     }
 }
