@@ -247,8 +247,6 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
     // Before convergence the passes hold the block on the massed rows
     // (num::BlockPasses); `block` is read through passes.full().
     num::BlockPasses passes(matrices, block);
-    // The block times the Ritz coefficients, and scratch.
-    std::vector<double> product(nz * static_cast<std::size_t>(nc));
     // The test takes lambda(1 … want) and the cluster that follows
     // lambda(nroot) within the Sturm check's margin; after the check found
     // modes missing, also retry.reached values below retry.target.
@@ -280,12 +278,12 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         if (phase == 0)
             passes.times_massed(ritz);
         else
-            num::times_small_in_place(block, ritz, product);
+            num::times_small_in_place(block, ritz, passes.spare());
         if (phase != 0) {
             // The tables read K from its copy: the counts below write
             // K − σ M over the factor, and K goes back once at the end.
             final_tables(stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, nroot, mass_form, true,
-                         product);
+                         passes.spare());
             if (result_code != BLOCK_OK || nroot < 1) {
                 std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
                 return;
@@ -342,8 +340,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
             int refactored = 0;
             Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, refactored);
             // The next pass's right-hand sides: M times the Ritz vectors.
+            std::vector<double>& product = passes.spare();
+            product.resize(std::max(product.size(), nz * static_cast<std::size_t>(nc)));
             num::mass_product_block(n, D, mass_form, mass_matrix, block,
-                                    Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
+                                    Mat1<double>(product.data(), nz, static_cast<std::size_t>(nc)));
             std::copy_n(product.data(), nz * static_cast<std::size_t>(nc), vectors.data());
             num::refresh_pseudo_random(block, n, retry.fresh);
             std::copy_n(lambda.data(), nc, lambda_prev.data());
