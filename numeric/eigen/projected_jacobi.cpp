@@ -26,15 +26,15 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
     for (int j = 1; j <= N; ++j)
         for (int k = j; k <= N; ++k) {
             const int p = packed_index(j, k, N);
-            a_full[static_cast<std::size_t>(j - 1) * nz + static_cast<std::size_t>(k - 1)] = A(p);
-            b_full[static_cast<std::size_t>(j - 1) * nz + static_cast<std::size_t>(k - 1)] = B(p);
+            at(a_full, j, k) = A(p);
+            at(b_full, j, k) = B(p);
         }
     auto pack = [&] {
         for (int j = 1; j <= N; ++j)
             for (int k = j; k <= N; ++k) {
                 const int p = packed_index(j, k, N);
-                A(p) = a_full[static_cast<std::size_t>(j - 1) * nz + static_cast<std::size_t>(k - 1)];
-                B(p) = b_full[static_cast<std::size_t>(j - 1) * nz + static_cast<std::size_t>(k - 1)];
+                A(p) = at(a_full, j, k);
+                B(p) = at(b_full, j, k);
             }
     };
     // Written as negations at the call sites so that a NaN fails too.
