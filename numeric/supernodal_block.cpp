@@ -40,6 +40,10 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
 // the loops below than by the calls.
 constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
 
+// A large supernode's own triangle of at most this many columns goes
+// through the loops in the forward reduction, a wider one through BLAS.
+constexpr int FORWARD_LOOP_WIDTH = 128;
+
 }  // namespace
 
 namespace {
@@ -126,11 +130,11 @@ constexpr int PAIR_RUN = 4 * width<L>;
 // leading dimension m) from row `from` on, lanes v0 .. v0 + V - 1: each
 // row takes the w multipliers in one visit, its V lanes independent sums.
 template <class L, int V, class Block>
-[[gnu::always_inline]] inline void forward_below(const Block& b, const double* Lf, int m, int w, int c0,
+[[gnu::always_inline]] inline void forward_below(const Block& b, const double* Lf, int m, int end, int w, int c0,
                                                  const int* rows, int from, int v0)
 {
     constexpr bool two = V * width<L> <= HALVES;
-    for (int i = from; i < m; ++i) {
+    for (int i = from; i < end; ++i) {
         L* y = lanes<L>(b, rows[i]) + v0;
         const double* li = Lf + i;
         L t0[V], t1[V];
@@ -287,10 +291,11 @@ template <class L, int V, class Block>
     }
 }
 
-// Forward reduction through a small supernode: its own rows column by
-// column, then the rows below.
+// Forward reduction through a supernode (block Lf of leading dimension
+// m): its own rows column by column, then the rows below up to row end - 1
+// (end = w: its own rows alone, the rows below left to BLAS).
 template <class L, class Block>
-[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* Lf, int m, int w, int c0,
+[[gnu::always_inline]] inline void forward_rows_of(const Block& b, const double* Lf, int m, int end, int w, int c0,
                                                    const int* rows)
 {
     const int q = b.kp / width<L>;
@@ -306,18 +311,18 @@ template <class L, class Block>
     // registers hold their sums); an odd last one alone.
     int i = w;
     if constexpr (width<L> == 8) {
-        for (; i + 4 <= m; i += 4)
+        for (; i + 4 <= end; i += 4)
             lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
                 forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
             });
     }
-    for (; i + 2 <= m; i += 2)
+    for (; i + 2 <= end; i += 2)
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
             forward_below_rows<L, 2, V>(b, Lf, m, w, c0, rows, i, v0);
         });
-    if (i < m)
+    if (i < end)
         lane_runs<L, RUN>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
-            forward_below<L, V>(b, Lf, m, w, c0, rows, i, v0);
+            forward_below<L, V>(b, Lf, m, end, w, c0, rows, i, v0);
         });
 }
 
@@ -357,15 +362,15 @@ template <class L>
 // Each loop in lanes of four for every core and of eight for the AVX-512
 // cores; the block says which it was laid out for.
 NUMERIC_WIDE_VECTORS
-void forward_rows_narrow(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+void forward_rows_narrow(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
-    forward_rows_of<Lane>(b, L, m, w, c0, rows);
+    forward_rows_of<Lane>(b, L, m, end, w, c0, rows);
 }
 
 NUMERIC_WIDE_VECTORS
-void forward_rows_narrow(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+void forward_rows_narrow(const TeamBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
-    forward_rows_of<Lane>(b, L, m, w, c0, rows);
+    forward_rows_of<Lane>(b, L, m, end, w, c0, rows);
 }
 
 NUMERIC_WIDE_VECTORS
@@ -381,15 +386,15 @@ void scale_rows_narrow(const RowBlock& b, int n, const double* rp)
 }
 
 NUMERIC_AVX512_VECTORS
-void forward_rows_wide(const RowBlock& b, const double* L, int m, int w, int c0, const int* rows)
+void forward_rows_wide(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
-    forward_rows_of<Lane8>(b, L, m, w, c0, rows);
+    forward_rows_of<Lane8>(b, L, m, end, w, c0, rows);
 }
 
 NUMERIC_AVX512_VECTORS
-void forward_rows_wide(const TeamBlock& b, const double* L, int m, int w, int c0, const int* rows)
+void forward_rows_wide(const TeamBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
-    forward_rows_of<Lane8>(b, L, m, w, c0, rows);
+    forward_rows_of<Lane8>(b, L, m, end, w, c0, rows);
 }
 
 NUMERIC_AVX512_VECTORS
@@ -405,12 +410,12 @@ void scale_rows_wide(const RowBlock& b, int n, const double* rp)
 }
 
 template <class Block>
-void forward_rows(const Block& b, const double* L, int m, int w, int c0, const int* rows)
+void forward_rows(const Block& b, const double* L, int m, int end, int w, int c0, const int* rows)
 {
     if (b.wide)
-        forward_rows_wide(b, L, m, w, c0, rows);
+        forward_rows_wide(b, L, m, end, w, c0, rows);
     else
-        forward_rows_narrow(b, L, m, w, c0, rows);
+        forward_rows_narrow(b, L, m, end, w, c0, rows);
 }
 
 void backward_rows(const RowBlock& b, const double* L, int m, int end, int w, int c0, const int* rows)
@@ -457,10 +462,11 @@ RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 }
 
 // Forward reduction through supernodes first .. last - 1 in that order.
-// A large supernode goes to BLAS, which sees the row-major block as its
-// transpose, kb x n column-major (the padding of lanes of eight past kb
-// untouched, so that BLAS makes the same calls for either width):
-// X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and the rows below take X1ᵀ L21ᵀ.
+// A large supernode's rows below go to BLAS, which sees the row-major
+// block as its transpose, kb x n column-major (the padding of lanes of
+// eight past kb untouched, so that BLAS makes the same calls for either
+// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved; a
+// wide one's own triangle too: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
@@ -471,11 +477,18 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s + 1 < last) prefetch_rows(b, p, s + 1);
         if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
-            forward_rows(b, L, m, w, c0, rows);
+            forward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
+        // Its own triangle by the loops, as the back substitution's, up to
+        // FORWARD_LOOP_WIDTH columns: BLAS's triangular solve from the right
+        // packs the triangle at every call and is slow on so few rows; a
+        // wider triangle costs the loops more than BLAS.
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
+        if (w <= FORWARD_LOOP_WIDTH)
+            forward_rows(b, L, m, w, w, c0, rows);
+        else
+            blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
         blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {

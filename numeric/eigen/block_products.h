@@ -85,6 +85,10 @@ public:
     void times_massed(Mat1<const double> Q);
     // full  X with every row of the block.
     Mat1<double> full();
+    // spare  Storage of the passes free until the next pass: after one that
+    // kept no mass product it holds at least n nc terms, which a caller may
+    // use as work instead of faulting in storage of its own.
+    std::vector<double>& spare() { return solved_; }
 
 private:
     const BlockPassMatrices& m_;

@@ -1,6 +1,8 @@
 #include "numeric/eigen/projected_jacobi.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace num {
 
@@ -10,7 +12,31 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
                                              void (*after_sweep)(Vec1<const double> E))
 {
     using End = ProjectedJacobiEnd;
-    auto at = [N](Vec1<double> v, int j, int k) -> double& { return v(packed_index(j, k, N)); };
+    // The rotations work on A and B unpacked into the upper triangles of
+    // square row-major arrays, which a row or column of terms reaches by a
+    // stride instead of the packed index of each; the same sums in the same
+    // order, and the packed terms written back on every return.
+    const auto nz = static_cast<std::size_t>(N > 0 ? N : 0);
+    std::vector<double> full(2 * nz * nz);
+    double* const a_full = full.data();
+    double* const b_full = full.data() + nz * nz;
+    auto at = [nz](double* M, int j, int k) -> double& {
+        return M[static_cast<std::size_t>(j - 1) * nz + static_cast<std::size_t>(k - 1)];
+    };
+    for (int j = 1; j <= N; ++j)
+        for (int k = j; k <= N; ++k) {
+            const int p = packed_index(j, k, N);
+            at(a_full, j, k) = A(p);
+            at(b_full, j, k) = B(p);
+        }
+    auto pack = [&] {
+        for (int j = 1; j <= N; ++j)
+            for (int k = j; k <= N; ++k) {
+                const int p = packed_index(j, k, N);
+                A(p) = at(a_full, j, k);
+                B(p) = at(b_full, j, k);
+            }
+    };
     // Written as negations at the call sites so that a NaN fails too.
     auto admits = [indefinite_a](double a) { return indefinite_a ? std::isfinite(a) : a > 0.0; };
     // Coupling of a pair against the product of its diagonal terms: the
@@ -38,16 +64,19 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
         const double threshold = static_cast<double>(power * power);
         for (int j = 1; j <= N - 1; ++j) {
             for (int k = j + 1; k <= N; ++k) {
-                const double ajk = at(A, j, k), bjk = at(B, j, k);
-                const double ajj = at(A, j, j), akk = at(A, k, k);
-                const double bjj = at(B, j, j), bkk = at(B, k, k);
+                const double ajk = at(a_full, j, k), bjk = at(b_full, j, k);
+                const double ajj = at(a_full, j, j), akk = at(a_full, k, k);
+                const double bjj = at(b_full, j, j), bkk = at(b_full, k, k);
                 if (small_a(ajk, ajj, akk, threshold) && bjk * bjk / (bjj * bkk) < threshold) continue;
 
                 const double a_kk = akk * bjk - bkk * ajk;
                 const double a_jj = ajj * bjk - bjj * ajk;
                 const double ab = ajj * bkk - akk * bjj;
                 const double check = (ab * ab + 4.0 * a_kk * a_jj) * 0.25;
-                if (check < 0.0) return End{End::NegativeDiscriminant, packed_index(j, k, N), ajk, bjk};
+                if (check < 0.0) {
+                    pack();
+                    return End{End::NegativeDiscriminant, packed_index(j, k, N), ajk, bjk};
+                }
                 const double sq = std::sqrt(check);
                 const double d1 = ab / 2.0 + sq;
                 const double d2 = ab / 2.0 - sq;
@@ -59,7 +88,7 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
                     ca = a_kk / den;
                     cg = -a_jj / den;
                 }
-                for (Vec1<double> M : {A, B}) {
+                for (double* M : {a_full, b_full}) {
                     for (int i = 1; i <= j - 1; ++i) {
                         const double xj = at(M, i, j), xk = at(M, i, k);
                         at(M, i, j) = xj + cg * xk;
@@ -88,9 +117,12 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
             }
         }
         for (int i = 1; i <= N; ++i) {
-            const int ii = packed_index(i, i, N);
-            if (!(admits(A(ii)) && B(ii) > 0.0)) return End{End::NotPositiveAfterSweep, ii, A(ii), B(ii)};
-            E(i) = A(ii) / B(ii);
+            const double aii = at(a_full, i, i), bii = at(b_full, i, i);
+            if (!(admits(aii) && bii > 0.0)) {
+                pack();
+                return End{End::NotPositiveAfterSweep, packed_index(i, i, N), aii, bii};
+            }
+            E(i) = aii / bii;
         }
         if (after_sweep) after_sweep(Vec1<const double>(E.data(), static_cast<std::size_t>(N)));
         bool converged = true;
@@ -98,8 +130,8 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
             if (std::abs(E(i) - P(i)) > eig_tol * (indefinite_a ? std::abs(P(i)) : P(i))) converged = false;
         for (int j = 1; j <= N - 1 && converged; ++j) {
             for (int k = j + 1; k <= N; ++k) {
-                const double eb = at(B, j, k) * at(B, j, k) / (at(B, j, j) * at(B, k, k));
-                if (!(small_a(at(A, j, k), at(A, j, j), at(A, k, k), off_tol) && eb < off_tol)) {
+                const double eb = at(b_full, j, k) * at(b_full, j, k) / (at(b_full, j, j) * at(b_full, k, k));
+                if (!(small_a(at(a_full, j, k), at(a_full, j, j), at(a_full, k, k), off_tol) && eb < off_tol)) {
                     converged = false;
                     break;
                 }
@@ -112,9 +144,10 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
         for (int i = 1; i <= N; ++i) P(i) = E(i);
     }
     for (int j = 1; j <= N; ++j) {
-        const double scale = std::sqrt(at(B, j, j));
+        const double scale = std::sqrt(at(b_full, j, j));
         for (int i = 1; i <= N; ++i) X(i, j) /= scale;
     }
+    pack();
     return end;
 }
 

@@ -45,10 +45,14 @@ void log_missing(int missing, double shift, bool final)
 
 }  // namespace
 
-void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                        const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
-                        Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
-                        const int& mass_form, const bool& modal_table)
+namespace {
+
+// BLOCK_FINAL_TABLES after K is back: K the undecomposed stiffness, kphi
+// work for K Φ (resized to n nroot when smaller). A lumped M multiplies the
+// modes term by term in the sums, without storage of its own.
+void final_tables(Vec1<const double> K, Vec1<const double> mass_matrix, const SkylineLayout& D,
+                  Vec1<const double> lambda, Mat1<double> vectors, Vec1<double> lambda_prev, int n, int nroot,
+                  int mass_form, bool modal_table, std::vector<double>& kphi)
 {
     for (int j = 1; j <= nroot && modal_table; ++j) {
         double s = 0.0, big = 0.0;
@@ -60,7 +64,6 @@ void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, V
         if (s != 0.0)
             for (int i = 1; i <= n; ++i) vectors(i, j) /= std::abs(s);
     }
-    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
 
     if (modal_table) {
         log_blank_lines(2);
@@ -70,25 +73,23 @@ void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, V
     // K and M times all the modes at once: each matrix read once, not once
     // a mode.
     const auto nz = static_cast<std::size_t>(n), nr = static_cast<std::size_t>(std::max(nroot, 0));
-    std::vector<double> kphi(nz * nr), mphi(nz * nr);
+    if (kphi.size() < nz * nr) kphi.resize(nz * nr);
+    std::vector<double> mphi;
     if (nroot > 0) {
         const Mat1<const double> modes(vectors.data(), vectors.rows(), nr);
-        numeric::skyline_product_block_ordered(n, D, Vec1<const double>(stiffness.data(), stiffness.size()), modes,
-                                               Mat1<double>(kphi, nz, nr));
-        if (mass_form == 0) {
-            for (std::size_t c = 1; c <= nr; ++c)
-                for (std::size_t i = 1; i <= nz; ++i) mphi[(c - 1) * nz + i - 1] = mass_matrix(i) * modes(i, c);
-        } else {
+        numeric::skyline_product_block_ordered(n, D, K, modes, Mat1<double>(kphi.data(), nz, nr));
+        if (mass_form != 0) {
+            mphi.resize(nz * nr);
             numeric::skyline_product_block_ordered(n, D, mass_matrix, modes, Mat1<double>(mphi, nz, nr));
         }
     }
     for (int j = 1; j <= nroot; ++j) {
         Vec1<const double> phi = vectors.col(j);
         const double* kp = kphi.data() + static_cast<std::size_t>(j - 1) * nz;
-        const double* mp = mphi.data() + static_cast<std::size_t>(j - 1) * nz;
+        const double* mp = mass_form != 0 ? mphi.data() + static_cast<std::size_t>(j - 1) * nz : nullptr;
         double kk = 0.0, k = 0.0, rr = 0.0, m = 0.0;
         for (int i = 1; i <= n; ++i) {
-            const double kv = kp[i - 1], mv = mp[i - 1], r = kv - lambda(j) * mv;
+            const double kv = kp[i - 1], mv = mp ? mp[i - 1] : mass_matrix(i) * phi(i), r = kv - lambda(j) * mv;
             kk += kv * kv;
             k += phi(i) * kv;
             rr += r * r;
@@ -104,6 +105,19 @@ void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, V
         const int count = std::min(5, nroot - i + 1);
         log_format("(3X,5E22.14)", Vec1<const double>(lambda_prev.data() + i - 1, static_cast<std::size_t>(count)));
     }
+}
+
+}  // namespace
+
+void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
+                        const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
+                        Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
+                        const int& mass_form, const bool& modal_table)
+{
+    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+    std::vector<double> kphi;
+    final_tables(Vec1<const double>(stiffness.data(), stiffness.size()), mass_matrix, D, lambda, vectors, lambda_prev,
+                 n, nroot, mass_form, modal_table, kphi);
 }
 
 void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1<double> P, const int& N,
@@ -233,8 +247,6 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
     // Before convergence the passes hold the block on the massed rows
     // (num::BlockPasses); `block` is read through passes.full().
     num::BlockPasses passes(matrices, block);
-    // The block times the Ritz coefficients, and scratch.
-    std::vector<double> product(nz * static_cast<std::size_t>(nc));
     // The test takes lambda(1 … want) and the cluster that follows
     // lambda(nroot) within the Sturm check's margin; after the check found
     // modes missing, also retry.reached values below retry.target.
@@ -266,34 +278,55 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         if (phase == 0)
             passes.times_massed(ritz);
         else
-            num::times_small_in_place(block, ritz, product);
+            num::times_small_in_place(block, ritz, passes.spare());
         if (phase != 0) {
-            BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, n_skyline,
-                               nroot, mass_form, true);
-            if (result_code != BLOCK_OK || nroot < 1) return;
+            // The tables read K from its copy: the counts below write
+            // K − σ M over the factor, and K goes back once at the end.
+            final_tables(stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, nroot, mass_form, true,
+                         passes.spare());
+            if (result_code != BLOCK_OK || nroot < 1) {
+                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+                return;
+            }
             // Sturm sequence check (STURM_CHECK says why), at shifts clear
             // of the eigenvalues found. A miss sends fresh vectors into the
             // top columns and the iteration on, until the count is reached.
             // Only the count at the upper shift goes through the log's own
-            // factorisation, which names it there.
+            // factorisation, which names it there. The upper count factors
+            // K − σ M written from K's copy over the factor of K; the lower
+            // one, which comes only after it, gives K back first and
+            // factors the copy itself shifted in place, so that K is
+            // written twice for the two counts and not three times.
+            bool copy_shifted = false;
             auto count_at = [&](double sigma, bool logged) {
-                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+                if (!logged) {
+                    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+                    copy_shifted = true;
+                    if (mass_form == 0) {
+                        for (int i = 1; i <= n; ++i) stiff_copy(D.diagonal(i)) -= sigma * mass_matrix(i);
+                    } else {
+                        for (int k = 1; k <= n_skyline; ++k) stiff_copy(k) -= sigma * mass_matrix(k);
+                    }
+                    const numeric::SkylineFactor f =
+                        numeric::factor_skyline_ordered(n, D, stiff_copy, pivot_inv, col_start);
+                    return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
+                }
                 if (mass_form == 0) {
+                    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
                     for (int i = 1; i <= n; ++i) stiffness(D.diagonal(i)) -= sigma * mass_matrix(i);
                 } else {
-                    for (int k = 1; k <= n_skyline; ++k) stiffness(k) -= sigma * mass_matrix(k);
-                }
-                if (!logged) {
-                    const numeric::SkylineFactor f =
-                        numeric::factor_skyline_ordered(n, D, stiffness, pivot_inv, col_start);
-                    return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
+                    for (int k = 1; k <= n_skyline; ++k) stiffness(k) = stiff_copy(k) - sigma * mass_matrix(k);
                 }
                 int singular = 0, negative = 0;
                 Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, singular, negative);
                 return singular != 0 ? -1 : negative;
             };
             const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, RTOL, count_at);
-            std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+            // K in stiffness again; a retry below reads K's copy as well.
+            if (!copy_shifted)
+                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+            else if (miss.missing > 0)
+                std::copy_n(stiffness.data(), n_skyline, stiff_copy.data());
             if (miss.missing <= 0) return;
             retry = num::plan_sturm_retry(miss, nc, RTOL);
             const bool final = retries == STURM_RETRIES || !retry.possible;
@@ -307,8 +340,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
             int refactored = 0;
             Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, refactored);
             // The next pass's right-hand sides: M times the Ritz vectors.
+            std::vector<double>& product = passes.spare();
+            product.resize(std::max(product.size(), nz * static_cast<std::size_t>(nc)));
             num::mass_product_block(n, D, mass_form, mass_matrix, block,
-                                    Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
+                                    Mat1<double>(product.data(), nz, static_cast<std::size_t>(nc)));
             std::copy_n(product.data(), nz * static_cast<std::size_t>(nc), vectors.data());
             num::refresh_pseudo_random(block, n, retry.fresh);
             std::copy_n(lambda.data(), nc, lambda_prev.data());

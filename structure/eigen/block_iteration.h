@@ -65,7 +65,8 @@ enum BlockIterationCode : int {
 // rhs_copy         -       not read (kept for the callers' argument list:
 //                          the passes solve the block as a whole in
 //                          storage of their own, n x nc).
-// stiff_copy       work    n_skyline: K as it came in.
+// stiff_copy       work    n_skyline: K as it came in during the passes;
+//                          the Sturm check may leave a shifted factor in it.
 void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, const SkylineLayout& diag_addr,
                       Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,
                       Vec1<double> AR, Vec1<double> BR, Mat1<double> ritz_coef, Vec1<double> lambda_prev,
@@ -82,8 +83,9 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 // modes 1 … nroot into lambda_prev (K and M read once for all of them),
 // listed five to a line. The static
 // solver's buckling form passes its geometric stiffness as the skyline
-// "mass" (mass_form 1) and asks for no modal table. The products take
-// storage of their own, n x nroot each.
+// "mass" (mass_form 1) and asks for no modal table. K Φ takes storage of
+// its own, n x nroot, and so does M Φ of a skyline M (a lumped one
+// multiplies the modes term by term).
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
