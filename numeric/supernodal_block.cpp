@@ -724,13 +724,18 @@ void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, siz
 
 // The rows of B (rows.size() x k, leading dimension ldb) at the unknowns
 // `rows` into the block b, every other row and the padding lanes zero; as
-// gather_rows, four of them at a time, which in the kernel's order lie
-// side by side.
+// gather_rows, four of them at a time.
 void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, const double* B,
                       size_t ldb, int n, int k)
 {
     const auto count = static_cast<int>(rows.size());
-    std::fill_n(b.R, static_cast<ptrdiff_t>(b.kp) * n, 0.0);
+    for (int u = 1, i = 0; u <= n; ++u) {
+        if (i < count && rows[static_cast<size_t>(i)] == u - 1) {
+            ++i;
+            continue;
+        }
+        std::fill_n(b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1), b.kp, 0.0);
+    }
     int i = 0;
     for (; i + 3 < count; i += 4) {
         double* r[4];
@@ -740,10 +745,13 @@ void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<
             const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(i);
             for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
         }
+        for (int d = 0; d < 4; ++d)
+            for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
     }
     for (; i < count; ++i) {
         double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
         for (int c = 0; c < k; ++c) r[c] = B[ldb * static_cast<size_t>(c) + static_cast<size_t>(i)];
+        for (int c = k; c < b.kp; ++c) r[c] = 0.0;
     }
 }
 

@@ -37,11 +37,10 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
 
 // solve_supernodal_block_rows  X = A⁻¹ B as solve_supernodal_block_ordered
 // for a block B that is zero outside the unknowns `rows` (0-based in the
-// unknowns' numbering, each once), of which X̄ is wanted only: B and X hold
+// unknowns' numbering, ascending), of which X̄ is wanted only: B and X hold
 // those rows alone, rows.size() x k each, a frame's massed rows of M times
 // a block. The solution is the full block's, the same to the bit, read on
-// those rows. Rows in the kernel's order (layout.column ascending) are
-// gathered and scattered a run at a time; in another order, a row anywhere.
+// those rows.
 void solve_supernodal_block_rows(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                  std::span<const int> rows, Mat1<const double> B, Mat1<double> X, int threads);
 

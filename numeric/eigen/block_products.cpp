@@ -137,11 +137,7 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
 
 BlockPasses::BlockPasses(const BlockPassMatrices& m, Mat1<double> X) : m_(m), X_(X)
 {
-    if (!m.diag.supernodal()) return;
-    // In the kernel's order: the solutions take them into the kernel's rows
-    // and back a run at a time.
-    rows_ = massed_rows(m);
-    std::sort(rows_.begin(), rows_.end(), [&](int a, int b) { return m.diag.column(a + 1) < m.diag.column(b + 1); });
+    if (m.diag.supernodal()) rows_ = massed_rows(m);
 }
 
 void BlockPasses::project(bool keep_mass_product, Vec1<double> AR, Vec1<double> BR)

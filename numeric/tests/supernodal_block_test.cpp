@@ -201,8 +201,7 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
 // A block zero outside some unknowns, given and solved on those alone: on
 // a frame's pattern (the first three freedoms of each node of six, as its
 // translations carry the mass), on a sparse irregular set whose count is
-// no multiple of four, each in the unknowns' order and in the kernel's, on
-// a single unknown and on every one, for one,
+// no multiple of four, on a single unknown and on every one, for one,
 // five and 28 columns, on one thread and on a team of two. Against
 // LAPACK's dense solution of the zero-filled block, and to the bit against
 // the full block's own solution read on the same rows.
@@ -212,19 +211,13 @@ TEST(SolveSupernodalBlockRows, TheRowsOfTheZeroFilledBlocksSolution)
     const int n = g.n;
     Factored f = factored(g, numeric::SkylineOrdering::amd);
     const numeric::SkylineLayout layout = f.layout();
-    struct Case { const char* name; int every, below, offset; bool kernel_order; };
-    // Unknown u (0-based) is given when u % every < below, shifted by
-    // offset; in ascending order or in the kernel's.
-    const Case cases[] = {{"translations", 6, 3, 0, false},     {"translations, kernel's order", 6, 3, 0, true},
-                          {"irregular", 7, 2, 3, false},        {"irregular, kernel's order", 7, 2, 3, true},
-                          {"one", n, 1, 5, false},              {"all", 1, 1, 0, false}};
+    struct Case { const char* name; int every, below, offset; };
+    // Unknown u (0-based) is given when u % every < below, shifted by offset.
+    const Case cases[] = {{"translations", 6, 3, 0}, {"irregular", 7, 2, 3}, {"one", n, 1, 5}, {"all", 1, 1, 0}};
     for (const Case& c : cases) {
         std::vector<int> rows;
         for (int u = 0; u < n; ++u)
             if ((u + c.offset) % c.every < c.below) rows.push_back(u);
-        if (c.kernel_order)
-            std::sort(rows.begin(), rows.end(),
-                      [&](int x, int y) { return layout.column(x + 1) < layout.column(y + 1); });
         const auto mr = rows.size();
         for (const int k : {1, 5, 28})
             for (const int threads : {1, 2}) {
