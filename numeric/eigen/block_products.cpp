@@ -41,6 +41,18 @@ void gather_rows(const double* src, std::size_t ld, const std::vector<int>& rows
     }
 }
 
+// dst(rows, c) := src(:, c), gather_rows the other way; dst's other rows
+// are left as they are.
+void scatter_rows(const double* src, const std::vector<int>& rows, std::size_t cols, double* dst, std::size_t ld)
+{
+    const std::size_t m = rows.size();
+    for (std::size_t c = 0; c < cols; ++c) {
+        const double* s = src + c * m;
+        double* d = dst + c * ld;
+        for (std::size_t i = 0; i < m; ++i) d[rows[i]] = s[i];
+    }
+}
+
 }  // namespace
 
 void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
@@ -128,11 +140,7 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
     double* P = C + mr * ncz;
     gather_rows(X.data(), nz, rows, ncz, C);
     numeric::blas::gemm('N', 'N', mi, nc, nc, 1.0, C, mi, Q.data(), static_cast<int>(Q.rows()), 0.0, P, mi);
-    for (std::size_t c = 0; c < ncz; ++c) {
-        double* x = X.data() + c * nz;
-        const double* p = P + c * mr;
-        for (std::size_t i = 0; i < mr; ++i) x[rows[i]] = p[i];
-    }
+    scatter_rows(P, rows, ncz, X.data(), nz);
 }
 
 BlockPasses::BlockPasses(const BlockPassMatrices& m, Mat1<double> X) : m_(m), X_(X)
@@ -196,13 +204,9 @@ void BlockPasses::times_massed(Mat1<const double> Q)
 Mat1<double> BlockPasses::full()
 {
     if (!held_) return X_;
-    const std::size_t nz = X_.rows(), ncz = X_.cols(), mr = rows_.size();
+    const std::size_t nz = X_.rows(), ncz = X_.cols();
     std::fill_n(X_.data(), nz * ncz, 0.0);
-    for (std::size_t c = 0; c < ncz; ++c) {
-        double* x = X_.data() + c * nz;
-        const double* b = block_.data() + c * mr;
-        for (std::size_t i = 0; i < mr; ++i) x[rows_[i]] = b[i];
-    }
+    scatter_rows(block_.data(), rows_, ncz, X_.data(), nz);
     held_ = false;
     return X_;
 }
