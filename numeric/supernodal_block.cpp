@@ -40,10 +40,6 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
 // the loops below than by the calls.
 constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
 
-// A large supernode's own triangle of at most this many columns goes
-// through the loops in the forward reduction, a wider one through BLAS.
-constexpr int FORWARD_LOOP_WIDTH = 128;
-
 }  // namespace
 
 namespace {
@@ -291,6 +287,38 @@ template <class L, int V, class Block>
     }
 }
 
+// The own rows of a supernode (c0, w columns) in the forward reduction,
+// each less its multipliers times the own rows before it, four rows at a
+// time, whose sums the registers hold: the four take the rows before the
+// first of them in one visit of each, then the later ones of the four the
+// earlier ones. Each row's sum runs over the columns in order, as a sweep
+// column by column would take it, without storing the row between its
+// terms.
+template <class L, class Block>
+[[gnu::always_inline]] inline void forward_own_rows(const Block& b, const double* Lf, int m, int w, int c0,
+                                                    const int* rows)
+{
+    const int q = b.kp / width<L>;
+    int i = 1;
+    for (; i + 4 <= w; i += 4) {
+        lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below_rows<L, 4, V>(b, Lf, m, i, c0, rows, i, v0);
+        });
+        for (int r = 1; r < 4; ++r) {
+            L* y = lanes<L>(b, c0 + i + r);
+            for (int j = i; j < i + r; ++j) {
+                const double l = Lf[static_cast<ptrdiff_t>(m) * j + i + r];
+                const L* x = lanes<L>(b, c0 + j);
+                for (int v = 0; v < q; ++v) y[v] -= l * x[v];
+            }
+        }
+    }
+    for (; i < w; ++i)
+        lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below_rows<L, 1, V>(b, Lf, m, i, c0, rows, i, v0);
+        });
+}
+
 // Forward reduction through a supernode (block Lf of leading dimension
 // m): its own rows column by column, then the rows below up to row end - 1
 // (end = w: its own rows alone, the rows below left to BLAS).
@@ -299,14 +327,7 @@ template <class L, class Block>
                                                    const int* rows)
 {
     const int q = b.kp / width<L>;
-    for (int j = 0; j < w; ++j) {
-        const L* xj = lanes<L>(b, c0 + j);
-        for (int i = j + 1; i < w; ++i) {
-            const double l = Lf[static_cast<ptrdiff_t>(m) * j + i];
-            L* y = lanes<L>(b, c0 + i);
-            for (int v = 0; v < q; ++v) y[v] -= l * xj[v];
-        }
-    }
+    forward_own_rows<L>(b, Lf, m, w, c0, rows);
     // The rows below two at a time, four in lanes of eight (whose
     // registers hold their sums); an odd last one alone.
     int i = w;
@@ -465,8 +486,7 @@ RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 // A large supernode's rows below go to BLAS, which sees the row-major
 // block as its transpose, kb x n column-major (the padding of lanes of
 // eight past kb untouched, so that BLAS makes the same calls for either
-// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved; a
-// wide one's own triangle too: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ.
+// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
@@ -480,15 +500,12 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
             forward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
-        // Its own triangle by the loops, as the back substitution's, up to
-        // FORWARD_LOOP_WIDTH columns: BLAS's triangular solve from the right
-        // packs the triangle at every call and is slow on so few rows; a
-        // wider triangle costs the loops more than BLAS.
+        // Its own triangle by the loops, as the back substitution's, at
+        // every width: BLAS's triangular solve from the right packs the
+        // triangle at every call and is slow on so few rows, and the loops
+        // take four own rows at a time.
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        if (w <= FORWARD_LOOP_WIDTH)
-            forward_rows(b, L, m, w, w, c0, rows);
-        else
-            blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
+        forward_rows(b, L, m, w, w, c0, rows);
         if (below <= 0) continue;
         blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
