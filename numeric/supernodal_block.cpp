@@ -40,6 +40,10 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
 // the loops below than by the calls.
 constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
 
+// A large supernode's own triangle of at most this many columns goes
+// through the loops in the forward reduction, a wider one through BLAS.
+constexpr int FORWARD_LOOP_WIDTH = 128;
+
 }  // namespace
 
 namespace {
@@ -486,7 +490,8 @@ RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 // A large supernode's rows below go to BLAS, which sees the row-major
 // block as its transpose, kb x n column-major (the padding of lanes of
 // eight past kb untouched, so that BLAS makes the same calls for either
-// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved.
+// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved; a
+// wide one's own triangle too: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
@@ -500,12 +505,14 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
             forward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
-        // Its own triangle by the loops, as the back substitution's, at
-        // every width: BLAS's triangular solve from the right packs the
-        // triangle at every call and is slow on so few rows, and the loops
-        // take four own rows at a time.
+        // Its own triangle by the loops, as the back substitution's, up to
+        // FORWARD_LOOP_WIDTH columns: BLAS's triangular solve from the right
+        // packs the triangle at every call and is slow on so few rows.
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        forward_rows(b, L, m, w, w, c0, rows);
+        if (w <= FORWARD_LOOP_WIDTH)
+            forward_rows(b, L, m, w, w, c0, rows);
+        else
+            blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
         blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
