@@ -703,21 +703,64 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
     }
 }
 
+// Four doubles anywhere (8-byte aligned): four terms of a column of B, or
+// four of a row of the block.
+typedef double Quad __attribute__((vector_size(32), aligned(8)));
+
+// Four unknowns' terms of the k columns of B from bc on (four consecutive
+// terms a column, columns ld apart) into the rows r[0 .. 3], four columns
+// at a time through a 4 x 4 transpose in registers.
+[[gnu::always_inline]] inline void columns_into_rows(const double* bc, size_t ld, double* const r[4], int k)
+{
+    int c = 0;
+    for (; c + 4 <= k; c += 4) {
+        const Quad a0 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c));
+        const Quad a1 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 1));
+        const Quad a2 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 2));
+        const Quad a3 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 3));
+        const Quad t0 = __builtin_shufflevector(a0, a1, 0, 4, 2, 6), t1 = __builtin_shufflevector(a0, a1, 1, 5, 3, 7);
+        const Quad t2 = __builtin_shufflevector(a2, a3, 0, 4, 2, 6), t3 = __builtin_shufflevector(a2, a3, 1, 5, 3, 7);
+        *reinterpret_cast<Quad*>(r[0] + c) = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+        *reinterpret_cast<Quad*>(r[1] + c) = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+        *reinterpret_cast<Quad*>(r[2] + c) = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+        *reinterpret_cast<Quad*>(r[3] + c) = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+    }
+    for (; c < k; ++c)
+        for (int d = 0; d < 4; ++d) r[d][c] = bc[ld * static_cast<size_t>(c) + static_cast<size_t>(d)];
+}
+
+// columns_into_rows the other way: the rows r[0 .. 3] into four
+// consecutive terms of each of the k columns from xc on.
+[[gnu::always_inline]] inline void rows_into_columns(const double* const r[4], double* xc, size_t ld, int k)
+{
+    int c = 0;
+    for (; c + 4 <= k; c += 4) {
+        const Quad a0 = *reinterpret_cast<const Quad*>(r[0] + c), a1 = *reinterpret_cast<const Quad*>(r[1] + c);
+        const Quad a2 = *reinterpret_cast<const Quad*>(r[2] + c), a3 = *reinterpret_cast<const Quad*>(r[3] + c);
+        const Quad t0 = __builtin_shufflevector(a0, a1, 0, 4, 2, 6), t1 = __builtin_shufflevector(a0, a1, 1, 5, 3, 7);
+        const Quad t2 = __builtin_shufflevector(a2, a3, 0, 4, 2, 6), t3 = __builtin_shufflevector(a2, a3, 1, 5, 3, 7);
+        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c)) = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 1)) = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 2)) = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 3)) = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+    }
+    for (; c < k; ++c)
+        for (int d = 0; d < 4; ++d) xc[ld * static_cast<size_t>(c) + static_cast<size_t>(d)] = r[d][c];
+}
+
 // The columns of B (n x k, leading dimension ldb, the unknowns' numbering)
 // into the rows of the block b (kernel order), the padding lanes zero.
 // Four unknowns at a time: each column gives them from one cache line and
 // each row takes four columns in one run, where one unknown at a time
 // would read every column a line apart per term.
+NUMERIC_WIDE_VECTORS
 void gather_rows(const SkylineLayout& layout, const RowBlock& b, const double* B, size_t ldb, int n, int k)
 {
     int u = 1;
     for (; u + 3 <= n; u += 4) {
         double* r[4];
         for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
-        for (int c = 0; c < k; ++c) {
-            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
-            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
-        }
+        columns_into_rows(B + static_cast<size_t>(u) - 1, ldb, r, k);
         for (int d = 0; d < 4; ++d)
             for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
     }
@@ -729,16 +772,14 @@ void gather_rows(const SkylineLayout& layout, const RowBlock& b, const double* B
 }
 
 // The rows of the block b back into the columns of X, as gather_rows.
+NUMERIC_WIDE_VECTORS
 void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, size_t ldx, int n, int k)
 {
     int u = 1;
     for (; u + 3 <= n; u += 4) {
         const double* r[4];
         for (int d = 0; d < 4; ++d) r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u + d) - 1);
-        for (int c = 0; c < k; ++c) {
-            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(u) - 1;
-            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
-        }
+        rows_into_columns(r, X + static_cast<size_t>(u) - 1, ldx, k);
     }
     for (; u <= n; ++u) {
         const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(u) - 1);
@@ -749,6 +790,7 @@ void scatter_rows(const SkylineLayout& layout, const RowBlock& b, double* X, siz
 // The rows of B (rows.size() x k, leading dimension ldb) at the unknowns
 // `rows` into the block b, every other row and the padding lanes zero; as
 // gather_rows, four of them at a time.
+NUMERIC_WIDE_VECTORS
 void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, const double* B,
                       size_t ldb, int n, int k)
 {
@@ -765,10 +807,7 @@ void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<
         double* r[4];
         for (int d = 0; d < 4; ++d)
             r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
-        for (int c = 0; c < k; ++c) {
-            const double* bc = B + ldb * static_cast<size_t>(c) + static_cast<size_t>(i);
-            for (int d = 0; d < 4; ++d) r[d][c] = bc[d];
-        }
+        columns_into_rows(B + static_cast<size_t>(i), ldb, r, k);
         for (int d = 0; d < 4; ++d)
             for (int c = k; c < b.kp; ++c) r[d][c] = 0.0;
     }
@@ -781,6 +820,7 @@ void gather_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<
 
 // The block's rows at the unknowns `rows` into the rows of X, as
 // gather_some_rows.
+NUMERIC_WIDE_VECTORS
 void scatter_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span<const int> rows, double* X,
                        size_t ldx, int k)
 {
@@ -790,10 +830,7 @@ void scatter_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span
         const double* r[4];
         for (int d = 0; d < 4; ++d)
             r[d] = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i + d)] + 1) - 1);
-        for (int c = 0; c < k; ++c) {
-            double* xc = X + ldx * static_cast<size_t>(c) + static_cast<size_t>(i);
-            for (int d = 0; d < 4; ++d) xc[d] = r[d][c];
-        }
+        rows_into_columns(r, X + static_cast<size_t>(i), ldx, k);
     }
     for (; i < count; ++i) {
         const double* r = b.R + static_cast<ptrdiff_t>(b.kp) * (layout.column(rows[static_cast<size_t>(i)] + 1) - 1);
