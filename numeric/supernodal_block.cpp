@@ -41,7 +41,10 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
 constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
 
 // A large supernode's own triangle of at most this many columns goes
-// through the loops in the forward reduction, a wider one through BLAS.
+// through the loops in the forward reduction, a wider one (a large frame's
+// top separators) through BLAS, whose order of the sums the loops do not
+// give: a block iteration's convergence test, which lies at the rounding
+// of its eigenvalues there, may pass a pass sooner or later in another.
 constexpr int FORWARD_LOOP_WIDTH = 128;
 
 }  // namespace
