@@ -89,6 +89,9 @@ public:
         }
     }
 
+    // The vertices the last ends() reached: its component.
+    std::size_t reached() const { return l_.order.size(); }
+
 private:
     const CliqueGraph& g_;
     std::vector<int> seen_;
@@ -105,6 +108,16 @@ Ends component_ends(const CliqueGraph& g)
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
     Search search(g);
+    if (g.vertices > 0) {
+        // A model is mostly one piece: the least vertex of the whole graph
+        // is then its piece's, and George and Liu's searches from it reach
+        // the piece too, which spares the search that would find it first.
+        int least = 0;
+        for (int w = 1; w < g.vertices; ++w)
+            if (g.degree(w) < g.degree(least)) least = w;
+        const std::pair<int, int> whole = search.ends(least, done);
+        if (search.reached() == static_cast<std::size_t>(g.vertices)) return {whole};
+    }
     Levels l;
     for (int v = 0; v < g.vertices; ++v) {
         if (done[static_cast<std::size_t>(v)]) continue;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <numeric>
 
 #include "numeric/clique_graph.h"
@@ -45,12 +46,14 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
         return order;
     }
     const int room = static_cast<int>(wanted);
-    std::vector<int> iw(static_cast<size_t>(room));
-    std::copy(g.adjacent.begin(), g.adjacent.end(), iw.begin());
+    // AMD writes every word of its work before it reads it, and only the
+    // lists are read from iw: neither is cleared first.
+    const std::unique_ptr<int[]> iw = std::make_unique_for_overwrite<int[]>(static_cast<size_t>(room));
+    std::copy(g.adjacent.begin(), g.adjacent.end(), iw.get());
     // Nine arrays of nv: each list's start and length, then the seven of
     // AMD's work (last among them, the order).
-    std::vector<int> work(9 * static_cast<size_t>(nv));
-    int* pe = work.data();
+    const std::unique_ptr<int[]> work = std::make_unique_for_overwrite<int[]>(9 * static_cast<size_t>(nv));
+    int* pe = work.get();
     int* len = pe + nv;
     for (int v = 0; v < nv; ++v) {
         pe[v] = g.start[static_cast<size_t>(v)];
@@ -63,7 +66,7 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     int* elen = head + nv;
     int* degree = elen + nv;
     int* w = degree + nv;
-    amd_2(nv, pe, iw.data(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
+    amd_2(nv, pe, iw.get(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
     // Last holds the vertex of every position.
     std::copy_n(last, nv, order.begin());
     return order;
@@ -87,27 +90,6 @@ std::vector<int> metis_order_of(const CliqueGraph& g)
     if (METIS_NodeND(&nv, xadj.data(), adjncy.data(), weight.data(), options, perm.data(), iperm.data()) == METIS_OK)
         for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(perm[k]);
     return order;
-}
-
-// The elimination tree of the vertices in `order` (parent by position, -1
-// at a root), by Liu's algorithm with path compression.
-std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place)
-{
-    const size_t nv = order.size();
-    std::vector<int> parent(nv, -1), ancestor(nv, -1);
-    for (size_t k = 0; k < nv; ++k) {
-        const int v = order[k];
-        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-            int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
-            while (i != -1 && static_cast<size_t>(i) < k) {
-                const int next = ancestor[static_cast<size_t>(i)];
-                ancestor[static_cast<size_t>(i)] = static_cast<int>(k);
-                if (next == -1) parent[static_cast<size_t>(i)] = static_cast<int>(k);
-                i = next;
-            }
-        }
-    }
-    return parent;
 }
 
 // The children of every position of the tree, each list ascending:
@@ -165,41 +147,74 @@ struct VertexStructure {
     int count(int k) const { return static_cast<int>(start[static_cast<size_t>(k) + 1] - start[static_cast<size_t>(k)]); }
 };
 
-// Row by row: row i of the factor holds the positions of its row subtree,
-// those met climbing the tree from each of i's neighbours before it up to
-// i. One climb lists every row's positions and counts the columns; rows
-// spread in ascending order fill every column's list ascending, so nothing
-// is sorted.
-VertexStructure vertex_structure(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
-                                 const std::vector<int>& parent)
+// The rows of the vertices' factor in `order`, and its elimination tree.
+// Row i holds the positions of its row subtree: those met climbing the
+// tree from each of i's neighbours before it up to i. Rows are climbed in
+// ascending order, so a column's parent is the first row that reaches it
+// (the column's first term below the diagonal): the climb that lists a
+// row also finds the parents it needs next, and the tree takes no pass of
+// its own.
+struct Rows {
+    std::vector<int> parent;        // by position, -1 at a root
+    std::vector<size_t> start;      // row i: in_row[start[i] .. start[i+1])
+    std::vector<int> in_row, count; // the rows' positions; count[j]: the rows that hold column j
+    std::vector<long long> weight;  // weight[j]: their unknowns
+};
+
+Rows factor_rows(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place)
 {
     const size_t nv = order.size();
-    VertexStructure s;
-    s.start.assign(nv + 1, 0);
-    std::vector<int> mark(nv, -1), in_row;
+    Rows r;
+    r.parent.assign(nv, -1);
+    r.start.assign(nv + 1, 0);
+    r.count.assign(nv, 0);
+    r.weight.assign(nv, 0);
+    std::vector<int> mark(nv, -1);
     // The factor holds at least the graph's lower triangle and seldom more
     // than a few times it: room reserved once instead of grown by copies.
-    in_row.reserve(2 * g.adjacent.size());
-    std::vector<size_t> row_start(nv + 1, 0);
+    r.in_row.reserve(4 * g.adjacent.size());
+    int* parent = r.parent.data();
+    int* count = r.count.data();
+    long long* weight = r.weight.data();
+    int* seen = mark.data();
     for (size_t i = 0; i < nv; ++i) {
         const int row = static_cast<int>(i);
-        mark[i] = row;
+        seen[i] = row;
         const int v = order[i];
+        const int unknowns = g.weight(v);
         for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e)
-            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
-                 j < row && mark[static_cast<size_t>(j)] != row; j = parent[static_cast<size_t>(j)]) {
-                mark[static_cast<size_t>(j)] = row;
-                in_row.push_back(j);
-                ++s.start[static_cast<size_t>(j) + 1];
+            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])]; j < row && seen[j] != row; j = parent[j]) {
+                if (parent[j] < 0) parent[j] = row;
+                seen[j] = row;
+                r.in_row.push_back(j);
+                ++count[j];
+                weight[j] += unknowns;
             }
-        row_start[i + 1] = in_row.size();
+        r.start[i + 1] = r.in_row.size();
     }
+    return r;
+}
+
+// The columns' structure from the rows, position j relabelled label[j]:
+// the rows spread in the ascending order of their new positions (row_at[i]
+// the old row at new position i) fill every column's list ascending, so
+// nothing is sorted.
+VertexStructure vertex_structure(const Rows& r, const std::vector<int>& row_at, const std::vector<int>& label)
+{
+    const size_t nv = r.parent.size();
+    VertexStructure s;
+    s.start.assign(nv + 1, 0);
+    for (size_t j = 0; j < nv; ++j) s.start[static_cast<size_t>(label[j]) + 1] = static_cast<size_t>(r.count[j]);
     for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
     s.below.resize(s.start[nv]);
-    std::vector<size_t> fill = s.start;
-    for (size_t i = 0; i < nv; ++i)
-        for (size_t q = row_start[i]; q < row_start[i + 1]; ++q)
-            s.below[fill[static_cast<size_t>(in_row[q])]++] = static_cast<int>(i);
+    std::vector<size_t> fill(s.start.begin(), s.start.end() - 1);
+    const int* in_row = r.in_row.data();
+    const int* to = label.data();
+    int* below = s.below.data();
+    for (size_t i = 0; i < nv; ++i) {
+        const size_t old = static_cast<size_t>(row_at[i]);
+        for (size_t q = r.start[old]; q < r.start[old + 1]; ++q) below[fill[static_cast<size_t>(to[in_row[q]])]++] = static_cast<int>(i);
+    }
     return s;
 }
 
@@ -244,7 +259,7 @@ void supernodal_diagonal_addresses(const SupernodalPattern& p, std::span<std::in
 // The elimination structure of one fill order, before the supernodes are
 // formed (FillCandidate holds it).
 struct FillStructure {
-    std::vector<int> order, place, parent;   // postordered
+    std::vector<int> order, parent;   // postordered
     VertexStructure vs;
     std::vector<int> weight, first;          // unknowns per position, first kernel column
     std::vector<long long> below_weight;     // unknowns in a position's structure
@@ -259,30 +274,32 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
     const size_t nv = static_cast<size_t>(g.vertices);
 
     // The order, postordered: the factor's fill stays, and every subtree
-    // takes consecutive positions, which the supernodes need.
+    // takes consecutive positions, which the supernodes need. The rows are
+    // found in the order as it came; the tree of the postordered positions
+    // is the same tree relabelled, and so are the rows.
     std::vector<int>& order = fs->order;
-    std::vector<int>& place = fs->place;
     order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
-    place.resize(nv);
-    for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
     {
-        // The tree of the postordered positions is the same tree relabelled.
-        const std::vector<int> tree = elimination_tree(g, order, place);
-        const std::vector<int> post = postorder(tree);
+        std::vector<int> place(nv);
+        for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+        Rows rows = factor_rows(g, order, place);
+        const std::vector<int> post = postorder(rows.parent);
         std::vector<int> reordered(nv), label(nv);
         for (size_t k = 0; k < nv; ++k) {
             reordered[k] = order[static_cast<size_t>(post[k])];
             label[static_cast<size_t>(post[k])] = static_cast<int>(k);
         }
         order = std::move(reordered);
-        for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
         fs->parent.resize(nv);
+        fs->below_weight.resize(nv);
         for (size_t k = 0; k < nv; ++k) {
-            const int up = tree[static_cast<size_t>(post[k])];
+            const int up = rows.parent[static_cast<size_t>(post[k])];
             fs->parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
+            // Unknowns in the position's structure.
+            fs->below_weight[k] = rows.weight[static_cast<size_t>(post[k])];
         }
+        fs->vs = vertex_structure(rows, post, label);
     }
-    fs->vs = vertex_structure(g, order, place, fs->parent);
 
     // Unknowns per position, and the first kernel column (0-based) of
     // every position: the unknowns of no clique take the first columns.
@@ -296,13 +313,10 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
         weight[k] = g.weight(order[k]);
         first[k + 1] = first[k] + weight[k];
     }
-    // Unknown-weighted count of a position's structure, and the counts of
-    // the factor these columns give.
-    fs->below_weight.assign(nv, 0);
+    // The counts of the factor these columns give.
     c.terms = isolated;
     for (size_t k = 0; k < nv; ++k) {
-        long long& below = fs->below_weight[k];
-        for (size_t q = fs->vs.start[k]; q < fs->vs.start[k + 1]; ++q) below += weight[static_cast<size_t>(fs->vs.below[q])];
+        const long long below = fs->below_weight[k];
         const long long w = weight[k];
         c.terms += w * (w + 1) / 2 + w * below;
         for (long long j = 0; j < w; ++j) {

@@ -208,6 +208,47 @@ TEST(OrderSkyline, KeepsANodesFreedomsTogetherAndOrdersEveryPart)
     for (int u = g.n - 11; u <= g.n; ++u) EXPECT_GT(o.column[static_cast<std::size_t>(u)], g.n - 12);
 }
 
+TEST(OrderSkyline, APieceOrdersAsItDoesAloneBesideAnother)
+{
+    // A grid alone, and the same grid beside a path with no member between
+    // them, numbered before or after it: each ordering orders every piece
+    // from the pseudo-peripheral pair of its own least vertex (the lowest
+    // of the grid's corners, which tie), so the grid's unknowns take the
+    // same order in both, shifted by the columns of the path before them.
+    // The path's ends have a lower degree than any vertex of the grid.
+    struct Case { const char* name; int p, q; bool long_side_first, path_first; };
+    const Case cases[] = {
+        {"5 x 9 grid, the path after it", 5, 9, true, false},
+        {"5 x 9 grid numbered along its short side, the path after it", 5, 9, false, false},
+        {"4 x 7 grid, the path before it", 4, 7, true, true},
+        {"6 x 6 grid numbered along a side, the path before it", 6, 6, false, true},
+    };
+    const int path = 7;
+    for (const Case& c : cases)
+        for (const SkylineOrdering kind : {SkylineOrdering::reverse_cuthill_mckee, SkylineOrdering::sloan}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", order " << static_cast<int>(kind));
+            const Graph alone = grid(c.p, c.q, 1, c.long_side_first);
+            const int nodes = c.p * c.q;
+            const int grid_base = c.path_first ? path : 0, path_base = c.path_first ? 0 : nodes;
+            std::vector<std::pair<int, int>> pairs;
+            for (std::size_t k = 0; k < alone.cliques.size(); k += 12)
+                pairs.push_back({grid_base + alone.cliques[k], grid_base + alone.cliques[k + 6]});
+            for (int k = 1; k < path; ++k) pairs.push_back({path_base + k, path_base + k + 1});
+            const Graph both = members_between(nodes + path, 1, pairs);
+            const numeric::SkylineOrder a = numeric::order_skyline(alone.n, alone.view(), kind);
+            const numeric::SkylineOrder b = numeric::order_skyline(both.n, both.view(), kind);
+            ASSERT_EQ(a.kind, kind);
+            ASSERT_EQ(b.kind, kind);
+            expect_permutation(a, alone.n);
+            expect_permutation(b, both.n);
+            auto column = [](const numeric::SkylineOrder& o, int u) { return o.numbered() ? u : o.column[static_cast<std::size_t>(u)]; };
+            const int shift = column(b, grid_base + 1) - column(a, 1);
+            for (int u = 1; u <= alone.n; ++u) EXPECT_EQ(column(b, grid_base + u), column(a, u) + shift) << "unknown " << u;
+            // The grid's columns are one run: before the path's or after them.
+            EXPECT_TRUE(shift == 0 || shift == path);
+        }
+}
+
 Assembled assembled(const Graph& g, const numeric::SkylineOrder& order, double shift)
 {
     Assembled s = clique_fixture::assemble(g, order, shift);
