@@ -540,64 +540,89 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     return cut;
 }
 
+// One update of a top supernode J: supernode K, whose rows at positions
+// from .. to - 1 are columns of J.
+struct TopUpdate {
+    int K, from, to;
+};
+
 // Supernode J of the top of the tree, by the whole team: the updates of
-// its list shared out by J's columns (each thread applies every update to
-// its own columns, so no two threads write one term), then its block by
-// factor_block's team. updates, bounds (the threads' columns),
-// panel_scaled, failed, ready and out are the team's, shared.
+// its list shared out by chunks of J's columns (each chunk takes every
+// update to its columns, so no two threads write one term), then its
+// block by factor_block's team. The chunks are claimed as the threads come
+// free, so a thread whose core runs slower, or is taken by another
+// process for a while, takes fewer of them instead of holding the others
+// at the barrier; their bounds are the same in every run, and so is the
+// factor. updates, bounds (the chunks' columns), claimed (the chunks
+// taken; 0 between supernodes), panel_scaled, failed, ready and out are
+// the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
-                int* failed, std::atomic<int>* ready, SkylineFactor& out)
+                const Team& team, std::vector<TopUpdate>& updates, std::vector<int>& bounds,
+                std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, std::atomic<int>* ready,
+                SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
-        // The list, and the team's columns of J: each column's work is the
-        // rows below it of every update that reaches it, and STRIP rows
-        // more (the squares of the products' triangles and the fixed costs
-        // of a column's product and scatter, which weigh most on the
+        // The list, and the chunks of J's columns: each column's work is
+        // the rows below it of every update that reaches it, and STRIP
+        // rows more (the squares of the products' triangles and the fixed
+        // costs of a column's product and scatter, which weigh most on the
         // short columns at the right), times the update's width, the
-        // product's inner dimension; the columns are cut where the work's
-        // running sum passes each thread's share.
+        // product's inner dimension. Each chunk holds half a thread's share
+        // of the work left, and no less than an eighth of a thread's share
+        // of the whole: the first chunks are large, and those the threads
+        // finish on small, at little more than one product and scatter an
+        // update and thread.
         updates.clear();
-        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
+        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
+            const int from = lists.next_row[K];
+            updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
+        }
         lists.head[J] = -1;
         std::vector<double>& work = wk.column_work;
         work.assign(static_cast<size_t>(w) + 1, 0.0);
-        for (const int K : updates) {
-            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-            const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
-            const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
-            for (int at = from; at < to; ++at)
+        for (const TopUpdate& u : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int mK = p.height(u.K);
+            const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
+            for (int at = u.from; at < u.to; ++at)
                 work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at + STRIP);
         }
         double total = 0.0;
         for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
-        bounds.assign(static_cast<size_t>(team.size) + 1, w);
-        bounds[0] = 0;
-        double sum = 0.0;
-        int t = 1;
-        for (int j = 0; j < w && t < team.size; ++j) {
+        bounds.assign(1, 0);
+        const double least = total / (8.0 * team.size);
+        double done = 0.0, sum = 0.0;
+        for (int j = 0; j + 1 < w; ++j) {
             sum += work[static_cast<size_t>(j)];
-            while (t < team.size && sum >= total * t / team.size) bounds[static_cast<size_t>(t++)] = j + 1;
+            if (sum - done >= std::max((total - done) / (2.0 * team.size), least) && sum < total) {
+                bounds.push_back(j + 1);
+                done = sum;
+            }
         }
+        bounds.push_back(w);
     }
     map_rows(p, J, wk.map.data());
     team.barrier();
-    const int j0 = bounds[static_cast<size_t>(team.id)], j1 = bounds[static_cast<size_t>(team.id) + 1];
-    for (const int K : updates) {
-        const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-        const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
-        const int a0 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j0) - rows_K);
-        const int a1 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j1) - rows_K);
-        apply_update(p, a, K, J, a0, a1, wk);
+    const int chunks = static_cast<int>(bounds.size()) - 1;
+    for (int c = claimed->fetch_add(1, std::memory_order_relaxed); c < chunks;
+         c = claimed->fetch_add(1, std::memory_order_relaxed)) {
+        const int j0 = bounds[static_cast<size_t>(c)], j1 = bounds[static_cast<size_t>(c) + 1];
+        for (const TopUpdate& u : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
+            const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
+            apply_update(p, a, u.K, J, a0, a1, wk);
+        }
     }
     team.barrier();
-    if (team.id == 0)
-        for (const int K : updates) {
-            const int to = rows_end(p, K, lists.next_row[K], c0 + w);
-            lists.next_row[K] = to;
-            if (to < p.height(K)) lists.push(p, K, to);
+    if (team.id == 0) {
+        claimed->store(0, std::memory_order_relaxed);
+        for (const TopUpdate& u : updates) {
+            lists.next_row[u.K] = u.to;
+            if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);
         }
+    }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
                       team, failed, ready))
         return false;
@@ -642,7 +667,9 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         // supernodes, as one thread would meet it.
         const TreeCut cut = cut_tree(p, team_size);
         std::vector<SkylineFactor> outcome(cut.root.size());
-        std::vector<int> updates, bounds;
+        std::vector<TopUpdate> updates;
+        std::vector<int> bounds;
+        std::atomic<int> claimed{0};
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
         std::atomic<int> ready{0};
@@ -675,7 +702,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, &ready, out))
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed, &ready,
+                                    out))
                         break;
         }
         if (failed) {
