@@ -60,6 +60,8 @@ constexpr int PANEL = 192;
 // vain, where one product of the whole square would compute its upper
 // triangle as well.
 constexpr int STRIP = 32;
+// A team's chunks of the rows below a panel hold at least this many rows.
+constexpr int ROW_CHUNK = 64;
 
 // C := alpha A Bᵀ + beta C for the lower triangle of the square C
 // (n x n, leading dimension ldc: the terms i >= j), A and B n x k: halves
@@ -171,15 +173,6 @@ void wait_for(const std::atomic<int>& done, int goal)
     }
 }
 
-// The share of `count` rows of `team`'s thread when the first thread has
-// `head` rows' worth of work of its own besides: the shares of all equal.
-Share share_after(int count, int head, const Team& team)
-{
-    const int total = count + head;
-    const Share s = share_of(total, team.id, team.size);
-    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
-}
-
 // The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
 // and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
 // equal shares of the terms.
@@ -215,16 +208,19 @@ Share band_of(int rows, int cols, const Team& team)
 // the diagonal block is the first thread's. A team solves the rows below
 // right-looking, DIAGONAL_BLOCK columns at a time (each block's columns
 // solved with its triangle, then taken from the columns right of it,
-// which is faster than one triangular solve of the panel's width): the
-// others while the first factors the diagonal block, each block as soon as
+// which is faster than one triangular solve of the panel's width), in
+// chunks of rows claimed as the threads come free: the others from the
+// start, while the first factors the diagonal block, each block as soon as
 // the first has its multipliers (ready counts its columns done), and the
-// first its share after it, smaller by the diagonal block's work.
-// panel_scaled, failed and ready are the team's, shared (ready 0 between
-// panels; null on one thread).
+// first after it, so that a thread slowed for a while takes fewer rows
+// instead of holding the others at the panel's end. The chunks' bounds are
+// the same in every run, and so is the factor.
+// panel_scaled, failed, ready and claimed are the team's, shared (ready
+// and claimed 0 between panels; null on one thread).
 // Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
                   std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
-                  std::atomic<int>* ready)
+                  std::atomic<int>* ready, std::atomic<int>* claimed)
 {
     if (w > PANEL) {
         if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
@@ -278,45 +274,54 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             }
             if (team.size > 1) ready->store(pw, std::memory_order_release);
         }
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹. The diagonal block counts as
-        // 2 pw / 3 rows of the first thread's share (pw³ / 3 multiply-adds
-        // against pw² / 2 a row).
-        const Share rows = team.size > 1 ? share_after(below, 2 * pw / 3, team) : share_of(below, 0, 1);
-        const int nr = rows.end - rows.begin;
-        double* B = P + pw + rows.begin;
+        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
         if (team.size == 1) {
-            if (!*failed && nr > 0) {
-                blas::trsm('R', 'L', 'T', 'U', nr, pw, 1.0, P, m, B, m);
+            double* B = P + pw;
+            if (!*failed && below > 0) {
+                blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
                 for (int c = 0; c < pw; ++c) {
                     double* bc = B + static_cast<ptrdiff_t>(m) * c;
                     const double r = rp[p0 + c];
-                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                    for (int i = 0; i < below; ++i) bc[i] *= r;
                 }
             }
-        } else if (nr > 0) {
-            scaled.resize(static_cast<size_t>(nr) * DIAGONAL_BLOCK);
-            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                wait_for(*ready, b1);
-                if (*failed) break;
-                // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
-                // right of it, then L21; those columns less X L(right, block)ᵀ.
-                double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
-                blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
-                for (int c = 0; c < kb; ++c) {
-                    double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
-                    std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
-                    const double r = rp[p0 + b0 + c];
-                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+        } else if (below > 0) {
+            // Chunks of a quarter of a thread's share, no fewer rows than
+            // ROW_CHUNK (a product of fewer rows runs well below BLAS's
+            // peak), a multiple of 8 (the kernels' tiles).
+            const int chunk = (std::max(ROW_CHUNK, (below + 4 * team.size - 1) / (4 * team.size)) + 7) / 8 * 8;
+            const int chunks = (below + chunk - 1) / chunk;
+            scaled.resize(static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
+            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !*failed;
+                 k = claimed->fetch_add(1, std::memory_order_relaxed)) {
+                const int r0 = k * chunk, nr = std::min(chunk, below - r0);
+                double* B = P + pw + r0;
+                for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+                    const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+                    wait_for(*ready, b1);
+                    if (*failed) break;
+                    // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
+                    // right of it, then L21; those columns less X L(right, block)ᵀ.
+                    double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+                    blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+                    for (int c = 0; c < kb; ++c) {
+                        double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+                        std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+                        const double r = rp[p0 + b0 + c];
+                        for (int i = 0; i < nr; ++i) bc[i] *= r;
+                    }
+                    if (right > 0)
+                        blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr,
+                                   P + b1 + static_cast<ptrdiff_t>(m) * b0, m, 1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
                 }
-                if (right > 0)
-                    blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
-                               1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
             }
         }
         if (team.size > 1) {
             team.barrier();
-            if (team.id == 0) ready->store(0, std::memory_order_relaxed);
+            if (team.id == 0) {
+                ready->store(0, std::memory_order_relaxed);
+                claimed->store(0, std::memory_order_relaxed);
+            }
         }
         team.barrier();
         if (*failed) return false;
@@ -448,7 +453,7 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
     }
     int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed, nullptr))
+                      out, Team{}, &failed, nullptr, nullptr))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -554,12 +559,12 @@ struct TopUpdate {
 // process for a while, takes fewer of them instead of holding the others
 // at the barrier; their bounds are the same in every run, and so is the
 // factor. updates, bounds (the chunks' columns), claimed (the chunks
-// taken; 0 between supernodes), panel_scaled, failed, ready and out are
-// the team's, shared.
+// taken; 0 between supernodes), panel_scaled, failed, ready, rows_claimed
+// and out are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
                 const Team& team, std::vector<TopUpdate>& updates, std::vector<int>& bounds,
                 std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, std::atomic<int>* ready,
-                SkylineFactor& out)
+                std::atomic<int>* rows_claimed, SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
@@ -624,7 +629,7 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
         }
     }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed, ready))
+                      team, failed, ready, rows_claimed))
         return false;
     if (team.id == 0) {
         lists.next_row[J] = w;
@@ -672,7 +677,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         std::atomic<int> claimed{0};
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
-        std::atomic<int> ready{0};
+        std::atomic<int> ready{0}, rows_claimed{0};
         bool stop = false;
 #pragma omp parallel num_threads(team_size)
         {
@@ -703,7 +708,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             if (!stop)
                 for (const int J : cut.top)
                     if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed, &ready,
-                                    out))
+                                    &rows_claimed, out))
                         break;
         }
         if (failed) {
