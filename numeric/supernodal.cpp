@@ -474,8 +474,11 @@ FactorWork& sized_work(const SupernodalPattern& p)
 // more to wake and meet than it saves.
 constexpr double PARALLEL_FLOPS = 2e7;
 // The subtrees are split until the heaviest holds no more than this share
-// of the work per thread.
-constexpr double SUBTREE_SHARE = 0.5;
+// of the work per thread. Every split moves a subtree's root to the top,
+// where the team gains less than on the subtrees (its supernodes shared by
+// columns and rows, the subtrees each on one thread); the tasks are taken
+// heaviest first, so the lighter ones still even out a heavy one.
+constexpr double SUBTREE_SHARE = 0.8;
 
 // The elimination tree cut for a team: independent subtrees (each a run
 // of consecutive supernodes, the tree being postordered), heaviest first,
