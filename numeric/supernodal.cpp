@@ -292,14 +292,20 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             const int chunk = (std::max(ROW_CHUNK, (below + 4 * team.size - 1) / (4 * team.size)) + 7) / 8 * 8;
             const int chunks = (below + chunk - 1) / chunk;
             scaled.resize(static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
-            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !*failed;
+            // failed is read only once ready says the first thread is past
+            // the block: it clears failed at the panel's start.
+            bool gave_up = false;
+            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !gave_up;
                  k = claimed->fetch_add(1, std::memory_order_relaxed)) {
                 const int r0 = k * chunk, nr = std::min(chunk, below - r0);
                 double* B = P + pw + r0;
                 for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
                     const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
                     wait_for(*ready, b1);
-                    if (*failed) break;
+                    if (*failed) {
+                        gave_up = true;
+                        break;
+                    }
                     // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
                     // right of it, then L21; those columns less X L(right, block)ᵀ.
                     double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
