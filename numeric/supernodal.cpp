@@ -60,6 +60,8 @@ constexpr int PANEL = 192;
 // vain, where one product of the whole square would compute its upper
 // triangle as well.
 constexpr int STRIP = 32;
+// A team's chunks of the rows below a panel hold at least this many rows.
+constexpr int ROW_CHUNK = 64;
 
 // C := alpha A Bᵀ + beta C for the lower triangle of the square C
 // (n x n, leading dimension ldc: the terms i >= j), A and B n x k: halves
@@ -171,15 +173,6 @@ void wait_for(const std::atomic<int>& done, int goal)
     }
 }
 
-// The share of `count` rows of `team`'s thread when the first thread has
-// `head` rows' worth of work of its own besides: the shares of all equal.
-Share share_after(int count, int head, const Team& team)
-{
-    const int total = count + head;
-    const Share s = share_of(total, team.id, team.size);
-    return {std::max(s.begin - head, 0), std::max(s.end - head, 0)};
-}
-
 // The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
 // and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
 // equal shares of the terms.
@@ -215,16 +208,19 @@ Share band_of(int rows, int cols, const Team& team)
 // the diagonal block is the first thread's. A team solves the rows below
 // right-looking, DIAGONAL_BLOCK columns at a time (each block's columns
 // solved with its triangle, then taken from the columns right of it,
-// which is faster than one triangular solve of the panel's width): the
-// others while the first factors the diagonal block, each block as soon as
+// which is faster than one triangular solve of the panel's width), in
+// chunks of rows claimed as the threads come free: the others from the
+// start, while the first factors the diagonal block, each block as soon as
 // the first has its multipliers (ready counts its columns done), and the
-// first its share after it, smaller by the diagonal block's work.
-// panel_scaled, failed and ready are the team's, shared (ready 0 between
-// panels; null on one thread).
+// first after it, so that a thread slowed for a while takes fewer rows
+// instead of holding the others at the panel's end. The chunks' bounds are
+// the same in every run, and so is the factor.
+// panel_scaled, failed, ready and claimed are the team's, shared (ready
+// and claimed 0 between panels; null on one thread).
 // Every thread returns the outcome (out is the first thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
                   std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
-                  std::atomic<int>* ready)
+                  std::atomic<int>* ready, std::atomic<int>* claimed)
 {
     if (w > PANEL) {
         if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
@@ -278,45 +274,60 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             }
             if (team.size > 1) ready->store(pw, std::memory_order_release);
         }
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹. The diagonal block counts as
-        // 2 pw / 3 rows of the first thread's share (pw³ / 3 multiply-adds
-        // against pw² / 2 a row).
-        const Share rows = team.size > 1 ? share_after(below, 2 * pw / 3, team) : share_of(below, 0, 1);
-        const int nr = rows.end - rows.begin;
-        double* B = P + pw + rows.begin;
+        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
         if (team.size == 1) {
-            if (!*failed && nr > 0) {
-                blas::trsm('R', 'L', 'T', 'U', nr, pw, 1.0, P, m, B, m);
+            double* B = P + pw;
+            if (!*failed && below > 0) {
+                blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
                 for (int c = 0; c < pw; ++c) {
                     double* bc = B + static_cast<ptrdiff_t>(m) * c;
                     const double r = rp[p0 + c];
-                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+                    for (int i = 0; i < below; ++i) bc[i] *= r;
                 }
             }
-        } else if (nr > 0) {
-            scaled.resize(static_cast<size_t>(nr) * DIAGONAL_BLOCK);
-            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                wait_for(*ready, b1);
-                if (*failed) break;
-                // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
-                // right of it, then L21; those columns less X L(right, block)ᵀ.
-                double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
-                blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
-                for (int c = 0; c < kb; ++c) {
-                    double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
-                    std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
-                    const double r = rp[p0 + b0 + c];
-                    for (int i = 0; i < nr; ++i) bc[i] *= r;
+        } else if (below > 0) {
+            // Chunks of a quarter of a thread's share, no fewer rows than
+            // ROW_CHUNK (a product of fewer rows runs well below BLAS's
+            // peak), a multiple of 8 (the kernels' tiles).
+            const int chunk = (std::max(ROW_CHUNK, (below + 4 * team.size - 1) / (4 * team.size)) + 7) / 8 * 8;
+            const int chunks = (below + chunk - 1) / chunk;
+            scaled.resize(static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
+            // failed is read only once ready says the first thread is past
+            // the block: it clears failed at the panel's start.
+            bool gave_up = false;
+            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !gave_up;
+                 k = claimed->fetch_add(1, std::memory_order_relaxed)) {
+                const int r0 = k * chunk, nr = std::min(chunk, below - r0);
+                double* B = P + pw + r0;
+                for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+                    const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+                    wait_for(*ready, b1);
+                    if (*failed) {
+                        gave_up = true;
+                        break;
+                    }
+                    // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
+                    // right of it, then L21; those columns less X L(right, block)ᵀ.
+                    double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+                    blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+                    for (int c = 0; c < kb; ++c) {
+                        double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+                        std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+                        const double r = rp[p0 + b0 + c];
+                        for (int i = 0; i < nr; ++i) bc[i] *= r;
+                    }
+                    if (right > 0)
+                        blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr,
+                                   P + b1 + static_cast<ptrdiff_t>(m) * b0, m, 1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
                 }
-                if (right > 0)
-                    blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
-                               1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
             }
         }
         if (team.size > 1) {
             team.barrier();
-            if (team.id == 0) ready->store(0, std::memory_order_relaxed);
+            if (team.id == 0) {
+                ready->store(0, std::memory_order_relaxed);
+                claimed->store(0, std::memory_order_relaxed);
+            }
         }
         team.barrier();
         if (*failed) return false;
@@ -448,7 +459,7 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
     }
     int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed, nullptr))
+                      out, Team{}, &failed, nullptr, nullptr))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -469,8 +480,11 @@ FactorWork& sized_work(const SupernodalPattern& p)
 // more to wake and meet than it saves.
 constexpr double PARALLEL_FLOPS = 2e7;
 // The subtrees are split until the heaviest holds no more than this share
-// of the work per thread.
-constexpr double SUBTREE_SHARE = 0.5;
+// of the work per thread. Every split moves a subtree's root to the top,
+// where the team gains less than on the subtrees (its supernodes shared by
+// columns and rows, the subtrees each on one thread); the tasks are taken
+// heaviest first, so the lighter ones still even out a heavy one.
+constexpr double SUBTREE_SHARE = 0.8;
 
 // The elimination tree cut for a team: independent subtrees (each a run
 // of consecutive supernodes, the tree being postordered), heaviest first,
@@ -540,66 +554,91 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
     return cut;
 }
 
+// One update of a top supernode J: supernode K, whose rows at positions
+// from .. to - 1 are columns of J.
+struct TopUpdate {
+    int K, from, to;
+};
+
 // Supernode J of the top of the tree, by the whole team: the updates of
-// its list shared out by J's columns (each thread applies every update to
-// its own columns, so no two threads write one term), then its block by
-// factor_block's team. updates, bounds (the threads' columns),
-// panel_scaled, failed, ready and out are the team's, shared.
+// its list shared out by chunks of J's columns (each chunk takes every
+// update to its columns, so no two threads write one term), then its
+// block by factor_block's team. The chunks are claimed as the threads come
+// free, so a thread whose core runs slower, or is taken by another
+// process for a while, takes fewer of them instead of holding the others
+// at the barrier; their bounds are the same in every run, and so is the
+// factor. updates, bounds (the chunks' columns), claimed (the chunks
+// taken; 0 between supernodes), panel_scaled, failed, ready, rows_claimed
+// and out are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                const Team& team, std::vector<int>& updates, std::vector<int>& bounds, std::vector<double>& panel_scaled,
-                int* failed, std::atomic<int>* ready, SkylineFactor& out)
+                const Team& team, std::vector<TopUpdate>& updates, std::vector<int>& bounds,
+                std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, std::atomic<int>* ready,
+                std::atomic<int>* rows_claimed, SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
-        // The list, and the team's columns of J: each column's work is the
-        // rows below it of every update that reaches it, and STRIP rows
-        // more (the squares of the products' triangles and the fixed costs
-        // of a column's product and scatter, which weigh most on the
+        // The list, and the chunks of J's columns: each column's work is
+        // the rows below it of every update that reaches it, and STRIP
+        // rows more (the squares of the products' triangles and the fixed
+        // costs of a column's product and scatter, which weigh most on the
         // short columns at the right), times the update's width, the
-        // product's inner dimension; the columns are cut where the work's
-        // running sum passes each thread's share.
+        // product's inner dimension. Each chunk holds half a thread's share
+        // of the work left, and no less than an eighth of a thread's share
+        // of the whole: the first chunks are large, and those the threads
+        // finish on small, at little more than one product and scatter an
+        // update and thread.
         updates.clear();
-        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) updates.push_back(K);
+        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
+            const int from = lists.next_row[K];
+            updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
+        }
         lists.head[J] = -1;
         std::vector<double>& work = wk.column_work;
         work.assign(static_cast<size_t>(w) + 1, 0.0);
-        for (const int K : updates) {
-            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-            const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w), mK = p.height(K);
-            const double wK = p.width(K) + 1.0;   // the scatter's term besides the product's
-            for (int at = from; at < to; ++at)
+        for (const TopUpdate& u : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int mK = p.height(u.K);
+            const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
+            for (int at = u.from; at < u.to; ++at)
                 work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at + STRIP);
         }
         double total = 0.0;
         for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
-        bounds.assign(static_cast<size_t>(team.size) + 1, w);
-        bounds[0] = 0;
-        double sum = 0.0;
-        int t = 1;
-        for (int j = 0; j < w && t < team.size; ++j) {
+        bounds.assign(1, 0);
+        const double least = total / (8.0 * team.size);
+        double done = 0.0, sum = 0.0;
+        for (int j = 0; j + 1 < w; ++j) {
             sum += work[static_cast<size_t>(j)];
-            while (t < team.size && sum >= total * t / team.size) bounds[static_cast<size_t>(t++)] = j + 1;
+            if (sum - done >= std::max((total - done) / (2.0 * team.size), least) && sum < total) {
+                bounds.push_back(j + 1);
+                done = sum;
+            }
         }
+        bounds.push_back(w);
     }
     map_rows(p, J, wk.map.data());
     team.barrier();
-    const int j0 = bounds[static_cast<size_t>(team.id)], j1 = bounds[static_cast<size_t>(team.id) + 1];
-    for (const int K : updates) {
-        const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-        const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
-        const int a0 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j0) - rows_K);
-        const int a1 = static_cast<int>(std::lower_bound(rows_K + from, rows_K + to, c0 + j1) - rows_K);
-        apply_update(p, a, K, J, a0, a1, wk);
+    const int chunks = static_cast<int>(bounds.size()) - 1;
+    for (int c = claimed->fetch_add(1, std::memory_order_relaxed); c < chunks;
+         c = claimed->fetch_add(1, std::memory_order_relaxed)) {
+        const int j0 = bounds[static_cast<size_t>(c)], j1 = bounds[static_cast<size_t>(c) + 1];
+        for (const TopUpdate& u : updates) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
+            const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
+            apply_update(p, a, u.K, J, a0, a1, wk);
+        }
     }
     team.barrier();
-    if (team.id == 0)
-        for (const int K : updates) {
-            const int to = rows_end(p, K, lists.next_row[K], c0 + w);
-            lists.next_row[K] = to;
-            if (to < p.height(K)) lists.push(p, K, to);
+    if (team.id == 0) {
+        claimed->store(0, std::memory_order_relaxed);
+        for (const TopUpdate& u : updates) {
+            lists.next_row[u.K] = u.to;
+            if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);
         }
+    }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed, ready))
+                      team, failed, ready, rows_claimed))
         return false;
     if (team.id == 0) {
         lists.next_row[J] = w;
@@ -642,10 +681,12 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         // supernodes, as one thread would meet it.
         const TreeCut cut = cut_tree(p, team_size);
         std::vector<SkylineFactor> outcome(cut.root.size());
-        std::vector<int> updates, bounds;
+        std::vector<TopUpdate> updates;
+        std::vector<int> bounds;
+        std::atomic<int> claimed{0};
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
-        std::atomic<int> ready{0};
+        std::atomic<int> ready{0}, rows_claimed{0};
         bool stop = false;
 #pragma omp parallel num_threads(team_size)
         {
@@ -675,7 +716,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, panel_scaled, &failed, &ready, out))
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed, &ready,
+                                    &rows_claimed, out))
                         break;
         }
         if (failed) {

@@ -455,7 +455,9 @@ TEST(FactorSupernodal, ATeamGivesTheFactorOfOneThreadToRoundingAndTheSameInertia
 // the blocks of its top (the last of them wider than a panel): the
 // factor of LAPACK's dense Cholesky of the matrix in the kernel's order,
 // L = C diag(C)⁻¹ and d = diag(C)², term by term, and one thread's factor
-// to rounding.
+// to rounding. Three threads as well as two: the top's updates go out in
+// chunks of columns to whichever thread comes free, so that any thread
+// may apply any chunk, or find none left.
 TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
 {
     constexpr int side = 8;
@@ -470,8 +472,14 @@ TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
             }
     const Graph g = clique_fixture::members_between(side * side * side, 6, pairs);
     const int n = g.n;
-    for (const SkylineOrdering kind : {SkylineOrdering::metis, SkylineOrdering::amd}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    struct Row {
+        SkylineOrdering kind;
+        int threads;
+    };
+    for (const Row row : {Row{SkylineOrdering::metis, 2}, Row{SkylineOrdering::amd, 2}, Row{SkylineOrdering::metis, 3},
+                          Row{SkylineOrdering::amd, 3}}) {
+        const SkylineOrdering kind = row.kind;
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + ", " + std::to_string(row.threads) + " threads");
         const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
         clique_fixture::Assembled team = clique_fixture::assemble(g, o, 0.0);
         const numeric::SkylineLayout layout(team.diag, o);
@@ -483,7 +491,7 @@ TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
         std::vector<double> r1(static_cast<std::size_t>(n)), rt(r1.size());
         std::vector<std::int32_t> f1(r1.size()), ft(r1.size());
         numeric::SkylineBlocking blocking;
-        blocking.threads = 2;
+        blocking.threads = row.threads;
         ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, team.a, rt, ft, blocking).status,
                   numeric::SkylineStatus::factored);
         blocking.threads = 1;
