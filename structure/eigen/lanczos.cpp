@@ -48,6 +48,35 @@ quad absolute_sum(const double* x, int n)
     return static_cast<quad>(hi) + static_cast<quad>(lo);
 }
 
+// x := x / ‖x‖₂ over n entries (a zero x stays). The squares are summed
+// as exact products (fma) in double-double, about 106 bits, as a sum in
+// quadruple precision would keep them; the root and its reciprocal are
+// taken once in quadruple precision, and each entry is multiplied by the
+// reciprocal's double-double parts and rounded once. The entries are those
+// of quadruple arithmetic throughout but for rounding ties far below the
+// last bit, at a small share of the cost of software quadruple operations
+// on every entry.
+void scale_to_unit_length(double* x, std::size_t n)
+{
+    double hi = 0.0, lo = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double p = x[k] * x[k];
+        const double e = std::fma(x[k], x[k], -p);
+        const double t = hi + p;
+        const double b = t - hi;
+        lo += ((hi - (t - b)) + (p - b)) + e;
+        hi = t;
+    }
+    const quad norm2 = static_cast<quad>(hi) + static_cast<quad>(lo);
+    const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
+    const double fh = num::to_double(f), fl = num::to_double(f - fh);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double p = x[k] * fh;
+        const double e = std::fma(x[k], fh, -p);
+        x[k] = p + (e + x[k] * fl);
+    }
+}
+
 // absolute_sum of the `count` columns of x (n rows, leading dimension ld)
 // into sums, four columns side by side: each column's sum is the one
 // absolute_sum gives, term for term, while the four chains of additions
@@ -849,11 +878,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     {
         for (std::size_t k = 0; k < nz; ++k) y[k] = 1.0;
         MULT_MASS_VEC(mass_form, M, Vec1<const double>(y), w, D, N);
-        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, y);
-        quad n2 = 0;
-        for (std::size_t k = 0; k < nz; ++k) n2 += static_cast<quad>(y[k]) * y[k];
-        const quad f = n2 != 0 ? 1 / sqrt(n2) : 0;
-        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(y[k] * f);
+        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
+        scale_to_unit_length(Q, nz);
     }
     LockedModes locked(N, mass_form, M, D, sturm_storage.get() + 2 * terms, nroot);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
@@ -1048,10 +1074,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
         locked.deflate(Q);
         locked.deflate(Q);
-        quad norm2 = 0;
-        for (std::size_t k = 0; k < nz; ++k) norm2 += static_cast<quad>(Q[k]) * Q[k];
-        const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
-        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(Q[k] * f);
+        scale_to_unit_length(Q, nz);
     }
 }
 
