@@ -189,6 +189,39 @@ void plain_arnoldi(const Operator& A, int n, int nc, std::vector<double>& P, std
     }
 }
 
+// An unsymmetric operator of order n: four diagonals about a main one of
+// 2 + 0.01 i.
+Operator unsymmetric_band(int n)
+{
+    return [n](const double* x, double* y) {
+        for (int i = 0; i < n; ++i)
+            y[i] = (2.0 + 0.01 * i) * x[i] - (i > 0 ? x[i - 1] : 0.0) - 0.5 * (i + 1 < n ? x[i + 1] : 0.0) +
+                   0.3 * (i > 1 ? x[i - 2] : 0.0);
+    };
+}
+
+// The diagonal operator 1 + i / n of order n.
+Operator spread_diagonal(int n)
+{
+    return [n](const double* x, double* y) {
+        for (int i = 0; i < n; ++i) y[i] = (1.0 + static_cast<double>(i) / n) * x[i];
+    };
+}
+
+// A start of order n: 1 + 0.5 sin(1.3 k), or one nearly closed in three
+// eigenvectors of spread_diagonal (1 at k = 0, 5 and 40, 1e-7 sin(1.3 k)
+// elsewhere).
+std::vector<double> test_start(int n, bool nearly_closed)
+{
+    std::vector<double> start(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const bool unit = k == 0 || k == 5 || k == 40;
+        start[static_cast<std::size_t>(k)] =
+            nearly_closed ? (unit ? 1.0 : 1e-7 * std::sin(1.3 * k)) : 1.0 + 0.5 * std::sin(1.3 * k);
+    }
+    return start;
+}
+
 TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
 {
     // An unsymmetric operator large enough for several panels and bands of
@@ -200,23 +233,13 @@ TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
     // the rounding over 1e-7 in either form, so there the two are not
     // compared term by term.
     constexpr int n = 2000, nc = 100;
-    const Operator unsymmetric = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i)
-            y[i] = (2.0 + 0.01 * i) * x[i] - (i > 0 ? x[i - 1] : 0.0) - 0.5 * (i + 1 < n ? x[i + 1] : 0.0) +
-                   0.3 * (i > 1 ? x[i - 2] : 0.0);
-    };
-    const Operator diagonal = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i) y[i] = (1.0 + static_cast<double>(i) / n) * x[i];
-    };
+    const Operator unsymmetric = unsymmetric_band(n), diagonal = spread_diagonal(n);
     struct Case { const Operator* A; bool nearly_closed; int early; };
     const Case cases[] = {{&unsymmetric, false, 20}, {&diagonal, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nearly_closed ? "nearly closed" : "unsymmetric");
         const Operator& A = *c.A;
-        std::vector<double> start(n);
-        for (int k = 0; k < n; ++k)
-            start[k] = c.nearly_closed ? (k == 0 || k == 5 || k == 40 ? 1.0 : 1e-7 * std::sin(1.3 * k))
-                                       : 1.0 + 0.5 * std::sin(1.3 * k);
+        const std::vector<double> start = test_start(n, c.nearly_closed);
         std::vector<double> Q, H;
         arnoldi(A, n, nc, start, Q, H);
         std::vector<double> P(static_cast<std::size_t>(n) * nc, 0.0), G;
@@ -266,7 +289,6 @@ TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
     EXPECT_EQ(H, H2);
 }
 
-
 TEST(ArnoldiBasis, KeptOperandsGiveTheOperatorsImagesOfTheBasis)
 {
     // The images W of the operands as they were (some still awaiting their
@@ -276,14 +298,7 @@ TEST(ArnoldiBasis, KeptOperandsGiveTheOperatorsImagesOfTheBasis)
     // U is not the identity there; a basis ended early (settled at j)
     // keeps its columns 1 … j.
     constexpr int n = 2000, nc = 60;
-    const Operator unsymmetric = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i)
-            y[i] = (2.0 + 0.01 * i) * x[i] - (i > 0 ? x[i - 1] : 0.0) - 0.5 * (i + 1 < n ? x[i + 1] : 0.0) +
-                   0.3 * (i > 1 ? x[i - 2] : 0.0);
-    };
-    const Operator diagonal = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i) y[i] = (1.0 + static_cast<double>(i) / n) * x[i];
-    };
+    const Operator unsymmetric = unsymmetric_band(n), diagonal = spread_diagonal(n);
     struct Case { const char* name; const Operator* A; bool nearly_closed; int end; };
     const Case cases[] = {{"unsymmetric", &unsymmetric, false, nc},
                           {"nearly closed", &diagonal, true, nc},
@@ -293,13 +308,10 @@ TEST(ArnoldiBasis, KeptOperandsGiveTheOperatorsImagesOfTheBasis)
         const Operator& A = *c.A;
         std::vector<double> Q(static_cast<std::size_t>(n) * nc, 0.0), H(static_cast<std::size_t>(nc) * nc, 0.0);
         std::vector<double> U(static_cast<std::size_t>(nc) * nc, -7.0), W(static_cast<std::size_t>(n) * nc);
+        const std::vector<double> start = test_start(n, c.nearly_closed);
         double s = 0.0;
-        for (int k = 0; k < n; ++k) {
-            Q[k] = c.nearly_closed ? (k == 0 || k == 5 || k == 40 ? 1.0 : 1e-7 * std::sin(1.3 * k))
-                                   : 1.0 + 0.5 * std::sin(1.3 * k);
-            s += Q[k] * Q[k];
-        }
-        for (int k = 0; k < n; ++k) Q[k] /= std::sqrt(s);
+        for (double x : start) s += x * x;
+        for (int k = 0; k < n; ++k) Q[k] = start[k] / std::sqrt(s);
         num::ArnoldiBasis basis(Mat1<double>(Q, n, nc), Mat1<double>(H, nc, nc), nc);
         basis.keep_operands(Mat1<double>(U, nc, nc));
         std::vector<double> w(n);
