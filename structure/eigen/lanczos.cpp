@@ -910,9 +910,10 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
             // The image in the last columns of X while the basis leaves
-            // them free, for the residuals (residuals_from_images): K⁻¹M's
-            // own, before the held modes are taken out of it.
-            if (2 * j < nc) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
+            // them free and a pass of j estimates would still read it
+            // (residuals_from_images): K⁻¹M's own, before the held modes
+            // are taken out of it.
+            if (residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
             locked.deflate(w.data());
             const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
             basis.step(j, w, test);
