@@ -601,9 +601,11 @@ public:
             z_[(c - 1) * jz + c - 1] = 1.0;
         }
         int err = 0;
+        schur_order_ = 0;
         num::hqr2(j, j, 1, j, Mat1<double>(h_, jz, jz), Vec1<double>(wr_), Vec1<double>(wi_), Mat1<double>(z_, jz, jz),
                   err);
         if (err != 0) return false;
+        schur_order_ = j;
         std::vector<int> real;
         for (int c = 1; c <= j; ++c)
             if (wi_[c - 1] == 0.0 && wr_[c - 1] > 0.0) real.push_back(c);
@@ -668,8 +670,27 @@ public:
         return false;
     }
 
+    // What hqr2 gives for H(1 … j, 1 … j) (the Schur form with the vectors
+    // over it in H, the eigenvalues, the eigenvectors in Z), from the last
+    // test when it was of order j: a basis that a test ended is the basis
+    // that test factored, and hqr2 would only repeat the same operations.
+    // False when the last test was of another order or its hqr2 failed.
+    bool last_schur(int j, Mat1<double> H, Vec1<double> wr, Vec1<double> wi, Mat1<double> Z) const
+    {
+        if (j <= 0 || j != schur_order_) return false;
+        const auto jz = static_cast<std::size_t>(j);
+        for (std::size_t c = 0; c < jz; ++c) {
+            std::copy_n(h_.data() + c * jz, jz, H.col(c + 1).data());
+            std::copy_n(z_.data() + c * jz, jz, Z.col(c + 1).data());
+        }
+        std::copy_n(wr_.data(), jz, wr.data());
+        std::copy_n(wi_.data(), jz, wi.data());
+        return true;
+    }
+
 private:
     int N_, nroot_;
+    int schur_order_ = 0;   // the order of the last test's hqr2 when it converged (0: none)
     std::vector<double> h_, z_, wr_, wi_, y_, x_;
 };
 
@@ -931,7 +952,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         log_text(" ヘッセンベルグ行列 XX");
         log_matrix_rows(Hm, m, false);
         int hqr_err = 10;
-        num::hqr2(nc, m, 1, m, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
+        if (m < nc && early.last_schur(m, Hm, lambda, Vec1<double>(wi), Zm)) {
+            hqr_err = 0;
+        } else {
+            num::hqr2(nc, m, 1, m, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
+        }
         blank(1);
         log_text(" ヘッセンベルグ行列 三角行列");
         log_matrix_rows(Hm, m, false);
