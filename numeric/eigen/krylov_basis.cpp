@@ -125,6 +125,11 @@ double ArnoldiBasis::step(int j, Vec1<double> w, bool settle)
     std::fill_n(u_.begin(), j, 0.0);
     // beta: the stored column j over the unit q_j it becomes.
     double beta = 1.0;
+    const bool keep = U_.data() != nullptr;
+    if (keep) {
+        for (int i = 1; i < j; ++i) U_(i, j) = 0.0;
+        U_(j, j) = 1.0;
+    }
     if (pending_) {
         // Column j is S = T + Q_(j-1) s with q_j = T / |T|, and w the image
         // of S. First read of the basis: s = Q_(j-1)ᵀ S, its second sweep,
@@ -138,6 +143,10 @@ double ArnoldiBasis::step(int j, Vec1<double> w, bool settle)
         // s is rounding over the first sweep's cancellation (deferred only
         // while that was moderate): |T|² = SᵀS − sᵀs loses nothing.
         beta = std::sqrt(std::max(s_[j - 1] - ss, 0.0));
+        if (keep) {
+            for (int i = 1; i < j; ++i) U_(i, j) = s_[i - 1];
+            U_(j, j) = beta;
+        }
         const double g_own = (g_[j - 1] - sg) / beta;   // q_jᵀ w
         // The second sweep of column j - 1 completes its column of H.
         for (int i = 1; i < j; ++i) H_(i, j - 1) += length_ * s_[i - 1];

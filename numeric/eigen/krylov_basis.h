@@ -80,8 +80,17 @@ public:
     // at j (a caller that tests its Ritz pairs before going on).
     double step(int j, Vec1<double> w, bool settle = false);
 
+    // From now on every step j writes column j of U (nc x nc, upper
+    // triangular, 1 … j): operand(j) as it was when the operator was
+    // applied to it, in terms of the finished columns, operand(j) = Q_j
+    // U(1 … j, j). The operator's images W of the operands then give its
+    // images of the finished basis, A Q = W U⁻¹, without applying it again.
+    // U empty: none kept.
+    void keep_operands(Mat1<double> U) { U_ = U; }
+
 private:
     Mat1<double> Q_, H_;
+    Mat1<double> U_;                  // kept operands' coefficients, when not empty
     int n_, nc_;
     bool pending_ = false;            // column j + 1 awaits its second sweep
     double length_ = 1.0;             // pending column: the length of the remainder it is stored for

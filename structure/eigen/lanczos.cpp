@@ -48,6 +48,35 @@ quad absolute_sum(const double* x, int n)
     return static_cast<quad>(hi) + static_cast<quad>(lo);
 }
 
+// x := x / ‖x‖₂ over n entries (a zero x stays). The squares are summed
+// as exact products (fma) in double-double, about 106 bits, as a sum in
+// quadruple precision would keep them; the root and its reciprocal are
+// taken once in quadruple precision, and each entry is multiplied by the
+// reciprocal's double-double parts and rounded once. The entries are those
+// of quadruple arithmetic throughout but for rounding ties far below the
+// last bit, at a small share of the cost of software quadruple operations
+// on every entry.
+void scale_to_unit_length(double* x, std::size_t n)
+{
+    double hi = 0.0, lo = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double p = x[k] * x[k];
+        const double e = std::fma(x[k], x[k], -p);
+        const double t = hi + p;
+        const double b = t - hi;
+        lo += ((hi - (t - b)) + (p - b)) + e;
+        hi = t;
+    }
+    const quad norm2 = static_cast<quad>(hi) + static_cast<quad>(lo);
+    const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
+    const double fh = num::to_double(f), fl = num::to_double(f - fh);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double p = x[k] * fh;
+        const double e = std::fma(x[k], fh, -p);
+        x[k] = p + (e + x[k] * fl);
+    }
+}
+
 // absolute_sum of the `count` columns of x (n rows, leading dimension ld)
 // into sums, four columns side by side: each column's sum is the one
 // absolute_sum gives, term for term, while the four chains of additions
@@ -72,14 +101,23 @@ void absolute_sums(const double* x, std::size_t ld, int n, int count, quad* sums
 }
 
 // Each column of X (N x nc) scaled to a largest entry of ±1; a zero column
-// stays.
-void scale_columns_to_unit_peak(Mat1<double> X, int N, int nc)
+// stays. peaks, when given, gets each column's divisor (0: a zero column).
+void scale_columns_to_unit_peak(Mat1<double> X, int N, int nc, std::vector<double>* peaks = nullptr)
 {
+    if (peaks != nullptr) peaks->assign(static_cast<std::size_t>(std::max(nc, 0)), 0.0);
     for (int c = 1; c <= nc; ++c) {
-        double m = 0.0;
-        for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
+        // The largest |entry| in four running maxima: the same maximum,
+        // without every comparison waiting on the one before.
+        double* x = X.col(c).data();
+        double run[4] = {};
+        int k = 0;
+        for (; k + 4 <= N; k += 4)
+            for (int v = 0; v < 4; ++v) run[v] = std::max(run[v], std::abs(x[k + v]));
+        for (; k < N; ++k) run[0] = std::max(run[0], std::abs(x[k]));
+        const double m = std::max(std::max(run[0], run[1]), std::max(run[2], run[3]));
+        if (peaks != nullptr) (*peaks)[static_cast<std::size_t>(c - 1)] = m;
         if (m != 0.0)
-            for (int k = 1; k <= N; ++k) X(k, c) /= m;
+            for (k = 0; k < N; ++k) x[k] /= m;
     }
 }
 
@@ -89,9 +127,10 @@ constexpr int RITZ_BAND_ROWS = 128;
 
 // X := X Z (X N x nc, Z nc x nc) a band of rows at a time through a copy of
 // the band, so that the basis turns into the Ritz vectors in its own
-// storage; then each column scaled to a largest entry of ±1.
-// band: work, kept by the caller from pass to pass.
-void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc, std::vector<double>& band)
+// storage; then each column scaled to a largest entry of ±1 (peaks gets
+// the divisors). band: work, kept by the caller from pass to pass.
+void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc, std::vector<double>& band,
+                           std::vector<double>& peaks)
 {
     if (N <= 0 || nc <= 0) return;
     const int ld = static_cast<int>(X.rows());
@@ -105,7 +144,7 @@ void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc, 
         numeric::blas::gemm('N', 'N', m, nc, nc, 1.0, band.data(), m, Z.data(), static_cast<int>(Z.rows()), 0.0,
                             X.data() + r, ld);
     }
-    scale_columns_to_unit_peak(X, N, nc);
+    scale_columns_to_unit_peak(X, N, nc, &peaks);
 }
 
 // EIGEN_ERROR_NORM on the columns' sums of |res| (sums(i), i = 1 … ncheck).
@@ -162,6 +201,54 @@ void residual_sums(int mass_form, Vec1<const double> M, const SkylineLayout& D, 
     }
 }
 
+// Whether a pass of m estimates takes its residuals from the images of its
+// operands (residual_sums_from_images) rather than by solutions: their
+// product costs 2 N m² against the solutions' 4 m × (K's stored terms) and
+// runs near the BLAS peak, the solutions well below it; beyond that the
+// solutions are kept. The images lie in X's last columns and need the
+// half of X the basis leaves free.
+bool residuals_from_images(int N, int nc, int m, int terms)
+{
+    return 2 * m < nc && static_cast<double>(m) * N <= static_cast<double>(terms);
+}
+
+// sums as residual_sums gives them, of the same residuals K⁻¹ M X(:, c) −
+// X(:, c) / λ(c), c = 1 … m, with no solution: the operator's images of
+// the pass's operands, W (image j in X's column nc − j + 1), and their
+// coefficients U over the finished basis (ArnoldiBasis::keep_operands)
+// give K⁻¹ M Q = W U⁻¹, so K⁻¹ M X(:, c) = W U⁻¹ Z(:, c) / peaks(c) for
+// the Ritz vectors X = Q Z scaled by peaks. W's rows are taken a band at a
+// time through a copy and the residuals written over them: R in X's
+// columns nc − m + 1 … nc. T, band: work.
+void residual_sums_from_images(Mat1<double> X, int N, int nc, int m, Mat1<const double> U, Mat1<const double> Z,
+                               const std::vector<double>& peaks, Vec1<const double> lambda, std::vector<quad>& sums,
+                               std::vector<double>& T, std::vector<double>& band)
+{
+    const auto nz = static_cast<std::size_t>(N), mz = static_cast<std::size_t>(m);
+    T.assign(mz * mz, 0.0);
+    for (std::size_t c = 0; c < mz; ++c)
+        if (peaks[c] != 0.0)
+            for (std::size_t i = 0; i < mz; ++i) T[c * mz + i] = Z(i + 1, c + 1) / peaks[c];
+    numeric::blas::trsm('L', 'U', 'N', 'N', m, m, 1.0, U.data(), static_cast<int>(U.rows()), T.data(), m);
+    double* const R = X.data() + nz * static_cast<std::size_t>(nc - m);
+    band.resize(static_cast<std::size_t>(RITZ_BAND_ROWS) * mz);
+    for (int r = 0; r < N; r += RITZ_BAND_ROWS) {
+        const int rows = std::min(RITZ_BAND_ROWS, N - r);
+        const auto rz = static_cast<std::size_t>(rows);
+        for (std::size_t j = 0; j < mz; ++j)
+            std::copy_n(X.data() + nz * (static_cast<std::size_t>(nc) - 1 - j) + r, rows, band.data() + j * rz);
+        numeric::blas::gemm('N', 'N', rows, m, m, 1.0, band.data(), rows, T.data(), m, 0.0, R + r, N);
+        for (std::size_t c = 0; c < mz; ++c) {
+            double* rc = R + c * nz + r;
+            const double* xc = X.data() + c * nz + r;
+            const double l = lambda(c + 1);
+            for (std::size_t k = 0; k < rz; ++k) rc[k] -= xc[k] / l;
+        }
+    }
+    sums.assign(mz, 0);
+    absolute_sums(R, nz, N, m, sums.data());
+}
+
 void blank(int count)
 {
     for (int i = 0; i < count; ++i) log_text("");
@@ -187,10 +274,15 @@ constexpr double UNSETTLED_MARGIN = 1e-3;
 // other member is a mode like any other; because K⁻¹M is self-adjoint in
 // the M inner product, the Ritz vectors there are modes of the whole
 // problem, and the residual test reads them unchanged.
+// The modes, Y and M Y are kept side by side in `room` (3 N reals a mode,
+// for room_modes modes; the caller's, on large pages beside the Sturm
+// check's storage, so that holding them faults in a few large pages rather
+// than hundreds of small ones), in storage of their own beyond it.
 class LockedModes {
 public:
-    LockedModes(int n, int mass_form, Vec1<const double> M, const SkylineLayout& D)
-        : n_(n), nz_(static_cast<std::size_t>(n)), mass_form_(mass_form), M_(M), D_(D)
+    LockedModes(int n, int mass_form, Vec1<const double> M, const SkylineLayout& D, double* room, int room_modes)
+        : n_(n), nz_(static_cast<std::size_t>(n)), mass_form_(mass_form), M_(M), D_(D), base_(room),
+          cap_(room != nullptr ? std::max(room_modes, 0) : 0)
     {
     }
     int count() const { return count_; }
@@ -200,16 +292,10 @@ public:
     void hold(Mat1<const double> X, Vec1<const double> lambda, int count)
     {
         count_ = 0;
-        X_.clear();
-        Y_.clear();
-        MY_.clear();
         lambda_.clear();
         // Room for all of them at once: growing by a mode at a time would
         // move the held columns to fresh memory again and again.
-        const std::size_t room = nz_ * static_cast<std::size_t>(std::max(count, 0));
-        X_.reserve(room);
-        Y_.reserve(room);
-        MY_.reserve(room);
+        grow(count);
         for (int c = 1; c <= count; ++c) add(X, lambda, c);
     }
 
@@ -229,14 +315,13 @@ public:
         for (std::size_t k = 0; k < nz_; ++k) s += y[k] * my[k];
         if (!(s > 0.0)) return;   // no direction of its own: nothing to hold
         const double f = 1.0 / std::sqrt(s);
+        if (count_ == cap_) grow(std::max(count_ + 1, 2 * cap_));
+        const std::size_t at = nz_ * static_cast<std::size_t>(count_);
         for (std::size_t k = 0; k < nz_; ++k) {
-            y[k] *= f;
-            my[k] *= f;
+            held_y()[at + k] = y[k] * f;
+            held_my()[at + k] = my[k] * f;
         }
-        Y_.insert(Y_.end(), y.begin(), y.end());
-        MY_.insert(MY_.end(), my.begin(), my.end());
-        const double* x = X.col(c).data();
-        X_.insert(X_.end(), x, x + nz_);
+        std::copy_n(X.col(c).data(), nz_, held_x() + at);
         lambda_.push_back(lambda(c));
         ++count_;
     }
@@ -247,8 +332,8 @@ public:
         if (count_ == 0) return;
         std::vector<double>& h = h_;
         h.resize(static_cast<std::size_t>(count_));
-        numeric::blas::gemv('T', n_, count_, 1.0, MY_.data(), n_, w, 1, 0.0, h.data(), 1);
-        numeric::blas::gemv('N', n_, count_, -1.0, Y_.data(), n_, h.data(), 1, 1.0, w, 1);
+        numeric::blas::gemv('T', n_, count_, 1.0, held_my(), n_, w, 1, 0.0, h.data(), 1);
+        numeric::blas::gemv('N', n_, count_, -1.0, held_y(), n_, h.data(), 1, 1.0, w, 1);
     }
 
     // Puts the held modes beside the pass's first `found` (converged) ones
@@ -262,7 +347,7 @@ public:
         for (int c = 1; c <= found; ++c)
             for (int k = 1; k <= n_; ++k) pass[(c - 1) * nz_ + k - 1] = X(k, c);
         for (int c = 1; c <= found; ++c) all.push_back({lambda(c), pass.data() + (c - 1) * nz_});
-        for (int c = 0; c < count_; ++c) all.push_back({lambda_[c], X_.data() + c * nz_});
+        for (int c = 0; c < count_; ++c) all.push_back({lambda_[c], held_x() + c * nz_});
         std::stable_sort(all.begin(), all.end(), [](const Mode& a, const Mode& b) { return a.lambda < b.lambda; });
         const int kept = std::min(static_cast<int>(all.size()), nc);
         for (int c = 1; c <= kept; ++c) {
@@ -316,13 +401,34 @@ public:
     }
 
 private:
+    // The three blocks of cap_ modes each: the modes as given, Y, M Y.
+    double* held_x() const { return base_; }
+    double* held_y() const { return base_ + nz_ * static_cast<std::size_t>(cap_); }
+    double* held_my() const { return base_ + 2 * nz_ * static_cast<std::size_t>(cap_); }
+
+    // Room for `modes` modes, the held ones kept.
+    void grow(int modes)
+    {
+        if (modes <= cap_) return;
+        std::vector<double> more(3 * nz_ * static_cast<std::size_t>(modes));
+        const std::size_t held = nz_ * static_cast<std::size_t>(count_), block = nz_ * static_cast<std::size_t>(modes);
+        std::copy_n(held_x(), held, more.data());
+        std::copy_n(held_y(), held, more.data() + block);
+        std::copy_n(held_my(), held, more.data() + 2 * block);
+        own_.swap(more);
+        base_ = own_.data();
+        cap_ = modes;
+    }
+
     int n_;
     std::size_t nz_;
     int mass_form_;
     Vec1<const double> M_;
     SkylineLayout D_;
     int count_ = 0;
-    std::vector<double> X_, Y_, MY_, lambda_;
+    double* base_;                      // the blocks: the caller's room, or own_
+    int cap_;
+    std::vector<double> own_, lambda_;
     std::vector<double> y_, my_;        // work of add
     mutable std::vector<double> h_;     // work of deflate
 };
@@ -448,10 +554,21 @@ constexpr double PRESCREEN_SLACK = 1.01;
 // K⁻¹M Q = Q H + H(j + 1, j) q_j+1 e_jᵀ: K⁻¹M x − μ x = H(j + 1, j) y_j
 // q_j+1 for x = Q y. With x scaled to a largest entry of ±1 (as the
 // residual test scales it) its mean absolute term is |H(j + 1, j) y_j| /
-// max|x| · Σ|q_j+1| / N. The work arrays stay from pass to pass.
+// max|x| · Σ|q_j+1| / N. The work arrays stay from pass to pass, with
+// room for a basis of nc vectors from the start: grown test by test they
+// would move to fresh memory, page faults and all, at every test.
 class EarlyEnd {
 public:
-    EarlyEnd(int N, int nroot) : N_(N), nroot_(nroot) {}
+    EarlyEnd(int N, int nroot, int nc) : N_(N), nroot_(nroot)
+    {
+        const auto ncz = static_cast<std::size_t>(nc), measured = static_cast<std::size_t>(nroot + 4);
+        h_.reserve(ncz * ncz);
+        z_.reserve(ncz * ncz);
+        wr_.reserve(ncz);
+        wi_.reserve(ncz);
+        y_.reserve(ncz * measured);
+        x_.reserve(static_cast<std::size_t>(N) * measured);
+    }
 
     // A search after a Sturm miss: the shift below which the count found
     // modes missing.
@@ -484,9 +601,11 @@ public:
             z_[(c - 1) * jz + c - 1] = 1.0;
         }
         int err = 0;
+        schur_order_ = 0;
         num::hqr2(j, j, 1, j, Mat1<double>(h_, jz, jz), Vec1<double>(wr_), Vec1<double>(wi_), Mat1<double>(z_, jz, jz),
                   err);
         if (err != 0) return false;
+        schur_order_ = j;
         std::vector<int> real;
         for (int c = 1; c <= j; ++c)
             if (wi_[c - 1] == 0.0 && wr_[c - 1] > 0.0) real.push_back(c);
@@ -551,8 +670,27 @@ public:
         return false;
     }
 
+    // What hqr2 gives for H(1 … j, 1 … j) (the Schur form with the vectors
+    // over it in H, the eigenvalues, the eigenvectors in Z), from the last
+    // test when it was of order j: a basis that a test ended is the basis
+    // that test factored, and hqr2 would only repeat the same operations.
+    // False when the last test was of another order or its hqr2 failed.
+    bool last_schur(int j, Mat1<double> H, Vec1<double> wr, Vec1<double> wi, Mat1<double> Z) const
+    {
+        if (j <= 0 || j != schur_order_) return false;
+        const auto jz = static_cast<std::size_t>(j);
+        for (std::size_t c = 0; c < jz; ++c) {
+            std::copy_n(h_.data() + c * jz, jz, H.col(c + 1).data());
+            std::copy_n(z_.data() + c * jz, jz, Z.col(c + 1).data());
+        }
+        std::copy_n(wr_.data(), jz, wr.data());
+        std::copy_n(wi_.data(), jz, wi.data());
+        return true;
+    }
+
 private:
     int N_, nroot_;
+    int schur_order_ = 0;   // the order of the last test's hqr2 when it converged (0: none)
     std::vector<double> h_, z_, wr_, wi_, y_, x_;
 };
 
@@ -711,14 +849,15 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     double* const Q = X.data();
     std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
     std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
-    // K as given, kept for the Sturm check, and the check's K − σ M beside
-    // it in one block: together large enough for the kernel's large pages
-    // (platform/sys/large_pages.h), which fault the block in a few pages
-    // rather than thousands. Every term of either is written before it is
-    // read: no zeros first.
+    // K as given, kept for the Sturm check, the check's K − σ M beside it
+    // and the room of the held modes (LockedModes) in one block: together
+    // large enough for the kernel's large pages (platform/sys/large_pages.h),
+    // which fault the block in a few pages rather than thousands. Every
+    // term is written before it is read: no zeros first.
     const auto terms = static_cast<std::size_t>(n_skyline);
-    const std::unique_ptr<double[]> sturm_storage(new double[2 * terms]);
-    sys::advise_large_pages(sturm_storage.get(), 2 * terms * sizeof(double));
+    const std::size_t held_room = 3 * nz * static_cast<std::size_t>(nroot);
+    const std::unique_ptr<double[]> sturm_storage(new double[2 * terms + held_room]);
+    sys::advise_large_pages(sturm_storage.get(), (2 * terms + held_room) * sizeof(double));
     std::copy_n(K.data(), terms, sturm_storage.get());
     const Vec1<const double> k_copy(sturm_storage.get(), terms);
     const Vec1<double> shifted(sturm_storage.get() + terms, terms);   // the Sturm check's K − σ M
@@ -726,6 +865,10 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
+    std::vector<double> peaks, images_T;       // the Ritz vectors' divisors; work of the residuals from images
+    // The operands' coefficients over the finished basis, for the
+    // residuals from the operator's images.
+    std::vector<double> U(static_cast<std::size_t>(nc) * nc);
     std::vector<double> shifted_rpiv;           // the pivots of K − σ M
     std::vector<int32_t> shifted_first;
     // The last count that found modes missing: its shift and the
@@ -756,19 +899,17 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     {
         for (std::size_t k = 0; k < nz; ++k) y[k] = 1.0;
         MULT_MASS_VEC(mass_form, M, Vec1<const double>(y), w, D, N);
-        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, y);
-        quad n2 = 0;
-        for (std::size_t k = 0; k < nz; ++k) n2 += static_cast<quad>(y[k]) * y[k];
-        const quad f = n2 != 0 ? 1 / sqrt(n2) : 0;
-        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(y[k] * f);
+        SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
+        scale_to_unit_length(Q, nz);
     }
-    LockedModes locked(N, mass_form, M, D);
+    LockedModes locked(N, mass_form, M, D, sturm_storage.get() + 2 * terms, nroot);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     EarlyEnd::Search search;  // on: the Sturm check found modes missing, below its shift
     int found = 0;
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
-    EarlyEnd early(N, nroot);
+    basis.keep_operands(Mat1<double>(U, nc, nc));
+    EarlyEnd early(N, nroot, nc);
     // A pass tests its basis for the estimates it must converge from
     // 2 nroot vectors on, every `every` vectors, and ends it as soon as
     // they have converged: a basis of eight vectors a mode (deigen's
@@ -789,6 +930,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
+            // The image in the last columns of X while the basis leaves
+            // them free and a pass of j estimates would still read it
+            // (residuals_from_images): K⁻¹M's own, before the held modes
+            // are taken out of it.
+            if (residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
             locked.deflate(w.data());
             const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
             basis.step(j, w, test);
@@ -806,7 +952,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         log_text(" ヘッセンベルグ行列 XX");
         log_matrix_rows(Hm, m, false);
         int hqr_err = 10;
-        num::hqr2(nc, m, 1, m, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
+        if (m < nc && early.last_schur(m, Hm, lambda, Vec1<double>(wi), Zm)) {
+            hqr_err = 0;
+        } else {
+            num::hqr2(nc, m, 1, m, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
+        }
         blank(1);
         log_text(" ヘッセンベルグ行列 三角行列");
         log_matrix_rows(Hm, m, false);
@@ -822,18 +972,23 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         if (locked.count() > 0) positive_real_first(m, lambda, wi, Zm);
         NORMALIZE_COMPLEX_VECTORS(nc, m, lambda, Vec1<const double>(wi), Zm);
 
-        ritz_vectors_in_place(X, Zm, N, m, band);
-        // The residuals' work in X's columns beyond the pass's estimates
-        // when they have room (a basis that ended early leaves it), else
-        // in storage of their own.
-        const int block = residual_block(D, m);
-        double* R = X.data() + nz * static_cast<std::size_t>(m);
-        if (m + block > nc) {
-            residual_work.resize(nz * static_cast<std::size_t>(block));
-            R = residual_work.data();
+        ritz_vectors_in_place(X, Zm, N, m, band, peaks);
+        if (residuals_from_images(N, nc, m, n_skyline)) {
+            residual_sums_from_images(X, N, nc, m, Mat1<const double>(U, nc, nc), Zm, peaks, lambda, residual,
+                                      images_T, band);
+        } else {
+            // The residuals' work in X's columns beyond the pass's
+            // estimates when they have room (a basis that ended early
+            // leaves it), else in storage of their own.
+            const int block = residual_block(D, m);
+            double* R = X.data() + nz * static_cast<std::size_t>(m);
+            if (m + block > nc) {
+                residual_work.resize(nz * static_cast<std::size_t>(block));
+                R = residual_work.data();
+            }
+            residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N,
+                          m, residual, R);
         }
-        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, m,
-                      residual, R);
         // Beyond a basis that ended early (and the held modes merged beside
         // its estimates) X holds no estimates on return: zeros, written on
         // the way out only, as no pass reads them.
@@ -945,10 +1100,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
         locked.deflate(Q);
         locked.deflate(Q);
-        quad norm2 = 0;
-        for (std::size_t k = 0; k < nz; ++k) norm2 += static_cast<quad>(Q[k]) * Q[k];
-        const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
-        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(Q[k] * f);
+        scale_to_unit_length(Q, nz);
     }
 }
 

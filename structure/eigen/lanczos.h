@@ -14,6 +14,9 @@
 // converged; the residual test of the Ritz vectors then decides as for a
 // full basis, on the estimates the shorter basis gives (the listings and
 // the estimates beyond it are of that order, the mode shapes beyond it 0).
+// The residuals K⁻¹M x − x / λ of a short basis's Ritz vectors come from
+// K⁻¹M's images of its vectors, kept while the basis grows, with no
+// solution; those of a long one by solutions (KRYLOV_RESIDUALS).
 // A single start vector reaches one direction of each eigenspace: of an
 // exactly repeated frequency (a symmetric plan) one member, the other
 // through rounding at best. So the modes a pass converged are held aside,

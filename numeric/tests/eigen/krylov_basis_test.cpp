@@ -189,6 +189,39 @@ void plain_arnoldi(const Operator& A, int n, int nc, std::vector<double>& P, std
     }
 }
 
+// An unsymmetric operator of order n: four diagonals about a main one of
+// 2 + 0.01 i.
+Operator unsymmetric_band(int n)
+{
+    return [n](const double* x, double* y) {
+        for (int i = 0; i < n; ++i)
+            y[i] = (2.0 + 0.01 * i) * x[i] - (i > 0 ? x[i - 1] : 0.0) - 0.5 * (i + 1 < n ? x[i + 1] : 0.0) +
+                   0.3 * (i > 1 ? x[i - 2] : 0.0);
+    };
+}
+
+// The diagonal operator 1 + i / n of order n.
+Operator spread_diagonal(int n)
+{
+    return [n](const double* x, double* y) {
+        for (int i = 0; i < n; ++i) y[i] = (1.0 + static_cast<double>(i) / n) * x[i];
+    };
+}
+
+// A start of order n: 1 + 0.5 sin(1.3 k), or one nearly closed in three
+// eigenvectors of spread_diagonal (1 at k = 0, 5 and 40, 1e-7 sin(1.3 k)
+// elsewhere).
+std::vector<double> test_start(int n, bool nearly_closed)
+{
+    std::vector<double> start(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const bool unit = k == 0 || k == 5 || k == 40;
+        start[static_cast<std::size_t>(k)] =
+            nearly_closed ? (unit ? 1.0 : 1e-7 * std::sin(1.3 * k)) : 1.0 + 0.5 * std::sin(1.3 * k);
+    }
+    return start;
+}
+
 TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
 {
     // An unsymmetric operator large enough for several panels and bands of
@@ -200,23 +233,13 @@ TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
     // the rounding over 1e-7 in either form, so there the two are not
     // compared term by term.
     constexpr int n = 2000, nc = 100;
-    const Operator unsymmetric = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i)
-            y[i] = (2.0 + 0.01 * i) * x[i] - (i > 0 ? x[i - 1] : 0.0) - 0.5 * (i + 1 < n ? x[i + 1] : 0.0) +
-                   0.3 * (i > 1 ? x[i - 2] : 0.0);
-    };
-    const Operator diagonal = [](const double* x, double* y) {
-        for (int i = 0; i < n; ++i) y[i] = (1.0 + static_cast<double>(i) / n) * x[i];
-    };
+    const Operator unsymmetric = unsymmetric_band(n), diagonal = spread_diagonal(n);
     struct Case { const Operator* A; bool nearly_closed; int early; };
     const Case cases[] = {{&unsymmetric, false, 20}, {&diagonal, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nearly_closed ? "nearly closed" : "unsymmetric");
         const Operator& A = *c.A;
-        std::vector<double> start(n);
-        for (int k = 0; k < n; ++k)
-            start[k] = c.nearly_closed ? (k == 0 || k == 5 || k == 40 ? 1.0 : 1e-7 * std::sin(1.3 * k))
-                                       : 1.0 + 0.5 * std::sin(1.3 * k);
+        const std::vector<double> start = test_start(n, c.nearly_closed);
         std::vector<double> Q, H;
         arnoldi(A, n, nc, start, Q, H);
         std::vector<double> P(static_cast<std::size_t>(n) * nc, 0.0), G;
@@ -264,6 +287,63 @@ TEST(ArnoldiBasis, AgreesWithThePlainTwoSweepFormAndRestarts)
     }
     EXPECT_EQ(Q, Q2);
     EXPECT_EQ(H, H2);
+}
+
+TEST(ArnoldiBasis, KeptOperandsGiveTheOperatorsImagesOfTheBasis)
+{
+    // The images W of the operands as they were (some still awaiting their
+    // second sweep) and the coefficients U the basis keeps give A Q = W U⁻¹,
+    // A applied to the finished columns. In the nearly closed start the
+    // deferred correction of the fourth vector is far above rounding, so
+    // U is not the identity there; a basis ended early (settled at j)
+    // keeps its columns 1 … j.
+    constexpr int n = 2000, nc = 60;
+    const Operator unsymmetric = unsymmetric_band(n), diagonal = spread_diagonal(n);
+    struct Case { const char* name; const Operator* A; bool nearly_closed; int end; };
+    const Case cases[] = {{"unsymmetric", &unsymmetric, false, nc},
+                          {"nearly closed", &diagonal, true, nc},
+                          {"ended early", &unsymmetric, false, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Operator& A = *c.A;
+        std::vector<double> Q(static_cast<std::size_t>(n) * nc, 0.0), H(static_cast<std::size_t>(nc) * nc, 0.0);
+        std::vector<double> U(static_cast<std::size_t>(nc) * nc, -7.0), W(static_cast<std::size_t>(n) * nc);
+        const std::vector<double> start = test_start(n, c.nearly_closed);
+        double s = 0.0;
+        for (double x : start) s += x * x;
+        for (int k = 0; k < n; ++k) Q[k] = start[k] / std::sqrt(s);
+        num::ArnoldiBasis basis(Mat1<double>(Q, n, nc), Mat1<double>(H, nc, nc), nc);
+        basis.keep_operands(Mat1<double>(U, nc, nc));
+        std::vector<double> w(n);
+        for (int j = 1; j <= c.end; ++j) {
+            A(basis.operand(j).data(), w.data());
+            std::copy(w.begin(), w.end(), W.begin() + static_cast<std::ptrdiff_t>(j - 1) * n);
+            basis.step(j, Vec1<double>(w), j == c.end);
+        }
+        // W U⁻¹ column by column: AQ_j = (W_j − Σ_{i<j} U(i, j) AQ_i) / U(j, j).
+        std::vector<double> AQ(W), y(n);
+        double worst = 0.0, big = 0.0, off = 0.0;
+        for (int j = 0; j < c.end; ++j) {
+            double* aj = AQ.data() + static_cast<std::ptrdiff_t>(j) * n;
+            for (int i = 0; i < j; ++i) {
+                const double u = U[static_cast<std::size_t>(j) * nc + i];
+                off = std::max(off, std::abs(u));
+                for (int k = 0; k < n; ++k) aj[k] -= u * AQ[static_cast<std::size_t>(i) * n + k];
+            }
+            const double d = U[static_cast<std::size_t>(j) * nc + j];
+            ASSERT_GT(d, 0.0) << "U(" << j + 1 << ", " << j + 1 << ")";
+            for (int k = 0; k < n; ++k) aj[k] /= d;
+            A(Q.data() + static_cast<std::ptrdiff_t>(j) * n, y.data());
+            for (int k = 0; k < n; ++k) {
+                big = std::max(big, std::abs(y[k]));
+                worst = std::max(worst, std::abs(aj[k] - y[k]));
+            }
+        }
+        EXPECT_LT(worst, 1e-13 * big);
+        if (c.nearly_closed) {
+            EXPECT_GT(off, 1e-13);
+        }
+    }
 }
 
 }  // namespace

@@ -676,4 +676,72 @@ TEST(LanczosReal, ASearchGoesOnUntilItReachesBelowTheShift)
     }
 }
 
+
+TEST(LanczosReal, ErrorNormsAreTheResidualsOfTheRitzVectorsReturned)
+{
+    // One pass of a frame whose profile is wide beside its basis, in its own
+    // numbering (the skyline kernel) and in AMD's (the supernodal one):
+    // the mean residuals the "err-norm:" lines give are those of the Ritz
+    // vectors the run returns, formed anew here by solutions with K's
+    // factor. Those at the rounding of the solutions (converged ones) only
+    // pass the tolerance in both; the others agree to the lines' digits.
+    const Problem frame = eigen_fixture::steel_frame(4, 4, 3, 1.01);
+    struct Case { const char* name; bool ordered; int nroot; double factor; };
+    const Case cases[] = {{"numbered, 5 modes", false, 5, 0.0}, {"AMD, 5 modes", true, 5, 0.0},
+                          {"numbered, 3 modes, factor 16", false, 3, 16.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eigen_fixture::Ordered o = eigen_fixture::in_order(frame, numeric::SkylineOrdering::amd);
+        const Problem& p = c.ordered ? o.p : frame;
+        const numeric::SkylineLayout layout = c.ordered ? o.layout() : numeric::SkylineLayout(frame.diag);
+        const int n = p.n, nc = dyn::lanczos_vectors(c.nroot, c.factor);
+        const auto nz = static_cast<std::size_t>(n);
+        std::vector<double> lambda(nc, 0.0), X(nz * nc, 0.0), K = p.K;
+        int ierr = -1;
+        damped_fixture::CapturedLog log;
+        dyn::LANCZOS_REAL(n, p.n_skyline(), n, nc, K, p.M, layout, lambda, Mat1<double>(X, nz, nc), c.nroot, 1e-9, 1,
+                          0, 0, ierr);
+        ASSERT_EQ(ierr, 0);
+        std::vector<double> logged;
+        for (const std::string& l : log.lines()) {
+            if (l.rfind("err-norm:", 0) != 0) continue;
+            std::istringstream in(l.substr(9));
+            int column = 0, flag = 0;
+            double e = -1.0;
+            in >> column >> flag >> e;
+            logged.push_back(e);
+        }
+        const int m = static_cast<int>(logged.size());
+        ASSERT_GE(m, 2 * c.nroot);
+        ASSERT_LT(m, nc);   // a basis that ended early: its estimates alone
+        std::vector<double> Kf = p.K, rpiv(nz), work(nz), R(nz * m);
+        std::vector<int32_t> first(nz);
+        int failed = -1;
+        dyn::Decomp_sky(p.n_skyline(), n, n, layout, Kf, rpiv, first, work, failed);
+        ASSERT_EQ(failed, 0);
+        dyn::KRYLOV_RESIDUALS(0, p.M, layout, Kf, rpiv, first, Mat1<const double>(X, nz, m),
+                              Vec1<const double>(lambda.data(), static_cast<std::size_t>(m)), Mat1<double>(R, nz, m),
+                              n, m);
+        std::vector<double> formed(static_cast<std::size_t>(m));
+        for (int col = 0; col < m; ++col) {
+            double s = 0.0;
+            for (std::size_t k = 0; k < nz; ++k) s += std::abs(R[nz * col + k]);
+            formed[static_cast<std::size_t>(col)] = s / n;
+        }
+        std::sort(logged.begin(), logged.end());
+        std::sort(formed.begin(), formed.end());
+        int settled = 0;
+        for (int col = 0; col < m; ++col) {
+            const double a = logged[static_cast<std::size_t>(col)], b = formed[static_cast<std::size_t>(col)];
+            if (a <= 1e-12 && b <= 1e-12) {
+                ++settled;
+                continue;
+            }
+            EXPECT_NEAR(a, b, 1e-5 * b) << "residual " << col + 1 << " of " << m;
+        }
+        EXPECT_GE(settled, c.nroot);
+        EXPECT_LT(settled, m);   // unconverged ones compared too
+    }
+}
+
 }  // namespace
