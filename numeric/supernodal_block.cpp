@@ -710,6 +710,20 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
 // four of a row of the block.
 typedef double Quad __attribute__((vector_size(32), aligned(8)));
 
+// The four doubles at each of from[0 .. 3] into to[0 .. 3] transposed,
+// to[d][i] = from[i][d], in registers.
+[[gnu::always_inline]] inline void transpose_4x4(const double* const from[4], double* const to[4])
+{
+    const Quad a0 = *reinterpret_cast<const Quad*>(from[0]), a1 = *reinterpret_cast<const Quad*>(from[1]);
+    const Quad a2 = *reinterpret_cast<const Quad*>(from[2]), a3 = *reinterpret_cast<const Quad*>(from[3]);
+    const Quad t0 = __builtin_shufflevector(a0, a1, 0, 4, 2, 6), t1 = __builtin_shufflevector(a0, a1, 1, 5, 3, 7);
+    const Quad t2 = __builtin_shufflevector(a2, a3, 0, 4, 2, 6), t3 = __builtin_shufflevector(a2, a3, 1, 5, 3, 7);
+    *reinterpret_cast<Quad*>(to[0]) = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+    *reinterpret_cast<Quad*>(to[1]) = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+    *reinterpret_cast<Quad*>(to[2]) = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+    *reinterpret_cast<Quad*>(to[3]) = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+}
+
 // Four unknowns' terms of the k columns of B from bc on (four consecutive
 // terms a column, columns ld apart) into the rows r[0 .. 3], four columns
 // at a time through a 4 x 4 transpose in registers.
@@ -717,16 +731,10 @@ typedef double Quad __attribute__((vector_size(32), aligned(8)));
 {
     int c = 0;
     for (; c + 4 <= k; c += 4) {
-        const Quad a0 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c));
-        const Quad a1 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 1));
-        const Quad a2 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 2));
-        const Quad a3 = *reinterpret_cast<const Quad*>(bc + ld * static_cast<size_t>(c + 3));
-        const Quad t0 = __builtin_shufflevector(a0, a1, 0, 4, 2, 6), t1 = __builtin_shufflevector(a0, a1, 1, 5, 3, 7);
-        const Quad t2 = __builtin_shufflevector(a2, a3, 0, 4, 2, 6), t3 = __builtin_shufflevector(a2, a3, 1, 5, 3, 7);
-        *reinterpret_cast<Quad*>(r[0] + c) = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
-        *reinterpret_cast<Quad*>(r[1] + c) = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
-        *reinterpret_cast<Quad*>(r[2] + c) = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
-        *reinterpret_cast<Quad*>(r[3] + c) = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+        const double* col = bc + ld * static_cast<size_t>(c);
+        const double* const from[4] = {col, col + ld, col + 2 * ld, col + 3 * ld};
+        double* const to[4] = {r[0] + c, r[1] + c, r[2] + c, r[3] + c};
+        transpose_4x4(from, to);
     }
     for (; c < k; ++c)
         for (int d = 0; d < 4; ++d) r[d][c] = bc[ld * static_cast<size_t>(c) + static_cast<size_t>(d)];
@@ -738,14 +746,10 @@ typedef double Quad __attribute__((vector_size(32), aligned(8)));
 {
     int c = 0;
     for (; c + 4 <= k; c += 4) {
-        const Quad a0 = *reinterpret_cast<const Quad*>(r[0] + c), a1 = *reinterpret_cast<const Quad*>(r[1] + c);
-        const Quad a2 = *reinterpret_cast<const Quad*>(r[2] + c), a3 = *reinterpret_cast<const Quad*>(r[3] + c);
-        const Quad t0 = __builtin_shufflevector(a0, a1, 0, 4, 2, 6), t1 = __builtin_shufflevector(a0, a1, 1, 5, 3, 7);
-        const Quad t2 = __builtin_shufflevector(a2, a3, 0, 4, 2, 6), t3 = __builtin_shufflevector(a2, a3, 1, 5, 3, 7);
-        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c)) = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
-        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 1)) = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
-        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 2)) = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
-        *reinterpret_cast<Quad*>(xc + ld * static_cast<size_t>(c + 3)) = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+        double* col = xc + ld * static_cast<size_t>(c);
+        const double* const from[4] = {r[0] + c, r[1] + c, r[2] + c, r[3] + c};
+        double* const to[4] = {col, col + ld, col + 2 * ld, col + 3 * ld};
+        transpose_4x4(from, to);
     }
     for (; c < k; ++c)
         for (int d = 0; d < 4; ++d) xc[ld * static_cast<size_t>(c) + static_cast<size_t>(d)] = r[d][c];
