@@ -147,6 +147,15 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
         const numeric::FillCandidate candidate = numeric::fill_candidate(
             g.n, graph, kind == SkylineOrdering::amd ? numeric::FillOrdering::amd : numeric::FillOrdering::metis);
         EXPECT_EQ(candidate.terms, filled);
+        // Its multiply-adds are the elimination's: a column with r rows
+        // below its diagonal takes r (r + 3) / 2.
+        double eliminated = 0.0;
+        for (int j = 0; j < g.n; ++j) {
+            double r = 0.0;
+            for (int i = j + 1; i < g.n; ++i) r += L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            eliminated += r * (r + 3.0) / 2.0;
+        }
+        EXPECT_EQ(candidate.flops, eliminated);
         EXPECT_EQ(numeric::finish_supernodal(g.n, graph, candidate).column, o.column);
         if (kind == SkylineOrdering::amd && graph.vertices > 0) {
             // AMD's order through its checked entry point, each vertex's
@@ -186,6 +195,15 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
             }
         }
         EXPECT_EQ(p.coupled, left);
+        // The pattern's multiply-adds count every place below a diagonal,
+        // amalgamated zeros included, as a scan of the addresses finds them.
+        double scanned = 0.0;
+        for (int j = 0; j < g.n; ++j) {
+            double r = 0.0;
+            for (int i = j + 1; i < g.n; ++i) r += numeric::supernodal_address(p, i + 1, j + 1) != 0;
+            scanned += r * (r + 3.0) / 2.0;
+        }
+        EXPECT_EQ(p.flops, scanned);
     }
 }
 
