@@ -380,12 +380,12 @@ SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, Fill
 
 // The structure of the last position of every group of positions that
 // forms a supernode (bottom[s] .. top[s], ascending, each a subtree's top
-// part: every position's parent but the top's lies in the group): the
-// positions after the top that a vertex of the group neighbours, and those
-// of the groups whose tops' parents lie in it (the tree's rule: a column's
-// structure below its parent is in its parent's), each list ascending.
-// Groups are found in ascending order, so a group's children are found
-// before it.
+// part: every position's parent but the top's lies in the group), each
+// list ascending. Row p lies in a group's structure when the group's top
+// is on a path of the tree from a neighbour of p before it up to p: the
+// rows climb the tree of the groups, in ascending order so that every list
+// comes out ascending, and a climb stops at a group that row p met before.
+// The steps are the lists' entries and the graph's.
 struct TopStructures {
     std::vector<size_t> start;
     std::vector<int> below;
@@ -397,47 +397,36 @@ TopStructures top_structures(const CliqueGraph& g, const FillStructure& fs, cons
     const size_t groups = top.size(), nv = fs.order.size();
     TopStructures out;
     out.start.assign(groups + 1, 0);
-    size_t total = 0;
-    for (size_t s = 0; s < groups; ++s) total += static_cast<size_t>(fs.count[static_cast<size_t>(top[s])]);
-    out.below.resize(total);
-    // The group of every position, and each group's children: head[s] the
-    // first, next[c] the one after c (-1: no more).
-    std::vector<int> group_of(nv), head(groups, -1), next(groups, -1), mark(nv, -1);
+    for (size_t s = 0; s < groups; ++s)
+        out.start[s + 1] = out.start[s] + static_cast<size_t>(fs.count[static_cast<size_t>(top[s])]);
+    out.below.resize(out.start[groups]);
+    // The group of every position, and every group's parent group.
+    std::vector<int> group_of(nv), group_parent(groups, -1), mark(groups, -1);
     for (size_t s = 0; s < groups; ++s)
         for (int k = bottom[s]; k <= top[s]; ++k) group_of[static_cast<size_t>(k)] = static_cast<int>(s);
-    for (size_t s = groups; s-- > 0;) {
-        const int up = fs.parent[static_cast<size_t>(top[s])];
-        if (up < 0) continue;
-        const size_t p = static_cast<size_t>(group_of[static_cast<size_t>(up)]);
-        next[s] = head[p];
-        head[p] = static_cast<int>(s);
-    }
-    const int* place = fs.place.data();
-    int* below = out.below.data();
-    size_t at = 0;
     for (size_t s = 0; s < groups; ++s) {
-        const int t = top[s], stamp = static_cast<int>(s);
-        const size_t from = at;
-        for (int k = bottom[s]; k <= t; ++k) {
-            const int v = fs.order[static_cast<size_t>(k)];
-            for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-                const int p = place[g.adjacent[static_cast<size_t>(e)]];
-                if (p <= t || mark[static_cast<size_t>(p)] == stamp) continue;
-                mark[static_cast<size_t>(p)] = stamp;
-                below[at++] = p;
+        const int up = fs.parent[static_cast<size_t>(top[s])];
+        if (up >= 0) group_parent[s] = group_of[static_cast<size_t>(up)];
+    }
+    std::vector<size_t> fill(out.start.begin(), out.start.end() - 1);
+    const int* place = fs.place.data();
+    const int* of = group_of.data();
+    const int* up = group_parent.data();
+    int* met = mark.data();
+    size_t* at = fill.data();
+    int* below = out.below.data();
+    for (size_t k = 0; k < nv; ++k) {
+        const int p = static_cast<int>(k), own = of[k], v = fs.order[k];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int j = place[g.adjacent[static_cast<size_t>(e)]];
+            if (j >= p) continue;
+            for (int s = of[j]; s >= 0 && s != own && met[s] != p; s = up[s]) {
+                met[s] = p;
+                below[at[s]++] = p;
             }
         }
-        for (int c = head[s]; c >= 0; c = next[static_cast<size_t>(c)])
-            for (size_t q = out.start[static_cast<size_t>(c)]; q < out.start[static_cast<size_t>(c) + 1]; ++q) {
-                const int p = below[q];
-                if (p <= t || mark[static_cast<size_t>(p)] == stamp) continue;
-                mark[static_cast<size_t>(p)] = stamp;
-                below[at++] = p;
-            }
-        std::sort(below + from, below + at);
-        out.start[s + 1] = at;
     }
-    assert(at == total);
+    assert(std::equal(fill.begin(), fill.end(), out.start.begin() + 1));
     return out;
 }
 
