@@ -378,28 +378,20 @@ SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, Fill
     return finish_supernodal(n, g, fill_candidate(n, g, ordering));
 }
 
-// The structure of the last position of every group of positions that
-// forms a supernode (bottom[s] .. top[s], ascending, each a subtree's top
-// part: every position's parent but the top's lies in the group), each
-// list ascending. Row p lies in a group's structure when the group's top
-// is on a path of the tree from a neighbour of p before it up to p: the
-// rows climb the tree of the groups, in ascending order so that every list
-// comes out ascending, and a climb stops at a group that row p met before.
-// The steps are the lists' entries and the graph's.
-struct TopStructures {
-    std::vector<size_t> start;
-    std::vector<int> below;
-};
-
-TopStructures top_structures(const CliqueGraph& g, const FillStructure& fs, const std::vector<int>& bottom,
-                             const std::vector<int>& top)
+// The rows below the columns of every group of positions that forms a
+// supernode (bottom[s] .. top[s], ascending, each a subtree's top part:
+// every position's parent but the top's lies in the group): the kernel
+// columns of the positions in its top's structure, ascending, written from
+// rows[at[s]] on (at[s] is left past them). Row p lies in a group's
+// structure when the group's top is on a path of the tree from a neighbour
+// of p before it up to p: the rows climb the tree of the groups in
+// ascending order, so that every group's rows come out ascending, and a
+// climb stops at a group that row p met before. The steps are the
+// structures' entries and the graph's.
+void top_rows(const CliqueGraph& g, const FillStructure& fs, const std::vector<int>& bottom,
+              const std::vector<int>& top, std::vector<std::int64_t>& at, int* rows)
 {
     const size_t groups = top.size(), nv = fs.order.size();
-    TopStructures out;
-    out.start.assign(groups + 1, 0);
-    for (size_t s = 0; s < groups; ++s)
-        out.start[s + 1] = out.start[s] + static_cast<size_t>(fs.count[static_cast<size_t>(top[s])]);
-    out.below.resize(out.start[groups]);
     // The group of every position, and every group's parent group.
     std::vector<int> group_of(nv), group_parent(groups, -1), mark(groups, -1);
     for (size_t s = 0; s < groups; ++s)
@@ -408,26 +400,26 @@ TopStructures top_structures(const CliqueGraph& g, const FillStructure& fs, cons
         const int up = fs.parent[static_cast<size_t>(top[s])];
         if (up >= 0) group_parent[s] = group_of[static_cast<size_t>(up)];
     }
-    std::vector<size_t> fill(out.start.begin(), out.start.end() - 1);
     const int* place = fs.place.data();
     const int* of = group_of.data();
     const int* up = group_parent.data();
+    const int* first = fs.first.data();
     int* met = mark.data();
-    size_t* at = fill.data();
-    int* below = out.below.data();
+    std::int64_t* next = at.data();
     for (size_t k = 0; k < nv; ++k) {
         const int p = static_cast<int>(k), own = of[k], v = fs.order[k];
+        const int c0 = first[k], w = first[k + 1] - c0;
         for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
             const int j = place[g.adjacent[static_cast<size_t>(e)]];
             if (j >= p) continue;
             for (int s = of[j]; s >= 0 && s != own && met[s] != p; s = up[s]) {
                 met[s] = p;
-                below[at[s]++] = p;
+                int* r = rows + next[s];
+                for (int d = 0; d < w; ++d) r[d] = c0 + d;
+                next[s] += w;
             }
         }
     }
-    assert(std::equal(fill.begin(), fill.end(), out.start.begin() + 1));
-    return out;
 }
 
 SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate)
@@ -516,32 +508,33 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     sp.row_start[0] = 0;
     sp.value_start[0] = 0;
     sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
-    {
-        // Every supernode's rows: its columns, then its last position's
-        // structure.
-        std::size_t rows = static_cast<size_t>(n);
-        for (const int top : group_top) rows += static_cast<size_t>(below_weight[static_cast<size_t>(top)]);
-        sp.rows.resize(rows);
+    // Every supernode's rows: its columns, then its last position's
+    // structure, from the structures' unknowns.
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const int w = sp.first_column[static_cast<size_t>(s) + 1] - sp.first_column[static_cast<size_t>(s)];
+        const long long below = s >= isolated ? below_weight[static_cast<size_t>(group_top[static_cast<size_t>(s - isolated)])] : 0;
+        sp.row_start[static_cast<size_t>(s) + 1] = sp.row_start[static_cast<size_t>(s)] + w + below;
     }
-    const TopStructures tops = top_structures(g, fs, group_bottom, group_top);
-    int* row = sp.rows.data();
+    sp.rows.resize(static_cast<size_t>(sp.row_start.back()));
+    std::vector<std::int64_t> below_at(group_top.size());
     for (int s = 0; s < sp.supernodes; ++s) {
         const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
+        int* row = sp.rows.data() + sp.row_start[static_cast<size_t>(s)];
         for (int k = c0; k < c1; ++k) *row++ = k;
         if (s >= isolated) {
             const size_t t = static_cast<size_t>(s - isolated), top = static_cast<size_t>(group_top[t]);
-            for (size_t q = tops.start[t]; q < tops.start[t + 1]; ++q) {
-                const size_t pos = static_cast<size_t>(tops.below[q]);
-                for (int k = first[pos]; k < first[pos + 1]; ++k) *row++ = k;
-            }
+            below_at[t] = sp.row_start[static_cast<size_t>(s)] + (c1 - c0);
             if (parent[top] >= 0) sp.parent[static_cast<size_t>(s)] = sp.supernode_of[static_cast<size_t>(first[static_cast<size_t>(parent[top])])];
         }
-        const std::int64_t r1 = row - sp.rows.data(), m = r1 - sp.row_start[static_cast<size_t>(s)];
-        sp.row_start[static_cast<size_t>(s) + 1] = r1;
-        sp.value_start[static_cast<size_t>(s) + 1] = sp.value_start[static_cast<size_t>(s)] + m * (c1 - c0);
-        sp.widest = std::max(sp.widest, c1 - c0);
-        sp.tallest = std::max(sp.tallest, static_cast<int>(m));
-        sp.flops += block_multiply_adds(m - (c1 - c0), c1 - c0);
+    }
+    top_rows(g, fs, group_bottom, group_top, below_at, sp.rows.data());
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const int w = sp.width(s), m = sp.height(s);
+        assert(s < isolated || below_at[static_cast<size_t>(s - isolated)] == sp.row_start[static_cast<size_t>(s) + 1]);
+        sp.value_start[static_cast<size_t>(s) + 1] = sp.value_start[static_cast<size_t>(s)] + static_cast<std::int64_t>(m) * w;
+        sp.widest = std::max(sp.widest, w);
+        sp.tallest = std::max(sp.tallest, m);
+        sp.flops += block_multiply_adds(m - w, w);
     }
     sp.terms = sp.value_start.back();
     if (sp.terms > INT32_MAX) return out;
@@ -561,13 +554,18 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     out.column.assign(static_cast<size_t>(n) + 1, 0);
     out.unknown.assign(static_cast<size_t>(n) + 1, 0);
     int k = 0;
-    for (const std::int32_t u : g.isolated) out.column[static_cast<size_t>(u)] = ++k;
+    for (const std::int32_t u : g.isolated) {
+        out.column[static_cast<size_t>(u)] = ++k;
+        out.unknown[static_cast<size_t>(k)] = u;
+    }
     for (size_t pos = 0; pos < nv; ++pos) {
         const int v = order[pos];
-        for (int q = g.member_start[static_cast<size_t>(v)]; q < g.member_start[static_cast<size_t>(v) + 1]; ++q)
-            out.column[static_cast<size_t>(g.members[static_cast<size_t>(q)])] = ++k;
+        for (int q = g.member_start[static_cast<size_t>(v)]; q < g.member_start[static_cast<size_t>(v) + 1]; ++q) {
+            const std::int32_t u = g.members[static_cast<size_t>(q)];
+            out.column[static_cast<size_t>(u)] = ++k;
+            out.unknown[static_cast<size_t>(k)] = u;
+        }
     }
-    for (int u = 1; u <= n; ++u) out.unknown[static_cast<size_t>(out.column[static_cast<size_t>(u)])] = u;
     out.pattern = std::move(p);
     return out;
 }
