@@ -93,17 +93,22 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         }
     }
 
-    // The distinct vertices of every clique, then the edges between them,
-    // sorted and made unique row by row.
-    std::vector<int> cv;
+    // The distinct vertices of every clique, each vertex's count of
+    // neighbours through them, then the edges between them, sorted and
+    // made unique row by row.
+    std::vector<int> cv(q.unknowns.size());
     std::vector<std::size_t> cvs(count + 1, 0);
-    cv.reserve(q.unknowns.size());
+    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
+        int* listed = cv.data();
+        int* counted = row_count.data() + 1;
+        std::size_t at = 0;
         for (std::size_t c = 0; c < count; ++c) {
             const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
             // A node's freedoms come one after another: the vertex of the
             // entry before answers them without the mark.
+            const std::size_t from = at;
             int before = -1;
             for (int s2 = 0; s2 < q.size; ++s2) {
                 const std::int32_t u = e[s2];
@@ -113,15 +118,12 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
                 before = v;
                 if (mark[static_cast<std::size_t>(v)] == c) continue;
                 mark[static_cast<std::size_t>(v)] = c;
-                cv.push_back(v);
+                listed[at++] = v;
             }
-            cvs[c + 1] = cv.size();
+            const int others = static_cast<int>(at - from) - 1;
+            for (std::size_t s2 = from; s2 < at; ++s2) counted[listed[s2]] += others;
+            cvs[c + 1] = at;
         }
-    }
-    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
-    for (std::size_t c = 0; c < count; ++c) {
-        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
-        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
     }
     for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
     std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
