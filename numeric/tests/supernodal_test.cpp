@@ -36,10 +36,11 @@ using clique_fixture::Graph;
 using numeric::SkylineOrdering;
 
 // Graphs of every shape the analysis meets: a path, grids of one and six
-// freedoms (the six with a top separator wider than one diagonal block),
-// two parts with a restrained node and unknowns of no member, a star
-// whose hub every member touches, and every pair of nodes coupled (one
-// dense supernode wider than a panel of the factorisation).
+// freedoms (the six with a top separator wider than one diagonal block,
+// and with nodes of three and of six unknowns), two parts with a
+// restrained node and unknowns of no member, a star whose hub every
+// member touches, and every pair of nodes coupled (one dense supernode
+// wider than a panel of the factorisation).
 struct Shape {
     const char* name;
     Graph g;
@@ -52,6 +53,12 @@ std::vector<Shape> shapes()
     out.push_back({"path, 6 freedoms", clique_fixture::members_between(30, 6, path)});
     out.push_back({"grid 9 x 11, 1 freedom", clique_fixture::grid(9, 11, 1, true)});
     out.push_back({"grid 12 x 12, 6 freedoms", clique_fixture::grid(12, 12, 6, false)});
+    // Every third node's rotations restrained: vertices of three unknowns
+    // beside vertices of six, and the restrained rotations in no member.
+    Graph pinned = clique_fixture::grid(10, 10, 6, true);
+    for (std::int32_t& u : pinned.cliques)
+        if (u > 0 && ((u - 1) / 6) % 3 == 0 && (u - 1) % 6 >= 3) u = 0;
+    out.push_back({"grid 10 x 10, 6 freedoms, every third node's rotations restrained", pinned});
     std::vector<std::pair<int, int>> parts;
     for (int k = 1; k < 12; ++k) parts.push_back({k, k + 1});
     for (int k = 14; k < 30; ++k) parts.push_back({k, k + 1});
