@@ -166,8 +166,9 @@ std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& 
 }
 
 // The counts of every column of the vertices' factor in a postorder of its
-// tree (parent by position, place: the position of every vertex): the
-// rows below the diagonal (count) and their unknowns (weight). Gilbert, Ng
+// tree (parent by position, place: the position of every vertex,
+// unknowns: every position's unknowns): the rows below the diagonal
+// (count) and their unknowns (weight). Gilbert, Ng
 // and Peyton's count: row i holds column j when j lies on a path from a
 // leaf of i's row subtree up to i, so each row adds its unknowns at the
 // leaves of its subtree and takes them back where two paths meet (the
@@ -181,7 +182,7 @@ struct Counts {
 };
 
 Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
-                     const std::vector<int>& parent)
+                     const std::vector<int>& parent, const std::vector<int>& unknowns)
 {
     const size_t nv = order.size();
     // first[j]: the least position of j's subtree (in a postorder, its
@@ -189,8 +190,6 @@ Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const 
     std::vector<int> first(nv, -1), max_first(nv, -1), previous_leaf(nv, -1), ancestor(nv);
     std::vector<long long> delta(nv, 0), weighted(nv, 0);
     std::iota(ancestor.begin(), ancestor.end(), 0);
-    std::vector<int> unknowns(nv);
-    for (size_t k = 0; k < nv; ++k) unknowns[k] = g.weight(order[k]);
     for (size_t k = 0; k < nv; ++k) {
         int j = static_cast<int>(k);
         // A leaf's row holds its diagonal alone: it counts itself.
@@ -343,10 +342,6 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
             place[static_cast<size_t>(order[k])] = static_cast<int>(k);
         }
     }
-    Counts counts = column_counts(g, order, place, fs->parent);
-    fs->count = std::move(counts.count);
-    fs->below_weight = std::move(counts.weight);
-
     // Unknowns per position, and the first kernel column (0-based) of
     // every position: the unknowns of no clique take the first columns.
     const int isolated = static_cast<int>(g.isolated.size());
@@ -359,6 +354,9 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
         weight[k] = g.weight(order[k]);
         first[k + 1] = first[k] + weight[k];
     }
+    Counts counts = column_counts(g, order, place, fs->parent, weight);
+    fs->count = std::move(counts.count);
+    fs->below_weight = std::move(counts.weight);
     // The counts of the factor these columns give.
     c.terms = isolated;
     for (size_t k = 0; k < nv; ++k) {
