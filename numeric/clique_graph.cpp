@@ -54,23 +54,38 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     std::vector<int> vertex_of(split.size(), -1);
     std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
     // Every unknown's vertex, and each vertex's count of unknowns (at most
-    // one new vertex per unknown).
+    // one new vertex per unknown). Where every vertex's unknowns follow one
+    // another (a node's freedoms), the unknowns in ascending order are
+    // already the vertices' members one vertex after the other.
     g.member_start.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (int u = 1; u <= n; ++u) {
-        const int gr = group[static_cast<std::size_t>(u)];
-        if (gr == 0) {
-            g.isolated.push_back(u);
-            continue;
+    g.members.resize(static_cast<std::size_t>(n));
+    bool runs = true;
+    {
+        int* members = g.members.data();
+        int* counted = g.member_start.data() + 1;
+        int last = -1, taken = 0;
+        for (int u = 1; u <= n; ++u) {
+            const int gr = group[static_cast<std::size_t>(u)];
+            if (gr == 0) {
+                g.isolated.push_back(u);
+                continue;
+            }
+            int& v = vertex_of[static_cast<std::size_t>(gr)];
+            if (v < 0) {
+                v = g.vertices++;
+            } else if (v != last) {
+                runs = false;
+            }
+            last = v;
+            vertex[static_cast<std::size_t>(u)] = v;
+            ++counted[v];
+            members[taken++] = u;
         }
-        int& v = vertex_of[static_cast<std::size_t>(gr)];
-        if (v < 0) v = g.vertices++;
-        vertex[static_cast<std::size_t>(u)] = v;
-        ++g.member_start[static_cast<std::size_t>(v) + 1];
+        g.members.resize(static_cast<std::size_t>(taken));
     }
     g.member_start.resize(static_cast<std::size_t>(g.vertices) + 1);
     for (int v = 0; v < g.vertices; ++v) g.member_start[static_cast<std::size_t>(v) + 1] += g.member_start[static_cast<std::size_t>(v)];
-    g.members.resize(static_cast<std::size_t>(g.member_start[static_cast<std::size_t>(g.vertices)]));
-    {
+    if (!runs) {
         std::vector<int> fill(g.member_start.begin(), g.member_start.end() - 1);
         for (int u = 1; u <= n; ++u) {
             const int v = vertex[static_cast<std::size_t>(u)];
@@ -78,17 +93,22 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         }
     }
 
-    // The distinct vertices of every clique, then the edges between them,
-    // sorted and made unique row by row.
-    std::vector<int> cv;
+    // The distinct vertices of every clique, each vertex's count of
+    // neighbours through them, then the edges between them, sorted and
+    // made unique row by row.
+    std::vector<int> cv(q.unknowns.size());
     std::vector<std::size_t> cvs(count + 1, 0);
-    cv.reserve(q.unknowns.size());
+    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
+        int* listed = cv.data();
+        int* counted = row_count.data() + 1;
+        std::size_t at = 0;
         for (std::size_t c = 0; c < count; ++c) {
             const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
             // A node's freedoms come one after another: the vertex of the
             // entry before answers them without the mark.
+            const std::size_t from = at;
             int before = -1;
             for (int s2 = 0; s2 < q.size; ++s2) {
                 const std::int32_t u = e[s2];
@@ -98,15 +118,12 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
                 before = v;
                 if (mark[static_cast<std::size_t>(v)] == c) continue;
                 mark[static_cast<std::size_t>(v)] = c;
-                cv.push_back(v);
+                listed[at++] = v;
             }
-            cvs[c + 1] = cv.size();
+            const int others = static_cast<int>(at - from) - 1;
+            for (std::size_t s2 = from; s2 < at; ++s2) counted[listed[s2]] += others;
+            cvs[c + 1] = at;
         }
-    }
-    std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
-    for (std::size_t c = 0; c < count; ++c) {
-        const int k = static_cast<int>(cvs[c + 1] - cvs[c]);
-        for (std::size_t s2 = cvs[c]; s2 < cvs[c + 1]; ++s2) row_count[static_cast<std::size_t>(cv[s2]) + 1] += k - 1;
     }
     for (int v = 0; v < g.vertices; ++v) row_count[static_cast<std::size_t>(v) + 1] += row_count[static_cast<std::size_t>(v)];
     std::vector<int> all(static_cast<std::size_t>(row_count[static_cast<std::size_t>(g.vertices)]));
@@ -117,15 +134,21 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
                 for (std::size_t t = cvs[c]; t < cvs[c + 1]; ++t)
                     if (s2 != t) all[static_cast<std::size_t>(fill[static_cast<std::size_t>(cv[s2])]++)] = cv[t];
     }
+    // Each row sorted and made unique where it lies, then moved down over
+    // the repeats of the rows before it.
     g.start.assign(static_cast<std::size_t>(g.vertices) + 1, 0);
-    g.adjacent.reserve(all.size());
+    int* kept = all.data();
     for (int v = 0; v < g.vertices; ++v) {
-        auto b = all.begin() + row_count[static_cast<std::size_t>(v)], e = all.begin() + row_count[static_cast<std::size_t>(v) + 1];
+        int* b = all.data() + row_count[static_cast<std::size_t>(v)];
+        int* e = all.data() + row_count[static_cast<std::size_t>(v) + 1];
         std::sort(b, e);
         e = std::unique(b, e);
-        g.adjacent.insert(g.adjacent.end(), b, e);
-        g.start[static_cast<std::size_t>(v) + 1] = static_cast<int>(g.adjacent.size());
+        if (kept != b) std::copy(b, e, kept);
+        kept += e - b;
+        g.start[static_cast<std::size_t>(v) + 1] = static_cast<int>(kept - all.data());
     }
+    all.resize(static_cast<std::size_t>(kept - all.data()));
+    g.adjacent = std::move(all);
     return g;
 }
 

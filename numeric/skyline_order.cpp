@@ -136,7 +136,6 @@ std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(g.vertices));
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
-    std::vector<int> next;
     for (const auto& [root, far_end] : ends) {
         (void)far_end;
         std::size_t head = order.size();
@@ -144,17 +143,18 @@ std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
         done[static_cast<std::size_t>(root)] = 1;
         while (head < order.size()) {
             const int w = order[head++];
-            next.clear();
+            // The vertex's new neighbours join the queue by ascending
+            // degree (the lowest vertex on a tie).
+            const std::size_t from = order.size();
             for (int k = g.start[w]; k < g.start[w + 1]; ++k) {
                 const int x = g.adjacent[static_cast<std::size_t>(k)];
                 if (done[static_cast<std::size_t>(x)]) continue;
                 done[static_cast<std::size_t>(x)] = 1;
-                next.push_back(x);
+                order.push_back(x);
             }
-            std::sort(next.begin(), next.end(), [&](int a, int b) {
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.end(), [&](int a, int b) {
                 return g.degree(a) != g.degree(b) ? g.degree(a) < g.degree(b) : a < b;
             });
-            order.insert(order.end(), next.begin(), next.end());
         }
     }
     std::reverse(order.begin(), order.end());

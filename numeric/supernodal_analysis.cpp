@@ -9,6 +9,7 @@
 #include <metis.h>
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <memory>
@@ -139,83 +140,125 @@ std::vector<int> postorder(const std::vector<int>& parent)
     return post;
 }
 
-// The structure of every column of the vertices' factor (positions above
-// the column's own, ascending), children before parents.
-struct VertexStructure {
-    std::vector<size_t> start;
-    std::vector<int> below;
-    int count(int k) const { return static_cast<int>(start[static_cast<size_t>(k) + 1] - start[static_cast<size_t>(k)]); }
-};
-
-// The rows of the vertices' factor in `order`, and its elimination tree.
-// Row i holds the positions of its row subtree: those met climbing the
-// tree from each of i's neighbours before it up to i. Rows are climbed in
-// ascending order, so a column's parent is the first row that reaches it
-// (the column's first term below the diagonal): the climb that lists a
-// row also finds the parents it needs next, and the tree takes no pass of
-// its own.
-struct Rows {
-    std::vector<int> parent;        // by position, -1 at a root
-    std::vector<size_t> start;      // row i: in_row[start[i] .. start[i+1])
-    std::vector<int> in_row, count; // the rows' positions; count[j]: the rows that hold column j
-    std::vector<long long> weight;  // weight[j]: their unknowns
-};
-
-Rows factor_rows(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place)
+// The elimination tree of the vertices' factor in `order` (place: the
+// position of every vertex), by position, -1 at a root. Each row climbs
+// from its neighbours before it towards the roots found so far, and every
+// climb points the positions it passes at the row (the paths compressed),
+// so that the rows together take about as many steps as the graph has
+// entries instead of the factor's.
+std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place)
 {
     const size_t nv = order.size();
-    Rows r;
-    r.parent.assign(nv, -1);
-    r.start.assign(nv + 1, 0);
-    r.count.assign(nv, 0);
-    r.weight.assign(nv, 0);
-    std::vector<int> mark(nv, -1);
-    // The factor holds at least the graph's lower triangle and seldom more
-    // than a few times it: room reserved once instead of grown by copies.
-    r.in_row.reserve(4 * g.adjacent.size());
-    int* parent = r.parent.data();
-    int* count = r.count.data();
-    long long* weight = r.weight.data();
-    int* seen = mark.data();
+    std::vector<int> parent(nv, -1), ancestor(nv, -1);
+    int* up = parent.data();
+    int* anc = ancestor.data();
     for (size_t i = 0; i < nv; ++i) {
-        const int row = static_cast<int>(i);
-        seen[i] = row;
-        const int v = order[i];
-        const int unknowns = g.weight(v);
+        const int row = static_cast<int>(i), v = order[i];
         for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e)
-            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])]; j < row && seen[j] != row; j = parent[j]) {
-                if (parent[j] < 0) parent[j] = row;
-                seen[j] = row;
-                r.in_row.push_back(j);
-                ++count[j];
-                weight[j] += unknowns;
+            for (int j = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])]; j >= 0 && j < row;) {
+                const int next = anc[j];
+                anc[j] = row;
+                if (next < 0) up[j] = row;
+                j = next;
             }
-        r.start[i + 1] = r.in_row.size();
     }
-    return r;
+    return parent;
 }
 
-// The columns' structure from the rows, position j relabelled label[j]:
-// the rows spread in the ascending order of their new positions (row_at[i]
-// the old row at new position i) fill every column's list ascending, so
-// nothing is sorted.
-VertexStructure vertex_structure(const Rows& r, const std::vector<int>& row_at, const std::vector<int>& label)
+// The counts of every column of the vertices' factor in a postorder of its
+// tree (parent by position, place: the position of every vertex,
+// unknowns: every position's unknowns): the rows below the diagonal
+// (count) and their unknowns (weight). Gilbert, Ng
+// and Peyton's count: row i holds column j when j lies on a path from a
+// leaf of i's row subtree up to i, so each row adds its unknowns at the
+// leaves of its subtree and takes them back where two paths meet (the
+// least common ancestor of consecutive leaves) and above i; the count of a
+// column is the sum over its subtree. The leaves and ancestors are found
+// with a disjoint-set forest over the positions done, in about the
+// graph's entries.
+struct Counts {
+    std::vector<int> count;
+    std::vector<long long> weight;
+};
+
+Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
+                     const std::vector<int>& parent, const std::vector<int>& unknowns)
 {
-    const size_t nv = r.parent.size();
-    VertexStructure s;
-    s.start.assign(nv + 1, 0);
-    for (size_t j = 0; j < nv; ++j) s.start[static_cast<size_t>(label[j]) + 1] = static_cast<size_t>(r.count[j]);
-    for (size_t k = 0; k < nv; ++k) s.start[k + 1] += s.start[k];
-    s.below.resize(s.start[nv]);
-    std::vector<size_t> fill(s.start.begin(), s.start.end() - 1);
-    const int* in_row = r.in_row.data();
-    const int* to = label.data();
-    int* below = s.below.data();
-    for (size_t i = 0; i < nv; ++i) {
-        const size_t old = static_cast<size_t>(row_at[i]);
-        for (size_t q = r.start[old]; q < r.start[old + 1]; ++q) below[fill[static_cast<size_t>(to[in_row[q]])]++] = static_cast<int>(i);
+    const size_t nv = order.size();
+    // first[j]: the least position of j's subtree (in a postorder, its
+    // first descendant); a leaf of the tree has no position below it.
+    std::vector<int> first(nv, -1), max_first(nv, -1), previous_leaf(nv, -1), ancestor(nv);
+    std::vector<long long> delta(nv, 0), weighted(nv, 0);
+    std::iota(ancestor.begin(), ancestor.end(), 0);
+    for (size_t k = 0; k < nv; ++k) {
+        int j = static_cast<int>(k);
+        // A leaf's row holds its diagonal alone: it counts itself.
+        if (first[k] < 0) {
+            delta[k] = 1;
+            weighted[k] = unknowns[k];
+        }
+        for (; j >= 0 && first[static_cast<size_t>(j)] < 0; j = parent[static_cast<size_t>(j)])
+            first[static_cast<size_t>(j)] = static_cast<int>(k);
     }
-    return s;
+    int* anc = ancestor.data();
+    for (size_t k = 0; k < nv; ++k) {
+        const int j = static_cast<int>(k);
+        // Row j's count stops above j.
+        if (parent[k] >= 0) {
+            --delta[static_cast<size_t>(parent[k])];
+            weighted[static_cast<size_t>(parent[k])] -= unknowns[k];
+        }
+        const int v = order[k];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+            // j is a leaf of row i's subtree when no column of i met so far
+            // lies in j's subtree.
+            if (i <= j || first[k] <= max_first[static_cast<size_t>(i)]) continue;
+            max_first[static_cast<size_t>(i)] = first[k];
+            const int before = previous_leaf[static_cast<size_t>(i)];
+            previous_leaf[static_cast<size_t>(i)] = j;
+            ++delta[k];
+            weighted[k] += unknowns[static_cast<size_t>(i)];
+            if (before < 0) continue;
+            // The least common ancestor of the leaf before and j: the root
+            // of the leaf before's set, the path to it compressed.
+            int q = before;
+            while (q != anc[q]) q = anc[q];
+            for (int s = before; s != q;) {
+                const int next = anc[s];
+                anc[s] = q;
+                s = next;
+            }
+            --delta[static_cast<size_t>(q)];
+            weighted[static_cast<size_t>(q)] -= unknowns[static_cast<size_t>(i)];
+        }
+        if (parent[k] >= 0) anc[k] = parent[k];
+    }
+    for (size_t k = 0; k < nv; ++k)
+        if (parent[k] >= 0) {
+            delta[static_cast<size_t>(parent[k])] += delta[k];
+            weighted[static_cast<size_t>(parent[k])] += weighted[k];
+        }
+    // The sums hold the diagonal: the rows below it are one fewer.
+    Counts c;
+    c.count.resize(nv);
+    c.weight.resize(nv);
+    for (size_t k = 0; k < nv; ++k) {
+        c.count[k] = static_cast<int>(delta[k]) - 1;
+        c.weight[k] = weighted[k] - unknowns[k];
+    }
+    return c;
+}
+
+// The multiply-adds of eliminating w columns of a block whose last column
+// has b rows below its diagonal: a column with r rows below it takes
+// r (r + 3) / 2, and the block's columns have b .. b + w - 1. Whole
+// numbers, exact in a double up to 2^53.
+double block_multiply_adds(long long b, long long w)
+{
+    const long long sum = w * b + w * (w - 1) / 2;
+    const long long squares = w * b * b + b * w * (w - 1) + (w - 1) * w * (2 * w - 1) / 6;
+    return static_cast<double>((squares + 3 * sum) / 2);
 }
 
 // CHOLMOD's relaxed amalgamation: a supernode joins its parent when the
@@ -259,8 +302,9 @@ void supernodal_diagonal_addresses(const SupernodalPattern& p, std::span<std::in
 // The elimination structure of one fill order, before the supernodes are
 // formed (FillCandidate holds it).
 struct FillStructure {
-    std::vector<int> order, parent;   // postordered
-    VertexStructure vs;
+    std::vector<int> order, parent;          // postordered
+    std::vector<int> place;                  // the position of every vertex
+    std::vector<int> count;                  // positions in a position's structure
     std::vector<int> weight, first;          // unknowns per position, first kernel column
     std::vector<long long> below_weight;     // unknowns in a position's structure
 };
@@ -274,16 +318,17 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
     const size_t nv = static_cast<size_t>(g.vertices);
 
     // The order, postordered: the factor's fill stays, and every subtree
-    // takes consecutive positions, which the supernodes need. The rows are
-    // found in the order as it came; the tree of the postordered positions
-    // is the same tree relabelled, and so are the rows.
+    // takes consecutive positions, which the supernodes and the counts
+    // need. The tree is found in the order as it came; the tree of the
+    // postordered positions is the same tree relabelled.
     std::vector<int>& order = fs->order;
+    std::vector<int>& place = fs->place;
     order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
+    place.resize(nv);
     {
-        std::vector<int> place(nv);
         for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
-        Rows rows = factor_rows(g, order, place);
-        const std::vector<int> post = postorder(rows.parent);
+        const std::vector<int> tree = elimination_tree(g, order, place);
+        const std::vector<int> post = postorder(tree);
         std::vector<int> reordered(nv), label(nv);
         for (size_t k = 0; k < nv; ++k) {
             reordered[k] = order[static_cast<size_t>(post[k])];
@@ -291,16 +336,12 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
         }
         order = std::move(reordered);
         fs->parent.resize(nv);
-        fs->below_weight.resize(nv);
         for (size_t k = 0; k < nv; ++k) {
-            const int up = rows.parent[static_cast<size_t>(post[k])];
+            const int up = tree[static_cast<size_t>(post[k])];
             fs->parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
-            // Unknowns in the position's structure.
-            fs->below_weight[k] = rows.weight[static_cast<size_t>(post[k])];
+            place[static_cast<size_t>(order[k])] = static_cast<int>(k);
         }
-        fs->vs = vertex_structure(rows, post, label);
     }
-
     // Unknowns per position, and the first kernel column (0-based) of
     // every position: the unknowns of no clique take the first columns.
     const int isolated = static_cast<int>(g.isolated.size());
@@ -313,16 +354,16 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
         weight[k] = g.weight(order[k]);
         first[k + 1] = first[k] + weight[k];
     }
+    Counts counts = column_counts(g, order, place, fs->parent, weight);
+    fs->count = std::move(counts.count);
+    fs->below_weight = std::move(counts.weight);
     // The counts of the factor these columns give.
     c.terms = isolated;
     for (size_t k = 0; k < nv; ++k) {
         const long long below = fs->below_weight[k];
         const long long w = weight[k];
         c.terms += w * (w + 1) / 2 + w * below;
-        for (long long j = 0; j < w; ++j) {
-            const double rows = static_cast<double>(w - j - 1 + below);
-            c.flops += rows * (rows + 3.0) / 2.0;
-        }
+        c.flops += block_multiply_adds(below, w);
     }
     c.structure = std::move(fs);
     return c;
@@ -335,6 +376,50 @@ SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, Fill
     return finish_supernodal(n, g, fill_candidate(n, g, ordering));
 }
 
+// The rows below the columns of every group of positions that forms a
+// supernode (bottom[s] .. top[s], ascending, each a subtree's top part:
+// every position's parent but the top's lies in the group): the kernel
+// columns of the positions in its top's structure, ascending, written from
+// rows[at[s]] on (at[s] is left past them). Row p lies in a group's
+// structure when the group's top is on a path of the tree from a neighbour
+// of p before it up to p: the rows climb the tree of the groups in
+// ascending order, so that every group's rows come out ascending, and a
+// climb stops at a group that row p met before. The steps are the
+// structures' entries and the graph's.
+void top_rows(const CliqueGraph& g, const FillStructure& fs, const std::vector<int>& bottom,
+              const std::vector<int>& top, std::vector<std::int64_t>& at, int* rows)
+{
+    const size_t groups = top.size(), nv = fs.order.size();
+    // The group of every position, and every group's parent group.
+    std::vector<int> group_of(nv), group_parent(groups, -1), mark(groups, -1);
+    for (size_t s = 0; s < groups; ++s)
+        for (int k = bottom[s]; k <= top[s]; ++k) group_of[static_cast<size_t>(k)] = static_cast<int>(s);
+    for (size_t s = 0; s < groups; ++s) {
+        const int up = fs.parent[static_cast<size_t>(top[s])];
+        if (up >= 0) group_parent[s] = group_of[static_cast<size_t>(up)];
+    }
+    const int* place = fs.place.data();
+    const int* of = group_of.data();
+    const int* up = group_parent.data();
+    const int* first = fs.first.data();
+    int* met = mark.data();
+    std::int64_t* next = at.data();
+    for (size_t k = 0; k < nv; ++k) {
+        const int p = static_cast<int>(k), own = of[k], v = fs.order[k];
+        const int c0 = first[k], w = first[k + 1] - c0;
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int j = place[g.adjacent[static_cast<size_t>(e)]];
+            if (j >= p) continue;
+            for (int s = of[j]; s >= 0 && s != own && met[s] != p; s = up[s]) {
+                met[s] = p;
+                int* r = rows + next[s];
+                for (int d = 0; d < w; ++d) r[d] = c0 + d;
+                next[s] += w;
+            }
+        }
+    }
+}
+
 SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate)
 {
     SupernodalAnalysis out;
@@ -343,7 +428,7 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     const size_t nv = static_cast<size_t>(g.vertices);
     const std::vector<int>& order = fs.order;
     const std::vector<int>& parent = fs.parent;
-    const VertexStructure& vs = fs.vs;
+    const std::vector<int>& count = fs.count;
     const std::vector<int>& first = fs.first;
     const std::vector<long long>& below_weight = fs.below_weight;
     const int isolated = static_cast<int>(g.isolated.size());
@@ -356,7 +441,7 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     std::vector<int> fstart;   // first position of each fundamental supernode
     for (size_t k = 0; k < nv; ++k) {
         const bool continues = k > 0 && parent[k - 1] == static_cast<int>(k) && children[k] == 1 &&
-                               vs.count(static_cast<int>(k) - 1) == vs.count(static_cast<int>(k)) + 1;
+                               count[k - 1] == count[k] + 1;
         if (!continues) fstart.push_back(static_cast<int>(k));
     }
     const size_t nf = fstart.size();
@@ -421,34 +506,33 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     sp.row_start[0] = 0;
     sp.value_start[0] = 0;
     sp.parent.assign(static_cast<size_t>(sp.supernodes), -1);
-    {
-        // Every supernode's rows: its columns, then its last position's
-        // structure.
-        std::size_t rows = static_cast<size_t>(n);
-        for (const int top : group_top) rows += static_cast<size_t>(below_weight[static_cast<size_t>(top)]);
-        sp.rows.resize(rows);
+    // Every supernode's rows: its columns, then its last position's
+    // structure, from the structures' unknowns.
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const int w = sp.first_column[static_cast<size_t>(s) + 1] - sp.first_column[static_cast<size_t>(s)];
+        const long long below = s >= isolated ? below_weight[static_cast<size_t>(group_top[static_cast<size_t>(s - isolated)])] : 0;
+        sp.row_start[static_cast<size_t>(s) + 1] = sp.row_start[static_cast<size_t>(s)] + w + below;
     }
-    int* row = sp.rows.data();
+    sp.rows.resize(static_cast<size_t>(sp.row_start.back()));
+    std::vector<std::int64_t> below_at(group_top.size());
     for (int s = 0; s < sp.supernodes; ++s) {
         const int c0 = sp.first_column[static_cast<size_t>(s)], c1 = sp.first_column[static_cast<size_t>(s) + 1];
+        int* row = sp.rows.data() + sp.row_start[static_cast<size_t>(s)];
         for (int k = c0; k < c1; ++k) *row++ = k;
         if (s >= isolated) {
-            const size_t top = static_cast<size_t>(group_top[static_cast<size_t>(s - isolated)]);
-            for (size_t q = vs.start[top]; q < vs.start[top + 1]; ++q) {
-                const size_t pos = static_cast<size_t>(vs.below[q]);
-                for (int k = first[pos]; k < first[pos + 1]; ++k) *row++ = k;
-            }
+            const size_t t = static_cast<size_t>(s - isolated), top = static_cast<size_t>(group_top[t]);
+            below_at[t] = sp.row_start[static_cast<size_t>(s)] + (c1 - c0);
             if (parent[top] >= 0) sp.parent[static_cast<size_t>(s)] = sp.supernode_of[static_cast<size_t>(first[static_cast<size_t>(parent[top])])];
         }
-        const std::int64_t r1 = row - sp.rows.data(), m = r1 - sp.row_start[static_cast<size_t>(s)];
-        sp.row_start[static_cast<size_t>(s) + 1] = r1;
-        sp.value_start[static_cast<size_t>(s) + 1] = sp.value_start[static_cast<size_t>(s)] + m * (c1 - c0);
-        sp.widest = std::max(sp.widest, c1 - c0);
-        sp.tallest = std::max(sp.tallest, static_cast<int>(m));
-        for (int j = 0; j < c1 - c0; ++j) {
-            const double below = static_cast<double>(m - j - 1);
-            sp.flops += below * (below + 3.0) / 2.0;
-        }
+    }
+    top_rows(g, fs, group_bottom, group_top, below_at, sp.rows.data());
+    for (int s = 0; s < sp.supernodes; ++s) {
+        const int w = sp.width(s), m = sp.height(s);
+        assert(s < isolated || below_at[static_cast<size_t>(s - isolated)] == sp.row_start[static_cast<size_t>(s) + 1]);
+        sp.value_start[static_cast<size_t>(s) + 1] = sp.value_start[static_cast<size_t>(s)] + static_cast<std::int64_t>(m) * w;
+        sp.widest = std::max(sp.widest, w);
+        sp.tallest = std::max(sp.tallest, m);
+        sp.flops += block_multiply_adds(m - w, w);
     }
     sp.terms = sp.value_start.back();
     if (sp.terms > INT32_MAX) return out;
@@ -468,13 +552,18 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
     out.column.assign(static_cast<size_t>(n) + 1, 0);
     out.unknown.assign(static_cast<size_t>(n) + 1, 0);
     int k = 0;
-    for (const std::int32_t u : g.isolated) out.column[static_cast<size_t>(u)] = ++k;
+    for (const std::int32_t u : g.isolated) {
+        out.column[static_cast<size_t>(u)] = ++k;
+        out.unknown[static_cast<size_t>(k)] = u;
+    }
     for (size_t pos = 0; pos < nv; ++pos) {
         const int v = order[pos];
-        for (int q = g.member_start[static_cast<size_t>(v)]; q < g.member_start[static_cast<size_t>(v) + 1]; ++q)
-            out.column[static_cast<size_t>(g.members[static_cast<size_t>(q)])] = ++k;
+        for (int q = g.member_start[static_cast<size_t>(v)]; q < g.member_start[static_cast<size_t>(v) + 1]; ++q) {
+            const std::int32_t u = g.members[static_cast<size_t>(q)];
+            out.column[static_cast<size_t>(u)] = ++k;
+            out.unknown[static_cast<size_t>(k)] = u;
+        }
     }
-    for (int u = 1; u <= n; ++u) out.unknown[static_cast<size_t>(out.column[static_cast<size_t>(u)])] = u;
     out.pattern = std::move(p);
     return out;
 }

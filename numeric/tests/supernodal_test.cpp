@@ -36,10 +36,11 @@ using clique_fixture::Graph;
 using numeric::SkylineOrdering;
 
 // Graphs of every shape the analysis meets: a path, grids of one and six
-// freedoms (the six with a top separator wider than one diagonal block),
-// two parts with a restrained node and unknowns of no member, a star
-// whose hub every member touches, and every pair of nodes coupled (one
-// dense supernode wider than a panel of the factorisation).
+// freedoms (the six with a top separator wider than one diagonal block,
+// and with nodes of three and of six unknowns), two parts with a
+// restrained node and unknowns of no member, a star whose hub every
+// member touches, and every pair of nodes coupled (one dense supernode
+// wider than a panel of the factorisation).
 struct Shape {
     const char* name;
     Graph g;
@@ -52,6 +53,12 @@ std::vector<Shape> shapes()
     out.push_back({"path, 6 freedoms", clique_fixture::members_between(30, 6, path)});
     out.push_back({"grid 9 x 11, 1 freedom", clique_fixture::grid(9, 11, 1, true)});
     out.push_back({"grid 12 x 12, 6 freedoms", clique_fixture::grid(12, 12, 6, false)});
+    // Every third node's rotations restrained: vertices of three unknowns
+    // beside vertices of six, and the restrained rotations in no member.
+    Graph pinned = clique_fixture::grid(10, 10, 6, true);
+    for (std::int32_t& u : pinned.cliques)
+        if (u > 0 && ((u - 1) / 6) % 3 == 0 && (u - 1) % 6 >= 3) u = 0;
+    out.push_back({"grid 10 x 10, 6 freedoms, every third node's rotations restrained", pinned});
     std::vector<std::pair<int, int>> parts;
     for (int k = 1; k < 12; ++k) parts.push_back({k, k + 1});
     for (int k = 14; k < 30; ++k) parts.push_back({k, k + 1});
@@ -147,6 +154,15 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
         const numeric::FillCandidate candidate = numeric::fill_candidate(
             g.n, graph, kind == SkylineOrdering::amd ? numeric::FillOrdering::amd : numeric::FillOrdering::metis);
         EXPECT_EQ(candidate.terms, filled);
+        // Its multiply-adds are the elimination's: a column with r rows
+        // below its diagonal takes r (r + 3) / 2.
+        double eliminated = 0.0;
+        for (int j = 0; j < g.n; ++j) {
+            double r = 0.0;
+            for (int i = j + 1; i < g.n; ++i) r += L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            eliminated += r * (r + 3.0) / 2.0;
+        }
+        EXPECT_EQ(candidate.flops, eliminated);
         EXPECT_EQ(numeric::finish_supernodal(g.n, graph, candidate).column, o.column);
         if (kind == SkylineOrdering::amd && graph.vertices > 0) {
             // AMD's order through its checked entry point, each vertex's
@@ -186,6 +202,15 @@ TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
             }
         }
         EXPECT_EQ(p.coupled, left);
+        // The pattern's multiply-adds count every place below a diagonal,
+        // amalgamated zeros included, as a scan of the addresses finds them.
+        double scanned = 0.0;
+        for (int j = 0; j < g.n; ++j) {
+            double r = 0.0;
+            for (int i = j + 1; i < g.n; ++i) r += numeric::supernodal_address(p, i + 1, j + 1) != 0;
+            scanned += r * (r + 3.0) / 2.0;
+        }
+        EXPECT_EQ(p.flops, scanned);
     }
 }
 
