@@ -189,6 +189,10 @@ public:
         analyse_seconds_ = now() - t0;
         if (L_ == nullptr || c_.status != CHOLMOD_OK) throw std::runtime_error("cholmod_analyze failed");
         factor_terms_ = c_.lnz;
+        // A supernodal factor stores its supernodes' whole diagonal blocks
+        // and the zeros its relaxed amalgamation admits: what a solution
+        // reads, and the count like the kernel's own stored terms.
+        stored_terms_ = L_->is_super ? static_cast<double>(L_->xsize) : c_.lnz;
         factor_flops_ = c_.fl;
         B_ = cholmod_zeros(static_cast<size_t>(n_), 1, CHOLMOD_REAL, &c_);
         std::fill_n(static_cast<double*>(B_->x), n_, 1.0);
@@ -226,6 +230,7 @@ public:
     const double* x() const { return X_ != nullptr ? static_cast<const double*>(X_->x) : nullptr; }
     Variant variant() const { return variant_; }
     double factor_terms() const { return factor_terms_; }   // CHOLMOD's count of L's terms
+    double stored_terms() const { return stored_terms_; }   // the terms its factor stores
     double factor_flops() const { return factor_flops_; }   // its count of one factorisation's flops
     double nonzeros() const { return nonzeros_; }            // terms of the triangle it was given
     double analyse_seconds() const { return analyse_seconds_; }
@@ -248,7 +253,7 @@ private:
     cholmod_sparse* A_ = nullptr;
     cholmod_factor* L_ = nullptr;
     cholmod_dense *B_ = nullptr, *Y_ = nullptr, *X_ = nullptr, *Yw_ = nullptr, *Ew_ = nullptr;
-    double factor_terms_ = 0.0, factor_flops_ = 0.0, nonzeros_ = 0.0, analyse_seconds_ = 0.0;
+    double factor_terms_ = 0.0, stored_terms_ = 0.0, factor_flops_ = 0.0, nonzeros_ = 0.0, analyse_seconds_ = 0.0;
 };
 
 // Median seconds of `runs` calls of `work`, each after `prepare` (untimed).
@@ -272,11 +277,12 @@ double median_seconds(int runs, Work work)
 }
 
 // One variant's figures: analysis (once), factorisation and solution
-// (medians), CHOLMOD's counts of L's terms and of the flops.
+// (medians), CHOLMOD's counts of L's terms, of the terms its factor
+// stores and of the flops.
 struct Run {
     Variant variant;
     double analyse_seconds = 0.0, factor_seconds = 0.0, solve_seconds = 0.0;
-    double terms = 0.0, flops = 0.0;
+    double terms = 0.0, stored = 0.0, flops = 0.0;
     bool ok = false;
 };
 
@@ -287,7 +293,7 @@ struct Best {
     std::array<Run, 4> runs;
     double factor_seconds = 0.0, solve_seconds = 0.0;
     Variant factor_variant, solve_variant;
-    double terms = 0.0, flops = 0.0;
+    double terms = 0.0, stored = 0.0, flops = 0.0;
     bool ok = false;   // every variant factored
     double gflops() const { return factor_seconds > 0.0 ? 1e-9 * flops / factor_seconds : 0.0; }
 };
@@ -316,6 +322,7 @@ inline Best best_of(const Matrix& A, int runs, int threads = 1, int loops = 0)
         r.solve_seconds = median_seconds(std::max(runs, 5), [&] { c.solve(); });
         r.analyse_seconds = c.analyse_seconds();
         r.terms = c.factor_terms();
+        r.stored = c.stored_terms();
         r.flops = c.factor_flops();
         b.ok = b.ok && r.ok;
     }
@@ -328,6 +335,7 @@ inline Best best_of(const Matrix& A, int runs, int threads = 1, int loops = 0)
     b.factor_seconds = fastest->factor_seconds;
     b.factor_variant = fastest->variant;
     b.terms = fastest->terms;
+    b.stored = fastest->stored;
     b.flops = fastest->flops;
     b.solve_seconds = quickest->solve_seconds;
     b.solve_variant = quickest->variant;

@@ -245,7 +245,9 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs, int threads = 1)
 // analyse_share_pct, its order and analysis in % of one of its
 // factorisations; fill_pct, the best peer's factor's terms in % of the
 // skyline's best profile; terms_x, the solvers' stored terms over the best
-// peer's factor's; gflop_solver and gflop_cholmod the work of each
+// peer's count of its factor's terms (the fill alone); stored_x, over the
+// terms the best peer's factor stores (its supernodes' whole diagonal
+// blocks and amalgamated zeros, as the kernel's); gflop_solver and gflop_cholmod the work of each
 // factorisation by its own count. The label names the best peer and the
 // three figures judged (factor_x, solve_x, analyse_share_pct).
 inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
@@ -277,6 +279,7 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         k["terms_amd"] = static_cast<double>(amd.order.terms());
         k["terms_metis"] = static_cast<double>(metis.order.terms());
         k["terms_cholmod"] = peer.terms;
+        k["stored_cholmod"] = peer.stored;
         k["fac_numbered_ms"] = 1e3 * tn.factor;
         k["fac_profile_ms"] = 1e3 * tp.factor;
         k["fac_amd_ms"] = 1e3 * ta.factor;
@@ -299,6 +302,7 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
         k["analyse_share_pct"] = 100.0 * best.order_seconds / tb.factor;
         k["fill_pct"] = 100.0 * peer.terms / static_cast<double>(profile.order.profile);
         k["terms_x"] = static_cast<double>(best.order.terms()) / peer.terms;
+        k["stored_x"] = static_cast<double>(best.order.terms()) / peer.stored;
         // The work of each factorisation by its own count, and the rates.
         k["gflop_solver"] = 1e-9 * best.flops;
         k["gflop_cholmod"] = 1e-9 * peer.flops;
