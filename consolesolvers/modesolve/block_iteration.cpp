@@ -180,7 +180,6 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     int nite = 0, iconv = 0;
     std::vector<std::vector<double>> history;   // rho of the last RATE_SPAN passes, oldest first
     const std::size_t nz = static_cast<std::size_t>(n);
-    std::vector<double> product;   // the block times the eigenvectors of the projected pair
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
     const Mat1<double> block(R.data(), nz, static_cast<std::size_t>(nc));
     // Before convergence the passes hold the block on the massed rows
@@ -217,7 +216,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
             if (iconv == 0)
                 passes.times_massed(ritz);
             else
-                num::times_small_in_place(block, ritz, product);
+                passes.times_solved(ritz);
             if (iconv > 0) break;
 
             for (int i = 1; i <= nc; ++i) {

@@ -102,8 +102,12 @@ void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form
     }
 }
 
-void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
-                            Vec1<double> BR, Mat1<double> solved)
+namespace {
+
+// block_pass_projections; leave_solved: a pass that keeps no mass product
+// leaves X̄ in solved alone and X holding M X̄.
+void pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
+                      Vec1<double> BR, Mat1<double> solved, bool leave_solved)
 {
     const int n = m.n;
     const std::size_t nz = static_cast<std::size_t>(n), ncz = X.cols();
@@ -121,7 +125,15 @@ void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool kee
     // X is free now: it takes M X̄.
     mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
     packed_cross_products(solved, X, BR, small);
-    if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());
+    if (!keep_mass_product && !leave_solved) std::copy_n(solved.data(), nz * ncz, X.data());
+}
+
+}  // namespace
+
+void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
+                            Vec1<double> BR, Mat1<double> solved)
+{
+    pass_projections(m, X, keep_mass_product, AR, BR, solved, false);
 }
 
 void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
@@ -148,13 +160,41 @@ BlockPasses::BlockPasses(const BlockPassMatrices& m, Mat1<double> X) : m_(m), X_
     if (m.diag.supernodal()) rows_ = massed_rows(m);
 }
 
+bool BlockPasses::zero_off_massed_rows() const
+{
+    const std::size_t nz = X_.rows(), ncz = X_.cols();
+    for (std::size_t c = 0; c < ncz; ++c) {
+        const double* x = X_.data() + c * nz;
+        std::size_t next = 0;   // the massed row at or after r
+        for (std::size_t r = 0; r < nz; ++r) {
+            if (next < rows_.size() && static_cast<std::size_t>(rows_[next]) == r) {
+                ++next;
+                continue;
+            }
+            if (x[r] != 0.0) return false;
+        }
+    }
+    return true;
+}
+
 void BlockPasses::project(bool keep_mass_product, Vec1<double> AR, Vec1<double> BR)
 {
     const std::size_t nz = X_.rows(), ncz = X_.cols(), mr = rows_.size();
-    if (held_ && !keep_mass_product) full();
+    if (!solved_in_X_ || (held_ && !keep_mass_product)) full();
+    // A block that starts on the massed rows alone (M times vectors, unit
+    // vectors at unknowns with mass) is held from the first pass on.
+    if (!held_ && keep_mass_product && !rows_.empty() && ncz > 0 && zero_off_massed_rows()) {
+        block_.resize(2 * mr * ncz);
+        gather_rows(X_.data(), nz, rows_, ncz, block_.data());
+        held_ = true;
+    }
     if (!held_) {
+        // X̄ of a full pass after held ones takes the held block's storage,
+        // free now and as large on a frame, rather than fresh pages.
+        if (solved_.capacity() < nz * ncz && block_.capacity() >= nz * ncz) solved_.swap(block_);
         solved_.resize(nz * ncz);
-        block_pass_projections(m_, X_, keep_mass_product, AR, BR, Mat1<double>(solved_, nz, ncz));
+        pass_projections(m_, X_, keep_mass_product, AR, BR, Mat1<double>(solved_, nz, ncz), !keep_mass_product);
+        solved_in_X_ = keep_mass_product;
         return;
     }
     if (ncz == 0) return;
@@ -201,8 +241,26 @@ void BlockPasses::times_massed(Mat1<const double> Q)
     held_ = true;
 }
 
+void BlockPasses::times_solved(Mat1<const double> Q)
+{
+    const std::size_t nz = X_.rows(), ncz = X_.cols();
+    if (held_ || solved_in_X_) {
+        times_small_in_place(full(), Q, solved_);
+        return;
+    }
+    solved_in_X_ = true;
+    if (nz == 0 || ncz == 0) return;
+    const int n = static_cast<int>(nz), nc = static_cast<int>(ncz);
+    numeric::blas::gemm('N', 'N', n, nc, nc, 1.0, solved_.data(), n, Q.data(), static_cast<int>(Q.rows()), 0.0,
+                        X_.data(), n);
+}
+
 Mat1<double> BlockPasses::full()
 {
+    if (!solved_in_X_) {
+        std::copy_n(solved_.data(), X_.rows() * X_.cols(), X_.data());
+        solved_in_X_ = true;
+    }
     if (!held_) return X_;
     const std::size_t nz = X_.rows(), ncz = X_.cols();
     std::fill_n(X_.data(), nz * ncz, 0.0);

@@ -70,7 +70,8 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
 // block M X̄ Q those give before convergence is zero on those rows and is
 // held on the massed rows alone: the passes that follow solve from them,
 // take X̄ on them only (all that M X̄ and the projections read) and form
-// the products over them, about half the rows of a frame. X itself holds
+// the products over them, about half the rows of a frame; a start block
+// that is zero off those rows is held from the first pass. X itself holds
 // the block again once a pass that keeps no mass product asks for it, or
 // full() does: the caller reads or writes X only through full() between
 // passes.
@@ -83,18 +84,27 @@ public:
     // times_massed  After a pass that kept the mass product: the block :=
     // the block Q (nc x nc), as times_small_massed.
     void times_massed(Mat1<const double> Q);
+    // times_solved  After a pass that kept no mass product: X := X̄ Q (Q
+    // nc x nc), formed from the passes' own X̄ into X, without X̄ copied
+    // into X first; the same product as times_small_in_place(full(), Q).
+    void times_solved(Mat1<const double> Q);
     // full  X with every row of the block.
     Mat1<double> full();
     // spare  Storage of the passes free until the next pass: after one that
-    // kept no mass product it holds at least n nc terms, which a caller may
-    // use as work instead of faulting in storage of its own.
+    // kept no mass product, once X̄ is in X (times_solved, full()), it
+    // holds at least n nc terms, which a caller may use as work instead of
+    // faulting in storage of its own.
     std::vector<double>& spare() { return solved_; }
 
 private:
+    // Whether every row of X that carries no mass is zero in every column.
+    bool zero_off_massed_rows() const;
+
     const BlockPassMatrices& m_;
     Mat1<double> X_;
     std::vector<int> rows_;        // the massed rows (0-based); empty: the block is never held
     bool held_ = false;            // the block lies in block_, not in X
+    bool solved_in_X_ = true;      // false: after a pass that kept no mass product, X̄ lies in solved_ alone
     std::vector<double> block_;    // mr x nc: the block on the massed rows, then M X̄ on them
     std::vector<double> solved_;   // X̄: n x nc in a full pass, mr x nc in a held one
     std::vector<double> work_;

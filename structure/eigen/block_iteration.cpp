@@ -278,7 +278,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         if (phase == 0)
             passes.times_massed(ritz);
         else
-            num::times_small_in_place(block, ritz, passes.spare());
+            passes.times_solved(ritz);
         if (phase != 0) {
             // The tables read K from its copy: the counts below write
             // K − σ M over the factor, and K goes back once at the end.

@@ -14,7 +14,10 @@
 // modes, the largest relative eigenvalue error against ARPACK at
 // tolerance 0, each peer's seconds, and ratio_to_best, the figure the
 // targets judge (the label names the fastest peer). One core, medians of
-// three (CHOLMOD's own loops take four threads unless the limit says one):
+// three (CHOLMOD's own loops take four threads unless the limit says one);
+// page_faults and switches: the solution's minor page faults and the
+// times the kernel took its core away (a run slow for its load shows them,
+// or neither, when the core itself ran slow):
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/dyncore_eigen_bench
 //     --benchmark_filter='ordered>/0/20' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 // The kernels row times the pieces a run is made of (factor, one and a
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <cmath>
 #include <map>
 #include <string>
@@ -154,6 +159,16 @@ double now()
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 double seconds_since(double t0) { return now() - t0; }
+// The process's minor page faults and involuntary context switches so far.
+struct Usage {
+    long faults = 0, switches = 0;
+};
+Usage usage_now()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return {u.ru_minflt, u.ru_nivcsw};
+}
 double cpu_now()
 {
     timespec t{};
@@ -183,6 +198,8 @@ double worst_error(const Frame& f, const std::vector<double>& lambda, const std:
 struct Outcome {
     double seconds = 0.0, cpu_seconds = 0.0, error = 0.0;
     double analyse_seconds = 0.0;   // of the seconds, CHOLMOD's analysis (its order of the unknowns)
+    Usage usage;                    // the solution's page faults and switches
+    bool usage_counted = false;     // usage holds them (the suite's solvers)
     int code = 0;                 // the solver's status (0 solved)
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
@@ -232,6 +249,7 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
     // K as assembled: the copy the run destroys is made before the clock,
     // as the peer's copy of K into its band is.
     std::vector<double> K = ordered ? f.ordered_K : f.K;
+    const Usage u0 = usage_now();
     const double t0 = now(), c0 = cpu_now();
     const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
     const int n = f.n, nsky = layout.diag()[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
@@ -244,6 +262,9 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
+    const Usage u1 = usage_now();
+    o.usage = {u1.faults - u0.faults, u1.switches - u0.switches};
+    o.usage_counted = true;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = code;
     o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
@@ -253,6 +274,7 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
 Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
 {
     std::vector<double> K = ordered ? f.ordered_K : f.K;   // as block_in's
+    const Usage u0 = usage_now();
     const double t0 = now(), c0 = cpu_now();
     const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
     const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
@@ -262,6 +284,9 @@ Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
+    const Usage u1 = usage_now();
+    o.usage = {u1.faults - u0.faults, u1.switches - u0.switches};
+    o.usage_counted = true;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = ierr;
     o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
@@ -361,6 +386,10 @@ void run(benchmark::State& state)
     state.counters["best_error"] = best.error;
     state.counters["ratio_to_best"] = o.seconds / best.seconds;
     state.counters["cpu_seconds"] = o.cpu_seconds;
+    if (o.usage_counted) {
+        state.counters["page_faults"] = static_cast<double>(o.usage.faults);
+        state.counters["switches"] = static_cast<double>(o.usage.switches);
+    }
 }
 
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'

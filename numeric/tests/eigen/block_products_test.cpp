@@ -243,12 +243,20 @@ TEST(BlockProducts, BlockOfMassTimesSmallMatrixFormsTheRowsWithMass)
 // and the last solved block. A lumped mass without mass on three freedoms of each
 // node of six (a frame's rotations) over the supernodal kernel, where the
 // block is held on the massed rows, with one strip of the projections and
-// with more; mass on every row; the same massless rows over a skyline.
+// with more; mass on every row; the same massless rows over a skyline. A
+// start block zero on the massless rows (M times vectors), held from the
+// first pass. The last pass's block times a small matrix, formed from the
+// passes' own X̄ (times_solved), against the plain sums.
 TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
 {
-    struct Case { const char* name; bool supernodal, massless; int nc; };
-    const Case cases[] = {{"held", true, true, 7}, {"held, wide", true, true, 36}, {"mass everywhere", true, false, 5},
-                          {"skyline", false, true, 7}};
+    struct Case { const char* name; bool supernodal, massless; int nc; bool massed_start = false, ritz_last = false; };
+    const Case cases[] = {{"held", true, true, 7},
+                          {"held, wide", true, true, 36},
+                          {"mass everywhere", true, false, 5},
+                          {"skyline", false, true, 7},
+                          {"held from the start", true, true, 7, true, true},
+                          {"held from the start, wide", true, true, 36, true, true},
+                          {"skyline, Ritz product", false, true, 7, false, true}};
     std::mt19937 rng(20270102);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     for (const Case& t : cases) {
@@ -270,7 +278,7 @@ TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
         const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, 0, Vec1<const double>(mass.data(), mass.size())};
 
         std::vector<double> X(nz * ncz);
-        for (double& v : X) v = u(rng);
+        for (std::size_t k = 0; k < X.size(); ++k) X[k] = t.massed_start ? mass[k % nz] * u(rng) : u(rng);
         std::vector<double> ref = X;   // the dense iteration's block
         num::BlockPasses passes(m, Mat1<double>(X, nz, ncz));
         std::vector<double> AR(ncz * (ncz + 1) / 2), BR(AR.size()), Q(ncz * ncz);
@@ -303,6 +311,18 @@ TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
             for (std::size_t k = 0; k < ar.size(); ++k) {
                 ASSERT_NEAR(AR[k], ar[k], 1e-12 * ta) << "AR term " << k;
                 ASSERT_NEAR(BR[k], br[k], 1e-12 * tb) << "BR term " << k;
+            }
+            if (!keep && t.ritz_last) {
+                for (double& q : Q) q = u(rng) / std::sqrt(static_cast<double>(nc));
+                passes.times_solved(Mat1<const double>(Q, ncz, ncz));
+                std::vector<double> SQ(S.size());
+                for (std::size_t c = 0; c < ncz; ++c)
+                    for (std::size_t r = 0; r < nz; ++r)
+                        for (std::size_t l = 0; l < ncz; ++l) SQ[c * nz + r] += S[l * nz + r] * Q[c * ncz + l];
+                const Mat1<double> out = passes.full();
+                const double top = largest(SQ);
+                for (std::size_t k = 0; k < SQ.size(); ++k) ASSERT_NEAR(out.data()[k], SQ[k], 1e-12 * top) << "term " << k;
+                break;
             }
             if (!keep) {
                 const Mat1<double> out = passes.full();
