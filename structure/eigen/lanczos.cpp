@@ -547,6 +547,11 @@ constexpr double EARLY_END_SHARE = 0.1;
 // The bound ‖Q y‖ <= ‖y‖ widened for a basis orthonormal to rounding only.
 constexpr double PRESCREEN_SLACK = 1.01;
 
+// Rows of the Ritz vectors an early-end test forms at a time: a band of
+// the vectors it measures (the nroot lowest estimates and four beyond at
+// most) in the per-core cache.
+constexpr int EARLY_END_BAND_ROWS = 256;
+
 // A pass's basis may end as soon as its wanted estimates have converged:
 // its nc vectors are a ceiling, not a quota. A basis of j vectors
 // whose column j + 1 and H(1 … j + 1, 1 … j) are complete gives each Ritz
@@ -567,7 +572,8 @@ public:
         wr_.reserve(ncz);
         wi_.reserve(ncz);
         y_.reserve(ncz * measured);
-        x_.reserve(static_cast<std::size_t>(N) * measured);
+        x_.reserve(static_cast<std::size_t>(std::min(N, EARLY_END_BAND_ROWS)) * measured);
+        peaks_.reserve(measured);
     }
 
     // A search after a Sturm miss: the shift below which the count found
@@ -642,15 +648,28 @@ public:
         }
         const auto nr = static_cast<std::size_t>(count);
         y_.assign(jz * nr, 0.0);
-        x_.resize(static_cast<std::size_t>(N_) * nr);
         for (std::size_t c = 0; c < nr; ++c)
             std::copy_n(z_.data() + (real[c] - 1) * jz, jz, y_.data() + c * jz);
+        // The largest entry of each Ritz vector x = Q y, a band of rows at a
+        // time: the band stays in cache and the vectors are never stored
+        // whole.
         const int ld = static_cast<int>(Q.rows());
-        numeric::blas::gemm('N', 'N', N_, count, j, 1.0, Q.data(), ld, y_.data(), j, 0.0, x_.data(), N_);
+        const auto band = static_cast<std::size_t>(std::min(N_, EARLY_END_BAND_ROWS));
+        x_.resize(band * nr);
+        peaks_.assign(nr, 0.0);
+        for (int r = 0; r < N_; r += EARLY_END_BAND_ROWS) {
+            const int rows = std::min(EARLY_END_BAND_ROWS, N_ - r);
+            numeric::blas::gemm('N', 'N', rows, count, j, 1.0, Q.data() + r, ld, y_.data(), j, 0.0, x_.data(), rows);
+            for (std::size_t c = 0; c < nr; ++c) {
+                const double* xc = x_.data() + c * static_cast<std::size_t>(rows);
+                double big = peaks_[c];
+                for (int k = 0; k < rows; ++k) big = std::max(big, std::abs(xc[k]));
+                peaks_[c] = big;
+            }
+        }
         std::vector<double> lambda(nr), wi(nr, 0.0), mean(nr);
         for (std::size_t c = 0; c < nr; ++c) {
-            double big = 0.0;
-            for (int k = 0; k < N_; ++k) big = std::max(big, std::abs(x_[c * N_ + k]));
+            const double big = peaks_[c];
             if (!(big > 0.0)) return false;
             mean[c] = beta * std::abs(y_[c * jz + jz - 1]) / big * next / N_;
             lambda[c] = 1.0 / wr_[static_cast<std::size_t>(real[c] - 1)];
@@ -691,7 +710,7 @@ public:
 private:
     int N_, nroot_;
     int schur_order_ = 0;   // the order of the last test's hqr2 when it converged (0: none)
-    std::vector<double> h_, z_, wr_, wi_, y_, x_;
+    std::vector<double> h_, z_, wr_, wi_, y_, x_, peaks_;
 };
 
 }  // namespace

@@ -23,6 +23,12 @@
 #include "structure/tests/eigen/eigen_fixture.h"
 #include "structure/tests/eigen/eigen_frame_fixture.h"
 
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
+extern "C" void dgeev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda, double* wr,
+                       double* wi, double* vl, const int* ldvl, double* vr, const int* ldvr, double* work,
+                       const int* lwork, int* info);
+
 namespace {
 
 using eigen_fixture::Problem;
@@ -70,30 +76,117 @@ TEST(LanczosReal, LowestEigenpairsMatchLapack)
     }
 }
 
+// The order at which a basis of K⁻¹M (dense, LAPACK) built from the run's
+// start ends by the run's early-end rule for its nroot lowest estimates: the
+// first test (from first on, every `every` vectors) at which every one of
+// them has |h(j + 1, j) y_j| / max|Q y| · Σ|q_j+1| / n <= share · tol, its
+// Ritz pairs by dgeev. Two classical Gram–Schmidt sweeps a vector; 0: none
+// before nc.
+int reference_early_end(const Problem& p, int nroot, int nc, int first, int every, double share_tol)
+{
+    const int n = p.n;
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> A = p.Md, L = p.Kd;   // A := K⁻¹ M
+    std::vector<int> ipiv(nz);
+    int info = 0;
+    dgesv_(&n, &n, L.data(), &n, ipiv.data(), A.data(), &n, &info);
+    if (info != 0) return -1;
+    auto apply = [&](const double* x, double* y) {
+        for (int i = 0; i < n; ++i) y[i] = 0.0;
+        for (int k = 0; k < n; ++k)
+            for (int i = 0; i < n; ++i) y[i] += A[static_cast<std::size_t>(k) * nz + i] * x[k];
+    };
+    std::vector<double> Q(nz * static_cast<std::size_t>(nc + 1)), H(static_cast<std::size_t>(nc + 1) * nc, 0.0);
+    auto unit = [&](double* x) {
+        double s = 0.0;
+        for (int i = 0; i < n; ++i) s += x[i] * x[i];
+        const double f = 1.0 / std::sqrt(s);
+        for (int i = 0; i < n; ++i) x[i] *= f;
+        return std::sqrt(s);
+    };
+    const std::vector<double> ones(nz, 1.0);
+    apply(ones.data(), Q.data());
+    unit(Q.data());
+    for (int j = 1; j < nc; ++j) {
+        double* w = Q.data() + nz * static_cast<std::size_t>(j);
+        apply(w - nz, w);
+        for (int sweep = 0; sweep < 2; ++sweep)
+            for (int c = 0; c < j; ++c) {
+                const double* q = Q.data() + nz * static_cast<std::size_t>(c);
+                double h = 0.0;
+                for (int i = 0; i < n; ++i) h += q[i] * w[i];
+                H[static_cast<std::size_t>(j - 1) * (nc + 1) + c] += h;
+                for (int i = 0; i < n; ++i) w[i] -= h * q[i];
+            }
+        H[static_cast<std::size_t>(j - 1) * (nc + 1) + j] = unit(w);
+        if (j < first || (j - first) % every != 0) continue;
+        std::vector<double> h(static_cast<std::size_t>(j) * j), wr(j), wi(j), vr(static_cast<std::size_t>(j) * j);
+        for (int c = 0; c < j; ++c)
+            for (int r = 0; r < j; ++r) h[static_cast<std::size_t>(c) * j + r] = H[static_cast<std::size_t>(c) * (nc + 1) + r];
+        const int lwork = 8 * j;
+        std::vector<double> work(static_cast<std::size_t>(lwork));
+        double vl = 0.0;
+        const int one = 1;
+        dgeev_("N", "V", &j, h.data(), &j, wr.data(), wi.data(), &vl, &one, vr.data(), &j, work.data(), &lwork, &info);
+        if (info != 0) return -1;
+        std::vector<int> real;
+        for (int c = 0; c < j; ++c)
+            if (wi[c] == 0.0 && wr[c] > 0.0) real.push_back(c);
+        if (static_cast<int>(real.size()) < nroot) continue;
+        std::sort(real.begin(), real.end(), [&](int a, int b) { return wr[a] > wr[b]; });
+        const double beta = H[static_cast<std::size_t>(j - 1) * (nc + 1) + j];
+        double next = 0.0;
+        for (int i = 0; i < n; ++i) next += std::abs(w[i]);
+        bool all = true;
+        for (int c = 0; c < nroot && all; ++c) {
+            const double* y = vr.data() + static_cast<std::size_t>(real[c]) * j;
+            double big = 0.0;
+            for (int i = 0; i < n; ++i) {
+                double x = 0.0;
+                for (int k = 0; k < j; ++k) x += Q[nz * static_cast<std::size_t>(k) + i] * y[k];
+                big = std::max(big, std::abs(x));
+            }
+            all = beta * std::abs(y[j - 1]) / big * next / n <= share_tol;
+        }
+        if (all) return j;
+    }
+    return 0;
+}
+
 TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
 {
     // Five modes at the default eight vectors a mode: the pass ends its
-    // basis long before forty vectors, and its modes are LAPACK's; the
-    // eigenvalue list of the pass (one line a value) is as long as the
-    // basis, and the estimates beyond it are zero.
-    const Problem p = eigen_fixture::banded(200, 3, false);
-    const std::vector<double> ref = eigen_fixture::reference(p);
-    damped_fixture::CapturedLog log;
-    const Result r = run_lanczos(p, 5, 40, 1e-9, 1);
-    ASSERT_EQ(r.ierr, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
-    const auto lines = log.lines();
-    const auto at = std::find(lines.begin(), lines.end(), "複素固有値 元データseiki");
-    ASSERT_NE(at, lines.end());
-    const auto end = std::find(at + 1, lines.end(), "");
-    const auto order = end - at - 1;
-    EXPECT_GE(order, 10);   // 2 nroot: the first test of the basis
-    EXPECT_LT(order, 40);
-    for (auto c = static_cast<std::size_t>(order); c < 40; ++c) {
-        EXPECT_EQ(r.lambda[c], 0.0) << c;
-        EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
-                                r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n), [](double x) { return x == 0.0; }))
-            << "column " << c + 1;
+    // basis long before forty vectors, where the Arnoldi relation of a
+    // dense reference basis says its five lowest estimates have converged
+    // to a tenth of the tolerance (tests from ten vectors on, every four),
+    // and its modes are LAPACK's; the eigenvalue list of the pass (one line
+    // a value) is as long as the basis, and the estimates beyond it are
+    // zero. The longer bands, numbered at random so that the modes' largest
+    // entries lie anywhere, take the Ritz vectors' largest entries over
+    // several bands of rows, the last one short.
+    for (const int n : {200, 300, 600}) {
+        SCOPED_TRACE(testing::Message() << "n=" << n);
+        const Problem band = eigen_fixture::banded(n, 3, false);
+        const Problem p = n > 200 ? eigen_fixture::scrambled(band, 7) : band;
+        const std::vector<double> ref = eigen_fixture::reference(p);
+        damped_fixture::CapturedLog log;
+        const Result r = run_lanczos(p, 5, 40, 1e-9, 1);
+        ASSERT_EQ(r.ierr, 0);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        const auto lines = log.lines();
+        const auto at = std::find(lines.begin(), lines.end(), "複素固有値 元データseiki");
+        ASSERT_NE(at, lines.end());
+        const auto end = std::find(at + 1, lines.end(), "");
+        const auto order = end - at - 1;
+        EXPECT_EQ(order, reference_early_end(p, 5, 40, 10, 4, 0.1 * 1e-9));
+        EXPECT_LT(order, 40);
+        for (auto c = static_cast<std::size_t>(order); c < 40; ++c) {
+            EXPECT_EQ(r.lambda[c], 0.0) << c;
+            EXPECT_TRUE(std::all_of(r.X.begin() + static_cast<std::ptrdiff_t>(c * p.n),
+                                    r.X.begin() + static_cast<std::ptrdiff_t>((c + 1) * p.n),
+                                    [](double x) { return x == 0.0; }))
+                << "column " << c + 1;
+        }
     }
 }
 
