@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -559,6 +561,95 @@ TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
         EXPECT_LE(worst_l, 1e-12);
         EXPECT_LE(clique_fixture::factor_difference(p, team.a, one.a), 1e-11 * clique_fixture::largest(one.a));
         EXPECT_LE(clique_fixture::pivot_difference(rt, r1), 1e-11 * clique_fixture::largest(one.a));
+    }
+}
+
+// The team's subtrees and chunks are claimed as its threads come free,
+// which differs from run to run; what is computed does not: the factor is
+// the same to the bit in every run, also while another thread competes
+// for the cores and changes who finishes first.
+TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
+{
+    const Graph g = clique_fixture::grid(40, 40, 6, false);
+    struct Row {
+        SkylineOrdering kind;
+        int threads;
+    };
+    for (const Row row : {Row{SkylineOrdering::amd, 2}, Row{SkylineOrdering::metis, 2}, Row{SkylineOrdering::amd, 3}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.kind)) + ", " + std::to_string(row.threads) + " threads");
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), row.kind);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        numeric::SkylineBlocking blocking;
+        blocking.threads = row.threads;
+        std::vector<double> first_a, first_r;
+        for (int run = 0; run < 6; ++run) {
+            std::atomic<bool> done{false};
+            std::thread rival;
+            if (run % 2 == 1)
+                rival = std::thread([&done] {
+                    volatile double x = 1.0;
+                    while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+                });
+            std::vector<double> a = A.a, r(static_cast<std::size_t>(g.n));
+            std::vector<std::int32_t> f(r.size());
+            const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+            done = true;
+            if (rival.joinable()) rival.join();
+            ASSERT_EQ(out.status, numeric::SkylineStatus::factored);
+            if (run == 0) {
+                first_a = a;
+                first_r = r;
+                continue;
+            }
+            ASSERT_EQ(a, first_a) << "run " << run;
+            ASSERT_EQ(r, first_r) << "run " << run;
+        }
+    }
+}
+
+// A spoilt pivot in any of the widest supernodes (the separators: the roots
+// of the subtrees the threads take on their own, and the supernodes above
+// them the team shares): the team stops at the column one thread stops at.
+TEST(FactorSupernodal, ATeamFailsAtOneThreadsColumnInEveryWideSupernode)
+{
+    const Graph g = clique_fixture::grid(40, 40, 6, false);
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), kind);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        std::vector<int> widest(static_cast<std::size_t>(p.supernodes));
+        for (int s = 0; s < p.supernodes; ++s) widest[static_cast<std::size_t>(s)] = s;
+        std::stable_sort(widest.begin(), widest.end(), [&](int x, int y) { return p.width(x) > p.width(y); });
+        widest.resize(12);
+        for (const int s : widest) {
+            // Kernel column c (1-based) holds the unknown o.unknown[c]; its
+            // last column, so that the supernode's others are factored first.
+            const int c = p.first_column[static_cast<std::size_t>(s) + 1];
+            SCOPED_TRACE("supernode " + std::to_string(s) + ", column " + std::to_string(c));
+            std::vector<double> a1 = A.a;
+            a1[static_cast<std::size_t>(layout.diagonal(o.unknown[static_cast<std::size_t>(c)])) - 1] =
+                std::numeric_limits<double>::quiet_NaN();
+            std::vector<double> a2 = a1, r(static_cast<std::size_t>(g.n));
+            std::vector<std::int32_t> f(r.size());
+            numeric::SkylineBlocking blocking;
+            blocking.threads = 1;
+            const numeric::SkylineFactor one = numeric::factor_skyline_ordered(g.n, layout, a1, r, f, blocking);
+            EXPECT_EQ(one.status, numeric::SkylineStatus::non_finite_pivot);
+            EXPECT_EQ(one.column, o.unknown[static_cast<std::size_t>(c)]);   // named in the unknowns' numbering
+            for (const int threads : {2, 3}) {
+                blocking.threads = threads;
+                std::vector<double> a = a2;
+                const numeric::SkylineFactor team = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+                EXPECT_EQ(team.status, one.status) << threads << " threads";
+                EXPECT_EQ(team.column, one.column) << threads << " threads";
+                EXPECT_EQ(team.negative_pivots, 0) << threads << " threads";
+            }
+        }
     }
 }
 
