@@ -26,14 +26,14 @@
 
 
 #include <algorithm>
-#include <ctime>
-
-#include <sys/resource.h>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/eigen_assembly.h"
