@@ -53,6 +53,12 @@ void scatter_rows(const double* src, const std::vector<int>& rows, std::size_t c
     }
 }
 
+// Y := X Q, X and Y n x nc (apart), Q nc x nc.
+void times_small(int n, int nc, const double* X, Mat1<const double> Q, double* Y)
+{
+    numeric::blas::gemm('N', 'N', n, nc, nc, 1.0, X, n, Q.data(), static_cast<int>(Q.rows()), 0.0, Y, n);
+}
+
 }  // namespace
 
 void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
@@ -60,8 +66,7 @@ void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<doub
     const int n = static_cast<int>(X.rows()), nc = static_cast<int>(X.cols());
     if (n == 0 || nc == 0) return;
     work.resize(static_cast<std::size_t>(n) * nc);
-    numeric::blas::gemm('N', 'N', n, nc, nc, 1.0, X.data(), n, Q.data(), static_cast<int>(Q.rows()), 0.0,
-                        work.data(), n);
+    times_small(n, nc, X.data(), Q, work.data());
     std::copy(work.begin(), work.end(), X.data());
 }
 
@@ -151,7 +156,7 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
     double* C = work.data();
     double* P = C + mr * ncz;
     gather_rows(X.data(), nz, rows, ncz, C);
-    numeric::blas::gemm('N', 'N', mi, nc, nc, 1.0, C, mi, Q.data(), static_cast<int>(Q.rows()), 0.0, P, mi);
+    times_small(mi, nc, C, Q, P);
     scatter_rows(P, rows, ncz, X.data(), nz);
 }
 
@@ -236,8 +241,7 @@ void BlockPasses::times_massed(Mat1<const double> Q)
     double* MX = block_.data() + mr * ncz;
     if (!held_) gather_rows(X_.data(), nz, rows_, ncz, MX);
     const int nc = static_cast<int>(ncz), mi = static_cast<int>(mr);
-    numeric::blas::gemm('N', 'N', mi, nc, nc, 1.0, MX, mi, Q.data(), static_cast<int>(Q.rows()), 0.0, block_.data(),
-                        mi);
+    times_small(mi, nc, MX, Q, block_.data());
     held_ = true;
 }
 
@@ -250,9 +254,7 @@ void BlockPasses::times_solved(Mat1<const double> Q)
     }
     solved_in_X_ = true;
     if (nz == 0 || ncz == 0) return;
-    const int n = static_cast<int>(nz), nc = static_cast<int>(ncz);
-    numeric::blas::gemm('N', 'N', n, nc, nc, 1.0, solved_.data(), n, Q.data(), static_cast<int>(Q.rows()), 0.0,
-                        X_.data(), n);
+    times_small(static_cast<int>(nz), static_cast<int>(ncz), solved_.data(), Q, X_.data());
 }
 
 Mat1<double> BlockPasses::full()

@@ -169,6 +169,12 @@ Usage usage_now()
     getrusage(RUSAGE_SELF, &u);
     return {u.ru_minflt, u.ru_nivcsw};
 }
+// Those since `from`.
+Usage usage_since(const Usage& from)
+{
+    const Usage now = usage_now();
+    return {now.faults - from.faults, now.switches - from.switches};
+}
 double cpu_now()
 {
     timespec t{};
@@ -262,8 +268,7 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
-    const Usage u1 = usage_now();
-    o.usage = {u1.faults - u0.faults, u1.switches - u0.switches};
+    o.usage = usage_since(u0);
     o.usage_counted = true;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = code;
@@ -284,8 +289,7 @@ Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.cpu_seconds = cpu_now() - c0;
-    const Usage u1 = usage_now();
-    o.usage = {u1.faults - u0.faults, u1.switches - u0.switches};
+    o.usage = usage_since(u0);
     o.usage_counted = true;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = ierr;
