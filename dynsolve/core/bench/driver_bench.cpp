@@ -322,11 +322,11 @@ BENCHMARK(BM_LinearStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // on the same case. Against the bound of the same run: one factorisation
 // of the effective matrix plus, for every step, one solution and one
 // product with it, each the best peer's. The figure judged: run_x, run_s
-// over bound_s (target at most 1.2); steps, the count the case runs (the
-// solvers' rule, read back from the set-up, and the steps disp_d holds
-// after the run); the dynamic core's set-up (setup_s: reading the case,
-// the order and the analysis, the element set-up) and the peer's
-// factorisation, solution and product.
+// over bound_s (target at most 1.2), the history timed after one
+// untimed; steps, the count the case runs (the solvers' rule, read back
+// from the set-up, and the steps disp_d holds after the run); the dynamic
+// core's set-up (setup_s: reading the case, the order and the analysis,
+// the element set-up) and the peer's factorisation, solution and product.
 void BM_LinearHistoryFrame20400(benchmark::State& state)
 {
     const bool console = state.range(0) == 1;
@@ -351,23 +351,47 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
                              iter_max, implicit_count, implicit_on);
         return error == 0;
     };
-    for (auto _ : state) {
+    // One whole history, its time in run (and the set-up's in setup);
+    // false when a part of it failed (the state says which).
+    auto one_run = [&] {
         const double t0 = pbench::now();
         if (console) {
-            if (testkit::run_in_folder(program, dir) != 0) state.SkipWithError("Stepsolve failed");
-            run = pbench::now() - t0;
-        } else {
-            if (!set_up()) state.SkipWithError("set-up failed");
-            setup = pbench::now() - t0;
-            mode = 1;
-            while (finished == 0 && error == 0) {
-                chunk = 10;
-                dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node,
-                                     views, iter_max, implicit_count, implicit_on);
+            if (testkit::run_in_folder(program, dir) != 0) {
+                state.SkipWithError("Stepsolve failed");
+                return false;
             }
             run = pbench::now() - t0;
-            if (error != 0) state.SkipWithError("a step failed");
+            return true;
         }
+        if (!set_up()) {
+            state.SkipWithError("set-up failed");
+            return false;
+        }
+        setup = pbench::now() - t0;
+        mode = 1;
+        while (finished == 0 && error == 0) {
+            chunk = 10;
+            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
+                                 iter_max, implicit_count, implicit_on);
+        }
+        run = pbench::now() - t0;
+        if (error != 0) {
+            state.SkipWithError("a step failed");
+            return false;
+        }
+        return true;
+    };
+    // Timed warm, after one history untimed, as the peer's times are
+    // medians of repeated runs: the first run of a process (or the first
+    // process) touches its memory for the first time, and on a virtual
+    // machine whose host has taken the guest's idle memory back that
+    // costs milliseconds a megabyte.
+    bool ran_through = one_run();
+    for (auto _ : state)
+        ran_through = ran_through && one_run();
+    if (!ran_through) {
+        fs::remove_all(dir);
+        return;
     }
     // The steps the run wrote: disp_d holds every step, a record of three
     // 4-byte reals (20 bytes framed) per node.

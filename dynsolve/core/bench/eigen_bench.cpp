@@ -364,9 +364,15 @@ void run(benchmark::State& state)
     }
 #endif
     // The peers run again right after each solution, so that on a shared
-    // machine the ratio compares runs under the same load.
+    // machine the ratio compares runs under the same load. Both are timed
+    // warm, after one run of each untimed: the first run of a process
+    // touches its memory for the first time, and on a virtual machine whose
+    // host has taken the guest's idle memory back that costs milliseconds a
+    // megabyte, which only the side that runs first would pay.
     Outcome o;
     apeer::Best peer;
+    (void)Solve(f, nroot);
+    (void)apeer::best_of(peer_model(f), nroot);
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);

@@ -6,9 +6,11 @@
 // same tangent plus as many solutions as the run makes, by CHOLMOD at its
 // best (numeric/bench/cholmod_peer.h: the members' pattern or the nonzero
 // one, AMD or METIS, the least time of each). The figure judged: run_x
-// (target at most 1.3). Argument 0: the run as the solver runs it
-// (a step whose tangent is unchanged solves with the held factor); 1:
-// every step assembles and factors (VARDO_FACTOR_REUSE=off). The counters:
+// (target at most 1.3), the run timed after one whole run untimed, as
+// the peer's times are medians of repeated runs. Argument 0: the run as
+// the solver runs it (a step whose tangent is unchanged solves with the
+// held factor); 1: every step assembles and factors
+// (VARDO_FACTOR_REUSE=off). The counters:
 // run_s and bound_s, run_x the one over the other, the run's
 // factorisations and solutions, its set-up (setup_s: reading the case,
 // the order of the unknowns and the symbolic analysis), its load steps
@@ -105,7 +107,11 @@ void BM_ElasticPushoverTower(benchmark::State& state)
     c.outputs = {"pd_s", "disp_s"};
     double run = 0.0, bound = 0.0, setup = 0.0, steps = 0.0, finish = 0.0, factor = 1e30, solve = 1e30;
     int factorisations = 0, solutions = 0, unknowns = 0;
-    for (auto _ : state) {
+    pbench::Skyline k;
+    std::vector<std::int32_t> cliques;
+    // One run of the case from its set-up to its last step; false when a
+    // part of it failed (the state says which).
+    auto one_run = [&] {
         fs::remove_all(dir);
         fs::create_directories(dir);
         reset_all();
@@ -115,20 +121,19 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         w.setup();
         if (w.error != 0) {
             state.SkipWithError("set-up failed");
-            return;
+            return false;
         }
         setup = pbench::now() - t0;
         unknowns = statsolve::Parameter.n_unknown;
         // The tangent the first step assembles, unfactored, for the peer:
         // outside the run's time.
         statsolve::StaticRunState& r = statsolve::Static_run;
-        pbench::Skyline k;
         k.n = statsolve::Parameter.n_unknown;
         k.order = r.skyline_order;
         k.diag.assign(r.skyline_address.begin(), r.skyline_address.begin() + k.n + 1);
         k.a.assign(static_cast<std::size_t>(statsolve::Parameter.n_skyline), 0.0);
         statsolve::ASSEMBLE_TANGENT_STATIC(k.a, k.layout(), r.members, statsolve::Parameter.memb, r.member_matrix);
-        const std::vector<std::int32_t> cliques = member_cliques(r);
+        cliques = member_cliques(r);
         const double t1 = pbench::now();
         w.run(STEPS, 1);
         steps = pbench::now() - t1;
@@ -136,9 +141,23 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         const double t2 = pbench::now();
         w.run(STEPS);
         finish = pbench::now() - t2;
-        if (w.error != 0 || w.counter != STEPS) state.SkipWithError("the run failed");
+        if (w.error != 0 || w.counter != STEPS) {
+            state.SkipWithError("the run failed");
+            return false;
+        }
         run = setup + steps + finish;
         solutions = count_of(read_file(dir / "SOUTPUT"), " Iteration No.");
+        statsolve::Static_run.reset();
+        return true;
+    };
+    // The peer is timed warm, the median of repeated runs; the run is timed
+    // warm too, after one whole run untimed. The first run of a process
+    // touches its memory for the first time, and on a virtual machine whose
+    // host has taken the guest's idle memory back that costs milliseconds a
+    // megabyte, several times the run's own set-up.
+    if (!one_run()) return;
+    for (auto _ : state) {
+        if (!one_run()) return;
         const cpeer::Best best = cpeer::best_of(
             cpeer::members_matrix(k.n, numeric::SkylineCliques{cliques, 12}, k.layout(), k.a), 3);
         if (!best.ok) state.SkipWithError("CHOLMOD failed");
@@ -147,7 +166,6 @@ void BM_ElasticPushoverTower(benchmark::State& state)
         state.SetLabel("peer: factor " + best.factor_variant.name() + ", solve " + best.solve_variant.name());
         bound = factor + solutions * solve;
         state.SetIterationTime(run);
-        statsolve::Static_run.reset();
     }
     unsetenv("VARDO_FACTOR_REUSE");
     state.counters["unknowns"] = unknowns;
