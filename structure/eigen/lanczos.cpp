@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -547,6 +548,14 @@ constexpr double EARLY_END_SHARE = 0.1;
 // The bound ‖Q y‖ <= ‖y‖ widened for a basis orthonormal to rounding only.
 constexpr double PRESCREEN_SLACK = 1.01;
 
+// The factor by which, once it converges, the residual of a pass's slowest
+// wanted estimate falls at least with each vector of the basis (six to
+// eight on frames): a test that finds it short by a factor r tests again
+// after log r / log EARLY_END_GAIN vectors rather than a fixed stride. A
+// test costs about half a vector; a stride of ten leaves the basis on
+// average five vectors beyond where it had converged.
+constexpr double EARLY_END_GAIN = 5.0;
+
 // Rows of the Ritz vectors an early-end test forms at a time: a band of
 // the vectors it measures (the nroot lowest estimates and four beyond at
 // most) in the per-core cache.
@@ -597,6 +606,7 @@ public:
                    const Search& search)
     {
         const bool searching = search.on;
+        shortfall_ = std::numeric_limits<double>::infinity();
         const auto jz = static_cast<std::size_t>(j);
         h_.assign(jz * jz, 0.0);
         z_.assign(jz * jz, 0.0);
@@ -628,16 +638,24 @@ public:
         // true one, and the Ritz vectors need not be formed. Most tests of
         // a basis fail. Without held modes the nroot lowest are wanted; in
         // a search the lowest, and one below the search's shift.
-        auto fails = [&](int c) {
+        // The bound over EARLY_END_SHARE × tol: above 1 the estimate fails.
+        auto least_share = [&](int c) {
             const double* y = z_.data() + (real[static_cast<std::size_t>(c)] - 1) * jz;
             double norm2 = 0.0;
             for (std::size_t r = 0; r < jz; ++r) norm2 += y[r] * y[r];
             const double least = beta * std::abs(y[jz - 1]) / (PRESCREEN_SLACK * std::sqrt(norm2)) * next / N_;
-            return least > EARLY_END_SHARE * tol;
+            return least / (EARLY_END_SHARE * tol);
         };
+        auto fails = [&](int c) { return least_share(c) > 1.0; };
         if (locked.count() == 0) {
-            for (int c = 0; c < nroot_; ++c)
-                if (fails(c)) return false;
+            // Every wanted estimate's bound, not only up to the first that
+            // fails: the next test is set by the slowest.
+            double worst = 0.0;
+            for (int c = 0; c < nroot_; ++c) worst = std::max(worst, least_share(c));
+            if (worst > 1.0) {
+                shortfall_ = worst;
+                return false;
+            }
         } else if (searching) {
             if (fails(0)) return false;
             bool below = false;
@@ -681,12 +699,30 @@ public:
             // Wanted ones beyond those measured: not yet.
             if (wanted >= count && count < static_cast<int>(real.size())) return false;
         }
-        for (int c = 0; c < wanted; ++c)
-            if (!(mean[static_cast<std::size_t>(c)] <= EARLY_END_SHARE * tol)) return false;
+        double worst = 0.0;
+        for (int c = 0; c < wanted; ++c) {
+            const double share = mean[static_cast<std::size_t>(c)] / (EARLY_END_SHARE * tol);
+            worst = std::isnan(share) ? std::numeric_limits<double>::infinity() : std::max(worst, share);
+        }
+        if (worst > 1.0) {
+            if (locked.count() == 0) shortfall_ = worst;
+            return false;
+        }
         if (!searching) return true;
         for (std::size_t c = 0; c < nr; ++c)
             if (lambda[c] < search.shift && mean[c] <= EARLY_END_SHARE * tol) return true;
         return false;
+    }
+
+    // The vectors after a failed test before the next: log r / log
+    // EARLY_END_GAIN for a test without held modes that found the slowest
+    // wanted estimate short by a factor r, within 1 … every; every after
+    // any other test.
+    int steps_to_next(int every) const
+    {
+        if (!(shortfall_ < std::numeric_limits<double>::infinity())) return every;
+        const double steps = std::ceil(std::log(shortfall_) / std::log(EARLY_END_GAIN));
+        return std::clamp(static_cast<int>(std::min(steps, static_cast<double>(every))), 1, every);
     }
 
     // What hqr2 gives for H(1 … j, 1 … j) (the Schur form with the vectors
@@ -710,6 +746,9 @@ public:
 private:
     int N_, nroot_;
     int schur_order_ = 0;   // the order of the last test's hqr2 when it converged (0: none)
+    // The factor by which the last test's slowest wanted estimate missed
+    // (infinite: a test beside held modes, or one that measured none).
+    double shortfall_ = std::numeric_limits<double>::infinity();
     std::vector<double> h_, z_, wr_, wi_, y_, x_, peaks_;
 };
 
@@ -930,9 +969,10 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     basis.keep_operands(Mat1<double>(U, nc, nc));
     EarlyEnd early(N, nroot, nc);
     // A pass tests its basis for the estimates it must converge from
-    // 2 nroot vectors on, every `every` vectors, and ends it as soon as
-    // they have converged: a basis of eight vectors a mode (deigen's
-    // default) is mostly spent by then.
+    // 2 nroot vectors on and ends it as soon as they have converged: a
+    // basis of eight vectors a mode (deigen's default) is mostly spent by
+    // then. The next test comes after at most `every` vectors, sooner the
+    // nearer the last test found them (EarlyEnd::steps_to_next).
     // Beside held modes a pass seeks only those missing, mostly few: it
     // tests from ten vectors on, every five. A search after a Sturm miss
     // tests from four on, at every vector: the bound on the residuals
@@ -946,6 +986,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         const bool holding = locked.count() > 0;
         const int first_test = search.on ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
         const int every = search.on ? 1 : holding ? std::min(every_full, 5) : every_full;
+        int next_test = first_test;
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
@@ -955,11 +996,14 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // are taken out of it.
             if (residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
             locked.deflate(w.data());
-            const bool test = j < nc && j >= first_test && (j - first_test) % every == 0;
+            const bool test = j < nc && j == next_test;
             basis.step(j, w, test);
-            if (test && early.converged(Qm, Hm, j, epsj, locked, search)) {
-                m = j;
-                break;
+            if (test) {
+                if (early.converged(Qm, Hm, j, epsj, locked, search)) {
+                    m = j;
+                    break;
+                }
+                next_test = j + early.steps_to_next(every);
             }
         }
         std::fill(Z.begin(), Z.end(), 0.0);

@@ -78,10 +78,13 @@ TEST(LanczosReal, LowestEigenpairsMatchLapack)
 
 // The order at which a basis of K⁻¹M (dense, LAPACK) built from the run's
 // start ends by the run's early-end rule for its nroot lowest estimates: the
-// first test (from first on, every `every` vectors) at which every one of
-// them has |h(j + 1, j) y_j| / max|Q y| · Σ|q_j+1| / n <= share · tol, its
-// Ritz pairs by dgeev. Two classical Gram–Schmidt sweeps a vector; 0: none
-// before nc.
+// first test at which every one of them has |h(j + 1, j) y_j| / max|Q y| ·
+// Σ|q_j+1| / n <= share · tol, its Ritz pairs by dgeev. Two classical
+// Gram–Schmidt sweeps a vector; 0: none before nc. The first test comes at
+// `first`; a failed one is followed after ceil(log r / log 5) vectors,
+// within 1 … every, r the largest of the measures over share · tol, or,
+// when any of them fails already with ‖y‖ (times 1.01) in place of
+// max|Q y|, the largest of those bounds.
 int reference_early_end(const Problem& p, int nroot, int nc, int first, int every, double share_tol)
 {
     const int n = p.n;
@@ -105,6 +108,11 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
         return std::sqrt(s);
     };
     const std::vector<double> ones(nz, 1.0);
+    int next_test = first;
+    auto test_after = [&](int j, double r) {
+        const int steps = static_cast<int>(std::ceil(std::log(r) / std::log(5.0)));
+        next_test = j + std::clamp(steps, 1, every);
+    };
     apply(ones.data(), Q.data());
     unit(Q.data());
     for (int j = 1; j < nc; ++j) {
@@ -119,7 +127,7 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
                 for (int i = 0; i < n; ++i) w[i] -= h * q[i];
             }
         H[static_cast<std::size_t>(j - 1) * (nc + 1) + j] = unit(w);
-        if (j < first || (j - first) % every != 0) continue;
+        if (j != next_test) continue;
         std::vector<double> h(static_cast<std::size_t>(j) * j), wr(j), wi(j), vr(static_cast<std::size_t>(j) * j);
         for (int c = 0; c < j; ++c)
             for (int r = 0; r < j; ++r) h[static_cast<std::size_t>(c) * j + r] = H[static_cast<std::size_t>(c) * (nc + 1) + r];
@@ -132,23 +140,30 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
         std::vector<int> real;
         for (int c = 0; c < j; ++c)
             if (wi[c] == 0.0 && wr[c] > 0.0) real.push_back(c);
-        if (static_cast<int>(real.size()) < nroot) continue;
+        if (static_cast<int>(real.size()) < nroot) {
+            next_test = j + every;
+            continue;
+        }
         std::sort(real.begin(), real.end(), [&](int a, int b) { return wr[a] > wr[b]; });
         const double beta = H[static_cast<std::size_t>(j - 1) * (nc + 1) + j];
         double next = 0.0;
         for (int i = 0; i < n; ++i) next += std::abs(w[i]);
-        bool all = true;
-        for (int c = 0; c < nroot && all; ++c) {
+        double bound = 0.0, worst = 0.0;
+        for (int c = 0; c < nroot; ++c) {
             const double* y = vr.data() + static_cast<std::size_t>(real[c]) * j;
-            double big = 0.0;
+            double big = 0.0, norm2 = 0.0;
             for (int i = 0; i < n; ++i) {
                 double x = 0.0;
                 for (int k = 0; k < j; ++k) x += Q[nz * static_cast<std::size_t>(k) + i] * y[k];
                 big = std::max(big, std::abs(x));
             }
-            all = beta * std::abs(y[j - 1]) / big * next / n <= share_tol;
+            for (int k = 0; k < j; ++k) norm2 += y[k] * y[k];
+            const double r = beta * std::abs(y[j - 1]) * next / n / share_tol;
+            bound = std::max(bound, r / (1.01 * std::sqrt(norm2)));
+            worst = std::max(worst, r / big);
         }
-        if (all) return j;
+        if (worst <= 1.0) return j;
+        test_after(j, bound > 1.0 ? bound : worst);
     }
     return 0;
 }
@@ -158,7 +173,8 @@ TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
     // Five modes at the default eight vectors a mode: the pass ends its
     // basis long before forty vectors, where the Arnoldi relation of a
     // dense reference basis says its five lowest estimates have converged
-    // to a tenth of the tolerance (tests from ten vectors on, every four),
+    // to a tenth of the tolerance (tests from ten vectors on, at most four
+    // apart and sooner the nearer the last came),
     // and its modes are LAPACK's; the eigenvalue list of the pass (one line
     // a value) is as long as the basis, and the estimates beyond it are
     // zero. The longer bands, numbered at random so that the modes' largest
