@@ -229,6 +229,38 @@ inline SkylineTimes skyline_times(const Skyline& k, int runs, int threads = 1)
     return t;
 }
 
+// The factorisation on one thread and on two (medians of `runs` each),
+// one run of each in turn: on a shared machine whose load drifts, all the
+// runs of one kind before all of the other would set two loads against
+// each other rather than two teams.
+struct TeamTimes {
+    double one = 0.0, two = 0.0;
+    bool ok = true;
+};
+inline TeamTimes team_factor_times(const Skyline& k, int runs)
+{
+    TeamTimes t;
+    std::vector<double> a, rpiv(static_cast<std::size_t>(k.n));
+    std::vector<std::int32_t> first(static_cast<std::size_t>(k.n));
+    const numeric::SkylineLayout layout = k.layout();
+    std::vector<double> one, two;
+    for (int r = 0; r < std::max(runs, 1); ++r)
+        for (const int threads : {1, 2}) {
+            numeric::SkylineBlocking blocking;
+            blocking.threads = threads;
+            a = k.a;
+            const double t0 = now();
+            t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first, blocking).status ==
+                               numeric::SkylineStatus::factored;
+            (threads == 1 ? one : two).push_back(now() - t0);
+        }
+    std::sort(one.begin(), one.end());
+    std::sort(two.begin(), two.end());
+    t.one = one[one.size() / 2];
+    t.two = two[two.size() / 2];
+    return t;
+}
+
 // One structure's row of the table, from one run: the profile in the
 // numbered order, reverse Cuthill-McKee's and Sloan's; the factorisation
 // and solution in the numbered order, in the skyline's best order
@@ -361,12 +393,13 @@ inline double peer_run_ms(const char* filter, int loops, int blas)
 
 // One structure's row of the table of two threads, from one run: the
 // factorisation in the solvers' kernel and order on one thread and on a
-// team of two, and the peer at its best (cpeer::best_of) on one thread and
-// on two, medians of `runs`. Run with OPENBLAS_NUM_THREADS=2
-// OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 on two cores. CHOLMOD's own loops
-// take as many threads as the process's limit allows and its BLAS as many
-// as OpenBLAS is given; on two cores both at two oversubscribe them many
-// times over, so the peer runs in runs of this program of their own
+// team of two (one run of each in turn: team_factor_times), and the peer at
+// its best (cpeer::best_of) on one thread and on two, medians of `runs`.
+// Run with OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 on
+// two cores. CHOLMOD's own loops take as many threads as the process's
+// limit allows and its BLAS as many as OpenBLAS is given; on two cores
+// both at two oversubscribe them many times over, so the peer runs in runs
+// of this program of their own
 // (peer_run_ms): on one thread, and on two as the better of two threads
 // for its BLAS or two for its loops. The counters: fac_1_ms, fac_2_ms and
 // gain (the one over the other) of the kernel, cholmod_1_ms, cholmod_2_ms
@@ -388,28 +421,28 @@ inline void measure_team(benchmark::State& state, const Structure& s, const char
             continue;
         }
         const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
-        const SkylineTimes t1 = skyline_times(best, runs, 1), t2 = skyline_times(best, runs, 2);
+        const TeamTimes t = team_factor_times(best, runs);
         const double one_ms = peer_run_ms(filter, 1, 1), blas_ms = peer_run_ms(filter, 1, 2),
                      loops_ms = peer_run_ms(filter, 2, 1);
-        if (!(t1.ok && t2.ok) || one_ms <= 0.0 || blas_ms <= 0.0 || loops_ms <= 0.0)
+        if (!t.ok || one_ms <= 0.0 || blas_ms <= 0.0 || loops_ms <= 0.0)
             state.SkipWithError("a factorisation failed");
         const double two_ms = std::min(blas_ms, loops_ms);
-        state.SetIterationTime(t2.factor);
+        state.SetIterationTime(t.two);
         auto& k = state.counters;
         k["unknowns"] = u.n;
         k["kernel"] = best.order.supernodal() ? static_cast<double>(best.order.kind) : 0.0;
-        k["fac_1_ms"] = 1e3 * t1.factor;
-        k["fac_2_ms"] = 1e3 * t2.factor;
-        k["gain"] = t1.factor / t2.factor;
+        k["fac_1_ms"] = 1e3 * t.one;
+        k["fac_2_ms"] = 1e3 * t.two;
+        k["gain"] = t.one / t.two;
         k["cholmod_1_ms"] = one_ms;
         k["cholmod_2_blas_ms"] = blas_ms;
         k["cholmod_2_loops_ms"] = loops_ms;
         k["cholmod_2_ms"] = two_ms;
         k["cholmod_gain"] = one_ms / two_ms;
-        k["factor_2_x"] = 1e3 * t2.factor / two_ms;
+        k["factor_2_x"] = 1e3 * t.two / two_ms;
         char label[160];
         std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f, two threads for its %s)",
-                      t1.factor / t2.factor, one_ms / two_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
+                      t.one / t.two, one_ms / two_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
         state.SetLabel(label);
     }
 }
