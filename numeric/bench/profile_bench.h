@@ -203,27 +203,44 @@ public:
     Cholmod(const Skyline& k, int ordering) : cpeer::Cholmod(stored_matrix(k), {cpeer::Pattern::nonzeros, ordering}) {}
 };
 
+// The work arrays of factorising one matrix again and again: each
+// factorisation overwrites `a`, which the caller fills with the matrix
+// first (untimed); ok stays true while every one of them succeeds.
+struct RepeatedFactor {
+    explicit RepeatedFactor(const Skyline& k)
+        : n(k.n), layout(k.layout()), rpiv(static_cast<std::size_t>(k.n)), first(static_cast<std::size_t>(k.n))
+    {
+    }
+    // One factorisation of `a` on `threads` threads.
+    void factor(int threads)
+    {
+        numeric::SkylineBlocking blocking;
+        blocking.threads = threads;
+        ok = ok && numeric::factor_skyline_ordered(n, layout, a, rpiv, first, blocking).status ==
+                       numeric::SkylineStatus::factored;
+    }
+    int n;
+    numeric::SkylineLayout layout;
+    std::vector<double> a, rpiv;
+    std::vector<std::int32_t> first;
+    bool ok = true;
+};
+
 // The skyline's factorisation and solution of one matrix, medians of
-// `runs`: false when the factorisation failed.
+// `runs`, on one thread: false when the factorisation failed.
 struct SkylineTimes {
     double factor = 0.0, solve = 0.0;
     bool ok = true;
 };
-inline SkylineTimes skyline_times(const Skyline& k, int runs, int threads = 1)
+inline SkylineTimes skyline_times(const Skyline& k, int runs)
 {
     SkylineTimes t;
-    std::vector<double> a, rpiv(static_cast<std::size_t>(k.n)), b(static_cast<std::size_t>(k.n), 1.0),
-        x(static_cast<std::size_t>(k.n));
-    std::vector<std::int32_t> first(static_cast<std::size_t>(k.n));
-    const numeric::SkylineLayout layout = k.layout();
-    numeric::SkylineBlocking blocking;
-    blocking.threads = threads;
-    t.factor = median_seconds(runs, [&] { a = k.a; }, [&] {
-        t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first, blocking).status ==
-                           numeric::SkylineStatus::factored;
-    });
+    RepeatedFactor f(k);
+    std::vector<double> b(static_cast<std::size_t>(k.n), 1.0), x(static_cast<std::size_t>(k.n));
+    t.factor = median_seconds(runs, [&] { f.a = k.a; }, [&] { f.factor(1); });
+    t.ok = f.ok;
     t.solve = median_seconds(std::max(runs, 5), [] {}, [&] {
-        numeric::solve_skyline_ordered(k.n, layout, a, rpiv, first, b, x, x);
+        numeric::solve_skyline_ordered(k.n, f.layout, f.a, f.rpiv, f.first, b, x, x);
         benchmark::DoNotOptimize(x.data());
     });
     return t;
@@ -239,26 +256,18 @@ struct TeamTimes {
 };
 inline TeamTimes team_factor_times(const Skyline& k, int runs)
 {
-    TeamTimes t;
-    std::vector<double> a, rpiv(static_cast<std::size_t>(k.n));
-    std::vector<std::int32_t> first(static_cast<std::size_t>(k.n));
-    const numeric::SkylineLayout layout = k.layout();
+    RepeatedFactor f(k);
     std::vector<double> one, two;
     for (int r = 0; r < std::max(runs, 1); ++r)
         for (const int threads : {1, 2}) {
-            numeric::SkylineBlocking blocking;
-            blocking.threads = threads;
-            a = k.a;
+            f.a = k.a;
             const double t0 = now();
-            t.ok = t.ok && numeric::factor_skyline_ordered(k.n, layout, a, rpiv, first, blocking).status ==
-                               numeric::SkylineStatus::factored;
+            f.factor(threads);
             (threads == 1 ? one : two).push_back(now() - t0);
         }
     std::sort(one.begin(), one.end());
     std::sort(two.begin(), two.end());
-    t.one = one[one.size() / 2];
-    t.two = two[two.size() / 2];
-    return t;
+    return {one[one.size() / 2], two[two.size() / 2], f.ok};
 }
 
 // One structure's row of the table, from one run: the profile in the
