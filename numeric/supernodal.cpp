@@ -741,12 +741,30 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
 namespace {
 
 // z(j+1 .. m) -= L(j+1 .. m, j) z(j) for the w columns of a supernode's
-// block (leading dimension m), four columns a pass: the rows below the
-// four take all four multipliers at once.
+// block (leading dimension m), eight columns a pass, then four, then one:
+// the rows below a pass take all its multipliers at once, so that z is
+// read and written once for eight columns of the factor rather than once
+// for four (the factor streams from memory, z from the first cache).
 NUMERIC_WIDE_VECTORS
 void forward_block(const double* L, int m, int w, double* z)
 {
     int j = 0;
+    for (; j + 8 <= w; j += 8) {
+        const double* l0 = L + static_cast<ptrdiff_t>(m) * j;
+        const double* l[8] = {l0, l0 + m, l0 + 2 * m, l0 + 3 * m, l0 + 4 * m, l0 + 5 * m, l0 + 6 * m, l0 + 7 * m};
+        // The pass's own eight: a triangle of its columns.
+        for (int c = 1; c < 8; ++c) {
+            double s = 0.0;
+            for (int d = 0; d < c; ++d) s += l[d][j + c] * z[j + d];
+            z[j + c] -= s;
+        }
+        const double z0 = z[j], z1 = z[j + 1], z2 = z[j + 2], z3 = z[j + 3];
+        const double z4 = z[j + 4], z5 = z[j + 5], z6 = z[j + 6], z7 = z[j + 7];
+        const double *l1 = l[1], *l2 = l[2], *l3 = l[3], *l4 = l[4], *l5 = l[5], *l6 = l[6], *l7 = l[7];
+        for (int i = j + 8; i < m; ++i)
+            z[i] -= ((l0[i] * z0 + l1[i] * z1) + (l2[i] * z2 + l3[i] * z3)) +
+                    ((l4[i] * z4 + l5[i] * z5) + (l6[i] * z6 + l7[i] * z7));
+    }
     for (; j + 4 <= w; j += 4) {
         const double* l0 = L + static_cast<ptrdiff_t>(m) * j;
         const double* l1 = l0 + m;

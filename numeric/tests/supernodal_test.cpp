@@ -353,6 +353,48 @@ TEST(OrderSkyline, TakesTheKernelOfFewerTermsAndReusesOneAnalysis)
     EXPECT_EQ(ra, rb);
 }
 
+// The single solution carries a supernode's columns eight at a time, then
+// four, then one by one: grids whose supernodes have every remainder of
+// eight columns, each with rows below its own, against LAPACK's dense
+// solution.
+TEST(SolveSupernodal, EveryRemainderOfEightColumnsGivesLapacksSolution)
+{
+    const numeric::blas::SerialBlas serial;
+    bool remainder_met[8] = {};
+    for (const int dofs : {1, 2, 3, 5, 6, 7})
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
+        SCOPED_TRACE(testing::Message() << dofs << " freedoms, order " << static_cast<int>(kind));
+        const Graph g = clique_fixture::grid(9, 10, dofs, false);
+        const int n = g.n;
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), kind);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        for (int s = 0; s < p.supernodes; ++s)
+            if (p.width(s) >= 8 && p.height(s) > p.width(s)) remainder_met[p.width(s) % 8] = true;
+        std::vector<double> rpiv(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(n));
+        ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status, numeric::SkylineStatus::factored);
+        std::vector<double> x(static_cast<std::size_t>(n)), ref(x.size()), lu = A.dense;
+        for (int i = 0; i < n; ++i) ref[static_cast<std::size_t>(i)] = std::sin(0.37 * i + 0.5);
+        // The kernel's own order: the factor's columns are the order's.
+        for (int u = 1; u <= n; ++u)
+            x[static_cast<std::size_t>(o.column[static_cast<std::size_t>(u)] - 1)] = ref[static_cast<std::size_t>(u - 1)];
+        numeric::solve_supernodal(p, A.a, rpiv, x.data(), nullptr);
+        std::vector<int> ipiv(static_cast<std::size_t>(n));
+        int one = 1, info = -1;
+        dgesv_(&n, &one, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
+        ASSERT_EQ(info, 0);
+        double peak = 0.0;
+        for (const double v : ref) peak = std::max(peak, std::abs(v));
+        for (int u = 1; u <= n; ++u)
+            ASSERT_NEAR(x[static_cast<std::size_t>(o.column[static_cast<std::size_t>(u)] - 1)],
+                        ref[static_cast<std::size_t>(u - 1)], 1e-11 * peak) << "unknown " << u;
+    }
+    for (int r = 0; r < 8; ++r) EXPECT_TRUE(remainder_met[r]) << "no supernode of 8 k + " << r << " columns";
+}
+
 // Block solutions of every width the row-by-row loops take apart (one to
 // seven lanes of four, a run of eight and two more, widths not a multiple
 // of four) against as many single solutions, which take their own path
