@@ -17,6 +17,7 @@
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/setup/element_setup.h"
 #include "structure/beams/element_vectors.h"
+#include "platform/sys/prefetch.h"
 
 namespace dyn {
 
@@ -319,7 +320,13 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
                         double& energy_sum, SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams)
 {
+    // A member's record and its beam matrix are asked for four members
+    // before they are reached (platform/sys/prefetch.h).
+    const int32_t ahead = 4;
+    const int32_t beam_count = beams ? static_cast<int32_t>(beams->size()) : 0;
     for (int32_t m = 1; m <= memb; ++m) {
+        if (m + ahead <= memb) sys::prefetch_objects(&members(m + ahead));
+        if (m + ahead <= beam_count) sys::prefetch_objects(&(*beams)(static_cast<std::size_t>(m + ahead)));
         MemberData& md = members(m);
         const int32_t t = md.element_type;
         if (md.inactive != 0 || !element_response_built(t)) continue;

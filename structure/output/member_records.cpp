@@ -9,6 +9,7 @@
 #include "structure/output/result_layout.h"
 #include "structure/output/result_slots.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/prefetch.h"
 
 namespace dyn {
 
@@ -51,8 +52,12 @@ void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb
                           Vec1<double> member_maxima)
 {
     // Over the member's 18 forces at once: the maxima are no member's
-    // storage, so the forces are read once into a block of their own.
+    // storage, so the forces are read once into a block of their own. The
+    // forces of a member four ahead are asked for meanwhile
+    // (platform/sys/prefetch.h).
+    const int32_t ahead = 4;
     for (int32_t m = 1; m <= memb; ++m) {
+        if (m + ahead <= memb) sys::prefetch_objects(members(m + ahead).state_block.data(), 18);
         double w[18];
         const double* f = members(m).state_block.data();
         for (int k = 0; k < 18; ++k) w[k] = f[k];
