@@ -231,6 +231,19 @@ int negative_eigenvalues(int n, std::vector<double> dense)
     return below;
 }
 
+// LAPACK's dense solution of A x = b (A column by column, n x n), and the
+// largest of its terms.
+std::pair<std::vector<double>, double> lapack_solution(std::vector<double> dense, int n, std::vector<double> b)
+{
+    std::vector<int> ipiv(static_cast<std::size_t>(n));
+    int one = 1, info = -1;
+    dgesv_(&n, &one, dense.data(), &n, ipiv.data(), b.data(), &n, &info);
+    EXPECT_EQ(info, 0);
+    double peak = 0.0;
+    for (const double v : b) peak = std::max(peak, std::abs(v));
+    return {b, peak};
+}
+
 TEST(FactorSupernodal, InertiaAndSolutionsMatchLapack)
 {
     // LAPACK's references on one thread: a team would wait on a busy machine.
@@ -260,13 +273,7 @@ TEST(FactorSupernodal, InertiaAndSolutionsMatchLapack)
         std::vector<double> b(static_cast<std::size_t>(n)), x(b.size()), y(b.size());
         for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i)] = std::sin(0.37 * i + 0.5);
         numeric::solve_skyline_ordered(n, layout, A.a, rpiv, first, b, y, x);
-        std::vector<double> ref = b, lu = A.dense;
-        std::vector<int> ipiv(static_cast<std::size_t>(n));
-        int one = 1, info = -1;
-        dgesv_(&n, &one, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
-        ASSERT_EQ(info, 0);
-        double peak = 0.0;
-        for (const double v : ref) peak = std::max(peak, std::abs(v));
+        const auto [ref, peak] = lapack_solution(A.dense, n, b);
         for (int i = 0; i < n; ++i) EXPECT_NEAR(x[static_cast<std::size_t>(i)], ref[static_cast<std::size_t>(i)], 1e-9 * peak);
 
         // Five right-hand sides at once against five single solutions, and
@@ -376,18 +383,13 @@ TEST(SolveSupernodal, EveryRemainderOfEightColumnsGivesLapacksSolution)
         std::vector<double> rpiv(static_cast<std::size_t>(n));
         std::vector<std::int32_t> first(static_cast<std::size_t>(n));
         ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first).status, numeric::SkylineStatus::factored);
-        std::vector<double> x(static_cast<std::size_t>(n)), ref(x.size()), lu = A.dense;
-        for (int i = 0; i < n; ++i) ref[static_cast<std::size_t>(i)] = std::sin(0.37 * i + 0.5);
+        std::vector<double> x(static_cast<std::size_t>(n)), b(x.size());
+        for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i)] = std::sin(0.37 * i + 0.5);
         // The kernel's own order: the factor's columns are the order's.
         for (int u = 1; u <= n; ++u)
-            x[static_cast<std::size_t>(o.column[static_cast<std::size_t>(u)] - 1)] = ref[static_cast<std::size_t>(u - 1)];
+            x[static_cast<std::size_t>(o.column[static_cast<std::size_t>(u)] - 1)] = b[static_cast<std::size_t>(u - 1)];
         numeric::solve_supernodal(p, A.a, rpiv, x.data(), nullptr);
-        std::vector<int> ipiv(static_cast<std::size_t>(n));
-        int one = 1, info = -1;
-        dgesv_(&n, &one, lu.data(), &n, ipiv.data(), ref.data(), &n, &info);
-        ASSERT_EQ(info, 0);
-        double peak = 0.0;
-        for (const double v : ref) peak = std::max(peak, std::abs(v));
+        const auto [ref, peak] = lapack_solution(A.dense, n, b);
         for (int u = 1; u <= n; ++u)
             ASSERT_NEAR(x[static_cast<std::size_t>(o.column[static_cast<std::size_t>(u)] - 1)],
                         ref[static_cast<std::size_t>(u - 1)], 1e-11 * peak) << "unknown " << u;
