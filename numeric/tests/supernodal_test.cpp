@@ -368,7 +368,7 @@ TEST(SolveSupernodal, EveryRemainderOfEightColumnsGivesLapacksSolution)
 {
     const numeric::blas::SerialBlas serial;
     bool remainder_met[8] = {};
-    for (const int dofs : {1, 2, 3, 5, 6, 7})
+    for (const int dofs : {1, 2, 3, 4, 5, 6})
     for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
         SCOPED_TRACE(testing::Message() << dofs << " freedoms, order " << static_cast<int>(kind));
         const Graph g = clique_fixture::grid(9, 10, dofs, false);
