@@ -751,16 +751,21 @@ void forward_block(const double* L, int m, int w, double* z)
     int j = 0;
     for (; j + 8 <= w; j += 8) {
         const double* l0 = L + static_cast<ptrdiff_t>(m) * j;
-        const double* l[8] = {l0, l0 + m, l0 + 2 * m, l0 + 3 * m, l0 + 4 * m, l0 + 5 * m, l0 + 6 * m, l0 + 7 * m};
-        // The pass's own eight: a triangle of its columns.
-        for (int c = 1; c < 8; ++c) {
-            double s = 0.0;
-            for (int d = 0; d < c; ++d) s += l[d][j + c] * z[j + d];
-            z[j + c] -= s;
-        }
+        const double *l1 = l0 + m, *l2 = l1 + m, *l3 = l2 + m, *l4 = l3 + m, *l5 = l4 + m, *l6 = l5 + m, *l7 = l6 + m;
+        // The pass's own eight as two passes of four: the first four's
+        // triangle, their multipliers carried into the second four, the
+        // second four's triangle. Short chains of dependent sums, where
+        // one triangle of eight would make each of its terms wait on all
+        // before it (a small supernode's time is mostly its triangles).
+        z[j + 1] -= l0[j + 1] * z[j];
+        z[j + 2] -= l0[j + 2] * z[j] + l1[j + 2] * z[j + 1];
+        z[j + 3] -= l0[j + 3] * z[j] + l1[j + 3] * z[j + 1] + l2[j + 3] * z[j + 2];
         const double z0 = z[j], z1 = z[j + 1], z2 = z[j + 2], z3 = z[j + 3];
+        for (int i = j + 4; i < j + 8; ++i) z[i] -= (l0[i] * z0 + l1[i] * z1) + (l2[i] * z2 + l3[i] * z3);
+        z[j + 5] -= l4[j + 5] * z[j + 4];
+        z[j + 6] -= l4[j + 6] * z[j + 4] + l5[j + 6] * z[j + 5];
+        z[j + 7] -= l4[j + 7] * z[j + 4] + l5[j + 7] * z[j + 5] + l6[j + 7] * z[j + 6];
         const double z4 = z[j + 4], z5 = z[j + 5], z6 = z[j + 6], z7 = z[j + 7];
-        const double *l1 = l[1], *l2 = l[2], *l3 = l[3], *l4 = l[4], *l5 = l[5], *l6 = l[6], *l7 = l[7];
         for (int i = j + 8; i < m; ++i)
             z[i] -= ((l0[i] * z0 + l1[i] * z1) + (l2[i] * z2 + l3[i] * z3)) +
                     ((l4[i] * z4 + l5[i] * z5) + (l6[i] * z6 + l7[i] * z7));
