@@ -39,10 +39,18 @@ FactorWork& factor_work()
     thread_local FactorWork w;
     return w;
 }
+// v holds at least `size` reals. Grown, never shrunk: every caller writes
+// the terms it then reads, and a vector cut down and grown again would
+// clear the regrown part first, as much work again as the product that
+// overwrites it.
+void grow(std::vector<double>& v, size_t size)
+{
+    if (v.size() < size) v.resize(size);
+}
 std::vector<double>& solve_work(size_t size)
 {
     thread_local std::vector<double> s;
-    if (s.size() < size) s.resize(size);
+    grow(s, size);
     return s;
 }
 
@@ -262,7 +270,7 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                 // B := B L⁻ᵀ = L21 D, kept scaled for the update, then L21.
                 double* B = P + b1 + static_cast<ptrdiff_t>(m) * b0;
                 blas::trsm('R', 'L', 'T', 'U', right, kb, 1.0, D, m, B, m);
-                scaled.resize(static_cast<size_t>(right) * kb);
+                grow(scaled, static_cast<size_t>(right) * kb);
                 for (int c = 0; c < kb; ++c) {
                     double* bc = B + static_cast<ptrdiff_t>(m) * c;
                     std::copy_n(bc, right, scaled.data() + static_cast<ptrdiff_t>(right) * c);
@@ -409,7 +417,7 @@ void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from,
     const int wK = p.width(K), mK = p.height(K), r = mK - from;
     const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
     const double* LK = a + p.value_start[static_cast<size_t>(K)];
-    wk.scaled.resize(static_cast<size_t>(q) * wK);
+    grow(wk.scaled, static_cast<size_t>(q) * wK);
     double* W = wk.scaled.data();
     for (int k = 0; k < wK; ++k) {
         const double d = LK[static_cast<ptrdiff_t>(mK) * k + k];
@@ -417,7 +425,7 @@ void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from,
         double* dst = W + static_cast<ptrdiff_t>(q) * k;
         for (int t = 0; t < q; ++t) dst[t] = src[t] * d;
     }
-    wk.product.resize(static_cast<size_t>(r) * q);
+    grow(wk.product, static_cast<size_t>(r) * q);
     double* C = wk.product.data();
     gemm_lower(r, q, wK, 1.0, LK + from, mK, W, q, 0.0, C, r);
     int* rel = wk.relative.data();

@@ -612,6 +612,49 @@ TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
 // which differs from run to run; what is computed does not: the factor is
 // the same to the bit in every run, also while another thread competes
 // for the cores and changes who finishes first.
+// The work arrays a thread keeps from one factorisation to the next hold
+// the terms of the last one: a factor after larger ones on the same thread
+// is the factor of a thread that has factored nothing before, bit for bit,
+// on every shape and in both orders.
+TEST(FactorSupernodal, AFactorAfterLargerOnesOnItsThreadIsAFreshThreadsFactor)
+{
+    const std::vector<Shape> all = shapes();
+    struct Factored {
+        std::vector<double> a, rpiv;
+        numeric::SkylineStatus status = numeric::SkylineStatus::factored;
+    };
+    auto factor = [](const Graph& g, SkylineOrdering kind, double shift) {
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), kind);
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, shift, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        Factored f{A.a, std::vector<double>(static_cast<std::size_t>(g.n)), {}};
+        std::vector<std::int32_t> first(static_cast<std::size_t>(g.n));
+        f.status = numeric::factor_skyline_ordered(g.n, layout, f.a, f.rpiv, first).status;
+        return f;
+    };
+    // On a thread of its own: thread-local work arrays that start empty.
+    auto on_new_thread = [](auto&& work) {
+        std::thread t(work);
+        t.join();
+    };
+    const Graph largest = clique_fixture::grid(24, 24, 6, false);
+    for (const Shape& sh : all)
+    for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
+        SCOPED_TRACE(testing::Message() << sh.name << ", order " << static_cast<int>(kind));
+        Factored fresh, after;
+        on_new_thread([&] { fresh = factor(sh.g, kind, 9.5); });
+        on_new_thread([&] {
+            (void)factor(largest, SkylineOrdering::metis, 0.0);
+            for (const Shape& other : all) (void)factor(other.g, SkylineOrdering::amd, 14.0);
+            after = factor(sh.g, kind, 9.5);
+        });
+        ASSERT_EQ(fresh.status, numeric::SkylineStatus::factored);
+        ASSERT_EQ(after.status, fresh.status);
+        EXPECT_EQ(after.a, fresh.a);
+        EXPECT_EQ(after.rpiv, fresh.rpiv);
+    }
+}
+
 TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
 {
     const Graph g = clique_fixture::grid(40, 40, 6, false);
