@@ -70,7 +70,9 @@ void BM_BlockIteration20Modes(benchmark::State& st)
 }
 
 // The block iteration of Modesolve against the best ARPACK run, both at
-// their tolerances of the eigen benchmark (1e-10 and 1e-12).
+// their tolerances of the eigen benchmark (1e-10 and 1e-12), the peers run
+// right after each solution. The figure judged: ratio_to_best (target at
+// most 1.5).
 void BM_BlockIterationAgainstArpack(benchmark::State& st)
 {
     static const contest::Model numbered = contest::frame(4, 4, 40);
@@ -87,8 +89,7 @@ void BM_BlockIterationAgainstArpack(benchmark::State& st)
     std::vector<int32_t> mtop(n);
     int status = 0;
     double seconds = 0.0;
-    apeer::Best peer;
-    for (auto _ : st) {
+    auto iterate = [&] {
         K = K0;
         int unit = 0;
         const double t0 = num::bench::monotonic_seconds();
@@ -97,6 +98,17 @@ void BM_BlockIterationAgainstArpack(benchmark::State& st)
                                  0, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
         seconds = num::bench::monotonic_seconds() - t0;
         recio::close(unit, recio::Dispose::Delete);
+    };
+    // Both timed warm, as in the eigen benchmark: one run of each untimed
+    // first. The first run of a process pays for what the process meets
+    // first (the BLAS's work buffers, the kernel's work arrays, memory
+    // touched for the first time), which only the side that runs first
+    // would pay.
+    apeer::Best peer;
+    iterate();
+    (void)apeer::best_of(peer_model, nroot);
+    for (auto _ : st) {
+        iterate();
         st.SetIterationTime(seconds);
         st.PauseTiming();
         peer = apeer::best_of(peer_model, nroot);
