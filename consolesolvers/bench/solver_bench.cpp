@@ -197,9 +197,12 @@ void BM_Newmark2000Steps(benchmark::State& st)
 
 #ifdef VARDO_BENCH_CHOLMOD
 // The step of a frame of 20,400 unknowns; argument 0 in the solver's own
-// order, 1 in the numbered order the unknowns have in the files. The
-// counters: the step, its solution and the bound in ms; the figure judged,
-// step_x, the median step over the bound (target at most 1.2).
+// order, 1 in the numbered order the unknowns have in the files: what the
+// order gains, as Stepsolve stepped before it ordered its unknowns. Its
+// set-up now always orders them, so only VARDO_SKYLINE_ORDER=numbered
+// steps in that numbering. The counters: the step, its solution and the
+// bound in ms; the figure judged, step_x, the median step over the bound
+// (target at most 1.2).
 void BM_NewmarkStepFrame20400(benchmark::State& st)
 {
     const contest::Model base = contest::frame(9, 9, 34);

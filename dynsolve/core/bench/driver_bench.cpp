@@ -266,7 +266,9 @@ void peer_counters(benchmark::State& state, const PeerTimes& peer)
 }
 
 // The linear step (argument 0 in the solver's own order, 1 in the
-// numbered order the unknowns have in the files) against
+// numbered order the unknowns have in the files: what the order gains;
+// the set-up always orders the unknowns, so only VARDO_SKYLINE_ORDER=
+// numbered steps in that numbering) against
 // its bound, one solution and one product of the best peer. The figure
 // judged: step_x, the median step over the bound (target at most 1.2).
 void BM_LinearStepFrame20400(benchmark::State& state)
