@@ -608,10 +608,6 @@ TEST(FactorSupernodal, ATeamsFactorIsLapacksDenseCholeskyInTheKernelsOrder)
     }
 }
 
-// The team's subtrees and chunks are claimed as its threads come free,
-// which differs from run to run; what is computed does not: the factor is
-// the same to the bit in every run, also while another thread competes
-// for the cores and changes who finishes first.
 // The work arrays a thread keeps from one factorisation to the next hold
 // the terms of the last one: a factor after larger ones on the same thread
 // is the factor of a thread that has factored nothing before, bit for bit,
@@ -655,6 +651,10 @@ TEST(FactorSupernodal, AFactorAfterLargerOnesOnItsThreadIsAFreshThreadsFactor)
     }
 }
 
+// The team's subtrees and chunks are claimed as its threads come free,
+// which differs from run to run; what is computed does not: the factor is
+// the same to the bit in every run, also while another thread competes
+// for the cores and changes who finishes first.
 TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
 {
     const Graph g = clique_fixture::grid(40, 40, 6, false);
