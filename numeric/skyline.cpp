@@ -514,6 +514,13 @@ void factor_panels_serial(Profile& p, std::vector<Panel>& panels, SkylineFactor&
 
 }  // namespace
 
+SkylineBlocking team_blocking()
+{
+    SkylineBlocking blocking;
+    blocking.threads = omp_get_max_threads();
+    return blocking;
+}
+
 void skyline_column_tops(int n, std::span<const std::int32_t> diag, Vec1<std::int32_t> first)
 {
     assert(n <= 0 || (diag.size() > static_cast<std::size_t>(n) && first.size() >= static_cast<std::size_t>(n)));

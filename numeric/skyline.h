@@ -124,6 +124,11 @@ struct SkylineBlocking {
     int threads = 1;             // the team that shares a dense panel's products
 };
 
+// team_blocking  The default blocking on the environment's team
+// (OMP_NUM_THREADS, else the cores): the factorisations of the solvers
+// whose runs have no thread count of their own.
+SkylineBlocking team_blocking();
+
 // factor_skyline  Factors a in place, A = Uᵀ D U, no pivoting and no scaling:
 // row exchanges would fill the profile, and a negative pivot is news for the
 // engineer (lost stability), not a failure. Exact zero only: a tiny pivot is

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -846,6 +847,10 @@ void scatter_some_rows(const SkylineLayout& layout, const RowBlock& b, std::span
 }
 
 }  // namespace
+
+int block_solution_team() { return std::min({omp_get_max_threads(), omp_get_thread_limit(), 2}); }
+
+TeamBlas::TeamBlas() : blas::BlasThreads(block_solution_team() > 1 ? 1 : std::numeric_limits<int>::max()) {}
 
 void solve_supernodal_block(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<const double> rpiv_in,
                             double* X, int k)

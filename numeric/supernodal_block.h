@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "numeric/blas.h"
 #include "numeric/supernodal.h"
 
 namespace numeric {
@@ -43,5 +44,24 @@ void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const doub
 // those rows.
 void solve_supernodal_block_rows(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                  std::span<const int> rows, Mat1<const double> B, Mat1<double> X, int threads);
+
+// block_solution_team  The team of the eigen solvers' block solutions: two
+// where OpenMP's thread count and limit allow it. The subtrees of a frame's elimination tree below
+// its shared top are one large and many small ones, so a third thread
+// would find little to do.
+int block_solution_team();
+
+// TeamBlas  Held by an eigen solver for its whole run: while its block
+// solutions and factorisations share their work out on a team of ours
+// (block_solution_team() above 1), OpenBLAS runs every call on its
+// caller's thread alone. OpenBLAS's own threads wait spinning for a while
+// after every call, and so do the team's after every shared solution: on
+// a machine of two cores each team takes the cores from the other (a block
+// iteration ran at a quarter of one thread's speed). With a team of one,
+// OpenBLAS keeps its own count.
+class TeamBlas : public blas::BlasThreads {
+public:
+    TeamBlas();
+};
 
 }  // namespace numeric

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <omp.h>
-
 #include "consolesolvers/common/log.h"
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
@@ -92,11 +90,9 @@ void decomp_sky(const int& n, const SkylineLayout& D, Vec1<double> S, Vec1<doubl
     status = 0;
     negative = 0;
     if (n <= 0) return;
-    // The environment's team (OMP_NUM_THREADS, else the cores): the console
-    // solvers have no thread count of their own.
-    numeric::SkylineBlocking blocking;
-    blocking.threads = omp_get_max_threads();
-    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, S, inv, m, blocking);
+    // The environment's team: the console solvers have no thread count of
+    // their own.
+    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, S, inv, m, numeric::team_blocking());
     if (f.status != numeric::SkylineStatus::factored) {
         // A pivot that is no finite number stops the run as a zero one does.
         log("(A,I4)", " Near singular:", f.column);

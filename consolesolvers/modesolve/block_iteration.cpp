@@ -11,6 +11,7 @@
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal_block.h"
 
 namespace con {
 
@@ -119,6 +120,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
                          int& scratch_unit, Vec1<double> inv, Vec1<int32_t> mtop,
                          Vec1<double> work, Vec1<double> /*b*/, Mat1<double> X)
 {
+    const numeric::TeamBlas team_blas;
     status = 0;
     scratch_unit = SCRATCH_UNIT;
     const int mass_mode = load_memb_mass != 0 ? 1 : 0;
@@ -180,7 +182,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     int nite = 0, iconv = 0;
     std::vector<std::vector<double>> history;   // rho of the last RATE_SPAN passes, oldest first
     const std::size_t nz = static_cast<std::size_t>(n);
-    const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
+    const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M, numeric::block_solution_team()};
     const Mat1<double> block(R.data(), nz, static_cast<std::size_t>(nc));
     // Before convergence the passes hold the block on the massed rows
     // (num::BlockPasses); R is read through passes.full().
@@ -307,7 +309,8 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
                 for (int k = 1; k <= n_skyline; ++k) K(k) -= sigma * M(k);
             }
             if (!logged) {
-                const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, D, K, inv, mtop);
+                const numeric::SkylineFactor f =
+                    numeric::factor_skyline_ordered(n, D, K, inv, mtop, numeric::team_blocking());
                 return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
             }
             int sturm = 0, factored = 0;

@@ -5,7 +5,8 @@
 // own reorder and copy. A team's solution against one thread's, the
 // loops' lanes of eight against their lanes of four, and a block given on
 // some rows only against the same block given in full. The block product
-// of the assembled matrix against the dense one.
+// of the assembled matrix against the dense one. OpenBLAS's thread count
+// while an eigen solver's team works.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include <omp.h>
 
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal_block.h"
@@ -25,6 +28,9 @@ void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
 void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
             const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
             const int* ldc);
+// OpenBLAS's own thread count; absent from a BLAS without threads.
+int openblas_get_num_threads() __attribute__((weak));
+void openblas_set_num_threads(int) __attribute__((weak));
 }
 
 namespace {
@@ -287,6 +293,30 @@ TEST(SupernodalProductBlock, EveryWidthGivesTheDenseProduct)
                 ASSERT_NEAR(Y[i], dense[i], 1e-13 * 20.0 * peak) << "row " << i % n << ", column " << i / n;
         }
     }
+}
+
+// While an eigen solver's team of two shares its block solutions out,
+// OpenBLAS runs on its caller's thread, and gets its own count back after;
+// with a team of one it keeps its count throughout.
+TEST(TeamBlas, OpenBlasOnTheCallersThreadWhileATeamWorks)
+{
+    if (!openblas_get_num_threads || !openblas_set_num_threads) GTEST_SKIP() << "a BLAS without threads";
+    if (omp_get_thread_limit() < 2) GTEST_SKIP() << "OpenMP's thread limit allows no team";
+    const int omp_before = omp_get_max_threads(), blas_before = openblas_get_num_threads();
+    struct Case { int team, held; };
+    const Case cases[] = {{2, 1}, {3, 1}, {1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "OpenMP's count " << c.team);
+        omp_set_num_threads(c.team);
+        openblas_set_num_threads(4);
+        {
+            const numeric::TeamBlas team_blas;
+            EXPECT_EQ(openblas_get_num_threads(), c.held);
+        }
+        EXPECT_EQ(openblas_get_num_threads(), 4);
+    }
+    omp_set_num_threads(omp_before);
+    openblas_set_num_threads(blas_before);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include <omp.h>
-
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
@@ -14,6 +12,7 @@
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline_order.h"
+#include "numeric/supernodal_block.h"
 
 namespace dyn {
 
@@ -197,6 +196,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
                       Vec1<int32_t> col_start, Vec1<double> fact_work, Vec1<double> /*rhs_copy*/,
                       Vec1<double> stiff_copy)
 {
+    const numeric::TeamBlas team_blas;
     result_code = BLOCK_OK;
     const int mass_form = consistent_mass != 0 ? 1 : 0;
     std::fill_n(lambda.data(), nc, 0.0);
@@ -238,11 +238,8 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 
     int pass = 0, phase = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
-    // The block solutions on a team of two where OpenMP allows it: the
-    // subtrees of a frame's elimination tree below its shared top are one
-    // large and many small ones, so a third thread would find little to do.
     const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix,
-                                          std::min(omp_get_max_threads(), 2)};
+                                          numeric::block_solution_team()};
     const Mat1<double> block(vectors.data(), nz, static_cast<std::size_t>(nc));
     // Before convergence the passes hold the block on the massed rows
     // (num::BlockPasses); `block` is read through passes.full().
@@ -307,8 +304,8 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
                     } else {
                         for (int k = 1; k <= n_skyline; ++k) stiff_copy(k) -= sigma * mass_matrix(k);
                     }
-                    const numeric::SkylineFactor f =
-                        numeric::factor_skyline_ordered(n, D, stiff_copy, pivot_inv, col_start);
+                    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(
+                        n, D, stiff_copy, pivot_inv, col_start, numeric::team_blocking());
                     return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
                 }
                 if (mass_form == 0) {

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <omp.h>
-
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
@@ -835,7 +833,7 @@ void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, const SkylineL
     // Over the supernodal kernel the columns go straight into the rows of
     // the solution and back, on a team of two where OpenMP allows it.
     if (D.supernodal())
-        numeric::solve_supernodal_block_ordered(D, factor, rpiv, Rb, Rb, std::min(omp_get_max_threads(), 2));
+        numeric::solve_supernodal_block_ordered(D, factor, rpiv, Rb, Rb, numeric::block_solution_team());
     else
         numeric::solve_skyline_block_ordered(N, D, factor, rpiv, first, Rb);
     for (std::size_t c = 1; c <= ncz; ++c)
@@ -889,6 +887,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                   const int& mass_kind, const int& /*NTYPE*/, int& ierr)
 {
+    const numeric::TeamBlas team_blas;
     const int N = n_unknown;
     const std::size_t nz = static_cast<std::size_t>(N);
     ierr = 0;

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <omp.h>
-
 #include "structure/casefiles/message_log.h"
 #include "numeric/skyline.h"
 
@@ -54,11 +52,10 @@ void Decomp_sky(const int&, const int&, const int& neq, const SkylineLayout& dia
     ierr = 0;
     negative_pivots = 0;
     if (neq <= 0) return;
-    // The environment's team (OMP_NUM_THREADS, else the cores): the dynamic
-    // solver's runs have no thread count of their own.
-    numeric::SkylineBlocking blocking;
-    blocking.threads = omp_get_max_threads();
-    ierr = report(numeric::factor_skyline_ordered(neq, diag, A, RPIV, FIRST, blocking), negative_pivots);
+    // The environment's team: the dynamic solver's runs have no thread
+    // count of their own.
+    ierr = report(numeric::factor_skyline_ordered(neq, diag, A, RPIV, FIRST, numeric::team_blocking()),
+                  negative_pivots);
 }
 
 void Decomp_sky(const int& terms, const int& n, const int& neq, const SkylineLayout& diag,

@@ -2,9 +2,14 @@
 // the projected pair, against LAPACK's dsygv on the same matrices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <omp.h>
 
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/skyline.h"
@@ -203,5 +208,62 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
             ASSERT_EQ(r.status, 0);
             for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
         }
+    }
+}
+
+// The block solutions shared out by a team of two and every factorisation
+// on the environment's team: one thread's modes to rounding, the same
+// status, and the factorisations' counts of negative pivots and the Sturm
+// check's lines in the log the same to the unit; lumped masses (the block
+// held on the massed rows) and consistent ones. The square frame's pairs
+// send the check after missing modes and the iteration on with fresh
+// vectors.
+TEST(BlockIteration, ATeamOfTwoGivesOneThreadsModesAndSturmCounts)
+{
+    struct Case { int bays, nroot, load_memb_mass; bool square; };
+    const Case cases[] = {{6, 20, 0, false}, {6, 20, 1, false}, {5, 12, 0, true}};
+    const int before = omp_get_max_threads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bays << " bays, " << c.nroot << " modes, mass " << c.load_memb_mass
+                                        << (c.square ? ", square" : ""));
+        contest::Model m = contest::frame(c.bays, c.bays, 8, 1.0, false, 0);
+        if (c.square) {
+            for (int k = 1; k <= m.parameter.n_point; ++k) {
+                con::NodeData& nd = m.nodes(k);
+                nd.x = std::round(nd.x / 600.0) * 600.0;
+                nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
+                if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+            }
+            contest::finish(m);
+        }
+        con::SKYLINE_HEIGHTS_CON(m.D, m.parameter, m.members, m.order);
+        ASSERT_NE(m.layout().supernodal(), nullptr);
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
+        std::vector<BlockResult> runs;
+        std::vector<std::vector<std::string>> counts;
+        for (const int threads : {1, 2}) {
+            omp_set_num_threads(threads);
+            const std::string log = (testkit::scratch() / "log").string();
+            recio::open(76, log, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+            runs.push_back(block_iteration(m, M, c.nroot, c.load_memb_mass, 1e-10, 500));
+            recio::close(76);
+            std::vector<std::string> lines;
+            for (const std::string& l : testkit::lines_of(testkit::read_file(log)))
+                if (l.find("Unstable number") != std::string::npos || l.find("STURM") != std::string::npos)
+                    lines.push_back(l);
+            counts.push_back(lines);
+        }
+        omp_set_num_threads(before);
+        ASSERT_EQ(runs[0].status, 0);
+        EXPECT_EQ(runs[1].status, runs[0].status);
+        EXPECT_EQ(counts[1], counts[0]);
+        EXPECT_GE(counts[0].size(), 2u);
+        if (c.square) {
+            EXPECT_NE(std::find_if(counts[0].begin(), counts[0].end(),
+                                   [](const std::string& l) { return l.find("STURM") != std::string::npos; }),
+                      counts[0].end());
+        }
+        for (int i = 0; i < c.nroot; ++i)
+            EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], 1e-10 * runs[0].lambda[i]) << "mode " << i + 1;
     }
 }

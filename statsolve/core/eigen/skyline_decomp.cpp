@@ -1,7 +1,5 @@
 #include "statsolve/core/eigen/skyline_decomp.h"
 
-#include <omp.h>
-
 #include "structure/casefiles/message_log.h"
 #include "numeric/skyline_order.h"
 
@@ -14,9 +12,8 @@ void DECOMP_SKY_STATIC(const int&, const int&, const int& neq, const dyn::Skylin
     ierr = 0;
     negative_pivots = 0;
     if (neq <= 0) return;
-    numeric::SkylineBlocking blocking;
-    blocking.threads = omp_get_max_threads();
-    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(neq, maxa, A, rpiv, top_row, blocking);
+    const numeric::SkylineFactor f =
+        numeric::factor_skyline_ordered(neq, maxa, A, rpiv, top_row, numeric::team_blocking());
     if (f.status != numeric::SkylineStatus::factored) {
         dyn::log_format("(A,I4)", " Near singular:", f.column);
         ierr = 1;
