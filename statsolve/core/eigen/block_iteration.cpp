@@ -10,6 +10,7 @@
 #include "structure/casefiles/message_log.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/start_vectors.h"
+#include "numeric/supernodal_block.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
 
@@ -88,6 +89,7 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
                      int& ierr, int b_storage, Vec1<double> rpiv, Vec1<std::int32_t> top_row, Vec1<double> work,
                      Vec1<double> /*rhs*/, Vec1<double> a_copy)
 {
+    const numeric::TeamBlas team_blas;
     ierr = 0;
     // The recombination reads nc values of a row into tt (n long), and a
     // block wider than the problem has no independent columns.
@@ -130,8 +132,9 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
         dyn::log_text(" 剛性行列の分解エラー ");
         return;
     }
-    const num::BlockPassMatrices matrices{n, maxa, Vec1<const double>(A.data(), static_cast<std::size_t>(n_skyline)),
-                                          rpiv, top_row, b_storage, B};
+    const num::BlockPassMatrices matrices{
+        n, maxa, Vec1<const double>(A.data(), static_cast<std::size_t>(n_skyline)), rpiv, top_row, b_storage, B,
+        numeric::block_solution_team()};
 
     // The solved block, then the block times the Ritz coefficients.
     std::vector<double> product(nz * ncz);

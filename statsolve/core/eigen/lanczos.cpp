@@ -11,6 +11,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
 #include "statsolve/core/eigen/hessenberg_eigenpairs.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
@@ -54,6 +55,7 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
                          const int& mass_form, int& ierr)
 {
+    const numeric::TeamBlas team_blas;
     const int N = n_unknown;
     const auto nz = static_cast<std::size_t>(std::max(N, 0));
     const auto ncz = static_cast<std::size_t>(std::max(nc, 0));

@@ -5,16 +5,22 @@
 // kernel in AMD's and METIS's order: the vibration block
 // iteration, the buckling form (B in skyline storage) and Lanczos give the
 // same eigenvalues to 1e-10 and the same result code; LAPACK's dsygv on the
-// dense pair, the independent reference, agrees with them.
+// dense pair, the independent reference, agrees with them. A frame in
+// METIS's order solved by a team of two against one thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include <omp.h>
 
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/eigen/lanczos.h"
 #include "structure/tests/control/stat_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 
 namespace {
 
@@ -26,21 +32,20 @@ enum class Solver { vibration, buckling, lanczos };
 struct Modes {
     int ierr = -1;
     std::vector<double> lambda;
+    std::string log;
 };
 
-Modes solve(Solver s, Problem p, const dyn::SkylineLayout& maxa, int nroot)
+void solve_into(Modes& r, Solver s, Problem& p, const dyn::SkylineLayout& maxa, int nroot)
 {
     const int n = p.n, nsky = static_cast<int>(p.K.size());
     const std::size_t nz = static_cast<std::size_t>(n);
-    statfix::LogCapture log(statfix::scratch());
-    Modes r;
     if (s == Solver::lanczos) {
         const int nc = 3 * nroot;
         r.lambda.assign(static_cast<std::size_t>(nc), 0.0);
         std::vector<double> X(nz * static_cast<std::size_t>(nc));
         statsolve::LANCZOS_REAL_STATIC(n, nsky, nc, p.K, p.M, maxa, r.lambda, Mat1<double>(X, nz, static_cast<std::size_t>(nc)),
                                        nroot, 1e-9, 30, 0, r.ierr);
-        return r;
+        return;
     }
     const int nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
     r.lambda.assign(static_cast<std::size_t>(nc), 0.0);
@@ -56,6 +61,15 @@ Modes solve(Solver s, Problem p, const dyn::SkylineLayout& maxa, int nroot)
     else
         statsolve::BUBUN_KUKAN_ITER_STATIC(p.K, p.M, maxa, r.lambda, Xm, tt, w, AR, BR, V, prev, rtolv, n, nsky, nroot,
                                            1e-12, nc, nnc, 200, 1, r.ierr, 0, rpiv, top, work, rhs, copy);
+}
+
+// The solution and the lines of its log.
+Modes solve(Solver s, Problem p, const dyn::SkylineLayout& maxa, int nroot)
+{
+    statfix::LogCapture log(statfix::scratch());
+    Modes r;
+    solve_into(r, s, p, maxa, nroot);
+    r.log = log.text();
     return r;
 }
 
@@ -88,6 +102,41 @@ TEST(StaticEigenOrder, TheSolversOrderGivesTheNumberedOrdersEigenvalues)
             for (int i = 0; i < nroot; ++i)
                 EXPECT_NEAR(r.lambda[i], ref.lambda[i], 1e-10 * ref.lambda[i]) << "mode " << i + 1;
         }
+    }
+}
+
+// The block solutions shared out by a team of two, the factorisations on
+// the environment's team of two: one thread's eigenvalues to rounding, the
+// same result code and the same count of negative pivots in the log.
+TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
+{
+    struct Case { const char* name; Solver solver; };
+    const Case cases[] = {{"vibration block iteration", Solver::vibration}, {"Lanczos", Solver::lanczos}};
+    const eigen_fixture::Ordered o =
+        eigen_fixture::in_order(eigen_fixture::steel_frame(6, 6, 10, 1.01), SkylineOrdering::metis);
+    const dyn::SkylineLayout layout = o.layout();
+    ASSERT_NE(layout.supernodal(), nullptr);
+    const int before = omp_get_max_threads(), nroot = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Modes> runs;
+        std::vector<std::vector<std::string>> counts;
+        for (const int threads : {1, 2}) {
+            omp_set_num_threads(threads);
+            runs.push_back(solve(c.solver, o.p, layout, nroot));
+            std::vector<std::string> lines;
+            std::istringstream in(runs.back().log);
+            for (std::string l; std::getline(in, l);)
+                if (l.find("Unstable number") != std::string::npos) lines.push_back(l);
+            counts.push_back(lines);
+        }
+        omp_set_num_threads(before);
+        ASSERT_EQ(runs[0].ierr, 0);
+        EXPECT_EQ(runs[1].ierr, runs[0].ierr);
+        EXPECT_FALSE(counts[0].empty());
+        EXPECT_EQ(counts[1], counts[0]);
+        for (int i = 0; i < nroot; ++i)
+            EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], 1e-10 * runs[0].lambda[i]) << "mode " << i + 1;
     }
 }
 
