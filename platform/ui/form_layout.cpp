@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "platform/ui/asker.h"
@@ -52,6 +53,8 @@ namespace {
 constexpr const char* BODY_NAME = "ui-dialog-body";
 constexpr const char* BUTTONS_NAME = "ui-dialog-buttons";
 constexpr const char* SIDE_NAME = "ui-dialog-side";
+// The dialog's size as scroll_when_larger last opened it at its size hint.
+constexpr const char* FITTED_SIZE = "ui-dialog-fitted-size";
 
 // A push button, or a plain widget holding nothing but push buttons (the
 // row of OK and Cancel); with `groups`, a group holding nothing but push
@@ -164,7 +167,19 @@ void scroll_when_larger(Dialog& d, int max_width, int max_height)
     auto* grid = qobject_cast<QGridLayout*>(d.layout());
     if (!grid) return;
     const QSize hint = d.sizeHint();
-    if (hint.width() <= max_width && hint.height() <= max_height) return;
+    if (hint.width() <= max_width && hint.height() <= max_height) {
+        // It opens at its size hint. Left to Qt, a window opens no taller
+        // than two thirds of its screen, and a dialog above that (512
+        // pixels on a screen 768 high) would squeeze its rows into it. A
+        // size the program or the user gave it since stays; one given
+        // here follows the hint of the rows the dialog holds now.
+        const QVariant fitted = d.property(FITTED_SIZE);
+        if (!d.testAttribute(Qt::WA_Resized) || (fitted.isValid() && fitted.toSize() == d.size())) {
+            d.resize(hint);
+            d.setProperty(FITTED_SIZE, d.size());
+        }
+        return;
+    }
 
     // The button rows: the leading and the trailing rows that hold only
     // push buttons (empty rows between them count with them).

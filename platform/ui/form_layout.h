@@ -24,7 +24,8 @@ void place_control(Dialog& d, int id, int row, int col, int row_span = 1, int co
 void align_group_columns(Dialog& d);
 
 // Fits the dialog into `max_width` x `max_height` pixels. A dialog that
-// fits keeps its plain layout. A larger one keeps its button rows fixed and
+// fits keeps its plain layout and opens at its size hint, however much of
+// the screen that takes. A larger one keeps its button rows fixed and
 // in view: the rows at the top and at the bottom of its grid that hold only
 // push buttons (OK and Cancel, the dialog's own row of commands) stand
 // above and below a scroll area that shows everything else, and a group of

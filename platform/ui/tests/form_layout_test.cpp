@@ -1,7 +1,8 @@
 // platform/ui/tests/form_layout_test.cpp
 // A dialog larger than its room scrolls its body between its button rows,
 // which stay in view; one that fits keeps its grid; every showing fits the
-// dialog to its screen (Qt's offscreen screen here, 800 x 600).
+// dialog to its screen (Qt's offscreen screen here, 800 x 600), and opens
+// one that fits at its full height.
 #include "platform/ui/form_layout.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +25,7 @@
 
 namespace {
 
-enum : int { IDC_READ = 1001, IDC_WRITE, IDC_IN_GROUP, IDC_DATA_SET, IDC_FILE_OUT, IDC_FIRST_EDIT = 1100 };
+enum : int { IDC_READ = 1001, IDC_WRITE, IDC_IN_GROUP, IDC_DATA_SET, IDC_FILE_OUT, IDC_FIRST_EDIT = 1100, IDC_NOTE = 1300 };
 
 // The shape of the tall dialogs of the programs: a row of commands on top
 // (a converter's read, write and end), rows of fields, a button inside a
@@ -141,6 +143,71 @@ TEST(DialogFit, ADialogThatFitsKeepsItsGrid)
     ui::scroll_when_larger(d, 1000, 700);
     EXPECT_EQ(ui::dialog_body(d), nullptr);
     EXPECT_NE(qobject_cast<QGridLayout*>(d.layout()), nullptr);
+}
+
+// The shape of an editor of choices: groups of radio buttons, each with a
+// note under it that wraps, and OK and Cancel. A note that wraps counts one
+// line in the dialog's minimum height, so that the minimum lies below the
+// size hint.
+class ChoicesDialog : public ui::Dialog {
+public:
+    explicit ChoicesDialog(int groups) : ui::Dialog(141, "choices")
+    {
+        for (int g = 0; g < groups; ++g) {
+            begin_group("choice " + std::to_string(g + 1));
+            for (int r = 0; r < 3; ++r) radio(IDC_FIRST_EDIT + 3 * g + r, "option " + std::to_string(r + 1), r == 0);
+            end_group();
+            next_row();
+            label("A note on the choice above that runs on past the width of the groups, so that it wraps onto a "
+                  "second and a third line.",
+                  IDC_NOTE + g);
+            qobject_cast<QLabel*>(control(IDC_NOTE + g))->setWordWrap(true);
+            next_row();
+        }
+        ok_cancel();
+    }
+};
+
+// A dialog that fits its room but is taller than two thirds of the screen
+// (as tall as Qt opens a window of its own accord) opens at its full
+// height, no row squeezed.
+TEST(DialogFit, ADialogThatFitsOpensAtItsFullHeight)
+{
+    const int two_thirds = QGuiApplication::primaryScreen()->availableGeometry().height() * 2 / 3;
+    const QSize room = ui::dialog_room(QGuiApplication::primaryScreen());
+    int groups = 1;
+    while (ChoicesDialog(groups).sizeHint().height() <= two_thirds + 20) ++groups;
+    ChoicesDialog d(groups);
+    const QSize hint = d.sizeHint();
+    ASSERT_LE(hint.height(), room.height());
+    ASSERT_LT(d.minimumSizeHint().height(), two_thirds);
+    d.create();
+    ui_test::pump_for(50);
+    EXPECT_EQ(ui::dialog_body(d), nullptr);
+    EXPECT_EQ(d.height(), hint.height());
+    for (int id : {int(IDC_FIRST_EDIT), IDC_FIRST_EDIT + 3 * groups - 1, int(ui::IDOK)}) {
+        const QWidget* w = d.control(id);
+        EXPECT_GE(w->height(), w->sizeHint().height()) << id;
+    }
+    d.destroy();
+
+    // Fitted once as it is built (as the programs' editors are), then given
+    // a longer note before it is shown: it opens tall enough for what it
+    // holds then, no row squeezed.
+    ChoicesDialog e(groups);
+    ui::scroll_when_larger(e, ui::SCREEN_FIT_WIDTH, ui::SCREEN_FIT_HEIGHT);
+    e.set_text(IDC_NOTE, "A longer note on the first choice, which runs on past the width of the groups for long "
+                         "enough to take three more lines than the note it replaces: it says the same thing "
+                         "again, and then once more, in other words, so that the dialog must grow to hold it.");
+    e.create();
+    ui_test::pump_for(50);
+    const auto* note = qobject_cast<const QLabel*>(e.control(IDC_NOTE));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    for (int id : {int(IDC_FIRST_EDIT), IDC_FIRST_EDIT + 3 * groups - 1, int(ui::IDOK)}) {
+        const QWidget* w = e.control(id);
+        EXPECT_GE(w->height(), w->sizeHint().height()) << id;
+    }
+    e.destroy();
 }
 
 TEST(DialogFit, EveryShowingFitsTheDialogToItsScreen)
