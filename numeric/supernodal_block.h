@@ -46,9 +46,9 @@ void solve_supernodal_block_rows(const SkylineLayout& layout, Vec1<const double>
                                  std::span<const int> rows, Mat1<const double> B, Mat1<double> X, int threads);
 
 // block_solution_team  The team of the eigen solvers' block solutions: two
-// where OpenMP's thread count and limit allow it. The subtrees of a frame's elimination tree below
-// its shared top are one large and many small ones, so a third thread
-// would find little to do.
+// where OpenMP's thread count and limit allow it. The subtrees of a
+// frame's elimination tree below its shared top are one large and many
+// small ones, so a third thread would find little to do.
 int block_solution_team();
 
 // TeamBlas  Held by an eigen solver for its whole run: while its block
