@@ -110,9 +110,11 @@ void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form
 namespace {
 
 // block_pass_projections; leave_solved: a pass that keeps no mass product
-// leaves X̄ in solved alone and X holding M X̄.
+// leaves X̄ in solved alone and X holding M X̄. mass_terms: the mass
+// matrix's nonzeros to multiply by, or null for the mass as m holds it.
 void pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
-                      Vec1<double> BR, Mat1<double> solved, bool leave_solved)
+                      Vec1<double> BR, Mat1<double> solved, bool leave_solved,
+                      const numeric::SparseSymmetric* mass_terms)
 {
     const int n = m.n;
     const std::size_t nz = static_cast<std::size_t>(n), ncz = X.cols();
@@ -128,7 +130,10 @@ void pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass
     packed_cross_products(X, solved, AR, small);
 
     // X is free now: it takes M X̄.
-    mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
+    if (mass_terms != nullptr)
+        mass_terms->product_block(solved, X, small);
+    else
+        mass_product_block(n, m.diag, m.mass_form, m.mass, solved, X);
     packed_cross_products(solved, X, BR, small);
     if (!keep_mass_product && !leave_solved) std::copy_n(solved.data(), nz * ncz, X.data());
 }
@@ -136,9 +141,9 @@ void pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass
 }  // namespace
 
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
-                            Vec1<double> BR, Mat1<double> solved)
+                            Vec1<double> BR, Mat1<double> solved, const numeric::SparseSymmetric* mass_terms)
 {
-    pass_projections(m, X, keep_mass_product, AR, BR, solved, false);
+    pass_projections(m, X, keep_mass_product, AR, BR, solved, false, mass_terms);
 }
 
 void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
@@ -163,6 +168,7 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
 BlockPasses::BlockPasses(const BlockPassMatrices& m, Mat1<double> X) : m_(m), X_(X)
 {
     if (m.diag.supernodal()) rows_ = massed_rows(m);
+    if (m.mass_form != 0) sparse_mass_ = mass_terms_.take_nonzeros_where_fewer(m.n, m.diag, m.mass);
 }
 
 bool BlockPasses::zero_off_massed_rows() const
@@ -198,7 +204,8 @@ void BlockPasses::project(bool keep_mass_product, Vec1<double> AR, Vec1<double> 
         // free now and as large on a frame, rather than fresh pages.
         if (solved_.capacity() < nz * ncz && block_.capacity() >= nz * ncz) solved_.swap(block_);
         solved_.resize(nz * ncz);
-        pass_projections(m_, X_, keep_mass_product, AR, BR, Mat1<double>(solved_, nz, ncz), !keep_mass_product);
+        pass_projections(m_, X_, keep_mass_product, AR, BR, Mat1<double>(solved_, nz, ncz), !keep_mass_product,
+                         sparse_mass_ ? &mass_terms_ : nullptr);
         solved_in_X_ = keep_mass_product;
         return;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numeric/skyline_order.h"
+#include "numeric/sparse_symmetric.h"
 #include "platform/num/array.h"
 
 namespace num {
@@ -53,8 +54,13 @@ void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form
 //                     keep_mass_product, else X̄.
 // AR, BR      out     nc (nc + 1) / 2 terms each.
 // solved      work    n x nc; out: X̄.
+// mass_terms  in      null, or the nonzeros of a mass matrix (mass_form not
+//                     0) that its layout holds among many more terms
+//                     (numeric::SparseSymmetric::take_nonzeros_where_fewer),
+//                     for the product with the mass.
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
-                            Vec1<double> BR, Mat1<double> solved);
+                            Vec1<double> BR, Mat1<double> solved,
+                            const numeric::SparseSymmetric* mass_terms = nullptr);
 
 // times_small_massed  X := X Q as times_small_in_place, for X = M times a
 // block: X is zero on the rows where a lumped M has no mass, they stay as
@@ -71,7 +77,9 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
 // held on the massed rows alone: the passes that follow solve from them,
 // take X̄ on them only (all that M X̄ and the projections read) and form
 // the products over them, about half the rows of a frame; a start block
-// that is zero off those rows is held from the first pass. X itself holds
+// that is zero off those rows is held from the first pass. A mass matrix
+// is multiplied through its nonzeros alone where its layout holds far more
+// terms (numeric::SparseSymmetric::take_nonzeros). X itself holds
 // the block again once a pass that keeps no mass product asks for it, or
 // full() does: the caller reads or writes X only through full() between
 // passes.
@@ -102,6 +110,10 @@ private:
 
     const BlockPassMatrices& m_;
     Mat1<double> X_;
+    // A mass matrix's nonzeros, taken once for all the passes where they
+    // are far fewer than the terms its layout holds; empty otherwise.
+    numeric::SparseSymmetric mass_terms_;
+    bool sparse_mass_ = false;
     std::vector<int> rows_;        // the massed rows (0-based); empty: the block is never held
     bool held_ = false;            // the block lies in block_, not in X
     bool solved_in_X_ = true;      // false: after a pass that kept no mass product, X̄ lies in solved_ alone

@@ -1,13 +1,18 @@
 // The symmetric matrix held by its pattern: its products against the dense
 // product of the same members' matrices, the terms its pattern holds, and a
 // member that puts two freedoms on one unknown; the pattern cut to the
-// nonzeros against the full one.
+// nonzeros against the full one; the nonzeros of a matrix held in either
+// kernel's layout and their block products against its dense twin.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <random>
 #include <vector>
 
+#include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 #include "numeric/sparse_symmetric.h"
 #include "numeric/tests/clique_fixture.h"
 
@@ -137,6 +142,113 @@ TEST(SparseSymmetric, NonzerosAloneGiveTheFullPatternsProduct)
         for (int i = 0; i < n; ++i)
             EXPECT_NEAR(y_kept[static_cast<std::size_t>(i)], y_full[static_cast<std::size_t>(i)], 1e-14 * 16.0) << i;
     }
+}
+
+// A matrix held in a layout (a profile in the numbered order and in
+// Sloan's, the supernodal factor's pattern in AMD's and METIS's orders,
+// each holding zeros the graph does not couple, with members whose blocks
+// hold exact zeros of their own), taken by its nonzeros: they are exactly
+// the dense twin's nonzeros of the upper triangle and the diagonal, and the
+// block products of 1, 5 and 28 columns are its dense products, with
+// the columns' strides wider than the matrix as a caller's block has them.
+TEST(SparseSymmetric, NonzerosOfAHeldMatrixGiveItsDenseProducts)
+{
+    const int group[12] = {0, 2, 3, 1, 3, 2, 0, 2, 3, 1, 3, 2};   // freedom -> coupling group of a straight member
+    const clique_fixture::Graph g = clique_fixture::grid(7, 4, 6, false);
+    const int n = g.n;
+    const auto nz = static_cast<std::size_t>(n);
+    struct Case { const char* name; numeric::SkylineOrdering ordering; bool supernodal; };
+    const Case cases[] = {{"numbered profile", numeric::SkylineOrdering::numbered, false},
+                          {"Sloan's profile", numeric::SkylineOrdering::sloan, false},
+                          {"AMD's factor pattern", numeric::SkylineOrdering::amd, true},
+                          {"METIS's factor pattern", numeric::SkylineOrdering::metis, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const numeric::SkylineOrder o = numeric::order_skyline(n, g.view(), c.ordering);
+        ASSERT_EQ(o.supernodal(), c.supernodal);
+        std::vector<std::int32_t> diag(nz + 1, 0);
+        ASSERT_TRUE(numeric::layout_addresses(n, g.view(), o, diag));
+        const numeric::SkylineLayout layout(diag, o);
+        std::vector<double> a(static_cast<std::size_t>(diag[nz]), 0.0), dense(nz * nz, 0.0), G(144);
+        std::mt19937 rng(29);
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        for (std::size_t k = 0; k < g.cliques.size() / 12; ++k) {
+            for (int p = 0; p < 12; ++p)
+                for (int q = 0; q <= p; ++q)
+                    G[static_cast<std::size_t>(p + 12 * q)] = G[static_cast<std::size_t>(q + 12 * p)] =
+                        group[p] == group[q] ? u(rng) + (p == q ? 4.0 : 0.0) : 0.0;
+            const std::span<const std::int32_t, 12> e(g.cliques.data() + 12 * k, 12);
+            numeric::add_member_skyline_ordered(a, e, layout, 1.0, Mat1<const double>(G.data(), 12, 12));
+            for (int p = 0; p < 12; ++p)
+                for (int q = 0; q < 12; ++q)
+                    if (e[static_cast<std::size_t>(p)] > 0 && e[static_cast<std::size_t>(q)] > 0)
+                        dense[static_cast<std::size_t>(e[static_cast<std::size_t>(p)] - 1) +
+                              nz * static_cast<std::size_t>(e[static_cast<std::size_t>(q)] - 1)] +=
+                            G[static_cast<std::size_t>(p + 12 * q)];
+        }
+        numeric::SparseSymmetric S;
+        S.take_nonzeros(n, layout, a);
+        ASSERT_EQ(S.size(), n);
+        long long nonzeros = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = i; j <= n; ++j) {
+                const bool nonzero = i == j || dense[static_cast<std::size_t>(i - 1) + nz * static_cast<std::size_t>(j - 1)] != 0.0;
+                nonzeros += nonzero ? 1 : 0;
+                ASSERT_EQ(S.holds(i, j), nonzero) << i << ", " << j;
+            }
+        EXPECT_EQ(S.terms(), nonzeros);
+        EXPECT_LT(2 * S.terms(), static_cast<long long>(a.size()));
+        // One vector, y = A x over whatever y held.
+        {
+            std::vector<double> x(nz), y(nz, 3.0);
+            for (std::size_t i = 0; i < nz; ++i) x[i] = std::cos(0.61 * static_cast<double>(i));
+            S.product(Vec1<const double>(x), Vec1<double>(y));
+            for (std::size_t r = 0; r < nz; ++r) {
+                double ref = 0.0;
+                for (std::size_t j = 0; j < nz; ++j) ref += dense[r + nz * j] * x[j];
+                ASSERT_NEAR(y[r], ref, 1e-13 * 64.0) << "row " << r;
+            }
+        }
+        // Fewer than half the held terms: taken where fewer as well.
+        numeric::SparseSymmetric fewer;
+        EXPECT_TRUE(fewer.take_nonzeros_where_fewer(n, layout, a));
+        EXPECT_EQ(fewer, S);
+        std::vector<double> work;
+        for (const int k : {1, 5, 28}) {
+            SCOPED_TRACE(::testing::Message() << k << " columns");
+            const std::size_t ld = nz + 3, kz = static_cast<std::size_t>(k);
+            std::vector<double> X(ld * kz), Y(ld * kz, 7.0);
+            for (std::size_t i = 0; i < X.size(); ++i) X[i] = std::sin(0.37 * static_cast<double>(i) + 0.1);
+            S.product_block(Mat1<const double>(X.data(), ld, kz), Mat1<double>(Y.data(), ld, kz), work);
+            for (std::size_t col = 0; col < kz; ++col) {
+                for (std::size_t r = 0; r < nz; ++r) {
+                    double ref = 0.0;
+                    for (std::size_t j = 0; j < nz; ++j) ref += dense[r + nz * j] * X[col * ld + j];
+                    ASSERT_NEAR(Y[col * ld + r], ref, 1e-13 * 64.0) << "row " << r << " column " << col;
+                }
+                for (std::size_t r = nz; r < ld; ++r) ASSERT_EQ(Y[col * ld + r], 7.0) << "row past n " << r;
+            }
+        }
+    }
+}
+
+// A profile that holds little but the members' own terms, all nonzero (a
+// path of members with full blocks, numbered along it): its nonzeros are
+// more than half its terms, and the matrix is not taken where fewer; it is
+// left empty, whatever it held before.
+TEST(SparseSymmetric, AMatrixOfFewZerosIsNotTakenWhereFewer)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int k = 1; k < 9; ++k) pairs.push_back({k, k + 1});
+    const clique_fixture::Graph g = clique_fixture::members_between(9, 6, pairs);
+    const clique_fixture::Assembled A = clique_fixture::assemble(g, numeric::SkylineOrder{}, 0.0, false);
+    const numeric::SkylineLayout layout(A.diag);
+    numeric::SparseSymmetric S;
+    S.take_nonzeros(g.n, layout, A.a);
+    ASSERT_GT(2 * S.terms(), static_cast<long long>(A.a.size()));
+    EXPECT_FALSE(S.take_nonzeros_where_fewer(g.n, layout, A.a));
+    EXPECT_EQ(S.size(), 0);
+    EXPECT_EQ(S.terms(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline.h"
+#include "numeric/sparse_symmetric.h"
 #include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
 #include "platform/sys/large_pages.h"
@@ -948,6 +949,17 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
     Vec1<const double> Kf(K.data(), static_cast<std::size_t>(n_skyline));
     const int mass_form = mass_kind != 0 ? 1 : 0;
+    // Every vector of the basis is multiplied by M: a consistent mass
+    // through its nonzeros alone where its layout holds twice as many terms
+    // or more (the factor's fill), as MULT_MASS_VEC to rounding.
+    numeric::SparseSymmetric mass_terms;
+    const bool sparse_mass = mass_form != 0 && mass_terms.take_nonzeros_where_fewer(N, D, M);
+    auto mass_times = [&](Vec1<const double> x, Vec1<double> out) {
+        if (sparse_mass)
+            mass_terms.product(x, out);
+        else
+            MULT_MASS_VEC(mass_form, M, x, out, D, N);
+    };
     // The start: the vector of ones taken once through K⁻¹M, at unit
     // length. K⁻¹M removes what it maps to nothing (the ones along the
     // massless unknowns), which the Ritz vectors would otherwise keep:
@@ -987,7 +999,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         const int every = search.on ? 1 : holding ? std::min(every_full, 5) : every_full;
         int next_test = first_test;
         for (int j = 1; j <= nc; ++j) {
-            MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
+            mass_times(basis.operand(j), y);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
             // The image in the last columns of X while the basis leaves
             // them free and a pass of j estimates would still read it

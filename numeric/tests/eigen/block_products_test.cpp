@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/skyline.h"
 #include "numeric/skyline_order.h"
+#include "numeric/sparse_symmetric.h"
 #include "numeric/tests/clique_fixture.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
@@ -246,17 +248,28 @@ TEST(BlockProducts, BlockOfMassTimesSmallMatrixFormsTheRowsWithMass)
 // with more; mass on every row; the same massless rows over a skyline. A
 // start block zero on the massless rows (M times vectors), held from the
 // first pass. The last pass's block times a small matrix, formed from the
-// passes' own X̄ (times_solved), against the plain sums.
+// passes' own X̄ (times_solved), against the plain sums. A consistent mass
+// (members' blocks with a straight member's exact zeros) in the layout of
+// K over either kernel, which the passes multiply by its nonzeros alone.
 TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
 {
-    struct Case { const char* name; bool supernodal, massless; int nc; bool massed_start = false, ritz_last = false; };
+    struct Case {
+        const char* name;
+        bool supernodal, massless;
+        int nc;
+        bool massed_start = false, ritz_last = false, consistent = false;
+    };
     const Case cases[] = {{"held", true, true, 7},
                           {"held, wide", true, true, 36},
                           {"mass everywhere", true, false, 5},
                           {"skyline", false, true, 7},
                           {"held from the start", true, true, 7, true, true},
                           {"held from the start, wide", true, true, 36, true, true},
-                          {"skyline, Ritz product", false, true, 7, false, true}};
+                          {"skyline, Ritz product", false, true, 7, false, true},
+                          {"consistent mass", true, false, 7, false, false, true},
+                          {"consistent mass, wide, Ritz product", true, false, 36, false, true, true},
+                          {"consistent mass, skyline", false, false, 7, false, false, true}};
+    const int group[12] = {0, 2, 3, 1, 3, 2, 0, 2, 3, 1, 3, 2};   // freedom -> coupling group of a straight member
     std::mt19937 rng(20270102);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     for (const Case& t : cases) {
@@ -275,7 +288,43 @@ TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
         ASSERT_EQ(numeric::factor_skyline_ordered(n, layout, K.a, rpiv, first).status,
                   numeric::SkylineStatus::factored);
         for (int i = 0; i < n; ++i) mass[i] = t.massless && i % 6 >= 3 ? 0.0 : 1.0 + 0.01 * i;
-        const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, 0, Vec1<const double>(mass.data(), mass.size())};
+        // The mass dense (Md) and, when consistent, held in K's layout.
+        std::vector<double> Md(nz * nz, 0.0), held;
+        if (t.consistent) {
+            held.assign(static_cast<std::size_t>(K.diag[nz]), 0.0);
+            std::vector<double> G(144);
+            for (std::size_t k = 0; k < g.cliques.size() / 12; ++k) {
+                for (int p = 0; p < 12; ++p)
+                    for (int q = 0; q <= p; ++q)
+                        G[static_cast<std::size_t>(p + 12 * q)] = G[static_cast<std::size_t>(q + 12 * p)] =
+                            group[p] == group[q] ? 0.1 * u(rng) + (p == q ? 1.0 : 0.0) : 0.0;
+                const std::span<const std::int32_t, 12> e(g.cliques.data() + 12 * k, 12);
+                numeric::add_member_skyline_ordered(held, e, layout, 1.0, Mat1<const double>(G.data(), 12, 12));
+                for (int p = 0; p < 12; ++p)
+                    for (int q = 0; q < 12; ++q)
+                        Md[static_cast<std::size_t>(e[static_cast<std::size_t>(p)] - 1) +
+                           nz * static_cast<std::size_t>(e[static_cast<std::size_t>(q)] - 1)] +=
+                            G[static_cast<std::size_t>(p + 12 * q)];
+            }
+            // The case must reach the product by the nonzeros: they are
+            // fewer than half the terms the layout holds.
+            numeric::SparseSymmetric nonzeros;
+            nonzeros.take_nonzeros(n, layout, held);
+            ASSERT_LE(2 * nonzeros.terms(), static_cast<long long>(held.size()));
+        } else {
+            for (std::size_t r = 0; r < nz; ++r) Md[r * (nz + 1)] = mass[r];
+        }
+        const num::BlockPassMatrices m{n, layout, K.a, rpiv, first, t.consistent ? 1 : 0,
+                                       t.consistent ? Vec1<const double>(held.data(), held.size())
+                                                    : Vec1<const double>(mass.data(), mass.size())};
+        // M S for the dense n x nc block S.
+        auto mass_times = [&](const std::vector<double>& S) {
+            std::vector<double> MS(S.size(), 0.0);
+            for (std::size_t c = 0; c < ncz; ++c)
+                for (std::size_t j = 0; j < nz; ++j)
+                    for (std::size_t r = 0; r < nz; ++r) MS[c * nz + r] += Md[r + nz * j] * S[c * nz + j];
+            return MS;
+        };
 
         std::vector<double> X(nz * ncz);
         for (std::size_t k = 0; k < X.size(); ++k) X[k] = t.massed_start ? mass[k % nz] * u(rng) : u(rng);
@@ -296,13 +345,14 @@ TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
             dgesv_(&n, &nc, lu.data(), &n, ipiv.data(), S.data(), &n, &info);
             ASSERT_EQ(info, 0);
             passes.project(keep, AR, BR);
+            const std::vector<double> MS = mass_times(S);
             std::vector<double> ar(AR.size()), br(AR.size());
             for (int j = 1; j <= nc; ++j)
                 for (int i = j; i <= nc; ++i) {
                     double a = 0.0, b = 0.0;
                     for (std::size_t r = 0; r < nz; ++r) {
                         a += ref[(i - 1) * nz + r] * S[(j - 1) * nz + r];
-                        b += S[(i - 1) * nz + r] * mass[r] * S[(j - 1) * nz + r];
+                        b += S[(i - 1) * nz + r] * MS[(j - 1) * nz + r];
                     }
                     ar[num::packed_index(j, i, nc) - 1] = a;
                     br[num::packed_index(j, i, nc) - 1] = b;
@@ -336,14 +386,14 @@ TEST(BlockProducts, PassesOfAnIterationGiveTheDenseSolutionsAndProjections)
             for (std::size_t c = 0; c < ncz; ++c)
                 for (std::size_t r = 0; r < nz; ++r) {
                     double v = 0.0;
-                    for (std::size_t l = 0; l < ncz; ++l) v += mass[r] * S[l * nz + r] * Q[c * ncz + l];
+                    for (std::size_t l = 0; l < ncz; ++l) v += MS[l * nz + r] * Q[c * ncz + l];
                     ref[c * nz + r] = v;
                 }
             if (pass != 2) continue;
             const Mat1<double> block = passes.full();
             const double top = largest(ref);
             for (std::size_t k = 0; k < ref.size(); ++k) {
-                if (mass[k % nz] == 0.0) {
+                if (!t.consistent && mass[k % nz] == 0.0) {
                     ASSERT_EQ(block.data()[k], 0.0) << "term " << k;
                 }
                 ASSERT_NEAR(block.data()[k], ref[k], 1e-12 * top) << "term " << k;

@@ -10,6 +10,7 @@
 #include "structure/casefiles/message_log.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/start_vectors.h"
+#include "numeric/sparse_symmetric.h"
 #include "numeric/supernodal_block.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
@@ -136,13 +137,17 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
         n, maxa, Vec1<const double>(A.data(), static_cast<std::size_t>(n_skyline)), rpiv, top_row, b_storage, B,
         numeric::block_solution_team()};
 
+    // A mass or geometric stiffness multiplied in every pass: through its
+    // nonzeros alone where its layout holds twice as many terms or more.
+    numeric::SparseSymmetric b_terms;
+    const bool sparse_b = b_storage != 0 && b_terms.take_nonzeros_where_fewer(n, maxa, B);
     // The solved block, then the block times the Ritz coefficients.
     std::vector<double> product(nz * ncz);
     int pass = 0, iconv = 0;
     for (;;) {
         ++pass;
         num::block_pass_projections(matrices, Mat1<double>(eigvec.data(), nz, ncz), iconv == 0, AR, BR,
-                                    Mat1<double>(product, nz, ncz));
+                                    Mat1<double>(product, nz, ncz), sparse_b ? &b_terms : nullptr);
         int jacobi = 0;
         if (form == Form::vibration) {
             JACOBI_STATIC(AR, BR, Vec1<double>(vec.data(), ncz * ncz), eigv, w, nc, nnc, JACOBI_RTOL, JACOBI_SWEEPS,
