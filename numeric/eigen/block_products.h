@@ -55,7 +55,7 @@ void mass_product_block(int n, const numeric::SkylineLayout& diag, int mass_form
 // AR, BR      out     nc (nc + 1) / 2 terms each.
 // solved      work    n x nc; out: X̄.
 // mass_terms  in      null, or the nonzeros of a mass matrix (mass_form not
-//                     0) that its layout holds among many more terms
+//                     0) whose layout holds twice as many terms or more
 //                     (numeric::SparseSymmetric::take_nonzeros_where_fewer),
 //                     for the product with the mass.
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
@@ -78,11 +78,11 @@ void times_small_massed(const BlockPassMatrices& m, Mat1<double> X, Mat1<const d
 // take X̄ on them only (all that M X̄ and the projections read) and form
 // the products over them, about half the rows of a frame; a start block
 // that is zero off those rows is held from the first pass. A mass matrix
-// is multiplied through its nonzeros alone where its layout holds far more
-// terms (numeric::SparseSymmetric::take_nonzeros). X itself holds
-// the block again once a pass that keeps no mass product asks for it, or
-// full() does: the caller reads or writes X only through full() between
-// passes.
+// is multiplied through its nonzeros alone where its layout holds twice as
+// many terms or more (numeric::SparseSymmetric::take_nonzeros_where_fewer).
+// X itself holds the block again once a pass that keeps no mass product
+// asks for it, or full() does: the caller reads or writes X only through
+// full() between passes.
 class BlockPasses {
 public:
     BlockPasses(const BlockPassMatrices& m, Mat1<double> X);
@@ -111,7 +111,7 @@ private:
     const BlockPassMatrices& m_;
     Mat1<double> X_;
     // A mass matrix's nonzeros, taken once for all the passes where they
-    // are far fewer than the terms its layout holds; empty otherwise.
+    // are at most half the terms its layout holds; empty otherwise.
     numeric::SparseSymmetric mass_terms_;
     bool sparse_mass_ = false;
     std::vector<int> rows_;        // the massed rows (0-based); empty: the block is never held
