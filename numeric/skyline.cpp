@@ -938,6 +938,28 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
 }
 
 NUMERIC_WIDE_VECTORS
+void skyline_from_factor(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Vec1<double> out)
+{
+    if (n <= 0) return;
+    // Column c of Uᵀ D U: with v(k) = d(k) U(k, c) over c's profile, term
+    // (r, c) is U(lo .. r - 1, r) · v(lo .. r - 1) + v(r), lo the lower of
+    // the two columns' tops, and the diagonal U(., c) · v + d(c).
+    std::vector<double> v;
+    for (int c = 1; c <= n; ++c) {
+        const int top = first(c), at = diag[static_cast<std::size_t>(c)] - c;   // term (r, c) at a(at + r)
+        v.resize(static_cast<std::size_t>(c - top));
+        for (int k = top; k < c; ++k) v[static_cast<std::size_t>(k - top)] = a(at + k) / rpiv(k);
+        for (int r = top; r < c; ++r) {
+            const int lo = std::max(top, first(r));
+            const double* u = &a(diag[static_cast<std::size_t>(r)] - r + lo);
+            out(at + r) = dot(u, v.data() + (lo - top), r - lo) + v[static_cast<std::size_t>(r - top)];
+        }
+        out(at + c) = dot(&a(at + top), v.data(), c - top) + 1.0 / rpiv(c);
+    }
+}
+
+NUMERIC_WIDE_VECTORS
 void skyline_product(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                      Vec1<const double> x, Vec1<double> y)
 {

@@ -177,6 +177,11 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
 void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                          Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B);
 
+// skyline_from_factor  out = Uᵀ D U in the profile: the matrix a factor of
+// factor_skyline was formed from, to rounding. a and out must not overlap.
+void skyline_from_factor(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Vec1<double> out);
+
 // skyline_product  y = A x for a symmetric skyline matrix (its lower half
 // applied by symmetry). x and y must not overlap.
 void skyline_product(int n, std::span<const std::int32_t> diag, Vec1<const double> a,

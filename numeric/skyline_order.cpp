@@ -580,6 +580,16 @@ SkylineFactor factor_skyline_ordered(int n, const SkylineLayout& layout, Vec1<do
     return f;
 }
 
+void skyline_from_factor_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                 Vec1<const std::int32_t> first, Vec1<double> out)
+{
+    if (n <= 0) return;
+    if (const SupernodalPattern* sp = layout.supernodal())
+        supernodal_from_factor(*sp, a, out);
+    else
+        skyline_from_factor(n, layout.diag(), a, rpiv, first, out);
+}
+
 void solve_skyline_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                    Vec1<const std::int32_t> first, Vec1<const double> b, Vec1<double> y, Vec1<double> x)
 {

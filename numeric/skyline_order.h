@@ -223,6 +223,10 @@ void solve_skyline_ordered(int n, const SkylineLayout& layout, Vec1<const double
                            Vec1<const std::int32_t> first, Vec1<const double> b, Vec1<double> y, Vec1<double> x);
 void solve_skyline_block_ordered(int n, const SkylineLayout& layout, Vec1<const double> a,
                                  Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B);
+// skyline_from_factor_ordered: the matrix in the layout's own storage,
+// from the factor of factor_skyline_ordered.
+void skyline_from_factor_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
+                                 Vec1<const std::int32_t> first, Vec1<double> out);
 void skyline_product_ordered(int n, const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> x,
                              Vec1<double> y);
 void skyline_product_block_ordered(int n, const SkylineLayout& layout, Vec1<const double> a,

@@ -406,33 +406,44 @@ void map_rows(const SupernodalPattern& p, int J, int* map)
     for (int i = 0, m = p.height(J); i < m; ++i) map[rows_J[i]] = i;
 }
 
-// The update of supernode K into the columns of J that K's rows at
-// positions from .. to - 1 are (J's rows in the thread's map):
-// W = L_K(from .. to - 1) D_K, C = L_K(from .. mK - 1) Wᵀ, C scattered
-// into J.
-void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from, int to, FactorWork& wk)
+// The product of supernode K's rows at positions from .. mK - 1 with its
+// rows at from .. to - 1, columns of J (J's rows in the thread's map):
+// W = L(from .. to - 1) D, C = alpha L(from .. mK - 1) Wᵀ, C subtracted
+// from J's block at `target` (the pattern's terms). L is K's m x w block
+// at LK, D its pivots d[k * d_step].
+void update_into(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int J, int from,
+                 int to, double alpha, double* target, FactorWork& wk)
 {
     const int q = to - from;
     if (q <= 0) return;
     const int wK = p.width(K), mK = p.height(K), r = mK - from;
     const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
-    const double* LK = a + p.value_start[static_cast<size_t>(K)];
     grow(wk.scaled, static_cast<size_t>(q) * wK);
     double* W = wk.scaled.data();
     for (int k = 0; k < wK; ++k) {
-        const double d = LK[static_cast<ptrdiff_t>(mK) * k + k];
+        const double dk = d[static_cast<ptrdiff_t>(d_step) * k];
         const double* src = LK + static_cast<ptrdiff_t>(mK) * k + from;
         double* dst = W + static_cast<ptrdiff_t>(q) * k;
-        for (int t = 0; t < q; ++t) dst[t] = src[t] * d;
+        for (int t = 0; t < q; ++t) dst[t] = src[t] * dk;
     }
     grow(wk.product, static_cast<size_t>(r) * q);
     double* C = wk.product.data();
-    gemm_lower(r, q, wK, 1.0, LK + from, mK, W, q, 0.0, C, r);
+    gemm_lower(r, q, wK, alpha, LK + from, mK, W, q, 0.0, C, r);
     int* rel = wk.relative.data();
     const int* map = wk.map.data();
     for (int i = 0; i < r; ++i) rel[i] = map[rows_K[from + i]];
-    scatter_update(a + p.value_start[static_cast<size_t>(J)], p.height(J), p.first_column[static_cast<size_t>(J)],
+    scatter_update(target + p.value_start[static_cast<size_t>(J)], p.height(J), p.first_column[static_cast<size_t>(J)],
                    rows_K + from, C, r, q, rel, wk.run.data());
+}
+
+// The update of supernode K into the columns of J that K's rows at
+// positions from .. to - 1 are (J's rows in the thread's map):
+// W = L_K(from .. to - 1) D_K, C = L_K(from .. mK - 1) Wᵀ, C scattered
+// into J. The factor's diagonal holds D.
+void apply_update(const SupernodalPattern& p, double* a, int K, int J, int from, int to, FactorWork& wk)
+{
+    const double* LK = a + p.value_start[static_cast<size_t>(K)];
+    update_into(p, LK, LK, p.height(K) + 1, K, J, from, to, 1.0, a, wk);
 }
 
 // The end of K's rows in J (columns below c1): the position past them.
@@ -883,6 +894,37 @@ void solve_supernodal(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<
         for (int i = w; i < m; ++i) z[i] = x[rows[i]];
         backward_block(L, m, w, z);
         std::copy_n(z, w, x + c0);
+    }
+}
+
+void supernodal_from_factor(const SupernodalPattern& p, Vec1<const double> a_in, Vec1<double> out_in)
+{
+    const double* a = a_in.data();
+    double* out = out_in.data();
+    std::fill_n(out, static_cast<size_t>(p.terms), 0.0);
+    FactorWork& wk = sized_work(p);
+    // K's block with L's unit diagonal and the zeros above it in place of
+    // D, which goes to a list of its own: the block's own columns take
+    // L D Lᵀ of its diagonal block as well.
+    std::vector<double> unit, d;
+    for (int K = 0; K < p.supernodes; ++K) {
+        const int wK = p.width(K), mK = p.height(K);
+        const double* LK = a + p.value_start[static_cast<size_t>(K)];
+        unit.assign(LK, LK + static_cast<ptrdiff_t>(mK) * wK);
+        d.resize(static_cast<size_t>(wK));
+        for (int k = 0; k < wK; ++k) {
+            double* column = unit.data() + static_cast<ptrdiff_t>(mK) * k;
+            d[static_cast<size_t>(k)] = column[k];
+            std::fill_n(column, k, 0.0);
+            column[k] = 1.0;
+        }
+        for (int from = 0; from < mK;) {
+            const int J = target_of(p, K, from);
+            const int to = rows_end(p, K, from, p.first_column[static_cast<size_t>(J)] + p.width(J));
+            map_rows(p, J, wk.map.data());
+            update_into(p, unit.data(), d.data(), 1, K, J, from, to, -1.0, out, wk);
+            from = to;
+        }
     }
 }
 

@@ -146,6 +146,12 @@ void solve_supernodal_block(const SupernodalPattern& pattern, Vec1<const double>
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                     Mat1<const double> B, Mat1<double> X);
 
+// supernodal_from_factor  out = L D Lᵀ in the pattern's places: the
+// matrix a factor of factor_supernodal was formed from, to rounding (the
+// places where the factor fills in get the rounding of their zeros). a and
+// out must not overlap.
+void supernodal_from_factor(const SupernodalPattern& pattern, Vec1<const double> a, Vec1<double> out);
+
 // supernodal_product  y = A x for the assembled (unfactored) matrix, kernel
 // order; x and y must not overlap.
 void supernodal_product(const SupernodalPattern& pattern, Vec1<const double> a, const double* x, double* y);

@@ -326,6 +326,46 @@ TEST(SkylineLayout, TheKernelsEdgeGivesTheNumberedOrdersResults)
     }
 }
 
+// A factor multiplied out gives back the matrix it was formed from, term
+// by term, in every kernel's layout, with negative pivots too (a shifted
+// matrix): the places the factor filled in come back as zeros, to rounding.
+TEST(SkylineLayout, AFactorMultipliedOutIsItsMatrix)
+{
+    const Graph g = grid(4, 15, 6, true);
+    const int n = g.n;
+    for (const SkylineOrdering kind : {SkylineOrdering::numbered, SkylineOrdering::profile, SkylineOrdering::amd,
+                                       SkylineOrdering::metis})
+    for (const double shift : {0.0, 25.0}) {
+        SCOPED_TRACE(testing::Message() << "order " << static_cast<int>(kind) << " shift " << shift);
+        const numeric::SkylineOrder order =
+            kind == SkylineOrdering::numbered ? numeric::SkylineOrder{} : numeric::order_skyline(n, g.view(), kind);
+        EXPECT_EQ(order.supernodal(), kind == SkylineOrdering::amd || kind == SkylineOrdering::metis);
+        Assembled A = assembled(g, order, shift);
+        const numeric::SkylineLayout layout(A.diag, order);
+        const std::vector<double> matrix = A.a;
+        std::vector<double> rpiv(n);
+        std::vector<std::int32_t> first(n);
+        const numeric::SkylineFactor f = numeric::factor_skyline_ordered(n, layout, A.a, rpiv, first);
+        ASSERT_EQ(f.status, numeric::SkylineStatus::factored);
+        EXPECT_EQ(f.negative_pivots > 0, shift > 0.0);
+        std::vector<double> out(A.a.size(), 9.0);
+        numeric::skyline_from_factor_ordered(n, layout, A.a, rpiv, first, out);
+        double peak = 0.0;
+        long long filled = 0;
+        for (const double t : matrix) {
+            peak = std::max(peak, std::abs(t));
+            filled += t == 0.0 ? 1 : 0;
+        }
+        EXPECT_GT(filled, 0);   // the factor fills in
+        for (int u = 1; u <= n; ++u)
+            for (int v = 1; v <= u; ++v)
+                if (layout.holds(u, v)) {
+                    const auto at = static_cast<std::size_t>(layout.address(u, v)) - 1;
+                    ASSERT_NEAR(out[at], matrix[at], 1e-12 * peak) << u << ", " << v;
+                }
+    }
+}
+
 TEST(SkylineLayout, AFailingPivotIsNamedByTheUnknownsOwnNumber)
 {
     // An unknown that carries nothing at all has a pivot of exactly zero in

@@ -173,7 +173,7 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     if (nroot < 1 || n < 1) return 0;
     const double shift = num::sturm_shift(lambda(nroot), tol);
     const int below = num::count_below(lambda, found, shift);
-    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+    if (stiff_copy.data() != stiffness.data()) std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
     if (consistent_mass == 0) {
         for (int i = 1; i <= n; ++i) stiffness(D.diagonal(i)) -= shift * mass_matrix(i);
     } else {

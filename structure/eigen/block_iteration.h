@@ -110,7 +110,8 @@ void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const do
 // solver: factors K − σ M in `stiffness` (σ = num::sturm_shift(lambda(nroot),
 // tol)), counts its negative pivots against the eigenvalues found below σ
 // among lambda(1 … found), restores stiffness from stiff_copy (restore
-// false: stiffness is work of the caller's, left as the factor). Returns
+// false: stiffness is work of the caller's, left as the factor; stiff_copy
+// may then be stiffness itself, K − σ M formed in its place). Returns
 // the number of missed modes (0 when none, or when the shifted matrix is
 // singular and nothing can be said), and logs them.
 int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,

@@ -18,6 +18,7 @@
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
 #include "numeric/skyline.h"
+#include "numeric/skyline_order.h"
 #include "numeric/sparse_symmetric.h"
 #include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
@@ -907,18 +908,23 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     double* const Q = X.data();
     std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
     std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
-    // K as given, kept for the Sturm check, the check's K − σ M beside it
-    // and the room of the held modes (LockedModes) in one block: together
-    // large enough for the kernel's large pages (platform/sys/large_pages.h),
-    // which fault the block in a few pages rather than thousands. Every
-    // term is written before it is read: no zeros first.
+    // K as given, kept for the Sturm check, which forms K − σ M in its
+    // place, and the room of the held modes (LockedModes) in one block:
+    // together large enough for the kernel's large pages
+    // (platform/sys/large_pages.h), which fault the block in a few pages
+    // rather than thousands. Every term is written before it is read: no
+    // zeros first. Storage touched for the first time is faulted in page
+    // by page, which on a virtual machine whose host takes idle memory back
+    // costs as much as a good part of the run: the check takes no second
+    // copy. After a count that found modes missing, a later count forms K
+    // again from its factor (to rounding), which the passes keep in K.
     const auto terms = static_cast<std::size_t>(n_skyline);
     const std::size_t held_room = 3 * nz * static_cast<std::size_t>(nroot);
-    const std::unique_ptr<double[]> sturm_storage(new double[2 * terms + held_room]);
-    sys::advise_large_pages(sturm_storage.get(), (2 * terms + held_room) * sizeof(double));
+    const std::unique_ptr<double[]> sturm_storage(new double[terms + held_room]);
+    sys::advise_large_pages(sturm_storage.get(), (terms + held_room) * sizeof(double));
     std::copy_n(K.data(), terms, sturm_storage.get());
-    const Vec1<const double> k_copy(sturm_storage.get(), terms);
-    const Vec1<double> shifted(sturm_storage.get() + terms, terms);   // the Sturm check's K − σ M
+    const Vec1<double> k_copy(sturm_storage.get(), terms);   // K, then the Sturm check's K − σ M
+    bool k_copy_holds_K = true;
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
     std::vector<quad> residual(static_cast<std::size_t>(nc));
@@ -971,7 +977,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
         scale_to_unit_length(Q, nz);
     }
-    LockedModes locked(N, mass_form, M, D, sturm_storage.get() + 2 * terms, nroot);
+    LockedModes locked(N, mass_form, M, D, sturm_storage.get() + terms, nroot);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     EarlyEnd::Search search;  // on: the Sturm check found modes missing, below its shift
     int found = 0;
@@ -1105,13 +1111,16 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 num::count_below(lambda, found, counted.shift) >= counted.eigenvalues) {
                 Decomp_sky_held(N, num::count_below(lambda, found, shift));
             } else {
-                // The shifted matrix in storage of its own: K keeps its factor
-                // for the passes a miss asks for.
+                // The shifted matrix in the place of K's copy: K keeps its
+                // factor for the passes a miss asks for.
                 shifted_rpiv.resize(nz);
                 shifted_first.resize(nz);
-                missed = STURM_CHECK(shifted, k_copy, M, D, N,
-                                     n_skyline, mass_form, lambda, found, nroot, epsj, Vec1<double>(shifted_rpiv),
-                                     Vec1<int32_t>(shifted_first), work, false);
+                if (!k_copy_holds_K)
+                    numeric::skyline_from_factor_ordered(N, D, Kf, Vec1<const double>(rpiv),
+                                                         Vec1<const int32_t>(first), k_copy);
+                missed = STURM_CHECK(k_copy, k_copy, M, D, N, n_skyline, mass_form, lambda, found, nroot, epsj,
+                                     Vec1<double>(shifted_rpiv), Vec1<int32_t>(shifted_first), work, false);
+                k_copy_holds_K = false;
                 if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
             }
             if (missed == 0) {
