@@ -85,9 +85,11 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         const quad s = 1 / sqrt(static_cast<quad>(N));
         std::fill(Q.begin(), Q.begin() + static_cast<std::ptrdiff_t>(nz), num::to_double(s));
     }
-    // K itself keeps its factor; the Sturm count needs K unfactored.
+    // K itself keeps its factor; the Sturm count needs K unfactored, and
+    // forms K − σ M in the place of this copy: the count is the run's last
+    // use of it, and storage of its own would be touched for the first time.
     const auto nsky = static_cast<std::size_t>(std::max(n_skyline, 0));
-    const std::vector<double> k_copy(K.data(), K.data() + nsky);
+    std::vector<double> k_copy(K.data(), K.data() + nsky);
     DECOMP_SKY_STATIC(n_skyline, N, N, maxa, K, rpiv, top, work, ierr);
     if (ierr != 0) {
         blank(3);
@@ -142,12 +144,12 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
                 if (flags[static_cast<std::size_t>(c) - 1] == 1 && wi[static_cast<std::size_t>(c) - 1] == 0.0 &&
                     lambda(c) > 0.0)
                     converged.push_back(lambda(c));
-            std::vector<double> shifted(nsky), sturm_piv(nz), sturm_work(nz);
+            std::vector<double> sturm_piv(nz), sturm_work(nz);
             std::vector<std::int32_t> sturm_top(nz);
             const int missed = dyn::STURM_CHECK(
-                Vec1<double>(shifted), Vec1<const double>(k_copy), M, maxa, N, n_skyline, mass_form,
+                Vec1<double>(k_copy), Vec1<const double>(k_copy), M, maxa, N, n_skyline, mass_form,
                 Vec1<const double>(converged), static_cast<int>(converged.size()), nroot, epsj,
-                Vec1<double>(sturm_piv), Vec1<std::int32_t>(sturm_top), Vec1<double>(sturm_work));
+                Vec1<double>(sturm_piv), Vec1<std::int32_t>(sturm_top), Vec1<double>(sturm_work), false);
             if (missed != 0) ierr = 1;
             return;
         }
