@@ -111,7 +111,10 @@ inline bool found(const char* program)
 }
 
 // A virtual 1366 x 768 screen with openbox on it, for the test alone (the
-// server picks a free display and says which, -displayfd). A test puts the
+// server picks a free display and says which, -displayfd, and keeps its
+// first generation, -noreset: by default it resets when its last client
+// leaves, such as a probe asking for the window manager, and turns away a
+// client that connects meanwhile, openbox among them). A test puts the
 // program it starts in `program`; the end of the test ends it, the window
 // manager and the server.
 struct Desktop : testing::Test {
@@ -121,7 +124,7 @@ struct Desktop : testing::Test {
             ASSERT_TRUE(found(p)) << p << " is missing (scripts/setup installs it)";
         int p[2];
         ASSERT_EQ(pipe(p), 0);
-        server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24", "-nolisten", "tcp"},
+        server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset"},
                        environment({}), -1, p[1]);
         close(p[1]);
         ASSERT_GT(server, 0);
@@ -132,9 +135,8 @@ struct Desktop : testing::Test {
         ASSERT_FALSE(number.empty()) << "Xvfb gave no display";
         display = "DISPLAY=:" + number;
         // The window manager stands once it answers for itself. One that
-        // ends before that (seen once, while other virtual servers were
-        // starting beside it: openbox could not open the display it was
-        // given) is started again, a few times, before the test gives up.
+        // ends before that is started again, a few times, before the test
+        // gives up.
         bool standing = false;
         for (int attempt = 0; attempt < 3 && !standing; ++attempt) {
             wm = spawn({"openbox", "--sm-disable"}, environment({display}), -1, -1, true);
