@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace numeric {
@@ -16,16 +17,20 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // same cliques. Group 0 keeps the unknowns of no clique. A group made by
     // clique c is marked as met by c with itself as its part, so an unknown
     // listed twice in c stays where its first entry put it.
+    // Eight bytes a group: the table is written once through, and each of
+    // its fresh pages costs a fault that outweighs the work done in it. The
+    // cliques' numbers fit in 32 bits as the groups' fit in an int (at most
+    // one group per entry).
     struct Split {
-        std::size_t clique;   // the last clique that met the group
-        int part;             // the group its unknowns in that clique moved to
+        std::uint32_t clique;   // the last clique that met the group
+        int part;               // the group its unknowns in that clique moved to
     };
     std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
     std::vector<Split> split;
     // At most one new group per entry: reserved, so the table never moves.
     split.reserve(q.unknowns.size() + 1);
-    split.push_back({SIZE_MAX, 0});
-    for (std::size_t c = 0; c < count; ++c) {
+    split.push_back({UINT32_MAX, 0});
+    for (std::uint32_t c = 0; c < count; ++c) {
         const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
         // A node's freedoms come one after another in the same group: the
         // group of the entry before, and its part, answer them at once.
@@ -49,10 +54,12 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         }
     }
 
-    // Vertices numbered by their first unknown.
+    // Vertices numbered by their first unknown. A group's part, done with
+    // once the cliques are, holds its vertex v as -1 - v (a group's part is
+    // never below 1), and every unknown's group becomes its vertex in place
+    // (-1: in no clique).
     CliqueGraph g;
-    std::vector<int> vertex_of(split.size(), -1);
-    std::vector<int> vertex(static_cast<std::size_t>(n) + 1, -1);
+    std::vector<int>& vertex = group;
     // Every unknown's vertex, and each vertex's count of unknowns (at most
     // one new vertex per unknown). Where every vertex's unknowns follow one
     // another (a node's freedoms), the unknowns in ascending order are
@@ -65,19 +72,21 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         int* counted = g.member_start.data() + 1;
         int last = -1, taken = 0;
         for (int u = 1; u <= n; ++u) {
-            const int gr = group[static_cast<std::size_t>(u)];
+            int& gr = group[static_cast<std::size_t>(u)];
             if (gr == 0) {
                 g.isolated.push_back(u);
+                gr = -1;
                 continue;
             }
-            int& v = vertex_of[static_cast<std::size_t>(gr)];
-            if (v < 0) {
-                v = g.vertices++;
-            } else if (v != last) {
+            int& held = split[static_cast<std::size_t>(gr)].part;
+            if (held >= 0) {
+                held = -1 - g.vertices++;
+            } else if (-1 - held != last) {
                 runs = false;
             }
+            const int v = -1 - held;
             last = v;
-            vertex[static_cast<std::size_t>(u)] = v;
+            gr = v;
             ++counted[v];
             members[taken++] = u;
         }
@@ -96,12 +105,15 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // The distinct vertices of every clique, each vertex's count of
     // neighbours through them, then the edges between them, sorted and
     // made unique row by row.
-    std::vector<int> cv(q.unknowns.size());
+    // Room for every entry, written before it is read and mostly never
+    // reached (a node's freedoms list their vertex once): left uncleared,
+    // so that its untouched pages are never faulted in.
+    const std::unique_ptr<int[]> cv = std::make_unique_for_overwrite<int[]>(q.unknowns.size());
     std::vector<std::size_t> cvs(count + 1, 0);
     std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
-        int* listed = cv.data();
+        int* listed = cv.get();
         int* counted = row_count.data() + 1;
         std::size_t at = 0;
         for (std::size_t c = 0; c < count; ++c) {
