@@ -422,12 +422,52 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
     if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf && values_below(out, 3 * tail, bound);
     return r + tail;
 }
+
+// The twelve-real records of the member step files one at a time, their
+// 48 payload bytes as three 16-byte stores past the cache, for the same
+// reason and with the same test on the way as copy_run_3_stream. A
+// record's payload is a whole number of stores, so `out` (16-byte aligned)
+// stays aligned from record to record. Returns the records copied before
+// the first of another length.
+template <bool Check>
+std::size_t copy_run_12_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
+{
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 limit = _mm_set1_ps(bound);
+    __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    std::size_t r = 0;
+    for (; r < count; ++r, p += 56, out += 12) {
+        if ((get_marker(p) ^ 48) | (get_marker(p + 52) ^ 48)) break;
+        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
+        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(p + 20));
+        const __m128 c = _mm_loadu_ps(reinterpret_cast<const float*>(p + 36));
+        if constexpr (Check) {
+            const __m128 ta = _mm_cmplt_ps(_mm_and_ps(a, magnitude), limit);
+            const __m128 tb = _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit);
+            const __m128 tc = _mm_cmplt_ps(_mm_and_ps(c, magnitude), limit);
+            passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(ta, tb), tc));
+        }
+        _mm_stream_ps(out, a);
+        _mm_stream_ps(out + 4, b);
+        _mm_stream_ps(out + 8, c);
+    }
+    _mm_sfence();
+    if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf;
+    return r;
+}
 #else
 template <bool Check>
 std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
 {
     const std::size_t good = copy_run<12>(p, count, out);
     if constexpr (Check) below = values_below(out, 3 * good, bound);
+    return good;
+}
+template <bool Check>
+std::size_t copy_run_12_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
+{
+    const std::size_t good = copy_run<48>(p, count, out);
+    if constexpr (Check) below = values_below(out, 12 * good, bound);
     return good;
 }
 #endif
@@ -527,13 +567,17 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
             float* out = values.data() + records_read * per_record;
             // The step files' records of three and twelve reals copy with a
             // fixed length, which the compiler turns into plain moves. A
-            // streamed run starts on a 16-byte boundary of `out`: the
-            // records before it (three at most) are copied on their own.
+            // streamed run of three-real records starts on a 16-byte
+            // boundary of `out`: the records before it (three at most) are
+            // copied on their own. Twelve-real records stream only from a
+            // boundary, which every record then keeps.
             std::size_t lead = 0;
             if (per_record == 3)
                 while (lead < whole && (reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16) != 0) ++lead;
             const bool stream = per_record == 3 && (whole - lead) * 12 >= STREAM_BYTES &&
                                 reinterpret_cast<std::uintptr_t>(out + 3 * lead) % 16 == 0;
+            const bool stream_twelves = per_record == 12 && whole * 48 >= STREAM_BYTES &&
+                                        reinterpret_cast<std::uintptr_t>(out) % 16 == 0;
             RunMagnitudeCheck* const check = current_check;
             const float bound = check ? check->bound() : 0.0f;
             bool below = true;
@@ -546,6 +590,9 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
                 }
                 // The records before the streamed run were copied through the cache.
                 if (check) below = below && values_below(out, 3 * std::min(good, lead), bound);
+            } else if (stream_twelves) {
+                good = check ? copy_run_12_stream<true>(in, whole, out, bound, below)
+                             : copy_run_12_stream<false>(in, whole, out, bound, below);
             } else {
                 good = per_record == 3    ? copy_run<12>(in, whole, out)
                        : per_record == 12 ? copy_run<48>(in, whole, out)

@@ -227,7 +227,9 @@ TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
 // anywhere stops the run just before it, nothing written past the records
 // read. Runs of 2,003 three-real records are long enough to be stored past
 // the cache, four or eight records at a time: the odd record is put at each
-// place in a group of eight and in the last, incomplete group.
+// place in a group of eight and in the last, incomplete group. Runs of 403
+// twelve-real records are stored past the cache a record at a time from an
+// aligned target, and copied through it from the other.
 TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 {
     struct Case {
@@ -238,7 +240,8 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
     const Case cases[] = {{3, -1, 41},   {3, 0, 41},      {3, 9, 41},      {3, 38, 41},     {12, -1, 41},
                           {12, 5, 41},   {5, -1, 41},     {5, 17, 41},     {3, -1, 2003},   {3, 0, 2003},
                           {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003},
-                          {3, 1405, 2003}, {3, 1406, 2003}, {3, 1407, 2003}, {3, 1408, 2003}};
+                          {3, 1405, 2003}, {3, 1406, 2003}, {3, 1407, 2003}, {3, 1408, 2003},
+                          {12, -1, 403},   {12, 0, 403},    {12, 200, 403},  {12, 402, 403}};
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
             SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset
@@ -283,9 +286,10 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 // them is not below the bound in magnitude, a NaN or an infinity included,
 // wherever it lies: in a group of four or eight of a run stored past the
 // cache, in its last, incomplete group, in the records copied on their own
-// before a target a real off the 16-byte grid, in a run kept in the cache
-// (short runs, other record lengths). The reference is the rule applied to
-// the values the run left in the target.
+// before a target a real off the 16-byte grid, in a run of twelve-real
+// records stored past the cache, in a run kept in the cache (short runs,
+// other record lengths, twelve-real records off the grid). The reference
+// is the rule applied to the values the run left in the target.
 TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 {
     constexpr float BOUND = 1.0e20f;
@@ -305,6 +309,8 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
         {5, 41, 17, 4, -inf, -1},        {5, 41, -1, 0, 0.0f, -1},
         {3, 2003, 1404, 0, nan, -1},     {3, 2003, 1405, 1, BOUND, -1},    {3, 2003, 1406, 2, -inf, -1},
         {3, 2003, 1407, 1, 2.0e20f, -1}, {3, 2003, 1408, 0, nan, -1},
+        {12, 403, -1, 0, 0.0f, -1},      {12, 403, 0, 0, BOUND, -1},       {12, 403, 200, 7, nan, -1},
+        {12, 403, 402, 11, -inf, -1},    {12, 403, 300, 3, nan, 250},      {12, 403, 249, 5, inf, 250},
     };
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
@@ -361,7 +367,8 @@ TEST_F(RecioUnits, RunsReadUnderACheckTestEveryValueTheyCopy)
 
 // A record whose closing length marker is damaged, its opening one intact,
 // stops a long run of three-real records just before it, wherever it lies in
-// a group of eight.
+// a group of eight, and a long run of twelve-real records stored past the
+// cache likewise.
 TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
 {
     constexpr std::size_t RECORDS = 2003;
@@ -381,6 +388,38 @@ TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
         EXPECT_EQ(recio::try_read_record_run(18, out, 3, got).stat, recio::IoStat::Error);
         EXPECT_EQ(got, bad);
         EXPECT_EQ(out[(bad - 1) * 3], float(bad - 1));
+        recio::close(18);
+    }
+    // Twelve reals a record, 56 bytes framed: the closing marker of record
+    // `bad` sits 52 bytes into it.
+    constexpr std::size_t TWELVES = 403;
+    recio::open(18, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+    for (std::size_t k = 0; k < TWELVES; ++k) {
+        std::array<float, 12> v{};
+        for (std::size_t j = 0; j < 12; ++j) v[j] = float(100 * k + j);
+        recio::write_record(18, v);
+    }
+    recio::close(18);
+    const std::string twelves = read_file(p);
+    for (const std::size_t bad : {std::size_t(0), std::size_t(201), std::size_t(402)}) {
+        SCOPED_TRACE(testing::Message() << "twelve reals, damaged record " << bad);
+        std::string bytes = twelves;
+        bytes[bad * 56 + 52] = 13;
+        write_file(p, bytes);
+        recio::open(18, p, opts(Status::Old, Access::Read, Form::Unformatted));
+        struct alignas(16) Four {
+            float f[4];
+        };
+        std::vector<Four> block(TWELVES * 3 + 1);
+        std::fill(block.begin(), block.end(), Four{{-1.0f, -1.0f, -1.0f, -1.0f}});
+        const std::span<float> out(reinterpret_cast<float*>(block.data()), TWELVES * 12);
+        std::size_t got = 0;
+        EXPECT_EQ(recio::try_read_record_run(18, out, 12, got).stat, recio::IoStat::Error);
+        EXPECT_EQ(got, bad);
+        if (bad > 0) {
+            EXPECT_EQ(out[bad * 12 - 1], float(100 * (bad - 1) + 11));
+        }
+        EXPECT_EQ(out[bad * 12], -1.0f);
         recio::close(18);
     }
 }
