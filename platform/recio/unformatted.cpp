@@ -353,6 +353,26 @@ __attribute__((target("avx2"))) std::size_t copy_run_3_avx2(const unsigned char*
 }
 #endif
 
+// Twelve reals as three 16-byte stores past the cache at `out` (16-byte
+// aligned). With Check, each value's magnitude is tested against `limit`
+// on the way (`magnitude` clears the sign) and `passed` keeps, lane by
+// lane, whether all were below: a NaN compares false, as the rule wants.
+// The three tests are joined before they join `passed`, which then waits on
+// one step a call.
+template <bool Check>
+void stream_three(float* out, __m128 a, __m128 b, __m128 c, __m128 magnitude, __m128 limit, __m128& passed)
+{
+    if constexpr (Check) {
+        const __m128 ta = _mm_cmplt_ps(_mm_and_ps(a, magnitude), limit);
+        const __m128 tb = _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit);
+        const __m128 tc = _mm_cmplt_ps(_mm_and_ps(c, magnitude), limit);
+        passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(ta, tb), tc));
+    }
+    _mm_stream_ps(out, a);
+    _mm_stream_ps(out + 4, b);
+    _mm_stream_ps(out + 8, c);
+}
+
 // The three-real records of the node step files, four at a time: the 80
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
 // part of a load far larger than the cache (a whole displacement history),
@@ -388,18 +408,7 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
             const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
             const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
             const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
-            if constexpr (Check) {
-                // A NaN compares false, as the rule wants. The group's three
-                // tests are joined before they join `passed`, which then
-                // waits on one step a group.
-                const __m128 b0 = _mm_cmplt_ps(_mm_and_ps(o0, magnitude), limit);
-                const __m128 b1 = _mm_cmplt_ps(_mm_and_ps(o1, magnitude), limit);
-                const __m128 b2 = _mm_cmplt_ps(_mm_and_ps(o2, magnitude), limit);
-                passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(b0, b1), b2));
-            }
-            _mm_stream_ps(out, o0);
-            _mm_stream_ps(out + 4, o1);
-            _mm_stream_ps(out + 8, o2);
+            stream_three<Check>(out, o0, o1, o2, magnitude, limit, passed);
         }
         return true;
     };
@@ -441,15 +450,7 @@ std::size_t copy_run_12_stream(const unsigned char* p, std::size_t count, float*
         const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
         const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(p + 20));
         const __m128 c = _mm_loadu_ps(reinterpret_cast<const float*>(p + 36));
-        if constexpr (Check) {
-            const __m128 ta = _mm_cmplt_ps(_mm_and_ps(a, magnitude), limit);
-            const __m128 tb = _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit);
-            const __m128 tc = _mm_cmplt_ps(_mm_and_ps(c, magnitude), limit);
-            passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(ta, tb), tc));
-        }
-        _mm_stream_ps(out, a);
-        _mm_stream_ps(out + 4, b);
-        _mm_stream_ps(out + 8, c);
+        stream_three<Check>(out, a, b, c, magnitude, limit, passed);
     }
     _mm_sfence();
     if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf;
