@@ -353,25 +353,33 @@ __attribute__((target("avx2"))) std::size_t copy_run_3_avx2(const unsigned char*
 }
 #endif
 
-// Twelve reals as three 16-byte stores past the cache at `out` (16-byte
-// aligned). With Check, each value's magnitude is tested against `limit`
-// on the way (`magnitude` clears the sign) and `passed` keeps, lane by
-// lane, whether all were below: a NaN compares false, as the rule wants.
-// The three tests are joined before they join `passed`, which then waits on
-// one step a call.
+// Twelve reals at a time as three 16-byte stores past the cache at `out`
+// (16-byte aligned). With Check, each value's magnitude is tested against
+// the bound on the way, and `passed` keeps, lane by lane, whether all were
+// below: a NaN compares false, as the rule wants. The three tests of a
+// store are joined before they join `passed`, which then waits on one step
+// a store.
 template <bool Check>
-void stream_three(float* out, __m128 a, __m128 b, __m128 c, __m128 magnitude, __m128 limit, __m128& passed)
-{
-    if constexpr (Check) {
-        const __m128 ta = _mm_cmplt_ps(_mm_and_ps(a, magnitude), limit);
-        const __m128 tb = _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit);
-        const __m128 tc = _mm_cmplt_ps(_mm_and_ps(c, magnitude), limit);
-        passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(ta, tb), tc));
+struct StreamedStores {
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));   // clears the sign
+    const __m128 limit;
+    __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
+
+    explicit StreamedStores(float bound) : limit(_mm_set1_ps(bound)) {}
+    void store(float* out, __m128 a, __m128 b, __m128 c)
+    {
+        if constexpr (Check) {
+            const __m128 ta = _mm_cmplt_ps(_mm_and_ps(a, magnitude), limit);
+            const __m128 tb = _mm_cmplt_ps(_mm_and_ps(b, magnitude), limit);
+            const __m128 tc = _mm_cmplt_ps(_mm_and_ps(c, magnitude), limit);
+            passed = _mm_and_ps(passed, _mm_and_ps(_mm_and_ps(ta, tb), tc));
+        }
+        _mm_stream_ps(out, a);
+        _mm_stream_ps(out + 4, b);
+        _mm_stream_ps(out + 8, c);
     }
-    _mm_stream_ps(out, a);
-    _mm_stream_ps(out + 4, b);
-    _mm_stream_ps(out + 8, c);
-}
+    bool all_below() const { return _mm_movemask_ps(passed) == 0xf; }
+};
 
 // The three-real records of the node step files, four at a time: the 80
 // framed bytes give 48 payload bytes as three 16-byte stores. A long run is
@@ -384,9 +392,7 @@ void stream_three(float* out, __m128 a, __m128 b, __m128 c, __m128 magnitude, __
 template <bool Check>
 std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
 {
-    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 limit = _mm_set1_ps(bound);
-    __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    StreamedStores<Check> stores(bound);
     std::size_t r = 0;
     // Groups of four up to `until`; false when a group held a record of
     // another length (r is then at that group).
@@ -408,7 +414,7 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
             const __m128 o0 = _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0));
             const __m128 o1 = _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1));
             const __m128 o2 = _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0));
-            stream_three<Check>(out, o0, o1, o2, magnitude, limit, passed);
+            stores.store(out, o0, o1, o2);
         }
         return true;
     };
@@ -420,7 +426,7 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
         r += wide;
         p += wide * 20;
         out += wide * 3;
-        if constexpr (Check) passed = wide_below ? passed : _mm_setzero_ps();
+        if constexpr (Check) stores.passed = wide_below ? stores.passed : _mm_setzero_ps();
     }
 #endif
     groups(count);
@@ -428,7 +434,7 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
     // The last records, and a group holding a record of another length,
     // one by one: the run then stops exactly before that record.
     const std::size_t tail = copy_run<12>(p, count - r, out);
-    if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf && values_below(out, 3 * tail, bound);
+    if constexpr (Check) below = stores.all_below() && values_below(out, 3 * tail, bound);
     return r + tail;
 }
 
@@ -441,19 +447,17 @@ std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* 
 template <bool Check>
 std::size_t copy_run_12_stream(const unsigned char* p, std::size_t count, float* out, float bound, bool& below)
 {
-    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 limit = _mm_set1_ps(bound);
-    __m128 passed = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    StreamedStores<Check> stores(bound);
     std::size_t r = 0;
     for (; r < count; ++r, p += 56, out += 12) {
         if ((get_marker(p) ^ 48) | (get_marker(p + 52) ^ 48)) break;
         const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
         const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(p + 20));
         const __m128 c = _mm_loadu_ps(reinterpret_cast<const float*>(p + 36));
-        stream_three<Check>(out, a, b, c, magnitude, limit, passed);
+        stores.store(out, a, b, c);
     }
     _mm_sfence();
-    if constexpr (Check) below = _mm_movemask_ps(passed) == 0xf;
+    if constexpr (Check) below = stores.all_below();
     return r;
 }
 #else
