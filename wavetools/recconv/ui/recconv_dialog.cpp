@@ -193,6 +193,10 @@ void RecconvDialog::OnWaveFileOutput()
         ui::message_box(m);
         return;
     }
+    if (const std::string m = STEP_REFUSAL_RC(header_, dt); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     // Before the first input command there is no record to read.
     if (path_.empty()) {
         ui::message_box("エラー：入力ファイルが選択されていません。先にK_net用ファイル入力で選択してください");
@@ -211,9 +215,11 @@ void RecconvDialog::OnWaveFileOutput()
         ui::message_box("エラー：領域が確保できません。アプリケーションを停止して下さい");
         return;
     }
+    // The maximum acceleration is that of what is written: the record is
+    // read scaled and levelled, then its window scaled to the target.
     int result = 0;
     READ_OTHER_RECORD_RC(result, text::fixed(path_, PATH_WIDTH), int(path_.size()), Vec1<float>(values_), N, scale,
-                         H, target, zero_mean);
+                         H, 0.0f, zero_mean);
     if (result == RC_OPEN_FAILED) {
         ui::message_box(RECORD_OPEN);
         return;
@@ -233,13 +239,16 @@ void RecconvDialog::OnWaveFileOutput()
         return;
     }
     if (!CheckFileName(*chosen) || chosen->empty()) return;
-    WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()),
-                            Vec1<const float>(values_), dt, title, S, E);
+    float peak = 0.0f;
+    SCALE_WINDOW_RC(result, Vec1<float>(values_), S, E, target, peak);
+    if (result == RC_OK)
+        WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()),
+                                Vec1<const float>(values_), dt, title, S, E);
     if (result != RC_OK) {
         ui::message_box("エラー：VARDO用のファイルがオープンできません。処理を中止してください");
         return;
     }
-    ui::message_box("正常に出力しました");
+    ui::message_box(WRITTEN_MESSAGE_RC(S, E, dt, peak));
 }
 
 }  // namespace rc
