@@ -267,7 +267,7 @@ void QuakegenView::OnParameterSetting()
     // The dialog works on a copy: a cancel, or a refusal after it, leaves
     // the values in force to open on next time.
     ParameterInput typed = params_;
-    ParameterDialog d(typed, this);
+    ParameterDialog d(typed, s_, this);
     if (d.do_modal() != ui::IDOK) return;
     // An arbitrary spectrum from its file; without a file chosen the one
     // read before stays.

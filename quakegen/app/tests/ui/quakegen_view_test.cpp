@@ -175,6 +175,51 @@ TEST(QuakegenView, ParameterDialogOpensOnTheValuesInForce)
     EXPECT_FLOAT_EQ(view.state().params.magnitude, 6.5f);
 }
 
+// A count or step the wave cannot have is refused on the dialog's OK, with
+// its edits kept, not after the dialog has closed: a count of 99,999,999
+// first (no reader takes more than 131072 values, and the count would be
+// cut to them unsaid), and a step of 0.0001 s, inside the step's own range,
+// whose 24.9 s Osaki M 7 duration needs 248,886 values. The dialog is
+// answered again with a step that fits, and that is what is taken.
+TEST(QuakegenView, ACountOrStepTheCapWouldCutIsRefusedInTheDialog)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    int opened = 0;
+    asker.answer_dialog([&](ui::Dialog& d) {
+        ++opened;
+        d.press(1035);   // Osaki
+        d.set_text(1026, "7");
+        d.press(1072);   // the count first
+        d.set_text(1028, "99999999");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(d.text(1028), "99999999");
+        d.press(1073);   // the step first
+        d.set_text(1071, "0.0001");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(d.text(1071), "0.0001");
+        EXPECT_EQ(d.checked(1073), 1);
+        d.set_text(1071, "0.0005");   // 49,777 values
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], MSG_FIELD_COUNT_LONGEST);
+    EXPECT_NE(asker.messages()[1].find("増分時間0.0001秒"), std::string::npos) << asker.messages()[1];
+    EXPECT_NE(asker.messages()[1].find("131072"), std::string::npos) << asker.messages()[1];
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.0005f);
+    EXPECT_EQ(view.state().params.NN, 65536);   // the first size from 2048 above 49,777
+    EXPECT_EQ(view.state().params.sizePriority, 1);
+}
+
 TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
 {
     QuakegenView view;
