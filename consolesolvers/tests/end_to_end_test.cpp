@@ -253,7 +253,7 @@ TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
     c.handoff(7);
     const Outcome r = c.run("Stepsolve");
     ASSERT_EQ(r.status, 0) << r.err;
-    // stsp_d: records of a 4-byte code and four 4-byte reals.
+    // stsp_d: records of a 4-byte code and seven 4-byte reals.
     const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_d.out"), 4);
     ASSERT_FALSE(reals.empty());
     EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));

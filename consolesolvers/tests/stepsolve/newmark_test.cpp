@@ -544,8 +544,8 @@ TEST(MemberStiffnessRows, OnePassGivesTheForcesRecordsAndEnvelopeOfTheRoutinesIn
         EXPECT_GT(largest, 0.0);
         EXPECT_EQ(one.state.member_envelope, turns.state.member_envelope);
         const std::string written = testkit::read_file(files[0]);
-        // Two points per member, records of a code and four reals framed by their lengths.
-        EXPECT_EQ(written.size(), static_cast<std::size_t>(steps / c.iwstp) * 2u * 28u * static_cast<std::size_t>(n_member));
+        // Two points per member, records of a code and seven reals framed by their lengths.
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(steps / c.iwstp) * 2u * 40u * static_cast<std::size_t>(n_member));
         EXPECT_TRUE(written == testkit::read_file(files[1]));
     }
 }

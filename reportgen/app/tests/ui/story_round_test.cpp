@@ -231,6 +231,7 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
 
 TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
 {
+    dir = testing_story::without_shears(dir);
     ui::ScriptedAsker asker;
     ReportgenProgram program;
     ReportgenView& view = program.view();
@@ -239,8 +240,8 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     view.record(&pages);
     const fs::path out = dir / "shear.out";
     fs::remove(out);
-    // Stepsolve's stsp_d records hold N, My, Mz and a capacity ratio, no
-    // shear forces (a code and four reals: 20 bytes a record).
+    // Records of N, My, Mz and a capacity ratio, no shear forces (a code
+    // and four reals: 20 bytes a record).
     const std::string stsp = testkit::read_file(dir / "stsp_d.out");
     std::int32_t length = 0;
     std::memcpy(&length, stsp.data(), 4);
@@ -697,6 +698,7 @@ TEST_F(StoryRound, InputListingOfTheChosenSections)
 
 TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
 {
+    dir = testing_story::without_shears(dir);
     ui::ScriptedAsker asker;
     ReportgenProgram program;
     ReportgenView& view = program.view();
