@@ -811,7 +811,7 @@ void run_reportgen_print(std::string& pdf, std::string& folder)
     ReportgenView& view = program.view();
     view.skip_first_menu();
     open_eigen_table(view, script);
-    pdf = ui::proposed_pdf(ui::app_title());
+    pdf = ui::proposed_pdf(report_document_name(PAGE_EIGEN_TABLE));
     script.answer_file(pdf);
     EXPECT_EQ(view.print_page(), 1);
     ASSERT_FALSE(script.file_requests().empty());

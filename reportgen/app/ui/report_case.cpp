@@ -116,6 +116,23 @@ void read_clock(ReportCase& c, int static_steps)
     }
 }
 
+// What keeps the information file from the reports, naming it: not
+// listed in the case control file, listed with "*", not there or not
+// readable, or what its reader said of its head.
+std::string info_refusal(const ReportCase& c, int status, const std::string& why)
+{
+    const int info = kind_of("info");
+    const std::string path = c.session.path(info);
+    if (status == 3 && !why.empty()) return why;
+    if (c.session.flag_a(info) == -1 || path.empty())
+        return "ケース制御ファイル " + c.session.control_path + " に info（情報ファイル）の行がありません";
+    if (c.session.flag_a(info) == 0)
+        return path + " はケース制御ファイルで「*」（読み込まない）とされています";
+    std::error_code ec;
+    if (!std::filesystem::exists(text::os_path(path), ec)) return path + " がありません";
+    return why.empty() ? path + " を読み込めません" : why;
+}
+
 }  // namespace
 
 bool load_report_case(ReportCase& c)
@@ -128,6 +145,7 @@ bool load_report_case(ReportCase& c)
     }
     c.loaded = true;
     c.case_ctl_path = c.session.control_path.substr(0, 100);
+    c.case_title = std::string(text::trim(c.session.title));
     for (int k = 1; k <= casehub::KIND_COUNT; ++k) {
         c.case_kind_flag[std::size_t(k - 1)] = c.session.flag_a(k);
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
@@ -146,8 +164,7 @@ bool load_report_case(ReportCase& c)
     // with a message; the program goes on with what was read before it.
     try {
         rg::READ_INFO_FILE(c.results, c.info, status, why);
-        if (status != 0) ui::message_box(why.empty() ? std::string("infoファイルが読み込める状態か確認してください")
-                                                     : "infoファイルが読み込める状態か確認してください\n" + why);
+        if (status != 0) ui::message_box("infoファイルが読み込める状態か確認してください\n" + info_refusal(c, status, why));
         c.model_kind = c.info.model_kind;
         c.n_story = c.info.n_story;
         read_clock(c, read_static_control(c));
