@@ -571,8 +571,11 @@ void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& 
         dc.text_out(x, y1 + l.line * pitch, l.text);
     }
     if (comment_line >= 0) {
-        const int top = y1 + comment_line * pitch;
-        const ui::Rect box{int(7 * u + x0), top, int(5 * u + x0) + 50 * U, top + int(0.86 * 3 * pitch)};
+        // The box stands at x = 5u + x0 with the text one u further in, right
+        // after the caption's own "：" (the caption's sixth character), which
+        // is therefore not drawn a second time over it.
+        const int top = y1 + comment_line * pitch, x = int(5 * u + x0);
+        const ui::Rect box{int(x + u), top, x + 50 * U, top + int(0.86 * 3 * pitch)};
         dc.select_clip(ui::Region::rect(box));
         dc.draw_text(box, comment, ui::DT_LEFT | ui::DT_WORDBREAK);
         dc.clip_none();

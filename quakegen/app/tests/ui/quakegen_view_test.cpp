@@ -1085,5 +1085,13 @@ TEST(QuakegenView, PrintedEnvelopeLabelAndWrappedComment)
     EXPECT_GE(rows.size(), 2u);   // wrapped
     EXPECT_LE(rows.size(), 3u);   // the box's three lines
     EXPECT_EQ(comment_words.front()->text, "word0");
+    // The comment follows the caption's colon at once: its box starts one
+    // print unit u (a full-width character of the caption, which is six of
+    // them) past 5u, where the caption ends; one colon, the caption's own.
+    const double unit = (caption->x_max - caption->x_min) / 6.0;
+    EXPECT_LT(comment_words.front()->x_min - caption->x_max, 0.5 * unit);
+    EXPECT_TRUE(std::none_of(words.begin(), words.end(), [&](const ui_test::PdfWord& w) {
+        return w.text == text::to_utf8("：") && std::fabs(w.y_min - caption->y_min) < 2;
+    }));
     EXPECT_LT(comment_words.size(), 200u);   // what does not fit is left out
 }
