@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "crossprogram/tests/gui/both_solvers.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/commands.h"
@@ -27,22 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace drv::spring_storey;
 
-enum class Solver { DynamicCore, Stepsolve };
-
-void solve(Solver solver, const fs::path& dir, const drv::Controls& c)
-{
-    drv::write_case(dir, storey(2), c);
-    if (solver == Solver::DynamicCore) {
-        drv::Window win;
-        win.setup({dir, dir / "case.ctl"}, 7);
-        ASSERT_EQ(win.error, 0);
-        win.run(10);
-        ASSERT_EQ(win.finished, 1);
-    } else {
-        ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
-    }
-    drv::reset_all();
-}
+using both_solvers::Solver;
 
 // A dialog field as a number (it shows six significant digits).
 double field(const ui::Dialog& d, int id) { return std::strtod(d.text(id).c_str(), nullptr); }
@@ -60,7 +46,8 @@ TEST(ShearSpringForces, DynviewShowsTheSpringShearOfEitherSolversRun)
         c.ground = 10.0f;   // drift at most 2·10/k = 0.51 cm, below the yield at 1 cm
         c.steps = 40;
         c.IWSTP = 8;
-        ASSERT_NO_FATAL_FAILURE(solve(solver, dir, c));
+        drv::CaseFolder f;
+        ASSERT_NO_FATAL_FAILURE(both_solvers::solve(solver, dir, storey(2), c, f));
 
         // The storey drift of each stored step: node 2's x (node 1 is fixed).
         const auto disp = drv::records_of(dir / "disp_d.dat");
