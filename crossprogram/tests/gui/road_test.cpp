@@ -1254,7 +1254,9 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(fs::path(folder), fs::path(dir.string() + "/"));
         EXPECT_EQ(fs::path(pdf).parent_path(), dir);
-        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        // The proposed name is the report's title in the suite's own bytes;
+        // the file system holds it in the user's.
+        EXPECT_TRUE(fs::exists(text::os_path(pdf))) << text::os_path(pdf);
     }
 }
 
