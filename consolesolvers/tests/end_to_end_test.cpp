@@ -838,6 +838,49 @@ TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
     }
 }
 
+// A solver started in the folder of case A, the hand-off file naming case B,
+// solves B: B's files are read, written and stamped, A's stay as they were.
+// B's members are four times as stiff (both moduli), so its circular
+// frequencies are twice A's, a reference that owes nothing to the solver.
+TEST(EndToEnd, SolverStartedInAnotherCasesFolderSolvesTheCaseTheHandOffNames)
+{
+    CaseFolder a(EXAMPLE, "started_in_a", "frame3.ctl");
+    CaseFolder b(EXAMPLE, "named_b", "frame3.ctl");
+    a.handoff(6);
+    ASSERT_EQ(a.run("Modesolve").status, 0);
+    a.handoff(7);
+    ASSERT_EQ(a.run("Stepsolve").status, 0);
+    replace_in(b / "struct.dat", "1 20500. 7900. 218.7", "1 82000. 31600. 218.7");
+    replace_in(b / "struct.dat", "1 20500. 7900. 112.2", "1 82000. 31600. 112.2");
+    const char* const a_files[] = {"frame3.ctl", "struct.dat", "mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out"};
+    std::map<std::string, std::string> a_before;
+    for (const char* f : a_files) a_before[f] = read_file(a / f);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> tmp_b{{"TMP", b.folder().string()}};
+    struct Row { const char* program; int code; const char* result; };
+    const Row rows[] = {{"Modesolve", 6, "omeg_d"}, {"Stepsolve", 7, "disp_d"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.program);
+        b.handoff(row.code);
+        const Outcome r = a.run(row.program, false, tmp_b);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* f : a_files) EXPECT_EQ(read_file(a / f), a_before[f]) << f;
+        const std::string ctl = read_file(b / "frame3.ctl");
+        const std::size_t at = ctl.find(std::string("||") + row.result + "||");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ctl[at + 63]))) << "stamped in B";
+    }
+    const auto a_omega = omeg_tables(a / "omeg_d.out"), b_omega = omeg_tables(b / "omeg_d.out");
+    ASSERT_EQ(b_omega.size(), a_omega.size());
+    for (std::size_t t = 0; t < a_omega.size(); ++t) {
+        ASSERT_EQ(b_omega[t].size(), a_omega[t].size());
+        for (std::size_t k = 0; k < a_omega[t].size(); ++k)
+            EXPECT_NEAR(b_omega[t][k], 2.0 * a_omega[t][k], 2e-6 * b_omega[t][k]) << "table " << t << " mode " << k;
+    }
+    // 500 steps written every 10th, 24 node records of 20 bytes a step.
+    EXPECT_EQ(fs::file_size(b / "disp_d.out"), 50u * 24u * 20u);
+    EXPECT_NE(read_file(b / "disp_d.out"), a_before["disp_d.out"]);
+}
+
 // The disk fills while the log itself is written: standard error carries
 // the reason, since the log cannot.
 TEST(EndToEnd, LogThatCannotBeWrittenLeavesTheReasonOnStandardError)
