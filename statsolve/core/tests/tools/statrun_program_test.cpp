@@ -137,6 +137,28 @@ TEST(Statrun, AFailedBucklingRunNamesItsReasonAndItsLog)
     }
 }
 
+// A structure file cut short: standard error names the file, the record
+// where the cut falls and what should stand there, as the log does.
+TEST(Statrun, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
+{
+    const fs::path dir = scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLES / "pushover")) fs::copy_file(f.path(), dir / f.path().filename());
+    // Five whole lines: the title count, the title, the counts line (6
+    // nodes) and two nodes.
+    const std::string good = read_file(dir / "struct.dat");
+    std::size_t end = 0;
+    for (int k = 0; k < 5; ++k) end = good.find('\n', end) + 1;
+    write_file(dir / "struct.dat", good.substr(0, end));
+    write_file(dir / "vardosys.xxx", "       3\n" + (dir / "pushover.ctl").string() + "\n");
+    const RunOutcome r = run_statrun(dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("Statrun: code 11 "), std::string::npos) << r.out;
+    const std::string why = (dir / "struct.dat").string() +
+                            ", record 6: the file ends where node entry 3 of the 6 the counts line announces should stand";
+    EXPECT_NE(r.err.find("Statrun: " + why + "; the log "), std::string::npos) << r.err;
+    EXPECT_NE(read_file(dir / "SOUTPUT").find(why), std::string::npos);
+}
+
 // The runner sleeps its threads at the barriers unless the user chose
 // otherwise: started without OMP_WAIT_POLICY it starts again with the
 // passive policy (OpenMP reads it only as it loads, and then spins for 0
