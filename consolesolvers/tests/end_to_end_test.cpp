@@ -838,6 +838,46 @@ TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
     }
 }
 
+// Natural frequencies older than the structure (its description stamped
+// after the mode run, as a model builder stamps what it saves): Stepsolve
+// says so with both stamps on the terminal and in the log before the run,
+// and runs; a structure stamped before the frequencies, or not stamped,
+// gives no such line.
+TEST(EndToEnd, StepsolveNamesFrequenciesOlderThanTheStructure)
+{
+    struct Row { const char* name; const char* structure; bool named; };
+    const Row rows[] = {
+        {"structure_saved_after_the_modes", "31-DEC-99/23:59:59", true},   // later than any run of the test
+        {"structure_saved_before_the_modes", "20000101 /00:00:00", false},
+        {"structure_not_stamped", "Structure data", false},                // the example's note
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaseFolder c(EXAMPLE, std::string("stale_") + row.name, "frame3.ctl");
+        c.handoff(6);
+        ASSERT_EQ(c.run("Modesolve").status, 0);
+        std::string ctl = read_file(c / "frame3.ctl");
+        const std::size_t structure = ctl.find("||struct||");   // column 4 of its record
+        ASSERT_NE(structure, std::string::npos);
+        ctl.replace(structure + 63, 20, (std::string(row.structure) + std::string(20, ' ')).substr(0, 20));
+        write_file(c / "frame3.ctl", ctl);
+        const std::size_t at = ctl.find("||omeg_d||");
+        ASSERT_NE(at, std::string::npos);
+        const std::string omeg_stamp = ctl.substr(at + 63, 18);
+        c.handoff(7);
+        const Outcome r = c.run("Stepsolve");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string line = " 注意：omeg_d.out（" + omeg_stamp + "）は struct.dat（" +
+                                 (std::string(row.structure) + std::string(18, ' ')).substr(0, 18) + "）より前に書かれている。";
+        const std::string log = read_file(c / "DOUTPUT");
+        EXPECT_EQ(log.find(line) != std::string::npos, row.named) << line;
+        EXPECT_EQ(r.out.find(text::to_utf8(line)) != std::string::npos, row.named) << r.out;
+        if (row.named) {
+            EXPECT_LT(log.find(line), log.find(" Dynamic analysis start")) << "said before the run";
+        }
+    }
+}
+
 // A solver started in the folder of case A, the hand-off file naming case B,
 // solves B: B's files are read, written and stamped, A's stay as they were.
 // B's members are four times as stiff (both moduli), so its circular
