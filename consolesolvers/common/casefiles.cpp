@@ -225,6 +225,12 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         fail = 1;
         return;
     }
+    if (std::string what; casehub::GROUND_PEAK_REFUSAL(d, c.i(0), what) != 0) {
+        log_text(" エラー：" + case_session().path(12) + ", " + what);
+        control_file_refused = true;
+        fail = 1;
+        return;
+    }
     std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
         std::tuple(d.steps, d.method, d.iroop, d.member_mass, d.it_analys);
     std::tie(t2, dt, beta, gumma, eps_v) = std::tuple(d.t2, d.dt, d.beta, d.gumma, d.eps_v);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/nodal_response.h"
@@ -372,6 +373,11 @@ void apply_end_forces(const double* Ti, const double* Tj, const double q[12], Me
     }
 }
 
+// The first member record of the run whose ratio the 4-byte reals of
+// "stsp_d" cannot hold (0: none): the step that wrote it stops the run.
+int unrecordable_member = 0;
+double unrecordable_ratio = 0.0;
+
 // The member's "stsp_d" records: one per output point.
 void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
 {
@@ -384,10 +390,13 @@ void write_member_records(const DynamicModel& model, const MemberData& mb, int u
         const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
         const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
         const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-        // A capacity far below the forces overflows the ratio: it is held
-        // at the largest 4-byte real, a section far beyond its capacity,
-        // never an infinity in the stamped file.
-        const double ratio = std::min(rn + std::sqrt(ry + rz), double(std::numeric_limits<float>::max()));
+        // A ratio beyond the 4-byte reals is no result: the step stops the
+        // run, whose files are then discarded, rather than write it held.
+        const double ratio = rn + std::sqrt(ry + rz);
+        if (!(ratio <= double(std::numeric_limits<float>::max())) && unrecordable_member == 0) {
+            unrecordable_member = static_cast<int>(&mb - &model.members(1)) + 1;
+            unrecordable_ratio = ratio;
+        }
         const int32_t flag = 0;
         recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
                             static_cast<float>(ratio));
@@ -514,12 +523,19 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
     // The member forces move by K_m dd, the increment the state just made.
+    unrecordable_member = 0;
     if (s.stiffness_rows.built) {
         member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
     } else {
         UPDATE_MEMBER_FORCES_CON(s, model, parameter);
         if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    }
+    if (unrecordable_member != 0) {
+        log("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", trimmed(CaseFiles.kind(units.kind[4]).name),
+            " に書けない値（4 バイト実数を超える）：ステップ", i, " 部材", unrecordable_member, " 塑性比：",
+            unrecordable_ratio);
+        status = 1;
     }
 }
 

@@ -63,6 +63,12 @@ void Get_mass(int& error, Vec1<NodeData> nodes, const ParameterC& p)
             log_format("(A,I8)", " 質量データの節点番号が範囲外：", n);
             return;
         }
+        for (const double w : {w1, w2})
+            if (!(std::abs(w) <= casehub::kMaxForce)) {
+                error = 1;
+                casehub::log_out_of_bounds(kUnit, "節点 " + std::to_string(n) + " の重量：値が 1.0E+15 より大きい", w);
+                return;
+            }
         nodes(n).node_mass(1) = w1 / 980.0;
         nodes(n).node_mass(2) = w2 / 980.0;
         log_format("(I4,2F12.4)", n, nodes(n).node_mass(1), nodes(n).node_mass(2));

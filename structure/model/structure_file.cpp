@@ -408,6 +408,16 @@ int read_elements(StructureRead& R, const int& IRC_SENDAN, const int& second_sti
             log_format("(A,I8)", " エラー：要素データの数値が大きすぎる。要素：", j);
             return R.fail(13);
         }
+        // Places 11 to 13 hold the capacities that divide the section forces
+        // (ANP, AMPY, AMPZ of the members, ANPT, ANPC of the braces), but for
+        // the dampers and springs of types 6 and 7, whose own parameters
+        // stand there.
+        for (std::size_t k = 10; k <= 12 && e.m_type != 6 && e.m_type != 7; ++k)
+            if (!casehub::force_in_bounds(e.r[k])) {
+                casehub::log_out_of_bounds(kUnit, "要素 " + std::to_string(j) + " の塑性耐力：" +
+                                                      casehub::force_bound_text(e.r[k]), e.r[k]);
+                return R.fail(13);
+            }
         d.M_TYPE = e.m_type;
         for (int k = 1; k <= 13; ++k) d.place(k) = e.r[k - 1];
         if (e.m_type == 1 || e.m_type > 10) {
