@@ -166,6 +166,16 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
             error = fail_with(13, false, ELEMENT_ERROR);
             return;
         }
+        // Places 11 to 13 hold the capacities that divide the section forces
+        // (ANP, AMPY, AMPZ of the members), but for the dampers and springs
+        // of types 6 and 7, whose own parameters stand there.
+        for (int c = 10; c <= 12 && e.M_TYPE != 6 && e.M_TYPE != 7; ++c)
+            if (!casehub::force_in_bounds(v[c])) {
+                casehub::log_out_of_bounds(INPUT_UNIT, std::string("要素 ") + std::to_string(j) + " の塑性耐力：" +
+                                                           casehub::force_bound_text(v[c]), v[c]);
+                error = fail_with(13, false, ELEMENT_ERROR);
+                return;
+            }
         e.E = v[0]; e.G = v[1]; e.A = v[2]; e.RIX = v[3]; e.RIY = v[4]; e.RIZ = v[5];
         e.ASY = v[6]; e.ASZ = v[7]; e.AM1 = v[8]; e.AM2 = v[9];
         e.ANP = v[10]; e.AMPY = v[11]; e.AMPZ = v[12];
@@ -287,6 +297,12 @@ void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& pa
             fail = 1;
             return;
         }
+        for (const double w : {w1, w2})
+            if (!(std::abs(w) <= casehub::kMaxForce)) {
+                casehub::log_out_of_bounds(INPUT_UNIT, "節点 " + std::to_string(j) + " の重量：値が 1.0E+15 より大きい", w);
+                fail = 1;
+                return;
+            }
         nodes(j).node_mass = {w1 / 980.0, w2 / 980.0};
         log("(I4,2F12.4)", j, nodes(j).node_mass[0], nodes(j).node_mass[1]);
     }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/nodal_response.h"
@@ -373,16 +374,28 @@ void apply_end_forces(const double* Ti, const double* Tj, const double q[12], Me
     }
 }
 
-// The plasticity value (N/ANP)² + √((My/AMPY)² + (Mz/AMPZ)²) of a section,
-// each term 0 where its capacity is. A capacity far below the forces
-// overflows the ratio: it is held at the largest 4-byte real, a section far
-// beyond its capacity, never an infinity in the stamped file.
-double plasticity(const ElementData& el, double N, double My, double Mz)
+// The first member record of the run whose ratio the 4-byte reals of
+// "stsp_d" cannot hold (0: none): the step that wrote it stops the run.
+int unrecordable_member = 0;
+double unrecordable_ratio = 0.0;
+
+// The plasticity value (N/ANP)² + √((My/AMPY)² + (Mz/AMPZ)²) of a section of
+// member mb, each term 0 where its capacity is. A ratio beyond the 4-byte
+// reals is no result: the first member that gives one is kept, and the step
+// that wrote it stops the run, whose files are then discarded, rather than
+// write it held.
+double plasticity(const DynamicModel& model, const MemberData& mb, double N, double My, double Mz)
 {
+    const ElementData& el = model.elements(mb.element);
     const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
     const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
     const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-    return std::min(rn + std::sqrt(ry + rz), double(std::numeric_limits<float>::max()));
+    const double ratio = rn + std::sqrt(ry + rz);
+    if (!(ratio <= double(std::numeric_limits<float>::max())) && unrecordable_member == 0) {
+        unrecordable_member = static_cast<int>(&mb - &model.members(1)) + 1;
+        unrecordable_ratio = ratio;
+    }
+    return ratio;
 }
 
 void write_point(int unit, const std::array<double, 7>& v)
@@ -403,12 +416,11 @@ void write_point(int unit, const std::array<double, 7>& v)
 // this solver's members stay elastic.
 void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
 {
-    const ElementData& el = model.elements(mb.element);
     const int t = mb.M_TYPE;
     // F(k): end force k (1..6 end i, 7..12 end j); C(k): midpoint force k.
     auto F = [&](int k) { return mb.forces[std::size_t(k - 1)]; };
     auto C = [&](int k) { return mb.forces[std::size_t(11 + k)]; };
-    auto r = [&](double N, double My, double Mz) { return plasticity(el, N, My, Mz); };
+    auto r = [&](double N, double My, double Mz) { return plasticity(model, mb, N, My, Mz); };
     if (t >= 2 && t <= 10) {
         const double s = t == 7 ? -1.0 : 1.0;
         const std::array<double, 7> end{s * F(1), s * F(2), s * F(3), 0, 0, 0, 0};
@@ -548,12 +560,19 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
     // The member forces move by K_m dd, the increment the state just made.
+    unrecordable_member = 0;
     if (s.stiffness_rows.built) {
         member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
     } else {
         UPDATE_MEMBER_FORCES_CON(s, model, parameter);
         if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    }
+    if (unrecordable_member != 0) {
+        log("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", trimmed(CaseFiles.kind(units.kind[4]).name),
+            " に書けない値（4 バイト実数を超える）：ステップ", i, " 部材", unrecordable_member, " 塑性比：",
+            unrecordable_ratio);
+        status = 1;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/static_case_files.h"
 #include "structure/model/imperfections.h"
+#include "structure/model/model_io.h"
 #include "structure/model/ro_models.h"
 #include "structure/model/static_loads.h"
 #include "structure/output/member_records.h"
@@ -213,7 +214,10 @@ std::int32_t read_structure(StaticRunState& r)
     int code = 0;
     if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C_STATIC(Parameter, code); }) != 0)
         return refuse(SDRV_STRUCT_OPEN);
-    if (code != 0) return refuse(SDRV_PARAMETER);
+    if (code != 0) {
+        r.failure = dyn::model_io::last_refusal();
+        return refuse(SDRV_PARAMETER);
+    }
     int status = 0;
     CHECK_DISP_INCREMENT_NODES(Parameter, status, Control.method, Control.nm_disp, Control.nm_load, Static_load);
     if (status != 0) return refuse(SDRV_STAGE_NODES);

@@ -221,6 +221,16 @@ std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, cons
            "〜" + seconds(double(E) * double(dt)) + " 秒）、最大加速度 " + seconds(peak) + " gal";
 }
 
+std::string OUTPUT_CHECK_RC(const int& N, const float& dt, const float& scale, const float& target,
+                            const float& start, const float& end)
+{
+    if (N <= 0) return "エラー：地震波形の個数が設定されていません。";
+    if (!(dt > 0.0f)) return "エラー：サンプリング間隔が設定されていません。";
+    if (scale <= 0.0f && target <= 0.0f)
+        return "エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください";
+    return OUTPUT_REFUSAL_RC(N, dt, target, start, end);
+}
+
 std::string TITLE_FIELD(const std::string& memo)
 {
     return text::fixed(memo.substr(0, text::cut_length(memo, std::size_t(TITLE_WIDTH))), std::size_t(TITLE_WIDTH));

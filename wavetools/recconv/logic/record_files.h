@@ -101,6 +101,15 @@ std::string STEP_REFUSAL_RC(const HeaderLines& lines, const float& dt);
 // values, their time window and the largest absolute acceleration written.
 std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak);
 
+// OUTPUT_CHECK_RC  Every check the output command makes of the values the
+// user typed before it reads the record, in its order: a count of 0 or
+// less, a step not above 0, neither a scale nor a maximum acceleration
+// above 0, then OUTPUT_REFUSAL_RC. The message the command shows; empty
+// when the wave may be written. Whatever writes a wave from typed values
+// (the dialog, the readers' fuzz driver) asks it.
+std::string OUTPUT_CHECK_RC(const int& N, const float& dt, const float& scale, const float& target,
+                            const float& start, const float& end);
+
 // The title of the wave file from the memo: its first 300 bytes, cut so
 // that no double-byte character is split, blank-padded to 300.
 std::string TITLE_FIELD(const std::string& memo);

@@ -177,19 +177,7 @@ void RecconvDialog::OnWaveFileOutput()
     float scale = float(scale_);
     const float target = target_;
     const std::string title = TITLE_FIELD(memo_);
-    if (N <= 0) {
-        ui::message_box("エラー：地震波形の個数が設定されていません。");
-        return;
-    }
-    if (!(dt > 0.0f)) {
-        ui::message_box("エラー：サンプリング間隔が設定されていません。");
-        return;
-    }
-    if (scale <= 0.0f && target <= 0.0f) {
-        ui::message_box("エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください");
-        return;
-    }
-    if (const std::string m = OUTPUT_REFUSAL_RC(N, dt, target, start_, end_); !m.empty()) {
+    if (const std::string m = OUTPUT_CHECK_RC(N, dt, scale, target, start_, end_); !m.empty()) {
         ui::message_box(m);
         return;
     }

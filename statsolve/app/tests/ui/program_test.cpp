@@ -224,6 +224,52 @@ TEST_F(StatsolveProgram, DamagedStaticControlFilesAreNamedWithWhatIsWrong)
     }
 }
 
+// A structure file cut short stops the start with the program's own text
+// first, then the file, the record where the cut falls and what should
+// stand there, in the words Statrun prints; the run writes nothing.
+TEST_F(StatsolveProgram, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
+{
+    struct Row {
+        int lines;         // whole lines kept
+        const char* why;   // after "<path>, record "
+    };
+    // The example's file: a title count, one title, the counts line
+    // (6 nodes, 3 elements, 6 members, 2 restrained nodes), then the nodes.
+    const Row rows[] = {
+        {2, "3: the file ends where the counts line (nodes, elements, members, restrained nodes, local axes, "
+            "rotated members) should stand"},
+        {5, "6: the file ends where node entry 3 of the 6 the counts line announces should stand"},
+        {10, "11: the file ends where restrained node entry 2 of the 2 the counts line announces should stand"},
+        {11, "12: the file ends where element entry 1 of the 3 the counts line announces should stand"},
+    };
+    const std::string good = testkit::read_file(dir / "struct.dat");
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lines);
+        std::size_t end = 0;
+        for (int k = 0; k < r.lines; ++k) end = good.find('\n', end) + 1;
+        testkit::write_file(dir / "struct.dat", good.substr(0, end));
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer(ui::IDOK);
+        structure->commands().run(ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::vector<std::string> lines = testkit::lines_of(script.messages()[0]);
+        ASSERT_EQ(lines.size(), 3u) << script.messages()[0];
+        EXPECT_EQ(lines[1], "エラー： タイトル及び制御データにエラー、矛盾がある。");
+        EXPECT_EQ(lines[2], (dir / "struct.dat").string() + ", record " + r.why);
+        // The log has the same line.
+        EXPECT_NE(testkit::read_file(dir / "SOUTPUT").find(lines[2]), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "disp_s.out"));
+    }
+    testkit::write_file(dir / "struct.dat", good);
+}
+
 // A case control file's text with the date-time stamp of each record
 // (columns 67 to 86 of a record that holds one) blanked.
 std::string without_stamps(const std::string& text)
