@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         if (ui::screenshot::requested()) text::print_err(m + "\n");
         else ui::message_box(m);
     }
-    open_new_window(program);
+    open_start_window(program);
     add_screenshots(program, frame);
     const int code = app.run(frame, "Statview");
 
