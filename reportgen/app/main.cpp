@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     ui::Application app(argc, argv, "VARDO Ver.4.10 - レポーター");
     ReportgenProgram program;
     ReportgenPictures pictures(program.frame(), program.view());
-    const int code = app.run(program.frame(), "Reportgen");
+    // A start-up box closed by its close box ends the program there.
+    const int code = program.closed_at_start() ? 0 : app.run(program.frame(), "Reportgen");
     program.finish();
     program.release_start();
     return code;
