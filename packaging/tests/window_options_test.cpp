@@ -17,13 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using packaging::test::run;
-
-std::map<std::string, std::string> contents(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = testkit::read_file(e.path());
-    return files;
-}
+using packaging::test::folder_contents;
 
 TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
 {
@@ -35,7 +29,7 @@ TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
         const fs::path example = fs::path(VARDO_SOURCE_DIR) / "examples" / "frame3";
         for (const auto& e : fs::directory_iterator(example)) fs::copy_file(e.path(), tmp / e.path().filename());
         testkit::write_file(tmp / "vardosys.xxx", "       1\n" + (tmp / "frame3.ctl").string() + "\n");
-        const std::map<std::string, std::string> before = contents(tmp);
+        const std::map<std::string, std::string> before = folder_contents(tmp);
         const std::string exe = (fs::path(VARDO_BUILD_DIR) / "bin" / name).string();
         const std::string usage = "Usage: " + name + " [--help | --version]\n\n";
         struct Case {
@@ -70,7 +64,7 @@ TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
             }
         }
         EXPECT_TRUE(fs::is_empty(here)) << "a file was written in the current folder";
-        EXPECT_EQ(contents(tmp), before) << "the case was touched";
+        EXPECT_EQ(folder_contents(tmp), before) << "the case was touched";
 
         // The manual page: the synopsis of the usage and its sections.
         const fs::path page = fs::path(VARDO_BUILD_DIR) / "packaging" / "man" / (name + ".1.gz");
