@@ -10,6 +10,7 @@
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
 #include "platform/num/constants.h"
+#include "platform/sys/sys.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
@@ -477,9 +478,14 @@ LeftOutParts count_left_out_parts(const Array1<NodeData>& nodes, const Array1<Me
     return out;
 }
 
-std::string left_out_notice(const LeftOutParts& parts)
+std::string left_out_notice(const LeftOutParts& parts, bool japanese)
 {
     if (parts.rigid_floors == 0 && parts.rigid_zones == 0) return {};
+    if (!japanese)
+        return recio::format("(A,I6,A,I6,A)", " Note: this solver leaves out", parts.rigid_floors,
+                             " rigid floors and", parts.rigid_zones,
+                             " rigid zones of member ends (the floors' nodes are not tied, the zones' lengths are 0);"
+                             " Dynsolve takes them.");
     return recio::format("(A,I6,A,I6,A)", " 注意：このソルバーは剛床", parts.rigid_floors, " 組と部材端の剛域",
                          parts.rigid_zones,
                          " 箇所を考慮しない（剛床の節点は拘束せず、剛域長は 0 とする）。Dynsolve はこれらを考慮する。");
@@ -487,7 +493,7 @@ std::string left_out_notice(const LeftOutParts& parts)
 
 void announce_left_out_parts(const LeftOutParts& parts)
 {
-    const std::string line = left_out_notice(parts);
+    const std::string line = left_out_notice(parts, sys::japanese_environment());
     if (line.empty()) return;
     log_text(line);
     text::print_out(line + "\n");

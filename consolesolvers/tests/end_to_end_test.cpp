@@ -211,31 +211,42 @@ TEST(EndToEnd, ConsoleSolversNameTheRigidFloorsAndZonesTheyLeaveOut)
             }
             write_file(c / "struct.dat", text);
         }
-        const std::string floors = "剛床     3 組", zones = "剛域    78 箇所";
-        struct Run { int code; const char* program; const char* log; };
-        for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
-            SCOPED_TRACE(run.program);
-            c.handoff(run.code);
-            const Outcome r = c.run(run.program);
-            ASSERT_EQ(r.status, 0) << r.err;
-            const std::string log = read_file(c / run.log);
-            const std::size_t at = log.find(floors);
-            if (!k.rigid) {
-                EXPECT_EQ(log.find("剛床"), std::string::npos);
-                EXPECT_EQ(r.out.find(text::to_utf8("剛床")), std::string::npos);
-                continue;
+        // The notice speaks the environment's language.
+        struct Language { const char* locale; const char* floors; const char* zones; const char* word; };
+        const Language languages[] = {{"ja_JP.UTF-8", "剛床     3 組", "剛域    78 箇所", "剛床"},
+                                      {"C.UTF-8", "    3 rigid floors", "   78 rigid zones", "rigid floors"}};
+        const char* const saved = std::getenv("LC_ALL");
+        const std::string before = saved ? saved : "";
+        for (const Language& l : languages) {
+            SCOPED_TRACE(l.locale);
+            setenv("LC_ALL", l.locale, 1);
+            struct Run { int code; const char* program; const char* log; };
+            for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
+                SCOPED_TRACE(run.program);
+                c.handoff(run.code);
+                const Outcome r = c.run(run.program);
+                ASSERT_EQ(r.status, 0) << r.err;
+                const std::string log = read_file(c / run.log);
+                const std::size_t at = log.find(l.floors);
+                if (!k.rigid) {
+                    EXPECT_EQ(log.find(l.word), std::string::npos);
+                    EXPECT_EQ(r.out.find(text::to_utf8(l.word)), std::string::npos);
+                    continue;
+                }
+                ASSERT_NE(at, std::string::npos) << run.log;
+                const std::size_t line_end = log.find('\n', at);
+                const std::string line = log.substr(at, line_end - at);
+                EXPECT_NE(line.find(l.zones), std::string::npos) << text::to_utf8(line);
+                EXPECT_NE(line.find("Dynsolve"), std::string::npos);
+                // Before the result files are opened, the run's first step.
+                const std::size_t opened = log.find(" flcheck 0k");
+                ASSERT_NE(opened, std::string::npos);
+                EXPECT_LT(at, opened) << "said before the run";
+                EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
             }
-            ASSERT_NE(at, std::string::npos) << run.log;
-            const std::size_t line_end = log.find('\n', at);
-            const std::string line = log.substr(at, line_end - at);
-            EXPECT_NE(line.find(zones), std::string::npos) << text::to_utf8(line);
-            EXPECT_NE(line.find("Dynsolve"), std::string::npos);
-            // Before the result files are opened, the run's first step.
-            const std::size_t opened = log.find(" flcheck 0k");
-            ASSERT_NE(opened, std::string::npos);
-            EXPECT_LT(at, opened) << "said before the run";
-            EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
         }
+        if (saved) setenv("LC_ALL", before.c_str(), 1);
+        else unsetenv("LC_ALL");
     }
 }
 

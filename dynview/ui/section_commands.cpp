@@ -268,7 +268,11 @@ void stress_of_sections(Program& p, CDynviewView& v)
         in.row = code / 10000 - 1;
         in.fibre = code % 10000;
     }
-    CDig_sec dlg(in);
+    // The dialog's English form under an English user interface, with the
+    // dynamic presenter's numbers: every field of the Japanese one.
+    SectionChoiceForm form;
+    form.caption_english = "Expression of Member's Stress";
+    CDig_sec dlg(in, form);
     if (dlg.do_modal() != ui::IDOK) {
         ui::message_box("指定はキャンセルされました。");
         return;

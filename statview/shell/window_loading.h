@@ -78,6 +78,11 @@ std::string DisplacementsNotOpenedText(const std::string& why);
 // `displacements` are missing, the member results (Properties of Window
 // reads them) when `member_results` are.
 std::string NotLoadedText(bool displacements, bool member_results);
+// Its two lines: which window loads the displacements, and the member
+// results; a pick before they are loaded adds the one it needs to the
+// number it answers.
+const char* DisplacementsNotLoadedLine();
+const char* MemberResultsNotLoadedLine();
 const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
 const char* MemoryEmptyText();
 const char* SectionListFullText();
@@ -104,8 +109,13 @@ struct StressHistoryCheck {
     const char* message = nullptr;   // nullptr: accepted
     int curve = 0;
     bool position_missing = false;   // refused: the member holds no result at the position
+    int position = 0;                // accepted: the position the window shows
 };
 // position_counts: the positions of each layout code 1..4 ({2, 4, 3, 5}).
+// A spring's shear relation (Qy - dv, Qz - dw) is one force over the
+// member: at a position the spring holds no result (the dialog's first,
+// the centre, on a storey spring of two ends) it is shown at the first
+// one it holds.
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
                                       int m_type);
 // The line below a refusal for a position the member does not hold: the

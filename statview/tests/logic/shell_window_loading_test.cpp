@@ -208,8 +208,20 @@ TEST(StatviewLoading, PositionsAMemberHoldsAreNamedAndOpenedOn)
         EXPECT_EQ(statview::HeldStressPosition(c.layout, c.position), c.opened);
     }
     // The refusal of such a position says which fault it is.
-    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 4}, false, 10, 1, 8).position_missing);
+    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 0}, false, 10, 1, 8).position_missing);
     EXPECT_FALSE(statview::CheckStressHistory({.member = 1, .position = 0, .graph = 2}, false, 10, 1, 1).position_missing);
+    // A spring's shear relation is one force over the member: at the
+    // centre, which a storey spring of two ends does not hold, it is shown
+    // at the left end; at a position it holds, there.
+    struct Spring { int graph, m_type, position, shown; };
+    const Spring springs[] = {{4, 8, 1, 0}, {3, 2, 1, 0}, {4, 2, 2, 2}, {3, 5, 1, 0}};
+    for (const Spring& k : springs) {
+        SCOPED_TRACE(testing::Message() << "graph " << k.graph << " type " << k.m_type << " position " << k.position);
+        const statview::StressHistoryCheck r =
+            statview::CheckStressHistory({.member = 1, .position = k.position, .graph = k.graph}, false, 10, 1, k.m_type);
+        EXPECT_EQ(r.message, nullptr);
+        EXPECT_EQ(r.position, k.shown);
+    }
 }
 
 TEST(StatviewLoading, StressHistoryCaptionAndStatusCodes)

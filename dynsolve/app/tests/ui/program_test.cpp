@@ -281,6 +281,22 @@ TEST_F(DynsolveProgram, OneControlPanelWhoseSettingsTheProgramTakes)
     EXPECT_TRUE(script.shown().empty());
 }
 
+// The start command names what it starts: the time history of the
+// example's type 7, the eigenvalue analysis once the case is of type 6.
+TEST_F(DynsolveProgram, TheStartCommandNamesTheAnalysisItStarts)
+{
+    DynsolveView* v = new_view();
+    frame->activate(v);
+    struct Case { int panel_type; const char *japanese, *english; };
+    const Case cases[] = {{1, "", ""}, {0, "固有値解析開始", "Start Eigenvalue Analysis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel_type);
+        ASSERT_TRUE(program.take_panel_settings(c.panel_type, 5, 1));
+        // An empty text keeps the menu's own caption, "動的解析開始".
+        EXPECT_EQ(frame->command_state(ID_START_ANALYSIS).text, ui::pick(c.japanese, c.english));
+    }
+}
+
 }  // namespace
 
 namespace {
