@@ -75,7 +75,7 @@ GraphData CSection::graph_data() const
     d.strain = content.strains;
     d.count = std::min(content.value_rows, p_.store.stored_step_count);
     d.dt = p_.store.stored_step_interval;
-    d.first_time = stored_step_time(p_.store, 1);
+    d.first_step = 1;   // stored step 1 at one interval
     return d;
 }
 

@@ -75,6 +75,38 @@ TEST(ResultsCsv, Golden)
     EXPECT_EQ(read_all(path), want);
 }
 
+// Sample i of the acceleration wave is listed at i dt, the one product:
+// 500 samples of 0.01 s end at 5.0 s, which a single-precision running sum
+// misses in the seventh digit.
+TEST(ResultsCsv, WaveRowsStandAtTheirSamplesTimes)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string path = (dir / "times.csv").string();
+    const int NFFT = 1024;
+    const std::vector<float> acc(600, 1.0f), none;
+    std::vector<float> raw(3 * NFFT), smooth(3 * NFFT), vel(NFFT), disp(NFFT);
+    int status = -1;
+    sa::WRITE_RESULTS_CSV(path, int(path.size()), 600, 0.01f, Vec1<const float>(acc), "", status,
+                          Vec1<const float>(none), Vec1<const float>(none), Vec1<const float>(none),
+                          Vec1<const float>(raw), Vec1<const float>(smooth), Vec1<const float>(none),
+                          Vec1<const float>(none), 0.01f, 0, 0, 0, NFFT, 0, 0, 0, Vec1<const float>(disp),
+                          Vec1<const float>(vel));
+    ASSERT_EQ(status, 0);
+    const std::string s = read_all(path);
+    struct Row { const char* head; const char* time; };
+    const Row rows[] = {{"\n         1,", "0.1000000E-01"},    // the first sample one step in
+                        {"\n        30,", "0.3000000E+00"},
+                        {"\n       500,", "0.5000000E+01"},    // 500 x 0.01 s
+                        {"\n       600,", "0.6000000E+01"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.head + 1);
+        const std::size_t at = s.rfind(r.head);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = s.substr(at + 1, s.find('\r', at + 1) - at - 1);
+        EXPECT_NE(line.find(r.time), std::string::npos) << line;
+    }
+}
+
 TEST(ResultsCsv, WaveSectionWritesWhatExistsAndAFailedOpenWritesNothing)
 {
     const std::filesystem::path dir = testkit::scratch();
