@@ -86,6 +86,30 @@ std::string displacements_not_opened_text(const Program& p)
     return text;
 }
 
+std::string result_file_fault(const Program& p, int kind)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    std::string name = dyn::disp::kind_text(kind);
+    name.erase(name.find_last_not_of(' ') + 1);
+    const std::string path = files.path(kind);
+    if (files.input_flag(kind) != 1)
+        return ui::pick("このケースでは「", "The case does not give \"") + name +
+               ui::pick("」が読み込み対象になっていません。", "\" to read.");
+    if (path.empty())
+        return ui::pick("このケースには「", "The case has no file name for \"") + name +
+               ui::pick("」のファイル名がありません。", "\".");
+    std::error_code error;
+    const std::filesystem::path os(text::os_path(path));
+    if (!std::filesystem::exists(os, error))
+        return path + ui::pick("\nこのファイルはありません。解析を実行してください。",
+                               "\nThe file is not there: run the case's analysis first.");
+    if (std::filesystem::file_size(os, error) == 0 && !error)
+        return path + ui::pick("\nこのファイルは空です（0 バイト）。この結果を書いた解析は、この種類の結果を出力しません。",
+                               "\nThe file is empty (0 bytes): the analysis that wrote the case's results does not "
+                               "produce this kind.");
+    return {};
+}
+
 bool displacements_readable(const Program& p)
 {
     const dyn::disp::DisplayCase& files = p.startup.c.files;

@@ -159,6 +159,11 @@ private:
 // not open this file." with the file, or that the case has none, and what
 // to do.
 std::string displacements_not_opened_text(const Program& p);
+// Why the result file of `kind` gives nothing to show, naming it: not given
+// to read in the case, without a name, not there, or empty (0 bytes, what
+// a run that does not produce the kind would leave); "" when it holds
+// something.
+std::string result_file_fault(const Program& p, int kind);
 // Whether the case gives its displacement file to read and the file is there.
 bool displacements_readable(const Program& p);
 
