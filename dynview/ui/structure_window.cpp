@@ -30,6 +30,7 @@
 #include "dynview/ui/resources.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "structure/eigen/mode_tables.h"
 #include "structure/output/maxima_files.h"
 
 namespace dynview {
@@ -46,7 +47,15 @@ constexpr std::size_t NODE_RECORD_BYTES = 3 * sizeof(float);
 
 }  // namespace
 
-std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega)
+std::string ModeStageText(int stage)
+{
+    if (stage < 1) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, ui::pick("  （第%d段階のモード）", "  (modes of stage %d)"), stage);
+    return text;
+}
+
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega, int stage)
 {
     char text[160];
     if (subkind == SUB_MODE_SHAPE) {
@@ -54,7 +63,7 @@ std::string StructureWindowLabel(int subkind, float time, int mode_number, float
         std::snprintf(text, sizeof text, ui::pick(" モード %d : 固有周期 %.3f sec.  振動数 %.3f Hz",
                                                   " Mode %d : Natural period %.3f sec.  Frequency %.3f Hz"),
                       mode_number, w != 0.0 ? two_pi / w : 0.0, w / two_pi);
-        return text;
+        return text + ModeStageText(stage);
     }
     std::snprintf(text, sizeof text, TimeLabelFormat(), double(time));
     if (subkind == SUB_MAXIMUM_RESPONSE)
@@ -354,7 +363,8 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     if (p_.clock.mode == CLOCK_TIME) {
         const std::string text = sub == SUB_OPTION && p_.clock.current_step < 1
                                      ? ModelLabel()
-                                     : StructureWindowLabel(sub, shown_time(sub), pictures_.mode_number, pictures_.omega);
+                                     : StructureWindowLabel(sub, shown_time(sub), pictures_.mode_number, pictures_.omega,
+                                                            pictures_.mode_stage);
         c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
     }
 }
@@ -566,6 +576,8 @@ void StructureWindow::show_mode(int number, int kind, int output, std::vector<fl
 {
     pictures_.mode_number = number;
     pictures_.mode_kind = kind;
+    pictures_.mode_stage = 0;
+    if (kind == MODE_REAL) dyn::READ_MODE_TABLE_COUNT(result_case_of(p_.startup.c.files), pictures_.mode_stage);
     pictures_.mode_output = output;
     pictures_.mode_first = std::move(first);
     pictures_.mode_second = std::move(second);

@@ -172,7 +172,12 @@ bool displacements_readable(const Program& p);
 // a mode shape (omega in rad/s); on a maximum picture the maxima of every
 // step with the time of the frame drawn over them; else the time of the
 // step ("Time : %8.3f sec.").
-std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega);
+// The stage a real mode is of, as the mode labels end with it: the
+// frequency file's table (an eigenvalue run writes the first stage's, then
+// the second's; the readers take the last); "" for 0, unknown.
+std::string ModeStageText(int stage);
+// A real mode's label ends with the stage of its table (ModeStageText).
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega, int stage = 0);
 // The label of the model before the clock's first step, which shows no
 // instant of the run.
 std::string ModelLabel();

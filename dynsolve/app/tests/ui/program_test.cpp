@@ -651,19 +651,25 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
             }
         }
         ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(box.size(), rows.size() + 2);
-        EXPECT_NE(box[1].find(english ? "Participation" : "刺激係数"), std::string::npos);
+        // The second stage's table, omeg_d's last, under its name.
+        const auto second = std::find(box.begin(), box.end(), std::string(english ? "Stage 2" : "第2段階"));
+        ASSERT_NE(second, box.end());
+        const std::vector<std::string> stage2(second + 1, box.end());
+        ASSERT_EQ(stage2.size(), rows.size() + 1);
+        EXPECT_NE(stage2[0].find(english ? "Participation" : "刺激係数"), std::string::npos);
         int first_x = 0, first_y = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(box[i + 2]);
+            SCOPED_TRACE(stage2[i + 1]);
             ASSERT_EQ(rows[i].size(), 7u);
-            std::istringstream f(box[i + 2]);
+            std::istringstream f(stage2[i + 1]);
             int mode = 0;
-            double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0;
-            std::string x_label, y_label;
-            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0, bz = 0.0;
+            std::string x_label, y_label, z_label;
+            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by >> z_label >> bz;
             EXPECT_EQ(x_label, "βx");
             EXPECT_EQ(y_label, "βy");
+            EXPECT_EQ(z_label, "βz");
+            EXPECT_NEAR(bz, rows[i][6], 0.6e-3);
             EXPECT_EQ(mode, int(i) + 1);
             EXPECT_NEAR(period, rows[i][2], 0.6e-4 + 1e-6 * rows[i][2]);
             EXPECT_NEAR(bx, rows[i][4], 0.6e-3);
