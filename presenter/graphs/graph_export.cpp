@@ -407,9 +407,16 @@ void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const 
 namespace dynview {
 namespace {
 
-// A label, then "," and each value in F18.6.
-void labelled_triple(std::string_view label, const std::array<float, 3>& v)
+// A label, then "," and each value: as `text` writes it when given (the
+// dialog's own form), else in F18.6.
+void labelled_triple(std::string_view label, const std::array<float, 3>& v, const RealText& text = {})
 {
+    if (text) {
+        std::string row(label);
+        for (const float x : v) row += SEP + text(x);
+        line(row);
+        return;
+    }
     // The items refer to their values: they must outlive the write.
     const std::array<double, 3> d{v[0], v[1], v[2]};
     std::vector<recio::Item> items{recio::detail::out_item(label)};
@@ -423,7 +430,7 @@ void labelled_triple(std::string_view label, const std::array<float, 3>& v)
 }  // namespace
 
 void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
-                      TableLanguage language)
+                      TableLanguage language, const RealText& text)
 {
     const TableLanguage l = language;
     // Members of code 1 and above 10 carry moments, the others shears.
@@ -445,15 +452,15 @@ void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, co
         const std::string_view labels[4] = {tx(l, " 軸力:", " Axial force:"), y, z,
                                             tx(l, " 塑性関数値:", " Plastic function:")};
         line(tx(l, "現在応力,左端,中央,右端", "Present stresses,Left,Centre,Right"));
-        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r]);
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r], text);
         line("");
         line(tx(l, "最大応力,左端,中央,右端", "Maximum stresses of the stored steps,Left,Centre,Right"));
-        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r]);
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r], text);
     });
 }
 
 void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
-                    TableLanguage language)
+                    TableLanguage language, const RealText& text)
 {
     const TableLanguage l = language;
     write_file(path, length, error, [&] {
@@ -465,17 +472,17 @@ void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, cons
         recio::write_items(EXPORT_UNIT, "(A,I6,A,F12.4)", head);
         line("");
         line(tx(l, "現時刻の状態,ｘ方向,ｙ方向,ｚ方向", "Present state,x,y,z"));
-        labelled_triple(tx(l, " 変位:(cm)", " Displacement:(cm)"), v.displacement);
-        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.relative_acceleration);
-        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.absolute_acceleration);
-        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.velocity);
+        labelled_triple(tx(l, " 変位:(cm)", " Displacement:(cm)"), v.displacement, text);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.relative_acceleration, text);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.absolute_acceleration, text);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.velocity, text);
         line("");
         line(tx(l, "解析結果の最大値,ｘ方向,ｙ方向,ｚ方向", "Maxima of the stored steps,x,y,z"));
-        labelled_triple(tx(l, " 負方向変位:(cm)", " Displacement, negative:(cm)"), v.negative);
-        labelled_triple(tx(l, " 正方向変位:", " Displacement, positive:(cm)"), v.positive);
-        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.max_relative_acceleration);
-        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.max_absolute_acceleration);
-        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.max_velocity);
+        labelled_triple(tx(l, " 負方向変位:(cm)", " Displacement, negative:(cm)"), v.negative, text);
+        labelled_triple(tx(l, " 正方向変位:", " Displacement, positive:(cm)"), v.positive, text);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.max_relative_acceleration, text);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.max_absolute_acceleration, text);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.max_velocity, text);
     });
 }
 

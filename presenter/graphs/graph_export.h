@@ -97,9 +97,11 @@ void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const 
 namespace dynview {
 
 // The member and node information dialogs' tables: a snapshot of what the
-// dialog shows, not a history. Numbers in F18.6 (the member number, code
-// and node in I6, the time in F12.4), "," items between them. Triples are
-// left, centre, right (member) or x, y, z (node).
+// dialog shows, not a history. Numbers as `text` writes them, the dialog's
+// own form (4.27567e-08 stays that, not 0.000000), or in F18.6 without it
+// (the member number, code and node in I6, the time in F12.4), "," items
+// between them. Triples are left, centre, right (member) or x, y, z (node).
+using RealText = std::function<std::string(float)>;
 struct MemberCsvValues {
     int member = 0, code = 0;
     float time = 0.0f;
@@ -107,7 +109,7 @@ struct MemberCsvValues {
     std::array<std::array<float, 3>, 4> current{}, maximum{};
 };
 void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
-                      TableLanguage language = TableLanguage::japanese);
+                      TableLanguage language = TableLanguage::japanese, const RealText& text = {});
 
 struct NodeCsvValues {
     int node = 0;
@@ -117,6 +119,6 @@ struct NodeCsvValues {
         max_velocity{};
 };
 void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
-                    TableLanguage language = TableLanguage::japanese);
+                    TableLanguage language = TableLanguage::japanese, const RealText& text = {});
 
 }  // namespace dynview

@@ -583,6 +583,74 @@ TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// A node wave names what it shows: the title its response, the caption the
+// largest value of the node's history with its sign (node 19's X velocity
+// peaks at a negative value); before any choice the dialog offers the node
+// and direction of the largest displacement of the stored steps, not a
+// support.
+TEST_F(WaveWindows, NodeWaveNamesItsResponseAndItsSignedPeak)
+{
+    ui::ScriptedAsker script;
+    window();
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    const DynResultStore& s = program.store;
+    // The displacement of largest magnitude over the stored steps, from the store.
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < std::size_t(s.stored_step_count) * s.node_step_size(); ++i)
+        if (std::fabs(s.node_displacement[i]) > std::fabs(s.node_displacement[top])) top = i;
+    const int top_node = int(top % s.node_step_size()) / 3 + 1, top_direction = int(top % 3);
+    struct Case { int response; const char* title; const char* caption; const std::vector<float>* history; };
+    const Case cases[] = {
+        {0, "   Displacement Wave of Node", " Maximum Displacement:[%6.1f]cm ", &s.node_displacement},
+        {1, "   Velocity Wave of Node", " Maximum Velocity:[%6.1f]kine ", &s.node_velocity},
+        {2, "   Relative Acceleration Wave of Node", " Maximum Relative Acceleration:[%6.1f]gal ",
+         &s.node_relative_acceleration},
+        {3, "   Absolute Acceleration Wave of Node", " Maximum Absolute Acceleration:[%6.1f]gal ",
+         &s.node_absolute_acceleration},
+    };
+    bool first = true;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title);
+        CDynviewView* v = window();
+        std::string node, direction;
+        script.answer_dialog([&](ui::Dialog& d) {
+            node = d.text(IDC_NODE_NUMBER);
+            const int radios[3] = {IDC_NODE_DIRECTION, 1001, 1007};   // X, Y, Z
+            for (int q = 0; q < 3; ++q)
+                if (d.checked(radios[q])) direction = std::to_string(q);
+            d.set_text(IDC_NODE_NUMBER, "19");
+            d.press(IDC_NODE_DIRECTION);
+            d.press(IDC_NODE_RESPONSE + k.response);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        if (k.response > 0) script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+        ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+        if (first) {
+            EXPECT_EQ(node, std::to_string(top_node));
+            EXPECT_EQ(direction, std::to_string(top_direction));
+            EXPECT_EQ(s.model.node_support_kind(std::size_t(top_node)), dyn::disp::SUPPORT_NONE);
+            first = false;
+        }
+        EXPECT_EQ(v->title(), k.title);
+        float peak = 0.0f;
+        for (int st = 0; st < s.stored_step_count; ++st) {
+            const float x = (*k.history)[std::size_t(st) * s.node_step_size() + 3 * 18];
+            if (std::fabs(x) > std::fabs(peak)) peak = x;
+        }
+        if (k.response == 1) {
+            EXPECT_LT(peak, 0.0f);   // the case the caption lost the sign of
+        }
+        char want[96];
+        std::snprintf(want, sizeof want, k.caption, double(peak));
+        auto* picture = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->content())->graph());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->graph.WaveCaption(), want);
+    }
+}
+
 // A node wave of a response no picture has loaded yet: the command loads
 // its file under the progress dialog and draws it; without the file it
 // names it, and the window stays as it was.
