@@ -109,9 +109,20 @@ std::string result_file_fault(const Program& p, int kind)
                ui::pick("」のファイル名がありません。", "\".");
     std::error_code error;
     const std::filesystem::path os(text::os_path(path));
-    if (!std::filesystem::exists(os, error))
+    if (!std::filesystem::exists(os, error)) {
+        // Beside results of the case (its displacements) the file is one
+        // the analysis that wrote them does not produce.
+        const std::string disp = files.path(dyn::RESULT_DISP_D);
+        std::error_code e2;
+        const bool results = kind != dyn::RESULT_DISP_D && !disp.empty() &&
+                             std::filesystem::file_size(std::filesystem::path(text::os_path(disp)), e2) > 0 && !e2;
+        if (results)
+            return path + ui::pick("\nこのファイルはありません。このケースの結果を書いた解析は、この種類の結果を出力しません。",
+                                   "\nThe file is not there: the analysis that wrote the case's results does not "
+                                   "produce this kind.");
         return path + ui::pick("\nこのファイルはありません。解析を実行してください。",
                                "\nThe file is not there: run the case's analysis first.");
+    }
     if (std::filesystem::file_size(os, error) == 0 && !error)
         return path + ui::pick("\nこのファイルは空です（0 バイト）。この結果を書いた解析は、この種類の結果を出力しません。",
                                "\nThe file is empty (0 bytes): the analysis that wrote the case's results does not "

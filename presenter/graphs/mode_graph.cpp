@@ -182,6 +182,10 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     // value above the largest frequency.
     const ModeAxis hz = mode_value_axis(t.max_frequency);
     const float hz_scale = t.max_frequency != 0.0f ? static_cast<float>(H) / hz.top : 0.0f;
+    // In the frequency's colour, so that they read apart from the period's.
+    const auto hz_label = [&](int x, int y, const std::string& text) {
+        c.text(x, y, text, f.font, f.series[0], f.print ? ui::WHITE : MODE_BACKGROUND, !f.print);
+    };
     if (hz_scale != 0.0f) {
         c.pen(f.series[0], 1);
         const int tick = f.px(6);
@@ -189,9 +193,10 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         for (long long k = tick_stride(K_hz, H); k <= K_hz; k += tick_stride(K_hz, H)) {
             const int y = num::pixel_int32(static_cast<float>(y0) - hz.step * hz_scale * static_cast<float>(k));
             c.line(x0, y, x0 + tick, y);
-            f.label(c, x0 + tick + f.px(2), y - f.px(8), format(mode_value_format(hz.step), double(static_cast<float>(k) * hz.step)));
+            const double value = double(static_cast<float>(k) * hz.step);
+            hz_label(x0 + tick + f.px(2), y, format(mode_value_format(hz.step), value));
         }
-        f.label(c, x0 + tick + f.px(2), y0 - f.px(16), "Hz");
+        hz_label(x0 + tick + f.px(2), y0 - f.px(16), "Hz");
         c.pen(f.axis, 1);
     }
     const float scales[3] = {hz_scale, g.scale_y, static_cast<float>(H) / 0.2f};

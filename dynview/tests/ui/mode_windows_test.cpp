@@ -627,7 +627,7 @@ TEST_F(ModeWindows, FrequencyCurveStandsOnItsOwnAxisUnderTheStageOfItsTable)
     for (const Drawn& d : c.items) {
         if (d.kind != Drawn::line || d.x1 != x0 || d.x2 != x0 + 6 || d.y1 != d.y2 || d.y1 >= tick_y) continue;
         for (const Drawn& l : c.items)
-            if (l.kind == Drawn::label && l.x1 == x0 + 8 && l.y1 == d.y1 - 8) {
+            if (l.kind == Drawn::label && l.x1 == x0 + 8 && l.y1 == d.y1) {
                 tick_y = d.y1;
                 tick_value = std::atof(l.text.c_str());
             }

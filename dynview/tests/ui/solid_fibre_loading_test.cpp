@@ -251,12 +251,14 @@ TEST_F(FibreLoading, CaseWithoutTheFileSaysItCannotBeRead)
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
     EXPECT_TRUE(c.frame->run_command(ID_FIBRE_STRESSES));
-    // Named, with why: the file is not there.
+    // Named, with why: beside the case's results (its displacements) the
+    // file is not there, a kind the analysis that wrote them does not produce.
     EXPECT_EQ(script.messages(),
               (std::vector<std::string>{"現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。\n" +
                                         (dir / "strf_d.dat").string() +
-                                        ui::pick("\nこのファイルはありません。解析を実行してください。",
-                                                 "\nThe file is not there: run the case's analysis first.")}));
+                                        ui::pick("\nこのファイルはありません。このケースの結果を書いた解析は、この種類の結果を出力しません。",
+                                                 "\nThe file is not there: the analysis that wrote the case's results "
+                                                 "does not produce this kind.")}));
 }
 
 }  // namespace
