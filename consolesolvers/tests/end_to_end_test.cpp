@@ -179,6 +179,37 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     EXPECT_EQ(std::stoi(log.substr(at + head.size() + 12 + tail.size(), 4)), node);
 }
 
+// The linear console run on the frame with fibre columns: it produces no
+// member deformations (dibm_d, strn_d.out), section stresses (stbm_d) or
+// fibre stresses and strains (ave_d, Stra_D), so none of them is written or
+// stamped, an older file of such a kind stays as it was, and the log names
+// each; what it produces (disp_d) is written and stamped.
+TEST(EndToEnd, StepsolveWritesAndStampsNoKindItDoesNotProduce)
+{
+    const fs::path fibre = EXAMPLE.parent_path() / "frame3-fibre";
+    CaseFolder c(fibre, "fibre", "frame3-fibre.ctl");
+    write_file(c / "stbm_d.out", "an older run's section stresses\n");
+    c.handoff(6);
+    const Outcome modes = c.run("Modesolve");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    c.handoff(7);
+    const Outcome steps = c.run("Stepsolve");
+    ASSERT_EQ(steps.status, 0) << steps.err;
+    EXPECT_GT(fs::file_size(c / "disp_d.out"), 0u);
+    for (const char* name : {"strn_d.out", "strf_d.out", "Stra_D.out"}) EXPECT_FALSE(fs::exists(c / name)) << name;
+    EXPECT_EQ(read_file(c / "stbm_d.out"), "an older run's section stresses\n");
+    const std::string ctl = read_file(c / "frame3-fibre.ctl");
+    for (const char* kept : {"strn_d.out                                        || Member deformations",
+                             "stbm_d.out                                        || Section stresses"})
+        EXPECT_NE(ctl.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(ctl.find("disp_d.out                                        || Displacements"), std::string::npos);
+    const std::string log = read_file(c / "DOUTPUT");
+    for (const char* name : {"strn_d.out", "stbm_d.out"})
+        EXPECT_NE(log.find(std::string(" この解析はこの結果を出力しないため、書かず、タイムスタンプも付けない: ") + name),
+                  std::string::npos)
+            << name;
+}
+
 // A run's stamp replaces the first 18 of a description's 20 characters
 // (columns 67-84) of the kinds it wrote and keeps the last two; a kind it
 // wrote but does not stamp (Modesolve's mode_d), and every other column of

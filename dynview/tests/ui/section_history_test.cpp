@@ -166,14 +166,17 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
     {
         appkit::test::RecordingCanvas page;
         section_of(*v)->print_page(page, {0, 0, 4800, 6800});
-        bool member = false, number = false;
+        bool member = false, number = false, clock = false;
         for (const auto& d : page.items) {
             if (d.kind != appkit::test::Drawn::label) continue;
             member = member || d.text == "The number of member";
             number = number || d.text == ":     3";
+            clock = clock || d.text == "Time";
         }
         EXPECT_TRUE(member);
         EXPECT_TRUE(number);
+        // A history over every stored step stands at no one time: no clock.
+        EXPECT_FALSE(clock);
     }
 
     // Written out: a row a stored step, its number, the time the solver

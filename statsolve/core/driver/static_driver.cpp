@@ -672,6 +672,15 @@ std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
     // stop) keeps the steps it did, viewable, without stamps.
     bool keep = written && r.set_up && r.steps_done > 0 && !r.case_path.empty();
     const bool whole = keep && r.completed;
+    // A file the run opened and wrote nothing to holds no result of its kind
+    // (the strains of a linear run): it is discarded, the old file left as
+    // it was, and its kind is neither replaced nor stamped.
+    if (keep)
+        for (int i = 1; i <= RESULT_ENTRIES; ++i) {
+            if (r.flags(std::size_t(i)) != 1 || recio::record_of(r.units(std::size_t(i))) != 0) continue;
+            (void)recio::try_close(r.units(std::size_t(i)), recio::Dispose::Delete);
+            r.flags(std::size_t(i)) = 0;
+        }
     Descriptions before;
     if (keep && !restamp_or_note(r, false, {}, &before)) {
         note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "
