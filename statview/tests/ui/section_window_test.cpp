@@ -663,8 +663,8 @@ TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
     // Printed in colour on the paper's white, the curve's grid and axes
     // stay black, as in black and white (one pixel wider in colour), and
     // the curve is red.
-    const auto printed = [&](int colour) {
-        program.print.colour_printing = colour;
+    const auto printed = [&](int in_colour) {
+        program.print.colour_printing = in_colour;
         program.print.members_line_width = program.print.other_line_width = 1;
         ui::PrintableView doc(*curve);
         return ui::print_to_bitmap(doc, 1200, 1700);
@@ -673,8 +673,8 @@ TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
     int red = 0;
     for (int y = 0; y < colour_page.height(); ++y)
         for (int x = 0; x < colour_page.width(); ++x) {
-            const ui::Colour c = colour_page.pixel(x, y);
-            red += ui::red_of(c) > 200 && ui::green_of(c) < 80 && ui::blue_of(c) < 80;
+            const ui::Colour px = colour_page.pixel(x, y);
+            red += ui::red_of(px) > 200 && ui::green_of(px) < 80 && ui::blue_of(px) < 80;
         }
     EXPECT_GT(red, 100);
     EXPECT_GE(statview_test::dark_pixels(colour_page), statview_test::dark_pixels(black_page) * 9 / 10);
