@@ -368,6 +368,28 @@ TEST_F(CasehubProgram, OpenStartsWhereTheCaseIsAndTellsWhatItHolds)
     EXPECT_EQ(taken.size(), 1u);
 }
 
+// The hold mark of a Casehub that crashed on the case: the open command
+// asks, in a Yes/No box, whether to clear it; Yes opens the case.
+TEST_F(CasehubProgram, AHoldMarkThatNothingKeepsIsClearedOnYes)
+{
+    start();
+    std::string bytes = testkit::read_file(ctl);
+    const std::size_t at = bytes.find("||S_Cont");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at - 1] = '*';   // column 3 of the record
+    testkit::write_file(ctl, bytes);
+    ui::ScriptedAsker script;
+    script.answer_file(ctl.string());
+    script.answer(ui::IDYES);
+    script.answer(ui::IDOK);   // what the case holds
+    view->commands().run(ui::ID_FILE_OPEN);
+    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(script.shown()[1].text, stale_mark_question(ctl.string(), ui::language() == ui::Language::japanese));
+    EXPECT_EQ(script.shown()[1].flags & 0xF, unsigned(ui::MB_YESNO));
+    EXPECT_EQ(hub->view().ctl_path, ctl.string());
+    EXPECT_EQ(column(record_of(ctl, "S_Cont"), 3), '*');
+}
+
 // "表示 > 固有値解析の結果" where no program can show the log: the desktop's
 // opener ends with its status 3, and the box says so.
 TEST_F(CasehubProgram, AListThatNoViewerShowsIsReported)
