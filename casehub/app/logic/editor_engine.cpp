@@ -201,6 +201,7 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         if (out.refused) return -3;
     }
     take_kind_file(spec, form, view, state, read);
+    const std::vector<EntryField> shown_entries = state.entries;
 
     int result = 0;
     if (form == Form::menu) {
@@ -220,8 +221,16 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
     if (!reload_for_rewrite(hold, uses_load_c(spec, form), view, host.message)) return -3;
     state_to_slots(spec, state, view.buffers);
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-        const EntryField& f = state.entries[i];
-        if (const CheckOutcome name = check_file_name(f.name); name.refused && !f.name.empty()) {
+        // A row left as it was shown is stored as the file holds it now.
+        const bool changed = i >= shown_entries.size() || state.entries[i].name != shown_entries[i].name ||
+                             state.entries[i].read != shown_entries[i].read;
+        EntryField f = state.entries[i];
+        if (!changed) {
+            const EntryGet now = get_entry(spec.entries[i].kind);
+            f.read = now.flag_a == 1 ? 1 : 0;
+            f.name = now.name.substr(0, static_cast<std::size_t>(std::max(0, now.length)));
+        }
+        if (const CheckOutcome name = check_file_name(f.name); changed && name.refused && !f.name.empty()) {
             message_of(host, name);
             return -3;
         }

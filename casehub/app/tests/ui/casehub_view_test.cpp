@@ -14,6 +14,7 @@
 #include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/registry.h"
+#include "casehub/wave_registration.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -293,6 +294,36 @@ TEST_F(CasehubProgram, ExampleTakesEveryKindAndDatesAWriteCleanly)
     });
     view->commands().run(DYNAMIC_FILES_COMMAND);
     EXPECT_TRUE(std::regex_match(date, std::regex("[0-9]{8} /[0-9]{2}:[0-9]{2}:[0-9]{2}  "))) << '"' << date << '"';
+}
+
+// A wave registered by another program (Quakegen's registration) while
+// Casehub's dialog that shows the case's waves is open and OK'd as it was
+// shown: the case keeps the registered wave.
+TEST_F(CasehubProgram, AWaveRegisteredWhileADialogIsOpenStays)
+{
+    struct Case {
+        const char* what;
+        int command;
+    };
+    const Case cases[] = {{"dynamic control files", DYNAMIC_FILES_COMMAND},
+                          {"calculation control data", DCALCL_COMMAND}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        open();
+        ui::ScriptedAsker script;
+        script.answer_dialog([&](ui::Dialog& d) {
+            const casehub::WaveRegistration r =
+                casehub::register_wave(ctl.string(), casehub::WAVE_KIND_Y, (dir / "wave_y.dat").string());
+            EXPECT_TRUE(r.result) << r.result.message;
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        view->commands().run(c.command);
+        EXPECT_EQ(script.messages(), std::vector<std::string>{});
+        const std::string y = record_of(ctl, "yeathf");
+        EXPECT_EQ(y.substr(0, 24), "|| ||yeathf||wave_y.dat ") << y;
+    }
 }
 
 }  // namespace
