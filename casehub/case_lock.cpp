@@ -174,9 +174,16 @@ std::string owner_name(const Owner& o)
     return program + " (process " + std::to_string(o.pid) + ")";
 }
 
-// The file `suffix` names beside the case control file: ".NAME" + suffix.
-std::string beside(const std::string& os_path, const char* suffix)
+// The file `suffix` names beside the case control file: ".NAME" + suffix,
+// beside the file itself where the path is a symbolic link, so that the
+// writers of both names meet.
+std::string beside(const std::string& given, const char* suffix)
 {
+    std::string os_path = given;
+    if (char* real = ::realpath(given.c_str(), nullptr)) {
+        os_path = real;
+        std::free(real);
+    }
     const std::size_t slash = os_path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : os_path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? os_path : os_path.substr(slash + 1);
@@ -379,8 +386,6 @@ bool holds_case_control_file(const std::string& path)
     std::lock_guard<std::mutex> g(held_mutex);
     return find_file(st) != held.end();
 }
-
-std::string case_lock_file(const std::string& path) { return beside(text::os_path(path), ".lock"); }
 
 namespace {
 

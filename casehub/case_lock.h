@@ -77,10 +77,6 @@ private:
 // Whether this process holds the lock of the case control file `path`.
 bool holds_case_control_file(const std::string& path);
 
-// The lock file a hold makes beside the case control file `path` where the
-// file system keeps no locks: ".NAME.lock" in its folder.
-std::string case_lock_file(const std::string& path);
-
 // The hold mark of a case (column 3 of its "S_Cont" record) says that a
 // Casehub holds it, not which one, nor whether that one still runs. A
 // Casehub keeps the case it holds for as long as it holds it: a lock of

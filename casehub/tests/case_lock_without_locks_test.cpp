@@ -181,6 +181,20 @@ TEST_F(WithoutLocks, HoldsNestAndEndAtTheRewrite)
     EXPECT_FALSE(fs::exists(lock_file()));
 }
 
+// A case reached through a symbolic link and through its own name: both
+// writers meet at the one lock file beside the file itself.
+TEST_F(WithoutLocks, WritersOfBothNamesOfACaseMeetAtOneLockFile)
+{
+    const fs::path link = dir.path() / "link.ctl";
+    fs::create_symlink(dir.path() / "case.ctl", link);
+    const OtherWriter holder = other_writer(link.string(), "Stepsolve", 5000);
+    ASSERT_TRUE(holder.holds);
+    EXPECT_TRUE(fs::exists(lock_file()));
+    EXPECT_FALSE(casehub::CaseControlHold(ctl(), 100));
+    ::kill(holder.pid, SIGKILL);
+    exit_status(holder.pid);
+}
+
 // A case control file whose name leaves no room for ".NAME.lock" in the
 // folder (a name takes at most 255 bytes): no second writer could be kept
 // out, so no writer goes on.

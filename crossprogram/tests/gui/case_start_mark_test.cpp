@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <string>
@@ -305,6 +306,33 @@ TEST_F(CaseStarts, ANewControlFileKeepsWhatASolverStampedWhileItsBoxWasOpen)
     }
     EXPECT_EQ(record_of(ctl, "      ").substr(13, 19), "Frame after the run");
     EXPECT_EQ(s_cont_column(ctl, 3), '*');
+}
+
+// Modesolve handed the case by a second name of its control file (a
+// symbolic link, a hard link): its stamp reaches the one file both names
+// reach, and the link stays what it was.
+TEST_F(CaseStarts, ASolverStampsTheFileASecondNameReaches)
+{
+    hub->release_held();
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+        const fs::path named = dir / (symbolic ? "linked.ctl" : "second.ctl");
+        fs::copy_file(fs::path(VARDO_EXAMPLES) / "frame3" / "frame3.ctl", ctl, fs::copy_options::overwrite_existing);
+        if (symbolic) fs::create_symlink("frame3.ctl", named);
+        else fs::create_hard_link(ctl, named);
+        const std::string before = record_of(ctl, "omeg_d");
+        ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 6, named.string()));
+        const fs::path here = fs::current_path();
+        fs::current_path(dir);
+        const int status = std::system(("timeout 120 '" + (fs::path(VARDO_BIN_DIR) / "Modesolve").string() + "' >/dev/null 2>&1").c_str());
+        fs::current_path(here);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(fs::is_symlink(named), symbolic);
+        EXPECT_EQ(fs::hard_link_count(ctl), symbolic ? 1u : 2u);
+        EXPECT_NE(record_of(ctl, "omeg_d"), before) << "stamped";
+        EXPECT_EQ(testkit::read_file(named), testkit::read_file(ctl));
+        fs::remove(named);
+    }
 }
 
 }  // namespace
