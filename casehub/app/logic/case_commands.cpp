@@ -207,9 +207,9 @@ std::string copied_case_text(const std::string& from, const std::string& copy, b
     const std::size_t slash = copy.rfind('/');
     const std::string folder = slash == std::string::npos ? copy : copy.substr(0, slash);
     if (japanese)
-        return "ケース " + from + " はその場所に書き込めないため、\n" + folder +
+        return "ケース " + from + " はその場所では書き込まないため、\n" + folder +
                " にコピーしました。\n開いているのはこのコピーです。";
-    return "The case " + from + " cannot be written where it lies;\nit was copied to " + folder +
+    return "The case " + from + " is not written where it lies;\nit was copied to " + folder +
            ",\nand the copy is open.";
 }
 

@@ -66,8 +66,9 @@ struct HandoffCase {
 HandoffCase handoff_case(const std::string& file, bool japanese);
 
 // The box of a start on a copy the desktop's opener made of a case that
-// could not be written where it lies (an installed example): which case
-// was copied, and where the copy that is open now lies.
+// is not written where it lies (an installed example, or a case in a
+// folder that cannot be written): which case was copied, and where the
+// copy that is open now lies.
 std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese);
 
 // Where the open and new dialogs start: the folder of the case open now,

@@ -330,9 +330,9 @@ TEST(CopiedCase, TheBoxNamesTheCaseAndWhereItsCopyIs)
         const char* text;
     };
     const Case cases[] = {
-        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所に書き込めないため、\n"
+        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所では書き込まないため、\n"
                "/home/u/VARDO/frame3 にコピーしました。\n開いているのはこのコピーです。"},
-        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl cannot be written where it lies;\n"
+        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl is not written where it lies;\n"
                 "it was copied to /home/u/VARDO/frame3,\nand the copy is open."},
     };
     for (const Case& c : cases)
