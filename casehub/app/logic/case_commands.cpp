@@ -76,9 +76,9 @@ void release_held_case(CaseSession& s)
 std::string stale_mark_question(const std::string& path, bool japanese)
 {
     if (japanese)
-        return "「" + path + "」には使用中の印がありますが、今これを使っているプログラムはありません" +
+        return "「" + path + "」には\n使用中の印がありますが、今これを使っているプログラムはありません\n" +
                "（これを開いていたVARDOが印を消さずに終了しました）。\n印を消してこのケースを開きますか？";
-    return "\"" + path + "\" is marked in use, but no program holds it now:\nthe Casehub that held it ended " +
+    return "\"" + path + "\"\nis marked in use, but no program holds it now:\nthe Casehub that held it ended " +
            "without giving it back.\nClear the mark and open the case?";
 }
 

@@ -257,7 +257,7 @@ TEST_F(CaseCommands, AHoldMarkThatNothingKeepsIsOfferedToBeCleared)
     release_held_case(session);
     EXPECT_EQ(marks("a.ctl"), "  ");
     EXPECT_EQ(stale_mark_question("/c/a.ctl", false),
-              "\"/c/a.ctl\" is marked in use, but no program holds it now:\nthe Casehub that held it ended without "
+              "\"/c/a.ctl\"\nis marked in use, but no program holds it now:\nthe Casehub that held it ended without "
               "giving it back.\nClear the mark and open the case?");
 }
 
