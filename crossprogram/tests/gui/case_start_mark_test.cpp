@@ -98,6 +98,23 @@ struct CaseStarts : testing::Test {
         });
     }
 
+    // Start command `command` runs `program` (start_built) unrefused to its
+    // normal end, which gives the case of `case_file` back: its
+    // program-started mark clear.
+    void start_to_its_end(int command, const char* program, const fs::path& case_file)
+    {
+        ui::ScriptedAsker quiet;   // a refused start would show the exclusion message
+        view->commands().run(command);
+        EXPECT_TRUE(quiet.shown().empty()) << (quiet.shown().empty() ? "" : quiet.shown().front().text);
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.back(), program);
+        ASSERT_EQ(exits.size(), started.size());
+        EXPECT_EQ(exits.back(), 0);
+        EXPECT_EQ(s_cont_column(case_file, 66), ' ');   // given back
+        started.clear();
+        exits.clear();
+    }
+
     fs::path dir, ctl;
     testkit::EnvGuard env{"TMP", "TEMP"};
     std::unique_ptr<ui::MainFrame> frame;
@@ -125,17 +142,8 @@ TEST_F(CaseStarts, EachProgramGivesTheCaseBackAsItEnds)
     start_built(true);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.program);
-        ui::ScriptedAsker quiet;   // a refused start would show the exclusion message
-        view->commands().run(s.command);
-        EXPECT_TRUE(quiet.shown().empty()) << (quiet.shown().empty() ? "" : quiet.shown().front().text);
-        ASSERT_FALSE(started.empty());
-        EXPECT_EQ(started.back(), s.program);
-        ASSERT_EQ(exits.size(), started.size());
-        EXPECT_EQ(exits.back(), 0);
-        EXPECT_EQ(s_cont_column(ctl, 66), ' ');   // given back
+        start_to_its_end(s.command, s.program, ctl);
         EXPECT_EQ(s_cont_column(ctl, 3), '*');    // still held by Casehub
-        started.clear();
-        exits.clear();
     }
 }
 
@@ -239,16 +247,7 @@ TEST_F(CaseStarts, ANewCaseOfEveryKindTakesEveryProgram)
         EXPECT_EQ(s_cont_column(made, 66), ' ') << "born without a program-started mark";
         for (const Program& p : programs) {
             SCOPED_TRACE(p.program);
-            ui::ScriptedAsker quiet;   // a refused start would show the exclusion message
-            view->commands().run(p.command);
-            EXPECT_TRUE(quiet.shown().empty()) << (quiet.shown().empty() ? "" : quiet.shown().front().text);
-            ASSERT_FALSE(started.empty());
-            EXPECT_EQ(started.back(), p.program);
-            ASSERT_EQ(exits.size(), started.size());
-            EXPECT_EQ(exits.back(), 0);
-            EXPECT_EQ(s_cont_column(made, 66), ' ');
-            started.clear();
-            exits.clear();
+            start_to_its_end(p.command, p.program, made);
         }
         // Let go by this Casehub, it opens in another.
         hub->release_held();
