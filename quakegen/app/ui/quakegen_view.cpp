@@ -421,7 +421,8 @@ void QuakegenView::OnWaveOutput()
     output_.layerPeak = s_.surfacePeak;
     output_.state = &s_;
     output_.in.adjust = 0;
-    output_.registerWave = 0;
+    // Started from a case, the wave is meant for it: the box starts ticked.
+    output_.registerWave = wave_for.ctl_path.empty() ? 0 : 1;
     if (output_.caseFile.empty()) output_.caseFile = wave_for.ctl_path;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;

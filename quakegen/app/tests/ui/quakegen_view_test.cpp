@@ -273,6 +273,9 @@ TEST(QuakegenView, WholeRoundHeadless)
 {
     const fs::path dir = testkit::scratch();
     BackHome back_home;
+    // Started from no case: no hand-off file in its temporary folder.
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", dir.string());
     QuakegenView view;
     view.resize(1000, 700);
     ui::ScriptedAsker asker;
@@ -300,6 +303,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     const std::string path = (dir / "artificial.dat").string();
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.text(1034), "4096");
+        EXPECT_EQ(d.checked(OutputDialog::REGISTER), 0) << "no case to register the wave in";
         d.set_text(1030, "damage limit\nseed 20240601");
         d.press(ui::IDOK);
         return ui::IDCANCEL;
@@ -977,13 +981,13 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
     view.wait_generation();
     ASSERT_TRUE(view.state().waveReady);
     ui::ScriptedAsker asker;
-    // The dialog offers the case of the hand-off file, not ticked; ticked,
-    // it registers the wave there.
+    // The dialog offers the case of the hand-off file, ticked: the wave is
+    // registered there unless the box is cleared.
     const auto output = [&](const fs::path& file, bool register_it) {
         asker.answer_dialog([&, register_it](ui::Dialog& d) {
-            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 0);
+            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1);
             EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl);
-            if (register_it) d.press(OutputDialog::REGISTER);
+            if (!register_it) d.press(OutputDialog::REGISTER);
             d.press(ui::IDOK);
             return ui::IDOK;
         });
