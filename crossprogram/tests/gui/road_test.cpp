@@ -1254,7 +1254,8 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(fs::path(folder), fs::path(dir.string() + "/"));
         EXPECT_EQ(fs::path(pdf).parent_path(), dir);
-        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        // The report's name is CP932 in the suite, UTF-8 on the disk.
+        EXPECT_TRUE(fs::exists(text::os_path(pdf))) << text::os_path(pdf);
     }
 }
 

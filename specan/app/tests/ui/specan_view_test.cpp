@@ -70,9 +70,19 @@ int inked(const QImage& image, const PanelRect& r)
     return n;
 }
 
+// A long path is read from its own folder, which becomes the current one:
+// the test's folder comes back at its end.
+struct BackHome {
+    std::filesystem::path before = std::filesystem::current_path();
+    ~BackHome() { std::filesystem::current_path(before); }
+};
+
 // The example record goes into the temporary folder (TMP, else TEMP, else
 // the current one): the test's own scratch folder, not the folder it runs in.
+// Its path can be long enough to be read from that folder, which is removed
+// when the test ends: the test's folder comes back first.
 struct ScratchTmp {
+    BackHome back_home;
     testkit::EnvGuard env{"TMP", "TEMP"};
     ScratchTmp() { testkit::EnvGuard::set("TMP", testkit::scratch().string()); }
 };
@@ -82,13 +92,6 @@ bool digits_only(const std::string& t)
 {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// A long path is read from its own folder, which becomes the current one:
-// the test's folder comes back at its end.
-struct BackHome {
-    std::filesystem::path before = std::filesystem::current_path();
-    ~BackHome() { std::filesystem::current_path(before); }
-};
 
 // The response settings dialog answered as a user would: one stop-motion
 // sample, at 3 s.
