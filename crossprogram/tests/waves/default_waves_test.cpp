@@ -165,7 +165,10 @@ float peak_of(const std::vector<float>& v)
 
 TEST(DefaultWaves, EveryProgramThatTakesAWaveReadsWhatTheToolsWrite)
 {
-    const fs::path dir = testkit::scratch();
+    // A folder of a short name: the wave readers take whole paths of at
+    // most 100 characters, which the test's own name would nearly fill.
+    const testkit::TempDir folder(testkit::reachable_base(), "waves");
+    const fs::path dir = folder.path();
     const fs::path before = fs::current_path();
     fs::current_path(dir);
     const std::vector<Written> waves = {quakegen_default(dir), sinegen_default(dir), recconv_default(dir), longest(dir)};
@@ -180,7 +183,7 @@ TEST(DefaultWaves, EveryProgramThatTakesAWaveReadsWhatTheToolsWrite)
 
         // Quakegen's wave input: the count rounded up to its array size.
         qg::app::QuakegenState q;
-        EXPECT_EQ(qg::app::ReadBaseWave(q, path), "");
+        ASSERT_EQ(qg::app::ReadBaseWave(q, path), "");
         EXPECT_EQ(q.display.dt, w.dt);
         EXPECT_GE(q.params.NN, w.N);
         for (int i = 0; i < w.N; i += 211) EXPECT_NEAR(q.BaseWave[std::size_t(i)], w.values[std::size_t(i)], tolerance) << i;

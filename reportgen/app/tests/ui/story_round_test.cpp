@@ -93,6 +93,23 @@ float largest_at_level(const std::vector<float>& v, int steps, int j, int d)
     return largest;
 }
 
+// The weights of mass.dat [kN] by level (1 the base, 4 the roof): the
+// second-stage weights of the nodes of each level, six nodes a level.
+std::array<double, 5> level_weights(const fs::path& dir)
+{
+    std::ifstream mass(dir / "mass.dat");
+    int count = 0;
+    mass >> count;
+    std::array<double, 5> level_weight{};
+    for (int k = 0; k < count; ++k) {
+        int node = 0;
+        double w1 = 0, w2 = 0;
+        mass >> node >> w1 >> w2;
+        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
+    }
+    return level_weight;
+}
+
 std::string text_at(const std::vector<PageText>& page, int x, int y)
 {
     for (const PageText& t : page)
@@ -280,19 +297,9 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     EXPECT_FALSE(fs::exists(out));
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
-    // The weights of mass.dat [kN]: the second-stage weights of the nodes
-    // of each level; a storey carries the levels above it. They do not
-    // need the shears and print as they are.
-    std::ifstream mass(dir / "mass.dat");
-    int count = 0;
-    mass >> count;
-    std::array<double, 5> level_weight{};
-    for (int k = 0; k < count; ++k) {
-        int node = 0;
-        double w1 = 0, w2 = 0;
-        mass >> node >> w1 >> w2;
-        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
-    }
+    // The weights of mass.dat: a storey carries the levels above it. They
+    // do not need the shears and print as they are.
+    const std::array<double, 5> level_weight = level_weights(dir);
     // The shear, coefficient and time cells say there is no value instead
     // of printing zeros, and the page says why under the table.
     double above = 0.0;
@@ -335,16 +342,7 @@ TEST_F(StoryRound, ShearTableOfTheRunAgainstTheColumnShearsOfItsMemberRecords)
     const std::vector<float> disp = node_file(dir, "disp_d.out");
     ASSERT_EQ(disp.size(), std::size_t(STORED) * NODES * 3);
 
-    std::ifstream mass(dir / "mass.dat");
-    int count = 0;
-    mass >> count;
-    std::array<double, 5> level_weight{};
-    for (int k = 0; k < count; ++k) {
-        int node = 0;
-        double w1 = 0, w2 = 0;
-        mass >> node >> w1 >> w2;
-        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
-    }
+    const std::array<double, 5> level_weight = level_weights(dir);
 
     struct Expected { double shear, coefficient; int step; };
     std::array<Expected, 4> expected{};   // by storey 1..3
