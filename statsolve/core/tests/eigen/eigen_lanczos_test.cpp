@@ -166,8 +166,10 @@ TEST(LanczosRealStatic, AModeTheStartHoldsByRoundingOnlyIsFound)
     // which the start of ones holds by rounding only. Whether rounding grows
     // them within a pass depends on how the sums are split (one of them
     // lies just below a mode found, mode 9 at 1958.6 beside 1961.4, in the
-    // first frame); both of these frames converge their first pass without
-    // one. The Sturm count finds it missing and the passes left find it.
+    // first frame): the build's code and the BLAS's thread count decide
+    // whether a first pass converges without one, so the run is judged by
+    // its modes alone, every one of them found. Where the Sturm count finds
+    // one missing, the passes left find it.
     // The reference: LAPACK on the dense pair (its rotations carry no mass).
     struct Case { int nx, ny, storeys, nroot; };
     for (const Case c : {Case{4, 4, 3, 9}, Case{4, 3, 8, 6}}) {
@@ -177,7 +179,6 @@ TEST(LanczosRealStatic, AModeTheStartHoldsByRoundingOnlyIsFound)
         ASSERT_EQ(static_cast<int>(ref.size()), c.nroot);
         const KrylovRun r = run(p, c.nroot, 3 * c.nroot, 1e-9, 30);
         ASSERT_EQ(r.ierr, 0) << r.log;
-        EXPECT_NE(r.log.find(HELD_RERUN_LINE), std::string::npos);
         for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
     }
 }
