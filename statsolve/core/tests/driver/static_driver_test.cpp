@@ -303,10 +303,12 @@ TEST_F(StaticDriver, PortalPushedOverReachesItsStoreyMechanism)
 }
 
 // Load control cannot pass the mechanism of perfectly plastic storey
-// springs: once both have yielded the storey has no lateral stiffness (a
-// non-positive pivot), the next step cannot find equilibrium, and the run
+// springs: the step past the collapse factor 2 Q / P (step 9, 4.5) finds no
+// equilibrium on the laws and ends on its springs' yield forces with the
+// rest carried; then both have yielded, the storey has no lateral stiffness
+// (a non-positive pivot), the next step cannot find equilibrium, and the run
 // stops with its code after that step; the load factor stays at the last
-// converged step, one increment past the collapse factor 2 Q / P.
+// step that ended, one increment past the collapse factor.
 TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
 {
     const double collapse = 2.0 * Q_COL / P;   // load factor 4
@@ -331,7 +333,8 @@ TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
     // The step that stopped the run is on file although it ended no chunk.
     EXPECT_EQ(written_s1(dir / "pd_s.dat").size(), 10u);
     const std::string log = read_file(dir / "SOUTPUT");
-    EXPECT_NE(log.find(" 未収束ステップ："), std::string::npos);
+    EXPECT_NE(log.find(" 収束しないステップ：     9"), std::string::npos);
+    EXPECT_NE(log.find(" 未収束ステップ：    10"), std::string::npos);
     EXPECT_NE(log.find(" 未収束のため解析を中止します。"), std::string::npos);
 }
 
