@@ -778,14 +778,14 @@ TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
     }
 }
 
-// A section record whose capacities are 1e-21 (a slip for 0): the member's
-// plasticity value would overflow a 4-byte real, and the stamped stsp_d
-// must still hold finite numbers only.
+// A section record whose capacities are 1e-36 (a slip for 0): the member's
+// plasticity value, its bending moment over them, would overflow a 4-byte
+// real, and the stamped stsp_d must still hold finite numbers only.
 TEST_F(DriverRun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
 {
     const fs::path dir = scratch();
     Frame frame = column(E, I, L, W);
-    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-21 1e-21 1e-21 0\n";
+    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-36 1e-36 1e-36 0\n";
     const std::size_t at = frame.structure.find(plain);   // the element record comes first
     ASSERT_NE(at, std::string::npos);
     frame.structure.replace(at, plain.size(), tiny);
