@@ -6,6 +6,7 @@
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_trilinear.h"
 #include "structure/hysteresis/spring_records.h"
+#include "statsolve/core/members/law_steps.h"
 #include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {
@@ -91,37 +92,26 @@ bool same_branch(const dyn::LinkSpringState& a, const dyn::LinkSpringState& b)
            && a.rule_code(1) == b.rule_code(1) && a.rule_code(2) == b.rule_code(2);
 }
 
-// The share of an increment taken first when it changes the spring's
-// branch: a power of two, so that the share itself is exact.
-constexpr double REVERSAL_SHARE = 0x1p-40;
-
 // One increment of a spring by its rule `once`, its forces ending on the
-// law at u + du. The multilinear rules (trilinear and bilinear, peak-
-// oriented, Takeda) move a force by the tangent over the increment and
-// correct it where a branch ends inside the increment; a reversal at the
-// increment's start turns them onto the new branch, but the force they
-// leave is the one the old tangent gave. For them an increment that
-// changes the branch is taken again from the start as a sliver of itself,
-// which meets any reversal at its start, and the rest, which the branch
-// taken there carries to the end: the force then misses the law only by
-// the sliver's difference of tangents, 1e-12 of the increment's force.
+// law at u + du (STEP_ON_THE_LAW) when the rule is multilinear (the
+// trilinear and bilinear, peak-oriented and Takeda rules).
 // multilinear  false: the rule forms its own trial (the slip rules) or
 //              follows a curved skeleton; it is called once, as it stands.
 template <class Once> void on_the_law(bool multilinear, dyn::LinkSpringState& spring, Vec1<const double> du,
                                       Vec1<const double> u, Once&& once)
 {
-    const dyn::LinkSpringState start = spring;
-    once(spring, du, u);
-    if (!multilinear || same_branch(start, spring)) return;
-    spring = start;
-    std::array<double, 12> sliver{}, rest{}, middle{};
-    for (std::size_t k = 1; k <= 12; ++k) {
-        sliver[k - 1] = REVERSAL_SHARE * du(k);
-        rest[k - 1] = du(k) - sliver[k - 1];
-        middle[k - 1] = u(k) + sliver[k - 1];
+    if (!multilinear) {
+        once(spring, du, u);
+        return;
     }
-    once(spring, Vec1<const double>(sliver.data(), 12), u);
-    once(spring, Vec1<const double>(rest.data(), 12), Vec1<const double>(middle.data(), 12));
+    STEP_ON_THE_LAW(spring, same_branch, [&](dyn::LinkSpringState& s, double from, double share) {
+        std::array<double, 12> part{}, at{};
+        for (std::size_t k = 1; k <= 12; ++k) {
+            part[k - 1] = share * du(k);
+            at[k - 1] = u(k) + from * du(k);
+        }
+        once(s, Vec1<const double>(part.data(), 12), Vec1<const double>(at.data(), 12));
+    });
 }
 
 void dispatch_once(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u);
