@@ -15,6 +15,9 @@
 #include <cmath>
 #include <vector>
 
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
+
 namespace lawfix {
 
 class IwanSpring {
@@ -62,29 +65,17 @@ private:
     std::vector<Part> parts_;
 };
 
-// Solves A x = b (n x n, row-major, partial pivoting); A and b are spoilt.
-inline std::vector<double> solve(std::vector<double> A, std::vector<double> b)
+// Solves A x = b (n x n, row-major) by LAPACK's dgesv.
+inline std::vector<double> solve(const std::vector<double>& A, std::vector<double> b)
 {
-    const std::size_t n = b.size();
-    for (std::size_t c = 0; c < n; ++c) {
-        std::size_t p = c;
-        for (std::size_t r = c + 1; r < n; ++r)
-            if (std::abs(A[r * n + c]) > std::abs(A[p * n + c])) p = r;
-        for (std::size_t k = 0; k < n; ++k) std::swap(A[c * n + k], A[p * n + k]);
-        std::swap(b[c], b[p]);
-        for (std::size_t r = c + 1; r < n; ++r) {
-            const double f = A[r * n + c] / A[c * n + c];
-            for (std::size_t k = c; k < n; ++k) A[r * n + k] -= f * A[c * n + k];
-            b[r] -= f * b[c];
-        }
-    }
-    std::vector<double> x(n, 0.0);
-    for (std::size_t i = n; i-- > 0;) {
-        double s = b[i];
-        for (std::size_t k = i + 1; k < n; ++k) s -= A[i * n + k] * x[k];
-        x[i] = s / A[i * n + i];
-    }
-    return x;
+    const int n = static_cast<int>(b.size()), nrhs = 1;
+    std::vector<double> columns(A.size());
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) columns[std::size_t(r + n * c)] = A[std::size_t(n * r + c)];
+    std::vector<int> pivots(std::size_t(n), 0);
+    int info = 0;
+    dgesv_(&n, &nrhs, columns.data(), &n, pivots.data(), b.data(), &n, &info);
+    return b;
 }
 
 // Newton with a halving line search on a residual r(x) = b - F(x), from x:

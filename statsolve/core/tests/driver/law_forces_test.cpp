@@ -92,14 +92,7 @@ TEST(SubtractLawDefectsStatic, LeavesEveryStateAsItFoundIt)
         EXPECT_EQ(now.shear.memory_words, spring.shear.memory_words);
         EXPECT_EQ(md.end_force, committed);
         // Commit a first increment, so that the second row starts past yield.
-        double energy = 0.0;
-        statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                         Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links,
-                                         md.two_node, energy);
-        statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
-                                                Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                                md.axes_view(), md.committed(), md.links, md.two_node);
-        md.disp_total[0] += d;
+        loopfix::commit_member(md, 1, 9);
     }
 }
 
