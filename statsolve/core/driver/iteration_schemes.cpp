@@ -124,15 +124,14 @@ int not_converged()
 
 // The end of iteration i of the displacement and arc-length schemes: on
 // convergence the load factors advance by step_alph times the reference
-// factors (SCHEME_CONVERGED); after the last iteration, or when the member
-// forces cannot be formed, SCHEME_NOT_CONVERGED (logged); otherwise -1 and
-// unbalanced_force_2 holds the next right-hand side.
-// The correction of iteration i is in resid_disp and already in
-// disp_increment; fallback holds the iterates before.
+// factors (SCHEME_CONVERGED); after the last iteration the step ends at the
+// iterate fallback keeps (SCHEME_CARRIED); when the member forces cannot be
+// formed, SCHEME_NOT_CONVERGED (logged); otherwise -1 and
+// unbalanced_force_2 holds the next right-hand side. The correction of
+// iteration i is in resid_disp and already in disp_increment.
 int controlled_iteration_end(const StepSystem& s, const StepVectors& v, int i, int limit, double step_alph,
                              double ref1, double ref2, SchemeCarry& carry, Fallback& fallback)
 {
-    carry.iterations = i;
     if (converged(s, i, v, Vec1<const double>(v.resid_disp))) {
         carry.S1 += step_alph * ref1;
         carry.S2 += step_alph * ref2;
@@ -166,7 +165,6 @@ int LOAD_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
         solve(s, v.unbalanced_force, v.iter_disp);
         if (i > 1) fallback.offer(s, v, i - 1, 1.0, abs_sum(Vec1<const double>(v.iter_disp), s.n));
         DISP_TOTL_PA(v.disp_increment, Vec1<const double>(v.iter_disp), s.n, s.threads);
-        carry.iterations = i;
         if (converged(s, i, v, Vec1<const double>(v.iter_disp))) {
             carry.S1 += amp1;
             carry.S2 += amp2;

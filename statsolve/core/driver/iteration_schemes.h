@@ -74,7 +74,6 @@ struct SchemeCarry {
     double prev_first_alph = 1.0;     // first load-factor increment of the last
                                       // displacement-controlled step
     double increment_ratio = 0.0;     // this step's first increment / that one (logged)
-    int iterations = 0;               // the iterations of the last step
     int fallback_iteration = 0;       // SCHEME_CARRIED: the iterate the step ended at,
     double fallback_norm = 0.0;       // and the norm of the correction that followed it
 };
