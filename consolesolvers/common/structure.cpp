@@ -9,7 +9,6 @@
 #include "casehub/input_values.h"
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
-#include "platform/num/constants.h"
 #include "platform/sys/sys.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
@@ -364,25 +363,19 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
 
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta)
 {
-    const double half_pi = static_cast<double>(1.5707963705062866f);
-    const numeric::MemberDirection<double> d = numeric::member_direction(dx, dy, dz, half_pi, 180.0 / num::FLOAT_PI);
+    const numeric::MemberDirection<double> d = numeric::member_direction_degrees(dx, dy, dz);
     theta = d.azimuth;
     phi = d.tilt;
 }
 
-namespace {
-// Degrees to radians: the single-precision constant 0.0174532, widened.
-constexpr double DEGREE = static_cast<double>(0.0174532f);
-}  // namespace
-
 void AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    numeric::axes_from_angles(gamma, phi, theta, DEGREE, T.data());
+    numeric::axes_from_degrees(gamma, phi, theta, T.data());
 }
 
 void NODE_AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    numeric::axes_from_angles(gamma, phi, theta, -DEGREE, T.data());
+    numeric::axes_from_degrees(-gamma, -phi, -theta, T.data());
 }
 
 void MEMBER_AXES_CON(std::vector<double>& axes, const ParameterRecord& parameter,

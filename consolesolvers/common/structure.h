@@ -71,7 +71,9 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
                         const ParameterRecord& parameter);
 
 // MEMBER_ANGLES_CON  Azimuth theta and tilt phi (degrees) of a member
-// direction.
+// direction. The angles and their sines and cosines below are formed in
+// degrees in double precision: a member along a global axis has exactly 0
+// and ±1 in its axes.
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta);
 
 // AXES_MATRIX_CON  T = Rx(gamma) Ry(phi) Rz(theta): rows are the member's

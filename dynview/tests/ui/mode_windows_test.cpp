@@ -127,8 +127,8 @@ TEST_F(ModeWindows, PeriodAndParticipationWindowsDrawTheTableAndPrint)
     ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
     EXPECT_EQ(v->caption_text(), GetWindowCaption(10));
     EXPECT_EQ(v->slot(), 1);
-    EXPECT_NEAR(m.max[3], 1.6114481f, 1e-6f);   // |beta y| of mode 1, the largest
-    EXPECT_NEAR(m.data[0 * 6 + 1], 0.030503294f, 1e-8f);   // |beta x| of mode 2
+    EXPECT_NEAR(m.max[3], 1.6114422f, 1e-6f);   // |beta y| of mode 1, the largest
+    EXPECT_NEAR(m.data[0 * 6 + 1], 0.030493680f, 1e-8f);   // |beta x| of mode 2
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1171);   // over the frequency
         d.press(1002);   // Y direction
@@ -147,7 +147,7 @@ TEST_F(ModeWindows, PeriodAndParticipationWindowsDrawTheTableAndPrint)
         // Mode 1's Y stem: 1.19 Hz (7.4889 rad/s), 1.61 high on an axis of 2.
         const float f1 = 7.4889124f / 6.283185f;
         const int x = int(f1 * g.step_x + float(g.origin_x));
-        const int y = int(float(g.origin_y) - 1.6114481f * g.scale_y);
+        const int y = int(float(g.origin_y) - 1.6114422f * g.scale_y);
         EXPECT_TRUE(colour_near(b, x, (y + g.origin_y) / 2, ui::rgb(255, 255, 0)));
         // No X stem (red) of mode 4 (1.56 Hz, |beta x| 1.44): X is not shown.
         const int x4 = int(9.8324843f / 6.283185f * g.step_x + float(g.origin_x));

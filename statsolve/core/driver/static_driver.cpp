@@ -72,7 +72,8 @@ void StaticRunState::reset()
     family_control = {};
     for (auto* v : {&member_axes, &end_axes, &node_axes, &end_force, &node_envelope, &node_force, &damper_display,
                     &disp_increment, &iter_disp, &resid_disp, &total_disp, &unbalanced_force, &unbalanced_force_2,
-                    &case_loads, &committed_forces, &skyline_matrix, &pivot_inv, &sky_work, &block_sum})
+                    &case_loads, &committed_forces, &fallback_disp, &first_disp, &skyline_matrix, &pivot_inv, &sky_work,
+                    &block_sum})
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
@@ -94,6 +95,7 @@ void StaticRunState::reset()
     log_switch = 0;
     steel_option = tension_off = 0;
     non_converged = 0;
+    carried = 0;
     steps_done = 0;
     stopped = 0;
     completed = false;
@@ -416,7 +418,7 @@ std::int32_t build_model(StaticRunState& r)
     }
     if (Parameter.n_unknown < SERIAL_MODEL_BELOW) r.threads = 1;
     for (auto* v : {&r.disp_increment, &r.iter_disp, &r.resid_disp, &r.total_disp, &r.unbalanced_force,
-                    &r.unbalanced_force_2, &r.committed_forces, &r.pivot_inv})
+                    &r.unbalanced_force_2, &r.committed_forces, &r.fallback_disp, &r.first_disp, &r.pivot_inv})
         v->assign(n, 0.0);
     r.case_loads.assign(3 * n, 0.0);
     r.skyline_address.assign(n + 2, 0);

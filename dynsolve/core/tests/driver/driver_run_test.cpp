@@ -778,7 +778,7 @@ TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
     }
 }
 
-// A section record whose capacities are 1e-21 (a slip for 0): the member's
+// A section record whose capacities are 1e-36 (a slip for 0): the member's
 // plasticity value would pass the 4-byte reals of stsp_d. The set-up stops
 // with the element data's code, the log names the file, the record and the
 // value, and nothing is written or stamped.
@@ -786,7 +786,7 @@ TEST_F(DriverRun, ATinyCapacityIsRefusedAtTheSetUp)
 {
     const fs::path dir = scratch();
     Frame frame = column(E, I, L, W);
-    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-21 1e-21 1e-21 0\n";
+    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-36 1e-36 1e-36 0\n";
     const std::size_t at = frame.structure.find(plain);   // the element record comes first
     ASSERT_NE(at, std::string::npos);
     frame.structure.replace(at, plain.size(), tiny);

@@ -175,19 +175,24 @@ TEST(Statrun, AnEmptyStageEndsTheRunWithItsResultsStamped)
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
 }
 
-// One iteration per step: the convergence test needs a second one, so the
-// first step does not converge and stops the run. That step stays viewable
-// in the result files, but the case control file no longer stamps them:
-// they are no whole run.
+// The upper storey's springs softening (third stiffness -0.06) and the load
+// stage raised past their mechanism (load factor 5, 2 x 25 kN over the
+// roof's 10 kN) by steps of 0.3: step 17 (5.1) finds no equilibrium and is
+// carried, step 18 meets a tangent that is no longer positive definite and
+// stops the run. Its steps stay viewable in the result files,
+// but the case control file no longer stamps them: they are no whole run.
 TEST(Statrun, ARunStoppedOnNonConvergenceKeepsItsStepsUnstamped)
 {
     PushoverCase c("statrun_not_converged");
-    replace_in(c / "scontl.dat", "\n       1      20       0", "\n       1       1       0");
+    replace_in(c / "struct.dat", "8 60.0 60.0 0.06", "8 60.0 60.0 -0.06");
+    replace_in(c / "scontl.dat", "\n       0       1       1      20", "\n       0       1       0      27");
+    replace_in(c / "scontl.dat", "    0.000000E+00    0.200000E+00", "    0.000000E+00    0.300000E+00");
     const Outcome r = c.run();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("code 32 (a step did not converge; the run stopped)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("code 32 (a step did not converge; the run stopped) after 18 load steps"), std::string::npos)
+        << r.out;
     const std::vector<std::string> pd = lines_of(read_file(c / "pd_s.out"));
-    EXPECT_EQ(pd.size(), 1u);   // the step that stopped the run, though not the last of its chunk
+    EXPECT_EQ(pd.size(), 2u);   // step 10, and 18, which stopped the run though not the last of its chunk
     for (const char* name : RESULTS) {
         SCOPED_TRACE(name);
         EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");
