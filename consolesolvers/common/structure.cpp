@@ -9,8 +9,8 @@
 #include "casehub/input_values.h"
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
-#include "platform/sys/sys.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
 namespace con {
