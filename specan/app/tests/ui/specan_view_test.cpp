@@ -79,10 +79,10 @@ struct BackHome {
 
 // The example record goes into the temporary folder (TMP, else TEMP, else
 // the current one): the test's own scratch folder, not the folder it runs in.
-// Its path can be long enough to be read from that folder, which is removed
-// when the test ends: the test's folder comes back first.
+// That folder goes at the test's end; where TMP's own path is long, reading
+// the record makes it the current one, so the test's folder comes back too.
 struct ScratchTmp {
-    BackHome back_home;
+    BackHome home;
     testkit::EnvGuard env{"TMP", "TEMP"};
     ScratchTmp() { testkit::EnvGuard::set("TMP", testkit::scratch().string()); }
 };
@@ -92,6 +92,7 @@ bool digits_only(const std::string& t)
 {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
 
 // The response settings dialog answered as a user would: one stop-motion
 // sample, at 3 s.
