@@ -119,6 +119,21 @@ struct StatsolveProgram : testing::Test {
         return static_cast<StatsolveView*>(frame->add_child(new StatsolveView(*program), " New Window"));
     }
     bool idle() const { return program->run.ANALYSIS_STATE == STATE_IDLE && !program->driver->busy(); }
+    // The structure file cut after the first `lines` whole lines of `good`,
+    // then the start command on `view` run to its end with the answers of
+    // `script`, which shows `boxes` message boxes: the lines of the last.
+    std::vector<std::string> start_on_cut_structure(StatsolveView* view, const std::string& good, int lines,
+                                                    ui::ScriptedAsker& script, std::size_t boxes)
+    {
+        std::size_t end = 0;
+        for (int k = 0; k < lines; ++k) end = good.find('\n', end) + 1;
+        testkit::write_file(dir / "struct.dat", good.substr(0, end));
+        view->commands().run(ID_START_ANALYSIS);
+        EXPECT_TRUE(ui_test::pump_until([&] { return idle() && script.messages().size() >= boxes; }, 60000));
+        EXPECT_EQ(script.messages().size(), boxes);
+        return script.messages().size() == boxes ? testkit::lines_of(script.messages().back())
+                                                 : std::vector<std::string>{};
+    }
 
     fs::path dir;
     std::unique_ptr<Program> program;
@@ -253,20 +268,14 @@ TEST_F(StatsolveProgram, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
     structure->commands().run(ID_STRUCTURE_WINDOW);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.lines);
-        std::size_t end = 0;
-        for (int k = 0; k < r.lines; ++k) end = good.find('\n', end) + 1;
-        testkit::write_file(dir / "struct.dat", good.substr(0, end));
         ui::ScriptedAsker script;
         script.answer_dialog([](ui::Dialog& d) {
             d.press(ui::IDOK);
             return ui::IDOK;
         });
         script.answer(ui::IDOK);
-        structure->commands().run(ID_START_ANALYSIS);
-        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
-        ASSERT_EQ(script.messages().size(), 1u);
-        const std::vector<std::string> lines = testkit::lines_of(script.messages()[0]);
-        ASSERT_EQ(lines.size(), 3u) << script.messages()[0];
+        const std::vector<std::string> lines = start_on_cut_structure(structure, good, r.lines, script, 1);
+        ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], "エラー： タイトル及び制御データにエラー、矛盾がある。");
         EXPECT_EQ(lines[2], (dir / "struct.dat").string() + ", record " + r.why);
         // The log has the same line.
@@ -305,18 +314,11 @@ TEST_F(StatsolveBuckling, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
     structure->commands().run(ID_STRUCTURE_WINDOW);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.lines);
-        std::size_t end = 0;
-        for (int k = 0; k < r.lines; ++k) end = good.find('\n', end) + 1;
-        testkit::write_file(dir / "struct.dat", good.substr(0, end));
         ui::ScriptedAsker script;
         script.answer(ui::IDOK);   // the start notice
         script.answer(ui::IDOK);
-        structure->commands().run(ID_START_ANALYSIS);
-        ASSERT_TRUE(ui_test::pump_until([this] { return idle() && program->run.ANALYSIS_STATE == STATE_IDLE; }, 60000));
-        ASSERT_TRUE(ui_test::pump_until([&script] { return script.messages().size() >= 2; }, 60000));
-        ASSERT_EQ(script.messages().size(), 2u);
-        const std::vector<std::string> lines = testkit::lines_of(script.messages()[1]);
-        ASSERT_EQ(lines.size(), 3u) << script.messages()[1];
+        const std::vector<std::string> lines = start_on_cut_structure(structure, good, r.lines, script, 2);
+        ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], "エラー：構造データファイルが存在しないか、読み込めない。");
         EXPECT_EQ(lines[2], (dir / "struct.dat").string() + ", record " + r.why);
         // The log has the same line.
