@@ -111,20 +111,10 @@ TEST_F(Stale, RecordsThatAreNoWholeStepsOfTheModelAreSaidWithTheirCounts)
             add_second_roof_node(dir);
         }
         const fs::path disp = dir / "disp_d.out";
-        // A displacement record: a 4-byte length mark, one node's three floats, the mark again.
-        const std::uintmax_t size = fs::file_size(disp) - std::uintmax_t(r.cut_records) * 20;
-        fs::resize_file(disp, size);
-        const long long records = (long long)(size / 20);
-        ASSERT_NE(records % r.nodes, 0) << "the records happen to be whole steps";
-
+        const long long records = cut_node_records(disp, r.cut_records, r.nodes);
         const std::vector<std::string> said = open_structure(dir);
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_EQ(said[0], disp.string() + " holds " + std::to_string(records) +
-                               " records: not a whole number of stored steps of the model of " +
-                               (dir / "struct.dat").string() + ", whose step holds " + std::to_string(r.nodes) +
-                               " records (" + std::to_string(r.nodes) +
-                               " nodes). The file was written for another model or was cut short within a step, "
-                               "and is not shown.");
+        EXPECT_EQ(said[0], no_whole_steps_text(disp, records, dir / "struct.dat", r.nodes));
         expect_nothing_drawn();
     }
 }

@@ -67,4 +67,28 @@ inline void add_node(const fs::path& dir, int nodes, const std::string& entry)
     testkit::write_file(dir / "struct.dat", text);
 }
 
+// The node records of the step file `file` left after the last `cut` are
+// taken off (a node record: a 4-byte length mark, three floats, the mark
+// again); fails the test when they happen to be whole steps of `nodes`.
+inline long long cut_node_records(const fs::path& file, int cut, int nodes)
+{
+    const std::uintmax_t size = fs::file_size(file) - std::uintmax_t(cut) * 20;
+    fs::resize_file(file, size);
+    const long long records = (long long)(size / 20);
+    EXPECT_NE(records % nodes, 0) << "the records happen to be whole steps";
+    return records;
+}
+
+// The presenters' words (in English) for the step file `file` of
+// `records` node records, which are no whole steps of the `nodes` nodes of
+// the structure file `structure`.
+inline std::string no_whole_steps_text(const fs::path& file, long long records, const fs::path& structure, int nodes)
+{
+    const std::string n = std::to_string(nodes);
+    return file.string() + " holds " + std::to_string(records) +
+           " records: not a whole number of stored steps of the model of " + structure.string() +
+           ", whose step holds " + n + " records (" + n +
+           " nodes). The file was written for another model or was cut short within a step, and is not shown.";
+}
+
 }  // namespace presenter_test

@@ -110,20 +110,10 @@ TEST(StatviewStale, RecordsThatAreNoWholeStepsOfTheModelAreSaidWithTheirCounts)
         set_stamp(dir / "pushover.ctl", "struct", "                  ");
         if (r.node_added) add_roof_node(dir);
         const fs::path disp = dir / "disp_s.out";
-        // A displacement record: a 4-byte length mark, one node's three floats, the mark again.
-        const std::uintmax_t size = fs::file_size(disp) - std::uintmax_t(r.cut_records) * 20;
-        fs::resize_file(disp, size);
-        const long long records = (long long)(size / 20);
-        ASSERT_NE(records % r.nodes, 0) << "the records happen to be whole steps";
-
+        const long long records = cut_node_records(disp, r.cut_records, r.nodes);
         const Opened o(dir);
         ASSERT_EQ(o.said.size(), 1u);
-        EXPECT_EQ(o.said[0], disp.string() + " holds " + std::to_string(records) +
-                                 " records: not a whole number of stored steps of the model of " +
-                                 (dir / "struct.dat").string() + ", whose step holds " + std::to_string(r.nodes) +
-                                 " records (" + std::to_string(r.nodes) +
-                                 " nodes). The file was written for another model or was cut short within a step, "
-                                 "and is not shown.");
+        EXPECT_EQ(o.said[0], no_whole_steps_text(disp, records, dir / "struct.dat", r.nodes));
         o.expect_nothing_read();
     }
 }

@@ -101,14 +101,8 @@ TEST(ReportgenStale, NodeFilesOfAnotherNodeCountAreNamedWithTheirCounts)
     for (const char* kind : {"disp_d", "vel_d", "acc_d", "absa_d"}) {
         SCOPED_TRACE(kind);
         const fs::path file = dir / (std::string(kind) + ".out");
-        // A node record: a 4-byte length mark, three floats, the mark again.
-        const long long records = (long long)(fs::file_size(file) / 20);
-        ASSERT_NE(records % 26, 0) << "the records happen to be whole steps";
-        EXPECT_NE(said.find(file.string() + " holds " + std::to_string(records) +
-                            " records: not a whole number of stored steps of the model of " +
-                            (dir / "struct.dat").string() + ", whose step holds 26 records (26 nodes)."),
-                  std::string::npos)
-            << said;
+        const long long records = cut_node_records(file, 0, 26);
+        EXPECT_NE(said.find(no_whole_steps_text(file, records, dir / "struct.dat", 26)), std::string::npos) << said;
         EXPECT_EQ(c.results.flag(kind_of(kind)), 0);
     }
     EXPECT_EQ(said.find("stsp_d"), std::string::npos) << said;
