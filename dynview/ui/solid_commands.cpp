@@ -123,7 +123,7 @@ void curved_members(Program& p, CDynviewView& v)
             return;
         }
         if (!p.files || !p.files->open(9)) {
-            ui::message_box(END_FILE_NOT_OPENED);
+            ui::message_box(refusal_or(p, END_FILE_NOT_OPENED));
             d.curved = 0;
             return;
         }
@@ -191,7 +191,7 @@ bool load_fibre_stresses(Program& p, FibreCommand from)
 {
     if (p.solid.fibre_stresses_loaded) return true;
     if (!p.files || !p.files->open(10)) {
-        ui::message_box(with_fault(STRESS_FILE_UNREADABLE, p, dyn::RESULT_AVE_D));
+        ui::message_box(refusal_or(p, with_fault(STRESS_FILE_UNREADABLE, p, dyn::RESULT_AVE_D)));
         return false;
     }
     DynResultStore& s = p.store;
@@ -228,7 +228,11 @@ bool load_fibre_stresses(Program& p, FibreCommand from)
 bool load_fibre_strains(Program& p)
 {
     if (p.solid.fibre_strains_loaded) return true;
-    if (!p.files || !p.files->open(11)) return true;
+    if (!p.files || !p.files->open(11)) {
+        // A strain file of another model is said; the mode goes on without it.
+        if (const std::string why = refusal_or(p, ""); !why.empty()) ui::message_box(why);
+        return true;
+    }
     DynResultStore& s = p.store;
     const std::size_t per_step = std::size_t(std::max(0, s.fibre_result_total));
     const std::size_t n = s.step_count_size() * per_step;

@@ -19,6 +19,7 @@
 #include "presenter/shell/result_loading.h"
 #include "presenter/shell/startup_load.h"
 #include "presenter/shell/window_texts.h"
+#include "presenter/shell/result_fit_text.h"
 #include "presenter/ui/view_glue.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
@@ -30,6 +31,7 @@
 #include "dynview/ui/resources.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "structure/eigen/mode_tables.h"
 #include "structure/output/maxima_files.h"
 
@@ -138,6 +140,12 @@ bool displacements_readable(const Program& p)
            std::filesystem::exists(std::filesystem::path(text::os_path(path)));
 }
 
+std::string refusal_or(Program& p, const std::string& otherwise)
+{
+    const std::optional<ResultMisfit> m = p.files ? p.files->take_misfit() : std::nullopt;
+    return m ? result_misfit_text(*m, ui::language() == ui::Language::japanese) : otherwise;
+}
+
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {
     reset_perspective();
@@ -195,7 +203,7 @@ void StructureWindow::open()
             loaded_steps_ = 0;
             // Loading again starts from the first step.
             if (n == NOT_OPEN) {
-                ui::message_box(displacements_not_opened_text(p_));
+                ui::message_box(refusal_or(p_, displacements_not_opened_text(p_)));
                 // The model is there without its results: the window shows it.
                 if (s.node_count > 0) open_option();
             }

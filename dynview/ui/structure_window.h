@@ -167,6 +167,11 @@ std::string result_file_fault(const Program& p, int kind);
 // Whether the case gives its displacement file to read and the file is there.
 bool displacements_readable(const Program& p);
 
+// Why the last open of a step file refused it as not fitting the model
+// (presenter/shell/result_fit.h), in the words of result_misfit_text, or
+// `otherwise` when it did not; the refusal is taken.
+std::string refusal_or(Program& p, const std::string& otherwise);
+
 // The label a structure window of the time animation draws at its top
 // left, by its subkind: the mode's number, natural period and frequency on
 // a mode shape (omega in rad/s); on a maximum picture the maxima of every

@@ -48,12 +48,13 @@ LoadVerdict AfterStructureLoad(StructureResult r, LoadEnd end, appkit::Presentat
     }
     flag = false;
     if (end == LoadEnd::no_memory) return {MemoryFailureText(), true, false};
+    const char* said = end == LoadEnd::refused ? nullptr : FileNotOpenedText();
     if (r == StructureResult::member_results) {
         s.plastic_hinges = 0;
-        return {FileNotOpenedText(), true, false};
+        return {said, true, false};
     }
     result_quantity = 0;
-    return {FileNotOpenedText(), false, true};
+    return {said, false, true};
 }
 
 void CheckWindowOptions(WindowOptions& o, int node_count, int member_count)

@@ -36,12 +36,13 @@ std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s
 // array of no steps and calls it loaded.
 int MemberResultSteps(int window_loaded_steps, int total_steps);
 
-// How one load ended.
-enum class LoadEnd { loaded, no_memory, failed };
+// How one load ended: `refused` a file that does not fit the model, which
+// the loader has said in its own words.
+enum class LoadEnd { loaded, no_memory, failed, refused };
 
-// What the view does after a load: the message to show (nullptr: none),
-// whether the command stops here, and whether it repaints when it stops.
-// Sets or clears the result's flag in `store` and resets the choice that
+// What the view does after a load: the message to show (nullptr: none, as
+// after a refusal), whether the command stops here, and whether it repaints
+// when it stops. Sets or clears the result's flag in `store` and resets the choice that
 // asked for a result that did not load.
 struct LoadVerdict {
     const char* message = nullptr;

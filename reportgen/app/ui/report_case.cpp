@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "presenter/shell/result_fit.h"
+#include "presenter/shell/result_fit_text.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
 #include "structure/casefiles/case_files.h"
@@ -32,7 +34,8 @@ int kind_of(std::string_view kind)
 void say_when_no_step_stored(const ReportCase& c)
 {
     const int disp = kind_of("disp_d");
-    if (c.session.flag_a(disp) != 1) return;
+    // A file left out as not fitting the model has been said.
+    if (c.results.flag(disp) != 1) return;
     const std::string path(text::rtrim(c.session.path(disp)));
     std::error_code e;
     if (path.empty() || !std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) != 0 || e)
@@ -41,6 +44,34 @@ void say_when_no_step_stored(const ReportCase& c)
                                     "ステップによる報告には表示するものがありません。",
                                     ": the results hold no stored step (the analysis ended before its first stored "
                                     "step); the reports over the steps have nothing to show."));
+}
+
+// The step files the reports read, checked against the model before any
+// report reads one: a file that does not fit it (stamped before the
+// structure file, or of records that are not whole stored steps of the
+// model) is said, with both files, and left out of the files in use, so
+// that no report draws from it.
+void leave_out_misfits(ReportCase& c)
+{
+    const dyn::disp::DisplayModel& m = c.model.display;
+    const dynview::StepLayout nodes = dynview::node_step_layout(m);
+    const struct {
+        const char* kind;
+        dynview::StepLayout layout;
+    } steps[] = {{"disp_d", nodes}, {"vel_d", nodes},  {"acc_d", nodes},  {"absa_d", nodes},
+                 {"stsp_d", dynview::stsp_d_step_layout(m)}, {"disp_s", nodes}, {"nofc_s", nodes}};
+    std::string said;
+    for (const auto& f : steps) {
+        const int k = kind_of(f.kind);
+        if (c.results.flag(k) != 1) continue;
+        const dynview::ResultMisfit fit = dynview::RESULT_FILE_FIT(c.session, k, f.layout);
+        if (fit.fits()) continue;
+        said += (said.empty() ? "" : "\n\n") + dynview::result_misfit_text(fit, ui::language() == ui::Language::japanese);
+        c.results.flag_a[std::size_t(k - 1)] = 0;
+        c.results.paths[std::size_t(k - 1)].clear();
+        c.case_kind_flag[std::size_t(k - 1)] = 0;
+    }
+    if (!said.empty()) ui::message_box(said);
 }
 
 void read_modes(ReportCase& c)
@@ -174,6 +205,7 @@ bool load_report_case(ReportCase& c)
         if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
         c.info.floor_level = levels;
         if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
+        leave_out_misfits(c);
         say_when_no_step_stored(c);
     } catch (const std::bad_alloc&) {
         c.info = rg::ReportInfo{};

@@ -65,6 +65,11 @@ std::string analysis_error_detail(std::int32_t code)
     return code != SDRV_OK ? Static_run.failure : std::string();
 }
 
+std::string eigen_error_detail(std::int32_t code)
+{
+    return code != SEIGEN_OK ? Static_run.failure : std::string();
+}
+
 std::string eigen_error_text(std::int32_t code)
 {
     switch (code) {

@@ -27,6 +27,11 @@ std::string analysis_error_detail(std::int32_t code);
 // driver's with other meanings.
 std::string eigen_error_text(std::int32_t code);
 
+// What the message box of an eigenvalue-only code adds below its text: the
+// reason the run kept for the console (a structure file's path, record and
+// fault among them); "" for code 0 or a reason not known.
+std::string eigen_error_detail(std::int32_t code);
+
 // The general text of a code without one of its own.
 extern const char* const GENERAL_ERROR_TEXT;
 

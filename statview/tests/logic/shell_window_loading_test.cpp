@@ -75,6 +75,10 @@ TEST(StatviewLoading, AfterALoadTheFlagTheMessageAndWhatSurvives)
         {R::member_results, LoadEnd::failed, not_opened, true, false, false, false, true},
         {R::member_results, LoadEnd::no_memory, no_memory, true, false, false, true, true},
         {R::node_forces, LoadEnd::no_memory, no_memory, true, false, false, true, true},
+        // A file refused as not fitting the model: the loader said why, so
+        // no second box; the rest as for a file that did not load.
+        {R::node_forces, LoadEnd::refused, nullptr, false, true, false, true, false},
+        {R::member_results, LoadEnd::refused, nullptr, true, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.result) << " " << int(c.end));

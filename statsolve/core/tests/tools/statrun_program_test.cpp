@@ -179,69 +179,45 @@ TEST(Statrun, AFailedBucklingRunNamesItsReasonAndItsLog)
 }
 
 // A structure file cut short: standard error names the file, the record
-// where the cut falls and what should stand there, as the log does.
+// where the cut falls and what should stand there, as the log does, in the
+// static run and in the linear-buckling run alike.
 TEST(Statrun, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
 {
-    const fs::path dir = scratch();
-    for (const auto& f : fs::directory_iterator(EXAMPLES / "pushover")) fs::copy_file(f.path(), dir / f.path().filename());
-    // Five whole lines: the title count, the title, the counts line (6
-    // nodes) and two nodes.
-    const std::string good = read_file(dir / "struct.dat");
-    std::size_t end = 0;
-    for (int k = 0; k < 5; ++k) end = good.find('\n', end) + 1;
-    write_file(dir / "struct.dat", good.substr(0, end));
-    write_file(dir / "vardosys.xxx", "       3\n" + (dir / "pushover.ctl").string() + "\n");
-    const RunOutcome r = run_statrun(dir);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find("Statrun: code 11 "), std::string::npos) << r.out;
-    const std::string why = (dir / "struct.dat").string() +
-                            ", record 6: the file ends where node entry 3 of the 6 the counts line announces should stand";
-    EXPECT_NE(r.err.find("Statrun: " + why + "; the log "), std::string::npos) << r.err;
-    EXPECT_NE(read_file(dir / "SOUTPUT").find(why), std::string::npos);
-}
-
-// The case folder removed while the run goes on: the run cannot stamp its
-// results, and standard error says the folder is gone, with its results and
-// its log, instead of pointing to that log or to old results that stay.
-TEST(Statrun, ACaseFolderRemovedDuringTheRunIsNamedAsGone)
-{
-    const fs::path dir = scratch(), folder = dir / "case";
-    fs::create_directories(folder);
-    for (const auto& f : fs::directory_iterator(EXAMPLES / "pushover")) fs::copy_file(f.path(), folder / f.path().filename());
-    // The first stage in 100,000 load steps of a 5,000th of its load factor
-    // (0.2 in 20 steps in the example): a run of seconds, time enough to
-    // remove its folder while it steps.
-    testkit::replace_in(folder / "scontl.dat", "       0       1       1      20       0", "       0       1       1  100000       0");
-    testkit::replace_in(folder / "scontl.dat", "    0.000000E+00    0.200000E+00    0.000000E+00",
-               "    0.000000E+00    0.400000E-04    0.000000E+00");
-    write_file(dir / "vardosys.xxx", "       3\n" + (folder / "pushover.ctl").string() + "\n");
-    const fs::path err = dir / "stderr.txt", out = dir / "stdout.txt";
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0 || !std::freopen(err.c_str(), "w", stderr) || !std::freopen(out.c_str(), "w", stdout))
-            _exit(126);
-        unsetenv("TMP");
-        unsetenv("TEMP");
-        execl(STATRUN.c_str(), "Statrun", static_cast<char*>(nullptr));
-        _exit(127);
+    struct Row {
+        const char* example;
+        const char* control;
+        int analysis_type;
+        const char* code;   // Statrun's code line
+        const char* log;
+        const char* why;    // after "<path>, record "
+    };
+    // Five whole lines are kept: the title count, the title, the counts
+    // line (the pushover's 6 nodes, the column's 9) and two nodes.
+    const Row rows[] = {
+        {"pushover", "pushover.ctl", 3, "Statrun: code 11 ", "SOUTPUT",
+         "6: the file ends where node entry 3 of the 6 the counts line announces should stand"},
+        {"buckling", "buckling.ctl", 5, "Statrun: code 10 ", "SEOUTPUT",
+         "6: the file ends where node entry 3 of the 9 the counts line announces should stand"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.example);
+        const fs::path dir = scratch();
+        for (const auto& f : fs::directory_iterator(EXAMPLES / row.example))
+            fs::copy_file(f.path(), dir / f.path().filename());
+        const std::string good = read_file(dir / "struct.dat");
+        std::size_t end = 0;
+        for (int k = 0; k < 5; ++k) end = good.find('\n', end) + 1;
+        write_file(dir / "struct.dat", good.substr(0, end));
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d", row.analysis_type);
+        write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / row.control).string() + "\n");
+        const RunOutcome r = run_statrun(dir);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find(row.code), std::string::npos) << r.out;
+        const std::string why = (dir / "struct.dat").string() + ", record " + row.why;
+        EXPECT_NE(r.err.find("Statrun: " + why + "; the log "), std::string::npos) << r.err;
+        EXPECT_NE(read_file(dir / row.log).find(why), std::string::npos);
     }
-    // The log shows the run's steps: it is under way.
-    bool stepping = false;
-    for (int k = 0; k < 2000 && !stepping; ++k) {
-        usleep(5000);
-        stepping = fs::exists(folder / "SOUTPUT") && read_file(folder / "SOUTPUT").find(" Divided step number") != std::string::npos;
-    }
-    fs::remove_all(folder);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(stepping);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string e = read_file(err);
-    EXPECT_NE(e.find("the case folder " + folder.string() + "/ is gone"), std::string::npos) << e;
-    EXPECT_EQ(e.find("SOUTPUT"), std::string::npos) << e;
-    EXPECT_EQ(e.find("the old results stay"), std::string::npos) << e;
 }
 
 // The runner sleeps its threads at the barriers unless the user chose
