@@ -89,7 +89,7 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
                         Vec1<const double> fibres, Vec1<double> block, Vec1<double> states,
                         const FibreHistories& histories, Vec1<const double> d, const double& chord_dv,
                         const double& chord_dw, const int32_t& word, Vec1<int32_t> state_words,
-                        int32_t& changed)
+                        int32_t& changed, SectionForces* defect)
 {
     const Vec1<double> slot = slot_of(block);
     const int F = range(1), n = range(2), S = slot_state_index(slot);
@@ -100,8 +100,19 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
     st.curvature_z = (d(12) - d(6)) / L;
     drop_plane(member, st);
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic_run(IANAL, member), control.IRC_NANKA_CL, st,
+    const bool plastic = plastic_run(IANAL, member);
+    SectionValues matrix_sums;
+    SectionForces before;
+    if (defect && plastic) {
+        const bool quiet = true;
+        matrix_sums = recomputed_section(control, fibres, F, n, states, S, quiet);
+        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
+    }
+    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, control.IRC_NANKA_CL, st,
                            FIBRE_CALLER_ELEMENT);
+    if (defect)
+        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), matrix_sums, st)
+                          : SectionForces{};
     if (st.switched) changed = 1;
     report(word, state_words, st, n);
     SectionValues v;
@@ -114,7 +125,8 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
 void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const ElementData&,
                         Vec1<const int32_t> range, Vec1<const double> springs, Vec1<double> block,
                         Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL)
+                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL,
+                        SectionForces* defect)
 {
     const Vec1<double> slot = slot_of(block);
     const int F = range(1), n = range(2), S = slot_state_index(slot);
@@ -124,7 +136,17 @@ void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const El
     st.curvature_z = d(12) - d(6);
     drop_plane(member, st);
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(springs, F, n, states, S, histories, plastic_run(IANAL, member), IRC_NANKA_CL, st);
+    const bool plastic = plastic_run(IANAL, member);
+    SectionValues matrix_sums;
+    SectionForces before;
+    if (defect && plastic) {
+        matrix_sums = stored_section(slot);
+        before = FIBRE_SECTION_FORCES(springs, F, n, states, S);
+    }
+    ADVANCE_SECTION_FIBRES(springs, F, n, states, S, histories, plastic, IRC_NANKA_CL, st);
+    if (defect)
+        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(springs, F, n, states, S), matrix_sums, st)
+                          : SectionForces{};
     report(word, state_words, st, n);
     SectionValues v;
     int area = 0;
