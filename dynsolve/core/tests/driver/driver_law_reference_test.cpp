@@ -56,6 +56,22 @@ struct History {
     std::vector<std::vector<double>> solver;      // X of the reference's freedoms, by step
     std::vector<std::vector<double>> reference;
     double peak = 0.0, apart = 0.0;
+    // What a run is told by: the history's share of the peak it misses, and
+    // the signed extreme and the last value of the first freedom, solver's
+    // then the reference's.
+    std::string figures() const
+    {
+        double s_ext = 0.0, r_ext = 0.0;
+        for (std::size_t k = 0; k < solver.size(); ++k) {
+            if (std::abs(solver[k][0]) > std::abs(s_ext)) s_ext = solver[k][0];
+            if (std::abs(reference[k][0]) > std::abs(r_ext)) r_ext = reference[k][0];
+        }
+        std::ostringstream o;
+        o.precision(4);
+        o << "history off " << 100.0 * apart / peak << " % of the peak; extreme " << s_ext << " (exact " << r_ext
+          << ") cm, at the end " << solver.back()[0] << " (exact " << reference[solver.size() - 1][0] << ") cm";
+        return o.str();
+    }
 };
 
 // Runs the model at dt 0.01 s for 4 s under the example wave at 300 gal
@@ -175,8 +191,7 @@ TEST_F(DriverLaws, SpringStoreysFollowTheirLaws)
             // The spring yields: the peak is several yield displacements.
             EXPECT_GT(h.peak, 2.0);
             EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-            std::cout << r.name << " " << s.name << ": peak " << h.peak << " cm, history off "
-                      << 100.0 * h.apart / h.peak << " % of the peak\n";
+            std::cout << r.name << ", " << s.name << ": " << h.figures() << "\n";
         }
 }
 
@@ -220,8 +235,7 @@ TEST_F(DriverLaws, PortalFollowsItsColumnsLaws)
         ASSERT_FALSE(h.solver.empty());
         EXPECT_GT(h.peak, 3.0);   // both storeys yield (1.5 and 1.3 cm)
         EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-        std::cout << "portal " << s.name << ": peak " << h.peak << " cm, history off "
-                  << 100.0 * h.apart / h.peak << " % of the peak\n";
+        std::cout << "portal, " << s.name << ": " << h.figures() << "\n";
     }
 }
 
@@ -269,8 +283,7 @@ TEST_F(DriverLaws, FibreBarFollowsItsFibresLaw)
         ASSERT_FALSE(h.solver.empty());
         EXPECT_GT(h.peak, 3.0);   // it yields at 1.25 cm
         EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-        std::cout << "fibre bar " << s.name << ": peak " << h.peak << " cm, history off "
-                  << 100.0 * h.apart / h.peak << " % of the peak\n";
+        std::cout << "fibre bar, " << s.name << ": " << h.figures() << "\n";
     }
 }
 
