@@ -443,8 +443,17 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         }
         return largest;
     };
+    // The rounding of the chain's internal sums (as the chain members'):
+    // its stiffest term times the largest increment.
+    double stiffest = 0.0, reach = 0.0;
+    for (const Mat12& Sk : S)
+        for (std::size_t j = 0; j < 12; ++j) stiffest = std::max(stiffest, std::abs(Sk[13 * j]));
+    for (const double x : u) reach = std::max(reach, std::abs(x));
+    for (const quad& x : X) reach = std::max(reach, std::abs(num::to_double(x)));
+    const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
     double largest = evaluate(X);
-    for (int iteration = 1; largest > SECTION_LAW_TOLERANCE * scale && iteration < SECTION_LAW_ITERATIONS;
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
          ++iteration) {
         // The Jacobian: the step's matrices, the sections' sums moved to
         // their trial state in the modes their fibres take.
@@ -473,13 +482,15 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         std::vector<quad> trial(N);
         quad fraction = quad(1);
         double reached = largest;
-        for (int cut = 0; cut < SECTION_LAW_ITERATIONS; ++cut, fraction = fraction / quad(2)) {
+        bool lower = false;
+        for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction = fraction / quad(2)) {
             for (std::size_t q = 0; q < N; ++q) trial[q] = X[q] + fraction * dX[q];
             reached = evaluate(trial);
-            if (reached < largest) break;
+            lower = reached < largest;
         }
         X = trial;
         largest = reached;
+        if (!lower) break;
     }
     const Vec1<double> ef(end_forces.data(), 12), tf(tangent_forces.data(), 12);
     RIGID_ZONE_FORCE(ef, member.rigid_i, member.rigid_j);

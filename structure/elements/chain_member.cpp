@@ -481,8 +481,17 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
         for (int j = 1; j <= 12; ++j) scale = std::max(scale, std::abs(dF(j) + defect_e[static_cast<std::size_t>(j - 1)]));
         return largest;
     };
+    // The rounding of the chain's internal sums: its stiffest term times
+    // the largest increment.
+    double stiffest = 0.0, reach = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (int j = 0; j < 12; ++j) stiffest = std::max(stiffest, std::abs(Ks[144 * k + 13 * static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= 12; ++j) reach = std::max(reach, std::abs(du(j)));
+    for (const double x : du_int) reach = std::max(reach, std::abs(x));
+    const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
     double largest = evaluate(du_int);
-    for (int iteration = 1; largest > SECTION_LAW_TOLERANCE * scale && iteration < SECTION_LAW_ITERATIONS;
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
          ++iteration) {
         // The residual's Jacobian: the step's matrices with each section's
         // sums moved to those of its trial state in the modes its fibres
@@ -510,13 +519,15 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
         if (ierr != 0) break;
         std::vector<double> trial(Nw);
         double fraction = 1.0, reached = largest;
-        for (int cut = 0; cut < SECTION_LAW_ITERATIONS; ++cut, fraction /= 2.0) {
+        bool lower = false;
+        for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction /= 2.0) {
             for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
             reached = evaluate(trial);
-            if (reached < largest) break;
+            lower = reached < largest;
         }
         du_int = trial;
         largest = reached;
+        if (!lower) break;
     }
     // What the iterations left unbalanced the next update's recovery takes.
     for (int q = 1; q <= c.N; ++q) residual(static_cast<std::size_t>(q)) = -r[static_cast<std::size_t>(q - 1)];

@@ -77,10 +77,15 @@ void SECTION_DEFECT_FORCES(const SectionForces& defect, std::array<double, 12>& 
 void SECTION_CHANGE_MATRIX(Mat1<double> K, const SectionValues& from, const SectionValues& to, const double& L);
 
 // The internal iterations of a member whose sections run again until its
-// internal nodes balance what the fibres carry, and the residual, relative
-// to the member's largest end force, they stop at.
+// internal nodes balance what the fibres carry; the residual they stop at,
+// relative to the member's largest end force or, where larger, to its
+// stiffest internal term times its largest increment (the rounding of the
+// internal sums); and the halvings of a step that does not lower it, past
+// which the residual stands at that rounding and the iterations stop.
 inline constexpr int SECTION_LAW_ITERATIONS = 40;
-inline constexpr double SECTION_LAW_TOLERANCE = 1e-11;
+inline constexpr double SECTION_LAW_TOLERANCE = 1e-10;
+inline constexpr double SECTION_LAW_ROUNDING = 1e-12;
+inline constexpr int SECTION_LAW_HALVINGS = 12;
 
 // for_fibre_records  Calls f(first word, count, array) for the state
 // records of the n fibres F.. (state records S..) and then for each
