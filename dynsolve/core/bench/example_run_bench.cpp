@@ -6,7 +6,8 @@
 // the window layer calls it. Counters: each run's wall seconds, the roof's
 // X displacement (node 19) at the end of each and its largest magnitude,
 // and how far the own-dt history lies from the fine one at the common
-// instants, as a share of the fine run's peak.
+// instants, as a share of the fine run's peak; each run's equilibrium
+// iterations and the steps its implicit pass took over.
 //   build/bench/dyncore_example_run_bench
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,14 @@ double run_case(const fs::path& ctl, benchmark::State& state)
     }
     const double seconds = now() - t0;
     if (error != 0) state.SkipWithError("a step failed");
-    state.counters[ctl.parent_path().filename().string() + "_implicit_steps"] = implicit_steps;
+    const std::string run = ctl.parent_path().filename().string();
+    state.counters[run + "_implicit_steps"] = implicit_steps;
+    // The equilibrium iterations of the run: one log line each.
+    const std::string log = testkit::read_file(ctl.parent_path() / "DOUTPUT");
+    const std::string line = " Iteration No.：";
+    double iterations = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++iterations;
+    state.counters[run + "_iterations"] = iterations;
     return seconds;
 }
 
