@@ -290,6 +290,38 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     return true;
 }
 
+// An internal element's own words after the step with its twelve
+// increments d: its axial force by its matrix S (and `axial_defect`, what
+// its rule carried beyond it), its chords and end rotations.
+void advance_element_words(Vec1<double> states, int k, const Mat12& S, const std::array<double, 12>& d,
+                           double axial_defect)
+{
+    double dN = 0.0;
+    MEMBER_AXIAL_FORCE(Mat1<const double>(S.data(), 12, 12), Vec1<const double>(d.data(), 12), dN);
+    word(states, k, IE_AXIAL_FORCE) += dN + axial_defect;
+    word(states, k, IE_CHORD_DV) += d[7] - d[1];
+    word(states, k, IE_CHORD_DW) += d[8] - d[2];
+    word(states, k, IE_END_ROTATION) += d[4];
+    word(states, k, IE_END_ROTATION + 1) += d[5];
+    word(states, k, IE_END_ROTATION + 2) += d[10];
+    word(states, k, IE_END_ROTATION + 3) += d[11];
+}
+
+// An internal element's twelve increments, gathered through its map
+// entries m: the internal increments X rounded to double (m > 0), the end
+// increments u (m < 0), 0 (m = 0).
+std::array<double, 12> element_increments(std::span<const int32_t> m, const std::vector<quad>& X,
+                                          const std::array<double, 12>& u)
+{
+    std::array<double, 12> d{};
+    for (std::size_t j = 0; j < 12; ++j) {
+        const int32_t e = m[j];
+        if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
+        else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
+    }
+    return d;
+}
+
 // The elements' states a chain of fibre and multi-spring elements keeps,
 // held so that the elements can run the step again from them: the
 // member's internal records, its state words, and each sectioned element's
@@ -406,13 +438,8 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         std::fill(defect_i.begin(), defect_i.end(), 0.0);
         defect_e.fill(0.0);
         for (int k = 1; k <= c.n; ++k) {
-            std::array<double, 12> d{};
             const std::span<const int32_t> m = c.entries(k);
-            for (std::size_t j = 0; j < 12; ++j) {
-                const int32_t e = m[j];
-                if (e > 0) d[j] = num::to_double(Y[static_cast<std::size_t>(e - 1)]);
-                else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
-            }
+            const std::array<double, 12> d = element_increments(m, Y, u);
             std::array<double, 12> g{};
             if (advance_sectioned(IANAL, member, element, model, states, &t, c, k, Vec1<const double>(d.data(), 12),
                                   state_words, changed, nullptr, g))
@@ -421,16 +448,7 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                     if (e > 0) defect_i[static_cast<std::size_t>(e - 1)] += g[j];
                     else if (e < 0) defect_e[static_cast<std::size_t>(-e - 1)] += g[j];
                 }
-            double dN = 0.0;
-            MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
-                               Vec1<const double>(d.data(), 12), dN);
-            word(states, k, IE_AXIAL_FORCE) += dN + g[6];
-            word(states, k, IE_CHORD_DV) += d[7] - d[1];
-            word(states, k, IE_CHORD_DW) += d[8] - d[2];
-            word(states, k, IE_END_ROTATION) += d[4];
-            word(states, k, IE_END_ROTATION + 1) += d[5];
-            word(states, k, IE_END_ROTATION + 2) += d[10];
-            word(states, k, IE_END_ROTATION + 3) += d[11];
+            advance_element_words(states, k, S[static_cast<std::size_t>(k - 1)], d, g[6]);
         }
         double largest = 0.0;
         for (std::size_t q = 0; q < N; ++q) {
@@ -704,13 +722,8 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     std::array<quad, 12> defect_e{};
     bool defects = false;
     for (int k = 1; k <= c.n; ++k) {
-        std::array<double, 12> d{};
         const std::span<const int32_t> m = c.entries(k);
-        for (std::size_t j = 0; j < 12; ++j) {
-            const int32_t e = m[j];
-            if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
-            else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
-        }
+        std::array<double, 12> d = element_increments(m, X, u);
         std::array<double, 12> g{};
         if (advance_sectioned(IANAL, member, element, model, states, sections, c, k,
                               Vec1<const double>(d.data(), 12), state_words, changed, axial_before, g)) {
@@ -721,16 +734,7 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
                 else if (e < 0) defect_e[static_cast<std::size_t>(-e - 1)] += quad(g[j]);
             }
         }
-        double dN = 0.0;
-        MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
-                           Vec1<const double>(d.data(), 12), dN);
-        word(states, k, IE_AXIAL_FORCE) += dN;
-        word(states, k, IE_CHORD_DV) += d[7] - d[1];
-        word(states, k, IE_CHORD_DW) += d[8] - d[2];
-        word(states, k, IE_END_ROTATION) += d[4];
-        word(states, k, IE_END_ROTATION + 1) += d[5];
-        word(states, k, IE_END_ROTATION + 2) += d[10];
-        word(states, k, IE_END_ROTATION + 3) += d[11];
+        advance_element_words(states, k, S[static_cast<std::size_t>(k - 1)], d, 0.0);
     }
     if (defects) {
         CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(defect_i), Vec1<quad>(defect_e.data(), 12),

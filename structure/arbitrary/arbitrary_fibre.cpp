@@ -100,19 +100,9 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
     st.curvature_z = (d(12) - d(6)) / L;
     drop_plane(member, st);
     grow(slot, st);
-    const bool plastic = plastic_run(IANAL, member);
-    SectionValues matrix_sums;
-    SectionForces before;
-    if (defect && plastic) {
-        const bool quiet = true;
-        matrix_sums = recomputed_section(control, fibres, F, n, states, S, quiet);
-        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
-    }
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, control.IRC_NANKA_CL, st,
-                           FIBRE_CALLER_ELEMENT);
-    if (defect)
-        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), matrix_sums, st)
-                          : SectionForces{};
+    const bool recomputed = true;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), control.IRC_NANKA_CL, st, FIBRE_CALLER_ELEMENT, defect);
     if (st.switched) changed = 1;
     report(word, state_words, st, n);
     SectionValues v;
@@ -136,17 +126,10 @@ void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const El
     st.curvature_z = d(12) - d(6);
     drop_plane(member, st);
     grow(slot, st);
-    const bool plastic = plastic_run(IANAL, member);
-    SectionValues matrix_sums;
-    SectionForces before;
-    if (defect && plastic) {
-        matrix_sums = stored_section(slot);
-        before = FIBRE_SECTION_FORCES(springs, F, n, states, S);
-    }
-    ADVANCE_SECTION_FIBRES(springs, F, n, states, S, histories, plastic, IRC_NANKA_CL, st);
-    if (defect)
-        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(springs, F, n, states, S), matrix_sums, st)
-                          : SectionForces{};
+    const bool recomputed = false;
+    const ControlRecord no_control;   // the stored sums take no floor
+    ADVANCE_SECTION_FIBRES_ON_LAW(no_control, springs, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     report(word, state_words, st, n);
     SectionValues v;
     int area = 0;

@@ -85,20 +85,9 @@ void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e,
     const int F = entries(2 * e - 1), n = entries(2 * e), S = slot_state_index(slot);
     SectionStep st = segment_step(k, IANAL, L, member, words, d);
     grow(slot, st);
-    const bool plastic = plastic_run(IANAL, member);
-    // The sums the state update's matrix was built from, and the forces
-    // before the fibres move.
-    SectionValues matrix_sums;
-    SectionForces before;
-    if (defect && plastic) {
-        const bool quiet = true;
-        matrix_sums = recomputed_section(control, fibres, F, n, states, S, quiet);
-        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
-    }
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, IRC_NANKA_CL, st);
-    if (defect)
-        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), matrix_sums, st)
-                          : SectionForces{};
+    const bool recomputed = true;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     if (st.switched && notify) *notify = 1;
     classify_fibre_section(words.section_state(code_word), st, n);
     SectionValues v;
@@ -122,17 +111,9 @@ void spring_section_update(int IANAL, int e, int code_word, const ControlRecord&
     if (member.plane_axis == 1) st.curvature_z = 0.0;
     if (member.plane_axis == 2) st.curvature_y = 0.0;
     grow(slot, st);
-    const bool plastic = plastic_run(IANAL, member);
-    SectionValues matrix_sums;
-    SectionForces before;
-    if (defect && plastic) {
-        matrix_sums = stored_section(slot);
-        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
-    }
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, control.IRC_NANKA_CL, st);
-    if (defect)
-        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), matrix_sums, st)
-                          : SectionForces{};
+    const bool recomputed = false;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), control.IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     classify_spring_section(words.section_state(code_word), st, n);
     SectionValues v;
     int area = 0;
@@ -155,6 +136,27 @@ SectionForces FIBRE_SECTION_FORCES(Vec1<const double> fibres, const int& F, cons
         r.Mz -= force * fibre_word(fibres, f, 15);
     }
     return r;
+}
+
+void ADVANCE_SECTION_FIBRES_ON_LAW(const ControlRecord& control, Vec1<const double> fibres, const int& F,
+                                   const int& n, Vec1<double> states, const int& S, Vec1<const double> slot,
+                                   const bool& recomputed, const FibreHistories& histories, const bool& plastic,
+                                   const int& IRC_NANKA_CL, SectionStep& step, const int& caller,
+                                   SectionForces* defect)
+{
+    // The sums the state update's matrix was built from, and the forces
+    // before the fibres move.
+    SectionValues sums;
+    SectionForces before;
+    if (defect && plastic) {
+        const bool quiet = true;
+        sums = recomputed ? recomputed_section(control, fibres, F, n, states, S, quiet) : stored_section(slot);
+        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
+    }
+    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, IRC_NANKA_CL, step, caller);
+    if (defect)
+        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), sums, step)
+                          : SectionForces{};
 }
 
 void SECTION_CHANGE_MATRIX(Mat1<double> K, const SectionValues& from, const SectionValues& to, const double& L)

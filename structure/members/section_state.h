@@ -125,6 +125,17 @@ void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& 
                             const int& IRC_NANKA_CL, SectionStep& step,
                             const int& caller = FIBRE_CALLER_SECTION);
 
+// ADVANCE_SECTION_FIBRES_ON_LAW  ADVANCE_SECTION_FIBRES, and, when defect
+// is given, what the fibres moved the section's forces beyond the sums the
+// state update's matrix was built from (SECTION_FORCE_DEFECT): recomputed
+// from the section tangents of word 12 (floored without the floor's line)
+// when `recomputed`, else the slot's stored sums; 0 when no rule runs.
+void ADVANCE_SECTION_FIBRES_ON_LAW(const ControlRecord& control, Vec1<const double> fibres, const int& F,
+                                   const int& n, Vec1<double> states, const int& S, Vec1<const double> slot,
+                                   const bool& recomputed, const FibreHistories& histories, const bool& plastic,
+                                   const int& IRC_NANKA_CL, SectionStep& step, const int& caller,
+                                   SectionForces* defect);
+
 // Whether a fibre of material code `code` whose rule left state s (and the
 // increment g; p6 = word 6 of its record) counts as yielded: 2, 6 states 4,
 // 5; 3 never; 4 state 0 when p6 > g, else any state but 3; 7 states 2 to 5;

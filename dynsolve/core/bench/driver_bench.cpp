@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "casehub/control_data.h"
+#include "dynsolve/core/bench/bench_case.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 #include "structure/control/control_record.h"
@@ -57,14 +58,7 @@ constexpr int BAYS = 10, STOREYS = 8;
 
 using testkit::write_file;
 
-void control(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
-{
-    std::vector<int32_t> i{int32_t(ints.size())};
-    i.insert(i.end(), ints.begin(), ints.end());
-    std::vector<float> r{float(reals.size()) + 0.1f};
-    r.insert(r.end(), reals.begin(), reals.end());
-    (void)casehub::write_control_data(p.string(), i, r);
-}
+using bench_case::write_control;
 
 std::string record(const std::string& kind, const std::string& name, bool in)
 {
@@ -114,12 +108,12 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays
     write_file(dir / "mass.dat", mass.str());
 
     const float dt = 0.005f;
-    control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
-    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {length_of(steps, dt), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
+    write_control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
+    write_control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {length_of(steps, dt), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = 1;
-    control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
-    control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
+    write_control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
+    write_control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
     write_file(dir / "omeg_d.dat", "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n"
                               "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n");
     std::ostringstream wave;

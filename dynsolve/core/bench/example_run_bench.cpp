@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "casehub/control_data.h"
+#include "dynsolve/core/bench/bench_case.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "structure/casefiles/case_files.h"
@@ -41,14 +42,7 @@ double now()
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void control(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
-{
-    std::vector<int32_t> i{int32_t(ints.size())};
-    i.insert(i.end(), ints.begin(), ints.end());
-    std::vector<float> r{float(reals.size()) + 0.1f};
-    r.insert(r.end(), reals.begin(), reals.end());
-    (void)casehub::write_control_data(p.string(), i, r);
-}
+using bench_case::write_control;
 
 // The example copied into dir with the time step dt and its results stored
 // every `every` steps; returns its control file.
@@ -59,10 +53,10 @@ fs::path example_case(const fs::path& dir, float dt, int32_t every)
         fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
     // dcalcl and doutcl as the example writes them, dt and the storing
     // interval changed.
-    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {4.0f, dt, 800.0f, 0, 0, 0, 1.0e-3f, 0, 0, 0, 0, 0});
+    write_control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {4.0f, dt, 800.0f, 0, 0, 0, 1.0e-3f, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = every, out[1] = 1, out[2] = 2, out[3] = 3, out[10] = 25;
-    control(dir / "doutcl.dat", out, {0.0f, 100.0f});
+    write_control(dir / "doutcl.dat", out, {0.0f, 100.0f});
     const fs::path ctl = dir / "frame3-fibre.ctl";
     setenv("TMP", dir.string().c_str(), 1);
     testkit::write_file(dir / "vardosys.xxx", "       9\n" + ctl.string() + "\n");
