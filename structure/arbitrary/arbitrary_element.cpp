@@ -469,12 +469,10 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
     for (const double x : u) reach = std::max(reach, std::abs(x));
     for (const quad& x : X) reach = std::max(reach, std::abs(num::to_double(x)));
     const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
-    double largest = evaluate(X);
-    for (int iteration = 1;
-         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
-         ++iteration) {
-        // The Jacobian: the step's matrices, the sections' sums moved to
-        // their trial state in the modes their fibres take.
+    // The Newton step -J⁻¹ r_at from the sections' present state: the
+    // step's matrices, the sections' sums moved to that state in the modes
+    // their fibres take. False when the matrix cannot be factored.
+    auto newton_step = [&](const std::vector<double>& r_at, std::vector<quad>& dX) {
         Chain j;
         divide(member, element, model, j);
         for (int k = 1; k <= j.n; ++k) {
@@ -488,27 +486,42 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                                       kind == INTERNAL_FIBRE ? j.lengths[static_cast<std::size_t>(k - 1)] : 1.0);
             assemble(j, k, Jk);
         }
-        std::vector<quad> minus_r(N), dX(N, quad(0));
-        for (std::size_t q = 0; q < N; ++q) minus_r[q] = quad(-r[q]);
+        std::vector<quad> minus_r(N);
+        for (std::size_t q = 0; q < N; ++q) minus_r[q] = quad(-r_at[q]);
+        dX.assign(N, quad(0));
         const std::array<double, 12> none{};
         int error = 0;
         RECOVER_INTERNAL_DISP_16R(j.B, Mat1<const quad>(j.C.data(), N, 12), Vec1<const quad>(minus_r), j.N, j.N, j.MU,
                                   j.MU, error, Vec1<const double>(none.data(), 12), Vec1<quad>(dX));
-        if (error != 0) break;
-        // A step that does not lower the residual is halved, as the chain
-        // members' is.
-        std::vector<quad> trial(N);
-        quad fraction = quad(1);
+        return error == 0;
+    };
+    double largest = evaluate(X);
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
+         ++iteration) {
+        const std::vector<double> r_at = r;
+        std::vector<quad> dX, trial(N);
         double reached = largest;
         bool lower = false;
-        for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction = fraction / quad(2)) {
-            for (std::size_t q = 0; q < N; ++q) trial[q] = X[q] + fraction * dX[q];
-            reached = evaluate(trial);
-            lower = reached < largest;
+        // A step that does not lower the residual is halved, and tried
+        // again with the tangents beyond a kink, as the chain members' is.
+        for (int side = 0; side < 2 && !lower; ++side) {
+            if (!newton_step(r_at, dX)) break;
+            quad fraction = quad(1);
+            for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction = fraction / quad(2)) {
+                for (std::size_t q = 0; q < N; ++q) trial[q] = X[q] + fraction * dX[q];
+                reached = evaluate(trial);
+                lower = reached < largest;
+            }
+        }
+        if (!lower) {
+            // No halving lowers the residual: the elements go back to the
+            // increments of the lowest residual.
+            largest = evaluate(X);
+            break;
         }
         X = trial;
         largest = reached;
-        if (!lower) break;
     }
     const Vec1<double> ef(end_forces.data(), 12), tf(tangent_forces.data(), 12);
     RIGID_ZONE_FORCE(ef, member.rigid_i, member.rigid_j);

@@ -489,14 +489,12 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
     for (int j = 1; j <= 12; ++j) reach = std::max(reach, std::abs(du(j)));
     for (const double x : du_int) reach = std::max(reach, std::abs(x));
     const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
-    double largest = evaluate(du_int);
-    for (int iteration = 1;
-         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
-         ++iteration) {
-        // The residual's Jacobian: the step's matrices with each section's
-        // sums moved to those of its trial state in the modes its fibres
-        // take (the other modes of a section sub-element keep the step's
-        // sums, as its forces do).
+    // The Newton step -J⁻¹ r_at from the sections' present state: the
+    // step's matrices with each section's sums moved to those of that state
+    // in the modes its fibres take (the other modes of a section
+    // sub-element keep the step's sums, as its forces do). False when the
+    // matrix cannot be factored.
+    auto newton_step = [&](const std::vector<double>& r_at, std::vector<double>& dX) {
         Chain t;
         divide(model_types, md, ed, t);
         std::array<double, 144> et{}, st{};
@@ -511,23 +509,44 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
             }
             ASSEMBLE_SUBELEMENT_BAND(k, S, t.map, Et, t.band, t.C(), t.MU, t.N);
         }
-        std::vector<double> minus_r(Nw, 0.0), dX(Nw, 0.0);
-        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) minus_r[q] = -r[q];
+        std::vector<double> minus_r(Nw, 0.0);
+        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) minus_r[q] = -r_at[q];
+        dX.assign(Nw, 0.0);
         const std::array<double, 12> none{};
-        RECOVER_INTERNAL_DISP(t.band, t.C(), Vec1<const double>(minus_r), t.N, t.N, t.MU, t.MU, ierr,
+        int error = 0;
+        RECOVER_INTERNAL_DISP(t.band, t.C(), Vec1<const double>(minus_r), t.N, t.N, t.MU, t.MU, error,
                               Vec1<const double>(none.data(), 12), Vec1<double>(dX));
-        if (ierr != 0) break;
-        std::vector<double> trial(Nw);
-        double fraction = 1.0, reached = largest;
+        return error == 0;
+    };
+    double largest = evaluate(du_int);
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
+         ++iteration) {
+        const std::vector<double> r_at = r;
+        std::vector<double> dX, trial(Nw);
+        double reached = largest;
         bool lower = false;
-        for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction /= 2.0) {
-            for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
-            reached = evaluate(trial);
-            lower = reached < largest;
+        // The tangents of the present state first; should no halving of
+        // that step lower the residual, a fibre lies at a kink of its law
+        // (a reversal), which the shortest halving has crossed: the step
+        // again with the tangents on that side.
+        for (int side = 0; side < 2 && !lower; ++side) {
+            if (!newton_step(r_at, dX)) break;
+            double fraction = 1.0;
+            for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction /= 2.0) {
+                for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
+                reached = evaluate(trial);
+                lower = reached < largest;
+            }
+        }
+        if (!lower) {
+            // The residual stands at its rounding: the sections go back to
+            // the increments of the lowest residual.
+            largest = evaluate(du_int);
+            break;
         }
         du_int = trial;
         largest = reached;
-        if (!lower) break;
     }
     // What the iterations left unbalanced the next update's recovery takes.
     for (int q = 1; q <= c.N; ++q) residual(static_cast<std::size_t>(q)) = -r[static_cast<std::size_t>(q - 1)];
