@@ -11,8 +11,6 @@
 //   build/bench/dyncore_example_run_bench
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,13 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
+using bench_case::now;
 using bench_case::write_control;
 
 // The example copied into dir with the time step dt and its results stored
@@ -89,33 +81,21 @@ double run_case(const fs::path& ctl, benchmark::State& state)
     int32_t eigen_code = 6, eigen_finished = 0, eigen_mode = 2, eigen_result = -1;
     dyn::SUBMAIN_DYNAMIC_EIGEN(eigen_code, eigen_finished, eigen_mode, eigen_result);
     if (eigen_result != 0) state.SkipWithError("the natural modes failed");
-    int32_t code = 9, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
-    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
-    double time = 0, unused = 0, d_max_v = 0;
-    dyn::DynamicViews views;
-    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
-    dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views, iter_max,
-                         implicit_count, implicit_on);
-    if (error != 0) state.SkipWithError("set-up failed");
+    bench_case::History run(9);
+    if (!run.set_up(ctl)) state.SkipWithError("set-up failed");
     const double t0 = now();
-    mode = 1;
     int32_t implicit_steps = 0;
-    while (finished == 0 && error == 0) {
-        chunk = 100;
-        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
-                             iter_max, implicit_count, implicit_on);
-        implicit_steps = implicit_count;
-    }
+    while (run.finished == 0 && run.advance(100)) implicit_steps = run.implicit_count;
     const double seconds = now() - t0;
-    if (error != 0) state.SkipWithError("a step failed");
-    const std::string run = ctl.parent_path().filename().string();
-    state.counters[run + "_implicit_steps"] = implicit_steps;
+    if (run.error != 0) state.SkipWithError("a step failed");
+    const std::string name = ctl.parent_path().filename().string();
+    state.counters[name + "_implicit_steps"] = implicit_steps;
     // The equilibrium iterations of the run: one log line each.
     const std::string log = testkit::read_file(ctl.parent_path() / "DOUTPUT");
     const std::string line = " Iteration No.：";
     double iterations = 0;
     for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++iterations;
-    state.counters[run + "_iterations"] = iterations;
+    state.counters[name + "_iterations"] = iterations;
     return seconds;
 }
 

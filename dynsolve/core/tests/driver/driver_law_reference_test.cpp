@@ -120,6 +120,22 @@ History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
     return h;
 }
 
+// The model under both schemes: it yields (its peak beyond `yielding`
+// cm), and its history lies within each scheme's share of the peak of the
+// exact one.
+void follows_its_law(const fs::path& dir, const std::string& name, const Model& model, double yielding)
+{
+    for (const Scheme& s : {ITERATION, IMPLICIT}) {
+        SCOPED_TRACE(testing::Message() << name << ", " << s.name);
+        reset_all();
+        const History h = run_model(dir / (name + "_" + s.name), model, s);
+        ASSERT_FALSE(h.solver.empty());
+        EXPECT_GT(h.peak, yielding);
+        EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
+        std::cout << name << ", " << s.name << ": " << h.figures() << "\n";
+    }
+}
+
 // ---- the models -------------------------------------------------------
 
 // The one-storey spring models: m = 1 (980 kN) on a spring of k1 = 4π²
@@ -182,17 +198,8 @@ TEST_F(DriverLaws, SpringStoreysFollowTheirLaws)
         {"shear bilinear", shear_storey(4)},
         {"shear trilinear", shear_storey(1)},
     };
-    for (const Row& r : rows)
-        for (const Scheme& s : {ITERATION, IMPLICIT}) {
-            SCOPED_TRACE(testing::Message() << r.name << ", " << s.name);
-            reset_all();
-            const History h = run_model(scratch() / (std::string(r.name) + s.name), r.model, s);
-            ASSERT_FALSE(h.solver.empty());
-            // The spring yields: the peak is several yield displacements.
-            EXPECT_GT(h.peak, 2.0);
-            EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-            std::cout << r.name << ", " << s.name << ": " << h.figures() << "\n";
-        }
+    // The spring yields at 2 cm.
+    for (const Row& r : rows) follows_its_law(scratch(), r.name, r.model, 2.0);
 }
 
 // The two-storey portal: bays of 400 cm, storeys of 300 cm, 490 kN at
@@ -228,15 +235,8 @@ Model portal()
 
 TEST_F(DriverLaws, PortalFollowsItsColumnsLaws)
 {
-    for (const Scheme& s : {ITERATION, IMPLICIT}) {
-        SCOPED_TRACE(s.name);
-        reset_all();
-        const History h = run_model(scratch() / (std::string("portal_") + s.name), portal(), s);
-        ASSERT_FALSE(h.solver.empty());
-        EXPECT_GT(h.peak, 3.0);   // both storeys yield (1.5 and 1.3 cm)
-        EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-        std::cout << "portal, " << s.name << ": " << h.figures() << "\n";
-    }
+    // Both storeys yield (at 1.5 and 1.3 cm).
+    follows_its_law(scratch(), "portal", portal(), 3.0);
 }
 
 // A fibre bar (element type 11) along X from the fixed node 1 to the mass,
@@ -276,15 +276,8 @@ Model fibre_bar()
 
 TEST_F(DriverLaws, FibreBarFollowsItsFibresLaw)
 {
-    for (const Scheme& s : {ITERATION, IMPLICIT}) {
-        SCOPED_TRACE(s.name);
-        reset_all();
-        const History h = run_model(scratch() / (std::string("fibre_") + s.name), fibre_bar(), s);
-        ASSERT_FALSE(h.solver.empty());
-        EXPECT_GT(h.peak, 3.0);   // it yields at 1.25 cm
-        EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
-        std::cout << "fibre bar, " << s.name << ": " << h.figures() << "\n";
-    }
+    // It yields at 1.25 cm.
+    follows_its_law(scratch(), "fibre bar", fibre_bar(), 3.0);
 }
 
 // The log names the scheme of every chunk, with the iteration's limits,
