@@ -202,16 +202,16 @@ void relative_force_defect(const std::array<double, 6>& r, std::array<double, 12
 }
 
 // The state routine of a sectioned element k after the step, with its
-// twelve increments d; the chords are still those before the step. A
-// spring element (wood, RC, isolator) whose rules moved its springs off
-// the tangents the step's matrix was built from adds that force defect to
-// `defect` and reports true; springs that stay elastic or have no rule add
-// nothing. The section kinds report false: the fibre and multi-spring
-// elements keep the tangent times the increment, as the fibre and
-// multi-spring members of the same sections do (an arbitrary chain laid
-// out as such a member runs as it), and the analogy hinge's forces are the
-// force assembly's by its own rule (its state routine moves only its state
-// and gradient), as the plastic-hinge members' are.
+// twelve increments d; the chords are still those before the step. An
+// element whose rules moved its forces off the tangents the step's matrix
+// was built from adds that force defect to `defect` and reports true: the
+// fibre and multi-spring elements what their fibres (springs) carry beyond
+// their sums, as the fibre and multi-spring members of the same sections
+// do (an arbitrary chain laid out as such a member runs as it), the spring
+// elements (wood, RC, isolator) what their springs' rules moved; springs
+// that stay elastic or have no rule add nothing. The analogy hinge's
+// forces are the force assembly's by its own rule (its state routine moves
+// only its state and gradient), as the plastic-hinge members' are.
 bool advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
@@ -228,14 +228,21 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     const Vec1<double> moved_v(moved.data(), 6);
     switch (kind) {
     case INTERNAL_FIBRE:
-        FIBRE_STATE_T51_70(*t.control, IANAL, c.lengths[static_cast<std::size_t>(k - 1)], member, element, r.range,
-                           t.fibres, r.block, t.states, t.histories, d, word(states, k, IE_CHORD_DV),
-                           word(states, k, IE_CHORD_DW), position, state_words, changed);
-        break;
-    case INTERNAL_MULTI_SPRING:
-        MULTI_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories, d, position,
-                           state_words, t.control->IRC_NANKA_CL);
-        break;
+    case INTERNAL_MULTI_SPRING: {
+        SectionForces section;
+        if (kind == INTERNAL_FIBRE)
+            FIBRE_STATE_T51_70(*t.control, IANAL, c.lengths[static_cast<std::size_t>(k - 1)], member, element,
+                               r.range, t.fibres, r.block, t.states, t.histories, d, word(states, k, IE_CHORD_DV),
+                               word(states, k, IE_CHORD_DW), position, state_words, changed, &section);
+        else
+            MULTI_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories, d, position,
+                               state_words, t.control->IRC_NANKA_CL, &section);
+        if (section.N == 0.0 && section.My == 0.0 && section.Mz == 0.0) return false;
+        std::array<double, 12> g{};
+        SECTION_DEFECT_FORCES(section, g);
+        for (std::size_t j = 0; j < 12; ++j) defect[j] += g[j];
+        return true;
+    }
     case INTERNAL_ANALOGY_HINGE:
         if (r.range(2) >= 3)
             ANALOGY_HINGE_STATE(IANAL, member, r.range(1), t.fibres, r.block.sub(1, SECTION_SUMS_WORDS), t.states,
@@ -281,6 +288,247 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     if (std::all_of(moved.begin(), moved.end(), [](double v) { return v == 0.0; })) return false;
     relative_force_defect(moved, defect);
     return true;
+}
+
+// An internal element's own words after the step with its twelve
+// increments d: its axial force by its matrix S (and `axial_defect`, what
+// its rule carried beyond it), its chords and end rotations.
+void advance_element_words(Vec1<double> states, int k, const Mat12& S, const std::array<double, 12>& d,
+                           double axial_defect)
+{
+    double dN = 0.0;
+    MEMBER_AXIAL_FORCE(Mat1<const double>(S.data(), 12, 12), Vec1<const double>(d.data(), 12), dN);
+    word(states, k, IE_AXIAL_FORCE) += dN + axial_defect;
+    word(states, k, IE_CHORD_DV) += d[7] - d[1];
+    word(states, k, IE_CHORD_DW) += d[8] - d[2];
+    word(states, k, IE_END_ROTATION) += d[4];
+    word(states, k, IE_END_ROTATION + 1) += d[5];
+    word(states, k, IE_END_ROTATION + 2) += d[10];
+    word(states, k, IE_END_ROTATION + 3) += d[11];
+}
+
+// An internal element's twelve increments, gathered through its map
+// entries m: the internal increments X rounded to double (m > 0), the end
+// increments u (m < 0), 0 (m = 0).
+std::array<double, 12> element_increments(std::span<const int32_t> m, const std::vector<quad>& X,
+                                          const std::array<double, 12>& u)
+{
+    std::array<double, 12> d{};
+    for (std::size_t j = 0; j < 12; ++j) {
+        const int32_t e = m[j];
+        if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
+        else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
+    }
+    return d;
+}
+
+// The elements' states a chain of fibre and multi-spring elements keeps,
+// held so that the elements can run the step again from them: the
+// member's internal records, its state words, and each sectioned element's
+// section block and its fibres' (springs') state and history records.
+struct HeldElements {
+    std::vector<double> states, records;
+    std::vector<int32_t> words;
+};
+
+// Calls f(first word, count, array) for each record of the chain's
+// sectioned elements that their state routines move.
+template <class F>
+void for_element_records(const ArbitrarySections& t, const MemberData& member, const ElementData& element,
+                         Vec1<double> states, const Chain& c, F f)
+{
+    for (int k = 1; k <= c.n; ++k) {
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        bool found = false;
+        const SectionedElement sec = sectioned_of(&t, member, element, states, kind, k, found);
+        if (!found) continue;
+        const InternalSection& r = sec.records;
+        f(static_cast<std::size_t>(r.block.data() - t.records.data()) + 1, r.block.size(), t.records);
+        for_fibre_records(t.fibres, t.states, t.histories, r.range(1), r.range(2),
+                          slot_state_index(r.block.sub(1, SECTION_SUMS_WORDS)), f);
+    }
+}
+
+// True for a chain of elastic, fibre, multi-spring and empty elements only:
+// the chains whose elements all run again from held states.
+bool sections_only(const Chain& c)
+{
+    return std::all_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ELASTIC || k == INTERNAL_FIBRE || k == INTERNAL_MULTI_SPRING || k == INTERNAL_NONE;
+    });
+}
+
+// The sums the state update's matrix of a fibre (recomputed from the
+// tangents of word 12, floored without the floor's line) or multi-spring
+// element (as stored) is built from.
+SectionValues element_sums(const ArbitrarySections& t, const SectionedElement& sec, int32_t kind)
+{
+    const InternalSection& r = sec.records;
+    const Vec1<double> slot = r.block.sub(1, SECTION_SUMS_WORDS);
+    if (kind != INTERNAL_FIBRE) return stored_section(slot);
+    const bool quiet = true;
+    return recomputed_section(*t.control, t.fibres, r.range(1), r.range(2), t.states, slot_state_index(slot), quiet);
+}
+
+// The chain of fibre and multi-spring elements brought into balance with
+// what their fibres (springs) carry, by Newton's method on the internal
+// increments X, as the chain members' state update does (chain_member.h):
+// the residual Σ (S_k d_k) + defect(X) at the internal nodes, the elements
+// run again from their held states at every iteration, the Jacobian the
+// step's matrices with the sections' sums moved to their trial state in
+// the modes the fibres take. Fe: the end forces of the balanced chain,
+// through the rigid zones; defect (when given): what they carry beyond the
+// condensed tangent times the increment.
+void balance_on_laws(const int32_t IANAL, const MemberData& member, const ElementData& element, SCompModel& model,
+                     Vec1<double> states, const Chain& c, const std::vector<Mat12>& S, const std::array<double, 12>& u,
+                     std::vector<quad>& X, Vec1<double> Fe, int32_t& changed, const ArbitrarySections& t,
+                     Vec1<int32_t> state_words, std::array<double, 12>* defect)
+{
+    const auto N = static_cast<std::size_t>(c.N);
+    HeldElements held;
+    held.states.assign(states.begin(), states.end());
+    held.words.assign(state_words.begin(), state_words.end());
+    for_element_records(t, member, element, states, c, [&](std::size_t first, std::size_t count, Vec1<double> a) {
+        held.records.insert(held.records.end(), &a(first), &a(first) + count);
+    });
+    const int32_t held_changed = changed;
+    auto put_back = [&] {
+        std::copy(held.states.begin(), held.states.end(), states.begin());
+        std::copy(held.words.begin(), held.words.end(), state_words.begin());
+        std::size_t at = 0;
+        for_element_records(t, member, element, states, c, [&](std::size_t first, std::size_t count, Vec1<double> a) {
+            std::copy(held.records.begin() + static_cast<std::ptrdiff_t>(at),
+                      held.records.begin() + static_cast<std::ptrdiff_t>(at + count), &a(first));
+            at += count;
+        });
+        changed = held_changed;
+    };
+    std::vector<SectionValues> sums_start(static_cast<std::size_t>(c.n));
+    for (int k = 1; k <= c.n; ++k) {
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        bool found = false;
+        const SectionedElement sec = sectioned_of(&t, member, element, states, kind, k, found);
+        if (found) sums_start[static_cast<std::size_t>(k - 1)] = element_sums(t, sec, kind);
+    }
+    double scale = 1.0;
+    for (int j = 1; j <= 12; ++j) scale = std::max(scale, std::abs(member.state_block(j)));
+    std::array<double, 12> tangent_forces{}, end_forces{};
+    std::vector<double> defect_i(N, 0.0), r(N, 0.0);
+    std::array<double, 12> defect_e{};
+    bool first = true;
+    // The chain at internal increments Y from the held states; returns the
+    // residual's largest term.
+    auto evaluate = [&](const std::vector<quad>& Y) {
+        put_back();
+        std::vector<quad> Fi(N, quad(0));
+        std::array<quad, 12> Fq{};
+        for (int k = 1; k <= c.n; ++k)
+            ASSEMBLE_SUBELEMENT_FORCES_16R_B(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
+                                             c.entries(k), Vec1<const double>(u.data(), 12), Vec1<const quad>(Y),
+                                             Vec1<quad>(Fq.data(), 12), Vec1<quad>(Fi));
+        if (first) {
+            // The condensed tangent's forces, which the forces pass gave.
+            std::vector<quad> Fc = Fi;
+            std::array<quad, 12> Fqc = Fq;
+            CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), Mat1<const quad>(c.C.data(), N, 12), Vec1<quad>(Fc),
+                                       Vec1<quad>(Fqc.data(), 12), c.N, c.N, c.MU, c.MU);
+            for (std::size_t i = 0; i < 12; ++i) tangent_forces[i] = num::to_double(Fqc[i]);
+            first = false;
+        }
+        std::fill(defect_i.begin(), defect_i.end(), 0.0);
+        defect_e.fill(0.0);
+        for (int k = 1; k <= c.n; ++k) {
+            const std::span<const int32_t> m = c.entries(k);
+            const std::array<double, 12> d = element_increments(m, Y, u);
+            std::array<double, 12> g{};
+            if (advance_sectioned(IANAL, member, element, model, states, &t, c, k, Vec1<const double>(d.data(), 12),
+                                  state_words, changed, nullptr, g))
+                for (std::size_t j = 0; j < 12; ++j) {
+                    const int32_t e = m[j];
+                    if (e > 0) defect_i[static_cast<std::size_t>(e - 1)] += g[j];
+                    else if (e < 0) defect_e[static_cast<std::size_t>(-e - 1)] += g[j];
+                }
+            advance_element_words(states, k, S[static_cast<std::size_t>(k - 1)], d, g[6]);
+        }
+        double largest = 0.0;
+        for (std::size_t q = 0; q < N; ++q) {
+            r[q] = num::to_double(Fi[q]) + defect_i[q];
+            largest = std::max(largest, std::abs(r[q]));
+        }
+        for (std::size_t i = 0; i < 12; ++i) {
+            end_forces[i] = num::to_double(Fq[i]) + defect_e[i];
+            scale = std::max(scale, std::abs(end_forces[i]));
+        }
+        return largest;
+    };
+    // The rounding of the chain's internal sums (as the chain members'):
+    // its stiffest term times the largest increment.
+    double stiffest = 0.0, reach = 0.0;
+    for (const Mat12& Sk : S)
+        for (std::size_t j = 0; j < 12; ++j) stiffest = std::max(stiffest, std::abs(Sk[13 * j]));
+    for (const double x : u) reach = std::max(reach, std::abs(x));
+    for (const quad& x : X) reach = std::max(reach, std::abs(num::to_double(x)));
+    const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
+    // The Newton step -J⁻¹ r_at from the sections' present state: the
+    // step's matrices, the sections' sums moved to that state in the modes
+    // their fibres take. False when the matrix cannot be factored.
+    auto newton_step = [&](const std::vector<double>& r_at, std::vector<quad>& dX) {
+        Chain j;
+        divide(member, element, model, j);
+        for (int k = 1; k <= j.n; ++k) {
+            Mat12 Jk = S[static_cast<std::size_t>(k - 1)];
+            const int32_t kind = j.kinds[static_cast<std::size_t>(k - 1)];
+            bool found = false;
+            const SectionedElement sec = sectioned_of(&t, member, element, states, kind, k, found);
+            if (found && (kind == INTERNAL_FIBRE || kind == INTERNAL_MULTI_SPRING))
+                SECTION_CHANGE_MATRIX(Mat1<double>(Jk.data(), 12, 12), sums_start[static_cast<std::size_t>(k - 1)],
+                                      element_sums(t, sec, kind),
+                                      kind == INTERNAL_FIBRE ? j.lengths[static_cast<std::size_t>(k - 1)] : 1.0);
+            assemble(j, k, Jk);
+        }
+        std::vector<quad> minus_r(N);
+        for (std::size_t q = 0; q < N; ++q) minus_r[q] = quad(-r_at[q]);
+        dX.assign(N, quad(0));
+        const std::array<double, 12> none{};
+        int error = 0;
+        RECOVER_INTERNAL_DISP_16R(j.B, Mat1<const quad>(j.C.data(), N, 12), Vec1<const quad>(minus_r), j.N, j.N, j.MU,
+                                  j.MU, error, Vec1<const double>(none.data(), 12), Vec1<quad>(dX));
+        return error == 0;
+    };
+    double largest = evaluate(X);
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
+         ++iteration) {
+        const std::vector<double> r_at = r;
+        std::vector<quad> dX, trial(N);
+        double reached = largest;
+        bool lower = false;
+        // A step that does not lower the residual is halved, and tried
+        // again with the tangents beyond a kink, as the chain members' is.
+        for (int side = 0; side < 2 && !lower; ++side) {
+            if (!newton_step(r_at, dX)) break;
+            quad fraction = quad(1);
+            for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction = fraction / quad(2)) {
+                for (std::size_t q = 0; q < N; ++q) trial[q] = X[q] + fraction * dX[q];
+                reached = evaluate(trial);
+                lower = reached < largest;
+            }
+        }
+        if (!lower) {
+            // No halving lowers the residual: the elements go back to the
+            // increments of the lowest residual.
+            largest = evaluate(X);
+            break;
+        }
+        X = trial;
+        largest = reached;
+    }
+    const Vec1<double> ef(end_forces.data(), 12), tf(tangent_forces.data(), 12);
+    RIGID_ZONE_FORCE(ef, member.rigid_i, member.rigid_j);
+    RIGID_ZONE_FORCE(tf, member.rigid_i, member.rigid_j);
+    for (int i = 1; i <= 12; ++i) Fe(i) = ef(i);
+    if (defect)
+        for (std::size_t i = 0; i < 12; ++i) (*defect)[i] = end_forces[i] - tangent_forces[i];
 }
 
 void refuse(int& status, int code, const int m, const char* what, const int value)
@@ -447,6 +695,12 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     RECOVER_INTERNAL_DISP_16R(c.B, C, Vec1<const quad>(Fi), c.N, c.N, c.MU, c.MU, status,
                               Vec1<const double>(u.data(), 12), Vec1<quad>(X));
     if (status != 0) return;
+    if (IANAL > 8 && member.member_code(5) != -1 && sections_only(c) && sections && sections->control) {
+        balance_on_laws(IANAL, member, element, model, states, c, S, u, X, Fe, changed, *sections, state_words,
+                        defect);
+        for (int i = 1; i <= 12; ++i) Ue(i) = u[static_cast<std::size_t>(i - 1)];
+        return;
+    }
 
     for (int k = 1; k <= c.n; ++k) {
         // An analogy hinge carries its component forces in its state
@@ -481,13 +735,8 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     std::array<quad, 12> defect_e{};
     bool defects = false;
     for (int k = 1; k <= c.n; ++k) {
-        std::array<double, 12> d{};
         const std::span<const int32_t> m = c.entries(k);
-        for (std::size_t j = 0; j < 12; ++j) {
-            const int32_t e = m[j];
-            if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
-            else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
-        }
+        std::array<double, 12> d = element_increments(m, X, u);
         std::array<double, 12> g{};
         if (advance_sectioned(IANAL, member, element, model, states, sections, c, k,
                               Vec1<const double>(d.data(), 12), state_words, changed, axial_before, g)) {
@@ -498,16 +747,7 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
                 else if (e < 0) defect_e[static_cast<std::size_t>(-e - 1)] += quad(g[j]);
             }
         }
-        double dN = 0.0;
-        MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
-                           Vec1<const double>(d.data(), 12), dN);
-        word(states, k, IE_AXIAL_FORCE) += dN;
-        word(states, k, IE_CHORD_DV) += d[7] - d[1];
-        word(states, k, IE_CHORD_DW) += d[8] - d[2];
-        word(states, k, IE_END_ROTATION) += d[4];
-        word(states, k, IE_END_ROTATION + 1) += d[5];
-        word(states, k, IE_END_ROTATION + 2) += d[10];
-        word(states, k, IE_END_ROTATION + 3) += d[11];
+        advance_element_words(states, k, S[static_cast<std::size_t>(k - 1)], d, 0.0);
     }
     if (defects) {
         CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(defect_i), Vec1<quad>(defect_e.data(), 12),

@@ -149,9 +149,16 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // springs' rules; it is given alone in `defect` (member axes, zero when no
 // spring left its tangent) when the caller asks for it. Springs that stay
 // elastic (IANAL 8 or less, an elastic member) or have no rule add nothing.
-// The fibre and multi-spring elements keep the tangent times the increment,
-// as the members of types 11 to 14 on the same sections do; the analogy
-// hinge's forces are the force assembly's, as the plastic-hinge members'.
+// The fibre and multi-spring elements add what their fibres (springs)
+// carry beyond their sums in the same way. Under the rules (IANAL above 8,
+// a member that may yield) a chain of only elastic, fibre, multi-spring and
+// empty elements is instead brought into balance with its fibres by
+// Newton's method on its internal increments, its elements run again from
+// their states at the step's start, as the members of types 11 to 14 on the
+// same sections are (chain_member.h); Fe is then the balanced chain's and
+// `defect` what it carries beyond the condensed tangent times the
+// increment. The analogy hinge's forces are the force assembly's, as the
+// plastic-hinge members'.
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:

@@ -89,7 +89,7 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
                         Vec1<const double> fibres, Vec1<double> block, Vec1<double> states,
                         const FibreHistories& histories, Vec1<const double> d, const double& chord_dv,
                         const double& chord_dw, const int32_t& word, Vec1<int32_t> state_words,
-                        int32_t& changed)
+                        int32_t& changed, SectionForces* defect)
 {
     const Vec1<double> slot = slot_of(block);
     const int F = range(1), n = range(2), S = slot_state_index(slot);
@@ -100,8 +100,9 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
     st.curvature_z = (d(12) - d(6)) / L;
     drop_plane(member, st);
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic_run(IANAL, member), control.IRC_NANKA_CL, st,
-                           FIBRE_CALLER_ELEMENT);
+    const bool recomputed = true;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), control.IRC_NANKA_CL, st, FIBRE_CALLER_ELEMENT, defect);
     if (st.switched) changed = 1;
     report(word, state_words, st, n);
     SectionValues v;
@@ -114,7 +115,8 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
 void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const ElementData&,
                         Vec1<const int32_t> range, Vec1<const double> springs, Vec1<double> block,
                         Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL)
+                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL,
+                        SectionForces* defect)
 {
     const Vec1<double> slot = slot_of(block);
     const int F = range(1), n = range(2), S = slot_state_index(slot);
@@ -124,7 +126,10 @@ void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const El
     st.curvature_z = d(12) - d(6);
     drop_plane(member, st);
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(springs, F, n, states, S, histories, plastic_run(IANAL, member), IRC_NANKA_CL, st);
+    const bool recomputed = false;
+    const ControlRecord no_control;   // the stored sums take no floor
+    ADVANCE_SECTION_FIBRES_ON_LAW(no_control, springs, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     report(word, state_words, st, n);
     SectionValues v;
     int area = 0;

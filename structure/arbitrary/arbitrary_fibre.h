@@ -20,6 +20,8 @@
 //          the springs).
 #pragma once
 
+#include "structure/members/section_state.h"
+
 #include <cstdint>
 
 #include "structure/control/control_record.h"
@@ -115,20 +117,26 @@ void MULTI_SPRING_MATRIX(Mat1<double> K, const double& L, const MemberData& memb
 //                      fibre in state 2 sets the count to 11, a code-19
 //                      fibre above state 1 to 1 (both replace the count).
 // changed      in/out  set to 1 when a code-3 fibre switched its stiffness.
+// defect       out     (when given) under the rules, what the fibres moved
+//                      the element's forces beyond the sums its state
+//                      update's matrix took (the tangents of word 12,
+//                      floored; section_state.h); 0 otherwise.
 void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, const double& L,
                         const MemberData& member, const ElementData& element, Vec1<const int32_t> range,
                         Vec1<const double> fibres, Vec1<double> block, Vec1<double> states,
                         const FibreHistories& histories, Vec1<const double> d, const double& chord_dv,
                         const double& chord_dw, const int32_t& word, Vec1<int32_t> state_words,
-                        int32_t& changed);
+                        int32_t& changed, SectionForces* defect = nullptr);
 
 // MULTI_SPRING_STATE  A multi-spring element after a converged step: the
 // springs deform by u_j - u_i and the rotation differences (no length, no
 // chord term); code 19 has no rule; no floor and no mean shear modulus;
-// otherwise as FIBRE_STATE_T51_70 (same classification and count rows).
+// otherwise as FIBRE_STATE_T51_70 (same classification and count rows);
+// its defect against the block's stored sums, which its matrix takes.
 void MULTI_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                         Vec1<const int32_t> range, Vec1<const double> springs, Vec1<double> block,
                         Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL);
+                        const int32_t& word, Vec1<int32_t> state_words, const int& IRC_NANKA_CL,
+                        SectionForces* defect = nullptr);
 
 }  // namespace dyn

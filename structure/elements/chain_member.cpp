@@ -2,6 +2,7 @@
 #include "structure/elements/chain_member.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <span>
 
@@ -160,6 +161,21 @@ bool start(const ModelTypeTable& model_types, const MemberData& md, const Elemen
     return divided;
 }
 
+// A section's force defect as forces at its two nodes
+// (SECTION_DEFECT_FORCES), added into the chain's internal (map entry > 0)
+// and end (< 0) defects.
+void add_section_defect(const SectionForces& moved, std::span<const int32_t> map, std::vector<double>& defect_i,
+                        std::array<double, 12>& defect_e)
+{
+    std::array<double, 12> g{};
+    SECTION_DEFECT_FORCES(moved, g);
+    for (std::size_t j = 0; j < 12; ++j) {
+        const int32_t q = map[j];
+        if (q > 0) defect_i[static_cast<std::size_t>(q - 1)] += g[j];
+        else if (q < 0) defect_e[static_cast<std::size_t>(-q - 1)] += g[j];
+    }
+}
+
 int condense(Chain& c, Mat1<double> K)
 {
     std::vector<double> work(static_cast<std::size_t>(std::max(c.N, 1)));
@@ -248,6 +264,124 @@ void chain_tangent(const ControlRecord& control, const int& IANAL, const int& so
     if (status == CODE_OK) rigid_zones(md, K);
 }
 
+namespace {
+
+// The states a chain's sections keep, held before they move so that the
+// sections can run the step again from them: the member's section state
+// record, the state and history records of its fibres (springs), its model
+// words and the change flag.
+struct HeldSections {
+    std::vector<double> record, states, histories;
+    MemberModelWords words;
+    int changed = 0;
+};
+
+// Calls f(first word, count, array) for every state and history record of
+// the member's fibres (springs), slot by slot.
+template <class F> void for_section_records(const ChainSections& sec, F f)
+{
+    const int slots = static_cast<int>(sec.entries.size() / 2);
+    for (int e = 1; e <= slots; ++e)
+        for_fibre_records(sec.fibres, sec.states, sec.histories, sec.entries(2 * e - 1), sec.entries(2 * e),
+                          slot_state_index(section_slot(sec.record, e)), f);
+}
+
+void hold(const ChainSections& sec, const MemberModelWords& words, int changed, HeldSections& h)
+{
+    h.record.assign(sec.record.begin(), sec.record.end());
+    h.states.clear();
+    for_section_records(sec, [&](std::size_t first, std::size_t count, Vec1<double> a) {
+        h.states.insert(h.states.end(), &a(first), &a(first) + count);
+    });
+    h.words = words;
+    h.changed = changed;
+}
+
+void put_back(const HeldSections& h, const ChainSections& sec, MemberModelWords& words, int& changed)
+{
+    std::copy(h.record.begin(), h.record.end(), sec.record.begin());
+    std::size_t at = 0;
+    for_section_records(sec, [&](std::size_t first, std::size_t count, Vec1<double> a) {
+        std::copy(h.states.begin() + static_cast<std::ptrdiff_t>(at),
+                  h.states.begin() + static_cast<std::ptrdiff_t>(at + count), &a(first));
+        at += count;
+    });
+    words = h.words;
+    changed = h.changed;
+}
+
+// The chain's sub-elements after the step with the internal increments X:
+// each sub-element's state from its twelve increments, and, under the
+// rules, what its section's fibres moved its forces beyond its matrix
+// (added into defect_i and defect_e; see add_section_defect).
+void advance_sub_elements(const ControlRecord& control, const int& IANAL, const int& m, const Chain& c,
+                          const MemberData& md, const ElementData& ed, const ChainSections& sec,
+                          MemberModelWords& words, const std::vector<double>& Ks, Vec1<const double> du,
+                          const std::vector<double>& X, int& changed, bool laws, std::vector<double>& defect_i,
+                          std::array<double, 12>& defect_e)
+{
+    const bool fibre = fibre_type(md.element_type);
+    std::array<double, 12> d{};
+    const Vec1<double> dk(d.data(), 12);
+    int counter = 0;
+    for (int k = 1; k <= c.n; ++k) {
+        const Mat1<const double> K(Ks.data() + 144 * static_cast<std::size_t>(k - 1), 12, 12);
+        const std::span<const int32_t> mk = c.entries_of(k);
+        for (int j = 1; j <= 12; ++j) {
+            const int32_t q = mk[static_cast<std::size_t>(j - 1)];
+            dk(j) = q > 0 ? X[static_cast<std::size_t>(q - 1)] : q < 0 ? du(-q) : 0.0;
+        }
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        const double L = c.lengths[static_cast<std::size_t>(k - 1)];
+        double section_axial_defect = 0.0;
+        if (kind == KIND_SECTION) {
+            ++counter;
+            SectionForces moved;
+            if (md.element_type == 11)
+                FIBRE_STATE_T11(control, k, IANAL, m, counter, L, md, words, ed, sec.entries, sec.fibres, sec.record,
+                                sec.states, sec.histories, dk, control.IRC_NANKA_CL, changed, &moved);
+            else if (md.element_type == 12)
+                FIBRE_STATE_T12(control, k, IANAL, m, counter, L, md, words, ed, sec.entries, sec.fibres, sec.record,
+                                sec.states, sec.histories, dk, control.IRC_NANKA_CL, changed, &moved);
+            else {
+                double N = 0.0;
+                if (md.element_type == 13)
+                    SECTION_STATE_T13(control, IANAL, counter, md, words, ed, sec.entries, sec.fibres, sec.record,
+                                      sec.states, sec.histories, dk, N, &moved);
+                else
+                    SECTION_STATE_T14(control, IANAL, counter, md, words, ed, sec.entries, sec.fibres, sec.record,
+                                      sec.states, sec.histories, dk, N, &moved);
+                words.seg_axial_force(k) = N;
+            }
+            if (laws) add_section_defect(moved, mk, defect_i, defect_e);
+            section_axial_defect = moved.N;
+        }
+        if (!fibre && kind != KIND_ELASTIC_SEGMENT) continue;
+        double dN = 0.0;
+        MEMBER_AXIAL_FORCE(K, dk, dN);
+        // A fibre section's axial force is its fibres'.
+        if (laws && kind == KIND_SECTION) dN += section_axial_defect;
+        words.chord_dy(k) += dk(8) - dk(2);
+        words.chord_dz(k) += dk(9) - dk(3);
+        words.seg_axial_force(k) += dN;
+    }
+}
+
+// The sums the state update's matrix of section `counter` is built from:
+// the fibre sections' recomputed from their tangents (floored, without the
+// floor's log line), the multi-spring sections' as stored.
+SectionValues matrix_sums(const ControlRecord& control, const MemberData& md, const ChainSections& sec, int counter)
+{
+    const int e = section_slot_of(md.element_type, counter);
+    const Vec1<double> slot = section_slot(sec.record, e);
+    if (!fibre_type(md.element_type)) return stored_section(slot);
+    const bool quiet = true;
+    return recomputed_section(control, sec.fibres, sec.entries(2 * e - 1), sec.entries(2 * e), sec.states,
+                              slot_state_index(slot), quiet);
+}
+
+}  // namespace
+
 void chain_update(const ControlRecord& control, const int& IANAL, const int& m, const ModelTypeTable& model_types,
                   const MemberData& md, const ElementData& ed, const ChainSections& sec, MemberModelWords& words,
                   Vec1<double> du, Vec1<double> dF, int& changed, int& status)
@@ -284,60 +418,140 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
     const int R = chain_residual_words(md.element_type);
     const Vec1<double> residual = sec.record.sub(sec.record.size() - static_cast<std::size_t>(R) + 1,
                                                  static_cast<std::size_t>(R));
+    const std::vector<double> Fi(residual.begin(), residual.begin() + static_cast<std::ptrdiff_t>(Nw));
     std::vector<double> du_int(Nw, 0.0), f_int(Nw, 0.0);
     int ierr = 0;
-    RECOVER_INTERNAL_DISP(c.band, c.C(), Vec1<const double>(residual.data(), Nw), c.N, c.N, c.MU, c.MU, ierr,
+    RECOVER_INTERNAL_DISP(c.band, c.C(), Vec1<const double>(Fi), c.N, c.N, c.MU, c.MU, ierr,
                           Vec1<const double>(du), Vec1<double>(du_int));
     if (ierr != 0) {
         status = CODE_MEMBER_SINGULAR;
         return;
     }
-    for (int k = 1; k <= c.n; ++k)
-        element_forces(Kk(k), c.entries_of(k), Vec1<const double>(du), Vec1<const double>(du_int), dF,
-                       Vec1<double>(f_int));
-    for (int r = 1; r <= c.N; ++r) residual(static_cast<std::size_t>(r)) = f_int[static_cast<std::size_t>(r - 1)];
-    CONDENSE_MEMBER_FORCES(c.band, c.C(), Vec1<double>(f_int), dF, c.N, c.N, c.MU, c.MU);
-    RIGID_ZONE_FORCE(dF, md.rigid_i, md.rigid_j);
+    std::vector<double> defect_i(Nw, 0.0);
+    std::array<double, 12> defect_e{};
+    const bool laws = IANAL > 8 && md.member_code(5) != -1;
+    if (!laws) {
+        for (int k = 1; k <= c.n; ++k)
+            element_forces(Kk(k), c.entries_of(k), Vec1<const double>(du), Vec1<const double>(du_int), dF,
+                           Vec1<double>(f_int));
+        for (int r = 1; r <= c.N; ++r) residual(static_cast<std::size_t>(r)) = f_int[static_cast<std::size_t>(r - 1)];
+        CONDENSE_MEMBER_FORCES(c.band, c.C(), Vec1<double>(f_int), dF, c.N, c.N, c.MU, c.MU);
+        RIGID_ZONE_FORCE(dF, md.rigid_i, md.rigid_j);
+        advance_sub_elements(control, IANAL, m, c, md, ed, sec, words, Ks, Vec1<const double>(du), du_int, changed,
+                             laws, defect_i, defect_e);
+        return;
+    }
 
-    // The sub-elements' states from their twelve increments.
-    const bool fibre = fibre_type(md.element_type);
-    std::array<double, 12> d{};
-    const Vec1<double> dk(d.data(), 12);
-    counter = 0;
-    for (int k = 1; k <= c.n; ++k) {
-        const std::span<const int32_t> mk = c.entries_of(k);
-        for (int j = 1; j <= 12; ++j) {
-            const int32_t q = mk[static_cast<std::size_t>(j - 1)];
-            dk(j) = q > 0 ? du_int[static_cast<std::size_t>(q - 1)] : q < 0 ? du(-q) : 0.0;
+    // Under the rules the chain's internal nodes are brought into balance
+    // with what its sections' fibres carry, by Newton's method on the
+    // internal increments X: the residual B X + C U + defect(X) - F_i, the
+    // sections run again from their states at the step's start at every
+    // evaluation, the Jacobian the chain's matrix at the sections' trial
+    // tangents. A step that does not lower the residual is halved (a
+    // fibre's reversal is a kink of its law, across which a full step can
+    // cycle). The end forces of the step are then those of the balanced
+    // chain on the laws.
+    HeldSections start;
+    hold(sec, words, changed, start);
+    std::vector<SectionValues> sums_start;
+    for (int k = 1, section = 0; k <= c.n; ++k)
+        if (c.kinds[static_cast<std::size_t>(k - 1)] == KIND_SECTION)
+            sums_start.push_back(matrix_sums(control, md, sec, ++section));
+    double scale = 1.0;
+    for (int j = 1; j <= 12; ++j) scale = std::max(scale, std::abs(md.state_block(j)));
+    std::vector<double> r(Nw, 0.0);
+    // The chain at internal increments X from the held states: its forces,
+    // defects and residual; returns the residual's largest term.
+    auto evaluate = [&](const std::vector<double>& X) {
+        put_back(start, sec, words, changed);
+        std::fill(f_int.begin(), f_int.end(), 0.0);
+        std::fill(defect_i.begin(), defect_i.end(), 0.0);
+        defect_e.fill(0.0);
+        for (int j = 1; j <= 12; ++j) dF(j) = 0.0;
+        for (int k = 1; k <= c.n; ++k)
+            element_forces(Kk(k), c.entries_of(k), Vec1<const double>(du), Vec1<const double>(X), dF,
+                           Vec1<double>(f_int));
+        advance_sub_elements(control, IANAL, m, c, md, ed, sec, words, Ks, Vec1<const double>(du), X, changed, laws,
+                             defect_i, defect_e);
+        double largest = 0.0;
+        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) {
+            r[q] = f_int[q] + defect_i[q] - Fi[q];
+            largest = std::max(largest, std::abs(r[q]));
         }
-        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
-        const double L = c.lengths[static_cast<std::size_t>(k - 1)];
-        if (kind == KIND_SECTION) {
-            ++counter;
-            if (md.element_type == 11)
-                FIBRE_STATE_T11(control, k, IANAL, m, counter, L, md, words, ed, sec.entries, sec.fibres, sec.record,
-                                sec.states, sec.histories, dk, control.IRC_NANKA_CL, changed);
-            else if (md.element_type == 12)
-                FIBRE_STATE_T12(control, k, IANAL, m, counter, L, md, words, ed, sec.entries, sec.fibres, sec.record,
-                                sec.states, sec.histories, dk, control.IRC_NANKA_CL, changed);
-            else {
-                double N = 0.0;
-                if (md.element_type == 13)
-                    SECTION_STATE_T13(control, IANAL, counter, md, words, ed, sec.entries, sec.fibres, sec.record,
-                                      sec.states, sec.histories, dk, N);
-                else
-                    SECTION_STATE_T14(control, IANAL, counter, md, words, ed, sec.entries, sec.fibres, sec.record,
-                                      sec.states, sec.histories, dk, N);
-                words.seg_axial_force(k) = N;
+        for (int j = 1; j <= 12; ++j) scale = std::max(scale, std::abs(dF(j) + defect_e[static_cast<std::size_t>(j - 1)]));
+        return largest;
+    };
+    // The rounding of the chain's internal sums: its stiffest term times
+    // the largest increment.
+    double stiffest = 0.0, reach = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (int j = 0; j < 12; ++j) stiffest = std::max(stiffest, std::abs(Ks[144 * k + 13 * static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= 12; ++j) reach = std::max(reach, std::abs(du(j)));
+    for (const double x : du_int) reach = std::max(reach, std::abs(x));
+    const double rounding = SECTION_LAW_ROUNDING * stiffest * reach;
+    // The Newton step -J⁻¹ r_at from the sections' present state: the
+    // step's matrices with each section's sums moved to those of that state
+    // in the modes its fibres take (the other modes of a section
+    // sub-element keep the step's sums, as its forces do). False when the
+    // matrix cannot be factored.
+    auto newton_step = [&](const std::vector<double>& r_at, std::vector<double>& dX) {
+        Chain t;
+        divide(model_types, md, ed, t);
+        std::array<double, 144> et{}, st{};
+        const Mat1<double> Et(et.data(), 12, 12), S(st.data(), 12, 12);
+        for (int k = 1, section = 0; k <= t.n; ++k) {
+            std::copy(Ks.begin() + 144 * (k - 1), Ks.begin() + 144 * k, st.begin());
+            if (t.kinds[static_cast<std::size_t>(k - 1)] == KIND_SECTION) {
+                const double L = fibre_type(md.element_type) ? t.lengths[static_cast<std::size_t>(k - 1)] : 1.0;
+                SECTION_CHANGE_MATRIX(S, sums_start[static_cast<std::size_t>(section)],
+                                      matrix_sums(control, md, sec, section + 1), L);
+                ++section;
+            }
+            ASSEMBLE_SUBELEMENT_BAND(k, S, t.map, Et, t.band, t.C(), t.MU, t.N);
+        }
+        std::vector<double> minus_r(Nw, 0.0);
+        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) minus_r[q] = -r_at[q];
+        dX.assign(Nw, 0.0);
+        const std::array<double, 12> none{};
+        int error = 0;
+        RECOVER_INTERNAL_DISP(t.band, t.C(), Vec1<const double>(minus_r), t.N, t.N, t.MU, t.MU, error,
+                              Vec1<const double>(none.data(), 12), Vec1<double>(dX));
+        return error == 0;
+    };
+    double largest = evaluate(du_int);
+    for (int iteration = 1;
+         largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
+         ++iteration) {
+        const std::vector<double> r_at = r;
+        std::vector<double> dX, trial(Nw);
+        double reached = largest;
+        bool lower = false;
+        // The tangents of the present state first; should no halving of
+        // that step lower the residual, a fibre lies at a kink of its law
+        // (a reversal), which the shortest halving has crossed: the step
+        // again with the tangents on that side.
+        for (int side = 0; side < 2 && !lower; ++side) {
+            if (!newton_step(r_at, dX)) break;
+            double fraction = 1.0;
+            for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction /= 2.0) {
+                for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
+                reached = evaluate(trial);
+                lower = reached < largest;
             }
         }
-        if (!fibre && kind != KIND_ELASTIC_SEGMENT) continue;
-        double dN = 0.0;
-        MEMBER_AXIAL_FORCE(Kk(k), dk, dN);
-        words.chord_dy(k) += dk(8) - dk(2);
-        words.chord_dz(k) += dk(9) - dk(3);
-        words.seg_axial_force(k) += dN;
+        if (!lower) {
+            // The residual stands at its rounding: the sections go back to
+            // the increments of the lowest residual.
+            largest = evaluate(du_int);
+            break;
+        }
+        du_int = trial;
+        largest = reached;
     }
+    // What the iterations left unbalanced the next update's recovery takes.
+    for (int q = 1; q <= c.N; ++q) residual(static_cast<std::size_t>(q)) = -r[static_cast<std::size_t>(q - 1)];
+    for (int j = 1; j <= 12; ++j) dF(j) += defect_e[static_cast<std::size_t>(j - 1)];
+    RIGID_ZONE_FORCE(dF, md.rigid_i, md.rigid_j);
 }
 
 void ChainMemberTables::allocate(const ModelTypeTable& t, const int& memb)

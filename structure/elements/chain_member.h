@@ -7,8 +7,10 @@
 // converged step the internal increments are recovered from the member's
 // stored internal-node forces, every sub-element's forces and state follow
 // from its twelve increments, and the end-force increments are condensed
-// back (members/condensation.h). The routines of each type
-// (fibre_member.h, multispring_member.h) are thin wrappers over it.
+// back (members/condensation.h); under the rules the internal nodes are
+// then balanced with the sections' laws (chain_update). The routines of
+// each type (fibre_member.h, multispring_member.h) are thin wrappers over
+// it.
 //
 // Every call divides the member afresh and allocates its work arrays; a
 // chain is never kept. Nothing here is shared between two calls, so the
@@ -72,7 +74,15 @@ void chain_tangent(const ControlRecord& control, const int& IANAL, const int& so
                    const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
                    Mat1<double> K, const ChainSections& sec, const MemberModelWords& words, int& status);
 
-// chain_update  The member after a converged step.
+// chain_update  The member after a converged step (or an iteration's
+// trial, whose states the caller puts back). Under the rules (IANAL above
+// 8, a member that may yield) its internal nodes are brought into balance
+// with what its sections' fibres (springs) carry: its sections run again
+// from their states at the step's start by Newton's method on the internal
+// increments until the residual stands at the rounding of the internal
+// sums (SECTION_LAW_* of section_state.h), and what stays unbalanced is
+// kept for the next update's recovery; the end forces are those of the
+// balanced chain. Otherwise the step's matrices times the increments.
 // du       in/out  12 end-displacement increments in member axes at the
 //                  nodes; out: at the faces of the rigid zones.
 // dF       out     12 end-force increments in member axes at the nodes.

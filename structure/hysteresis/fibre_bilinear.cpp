@@ -6,6 +6,7 @@
 namespace dyn {
 
 using fibre_steps::branch;
+using fibre_steps::past_edge;
 using fibre_steps::reversal;
 
 void FIBRE_RULE_BILINEAR(double& Et, int32_t& state, const double& E1, const double& E2, const double& fy,
@@ -39,6 +40,7 @@ void FIBRE_RULE_BILINEAR(double& Et, int32_t& state, const double& E1, const dou
             reversal(stress, Et, g, old, E1);
             state = 0;
             U = old;
+            past_edge(stress, Et, state, U - 2.0 * fy, true, 2, E2);
         }
         break;
     default:
@@ -48,6 +50,7 @@ void FIBRE_RULE_BILINEAR(double& Et, int32_t& state, const double& E1, const dou
             reversal(stress, Et, g, old, E1);
             state = 0;
             U = old + 2.0 * fy;
+            past_edge(stress, Et, state, U, false, 1, E2);
         }
         break;
     }
@@ -94,6 +97,7 @@ void FIBRE_RULE_05(double& Et, int32_t& state, const double& E1, const double& E
             }
             U = old;
             L = old - 2.0 * fy - W;
+            past_edge(stress, Et, state, L, true, 2, E2);
         }
         break;
     default:
@@ -108,6 +112,7 @@ void FIBRE_RULE_05(double& Et, int32_t& state, const double& E1, const double& E
             }
             L = old;
             U = old + 2.0 * fy + W;
+            past_edge(stress, Et, state, U, false, 1, E2);
         }
         break;
     }
@@ -177,6 +182,7 @@ void trilinear(double& Et, int32_t& state, double E1, double E2, double E3, doub
             state = 1;
             h1 = old;
             h3 = old - 2.0 * f1 - W;
+            past_edge(stress, Et, state, h3, true, 3, E2);
         }
         break;
     case 3:
@@ -192,6 +198,7 @@ void trilinear(double& Et, int32_t& state, double E1, double E2, double E3, doub
             state = 1;
             h3 = old;
             h1 = old + 2.0 * f1 + W;
+            past_edge(stress, Et, state, h1, false, 2, E2);
         }
         break;
     case 4:
@@ -208,6 +215,7 @@ void trilinear(double& Et, int32_t& state, double E1, double E2, double E3, doub
             h2 = old;
             h3 = old - D - Wn;
             h4 = old - D - Wn - V;
+            past_edge(stress, Et, state, h3, true, 3, E2);
         }
         break;
     default:  // 5
@@ -224,6 +232,7 @@ void trilinear(double& Et, int32_t& state, double E1, double E2, double E3, doub
             h4 = old;
             h1 = old + D + Wn;
             h2 = old + D + Wn + V;
+            past_edge(stress, Et, state, h1, false, 2, E2);
         }
         break;
     }

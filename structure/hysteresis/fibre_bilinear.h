@@ -1,8 +1,9 @@
 // structure/hysteresis/fibre_bilinear.h, namespace dyn
 // Uniaxial fibre rules of the bilinear and trilinear families: material
 // codes 1 (and every code without a rule of its own), 2, 5 and 6. They run
-// once per fibre after every converged step of an elasto-plastic analysis,
-// never during the equilibrium iteration (fibre_dispatch.h calls them).
+// once per fibre after every converged step of an elasto-plastic analysis
+// (fibre_dispatch.h calls them), and in the trials of an equilibrium
+// iteration, whose states the driver puts back.
 //
 // Shared contract of every fibre rule (also fibre_peak.h, fibre_concrete.h,
 // fibre_fracture.h): all arguments by reference; tension positive.
@@ -12,11 +13,11 @@
 //                   initialises the history and the increment is then
 //                   processed from the initial state.
 // parameters in     FIBRE_RECORD slots, named per rule below.
-// g         in/out  strain increment of the step. A reversal from a
-//                   yielding branch rewrites it to Et_old g / Eu, the strain
-//                   the unloading modulus needs for the stress change the
-//                   step made; the caller then adds g to the accumulated
-//                   strain (state slot 1).
+// g         in/out  strain increment of the step; the caller then adds g
+//                   to the accumulated strain (state slot 1). A reversal
+//                   from a yielding branch unloads on the unloading modulus
+//                   from the reversal point at once (a rule whose strain
+//                   rule moves g says so).
 // stress    in/out  stress (state slot 4).
 // h1 ...    in/out  the history words of the record, named per rule.
 // A rule reads the state slots it receives (slot 1 is the accumulated

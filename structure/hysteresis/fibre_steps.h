@@ -1,8 +1,10 @@
 // structure/hysteresis/fibre_steps.h, namespace dyn::fibre_steps
-// The two moves every uniaxial fibre rule makes at a break or a reversal.
+// The moves every uniaxial fibre rule makes at a break or a reversal.
 // Notation of the rules: g the strain increment of the step, old the stress
 // before it, s = old + Et g the trial stress on the tangent of the step.
 #pragma once
+
+#include <cstdint>
 
 namespace dyn::fibre_steps {
 
@@ -17,16 +19,26 @@ inline void branch(double& stress, double& Et, double s, double P, double X)
     Et = X;
 }
 
-// Reversal rewrite: the stress of the step follows the tangent that was in
-// force (old + Et g); the tangent becomes the unloading modulus Eu and g the
-// strain that Eu needs for the same stress change, so that the accumulated
-// strain stays on the unloading line. A flat unloading line (Eu = 0) gives
-// no strain for a stress change; g then stays the strain of the step.
+// Reversal: the step unloads on the unloading modulus Eu from the point it
+// reversed at, old + Eu g, and Eu becomes the tangent; the strain of the
+// step stays the strain the fibre's section gave it, so that its stress
+// and strain stay on the unloading line of its law. A flat unloading line
+// (Eu = 0) keeps the stress.
 inline void reversal(double& stress, double& Et, double& g, double old, double Eu)
 {
-    stress = old + Et * g;
-    if (Eu != 0.0) g = Et * g / Eu;
+    stress = old + Eu * g;
     Et = Eu;
+}
+
+// A reversal whose unloading passes the far edge of the elastic band
+// within the step (down: the lower edge) goes on along the branch beyond
+// it: state := branch_state, the part past the edge carried onto slope.
+inline void past_edge(double& stress, double& Et, std::int32_t& state, double edge, bool down,
+                      std::int32_t branch_state, double slope)
+{
+    if (!(down ? stress <= edge : stress >= edge)) return;
+    state = branch_state;
+    branch(stress, Et, stress, edge, slope);
 }
 
 // Crossing zero stress within the step: from the zero-stress strain

@@ -135,6 +135,10 @@ void SHEAR_RULE_PEAK_STEP(ShearSpringState& spring, const int& c, const double& 
     const int m = magnitude(st);
     const double Dn = x + dx;
 
+    // A reversal turns onto its line at once: the reversing step's force is
+    // the new line's, from the reversal point, and one that passes the
+    // line's target goes on as a loading step does.
+    bool changed = false;
     if (static_cast<double>(st) * dx < 0.0) {
         if (m == 1 || m == 4) {
             s.state(c) = -st;
@@ -151,11 +155,13 @@ void SHEAR_RULE_PEAK_STEP(ShearSpringState& spring, const int& c, const double& 
                 s.state(c) = 4;
             }
             slope_to_target(s, c);
+            changed = true;
+        } else {
+            return;
         }
-        return;
     }
-    if (m != 1 && m != 2 && m != 3 && m != 4) return;
-    bool changed = false;
+    const int now = magnitude(s.state(c));
+    if (now != 1 && now != 2 && now != 3 && now != 4) return;
     // A target passed inside the step hands over to the next branch; a
     // branch of zero length (Q2 = Q1) is passed in the same step.
     for (int pass = 0; pass < 3; ++pass) {
@@ -179,24 +185,32 @@ void SHEAR_RULE_TAKEDA_STEP(ShearSpringState& spring, const int& c, const double
     const int m = magnitude(st);
     const double Dn = x + dx;
 
+    // A reversal turns onto its unloading line at once: the reversing
+    // step's force is the new line's, from the reversal point, and one that
+    // passes the line's target goes on as a loading step does.
+    bool changed = false;
     if (static_cast<double>(st) * dx < 0.0) {
         auto swap_line = [&] {
             std::swap(s.memory(DB, c), s.memory(D0, c));
             std::swap(s.memory(FB, c), s.memory(F0, c));
         };
+        changed = true;
         switch (m) {
         case 1: case 4: case 6: case 8: case 12:
             s.state(c) = -st;
             swap_line();
-            return;
+            changed = false;
+            break;
         case 1011:
             swap_line();
             s.state(c) = st < 0 ? 1003 : -1003;
-            return;
+            changed = false;
+            break;
         case 1003:
             swap_line();
             s.state(c) = st < 0 ? 1011 : -1011;
-            return;
+            changed = false;
+            break;
         case 2: {
             const double f = skeleton(p, 2, side(st), x);
             s.memory(D0, c) = x;
@@ -221,7 +235,7 @@ void SHEAR_RULE_TAKEDA_STEP(ShearSpringState& spring, const int& c, const double
                 s.state(c) = -4;
             }
             zero_force_target(s, c);
-            return;
+            break;
         }
         case 3: {
             const double f = skeleton(p, 3, side(st), x);
@@ -247,7 +261,7 @@ void SHEAR_RULE_TAKEDA_STEP(ShearSpringState& spring, const int& c, const double
                     set_target(s, c, x - (f + p.Q_1) / kt, -p.Q_1);
                 }
             }
-            return;
+            break;
         }
         case 5:
         case 11: {
@@ -264,14 +278,13 @@ void SHEAR_RULE_TAKEDA_STEP(ShearSpringState& spring, const int& c, const double
                 s.state(c) = st < 0 ? 12 : -12;
             }
             zero_force_target(s, c);
-            return;
+            break;
         }
         default:
             return;
         }
     }
 
-    bool changed = false;
     for (int pass = 0; pass < 4; ++pass) {
         const std::int32_t cur = s.state(c);
         const int mm = magnitude(cur);

@@ -5,8 +5,8 @@
 // point (Dc, Q1), K2 up to the yield point (Dy, Q2), K3 beyond.
 //
 // The force comes in as the element's end-force routine advanced it; the
-// rules set it only when a branch ends inside the step (then from Dn on the
-// new branch). Memory words of the spring state, per direction: 1 Db, 2 Fb
+// rules set it where a branch ends inside the step and where the step
+// reverses onto a new line (then from Dn on the new branch). Memory words of the spring state, per direction: 1 Db, 2 Fb
 // target point; 3 D0, 4 F0 start point; 5 Dmax, 6 Fmax and 7 Dmin, 8 Fmin
 // the peaks reached; the Takeda rule adds 9 Kn and 10 Kp, the unloading
 // stiffnesses remembered for leaving the negative and the positive side.

@@ -152,6 +152,11 @@ void SHEAR_RULE_TRILINEAR_STEP(const int& c, ShearSpringState& spring, double& F
         s.memory(XT, c) = x + 2.0 * sn * p.ANP;
         s.memory(FT, c) = s.memory(F0, c) + 2.0 * sn * p.Q_1;
         s.tangent(c) = p.AK_1;
+        // The reversing step unloads on the elastic line from the reversal
+        // point, not on the tangent of the branch it left; one that passes
+        // the elastic range's target goes on along the next branch.
+        F = s.memory(F0, c) + p.AK_1 * dx;
+        load_on(c, s, F, xn);
         return;
     }
     default:

@@ -5,8 +5,9 @@
 // force, and Masing-type doubled branches after a reversal.
 //
 // The force comes in as the element's end-force routine advanced it (start
-// force + tangent x increment); the rule corrects it only when a branch ends
-// inside the step. Memory words of the spring state, per direction:
+// force + tangent x increment); the rule puts it back on its law where a
+// branch ends inside the step or the step reverses from the second or
+// third branch (which unloads on the elastic line at once). Memory words of the spring state, per direction:
 // 1 XT, 2 FT target point; 3 X0, 4 F0 origin of the current line; 5 XA, 6 FA
 // saved point; 7 XB, 8 FB opposite point. States are signed: magnitude 10
 // initial elastic range, 2 second branch, 3 third branch, 12 elastic after
@@ -36,7 +37,7 @@ std::int32_t SHEAR_RULE_INIT_2(const std::int32_t& flag, const ElementData& elem
 // c       in      1 y, 2 z (the y words also serve the axial component).
 // spring  in/out  state, tangent and memory of direction c.
 // F       in/out  the direction's force slot (advanced by the end-force
-//                 routine in; corrected where a branch ends).
+//                 routine in; out: on the branch the step ended on).
 // dx, x   in      increment of the step and deformation at its start.
 void SHEAR_RULE_TRILINEAR_STEP(const int& c, ShearSpringState& spring, double& F, const double& dx,
                                const double& x);

@@ -27,9 +27,12 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
                         Vec1<const double> vel_new, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes, const Array1<MemberMatrix>& tangent,
                         const int32_t& IANAL, const int32_t& filter_ready, Array1<DamperState>& damper_state,
-                        Array1<LinkSpringState>& link_spring_state, double& energy_sum)
+                        Array1<LinkSpringState>& link_spring_state, double& energy_sum,
+                        const std::vector<int32_t>* only)
 {
-    for (int32_t m = 1; m <= memb; ++m) {
+    const int32_t count = visited_count(memb, only);
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t m = visited_member(i, only);
         MemberData& md = members(m);
         const int32_t t = md.element_type;
         if (md.inactive != 0 || (t != 6 && t != 8)) continue;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "structure/dampers/link_springs.h"
 #include "structure/dampers/maxwell_damper.h"
@@ -35,11 +36,14 @@ namespace dyn {
 // element has no velocity flag (coupled_damping 0), which the frame does not
 // carry, still advances its own force (state_block) but holds zero end
 // forces and adds nothing to the energy.
+// only             in  the members to visit, ascending; null: 1..memb
+//                      (element_loops.h).
 void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nodes, const int32_t& memb,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_new, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes, const Array1<MemberMatrix>& tangent,
                         const int32_t& IANAL, const int32_t& filter_ready, Array1<DamperState>& Damper_state,
-                        Array1<LinkSpringState>& Link_spring_state, double& energy_sum);
+                        Array1<LinkSpringState>& Link_spring_state, double& energy_sum,
+                        const std::vector<int32_t>* only = nullptr);
 
 }  // namespace dyn

@@ -93,6 +93,29 @@ bool local_beam(const Array1<BeamLocalMatrix>* beams, int32_t m)
 
 bool condensed(int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
 
+// The section forces of a chain member (state_block 1-12, the centre
+// forces 13-18 of types 12 and 14) from its end forces in global axes, and
+// the work of what they moved beyond the forces pass's tangent added to
+// energy_sum (when given).
+void chain_forces_on_laws(MemberData& md, int32_t m, Vec1<const double> member_end_axes, const Vec12& du_ends,
+                          double* energy_sum)
+{
+    Vec12 E{}, R{}, g{};
+    for (int k = 1; k <= 12; ++k) E[k - 1] = md.end_values(k);
+    R = to_member_axes(m, E, member_end_axes);
+    for (int k = 1; k <= 6; ++k) g[k - 1] = R[k - 1] + md.state_block(k);
+    for (int k = 7; k <= 12; ++k) g[k - 1] = R[k - 1] - md.state_block(k);
+    if (energy_sum) {
+        const Vec12 none{};
+        ADD_ELEMENT_ENERGY(*energy_sum, Vec1<const double>(none.data(), 12), Vec1<const double>(g.data(), 12),
+                           Vec1<const double>(du_ends.data(), 12));
+    }
+    for (int k = 1; k <= 6; ++k) md.state_block(k) = -R[k - 1];
+    for (int k = 7; k <= 12; ++k) md.state_block(k) = R[k - 1];
+    if (md.element_type == 12 || md.element_type == 14)
+        for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) / 2;
+}
+
 // The beam's iteration matrix under 8 and 10: elastic and geometric terms
 // in member axes, carried through the rigid zones and into the freedoms of
 // its end nodes.
@@ -318,15 +341,21 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         Vec1<const double>, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
-                        double& energy_sum, SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams)
+                        double& energy_sum, SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams,
+                        const std::vector<int32_t>* only)
 {
     // A member's record and its beam matrix are asked for four members
     // before they are reached (platform/sys/prefetch.h).
     const int32_t ahead = 4;
     const int32_t beam_count = beams ? static_cast<int32_t>(beams->size()) : 0;
-    for (int32_t m = 1; m <= memb; ++m) {
-        if (m + ahead <= memb) sys::prefetch_objects(&members(m + ahead));
-        if (m + ahead <= beam_count) sys::prefetch_objects(&(*beams)(static_cast<std::size_t>(m + ahead)));
+    const int32_t count = visited_count(memb, only);
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t m = visited_member(i, only);
+        if (i + ahead <= count) {
+            const int32_t next = visited_member(i + ahead, only);
+            sys::prefetch_objects(&members(next));
+            if (next <= beam_count) sys::prefetch_objects(&(*beams)(static_cast<std::size_t>(next)));
+        }
         MemberData& md = members(m);
         const int32_t t = md.element_type;
         if (md.inactive != 0 || !element_response_built(t)) continue;
@@ -376,11 +405,14 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
                            SpringFamilyStates&, ChainMemberTables* chains, int* status,
-                           ArbitraryModels* arbitrary, double* energy_sum, const Array1<BeamLocalMatrix>* beams)
+                           ArbitraryModels* arbitrary, double* energy_sum, const Array1<BeamLocalMatrix>* beams,
+                           const std::vector<int32_t>* only)
 {
     if (status) *status = 0;
     const int to_global = 2;
-    for (int32_t m = 1; m <= memb; ++m) {
+    const int32_t count = visited_count(memb, only);
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t m = visited_member(i, only);
         MemberData& md = members(m);
         if (md.inactive != 0) continue;
         if (arbitrary_type(md.element_type)) {
@@ -483,6 +515,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             return member_failed(status, CODE_FIBERM_DATA, m);
         MemberModelWords& words = chains->words(std::size_t(m));
         Vec12 du = gather_local(md, m, ddisp, nodes, member_end_axes);
+        const Vec12 du_ends = du;
         const Vec1<double> dv(du.data(), 12), dF(R.data(), 12);
         int changed = 0, code = 0;
         switch (md.element_type) {
@@ -496,6 +529,10 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
         TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                         end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
         for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
+        // Under the rules the chain's end forces are on its sections' laws;
+        // its section forces (which the forces pass advanced by its tangent)
+        // and the work of the step follow them.
+        if (IANAL > 8 && md.member_code(5) != -1) chain_forces_on_laws(md, m, member_end_axes, du_ends, energy_sum);
     }
 }
 

@@ -22,9 +22,15 @@
 //                        global axes.
 //   springs              the states of the spring family (types 2 to 5, 7,
 //                        9; elements/spring_family.h).
+//   only                 (ELEMENT_FORCES_ALL, UPDATE_ELEMENT_STATES) the
+//                        members to visit, ascending; null: 1..memb. The
+//                        trial of a step's forces at a trial displacement
+//                        (iteration/member_trial.h) visits the members whose
+//                        forces follow a law of their own and no other.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "structure/beams/condensed_forces.h"
 #include "structure/control/control_record.h"
@@ -52,6 +58,17 @@ bool element_response_built(int32_t element_type);
 void member_values_local(const MemberData& member, const int32_t& m, Vec1<const double> x,
                          const Array1<NodeData>& nodes, Vec1<const double> member_end_axes,
                          Vec1<double> local);
+// visited_count, visited_member  The loops' walk: `only`'s members, or
+// 1..memb without it; visited_member(i) is the i-th (1-based).
+inline int32_t visited_count(const int32_t& memb, const std::vector<int32_t>* only)
+{
+    return only ? static_cast<int32_t>(only->size()) : memb;
+}
+inline int32_t visited_member(const int32_t& i, const std::vector<int32_t>* only)
+{
+    return only ? (*only)[static_cast<std::size_t>(i - 1)] : i;
+}
+
 // member_end_axes_of  The i-end (end 0) or j-end (end 1) 3 x 3 axes of member m.
 Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const int32_t& m, const int& end);
 
@@ -117,7 +134,8 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
                         double& energy_sum,
-                        SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams = nullptr);
+                        SpringFamilyStates& springs, const Array1<BeamLocalMatrix>* beams = nullptr,
+                        const std::vector<int32_t>* only = nullptr);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
 // step and refreshes its end forces in global axes (end_values): replaced
@@ -149,6 +167,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs,
                            ChainMemberTables* chains = nullptr, int* status = nullptr,
                            ArbitraryModels* arbitrary = nullptr, double* energy_sum = nullptr,
-                           const Array1<BeamLocalMatrix>* beams = nullptr);
+                           const Array1<BeamLocalMatrix>* beams = nullptr,
+                           const std::vector<int32_t>* only = nullptr);
 
 }  // namespace dyn

@@ -147,37 +147,38 @@ void FIBRE_SECTION_INIT(Vec1<double> fibres, const int& F, const int& n, Vec1<do
     }
 }
 
-void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E1, const double& A1)
+void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E1, const double& A1,
+                       const bool& quiet)
 {
     if (control.JIKUZERO == 0) return;
     double floor = E1 * A1;
     if (control.JIKUZERO != 1) floor *= control.G_JIKUZERO_ALPH;
     if (std::abs(EA) >= floor || std::isnan(EA)) return;
-    log_format("(A,5F16.3)", " 軸力剛性", EA, floor, control.G_JIKUZERO_ALPH);
+    if (!quiet) log_format("(A,5F16.3)", " 軸力剛性", EA, floor, control.G_JIKUZERO_ALPH);
     EA = EA >= 0.0 ? floor : -floor;
 }
 
 void SECTION_AXIAL_FLOOR(const ControlRecord& control, double& EA, Vec1<const double> fibres, const int& F,
-                         const int& n)
+                         const int& n, const bool& quiet)
 {
     if (n <= 0) return;
     if (control.JIKUZERO_SECTION_BASIS != 1) {
-        AXIAL_STIFF_FLOOR(control, EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12));
+        AXIAL_STIFF_FLOOR(control, EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12), quiet);
         return;
     }
     double initial = 0.0;
     for (int f = F; f < F + n; ++f) initial += fibre_word(fibres, f, 1) * fibre_word(fibres, f, 12);
     const double one = 1.0;
-    AXIAL_STIFF_FLOOR(control, EA, initial, one);
+    AXIAL_STIFF_FLOOR(control, EA, initial, one, quiet);
 }
 
 SectionValues recomputed_section(const ControlRecord& control, Vec1<const double> fibres, const int& F,
-                                 const int& n, Vec1<const double> states, const int& S)
+                                 const int& n, Vec1<const double> states, const int& S, const bool& quiet)
 {
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 12, v, area);
-    SECTION_AXIAL_FLOOR(control, v.EA, fibres, F, n);
+    SECTION_AXIAL_FLOOR(control, v.EA, fibres, F, n, quiet);
     return v;
 }
 

@@ -81,17 +81,19 @@ void FIBRE_SECTION_INIT(Vec1<double> fibres, const int& F, const int& n, Vec1<do
 // the section's first fibre (times G_JIKUZERO_ALPH unless JIKUZERO is 1);
 // |EA| >= floor (or EA not a number) keeps EA; else one log line
 // " 軸力剛性" with EA, the floor and the ratio, and EA := ±floor by its sign
-// (0 counts as positive).
-void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E1, const double& A1);
+// (0 counts as positive). quiet: the same floor without the line, for a
+// second look at the sums a matrix was built from.
+void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E1, const double& A1,
+                       const bool& quiet = false);
 // The floor of the n fibres F.. (fibre words 1 E, 12 A): AXIAL_STIFF_FLOOR
 // with the first fibre's E and A, or, when control.JIKUZERO_SECTION_BASIS is
 // 1, with the section's initial axial stiffness Σ E A and 1. n <= 0: nothing.
 void SECTION_AXIAL_FLOOR(const ControlRecord& control, double& EA, Vec1<const double> fibres, const int& F,
-                         const int& n);
+                         const int& n, const bool& quiet = false);
 
 // The sums of a section from the section tangents (word 12), floored.
 SectionValues recomputed_section(const ControlRecord& control, Vec1<const double> fibres, const int& F,
-                                 const int& n, Vec1<const double> states, const int& S);
+                                 const int& n, Vec1<const double> states, const int& S, const bool& quiet = false);
 // The stored values of a slot (reals 1 to 8).
 SectionValues stored_section(Vec1<const double> slot);
 // FIBRE_SEGMENT_MATRIX of the values over length L with the element's J,

@@ -78,13 +78,16 @@ void grow(Vec1<double> slot, const SectionStep& st)
 void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e, int code_word, double L,
                           const MemberData& member, MemberModelWords& words, Vec1<const int32_t> entries,
                           Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
-                          const FibreHistories& histories, Vec1<const double> d, int IRC_NANKA_CL, int* notify)
+                          const FibreHistories& histories, Vec1<const double> d, int IRC_NANKA_CL, int* notify,
+                          SectionForces* defect = nullptr)
 {
     Vec1<double> slot = section_slot(record, e);
     const int F = entries(2 * e - 1), n = entries(2 * e), S = slot_state_index(slot);
     SectionStep st = segment_step(k, IANAL, L, member, words, d);
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic_run(IANAL, member), IRC_NANKA_CL, st);
+    const bool recomputed = true;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     if (st.switched && notify) *notify = 1;
     classify_fibre_section(words.section_state(code_word), st, n);
     SectionValues v;
@@ -97,7 +100,7 @@ void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e,
 void spring_section_update(int IANAL, int e, int code_word, const ControlRecord& control, const MemberData& member,
                            MemberModelWords& words, Vec1<const int32_t> entries, Vec1<const double> fibres,
                            Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
-                           Vec1<const double> d, double& N)
+                           Vec1<const double> d, double& N, SectionForces* defect)
 {
     Vec1<double> slot = section_slot(record, e);
     const int F = entries(2 * e - 1), n = entries(2 * e), S = slot_state_index(slot);
@@ -108,8 +111,9 @@ void spring_section_update(int IANAL, int e, int code_word, const ControlRecord&
     if (member.plane_axis == 1) st.curvature_z = 0.0;
     if (member.plane_axis == 2) st.curvature_y = 0.0;
     grow(slot, st);
-    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic_run(IANAL, member), control.IRC_NANKA_CL,
-                           st);
+    const bool recomputed = false;
+    ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
+                                  plastic_run(IANAL, member), control.IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     classify_spring_section(words.section_state(code_word), st, n);
     SectionValues v;
     int area = 0;
@@ -120,6 +124,77 @@ void spring_section_update(int IANAL, int e, int code_word, const ControlRecord&
 }
 
 }  // namespace
+
+SectionForces FIBRE_SECTION_FORCES(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> states,
+                                   const int& S)
+{
+    SectionForces r;
+    for (int f = F; f < F + n; ++f) {
+        const double force = fibre_word(fibres, f, 12) * states((S + (f - F) - 1) * SPRING_STATE_RECORD_WORDS + 5);
+        r.N += force;
+        r.My += force * fibre_word(fibres, f, 16);
+        r.Mz -= force * fibre_word(fibres, f, 15);
+    }
+    return r;
+}
+
+void ADVANCE_SECTION_FIBRES_ON_LAW(const ControlRecord& control, Vec1<const double> fibres, const int& F,
+                                   const int& n, Vec1<double> states, const int& S, Vec1<const double> slot,
+                                   const bool& recomputed, const FibreHistories& histories, const bool& plastic,
+                                   const int& IRC_NANKA_CL, SectionStep& step, const int& caller,
+                                   SectionForces* defect)
+{
+    // The sums the state update's matrix was built from, and the forces
+    // before the fibres move.
+    SectionValues sums;
+    SectionForces before;
+    if (defect && plastic) {
+        const bool quiet = true;
+        sums = recomputed ? recomputed_section(control, fibres, F, n, states, S, quiet) : stored_section(slot);
+        before = FIBRE_SECTION_FORCES(fibres, F, n, states, S);
+    }
+    ADVANCE_SECTION_FIBRES(fibres, F, n, states, S, histories, plastic, IRC_NANKA_CL, step, caller);
+    if (defect)
+        *defect = plastic ? SECTION_FORCE_DEFECT(before, FIBRE_SECTION_FORCES(fibres, F, n, states, S), sums, step)
+                          : SectionForces{};
+}
+
+void SECTION_CHANGE_MATRIX(Mat1<double> K, const SectionValues& from, const SectionValues& to, const double& L)
+{
+    const double D[3][3] = {{to.EA - from.EA, to.ESz - from.ESz, -(to.ESy - from.ESy)},
+                            {to.ESz - from.ESz, to.EIy - from.EIy, -(to.EIyz - from.EIyz)},
+                            {-(to.ESy - from.ESy), -(to.EIyz - from.EIyz), to.EIz - from.EIz}};
+    const int first[3] = {1, 5, 6}, second[3] = {7, 11, 12};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            const double v = D[a][b] / L;
+            K(first[a], first[b]) += v;
+            K(second[a], second[b]) += v;
+            K(first[a], second[b]) -= v;
+            K(second[a], first[b]) -= v;
+        }
+}
+
+void SECTION_DEFECT_FORCES(const SectionForces& defect, std::array<double, 12>& g)
+{
+    g.fill(0.0);
+    g[0] = -defect.N, g[6] = defect.N;
+    g[4] = -defect.My, g[10] = defect.My;
+    g[5] = -defect.Mz, g[11] = defect.Mz;
+}
+
+SectionForces SECTION_FORCE_DEFECT(const SectionForces& before, const SectionForces& after, const SectionValues& v,
+                                   const SectionStep& st)
+{
+    // The terms of the section matrices (FIBRE_SEGMENT_MATRIX,
+    // SECTION_STIFF_MATRIX) in the three strains.
+    const double e = st.axial, ky = st.curvature_y, kz = st.curvature_z;
+    SectionForces d;
+    d.N = (after.N - before.N) - (v.EA * e + v.ESz * ky - v.ESy * kz);
+    d.My = (after.My - before.My) - (v.ESz * e + v.EIy * ky - v.EIyz * kz);
+    d.Mz = (after.Mz - before.Mz) - (-v.ESy * e - v.EIyz * ky + v.EIz * kz);
+    return d;
+}
 
 void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& n, Vec1<double> states,
                             const int& S, const FibreHistories& histories, const bool& plastic,
@@ -187,23 +262,23 @@ void FIBRE_STATE_T11(const ControlRecord& control, const int& k, const int& IANA
                      const double& L, const MemberData& member, MemberModelWords& words, const ElementData&,
                      Vec1<const int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
                      Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                     const int& IRC_NANKA_CL, int& notify)
+                     const int& IRC_NANKA_CL, int& notify, SectionForces* defect)
 {
     if (section != 1 && section != 2) return;
     fibre_section_update(control, k, IANAL, section, section, L, member, words, entries, fibres, record, states,
-                         histories, d, IRC_NANKA_CL, &notify);
+                         histories, d, IRC_NANKA_CL, &notify, defect);
 }
 
 void FIBRE_STATE_T12(const ControlRecord& control, const int& k, const int& IANAL, const int&, const int& section,
                      const double& L, const MemberData& member, MemberModelWords& words, const ElementData&,
                      Vec1<const int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
                      Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                     const int& IRC_NANKA_CL, int& notify)
+                     const int& IRC_NANKA_CL, int& notify, SectionForces* defect)
 {
     if (section < 1 || section > 3) return;
     const int e = section == 1 ? 1 : section == 3 ? 2 : 3;
     fibre_section_update(control, k, IANAL, e, e, L, member, words, entries, fibres, record, states, histories, d,
-                         IRC_NANKA_CL, &notify);
+                         IRC_NANKA_CL, &notify, defect);
 }
 
 void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANAL, const int&, const double& L,
@@ -258,21 +333,22 @@ void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const
 void SECTION_STATE_T13(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
                        MemberModelWords& words, const ElementData&, Vec1<const int32_t> entries,
                        Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
-                       const FibreHistories& histories, Vec1<const double> d, double& N)
+                       const FibreHistories& histories, Vec1<const double> d, double& N, SectionForces* defect)
 {
     if (section != 1 && section != 2) return;
     spring_section_update(IANAL, section, section, control, member, words, entries, fibres, record, states,
-                          histories, d, N);
+                          histories, d, N, defect);
 }
 
 void SECTION_STATE_T14(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
                        MemberModelWords& words, const ElementData&, Vec1<const int32_t> entries,
                        Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
-                       const FibreHistories& histories, Vec1<const double> d, double& N)
+                       const FibreHistories& histories, Vec1<const double> d, double& N, SectionForces* defect)
 {
     if (section < 1 || section > 3) return;
     const int e = section == 1 ? 1 : section == 3 ? 2 : 3;
-    spring_section_update(IANAL, e, e, control, member, words, entries, fibres, record, states, histories, d, N);
+    spring_section_update(IANAL, e, e, control, member, words, entries, fibres, record, states, histories, d, N,
+                          defect);
 }
 
 }  // namespace dyn

@@ -26,11 +26,13 @@
 // rule and are not counted.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "structure/control/control_record.h"
 #include "structure/hysteresis/fibre_records.h"
 #include "structure/members/member_words.h"
+#include "structure/members/section_fibre.h"
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -45,6 +47,71 @@ struct SectionStep {
     bool switched = false;       // a code-3 fibre changed its stiffness branch
 };
 
+// The forces of a section: N = Σ A σ, My = Σ A σ z, Mz = -Σ A σ y (the
+// moments conjugate to Δφy and Δφz of the fibres' strain Δε0 + Δφy z -
+// Δφz y); also what a step moved them beyond its tangent sums.
+struct SectionForces {
+    double N = 0.0, My = 0.0, Mz = 0.0;
+};
+
+// FIBRE_SECTION_FORCES  The forces of the n fibres (springs) F.. with state
+// records S.. (fibre words 12 A, 15 y, 16 z; state word 4 the stress).
+SectionForces FIBRE_SECTION_FORCES(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> states,
+                                   const int& S);
+
+// SECTION_FORCE_DEFECT  The forces `after` less `before` less what the sums
+// v foresaw for the step's strains st: the part of the step's force change
+// that a sub-element matrix built from v does not carry.
+SectionForces SECTION_FORCE_DEFECT(const SectionForces& before, const SectionForces& after, const SectionValues& v,
+                                   const SectionStep& st);
+
+// SECTION_DEFECT_FORCES  A section sub-element's force defect as forces at
+// its two nodes (12, member axes of the sub-element): the axial force and
+// the mean moments, minus at its first node and plus at its second.
+void SECTION_DEFECT_FORCES(const SectionForces& defect, std::array<double, 12>& g);
+
+// SECTION_CHANGE_MATRIX  K += Gᵀ (to - from) G / L, G the section's strains
+// from its twelve increments (u7 - u1, θy11 - θy5, θz12 - θz6): the change
+// of a section matrix from the sums `from` to `to` in the modes its fibres
+// take (L = 1 for a section of no length).
+void SECTION_CHANGE_MATRIX(Mat1<double> K, const SectionValues& from, const SectionValues& to, const double& L);
+
+// The internal iterations of a member whose sections run again until its
+// internal nodes balance what the fibres carry; the residual they stop at,
+// relative to the member's largest end force or, where larger, to its
+// stiffest internal term times its largest increment (the rounding of the
+// internal sums); and the halvings of a step that does not lower it, past
+// which the residual stands at that rounding and the iterations stop.
+inline constexpr int SECTION_LAW_ITERATIONS = 40;
+inline constexpr double SECTION_LAW_TOLERANCE = 1e-10;
+inline constexpr double SECTION_LAW_ROUNDING = 1e-12;
+inline constexpr int SECTION_LAW_HALVINGS = 12;
+
+// for_fibre_records  Calls f(first word, count, array) for the state
+// records of the n fibres F.. (state records S..) and then for each
+// fibre's history record in the array of its material code (one its index
+// does not reach is left out, as the rules leave it): every record their
+// rules move.
+template <class F>
+void for_fibre_records(Vec1<const double> fibres, Vec1<double> states, const FibreHistories& histories, int first,
+                       int n, int S, F f)
+{
+    if (n <= 0) return;
+    constexpr std::size_t state_words = 14, fibre_words = 24;
+    f(static_cast<std::size_t>(S - 1) * state_words + 1, static_cast<std::size_t>(n) * state_words, states);
+    for (int i = 0; i < n; ++i) {
+        const int32_t code = word_int(fibres(static_cast<std::size_t>(first + i - 1) * fibre_words + 1));
+        const int32_t index = word_int(states(static_cast<std::size_t>(S + i - 1) * state_words + 1));
+        const FibreHistoryKind kind = FIBRE_HISTORY_KIND(code);
+        const std::size_t w = static_cast<std::size_t>(FIBRE_HISTORY_WORDS(kind));
+        const Vec1<double> array = kind == FibreHistoryKind::SHORT    ? histories.SHORT
+                                   : kind == FibreHistoryKind::MEDIUM ? histories.MEDIUM
+                                                                      : histories.LONG;
+        if (index >= 1 && static_cast<std::size_t>(index) * w <= array.size())
+            f((static_cast<std::size_t>(index) - 1) * w + 1, w, array);
+    }
+}
+
 // ADVANCE_SECTION_FIBRES  Runs the n fibres F.. (state records S..) through
 // the step: strain increment per fibre, the rule when `plastic`, else
 // stress += word 7 x increment; word 12 := word 7 (code 3: p3 on switch 1,
@@ -57,6 +124,17 @@ void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& 
                             const int& S, const FibreHistories& histories, const bool& plastic,
                             const int& IRC_NANKA_CL, SectionStep& step,
                             const int& caller = FIBRE_CALLER_SECTION);
+
+// ADVANCE_SECTION_FIBRES_ON_LAW  ADVANCE_SECTION_FIBRES, and, when defect
+// is given, what the fibres moved the section's forces beyond the sums the
+// state update's matrix was built from (SECTION_FORCE_DEFECT): recomputed
+// from the section tangents of word 12 (floored without the floor's line)
+// when `recomputed`, else the slot's stored sums; 0 when no rule runs.
+void ADVANCE_SECTION_FIBRES_ON_LAW(const ControlRecord& control, Vec1<const double> fibres, const int& F,
+                                   const int& n, Vec1<double> states, const int& S, Vec1<const double> slot,
+                                   const bool& recomputed, const FibreHistories& histories, const bool& plastic,
+                                   const int& IRC_NANKA_CL, SectionStep& step, const int& caller,
+                                   SectionForces* defect);
 
 // Whether a fibre of material code `code` whose rule left state s (and the
 // increment g; p6 = word 6 of its record) counts as yielded: 2, 6 states 4,
@@ -79,16 +157,19 @@ void classify_spring_section(int32_t& code, const SectionStep& step, const int& 
 // when IANAL > 8 and the member's elastic marker is not -1. The slot's
 // accumulators grow; its reals 1 to 8 are formed anew from word 7 with the
 // axial floor; notify := 1 when a code-3 fibre switched its stiffness.
+// defect (when given, types 11 and 12) out: under the rules, what the
+// fibres moved the section's forces beyond the sums the state update's
+// matrix took (the section tangents of word 12, floored); 0 otherwise.
 void FIBRE_STATE_T11(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
                      const int& section, const double& L, const MemberData& member, MemberModelWords& words,
                      const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
                      Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
-                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify, SectionForces* defect = nullptr);
 void FIBRE_STATE_T12(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
                      const int& section, const double& L, const MemberData& member, MemberModelWords& words,
                      const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
                      Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
-                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify, SectionForces* defect = nullptr);
 void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
                      const double& L, const MemberData& member, MemberModelWords& words, const ElementData& element,
                      Vec1<const int32_t> entry, Vec1<const double> fibres, Vec1<double> record,
@@ -108,14 +189,17 @@ void FIBRE_STATE_T15(const ControlRecord& control, const int& k, const int& IANA
 // above) grow the slot's accumulators and deform the springs; the code is
 // classified; words 2 to 8 of the slot := the sums of word 7; N := Σ A σ.
 // Section numbers: type 13 1 i end, 2 j end; type 14 1 i end, 2 centre,
-// 3 j end; any other changes nothing.
+// 3 j end; any other changes nothing. defect as for the fibre sections,
+// against the slot's stored sums, which the springs' matrix takes.
 void SECTION_STATE_T13(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
                        MemberModelWords& words, const ElementData& element, Vec1<const int32_t> entries,
                        Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
-                       const FibreHistories& histories, Vec1<const double> d, double& N);
+                       const FibreHistories& histories, Vec1<const double> d, double& N,
+                       SectionForces* defect = nullptr);
 void SECTION_STATE_T14(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
                        MemberModelWords& words, const ElementData& element, Vec1<const int32_t> entries,
                        Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
-                       const FibreHistories& histories, Vec1<const double> d, double& N);
+                       const FibreHistories& histories, Vec1<const double> d, double& N,
+                       SectionForces* defect = nullptr);
 
 }  // namespace dyn

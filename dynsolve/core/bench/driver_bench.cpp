@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "casehub/control_data.h"
+#include "dynsolve/core/bench/bench_case.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 #include "structure/control/control_record.h"
@@ -57,14 +58,7 @@ constexpr int BAYS = 10, STOREYS = 8;
 
 using testkit::write_file;
 
-void control(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
-{
-    std::vector<int32_t> i{int32_t(ints.size())};
-    i.insert(i.end(), ints.begin(), ints.end());
-    std::vector<float> r{float(reals.size()) + 0.1f};
-    r.insert(r.end(), reals.begin(), reals.end());
-    (void)casehub::write_control_data(p.string(), i, r);
-}
+using bench_case::write_control;
 
 std::string record(const std::string& kind, const std::string& name, bool in)
 {
@@ -114,12 +108,12 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps, int bays
     write_file(dir / "mass.dat", mass.str());
 
     const float dt = 0.005f;
-    control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
-    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {length_of(steps, dt), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
+    write_control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
+    write_control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {length_of(steps, dt), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = 1;
-    control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
-    control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
+    write_control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
+    write_control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
     write_file(dir / "omeg_d.dat", "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n"
                               "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n");
     std::ostringstream wave;
@@ -147,26 +141,16 @@ void run_frame(benchmark::State& state, int analysis, int steps)
     fs::remove_all(dir);
     const fs::path ctl = write_frame_case(dir, analysis, steps);
     for (auto _ : state) {
-        int32_t code = analysis, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
-        int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
-        double time = 0, unused = 0, d_max_v = 0;
-        dyn::DynamicViews views;
-        dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
-        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
-                             iter_max, implicit_count, implicit_on);
-        if (error != 0) {
+        bench_case::History run(analysis);
+        if (!run.set_up(ctl)) {
             state.SkipWithError("set-up failed");
             return;
         }
         state.counters["unknowns"] = dyn::Parameter_C.n_unknown;
         state.counters["skyline_terms"] = dyn::Parameter_C.n_skyline;
-        mode = 1;
-        while (finished == 0 && error == 0) {
-            chunk = 50;
-            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node,
-                                 views, iter_max, implicit_count, implicit_on);
+        while (run.finished == 0 && run.advance(50)) {
         }
-        if (error != 0) state.SkipWithError("a step failed");
+        if (run.error != 0) state.SkipWithError("a step failed");
         // The count the run took, from the case as the solver read it.
         state.counters["steps"] = dyn::Newmark_P.nn_step;
         if (dyn::Newmark_P.nn_step != steps) state.SkipWithError("the case runs another count of steps");
@@ -278,14 +262,8 @@ void BM_LinearStepFrame20400(benchmark::State& state)
     fs::remove_all(dir);
     const int steps = 101;
     const fs::path ctl = write_frame_case(dir, 7, steps, 9, 34);
-    int32_t code = 7, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
-    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
-    double time = 0, unused = 0, d_max_v = 0;
-    dyn::DynamicViews views;
-    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
-    dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views, iter_max,
-                         implicit_count, implicit_on);
-    if (error != 0) {
+    bench_case::History run(7);
+    if (!run.set_up(ctl)) {
         state.SkipWithError("set-up failed");
         return;
     }
@@ -294,15 +272,12 @@ void BM_LinearStepFrame20400(benchmark::State& state)
     if (!peer.ok) state.SkipWithError("CHOLMOD failed");
     std::vector<double> per_step;
     for (auto _ : state) {
-        mode = 1;
-        while (finished == 0 && error == 0) {
-            chunk = 10;
+        while (run.finished == 0 && run.error == 0) {
             const double t0 = pbench::now();
-            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
-                                 iter_max, implicit_count, implicit_on);
+            run.advance(10);
             per_step.push_back((pbench::now() - t0) / 10);
         }
-        if (error != 0) state.SkipWithError("a step failed");
+        if (run.error != 0) state.SkipWithError("a step failed");
         std::sort(per_step.begin(), per_step.end());
         state.SetIterationTime(per_step[per_step.size() / 2]);
     }
@@ -341,18 +316,9 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
     const fs::path dir = fs::current_path() / "driver_bench_history_case";
     fs::remove_all(dir);
     const fs::path ctl = write_frame_case(dir, 7, steps, 9, 34);
-    int32_t code = 7, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
-    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
-    double time = 0, unused = 0, d_max_v = 0, run = 0.0, setup = 0.0;
-    dyn::DynamicViews views;
-    auto set_up = [&] {
-        dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
-        finished = error = 0;
-        mode = 0;
-        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
-                             iter_max, implicit_count, implicit_on);
-        return error == 0;
-    };
+    bench_case::History history(7);
+    double run = 0.0, setup = 0.0;
+    auto set_up = [&] { return history.set_up(ctl); };
     // One whole history, its time in run (and the set-up's in setup);
     // false when a part of it failed (the state says which).
     auto one_run = [&] {
@@ -370,14 +336,10 @@ void BM_LinearHistoryFrame20400(benchmark::State& state)
             return false;
         }
         setup = pbench::now() - t0;
-        mode = 1;
-        while (finished == 0 && error == 0) {
-            chunk = 10;
-            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
-                                 iter_max, implicit_count, implicit_on);
+        while (history.finished == 0 && history.advance(10)) {
         }
         run = pbench::now() - t0;
-        if (error != 0) {
+        if (history.error != 0) {
             state.SkipWithError("a step failed");
             return false;
         }

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <time.h>
 #include <vector>
 
+#include "dynsolve/core/bench/bench_case.h"
 #include "structure/elements/chain_member.h"
 #include "structure/members/elastic_beam.h"
 #include "structure/iteration/element_loops.h"
@@ -26,14 +26,7 @@
 
 namespace {
 
-// Wall-clock seconds (<chrono> does not compile under the CP932 execution
-// character set).
-double now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using bench_case::now;
 
 // 10 storeys of 350 cm on an n x n grid of 600 cm bays (n = 8: 2,250
 // members, 4,860 unknowns); 1 t (980 kN) at every floor node.

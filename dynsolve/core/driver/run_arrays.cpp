@@ -1,6 +1,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 
 #include "dynsolve/core/driver/run_record.h"
+#include "dynsolve/core/driver/step_members.h"
 
 #include "structure/elements/chain_member.h"
 #include "structure/elements/spring_family.h"
@@ -138,6 +139,7 @@ bool allocate_group5()
 
 void release_run_arrays()
 {
+    release_law_iteration();
     Chain_tables.reset();
     // The first rows of group 1 exist before its flag is set (the
     // static-condensation step may stop the set-up between them), so they

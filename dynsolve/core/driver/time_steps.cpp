@@ -19,6 +19,7 @@
 #include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/fibre_output.h"
+#include "dynsolve/core/driver/step_members.h"
 #include "structure/elements/spring_family.h"
 #include "structure/elements/chain_member.h"
 #include "structure/elements/hinge_tables.h"
@@ -241,18 +242,6 @@ void decomposition_failed(int32_t& error_code, const char* text, int ierr)
     log_list(text, ierr);
 }
 
-// A member chain of types 15 to 19 whose internal matrix could not be
-// factored in the last element loop stops the run with its code: a step
-// would go on with a member that has neither a matrix nor a state.
-bool member_chain_failed(int32_t& error_code, int32_t S)
-{
-    if (HINGE_SECTIONS.step_error == 0) return false;
-    error_code = HINGE_SECTIONS.step_error;
-    HINGE_SECTIONS.step_error = 0;
-    log_format("(A,I8)", " エラー：部材の内部剛性が特異のため解析を中止します。Step:", S);
-    return true;
-}
-
 // What the passes of one step share.
 struct StepRun {
     int32_t S = 0;           // the step
@@ -386,10 +375,18 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
                         v(Run.acc_new), nm);
     D.ITERATION_NO = 1;
     bool converged = false;
+    // The members whose forces follow laws of their own take them from
+    // their laws at every trial displacement, so that a step that
+    // converges is in equilibrium with the laws; the others move on their
+    // tangents.
+    const bool laws = nm.iroop >= 1 && law_iteration_begin(Control.IANAL);
     while (nm.iroop >= 1 && D.ITERATION_NO <= nm.iroop) {
         ZERO_VEC(n, v(Run.rhs_iter));
         ADD_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.disp_trial), Member_matrix);
         SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.ddisp), Run.Member_tangent);
+        // A member that cannot be solved at the trial displacement leaves
+        // the step to the implicit pass, whose own update meets it.
+        if (laws && law_iteration_trial(v(Run.rhs_iter)) != 0) break;
         ADD_VEC(n, v(Run.rhs_iter), c(Run.rhs));
         solve_for_acceleration(Run.rhs_iter);
         if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm) == 0) {
@@ -403,6 +400,7 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
     }
     if (!converged) {
         log_list("  収束エラー発生、陰解法処理開始");
+        log_format("(A,I8)", " 陰解法で計算するステップ:", st.S);
         D.SOLUTION_METHOD = 2;
         a.iter_max = 9999;
         D.IMPLICIT_STEPS_LEFT = 1;
@@ -486,54 +484,6 @@ void node_results(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
-}
-
-// A member that could not be condensed or solved in an element loop, by
-// its own status or its arbitrary chain's, ends the step with that code.
-bool members_failed(int32_t& member_status, const ArbitraryModels& arbitrary, int32_t& error_code)
-{
-    if (member_status == 0) member_status = arbitrary.failure;
-    if (member_status != 0) error_code = member_status;
-    return member_status != 0;
-}
-
-// 8, second part: the members' forces and states of the step.
-StepEnd member_forces(EnergyRecord& e, const StepRun& st, ChunkArgs& a)
-{
-    const ParameterC& p = Parameter_C;
-    int member_status = 0;
-    ArbitraryModels arbitrary = arbitrary_models();
-    // On the step that opens the second segment the RC springs re-set from
-    // the axial forces the first segment ended with: taken before the
-    // forces loop advances them by the step.
-    std::vector<double> axial_before;
-    if (Control.segment_flag == 1) {
-        axial_before.resize(static_cast<std::size_t>(std::max(p.memb, 0)));
-        for (int32_t m = 1; m <= p.memb; ++m) axial_before[static_cast<std::size_t>(m - 1)] = Member_data(m).state_block(1);
-        arbitrary.axial_before = Vec1<const double>(axial_before.data(), axial_before.size());
-    }
-    if (Control.IRC_NANKA_CL == 1)
-        ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
-                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
-                                  Spring_family_states, &Chain_tables,
-                                  &member_status, &arbitrary);
-    if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
-    // The beams' member-axes matrices hold while every step is linear.
-    if (Control.IANAL != 7) Run.BEAM_LOCAL.assign(0);
-    const bool local_beams = Run.BEAM_LOCAL.size() == static_cast<std::size_t>(std::max(p.memb, 0));
-    ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
-                       c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
-                       e.cur(3), Spring_family_states, local_beams ? &Run.BEAM_LOCAL : nullptr);
-    DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
-                       c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
-                       Damper_state, Link_spring_state, e.cur(3));
-    UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
-                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
-                          Spring_family_states, &Chain_tables,
-                          &member_status, &arbitrary, &e.cur(3), local_beams ? &Run.BEAM_LOCAL : nullptr);
-    if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
-    if (member_chain_failed(a.error_code, st.S)) return StepEnd::Failed;
-    return StepEnd::Done;
 }
 
 // 8, last part: member records and maxima, the step vectors advanced, the
@@ -636,7 +586,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
 
     // 8. Common part.
     node_results(D, r.energy, st, a);
-    if (member_forces(r.energy, st, a) == StepEnd::Failed) return StepEnd::Failed;
+    if (!step_member_forces(r.energy.cur(3), S, a.error_code)) return StepEnd::Failed;
     step_records(D, r.energy, st, a);
     step_report(D, st, a);
 
@@ -644,6 +594,29 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");
     log_format("(2I6,2F12.4)", S, Newmark_P.nn_step, a.d_max_v, Control.collapse_maxdisp);
     return StepEnd::Done;
+}
+
+// The scheme the chunk's steps run, on the log beside the chunk's start:
+// the linear pass, the implicit pass at every step, or the iteration with
+// its limits (its members on their laws under the elasto-plastic codes).
+void log_scheme(const DriverState& D)
+{
+    if (Control.IANAL == 7) {
+        log_text(" 解法：線形（ステップごとに一回の求解）");
+        return;
+    }
+    const bool laws = Control.IANAL == 9 || Control.IANAL == 10;
+    if (D.SOLUTION_METHOD == 2 && D.IMPLICIT_STEPS_LEFT == -1) {
+        log_text(laws ? " 解法：陰解法（各ステップ現在の接線剛性で一回の求解、部材力はステップ末に履歴則上、"
+                        "不釣合い力は次ステップへ）"
+                      : " 解法：陰解法（各ステップ現在の接線剛性で一回の求解）");
+        return;
+    }
+    log_format("(A,I6,1PE12.4)",
+               laws ? " 解法：反復法（初期剛性の有効行列、反復ごとに部材力を履歴則から、収束しないステップは陰解法）"
+                      "  iroop, eps_v:"
+                    : " 解法：反復法（初期剛性の有効行列、収束しないステップは陰解法）  iroop, eps_v:",
+               Newmark_P.iroop, Newmark_P.eps_v);
 }
 
 void export_views(DynamicViews& views)
@@ -670,6 +643,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
         D.SOLUTION_METHOD = 2;
     }
     log_format("(/,/,/,A,3I6)", " Dynamic analysis start:", start_step, chunk_steps, Dynamic_load.load_d(1));
+    log_scheme(D);
 
     // 4. The chunk.
     const int32_t first = start_step;

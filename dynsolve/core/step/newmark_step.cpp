@@ -52,6 +52,22 @@ void member_product(const MemberMatrix& M, const double* g, double* f)
     }
 }
 
+namespace {
+
+// End forces f of member mb at its nodes carried to the floor masters of
+// the ends that lie on a rigid floor.
+void forces_to_masters(const MemberData& mb, const ParameterC& Parameter_C, const Array1<NodeData>& Node_data,
+                       double* f)
+{
+    if (Parameter_C.rigid_floor_flag == 0) return;
+    const NodeData* ends[2] = {&Node_data(mb.node_i), &Node_data(mb.node_j)};
+    for (int e = 0; e < 2; ++e)
+        if (ends[e]->floor_group != 0)
+            RIGID_FLOOR_FORCE(2, Vec1<double>(f + 6 * e, 6), ends[e]->floor_offset(1), ends[e]->floor_offset(2));
+}
+
+}  // namespace
+
 void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Member_data, const int& memb,
                                 const ParameterC& Parameter_C, const Array1<NodeData>& Node_data)
 {
@@ -60,13 +76,26 @@ void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Memb
         if (mb.element_type == 6) continue;
         double f[12];
         for (int k = 1; k <= 12; ++k) f[k - 1] = mb.end_values(k);
-        if (Parameter_C.rigid_floor_flag != 0) {
-            const NodeData* ends[2] = {&Node_data(mb.node_i), &Node_data(mb.node_j)};
-            for (int e = 0; e < 2; ++e)
-                if (ends[e]->floor_group != 0)
-                    RIGID_FLOOR_FORCE(2, Vec1<double>(f + 6 * e, 6), ends[e]->floor_offset(1),
-                                      ends[e]->floor_offset(2));
-        }
+        forces_to_masters(mb, Parameter_C, Node_data, f);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
+    }
+}
+
+void SUBTRACT_MEMBER_FORCE_DEFECTS(Vec1<double> rhs, const Array1<MemberData>& Member_data,
+                                   const MemberCheckpoint& start, Vec1<const double> ddisp,
+                                   const Array1<MemberMatrix>& Member_tangent, const ParameterC& Parameter_C,
+                                   const Array1<NodeData>& Node_data)
+{
+    for (std::size_t i = 1; i <= start.size(); ++i) {
+        const MemberData& before = start.member(i);
+        const std::size_t m = static_cast<std::size_t>(start.number(i));
+        const MemberData& mb = Member_data(m);
+        double f[12], g[12], t[12];
+        for (int k = 1; k <= 12; ++k) f[k - 1] = mb.end_values(k) - before.end_values(k);
+        forces_to_masters(mb, Parameter_C, Node_data, f);
+        gather_member(mb.end_unknown, ddisp, g);
+        member_product(Member_tangent(m), g, t);
+        for (int k = 0; k < 12; ++k) f[k] -= t[k];
         scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
 }

@@ -12,6 +12,7 @@
 #include "numeric/sparse_symmetric.h"
 #include "structure/control/control_record.h"
 #include "structure/control/newmark_record.h"
+#include "structure/iteration/member_trial.h"
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -35,6 +36,19 @@ void NEWMARK_PREDICT(const int& n, Vec1<double> vel_pred, Vec1<double> ddisp_pre
 void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Member_data,
                                 const int& memb, const ParameterC& Parameter_C,
                                 const Array1<NodeData>& Node_data);
+
+// SUBTRACT_MEMBER_FORCE_DEFECTS  rhs minus what the end forces of each
+// member of the checkpoint moved over an iteration's trial beyond its
+// tangent: its end_values now less those the checkpoint took at the step's
+// start (global axes at its nodes, carried to the floor masters as
+// SUBTRACT_MEMBER_END_FORCES carries them), less its Member_tangent entry
+// times its trial increment ddisp. The iteration has subtracted the
+// tangent's part already; this brings its restoring force onto the law. A
+// member that moved on its tangent adds nothing (to rounding).
+void SUBTRACT_MEMBER_FORCE_DEFECTS(Vec1<double> rhs, const Array1<MemberData>& Member_data,
+                                   const MemberCheckpoint& start, Vec1<const double> ddisp,
+                                   const Array1<MemberMatrix>& Member_tangent, const ParameterC& Parameter_C,
+                                   const Array1<NodeData>& Node_data);
 
 // MEMBER_STIFFNESS_LOAD  rhs minus Member_matrix x (predicted displacement
 // + β predicted velocity) of every member, β the segment's stiffness

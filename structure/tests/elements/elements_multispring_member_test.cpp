@@ -86,10 +86,13 @@ TEST(MultiSpringMember, StiffSpringsGiveTheElasticBeam)
     }
 }
 
-// After a step the end forces are the step's iteration matrix times the
-// increments; each section's axial force is its springs' Σ σ A, and every
-// iteration of the next step forms the same matrix.
-TEST(MultiSpringMember, StepForcesFollowTheIterationMatrix)
+// After a step the member's end forces are on its springs' law: the axial
+// force its ends carry is each section's Σ σ A (the chain in series
+// balances them), in the first step, which yields the springs, as in the
+// second, which unloads them; the iteration matrix times the increments
+// overshoots the yielding step. Every iteration of the next step forms the
+// same matrix.
+TEST(MultiSpringMember, StepForcesFollowTheSpringsLaw)
 {
     for (const int type : {13, 14}) {
         SCOPED_TRACE(testing::Message() << "type " << type);
@@ -103,6 +106,17 @@ TEST(MultiSpringMember, StepForcesFollowTheIterationMatrix)
         const std::array<double, 12> steps[] = {
             {0.0, 1e-4, -2e-4, 1e-5, 3e-4, -1e-4, 6e-3, -1e-4, 2e-4, 0.0, -2e-4, 1e-4},
             {0.0, 2e-4, 1e-4, -1e-5, -1e-4, 2e-4, -2e-3, 1e-4, -1e-4, 1e-5, 2e-4, -1e-4}};
+        // The springs' Σ σ A of section slot e.
+        auto axial = [&](int e) {
+            const int first = c.entries[static_cast<std::size_t>(2 * e - 2)];
+            const int n = c.entries[static_cast<std::size_t>(2 * e - 1)];
+            double N = 0.0;
+            for (int f = first; f < first + n; ++f)
+                N += dyn::fibre_slot(c.s.F(), f, 12) * dyn::state_word(c.s.S(), f, 4);
+            return N;
+        };
+        const int sections = type == 13 ? 2 : 3;
+        std::array<double, 12> F{};
         bool first = true;
         for (const auto& step : steps) {
             Mat12 K{};
@@ -115,10 +129,13 @@ TEST(MultiSpringMember, StepForcesFollowTheIterationMatrix)
             update(type, 9, c, du, dF, status);
             ASSERT_EQ(status, 0);
             const double scale = chain_fixture::largest(K) * 6e-3;
-            for (int r = 1; r <= 12; ++r) {
-                double ref = 0.0;
-                for (int q = 1; q <= 12; ++q) ref += at(K, r, q) * step[static_cast<std::size_t>(q - 1)];
-                EXPECT_NEAR(dF[static_cast<std::size_t>(r - 1)], ref, 1e-9 * scale) << r;
+            for (std::size_t r = 0; r < 12; ++r) F[r] += dF[r];
+            for (int e = 1; e <= sections; ++e) EXPECT_NEAR(F[6], axial(e), 1e-9 * scale) << "section " << e;
+            EXPECT_NEAR(F[0], -F[6], 1e-9 * scale);
+            double tangent_axial = 0.0;
+            for (int q = 1; q <= 12; ++q) tangent_axial += at(K, 7, q) * step[static_cast<std::size_t>(q - 1)];
+            if (first) {
+                EXPECT_GT(std::abs(dF[6] - tangent_axial), 1e-3 * scale);
             }
             // The first step's stretch yields the springs; the second unloads them.
             EXPECT_EQ(c.words.section_state(1) != 0, first);
@@ -126,9 +143,7 @@ TEST(MultiSpringMember, StepForcesFollowTheIterationMatrix)
         }
         // The first sub-element is the i-end section: its axial force is the
         // springs' Σ σ A.
-        double N = 0.0;
-        for (int f = 1; f <= 24; ++f) N += dyn::fibre_slot(c.s.F(), f, 12) * dyn::state_word(c.s.S(), f, 4);
-        EXPECT_REAL_NEAR(c.words.seg_axial_force(1), N, 1e-9);
+        EXPECT_REAL_NEAR(c.words.seg_axial_force(1), axial(1), 1e-9);
     }
 }
 

@@ -36,19 +36,19 @@ TEST(FibrePeak, Code7FirstCompressionThenCrossingTowardsTheTensionPeak)
 {
     Fibre f = code7();
     // Zero-stress strain of the crossing in step 4: the Ecu line from
-    // (-0.03 + 0.00025, -2.05) reaches 0 at -0.02975 + 2.05 / 200.
-    const double e0 = -0.03 + 0.00025 + 2.05 / 200.0;                  // -0.0195
-    const double e4 = -0.03 + 0.00025 + 0.02;                          // strain after step 4
-    const double e6 = e4 + 0.01 - 0.001 / (200.0 * (0.01 - e0));       // after the small unloading
+    // (-0.025, -1.1) reaches 0 at -0.025 + 1.1 / 200.
+    const double e0 = -0.025 + 1.1 / 200.0;                            // -0.0195
+    const double e4 = -0.03 + 0.005 + 0.02;                            // strain after step 4
+    const double e6 = e4 + 0.01 - 0.001;                               // after the small unloading
     const double Et5 = 1.0 / (0.01 - e0);                              // line to (et, Pt) = (0.01, 1)
     fibre_test::run_history(f, {
         {-0.01, -1.0, 100.0, 0},             // first increment negative: Ec1
         {-0.02, -2.1, 10.0, 2},              // -3 <= -2: -2 + (-1 / 100) x 10
-        {0.005, -2.05, 200.0, 6, 0.00025},   // reversal with Ecu: 10 x 0.005 / 200
+        {0.005, -1.1, 200.0, 6},             // reversal onto Ecu at once: -2.1 + 200 x 0.005
         {0.02, on_line(e4, e0, 0.0, 0.01, 1.0), Et5, 5},
         {0.01, on_line(e4 + 0.01, e0, 0.0, 0.01, 1.0), Et5, 5},
         // small unloading from the reloading line with Eu
-        {-0.001, on_line(e4 + 0.01, e0, 0.0, 0.01, 1.0) - 0.001 * Et5, 200.0, 7, -0.001 * Et5 / 200.0},
+        {-0.001, on_line(e4 + 0.01, e0, 0.0, 0.01, 1.0) - 200.0 * 0.001, 200.0, 7},
         // reloading past the point where it was left: back on the line
         {0.002, on_line(e6 + 0.002, e0, 0.0, 0.01, 1.0), Et5, 5},
     });
@@ -57,29 +57,30 @@ TEST(FibrePeak, Code7FirstCompressionThenCrossingTowardsTheTensionPeak)
 TEST(FibrePeak, Code7UnloadingFromTensionAimsAtTheVirginCompressionPeak)
 {
     Fibre f = code7();
-    // Zero-stress strain: 0.0199 - 1.08 / 200 = 0.0145; target (-fyc / Ec1, -fyc)
-    const double e0 = 0.0199 - 1.08 / 200.0;
+    // Zero-stress strain: 0.018 - 0.7 / 200 = 0.0145; target (-fyc / Ec1, -fyc)
+    const double e0 = 0.018 - 0.7 / 200.0;
     fibre_test::run_history(f, {
         {0.02, 1.1, 10.0, 3},                 // 2 >= 1: 1 + (1 / 100) x 10
-        {-0.002, 1.08, 200.0, 7, -0.0001},    // reversal with Eu
-        {-0.01, on_line(0.0099, e0, 0.0, -0.02, -2.0), 2.0 / (0.02 + e0), 4},
+        {-0.002, 0.7, 200.0, 7},              // reversal onto Eu at once: 1.1 - 200 x 0.002
+        {-0.01, on_line(0.008, e0, 0.0, -0.02, -2.0), 2.0 / (0.02 + e0), 4},
     });
 }
 
 TEST(FibrePeak, Code8TensionAimsAtItsSecondBreakOnceCompressionPassedIts)
 {
     Fibre f = code8();
-    const double e3 = -0.115 + 0.000005;                 // after the reversal step
-    const double e0 = e3 + 0.02 - 1.996 / 200.0;         // zero-stress strain of the crossing
+    const double e3 = -0.115 + 0.001;                    // after the reversal step
+    const double e0 = e3 + 0.02 - 2.195 / 200.0;         // zero-stress strain of the crossing
     const double et2 = 1.0 / 10.0 + 1.0 / 100.0;         // second tension break strain 0.11
     const double Et7 = 2.0 / (et2 - e0);
-    const double e5 = e3 + 0.02 - 0.001 * Et7 / 200.0;
+    const double e5 = e3 + 0.02 - 0.001;
     fibre_test::run_history(f, {
         {-0.015, -1.05, 10.0, 2},             // -1.5 <= -1: -1 + (-0.5 / 100) x 10
         {-0.1, -2.005, 1.0, 4},               // -2.05 <= -2: -2 + (-0.05 / 10) x 1
-        {0.001, -2.004, 200.0, 8, 0.000005},  // reversal with Ecu
+        {0.001, -1.805, 200.0, 8},            // reversal onto Ecu at once: -2.005 + 200 x 0.001
+        // -1.805 + 200 x 0.02 = 2.195 crosses zero at e0
         {0.02, on_line(e3 + 0.02, e0, 0.0, et2, 2.0), Et7, 7},
-        {-0.001, on_line(e3 + 0.02, e0, 0.0, et2, 2.0) - 0.001 * Et7, 200.0, 9, -0.001 * Et7 / 200.0},
+        {-0.001, on_line(e3 + 0.02, e0, 0.0, et2, 2.0) - 200.0 * 0.001, 200.0, 9},
         {0.003, on_line(e5 + 0.003, e0, 0.0, et2, 2.0), Et7, 7},
     });
 }
@@ -94,12 +95,13 @@ TEST(FibrePeak, Code15PinchesAtHalfTheYieldStress)
     const double slope = 0.5 / 0.015;
     fibre_test::run_history(f, {
         {0.02, 1.0, 0.0, 2},
-        {-0.005, 1.0, 100.0, 4, 0.0},         // flat branch: the reversal step moves no stress
-        {-0.012, -0.2, 100.0, 4},
-        {-0.005, pinched(0.003), slope, 5},
-        {0.001, pinched(0.003) + 0.1 * slope / 100.0, 100.0, 3, slope * 0.001 / 100.0},
+        {-0.005, 0.5, 100.0, 4},              // the reversal unloads on E1 at once: 1 - 100 x 0.005
+        // 0.5 - 1.2 passes -P within the step: on the pinched line at 0.003
+        {-0.012, pinched(0.003), slope, 5},
+        {-0.005, pinched(-0.002), slope, 5},
+        {0.001, pinched(-0.002) + 100.0 * 0.001, 100.0, 3},
         // reloading rejoins the pinched line with its saved tangent
-        {-0.002, pinched(0.003 + slope * 0.001 / 100.0 - 0.002), slope, 5},
+        {-0.002, pinched(-0.003), slope, 5},
         {-0.05, -1.0, 0.0, 1},                // -1 reached: flat compression yield
     });
 }

@@ -22,15 +22,15 @@ TEST(ShearPeak, ProtocolsAgainstHandWorkedBranches)
                       {
                           {"second slope", {0.5}, skeleton(0.5), 2, K2},
                           {"third slope", {1.5}, skeleton(1.5), 3, K3},
-                          // The reversing step keeps K2 (17 at 0.45), then the line to
-                          // the negative peak (-0.1, -10).
-                          {"line to the opposite peak", {0.5, 0.3}, 17.0 - to_min * 0.15, -4, to_min},
+                          // The reversing step turns onto the line to the negative
+                          // peak (-0.1, -10) at once.
+                          {"line to the opposite peak", {0.5, 0.3}, 18.0 - to_min * 0.2, -4, to_min},
                           // Past (-0.1, -10) the negative second slope: -11 at -0.15,
                           // on it to -0.3.
                           {"rejoins the skeleton", {0.5, -0.3}, -skeleton(0.3), -2, K2},
-                          // From (-0.3, -14): K2 for the reversing step, then the line
-                          // to the positive peak (0.5, 18).
-                          {"line back to the peak", {0.5, -0.3, 0.0}, -13.0 + to_max * 0.25, 4, to_max},
+                          // From (-0.3, -14) on the line to the positive peak (0.5,
+                          // 18) at once.
+                          {"line back to the peak", {0.5, -0.3, 0.0}, -14.0 + to_max * 0.3, 4, to_max},
                           {"past the peak", {0.5, -0.3, 0.7}, skeleton(0.7), 2, K2},
                       });
 }
@@ -65,23 +65,24 @@ TEST(ShearPeak, ZeroLengthSecondSlopeIsPassedInOneStep)
 
 TEST(ShearTakeda, ProtocolsAgainstHandWorkedBranches)
 {
-    // Unloading from the second slope: the slope to the opposite cracking
-    // point, (0.5, 18) to (-0.1, -10), is flatter than K1.
+    // Unloading from the second slope, on its line from the reversal at
+    // once: the slope to the opposite cracking point, (0.5, 18) to (-0.1,
+    // -10), is flatter than K1.
     const double k2u = 28.0 / 0.6;
     const double zero = 0.5 - 18.0 / k2u;              // its zero-force point
     const double e = (Q1 + Q2) / (0.1 + 1.1);           // Takeda E, α = 0
     expect_form_cases([] { return spring(dyn::SHEAR_RULE_TAKEDA_Y); },
                       {
-                          {"unloading from the second slope", {0.5, 0.3}, 17.0 - k2u * 0.15, -4, k2u},
+                          {"unloading from the second slope", {0.5, 0.3}, 18.0 - k2u * 0.2, -4, k2u},
                           // Past zero force at `zero`: the line to the negative peak
                           // (-0.1, -10); at 0.05.
                           {"reloading to the peak", {0.5, 0.05}, -10.0 / (0.1 + zero) * (zero - 0.05), -5,
                            10.0 / (0.1 + zero)},
                           {"negative second slope", {0.5, -0.3}, -skeleton(0.3), -2, K2},
-                          // From the third slope at (1.5, 32): K3 for the reversing
-                          // step, then E; the negative side has not cracked, so the
-                          // line aims at the force -Q1.
-                          {"unloading from the third slope", {1.5, 1.3}, 31.75 - e * 0.15, -1011, e},
+                          // From the third slope at (1.5, 32) on E at once; the
+                          // negative side has not cracked, so the line aims at the
+                          // force -Q1.
+                          {"unloading from the third slope", {1.5, 1.3}, 32.0 - e * 0.2, -1011, e},
                           // Through -Q1 on that line, the line to (-Dy, -Q2), then
                           // the negative third slope.
                           {"to the negative third slope", {1.5, -1.5}, -skeleton(1.5), -3, K3},

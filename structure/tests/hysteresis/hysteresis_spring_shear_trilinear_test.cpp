@@ -16,16 +16,16 @@ TEST(ShearTrilinear, ProtocolsAgainstHandWorkedBranches)
                           // (0.1, 10).
                           {"second branch", {0.5}, 10.0 + 20.0 * (0.5 - 0.1), 2, K2},
                           {"third branch", {1.5}, 30.0 + 5.0 * (1.5 - 1.1), 3, K3},
-                          // Reversal at 0.5 (F 18): the reversing step still runs
-                          // on K2 (18 - 20 x 0.05 = 17), then K1 down to 0.3.
-                          {"unloading after second", {0.5, 0.3}, 17.0 - 100.0 * 0.15, -12, K1},
+                          // Reversal at 0.5 (F 18): on K1 from the reversal at
+                          // once, down to the elastic target (0.3, -2).
+                          {"unloading after second", {0.5, 0.3}, 18.0 - 100.0 * 0.2, -12, K1},
                           // The elastic target is (0.5 - 2 D1, 18 - 2 Q1) =
                           // (0.3, -2); beyond it K2 toward the opposite point
                           // (-1.1, -30): at 0.2, -2 + 20 x (-0.1).
                           {"doubled branch", {0.5, 0.2}, -2.0 + 20.0 * (0.2 - 0.3), -2, K2},
-                          // The reversal at 1.5 (F 32) goes on K3 for one step
-                          // (31.75), then K1 to 1.3.
-                          {"unloading after third", {1.5, 1.3}, 32.0 - 5.0 * 0.05 - 100.0 * 0.15, -13, K1},
+                          // The reversal at 1.5 (F 32) unloads on K1 at once, to
+                          // 1.3.
+                          {"unloading after third", {1.5, 1.3}, 32.0 - 100.0 * 0.2, -13, K1},
                       },
                       [](const FormSpring& s) { EXPECT_EQ(s.s.force(2), 0.0); });   // z never moves
 }

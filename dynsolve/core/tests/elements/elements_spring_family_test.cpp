@@ -204,13 +204,14 @@ TEST(SpringFamilySteps, ShearSpringFollowsTheBilinearLoop)
 {
     // Code 4 on k1 10, k3 1, Qy 5: the elastic range 2 Qy wide after a
     // reversal, the branches on the lines u ± 4.5. The rule's first step only
-    // starts the loop (its force runs elastically); the reversal step runs on
-    // the tangent it started with.
+    // starts the loop (its force runs elastically); the reversal step unloads
+    // on k1 at once (5.4 - 10 x 0.3), the next passes the elastic range's
+    // target (-0.1, -4.6) onto the branch.
     dyn::ElementData e;
     e.E = 10.0;  e.A = 1.0;  e.RIX = 5.0;  e.RIZ = 100.0;  e.NM_TYPE = 4;
     OneMember one(2, e);
     const Step steps[] = {
-        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 5.1, 10.0}, {-1.2, -5.1, 1.0},
+        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 2.4, 10.0}, {-1.2, -5.1, 1.0},
     };
     double work = 0, F = 0;
     for (const Step& s : steps) {
@@ -233,13 +234,14 @@ TEST(SpringFamilySteps, ShearSpringFollowsTheBilinearLoop)
 TEST(SpringFamilySteps, BilinearTrussStoresTheForceOfItsRule)
 {
     // Code 5: k1 = place 8 = 10 (= E A / L'), k2 = place 9 = 1, Ny = place 6
-    // = 5. The reversal step runs on the tangent it started with.
+    // = 5. The reversal step unloads on k1 at once (5.4 - 10 x 0.3); the next
+    // passes the band's lower edge 5.4 - 10 = -4.6: -4.6 - 0.3 x 1.
     dyn::ElementData e;
     e.E = 100.0;  e.A = 10.0;  e.ASZ = 10.0;  e.AM1 = 1.0;  e.RIZ = 5.0;  e.NM_TYPE = 5;
     OneMember one(3, e);
     const Step steps[] = {
-        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 5.1, 10.0}, {-1.0, -4.63, 1.0},
-        {0.0, -4.63, 1.0},   // no elongation: no rule call
+        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 2.4, 10.0}, {-1.0, -4.9, 1.0},
+        {0.0, -4.9, 1.0},   // no elongation: no rule call
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);
