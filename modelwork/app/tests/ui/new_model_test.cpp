@@ -404,6 +404,55 @@ TEST_F(NewModel, NewFrameLabelsStandApartInTheStartWindows)
     ui::text_log::stop();
 }
 
+// The plane frame a newcomer makes, one span and two storeys in the X-Z
+// plane, opens in four small windows whose grid, fitted to each, runs its
+// top level and its grid nodes just under the heading: the heading's texts
+// stay whole, crossed by no grid line or node symbol of the drawing (the
+// corner node's diamond across "[Y1]" read as "[X1]").
+TEST_F(NewModel, TheHeadingStaysReadableOverTheGridUnderIt)
+{
+    open(false);
+    program.grid_lines = [](mw::ModelStore&, int) { return true; };   // the grid as it starts: 600, 350
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 0);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 186);
+        d.press(1241);
+        d.set_text(1042, "1");
+        d.set_text(1044, "2");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    ui::text_log::start();
+    const std::vector<ModelworkView*> views = start();
+    // The pens of the grid: its lines and its grid nodes.
+    const QRgb grid_line = qRgb(150, 150, 150), grid_node = qRgb(100, 100, 100);
+    int headings = 0;
+    for (ModelworkView* v : views) {
+        if (v->window_type() == WINDOW_PERSPECTIVE) continue;
+        SCOPED_TRACE(v->window_type());
+        v->repaint();
+        const QImage& picture = v->backing();
+        int crossed = 0, ink = 0;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing())) {
+            if (e.text.empty() || e.ink.top > 20) continue;   // the heading's line
+            ++headings;
+            for (int y = std::max(e.ink.top, 0); y < std::min(e.ink.bottom, picture.height()); ++y)
+                for (int x = std::max(e.ink.left, 0); x < std::min(e.ink.right, picture.width()); ++x) {
+                    const QRgb c = picture.pixel(x, y) & 0xffffff;
+                    ++ink;
+                    if (c == (grid_line & 0xffffff) || c == (grid_node & 0xffffff)) ++crossed;
+                }
+        }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(crossed, 0);
+    }
+    EXPECT_GE(headings, 9);   // three texts in each of the three windows
+    ui::text_log::stop();
+}
+
 // A title typed in the first step stays the model's title through the
 // wizard and the generation.
 TEST_F(NewModel, TitleTypedBeforeTheWizardIsKept)
