@@ -2,6 +2,7 @@
 #include "casehub/wave_registration.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -16,6 +17,26 @@
 namespace casehub {
 
 std::string wave_folder(const std::string& case_folder) { return case_folder + "../earth"; }
+
+std::string wave_follow_note(float stage_lengthened, int plane_set, bool japanese)
+{
+    std::string note;
+    if (stage_lengthened > 0) {
+        // The length in its shortest form that reads back to the same float.
+        char buffer[32];
+        const std::string seconds(buffer, std::to_chars(buffer, buffer + sizeof buffer, stage_lengthened).ptr);
+        note += japanese ? "第２段階の解析時間を地震波の長さ " + seconds + " 秒としました。"
+                         : "The second stage now lasts " + seconds + " s, the length of the wave.";
+    }
+    if (plane_set == 1 || plane_set == 2) {
+        if (!note.empty()) note += "\n";
+        const char* ja_plane = plane_set == 1 ? "２次元解析（X-Z平面）" : "２次元解析（Y-Z平面）";
+        const char* en_plane = plane_set == 1 ? "2 dimentions x - z plan" : "2 dimentions y - z plan";
+        note += japanese ? std::string("平面フレームのモデルのため、解析種別を") + ja_plane + "としました。"
+                         : std::string("The model is a plane frame, so the analysis type is now \"") + en_plane + "\".";
+    }
+    return note;
+}
 
 std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder)
 {

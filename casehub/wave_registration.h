@@ -65,6 +65,13 @@ struct WaveFollow {
 WaveFollow follow_registered_wave(std::span<std::int32_t> I, std::span<float> R, int kind, double duration,
                                   int plane);
 
+// wave_follow_note  What a registered wave changed in a run's calculation
+// control data, as the user reads it, in Japanese or English: the second
+// stage lengthened to `stage_lengthened` [s] (0 it was not), the analysis
+// made that of the model's plane `plane_set` (1 X-Z, 2 Y-Z; 0 it was not).
+// One line each, joined by '\n'; "" when nothing changed.
+std::string wave_follow_note(float stage_lengthened, int plane_set, bool japanese);
+
 // What a registration did.
 struct WaveRegistration {
     recio::Result result;        // Ok, or Error naming the file and what is wrong

@@ -8,8 +8,7 @@ namespace mw {
 
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), HEADER_BLUE = ui::rgb(0, 0, 150),
-                     LABEL_BACK = ui::rgb(250, 250, 200);
+constexpr ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), HEADER_BLUE = ui::rgb(0, 0, 150);
 
 void fill_background(appkit::Canvas& c, const WindowScene& scene)
 {
@@ -20,19 +19,23 @@ void fill_background(appkit::Canvas& c, const WindowScene& scene)
 constexpr int HEADING_TOP = 5, HEADING_FONT = 10;
 
 // DrawViewHeader: what the mouse works on, the edit mode and the plane
-// label; in the two delete modes the mode and the label are red.
+// label; in the two delete modes the mode and the label are red. A plane
+// window writes it over its drawing, each text on the window's own ground:
+// a grid fitted to a small window runs its top level under the heading,
+// and a grid node's diamond across "[Y1]" read as "[X1]".
 void draw_header(appkit::Canvas& c, const WindowScene& scene, int x)
 {
     const ui::Font small = label_font(HEADING_FONT);
+    const ui::Colour ground = background_colour(scene.display.BackgroundScheme, scene.view.ViewKind);
     c.text(x - 40, HEADING_TOP, scene.display.GridNodeMode == 1 ? "通り芯：" : "実節点：", small, HEADER_BLUE,
-           LABEL_BACK, false);
+           ground, true);
     static const char* const modes[] = {"2節点による設定", "集団による設定", "1点で節点・部材消去",
                                         "集団で節点・部材消去"};
     const int mode = scene.view.EditMode;
     const ui::Colour colour = mode == 2 || mode == 3 ? RED : BLACK;
-    if (mode >= 0 && mode <= 3) c.text(x, HEADING_TOP, modes[mode], small, colour, LABEL_BACK, false);
-    c.text(20, HEADING_TOP, plane_label_text(scene.store, scene.view, scene.display), small, colour, LABEL_BACK,
-           false);
+    if (mode >= 0 && mode <= 3) c.text(x, HEADING_TOP, modes[mode], small, colour, ground, true);
+    c.text(20, HEADING_TOP, plane_label_text(scene.store, scene.view, scene.display), small, colour, ground,
+           true);
 }
 
 int window_type_of(int view_kind) { return view_kind >= 0 && view_kind <= 3 ? view_kind + 1 : 0; }
@@ -92,11 +95,11 @@ std::string paint_plane_window(appkit::Canvas& canvas, const WindowScene& scene)
                        parts::label_box(label_font(HEADING_FONT), 0, HEADING_TOP, "").bottom};
     parts::mark_and_project_plane(p, scene.linked);
     fill_background(canvas, scene);
-    draw_header(canvas, scene, scene.width - 100);
     parts::draw_grid_lines(p);
     parts::draw_grid_nodes(p);
     parts::draw_node_symbols(p, scene.linked);
     parts::draw_plane_members(p);
+    draw_header(canvas, scene, scene.width - 100);
     return BuildViewTitle(window_type_of(scene.view.ViewKind));
 }
 

@@ -1,9 +1,14 @@
 // statview/ui/info_commands.cpp, namespace statview
 #include "statview/ui/info_commands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "appkit/logic/solid_scene.h"
 #include "platform/ui/asker.h"
@@ -77,6 +82,36 @@ void magnification(Program& p, CDynviewView& v)
 
 InfoState::InfoState() : magnification(initial_magnifications()) {}
 
+namespace {
+
+// The node and direction (1 X .. 3 Z) the node dialogs offer where the
+// user chose none and the run pushes no node: of the largest displacement
+// of the load steps loaded, else the first translation of a node that is
+// not held; node 1 in Z, the dialog's own start, when every translation is
+// held. Node 1 in Z is a support of most frames, whose curve lies on the
+// axis.
+std::pair<int, int> largest_displacement_node(const Program& p)
+{
+    const int nodes = p.model.model.node_count;
+    const std::vector<float>& u = p.store.step_disp;
+    const std::size_t per_step = std::size_t(std::max(nodes, 0)) * NODE_VALUES;
+    if (p.store.disp_loaded && per_step > 0) {
+        // The steps not read hold the zeros of the allocation.
+        const std::size_t n = u.size();
+        std::size_t top = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::fabs(u[i]) > std::fabs(u[top])) top = i;
+        if (top < n && u[top] != 0.0f) return {int(top % per_step) / NODE_VALUES + 1, int(top % NODE_VALUES) + 1};
+    }
+    const auto& r = p.model.model.node_restraints;
+    for (int node = 1; node <= nodes && std::size_t(node) <= r.cols(); ++node)
+        for (int d = 1; d <= 3 && std::size_t(d) <= r.rows(); ++d)
+            if (r(std::size_t(d), std::size_t(node)) == 0) return {node, d};
+    return {1, 3};
+}
+
+}  // namespace
+
 void start_node_dialog(const Program& p, CNodedis& dlg)
 {
     int node = 1, direction = 3;
@@ -86,6 +121,8 @@ void start_node_dialog(const Program& p, CNodedis& dlg)
     } else if (p.model.pushed_node >= 1 && p.model.pushed_node <= p.model.model.node_count) {
         node = p.model.pushed_node;
         direction = p.model.pushed_direction;
+    } else {
+        std::tie(node, direction) = largest_displacement_node(p);
     }
     if (p.node_memory.count > 0) node = p.node_memory.items[std::size_t(p.node_memory.count - 1)];
     dlg.set_node(node);

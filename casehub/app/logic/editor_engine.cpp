@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -191,14 +190,6 @@ void follow_the_case(const EditorSpec& spec, EditorState& state)
     }
 }
 
-// A real in its shortest form that reads back to the same float.
-std::string shortest(float v)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
-}
-
 // A wave named in the calculation control data's own dialog is registered
 // as the case's wave: the run follows it as it follows a wave registered
 // by Quakegen (follow_registered_wave), in what the user left as the
@@ -219,19 +210,10 @@ std::string follow_named_waves(const EditorSpec& spec, const EditorState& shown,
     }
     for (const SlotSpec& s : spec.slot_specs)
         if (take_slot(s, state) != take_slot(s, shown)) store_slot(s, slot_value(s, typed), buffers);
-    std::string note;
     const float stage = buffers.reals[WAVE_STAGE_SLOT];
-    if (stage != typed.reals[WAVE_STAGE_SLOT])
-        note += japanese ? "第２段階の解析時間を地震波の長さ " + shortest(stage) + " 秒としました。"
-                         : "The second stage now lasts " + shortest(stage) + " s, the length of the wave.";
     const int type = buffers.integers[ANALYSIS_TYPE_SLOT];
-    if (type != typed.integers[ANALYSIS_TYPE_SLOT]) {
-        if (!note.empty()) note += "\n";
-        const char* ja_plane = type == 1 ? "２次元解析（X-Z平面）" : "２次元解析（Y-Z平面）";
-        const char* en_plane = type == 1 ? "2 dimentions x - z plan" : "2 dimentions y - z plan";
-        note += japanese ? std::string("平面フレームのモデルのため、解析種別を") + ja_plane + "としました。"
-                         : std::string("The model is a plane frame, so the analysis type is now \"") + en_plane + "\".";
-    }
+    const std::string note = wave_follow_note(stage != typed.reals[WAVE_STAGE_SLOT] ? stage : 0.0f,
+                                              type != typed.integers[ANALYSIS_TYPE_SLOT] ? type : 0, japanese);
     return note;
 }
 

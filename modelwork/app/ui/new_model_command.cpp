@@ -1,6 +1,8 @@
 // modelwork/app/ui/new_model_command.cpp, namespace mw::app
 #include "modelwork/app/ui/new_model_command.h"
 
+#include <algorithm>
+
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/view_settings.h"
 #include "modelwork/app/ui/generators/wizard_pages.h"
@@ -9,10 +11,30 @@
 #include "platform/ui/asker.h"
 #include "modelwork/generators/new_model.h"
 #include "modelwork/store/view_setup.h"
+#include "structure/model/member_code.h"
 
 namespace mw::app {
 
 namespace {
+
+// Whether one level or frame of the model shows any of its members: a plan
+// or elevation at one level or frame draws a member by the storey and grid
+// lines its composite code names, and a member with a plain number belongs
+// to none, so a model whose every member has one would show no member
+// there. A model without members yet (the wizard's grid) has its members
+// made on the grid.
+bool members_stand_on_grid_lines(const ModelStore& s)
+{
+    bool any = false;
+    const int n = std::min<int>(s.counts.n_member, static_cast<int>(s.member_array.size()));
+    for (int m = 0; m < n; ++m) {
+        const MemberRecord& r = s.member_array[std::size_t(m)];
+        if (r.state == -1) continue;
+        if (dyn::decode_member_code(r.code).composite) return true;
+        any = true;
+    }
+    return !any;
+}
 
 // Runs command `id` where the window's menus would; false when nothing in
 // the program handles it.
@@ -38,10 +60,12 @@ void show_one_frame(Program& p)
 {
     if (!p.frame) return;
     const ModelCounts& c = p.store->counts;
-    // Only a frame laid out on its grid lines (information option 2) has
-    // levels and frames its members stand in; any other model is shown
-    // whole, as its members may belong to no grid line.
+    // Only a frame laid out on its grid lines (information option 2) whose
+    // members name their storeys and lines has levels and frames its
+    // members stand in; any other model is shown whole, as its members may
+    // belong to no grid line.
     if (c.info_option != 2 || c.n_level < 1 || c.n_x_line < 1 || c.n_y_line < 1) return;
+    if (!members_stand_on_grid_lines(*p.store)) return;
     ModelworkView* elevation = nullptr;
     for (ui::View* w : p.frame->views()) {
         auto* v = static_cast<ModelworkView*>(w);

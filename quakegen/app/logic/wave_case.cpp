@@ -1,7 +1,6 @@
 // quakegen/app/logic/wave_case.cpp, namespace qg::app
 #include "quakegen/app/logic/wave_case.h"
 
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -18,14 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string trimmed(const std::string& s) { return std::string(text::rtrim(s)); }
-
-// A real in its shortest form that reads back to the same float.
-std::string shortest(float v)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
-}
 
 }  // namespace
 
@@ -65,16 +56,19 @@ std::string wave_save_name(const WaveCase& c)
     return std::string(casehub::FileKindTable.default_name(casehub::WAVE_KIND_X));
 }
 
-std::string model_file_refusal(const WaveCase& c, const std::string& path)
+std::string model_file_refusal(const WaveCase& c, const std::string& path, bool japanese)
 {
     const auto refusal = [&](const std::string& ctl) -> std::string {
         casehub::Session s;
         if (!s.load(ctl).result) return {};
         const int kind = casehub::case_file_kind(s, path);
         if (kind == 0) return {};
-        return "エラー：" + path + " は解析ケース " + ctl + " のファイル（" +
-               trimmed(std::string(s.kinds->kind(kind))) + "：" + std::string(s.kinds->description(kind)) +
-               "）です。地震波は別の名前で保存して下さい";
+        const std::string what = trimmed(std::string(s.kinds->kind(kind))) + (japanese ? "：" : ": ") +
+                                 std::string(s.kinds->description(kind));
+        if (!japanese)
+            return "Error: " + path + " is a file of the case " + ctl + " (" + what +
+                   "); save the wave under another name";
+        return "エラー：" + path + " は解析ケース " + ctl + " のファイル（" + what + "）です。地震波は別の名前で保存して下さい";
     };
     if (!c.ctl_path.empty())
         if (std::string m = refusal(c.ctl_path); !m.empty()) return m;
@@ -93,21 +87,29 @@ std::string model_file_refusal(const WaveCase& c, const std::string& path)
     return {};
 }
 
-std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered)
+std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered,
+                            bool japanese)
 {
     const casehub::WaveRegistration r = casehub::register_wave(ctl_path, casehub::WAVE_KIND_X, path, duration);
     registered = r.result.ok();
-    if (!registered) return "エラー：地震波を登録できませんでした。\n" + r.result.message;
-    std::string m = "解析ケース " + ctl_path + " の X 方向の地震波（xeathf）を " + r.stored + " としました。";
-    if (r.input_switched) m += "\n動的解析の計算制御データで X 方向の地震波を入力としました。";
-    if (r.stage_lengthened > 0)
-        m += "\n第２段階の解析時間を地震波の長さ " + shortest(r.stage_lengthened) + " 秒としました。";
-    if (r.plane_set == 1) m += "\n平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。";
-    if (r.plane_set == 2) m += "\n平面フレームのモデルのため、解析種別を２次元解析（Y-Z平面）としました。";
+    if (!registered)
+        return (japanese ? "エラー：地震波を登録できませんでした。\n" : "Error: the wave could not be registered.\n") +
+               r.result.message;
+    std::string m = japanese ? "解析ケース " + ctl_path + " の X 方向の地震波（xeathf）を " + r.stored + " としました。"
+                             : "The case " + ctl_path + " reads its X-direction wave (xeathf) from " + r.stored + ".";
+    if (r.input_switched)
+        m += japanese ? "\n動的解析の計算制御データで X 方向の地震波を入力としました。"
+                      : "\nIts calculation control data take the X-direction wave as input.";
+    if (const std::string note = casehub::wave_follow_note(r.stage_lengthened, r.plane_set, japanese); !note.empty())
+        m += "\n" + note;
     if (r.no_control_data)
-        m += "\n動的解析の計算制御データ（dcalcl）がまだないため、その作成時に X 方向の地震波の入力を選んで下さい。";
+        m += japanese ? "\n動的解析の計算制御データ（dcalcl）がまだないため、その作成時に X 方向の地震波の入力を選んで下さい。"
+                      : "\nThe case has no calculation control data (dcalcl) yet: choose the X-direction wave as input "
+                        "when they are made.";
     if (r.control_protected)
-        m += "\n動的解析の計算制御データ（dcalcl）は書き込みが許されていないため、X 方向の地震波の入力は切り替えていません。";
+        m += japanese ? "\n動的解析の計算制御データ（dcalcl）は書き込みが許されていないため、X 方向の地震波の入力は切り替えていません。"
+                      : "\nThe calculation control data (dcalcl) are not to be written, so the X-direction wave was "
+                        "not switched on as input.";
     return m;
 }
 

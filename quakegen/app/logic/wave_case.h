@@ -32,14 +32,15 @@ std::string wave_save_name(const WaveCase& c);
 
 // The refusal (CP932) of a path that is one of the files of a case's model
 // or control data: of the case `c`, or of a case whose control file lies
-// in the path's folder; it names the file, the case and the file's kind.
-// Empty when the path is no such file.
-std::string model_file_refusal(const WaveCase& c, const std::string& path);
+// in the path's folder; it names the file, the case and the file's kind,
+// in Japanese or English. Empty when the path is no such file.
+std::string model_file_refusal(const WaveCase& c, const std::string& path, bool japanese);
 
 // Registers the wave file `path` as the X wave of the case `ctl_path`
 // (casehub::register_wave), `duration` [s] its length as the file gives
 // it: the message that says what the case now reads, or why nothing was
-// registered.
-std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered);
+// registered, in Japanese or English.
+std::string register_x_wave(const std::string& ctl_path, const std::string& path, double duration, bool& registered,
+                            bool japanese);
 
 }  // namespace qg::app

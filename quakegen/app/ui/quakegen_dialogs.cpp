@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/core/design_spectra.h"
 #include "waves/wave_file.h"
@@ -347,11 +348,15 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     end_group();
     next_row();
     span_next(0);
-    begin_group("解析ケースへの登録");
-    check(REGISTER, "書き出した地震波を解析ケースの X 方向の地震波（xeathf）として登録する");
+    // The registration in a case is this suite's own: it speaks the
+    // build's language, where the rest of the dialog is Japanese only.
+    const bool japanese = ui::language() == ui::Language::japanese;
+    begin_group(japanese ? "解析ケースへの登録" : "Registration in a case");
+    check(REGISTER, japanese ? "書き出した地震波を解析ケースの X 方向の地震波（xeathf）として登録する"
+                             : "Register the wave written as the X-direction wave (xeathf) of the case");
     next_row();
-    button(CASE_CHOICE, "解析ケース参照");
-    edit(CASE_FILE, "解析ケースのファイル", 40);
+    button(CASE_CHOICE, japanese ? "解析ケース参照" : "Choose a case...");
+    edit(CASE_FILE, japanese ? "解析ケースのファイル" : "Case control file", 40);
     end_group();
     next_row();
     ok_cancel();
@@ -458,7 +463,9 @@ void OutputDialog::on_ok()
         return;
     }
     if (v_.registerWave == 1 && v_.caseFile.empty()) {
-        ui::message_box("エラー：地震波を登録する解析ケースのファイル（*.ctl）を選んで下さい");
+        ui::message_box(ui::language() == ui::Language::japanese
+                            ? "エラー：地震波を登録する解析ケースのファイル（*.ctl）を選んで下さい"
+                            : "Error: choose the case control file (*.ctl) to register the wave in");
         return;
     }
     end(ui::IDOK);

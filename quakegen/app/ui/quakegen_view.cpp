@@ -17,6 +17,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/window.h"
 #include "quakegen/app/logic/command_guard.h"
@@ -450,7 +451,10 @@ void QuakegenView::OnWaveOutput()
     const std::optional<std::string> path =
         checked_path(true, WAVE_FILTER, wave_save_folder(wave_for), wave_save_name(wave_for), &full);
     if (!path) return;
-    if (const std::string m = model_file_refusal(wave_for, full); !m.empty()) {
+    // The case's files and their registration are this suite's own: their
+    // messages speak the build's language.
+    const bool japanese = ui::language() == ui::Language::japanese;
+    if (const std::string m = model_file_refusal(wave_for, full, japanese); !m.empty()) {
         ui::message_box(m);
         return;
     }
@@ -465,13 +469,14 @@ void QuakegenView::OnWaveOutput()
         READ_WAVE_FILE(mode, *path, int(path->size()), N, step, Vec1<float>(), peak);
     }
     if (N != output_.in.outputCount) {
-        ui::message_box("エラー：地震波ファイル " + full + " を書けませんでした");
+        ui::message_box(japanese ? "エラー：地震波ファイル " + full + " を書けませんでした"
+                                 : "Error: the wave file " + full + " could not be written");
         return;
     }
     // The wave reaches a case only where the dialog says which.
     if (output_.registerWave != 1) return;
     bool registered = false;
-    ui::message_box(register_x_wave(output_.caseFile, full, double(N) * double(step), registered));
+    ui::message_box(register_x_wave(output_.caseFile, full, double(N) * double(step), registered, japanese));
 }
 
 void QuakegenView::OnSoilData()

@@ -85,13 +85,10 @@ void read_modes(ReportCase& c)
     c.n_mode = int(c.mode_no.size());
 }
 
-// The static control data: soutcl's output interval and scontl's load
-// stages. Returns the stored steps of the stages that come before the
-// earthquake in the result files (each stage's steps cut down to the
-// interval, counted in stored steps; 0 when scontl is not read), and takes
-// scontl's imperfection switch and amplitude, which dcontl's replace where
-// the case has one.
-int read_static_control(ReportCase& c)
+// The static control data: scontl's imperfection switch and amplitude,
+// which dcontl's replace where the case has one (its load stages read
+// through soutcl's output interval).
+void read_static_control(ReportCase& c)
 {
     int status = 0, interval = 1, count2 = 0, selector4 = 0, count3 = 0, selector5 = 0;
     rg::GET_SOUTCL(status, interval, count2, selector4, count3, selector5);
@@ -100,15 +97,19 @@ int read_static_control(ReportCase& c)
     double real1 = 0.0;
     rg::StaticStageTable stages;
     rg::GET_SCONTL_STEPS(status, integer1, real1, integer28, stage_sum, spare, interval, stages);
-    if (status != 0) return 0;
+    if (status != 0) return;
     c.init_disp_use = integer1;
     c.init_disp_max = float(real1);
-    return stage_sum / interval;
 }
 
 // The clock of the stored steps from dcontl, dcalcl and doutcl; all 0 when
 // any of them cannot be read, so that no report reads steps it cannot time.
-void read_clock(ReportCase& c, int static_steps)
+// The dynamic result files hold the steps of the dynamic run alone, its
+// first stage's and its earthquake stage's: the load stages of the static
+// control data are the static runs', in their own result files, and
+// offset no stored step here (a new case's data-entry sequence writes
+// them to every frame case).
+void read_clock(ReportCase& c)
 {
     int s = 0, d = 0, o = 0;
     dyn::disp::READ_DCONTL_DISPLAY(c.files, s, c.init_disp_use, c.init_disp_max, c.first_step_time);
@@ -127,7 +128,7 @@ void read_clock(ReportCase& c, int static_steps)
     // The run's steps, as the solvers count them: the first stage's whole
     // steps, then the earthquake stage's.
     const int run_steps = casehub::run_step_count(c.first_step_time, 0.0, dt) + steps;
-    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, run_steps, interval, dt, static_steps);
+    c.clock = make_step_clock(s == 0 && d == 0 && o == 0, run_steps, interval, dt, 0);
     // The input waves of the page headers: a direction's largest
     // acceleration where the case lists its wave file, and the file's title.
     for (std::size_t k = 0; k < 3; ++k) {
@@ -198,7 +199,8 @@ bool load_report_case(ReportCase& c)
         if (status != 0) ui::message_box("infoファイルが読み込める状態か確認してください\n" + info_refusal(c, status, why));
         c.model_kind = c.info.model_kind;
         c.n_story = c.info.n_story;
-        read_clock(c, read_static_control(c));
+        read_static_control(c);
+        read_clock(c);
         std::vector<float> levels = c.info.floor_level;
         rg::READ_INITIAL_DATA(c.session, c.results, c.persp_origin, c.init_disp_use, c.init_disp_max, levels,
                               c.model, status);

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/asker.h"
@@ -349,6 +351,45 @@ TEST_F(FibreGraphs, SectionWindowsTakeThePairedWindowsMessages)
 // window names the units of its maximum and axes. The first storey's
 // columns carry the whole lateral load at the last step, 6 x (10 + 20 +
 // 30) kN.
+// A run pushed by its loads names no node to follow: the node dialogs
+// offer the node and direction of the largest displacement of the load
+// steps once a structure window has loaded them (found here in disp_s),
+// before that the first translation of a node that is not held (the
+// example's supports are nodes 1 to 6), never node 1, a support, in Z.
+TEST_F(StoryShear, NodeDialogOffersTheLargestDisplacementOfARunPushedByItsLoads)
+{
+    ASSERT_EQ(program.model.pushed_node, 0);
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    std::vector<std::pair<std::string, int>> offered;
+    const auto look = [&offered](ui::Dialog& d) {
+        offered.emplace_back(d.text(1005), static_cast<CNodedis&>(d).direction());
+        return ui::IDCANCEL;
+    };
+    script.answer_dialog(look);
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    script.answer_dialog(look);
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    // disp_s: a record of three reals (u, v, w) per node, 24 nodes a step.
+    const std::vector<std::string> records = testkit::file_records(statview_test::frame3_static_results() / "disp_s.out");
+    ASSERT_FALSE(records.empty());
+    float largest = 0.0f;
+    std::pair<int, int> at{0, 0};
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        ASSERT_EQ(records[r].size(), 12u);
+        for (int k = 0; k < 3; ++k) {
+            float x = 0.0f;
+            std::memcpy(&x, records[r].data() + 4 * k, 4);
+            if (std::fabs(x) > largest) largest = std::fabs(x), at = {int(r % 24) + 1, k};
+        }
+    }
+    ASSERT_GT(largest, 0.0f);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int>>{{"7", 0}, {std::to_string(at.first), at.second}}));
+}
+
 TEST_F(StoryShear, StoryShearSpeaksEnglishAndNamesItsUnits)
 {
     const LanguageGuard guard;

@@ -404,6 +404,55 @@ TEST_F(NewModel, NewFrameLabelsStandApartInTheStartWindows)
     ui::text_log::stop();
 }
 
+// The plane frame a newcomer makes, one span and two storeys in the X-Z
+// plane, opens in four small windows whose grid, fitted to each, runs its
+// top level and its grid nodes just under the heading: the heading's texts
+// stay whole, crossed by no grid line or node symbol of the drawing (the
+// corner node's diamond across "[Y1]" read as "[X1]").
+TEST_F(NewModel, TheHeadingStaysReadableOverTheGridUnderIt)
+{
+    open(false);
+    program.grid_lines = [](mw::ModelStore&, int) { return true; };   // the grid as it starts: 600, 350
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 0);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 186);
+        d.press(1241);
+        d.set_text(1042, "1");
+        d.set_text(1044, "2");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    ui::text_log::start();
+    const std::vector<ModelworkView*> views = start();
+    // The pens of the grid: its lines and its grid nodes.
+    const QRgb grid_line = qRgb(150, 150, 150), grid_node = qRgb(100, 100, 100);
+    int headings = 0;
+    for (ModelworkView* v : views) {
+        if (v->window_type() == WINDOW_PERSPECTIVE) continue;
+        SCOPED_TRACE(v->window_type());
+        v->repaint();
+        const QImage& picture = v->backing();
+        int crossed = 0, ink = 0;
+        for (const ui::text_log::Entry& e : ui::text_log::texts_on(&v->backing())) {
+            if (e.text.empty() || e.ink.top > 20) continue;   // the heading's line
+            ++headings;
+            for (int y = std::max(e.ink.top, 0); y < std::min(e.ink.bottom, picture.height()); ++y)
+                for (int x = std::max(e.ink.left, 0); x < std::min(e.ink.right, picture.width()); ++x) {
+                    const QRgb c = picture.pixel(x, y) & 0xffffff;
+                    ++ink;
+                    if (c == (grid_line & 0xffffff) || c == (grid_node & 0xffffff)) ++crossed;
+                }
+        }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(crossed, 0);
+    }
+    EXPECT_GE(headings, 9);   // three texts in each of the three windows
+    ui::text_log::stop();
+}
+
 // A title typed in the first step stays the model's title through the
 // wizard and the generation.
 TEST_F(NewModel, TitleTypedBeforeTheWizardIsKept)
@@ -523,12 +572,12 @@ TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
     EXPECT_EQ(frame->status_text(0), "");
 }
 
-// A frame read back with the grid of its information file (the pushover
-// portal on two X lines and three levels) shows one level or frame in its
-// plan and elevations, where a member mode starts at once.
+// A frame read back with the grid of its information file (frame3-story,
+// whose members name their storeys and grid lines) shows one level or
+// frame in its plan and elevations, where a member mode starts at once.
 TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
 {
-    open(true, "pushover");
+    open(true, "frame3-story");
     ASSERT_EQ(program.store->counts.info_option, 2);
     ui::ScriptedAsker script;
     const std::vector<ModelworkView*> v = start();
@@ -545,6 +594,30 @@ TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
     EXPECT_NE(front->title().find("立面軸組図（Ｙ面）"), std::string::npos) << front->title();
     EXPECT_EQ(frame->title(), "VARDO Modelwork -" + front->title());
     EXPECT_EQ(frame->status_text(0), "");
+    // The frame shown draws its members: those whose code names its Y line.
+    const mw::ModelStore& s = *program.store;
+    const int line = front->settings().PlaneIndex;
+    ASSERT_GE(line, 1);
+    appkit::test::RecordingCanvas canvas;
+    const ui::Size size = front->client_size();
+    (void)mw::paint_model_window(canvas, {*program.store, front->settings(), program.display, size.cx, size.cy, false});
+    const std::vector<appkit::test::Drawn> lines = canvas.lines_in(ui::rgb(0, 0, 200));
+    int along = 0;
+    for (int m = 1; m <= s.counts.n_member; ++m) {
+        SCOPED_TRACE(m);
+        // Y line: the two digits worth 10 and 100 of the code.
+        const bool on = (std::abs(s.member(m).code) % 1000) / 10 == line;
+        EXPECT_EQ(s.member(m).state, on ? 1 : 0);
+        const mw::NodeRecord &a = s.node(s.member(m).i_node), &b = s.node(s.member(m).j_node);
+        if (!on || a.y != b.y) continue;   // a member across the frame is seen end-on
+        ++along;
+        const auto joins = [&](const appkit::test::Drawn& d) {
+            return d.x1 == int(a.window_x) && d.y1 == int(a.window_y) && d.x2 == int(b.window_x) &&
+                   d.y2 == int(b.window_y);
+        };
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), joins));
+    }
+    EXPECT_GT(along, 0);
     script.answer(ui::IDOK);
     script.answer(ui::IDOK);   // its picks take the model's own nodes
     frame->run_command(ID_COLUMN);
@@ -552,6 +625,57 @@ TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
     EXPECT_EQ(script.messages(),
               (std::vector<std::string>{" !! 柱の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。",
                                         " 実節点を表示しました。"}));
+}
+
+// The shipped pushover example lays its portal on the grid of its
+// information file, but its members carry plain numbers, which name no
+// storey or grid line, and a plan or elevation at one level or frame draws
+// none of them. Reopened, it is shown whole: the front elevation draws each
+// of its six members from end node to end node where the window maps the
+// nodes of the structure file, and the plan and the X elevation mark every
+// member drawn.
+TEST_F(NewModel, AGridModelWhoseMembersNameNoGridLineIsShownWhole)
+{
+    open(true, "pushover");
+    ASSERT_EQ(program.store->counts.info_option, 2);
+    ui::ScriptedAsker script;   // no question may be asked
+    const std::vector<ModelworkView*> v = start();
+    EXPECT_TRUE(script.shown().empty());
+    const mw::ModelStore& s = *program.store;
+    // examples/pushover/struct.dat: nodes (x, z) in cm, members by their
+    // end nodes; every member code is 0.
+    const std::array<std::array<float, 2>, 6> node{{{0, 0}, {600, 0}, {0, 350}, {600, 350}, {0, 700}, {600, 700}}};
+    const std::array<std::array<int, 2>, 6> member{{{1, 3}, {2, 4}, {3, 5}, {4, 6}, {3, 4}, {5, 6}}};
+    ASSERT_EQ(s.counts.n_member, 6);
+    for (ModelworkView* w : v) {
+        SCOPED_TRACE(w->window_type());
+        EXPECT_EQ(w->settings().PlaneMode, 0);
+        if (w->window_type() == WINDOW_PERSPECTIVE) continue;
+        appkit::test::RecordingCanvas canvas;
+        const ui::Size size = w->client_size();
+        (void)mw::paint_model_window(canvas, {*program.store, w->settings(), program.display, size.cx, size.cy, false});
+        for (int m = 1; m <= 6; ++m) EXPECT_EQ(s.member(m).state, 1) << "member " << m;
+        if (w->window_type() != WINDOW_Y_ELEVATION) continue;
+        // The elevation's map of a point (x, z): its scale and centre about
+        // the middle of the window.
+        const mw::ModelView& set = w->settings();
+        const auto window = [&](const std::array<float, 2>& p) {
+            return std::array<double, 2>{(p[0] - set.DrawCentre[0]) * set.DrawScale + size.cx / 2,
+                                         size.cy / 2 - (p[1] - set.DrawCentre[1]) * set.DrawScale};
+        };
+        const std::vector<appkit::test::Drawn> lines = canvas.lines_in(ui::rgb(0, 0, 200));
+        ASSERT_EQ(lines.size(), member.size());
+        for (std::size_t m = 0; m < member.size(); ++m) {
+            SCOPED_TRACE(m + 1);
+            const auto a = window(node[std::size_t(member[m][0] - 1)]), b = window(node[std::size_t(member[m][1] - 1)]);
+            EXPECT_NEAR(lines[m].x1, a[0], 1.0);
+            EXPECT_NEAR(lines[m].y1, a[1], 1.0);
+            EXPECT_NEAR(lines[m].x2, b[0], 1.0);
+            EXPECT_NEAR(lines[m].y2, b[1], 1.0);
+        }
+        // The portal fills the window: no member is a point.
+        EXPECT_GT(set.DrawScale * 350, 20);
+    }
 }
 
 // A double-layer dome on a two-storey lower structure: the counts of its

@@ -48,6 +48,7 @@ CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y, con
     label("C", 1227);
     label("B", 1226);
     edit(1077, "", 8);
+    letter_heads_code(*this, {1230, 1227, 1226}, 1077);
     next_row();
     span_next(0);
     label("符号は必ず入力して下さい。", 1125);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
@@ -952,90 +955,114 @@ TEST(QuakegenView, ConvergenceMeasuresAndTheEnvelopeEndStandClear)
 // proposes the case's X wave name, refuses a file of the case's model
 // (which stays as it was), and the written wave, registered when the user
 // says so in the case chosen, is the case's X wave, read and switched on
-// in its calculation control data.
+// in its calculation control data. The registration and its messages are
+// the suite's own: they speak the build's language.
 TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
 {
-    namespace ct = casehub_test;
-    const fs::path dir = testkit::scratch();
-    BackHome back_home;
-    testkit::EnvGuard env{"TMP", "TEMP"};
-    testkit::EnvGuard::set("TMP", dir.string());
-    const fs::path case_dir = dir / "frame", earth = dir / "earth";
-    fs::create_directories(case_dir);
-    fs::create_directories(earth);
-    const std::string ctl = (case_dir / "frame.ctl").string();
-    ct::write_file(ctl, ct::control_file({ct::title_record("Frame"), ct::kind_record("struct", "struct.dat"),
-                                          ct::kind_record("dcalcl", "dcalcl.dat"),
-                                          ct::kind_record("xeathf", "", ' ', '*')}));
-    ct::write_file(case_dir / "struct.dat", "the model\n");
-    {
-        std::array<std::int32_t, 8> I{7, 0, 0, 0, 2, 10, 0, 0};
-        std::array<float, 13> R{12.1f, 10.0f, 0.005f, 100.0f, 100.0f, 100.0f};
-        ASSERT_TRUE(casehub::write_control_data((case_dir / "dcalcl.dat").string(), I, R));
+    struct LanguageBack {
+        const ui::Language was = ui::language();
+        ~LanguageBack() { ui::set_language(was); }
+    } language_back;
+    for (const ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+        const bool japanese = language == ui::Language::japanese;
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        ui::set_language(language);
+        namespace ct = casehub_test;
+        const fs::path dir = testkit::scratch() / (japanese ? "ja" : "en");
+        fs::create_directories(dir);
+        BackHome back_home;
+        testkit::EnvGuard env{"TMP", "TEMP"};
+        testkit::EnvGuard::set("TMP", dir.string());
+        const fs::path case_dir = dir / "frame", earth = dir / "earth";
+        fs::create_directories(case_dir);
+        fs::create_directories(earth);
+        const std::string ctl = (case_dir / "frame.ctl").string();
+        ct::write_file(ctl, ct::control_file({ct::title_record("Frame"), ct::kind_record("struct", "struct.dat"),
+                                              ct::kind_record("dcalcl", "dcalcl.dat"),
+                                              ct::kind_record("xeathf", "", ' ', '*')}));
+        ct::write_file(case_dir / "struct.dat", "the model\n");
+        {
+            std::array<std::int32_t, 8> I{7, 0, 0, 0, 2, 10, 0, 0};
+            std::array<float, 13> R{12.1f, 10.0f, 0.005f, 100.0f, 100.0f, 100.0f};
+            ASSERT_TRUE(casehub::write_control_data((case_dir / "dcalcl.dat").string(), I, R));
+        }
+        ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 1, ctl));
+
+        QuakegenView view;
+        view.parameter_values().iterationLimit = 2;
+        view.commands().run(ID_GENERATION_START);
+        view.wait_generation();
+        ASSERT_TRUE(view.state().waveReady);
+        ui::ScriptedAsker asker;
+        // The dialog offers the case of the hand-off file, ticked: the wave is
+        // registered there unless the box is cleared.
+        const auto output = [&](const fs::path& file, bool register_it) {
+            asker.answer_dialog([&, register_it](ui::Dialog& d) {
+                EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1);
+                // The registration, the suite's own, in the build's language.
+                const auto* box = qobject_cast<const QAbstractButton*>(d.control(OutputDialog::REGISTER));
+                EXPECT_EQ(box ? ui::from_q(box->text()).value_or("") : std::string(),
+                          japanese ? "書き出した地震波を解析ケースの X 方向の地震波（xeathf）として登録する"
+                                   : "Register the wave written as the X-direction wave (xeathf) of the case");
+                EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl);
+                if (!register_it) d.press(OutputDialog::REGISTER);
+                d.press(ui::IDOK);
+                return ui::IDOK;
+            });
+            asker.answer_file(file.string());
+        };
+        output(case_dir / "struct.dat", true);
+        asker.answer(ui::IDOK);
+        view.commands().run(ID_WAVE_OUTPUT);
+        ASSERT_EQ(asker.file_requests().size(), 1u);
+        EXPECT_EQ(fs::path(asker.file_requests()[0].folder), case_dir.string() + "/../earth");
+        EXPECT_EQ(asker.file_requests()[0].name, "xeathf.dat");
+        ASSERT_EQ(asker.messages().size(), 1u);
+        EXPECT_EQ(asker.messages()[0],
+                  japanese ? "エラー：" + (case_dir / "struct.dat").string() + " は解析ケース " + ctl +
+                                 " のファイル（struct：Structure data file）です。地震波は別の名前で保存して下さい"
+                           : "Error: " + (case_dir / "struct.dat").string() + " is a file of the case " + ctl +
+                                 " (struct: Structure data file); save the wave under another name");
+        EXPECT_EQ(ct::read_file(case_dir / "struct.dat"), "the model\n");
+
+        output(earth / "xeathf.dat", true);
+        asker.answer(ui::IDOK);
+        view.commands().run(ID_WAVE_OUTPUT);
+        ASSERT_EQ(asker.messages().size(), 2u);
+        EXPECT_EQ(asker.messages()[1],
+                  japanese ? "解析ケース " + ctl + " の X 方向の地震波（xeathf）を ../earth/xeathf.dat としました。\n"
+                             "動的解析の計算制御データで X 方向の地震波を入力としました。\n"
+                             "第２段階の解析時間を地震波の長さ 81.92 秒としました。"
+                           : "The case " + ctl + " reads its X-direction wave (xeathf) from ../earth/xeathf.dat.\n"
+                             "Its calculation control data take the X-direction wave as input.\n"
+                             "The second stage now lasts 81.92 s, the length of the wave.");
+        casehub::Session s;
+        ASSERT_TRUE(s.load(ctl).result);
+        EXPECT_EQ(std::string(text::rtrim(s.entry(57).name)), "../earth/xeathf.dat");
+        EXPECT_EQ(s.entry(57).flag_a, 1);
+        std::array<std::int32_t, 8> I{};
+        std::array<float, 13> R{};
+        ASSERT_TRUE(s.read_control(12, I, R).status == casehub::ControlStatus::read);
+        EXPECT_EQ(I[1], 1);
+        EXPECT_FLOAT_EQ(R[1], 81.92f);   // the run's second stage covers the 16384 values at 0.005 s
+        // The case reads the wave as written: 16384 values at 0.005 s.
+        EXPECT_TRUE(fs::equivalent(s.path(57), earth / "xeathf.dat"));
+        fs::current_path(earth);
+        int mode = 0, N = 0;
+        float dt = 0.0f, peak = 0.0f;
+        const std::string wave = "xeathf.dat";
+        qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(), peak);
+        ASSERT_EQ(mode, 0);
+        EXPECT_EQ(N, 16384);
+        EXPECT_EQ(dt, 0.005f);
+        mode = 1;
+        std::vector<float> values(16384);
+        qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(values), peak);
+        EXPECT_EQ(mode, 0);
+        EXPECT_NEAR(peak, view.state().display.amax, 0.01f * view.state().display.amax);
     }
-    ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 1, ctl));
-
-    QuakegenView view;
-    view.parameter_values().iterationLimit = 2;
-    view.commands().run(ID_GENERATION_START);
-    view.wait_generation();
-    ASSERT_TRUE(view.state().waveReady);
-    ui::ScriptedAsker asker;
-    // The dialog offers the case of the hand-off file, ticked: the wave is
-    // registered there unless the box is cleared.
-    const auto output = [&](const fs::path& file, bool register_it) {
-        asker.answer_dialog([&, register_it](ui::Dialog& d) {
-            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1);
-            EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl);
-            if (!register_it) d.press(OutputDialog::REGISTER);
-            d.press(ui::IDOK);
-            return ui::IDOK;
-        });
-        asker.answer_file(file.string());
-    };
-    output(case_dir / "struct.dat", true);
-    asker.answer(ui::IDOK);
-    view.commands().run(ID_WAVE_OUTPUT);
-    ASSERT_EQ(asker.file_requests().size(), 1u);
-    EXPECT_EQ(fs::path(asker.file_requests()[0].folder), case_dir.string() + "/../earth");
-    EXPECT_EQ(asker.file_requests()[0].name, "xeathf.dat");
-    ASSERT_EQ(asker.messages().size(), 1u);
-    EXPECT_EQ(asker.messages()[0], "エラー：" + (case_dir / "struct.dat").string() + " は解析ケース " + ctl +
-                                       " のファイル（struct：Structure data file）です。地震波は別の名前で保存して下さい");
-    EXPECT_EQ(ct::read_file(case_dir / "struct.dat"), "the model\n");
-
-    output(earth / "xeathf.dat", true);
-    asker.answer(ui::IDOK);
-    view.commands().run(ID_WAVE_OUTPUT);
-    ASSERT_EQ(asker.messages().size(), 2u);
-    EXPECT_EQ(asker.messages()[1], "解析ケース " + ctl + " の X 方向の地震波（xeathf）を ../earth/xeathf.dat としました。\n"
-                                   "動的解析の計算制御データで X 方向の地震波を入力としました。\n"
-                                   "第２段階の解析時間を地震波の長さ 81.92 秒としました。");
-    casehub::Session s;
-    ASSERT_TRUE(s.load(ctl).result);
-    EXPECT_EQ(std::string(text::rtrim(s.entry(57).name)), "../earth/xeathf.dat");
-    EXPECT_EQ(s.entry(57).flag_a, 1);
-    std::array<std::int32_t, 8> I{};
-    std::array<float, 13> R{};
-    ASSERT_TRUE(s.read_control(12, I, R).status == casehub::ControlStatus::read);
-    EXPECT_EQ(I[1], 1);
-    EXPECT_FLOAT_EQ(R[1], 81.92f);   // the run's second stage covers the 16384 values at 0.005 s
-    // The case reads the wave as written: 16384 values at 0.005 s.
-    EXPECT_TRUE(fs::equivalent(s.path(57), earth / "xeathf.dat"));
-    fs::current_path(earth);
-    int mode = 0, N = 0;
-    float dt = 0.0f, peak = 0.0f;
-    const std::string wave = "xeathf.dat";
-    qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(), peak);
-    ASSERT_EQ(mode, 0);
-    EXPECT_EQ(N, 16384);
-    EXPECT_EQ(dt, 0.005f);
-    mode = 1;
-    std::vector<float> values(16384);
-    qg::READ_WAVE_FILE(mode, wave, int(wave.size()), N, dt, Vec1<float>(values), peak);
-    EXPECT_EQ(mode, 0);
-    EXPECT_NEAR(peak, view.state().display.amax, 0.01f * view.state().display.amax);
 }
+
 
 // The printed report read back from its PDF: the envelope graph carries
 // its vertical "E(t)" beside its value labels, and a long comment is

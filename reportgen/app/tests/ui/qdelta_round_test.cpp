@@ -7,9 +7,9 @@
 // bend and columns that do not shorten leave each storey a spring of its
 // six columns fixed at both ends, 12 E I / h³ each, carrying the lateral
 // loads above it; so Q = λ Σ P above and δ = Q / (72 E I / h³).
-// And what the start-up takes of the static control data: the step clock
-// of a time history whose case holds static load stages before the
-// earthquake, the initial imperfection of a case without dynamic control.
+// And what the start-up takes of the static control data: nothing of the
+// step clock of a time history whose case holds static load stages, the
+// initial imperfection of a case without dynamic control.
 #include "reportgen/app/ui/program.h"
 
 #include <gtest/gtest.h>
@@ -344,10 +344,11 @@ TEST_F(QDeltaRound, OneGridLineFilesAndAMissingResult)
     EXPECT_TRUE(program.finish());
 }
 
-// frame3-story with static load stages before its earthquake: ten steps of
-// scontl stored every second step (soutcl) come first in the result files,
-// so stored step 5 is time zero and the readers expect 5 more steps.
-TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
+// frame3-story with the static load stages of frame3-static's control data
+// (ten steps stored every second step): the static runs write those steps
+// to their own result files, so the time history's are read from their
+// first record, as the solvers write them, with or without the stages.
+TEST(StepClock, StaticStagesOffsetNoStoredStepOfTheTimeHistory)
 {
     const testkit::TempDir tmp(testkit::reachable_base(), "frame3-preload");
     const fs::path dir = tmp.path() / "frame3-story";
@@ -356,11 +357,10 @@ TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
         fs::copy_file(fs::path(VARDO_EXAMPLES) / "frame3-static" / name, dir / name);
     write_handoff(dir / "frame3-story.ctl", 1);
     setenv("TMP", dir.string().c_str(), 1);
-    struct Case { bool stages; int offset; };
-    for (const Case k : {Case{false, 0}, Case{true, 5}}) {
-        SCOPED_TRACE(k.stages);
-        mark(dir / "frame3-story.ctl", "||scontl||", k.stages ? ' ' : '*');
-        mark(dir / "frame3-story.ctl", "||soutcl||", k.stages ? ' ' : '*');
+    for (const bool stages : {false, true}) {
+        SCOPED_TRACE(stages);
+        mark(dir / "frame3-story.ctl", "||scontl||", stages ? ' ' : '*');
+        mark(dir / "frame3-story.ctl", "||soutcl||", stages ? ' ' : '*');
         ui::ScriptedAsker asker;
         asker.answer(ui::IDOK);   // no natural periods: the eigenvalue run is not made
         ReportgenProgram program;
@@ -368,10 +368,10 @@ TEST(StepClock, StaticStagesBeforeTheEarthquakeOffsetTheStoredSteps)
         const StepClock& c = program.report_case().clock;
         // The first stage's 1 s and the earthquake's 4 s at 0.01 s, every
         // tenth step stored: the 50 records the solvers write.
-        EXPECT_EQ(c.step_offset, k.offset);
+        EXPECT_EQ(c.step_offset, 0);
         EXPECT_EQ(c.n_calc_step, 50);
-        EXPECT_EQ(c.n_out_step, 50 + k.offset);
-        EXPECT_FLOAT_EQ(c.time_of(k.offset + 10), 1.0f);
+        EXPECT_EQ(c.n_out_step, 50);
+        EXPECT_FLOAT_EQ(c.time_of(10), 1.0f);
         EXPECT_TRUE(program.finish());
     }
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/listing_dialog.h"
 #include "reportgen/app/ui/plasticity_dialog.h"
+#include "reportgen/app/tests/ui/report_fixture.h"
 #include "reportgen/app/tests/ui/story_example.h"
 #include "reportgen/app/ui/story_dialogs.h"
 #include "reportgen/app/ui/wave_dialog.h"
@@ -439,7 +440,11 @@ TEST_F(StoryRound, ShearTableOfTheRunAgainstTheColumnShearsOfItsMemberRecords)
     EXPECT_TRUE(program.finish());
 }
 
-TEST_F(StoryRound, FloorResponseTableAgainstTheNodeFiles)
+namespace {
+
+// The floor response table of the case in `dir` through the reporter's
+// menu, its page and CSV file against the case's node files.
+void floor_table_against_node_files(const fs::path& dir)
 {
     ui::ScriptedAsker asker;
     ReportgenProgram program;
@@ -499,6 +504,30 @@ TEST_F(StoryRound, FloorResponseTableAgainstTheNodeFiles)
     EXPECT_EQ(rows.back().substr(0, 18), "  1FL,      300.00") << rows.back();
     EXPECT_EQ(view.menu().floor_table().page().maxima.acc[0], largest_at_level(acc, 41, 0, 0));
     EXPECT_TRUE(program.finish());
+}
+
+}  // namespace
+
+TEST_F(StoryRound, FloorResponseTableAgainstTheNodeFiles) { floor_table_against_node_files(dir); }
+
+// A frame case from the case manager holds static control data, load stages
+// among them, which its data-entry sequence writes; the time history's
+// result files hold the steps of the dynamic run alone, read from their
+// first record on: the table reads the whole run, not a file that "ends
+// before the stored steps" by the static stages' count.
+TEST(StoryRoundStaticData, FloorResponseTableOfACaseWithStaticLoadStages)
+{
+    const fs::path copy = testkit::scratch() / "frame3-story";
+    fs::create_directories(copy);
+    for (const auto& e : fs::directory_iterator(example_results()))
+        if (e.is_regular_file()) fs::copy_file(e.path(), copy / e.path().filename(), fs::copy_options::overwrite_existing);
+    // Ten load steps stored every second step: five stored static steps.
+    for (const char* name : {"scontl.dat", "soutcl.dat"})
+        fs::copy_file(fs::path(VARDO_EXAMPLES) / "frame3-static" / name, copy / name, fs::copy_options::overwrite_existing);
+    rgfix::mark(copy / "frame3-story.ctl", "||scontl||", ' ');
+    rgfix::mark(copy / "frame3-story.ctl", "||soutcl||", ' ');
+    testing_story::hand_to_reporter(copy);
+    floor_table_against_node_files(copy);
 }
 
 TEST_F(StoryRound, DamperTableOfAFrameWithoutDampers)

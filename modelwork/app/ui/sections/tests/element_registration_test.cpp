@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QWidget>
@@ -247,6 +248,45 @@ TEST_F(ElementRegistration, ANewSteelElementOpensOnTheFirstSizeNotThePreviousOne
     EXPECT_NEAR(added(1).section[2], 2 * 20.0 * 1.3 + (40.0 - 2 * 1.3) * 0.8, 1e-4);   // the second size's H area
     EXPECT_STREQ(added(2).name, "C1");
     EXPECT_NEAR(added(2).section[2], 2 * 10.0 * 0.8 + (20.0 - 2 * 0.8) * 0.55, 1e-4);   // the first size's
+}
+
+// The use's letter heads the code field it prefixes, on its row, whichever
+// use is chosen: the code typed after it makes the element's label
+// ("G" and "1" give G1), and a letter standing far from its field was
+// typed again (GG1).
+TEST_F(ElementRegistration, TheUseLetterStandsAtTheHeadOfTheCodeField)
+{
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 0));
+    std::vector<std::string> letters;
+    script.answer_dialog([&letters](ui::Dialog& d) -> int {
+        d.adjustSize();
+        d.show();
+        ui_test::pump_for(20);
+        const QWidget* field = d.control(1077);
+        const QRect f(field->mapTo(&d, QPoint(0, 0)), field->size());
+        for (const auto& [use, letter] : {std::pair{1224, 1230}, std::pair{1225, 1227}, std::pair{1229, 1226}}) {
+            d.press(use);
+            ui_test::pump_for(20);
+            const QWidget* shown = d.control(letter);
+            EXPECT_TRUE(shown->isVisible());
+            letters.push_back(d.text(letter));
+            const QRect l(shown->mapTo(&d, QPoint(0, 0)), shown->size());
+            const QFontMetrics m(shown->font());
+            const int ink_right = l.left() + m.horizontalAdvance(shown->property("text").toString());
+            EXPECT_LE(ink_right, f.left()) << letters.back();
+            EXPECT_LE(f.left() - ink_right, 2 * m.averageCharWidth()) << letters.back();
+            EXPECT_LT(std::abs(l.center().y() - f.center().y()), f.height() / 2) << letters.back();
+        }
+        d.press(1224);
+        d.set_text(1077, "1");
+        d.press(1127);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(letters, (std::vector<std::string>{"G", "C", "B"}));
+    EXPECT_STREQ(added(1).name, "G1");
 }
 
 TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
