@@ -5,6 +5,7 @@
 #include <cmath>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "structure/elements/fibre_member.h"
 #include "structure/beams/member_transforms.h"
@@ -447,10 +448,11 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
     // internal increments X: the residual B X + C U + defect(X) - F_i, the
     // sections run again from their states at the step's start at every
     // evaluation, the Jacobian the chain's matrix at the sections' trial
-    // tangents. A step that does not lower the residual is halved (a
-    // fibre's reversal is a kink of its law, across which a full step can
-    // cycle). The end forces of the step are then those of the balanced
-    // chain on the laws.
+    // tangents. A step goes as far as the chain's energy falls along it
+    // (a fibre's yield or reversal is a kink of its law, across which a
+    // full step can cycle); one that is not downhill is halved until it
+    // lowers the residual. The end forces of the step are then those of
+    // the balanced chain on the laws.
     HeldSections start;
     hold(sec, words, changed, start);
     std::vector<SectionValues> sums_start;
@@ -518,6 +520,12 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
                               Vec1<const double>(none.data(), 12), Vec1<double>(dX));
         return error == 0;
     };
+    // The chain's energy slope along a step dX at residual res.
+    auto slope = [&](const std::vector<double>& res, const std::vector<double>& dX) {
+        double g = 0.0;
+        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) g += res[q] * dX[q];
+        return g;
+    };
     double largest = evaluate(du_int);
     for (int iteration = 1;
          largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
@@ -526,12 +534,25 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
         std::vector<double> dX, trial(Nw);
         double reached = largest;
         bool lower = false;
-        // The tangents of the present state first; should no halving of
-        // that step lower the residual, a fibre lies at a kink of its law
-        // (a reversal), which the shortest halving has crossed: the step
-        // again with the tangents on that side.
-        for (int side = 0; side < 2 && !lower; ++side) {
-            if (!newton_step(r_at, dX)) break;
+        const bool factored = newton_step(r_at, dX);
+        const double g0 = factored ? slope(r_at, dX) : 0.0;
+        if (g0 < 0.0) {
+            auto at = [&](double fraction) {
+                for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
+                const double v = evaluate(trial);
+                return std::pair<double, double>(v, slope(r, dX));
+            };
+            reached = energy_line_search(at, g0, std::max(SECTION_LAW_TOLERANCE * scale, rounding));
+            lower = !std::isnan(reached);
+        }
+        // A step that is not downhill (rounding, or a law whose tangent is
+        // not positive) must lower the residual: with the tangents of the
+        // present state first; should no halving of that step lower it, a
+        // fibre lies at a kink of its law (a reversal), which the shortest
+        // halving has crossed: the step again with the tangents on that
+        // side.
+        for (int side = 0; factored && side < 2 && !lower; ++side) {
+            if (side > 0 && !newton_step(r_at, dX)) break;
             double fraction = 1.0;
             for (int cut = 0; cut <= SECTION_LAW_HALVINGS && !lower; ++cut, fraction /= 2.0) {
                 for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];

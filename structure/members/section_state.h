@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 #include "structure/control/control_record.h"
 #include "structure/hysteresis/fibre_records.h"
@@ -86,6 +87,49 @@ inline constexpr int SECTION_LAW_ITERATIONS = 40;
 inline constexpr double SECTION_LAW_TOLERANCE = 1e-10;
 inline constexpr double SECTION_LAW_ROUNDING = 1e-12;
 inline constexpr int SECTION_LAW_HALVINGS = 12;
+
+// energy_line_search  How far a chain's internal iterations go along a
+// Newton step. The chain's residual is the gradient of the energy its
+// sub-elements and fibres store from the states held at the step's start,
+// so r·dX is that energy's slope along the step; a step whose slope at its
+// start, g0, is downhill goes to where the energy stops falling: the full
+// step while the slope there is still downhill, else the root of the slope
+// between the start and the full step by regula falsi (Illinois), at most
+// SECTION_LAW_HALVINGS evaluations, ending early where the residual is
+// within `stop`. The largest residual term is no measure of progress
+// there: it rises across the kinks of the fibres' laws (a yield, a
+// reversal) on the way down, and a step that must lower it stops short of
+// the first kink again and again. `at(t)` evaluates the chain at fraction
+// t of the step, leaving its sections there, and returns {largest residual
+// term, slope}; the sections are left at the fraction whose largest
+// residual term is returned.
+template <class At>
+double energy_line_search(At at, const double g0, const double stop)
+{
+    double reached = 0.0, g = 0.0;
+    std::tie(reached, g) = at(1.0);
+    if (g <= 0.0) return reached;
+    double lo = 0.0, g_lo = g0, hi = 1.0, g_hi = g;
+    int kept = 0;   // the end the last cut kept: -1 the upper, 1 the lower
+    for (int cut = 0; reached > stop && cut < SECTION_LAW_HALVINGS; ++cut) {
+        const double t = lo - g_lo * (hi - lo) / (g_hi - g_lo);
+        if (!(t > lo && t < hi)) break;
+        std::tie(reached, g) = at(t);
+        if (g == 0.0) break;
+        if (g < 0.0) {
+            lo = t;
+            g_lo = g;
+            if (kept < 0) g_hi /= 2.0;
+            kept = -1;
+        } else {
+            hi = t;
+            g_hi = g;
+            if (kept > 0) g_lo /= 2.0;
+            kept = 1;
+        }
+    }
+    return reached;
+}
 
 // for_fibre_records  Calls f(first word, count, array) for the state
 // records of the n fibres F.. (state records S..) and then for each

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "structure/control/control_record.h"
@@ -143,6 +144,62 @@ TEST(FibreMember, YieldingColumnLosesTangentStiffness)
         Mat12 K1{};
         tangent(type, 1, 9, c, K1, status);
         for (int k = 0; k < 144; ++k) EXPECT_NEAR(K1[k], K[k], 1e-9 * std::abs(at(K0, 1, 1)));
+    }
+}
+
+// Columns swaying through yield in both planes and back, with some
+// stretch: each increment takes many fibres across a yield or a reversal,
+// so that the chain's internal Newton meets a kink at almost every step.
+// The internal nodes must end in balance with what the fibres carry, and
+// the end forces be a function of the increment: one ulp more on every
+// term moves them by rounding, not by the per cents an iteration stopped
+// short of balance leaves (the dynamic core's iteration on the laws
+// compares the members' forces from one trial displacement to the next).
+TEST(FibreMember, SwayThroughYieldEndsInBalanceWhateverTheRounding)
+{
+    // Random walks of six steps on a 4 m member: sways of up to 0.2 m and
+    // rotations of up to 0.05 per step, far past the fibres' yield strain
+    // of 1e-3, and stretch or shortening of up to 0.04 m.
+    std::mt19937 draw(2027);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int walk = 0; walk < 60; ++walk) {
+        SCOPED_TRACE(testing::Message() << "walk " << walk);
+        chain_fixture::Law law;
+        law.fy = 200.0;
+        ChainMember c(12, law);
+        Mat12 K0{};
+        int status = -1;
+        init(12, c, K0, status);
+        ASSERT_EQ(status, 0);
+        const double L = c.member.length;
+        std::array<double, 12> du{}, dF{};
+        int changed = 0;
+        for (int step = 0; step < 6; ++step) {
+            for (int j = 0; j < 12; ++j) du[static_cast<std::size_t>(j)] = unit(draw) * (j % 6 < 3 ? 0.05 * L : 0.05);
+            du[0] = du[3] = du[9] = 0.0;   // no torsion; the stretch at j only
+            du[6] = unit(draw) * 0.01 * L;
+            if (step == 5) break;
+            update(12, 9, c, du, dF, changed, status);
+            ASSERT_EQ(status, 0) << step;
+        }
+        ChainMember nudged = c;
+        std::array<double, 12> du_nudged = du, dF_nudged{};
+        for (double& x : du_nudged) x = std::nextafter(x, x < 0.0 ? -1.0 : 1.0);
+        update(12, 9, c, du, dF, changed, status);
+        ASSERT_EQ(status, 0);
+        update(12, 9, nudged, du_nudged, dF_nudged, changed, status);
+        ASSERT_EQ(status, 0);
+        // The scale of the end forces, as the iterations take it.
+        double force = 1.0;
+        for (const double f : dF) force = std::max(force, std::abs(f));
+        // The iterations stop at 1e-10 of that scale or at the
+        // rounding of the internal sums (1e-12 of the stiffest term, some
+        // 1e6 here, times the largest increment, 0.2), whichever is larger.
+        for (ChainMember* m : {&c, &nudged}) {
+            const Vec1<double> residual = m->residual(36);
+            for (std::size_t r = 1; r <= residual.size(); ++r) ASSERT_LE(std::abs(residual(r)), 1e-6) << r;
+        }
+        for (std::size_t j = 0; j < 12; ++j) ASSERT_NEAR(dF_nudged[j], dF[j], 1e-9 * force) << j + 1;
     }
 }
 
