@@ -92,6 +92,20 @@ Vec12 to_member_axes(const Vec12& g, int m, Vec1<const double> member_end_axes)
     return f;
 }
 
+// The work over the step of what a member's law moved its end forces
+// beyond the forces the stress pass gave them along the step's tangent
+// (before and after, member axes), at the end increments dU: ½ of their
+// difference times dU, which with the stress pass's work makes the work of
+// the law's forces, the mean of the step's first and last times dU.
+void add_defect_work(double* energy_sum, const Vec12& along_tangent, const Vec12& on_law, const Vec12& dU)
+{
+    if (!energy_sum) return;
+    Vec12 defect{};
+    for (std::size_t k = 0; k < 12; ++k) defect[k] = on_law[k] - along_tangent[k];
+    const Vec12 none{};
+    dyn::ADD_ELEMENT_ENERGY(*energy_sum, c12(none), c12(defect), c12(dU));
+}
+
 // The chain members (types 11 to 14) whose state update balances the
 // chain on its sections' laws and gives its end forces there: under the
 // rules, a member that may yield.
@@ -425,6 +439,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     const std::int32_t t = md.element_type;
     if (member_family_type(t)) {
         Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 dU_ends = dU;
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
         Vec12 F{};
         bool replace = false;
@@ -442,10 +457,12 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         if (family_on_laws(md, type_analysis)) {
             // The member's end forces are its laws' (the chain balanced on
             // its sections' laws); its section forces, which the
-            // stress pass advanced along the step's tangent, follow them.
+            // stress pass advanced along the step's tangent, and the work
+            // of the step follow them.
             Vec12 committed{};
             for (int k = 1; k <= 12; ++k) committed[k - 1] = end_force_committed(k, m);
             const Vec12 R = to_member_axes(committed, m, member_end_axes);
+            add_defect_work(energy_sum, end_forces_from_sections(md), R, dU_ends);
             for (int k = 1; k <= 6; ++k) md.state_block(k) = -R[k - 1];
             for (int k = 7; k <= 12; ++k) md.state_block(k) = R[k - 1];
             if (centre_section(t))
@@ -455,6 +472,11 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     }
     // Decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
+    // The end forces the stress pass left along the step's tangent, against
+    // which the work of what the laws move them is counted.
+    Vec12 along_tangent{};
+    const bool on_laws = type_analysis > 8 && t >= 2 && t <= 8 && t != 6 && t != 7 &&
+                         decade0_end_forces(t, md, along_tangent);
     if (t == 2) {
         dyn::LinkSpringState& s = link_state(m);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
@@ -498,6 +520,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     }
     Vec12 F{};
     if (!decade0_end_forces(t, md, F)) return;
+    if (on_laws) add_defect_work(energy_sum, along_tangent, F, gather_local(md, m, disp_step, nodes, member_end_axes));
     const Vec12 g = to_global(F, m, member_end_axes);
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }

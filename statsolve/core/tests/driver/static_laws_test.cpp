@@ -3,7 +3,8 @@
 // pushed to and fro along their axis, each a kinematic bilinear spring in
 // its parallel form (law_fixture.h), step by step through the driver. The
 // load factor is the member's axial force (a unit load at the pushed node),
-// and its recorded forces are those of its law.
+// its recorded forces are those of its law, and the strain energy of
+// engy_s closes on the area of the hysteresis loop, worked in closed form.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -95,7 +96,7 @@ std::vector<drvfix::DispStage> pushes(double step)
 }
 
 struct History {
-    std::vector<double> lambda, N;
+    std::vector<double> lambda, N, energy;
     std::string log;
 };
 
@@ -123,6 +124,8 @@ History run_bar(const fs::path& dir, const Bar& bar, double step)
         if (w.finished == 0) r.N.push_back(statsolve::Static_run.members(1).state_block(1));
     }
     w.finish();
+    for (const std::string& line : lines_of(read_file(dir / "engy_s.dat")))
+        r.energy.push_back(std::stod(line.substr(48, 16)));
     r.log = read_file(dir / "SOUTPUT");
     return r;
 }
@@ -165,6 +168,28 @@ TEST_F(StaticLaws, BarsFollowTheirLawsStepByStep)
             }
         RecordProperty(std::string(bar.name) + " worst load factor error", std::to_string(worst));
         EXPECT_EQ(r.log.find(" 収束しないステップ："), std::string::npos);
+    }
+}
+
+// In steps of 0.25 cm, on which every corner of the loop falls (the yield
+// points at ±Qy / k1, the band's far ends 2 Qy / k1 short of ±3 cm), the
+// strain energy at the first +3 cm is the area under the skeleton, and the
+// cycle to -3 cm and back adds the loop's area 4 (Qy - k2 dy)(X - dy), dy =
+// Qy / k1, X = 3: the work of the laws' forces, which the trapezoid of each
+// step's first and last force gives exactly on a straight branch.
+TEST_F(StaticLaws, StrainEnergyClosesOnTheHysteresisLoop)
+{
+    for (const Bar& bar : bars()) {
+        SCOPED_TRACE(bar.name);
+        reset_all();
+        const double step = 0.25, X = 3.0, dy = bar.Qy / bar.k1;
+        const History r = run_bar(scratch(), bar, step);
+        ASSERT_EQ(r.energy.size(), 60u);
+        const double F_X = bar.Qy + bar.k2 * (X - dy);
+        const double skeleton = 0.5 * bar.Qy * dy + 0.5 * (bar.Qy + F_X) * (X - dy);
+        const double loop = 4.0 * (bar.Qy - bar.k2 * dy) * (X - dy);
+        EXPECT_NEAR(r.energy[11], skeleton, 1e-5 * skeleton);
+        EXPECT_NEAR(r.energy[59] - r.energy[11], loop, 1e-5 * loop);
     }
 }
 
