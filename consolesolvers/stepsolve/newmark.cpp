@@ -14,6 +14,7 @@
 #include "consolesolvers/common/nodal_response.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
+#include "casehub/input_values.h"
 #include "numeric/skyline_order.h"
 #include "platform/sys/large_pages.h"
 
@@ -569,9 +570,8 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
     }
     if (unrecordable_member != 0) {
-        log("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", trimmed(CaseFiles.kind(units.kind[4]).name),
-            " に書けない値（4 バイト実数を超える）：ステップ", i, " 部材", unrecordable_member, " 塑性比：",
-            unrecordable_ratio);
+        casehub::log_unrecordable_ratio(trimmed(CaseFiles.kind(units.kind[4]).name), i, unrecordable_member,
+                                        unrecordable_ratio);
         status = 1;
     }
 }

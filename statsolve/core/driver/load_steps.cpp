@@ -9,10 +9,13 @@
 
 #include <omp.h>
 
+#include "casehub/input_values.h"
+#include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "statsolve/core/driver/law_forces.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/members/elastic_members.h"
@@ -220,7 +223,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double e
     int status = 0;
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
-                               status);
+                               status, &r.unrecordable);
     WRITE_MEMBER_RESULTS_STATIC(r.section_header, fibre_output_model(r), flags, units, skip);
     // The fibre block gathered on the previous recorded step.
     write_fibre_blocks(flags, units, r.threads);
@@ -549,6 +552,17 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             }
             if (status != 0) {
                 failure = SDRV_ELEMENT_SETUP;
+                break;
+            }
+            if (r.unrecordable.member != 0) {
+                // A ratio no 4-byte real holds is no result: the run keeps
+                // none of its files rather than one held at the largest.
+                const std::string file(text::trim(dyn::CaseFileTable.file_name(r.kinds(std::size_t(ENTRY_STSP_S)))));
+                casehub::log_unrecordable_ratio(file, step_counter, r.unrecordable.member, r.unrecordable.ratio);
+                r.failure = file + ": the plasticity ratio " + recio::format("(1PE12.4)", r.unrecordable.ratio) +
+                            " of member " + std::to_string(r.unrecordable.member) + " at step " +
+                            std::to_string(step_counter) + " is beyond the file's 4-byte reals";
+                failure = SDRV_UNRECORDABLE;
                 break;
             }
             if (stop) {

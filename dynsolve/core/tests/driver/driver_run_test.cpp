@@ -803,6 +803,51 @@ TEST_F(DriverRun, ATinyCapacityIsRefusedAtTheSetUp)
               std::string::npos);
 }
 
+// A bar along X whose axial capacity ANP is 1e-9 (the least the reader
+// takes), stiff (E A / L = 2e10) under a heavy mass (1e12 kN) and a
+// ground acceleration of 5e4 gal: within a few steps its axial force
+// passes 1.8e10, where the plasticity ratio (N / ANP)² passes the largest
+// 4-byte real of stsp_d. The run stops at that step with its code and a
+// log line naming the file, the step, the member and the ratio, and keeps
+// none of its result files, stamping none.
+TEST_F(DriverRun, APlasticityRatioBeyondTheResultRealsStopsTheRunAndKeepsNoResult)
+{
+    const fs::path dir = scratch();
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nheavy bar\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "1 20000 " << 20000 / 2.6 << " 1e8 2 1 1 0 0 0 0 1e-9 0 0 0\n1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    Controls c;
+    c.ground = 5.0e4f;
+    const CaseFolder f = write_case(dir, {s.str(), "1\n2 1e12 1e12\n"}, c);
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "DOUTPUT");
+    const std::string control = read_file(f.ctl);
+    ASSERT_TRUE(fs::exists(dir / "disp_d.dat"));
+    w.chunk = 25;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_UNRECORDABLE_RESULT);
+    w.call(99);
+    EXPECT_EQ(w.finished, 1);
+    if (recio::opened(76)) recio::close(76);
+    const std::string log = read_file(dir / "DOUTPUT");
+    const std::string line = " エラー：stsp_d.dat に書けない値（4 バイト実数を超える）：ステップ";
+    const std::size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    // The step, the member (1) and the ratio, beyond 3.4e38.
+    std::istringstream fields(log.substr(at + line.size(), log.find('\n', at) - at - line.size()));
+    int step = 0, member = 0;
+    std::string word, ratio;
+    fields >> step >> word >> member >> word >> ratio;
+    EXPECT_GE(step, 1);
+    EXPECT_LE(step, 25);
+    EXPECT_EQ(member, 1);
+    EXPECT_GT(std::stod(ratio), double(std::numeric_limits<float>::max()));
+    for (const char* name : {"disp_d.dat", "stsp_d.dat", "engy_d.dat"}) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(read_file(f.ctl), control);
+}
+
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
 {
     const fs::path dir = scratch();

@@ -118,6 +118,44 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
     }
 }
 
+// A beam whose axial capacity ANP is 1e-9 (the least the reader takes),
+// pulled by 4e10 (within the loads the reader takes) in four steps: its
+// axial force is 1e10 and its plasticity ratio (N / ANP)² 1e38 at the
+// first step, which stsp_s's 4-byte reals hold (their largest is 3.4e38),
+// and 4e38 at the second, which they do not. The run stops there with its code and a log
+// line naming the file, the step, the member and the ratio; it keeps none
+// of its results (the old files stay as they were) and stamps nothing.
+TEST_F(StaticDriver, APlasticityRatioBeyondTheResultRealsStopsTheRunAndKeepsNoResult)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    std::ostringstream bar;
+    bar.precision(17);
+    bar << "1\nbar\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+        << "1 " << E << " " << E / 2.6 << " " << 1.0e4 << " " << 2 * I << " " << I << " " << I
+        << " 0 0 0 0 1e-9 0 0 0\n1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+    c.structure = bar.str();
+    c.sload1 = point_load(2, 1, 4.0e10);
+    c.loads = {{4, 0.25}};
+    const fs::path ctl = write_static_case(dir, c, 1);
+    for (const std::string& kind : c.outputs) write_file(dir / (kind + ".dat"), "old " + kind + "\n");
+    const std::string control = read_file(ctl);
+    Window w(1);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    EXPECT_EQ(w.error, statsolve::SDRV_UNRECORDABLE);
+    EXPECT_EQ(w.s1.size(), 2u);
+    w.finish();
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" エラー：stsp_s.dat に書けない値（4 バイト実数を超える）：ステップ       2 部材     1 塑性比："
+                       "  4.0000E+38"),
+              std::string::npos)
+        << log;
+    for (const std::string& kind : c.outputs) EXPECT_EQ(read_file(dir / (kind + ".dat")), "old " + kind + "\n") << kind;
+    EXPECT_EQ(read_file(ctl), control);
+}
+
 // Two equal cantilevers side by side, tips 2 and 4 under the same load:
 // both tips move P L³ / 3 E I, and the step line names the later of the
 // two equal tips.
