@@ -28,6 +28,12 @@ void log_unrecordable_ratio(std::string_view file, int step, int member, double 
                step, " 部材", member, " 塑性比：", ratio);
 }
 
+void log_unrecordable_response(std::string_view file, int step, int unknown, double value)
+{
+    log_format("(A,A,A,I8,A,I8,A,1PE12.4)", " エラー：", text::trim(file), " に書けない値（4 バイト実数を超える）：ステップ",
+               step, " 未知数", unknown, " 値：", value);
+}
+
 const char* force_bound_text(double v)
 {
     return std::abs(v) < kMinForce ? "0 でない値が 1.0E-09 より小さい" : "値が 1.0E+15 より大きい";

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <map>
 
 #include "consolesolvers/common/casefiles.h"
@@ -155,7 +154,7 @@ void subtract_product(const MemberData& mb, Mat1<const double> G, const double x
 // is not finite, or beyond their range, would be written as one that is not.
 bool recordable_state(const StepState& s)
 {
-    const auto fits = [](double x) { return std::abs(x) <= double(std::numeric_limits<float>::max()); };
+    const auto fits = [](double x) { return casehub::recordable_real(x); };
     return std::all_of(s.d_new.begin(), s.d_new.end(), fits) && std::all_of(s.v_new.begin(), s.v_new.end(), fits) &&
            std::all_of(s.a_new.begin(), s.a_new.end(), fits);
 }
@@ -392,7 +391,7 @@ double plasticity(const DynamicModel& model, const MemberData& mb, double N, dou
     const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
     const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
     const double ratio = rn + std::sqrt(ry + rz);
-    if (!(ratio <= double(std::numeric_limits<float>::max())) && unrecordable_member == 0) {
+    if (!casehub::recordable_real(ratio) && unrecordable_member == 0) {
         unrecordable_member = static_cast<int>(&mb - &model.members(1)) + 1;
         unrecordable_ratio = ratio;
     }

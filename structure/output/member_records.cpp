@@ -24,7 +24,6 @@ void write_stsp(int unit, int32_t state, const std::array<double, 7>& v)
     recio::write_record(unit, state, r);
 }
 
-
 // Number of result sections of a member for stsp_d: an arbitrary member has
 // the display count of its model (the largest display position, at most 5).
 int section_count(const MemberData& md, const Array1<SCompModel>& models)

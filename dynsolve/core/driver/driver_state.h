@@ -43,7 +43,7 @@ struct DriverState {
     // The last step the run completed (0 until the first): the finishing
     // work stamps result files only of a run that computed steps.
     int32_t LAST_STEP_DONE = 0;
-    // True once a step wrote a value its result file cannot hold
+    // True once a step gave a value its result file cannot hold
     // (CODE_UNRECORDABLE_RESULT): the finishing work discards the run's
     // result files and stamps none.
     bool RESULTS_DISCARDED = false;

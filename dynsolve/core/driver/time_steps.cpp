@@ -238,6 +238,25 @@ bool finite_response()
     return true;
 }
 
+// The first unknown of a finite response that its result file's 4-byte
+// reals cannot hold, with the slot of that file (0: every value fits).
+struct UnrecordableResponse {
+    int slot = 0;
+    int unknown = 0;
+    double value = 0.0;
+};
+
+UnrecordableResponse unrecordable_response()
+{
+    const std::size_t n = std::size_t(Parameter_C.n_unknown);
+    const std::array<std::pair<int, const std::vector<double>*>, 3> of{
+        {{SLOT_DISP, &Run.disp_new}, {SLOT_VEL, &Run.vel_new}, {SLOT_ACC, &Run.acc_new}}};
+    for (const auto& [slot, values] : of)
+        for (std::size_t i = 0; i < n; ++i)
+            if (!casehub::recordable_real((*values)[i])) return {slot, int(i + 1), (*values)[i]};
+    return {};
+}
+
 void decomposition_failed(int32_t& error_code, const char* text, int ierr)
 {
     error_code = CODE_DECOMPOSITION;
@@ -596,6 +615,15 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     if (!finite_response()) {
         a.error_code = CODE_RESPONSE_NOT_A_NUMBER;
         log_format("(A,I8)", " エラー：応答が数値でなくなったため解析を中止します。Step:", S);
+        return StepEnd::Failed;
+    }
+    // One beyond the 4-byte reals of its file would be stored as an
+    // infinity: it is no result, and the run keeps none of its files.
+    if (const UnrecordableResponse u = unrecordable_response(); u.slot != 0) {
+        casehub::log_unrecordable_response(CaseFileTable.file_name(result_slot_spec(u.slot).kind), S, u.unknown,
+                                           u.value);
+        a.error_code = CODE_UNRECORDABLE_RESULT;
+        D.RESULTS_DISCARDED = true;
         return StepEnd::Failed;
     }
 

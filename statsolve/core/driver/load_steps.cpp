@@ -56,6 +56,17 @@ bool finite_response(const StaticRunState& r)
                        finite);
 }
 
+// The first unknown whose displacement at the end of the step (the total
+// before it and the step's increment) the 4-byte reals of disp_s cannot
+// hold (0: every one fits), and that displacement.
+std::pair<int, double> unrecordable_displacement(const StaticRunState& r)
+{
+    const std::size_t n = std::min({count(Parameter.n_unknown), r.total_disp.size(), r.disp_increment.size()});
+    for (std::size_t i = 0; i < n; ++i)
+        if (const double u = r.total_disp[i] + r.disp_increment[i]; !casehub::recordable_real(u)) return {int(i + 1), u};
+    return {0, 0.0};
+}
+
 // The flag stays set for exactly one run call, however it ends.
 struct RunningMark {
     explicit RunningMark(StaticRunState& r) : r_(r) { r_.running = true; }
@@ -495,6 +506,18 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 dyn::log_format("(A,I6)", " エラー：応答が有限の数値でないため解析を中止します。ステップ：",
                                 step_counter);
                 failure = SDRV_NOT_A_NUMBER;
+                break;
+            }
+            // One beyond the 4-byte reals of disp_s would be stored as an
+            // infinity: it is no result, and the run keeps none of its files.
+            if (const auto [unknown, value] = unrecordable_displacement(r); unknown != 0) {
+                const std::string file(
+                    text::trim(dyn::CaseFileTable.file_name(FIRST_RESULT_KIND + ENTRY_DISP_S - 1)));
+                casehub::log_unrecordable_response(file, step_counter, unknown, value);
+                r.failure = file + ": the displacement " + recio::format("(1PE12.4)", value) + " of unknown " +
+                            std::to_string(unknown) + " at step " + std::to_string(step_counter) +
+                            " is beyond the file's 4-byte reals";
+                failure = SDRV_UNRECORDABLE;
                 break;
             }
             // The step that passes the displacement bound ends the run: it
