@@ -50,17 +50,7 @@ const double KA = 1.0 / (LE / (E * A) + LS / (E * A)), KB = 1.0 / (LE / (E * A) 
 
 std::string fibre_bar_sections()
 {
-    std::ostringstream f;
-    f.precision(17);
-    f << "1\n1 4 1";
-    for (int k = 2; k <= 20; ++k) f << " 0";
-    f << "\n";
-    int n = 0;
-    for (const double y : {-1.0, 1.0})
-        for (const double z : {-1.0, 1.0})
-            f << ++n << " 1 0.25 " << y << " " << z << " " << E << " " << E / 100 << " " << FY << " " << E / 2.6
-              << " 0 0\n";
-    return f.str();
+    return fixture::four_fibre_section_file(E, FY);
 }
 
 std::string fibre_bar_element()
