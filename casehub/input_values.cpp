@@ -22,6 +22,18 @@ void log_out_of_bounds(int unit, const std::string& what, double value)
                static_cast<int>(recio::record_of(unit)), " 値：", value);
 }
 
+void log_unrecordable_ratio(std::string_view file, int step, int member, double ratio)
+{
+    log_format("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", text::trim(file), " に書けない値（4 バイト実数を超える）：ステップ",
+               step, " 部材", member, " 塑性比：", ratio);
+}
+
+void log_unrecordable_response(std::string_view file, int step, int unknown, double value)
+{
+    log_format("(A,A,A,I8,A,I8,A,1PE12.4)", " エラー：", text::trim(file), " に書けない値（4 バイト実数を超える）：ステップ",
+               step, " 未知数", unknown, " 値：", value);
+}
+
 const char* force_bound_text(double v)
 {
     return std::abs(v) < kMinForce ? "0 でない値が 1.0E-09 より小さい" : "値が 1.0E+15 より大きい";

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace casehub {
@@ -69,6 +71,25 @@ void log_out_of_bounds(int unit, const std::string& what, double value);
 // The text of log_out_of_bounds for a force, weight or capacity of `v`:
 // below kMinForce or beyond kMaxForce.
 const char* force_bound_text(double v);
+
+// Whether a result fits the 4-byte reals of the result files, where a
+// larger one would be stored as an infinity (a NaN fits none).
+inline bool recordable_real(double v)
+{
+    return std::abs(v) <= double(std::numeric_limits<float>::max());
+}
+
+// Logs that a step's response holds a value beyond the largest 4-byte real
+// of the result file it goes to, the step the run stops on: " エラー：<file>
+// に書けない値（4 バイト実数を超える）：ステップ <step> 未知数 <unknown>
+// 値：<value>".
+void log_unrecordable_response(std::string_view file, int step, int unknown, double value);
+
+// Logs that a step's member records hold a plasticity ratio beyond the
+// largest 4-byte real of their result file, the value no real structure
+// gives and the run stops on: " エラー：<file> に書けない値（4 バイト実数を
+// 超える）：ステップ <step> 部材 <member> 塑性比：<ratio>".
+void log_unrecordable_ratio(std::string_view file, int step, int member, double ratio);
 
 // Back to the end of record `record` of `unit` (rewound and read again),
 // after a pass that counted the records or values beyond it before

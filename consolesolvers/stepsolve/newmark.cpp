@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <map>
 
 #include "consolesolvers/common/casefiles.h"
@@ -14,6 +13,7 @@
 #include "consolesolvers/common/nodal_response.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
+#include "casehub/input_values.h"
 #include "numeric/skyline_order.h"
 #include "platform/sys/large_pages.h"
 
@@ -154,7 +154,7 @@ void subtract_product(const MemberData& mb, Mat1<const double> G, const double x
 // is not finite, or beyond their range, would be written as one that is not.
 bool recordable_state(const StepState& s)
 {
-    const auto fits = [](double x) { return std::abs(x) <= double(std::numeric_limits<float>::max()); };
+    const auto fits = [](double x) { return casehub::recordable_real(x); };
     return std::all_of(s.d_new.begin(), s.d_new.end(), fits) && std::all_of(s.v_new.begin(), s.v_new.end(), fits) &&
            std::all_of(s.a_new.begin(), s.a_new.end(), fits);
 }
@@ -391,7 +391,7 @@ double plasticity(const DynamicModel& model, const MemberData& mb, double N, dou
     const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
     const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
     const double ratio = rn + std::sqrt(ry + rz);
-    if (!(ratio <= double(std::numeric_limits<float>::max())) && unrecordable_member == 0) {
+    if (!casehub::recordable_real(ratio) && unrecordable_member == 0) {
         unrecordable_member = static_cast<int>(&mb - &model.members(1)) + 1;
         unrecordable_ratio = ratio;
     }
@@ -569,9 +569,8 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
     }
     if (unrecordable_member != 0) {
-        log("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", trimmed(CaseFiles.kind(units.kind[4]).name),
-            " に書けない値（4 バイト実数を超える）：ステップ", i, " 部材", unrecordable_member, " 塑性比：",
-            unrecordable_ratio);
+        casehub::log_unrecordable_ratio(trimmed(CaseFiles.kind(units.kind[4]).name), i, unrecordable_member,
+                                        unrecordable_ratio);
         status = 1;
     }
 }

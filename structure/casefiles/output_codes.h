@@ -118,6 +118,13 @@ enum OutputCode : std::int32_t {
     // the run stops before the member's forces or states are formed from a
     // solution that does not exist.
     CODE_MEMBER_SINGULAR = 102,
+    // Mode 1: a step's response (a displacement, velocity or acceleration)
+    // or a member's plasticity ratio in its records lies beyond the 4-byte
+    // reals of its result file (a capacity far below the forces, a model
+    // with almost no stiffness): the run stops at that step (the log names
+    // the file, the step, the unknown or member and the value) and its
+    // result files are discarded, no kind stamped.
+    CODE_UNRECORDABLE_RESULT = 103,
     // Set-up: the second stage's mass set is empty (every second-stage node
     // weight 0 and no member mass; EMPTY_MASS_SET's log line names it): the
     // stage of the ground motion would run without inertia under a ground

@@ -16,7 +16,7 @@ namespace {
 int device_of(const ElementData& e) { return static_cast<int>(e.RIZ + 0.5); }
 
 // The bilinear and modified bilinear laws of one spring (model 2: rebuilt
-// from the device tables as its reversal amplitude grows).
+// from the device tables at a reversal beyond its largest amplitude).
 void bilinear_spring(int32_t model, int32_t& word, SpringLoopRecord& r, const MultiSpringProperties& p,
                      double x_start, double du, const IsolationRecord& devices, double Hr, double D, int device,
                      double Kd, double Qd, double ratio, const MultiSpringDirections& dirs)
@@ -38,30 +38,34 @@ void bilinear_spring(int32_t model, int32_t& word, SpringLoopRecord& r, const Mu
             r.amplitude_force = p.Qy;
         }
     }
+    const bool reversal = (word == 1 && du < 0.0) || (word == 2 && du > 0.0);
+    if (model == 2 && reversal && std::abs(x_start) > r.amplitude) {
+        r.amplitude = std::abs(x_start);
+        r.amplitude_force = std::abs(r.force);
+        RUBBER_BILINEAR_PARAMETERS(r.k1, r.k2, r.Qy, devices, Hr, D, device, r.amplitude, r.amplitude_force, Kd, Qd,
+                                   ratio, dirs.sum_abs_cos, dirs.sum_cos2);
+    }
+    // The modified bilinear spring runs on the values its last rebuild
+    // gave, not the bearing's initial ones.
+    if (model == 2) BILINEAR_LOOP_STEP(r.k1, r.k2, r.Qy, du, x_start, r, word);
+    else BILINEAR_LOOP_STEP(p.k1, p.k2, p.Qy, du, x_start, r, word);
+}
+
+}  // namespace
+
+void BILINEAR_LOOP_STEP(const double& k1, const double& k2, const double& Qy, const double& du, const double& x0,
+                        SpringLoopRecord& r, int32_t& state)
+{
     const double k = r.tangent;
-    const double Ft = r.force + k * du;
-    const double x = x_start + du;
-    // The modified bilinear spring yields along the second stiffness its
-    // last rebuild gave, not the bearing's initial one.
-    const double k2 = model == 2 ? r.k2 : p.k2;
-    auto yield = [&](double edge, int32_t next) {
-        r.force = edge + (Ft - edge) / k * k2;
+    const double F0 = r.force;
+    auto yield = [&](double edge, double Ft, double slope, int32_t next) {
+        r.force = edge + (Ft - edge) / slope * k2;
         r.tangent = k2;
-        word = next;
+        state = next;
     };
-    // A reversal from a yielding branch: the start of the step is the new
-    // band edge, the band 2 Qy wide, and the step runs on with the tangent
-    // it started with.
-    auto reversal = [&](bool downward) {
-        const double F0 = Ft - k * du, x0 = x - du;
-        if (model == 2 && std::abs(x0) > r.amplitude) {
-            r.amplitude = std::abs(x0);
-            r.amplitude_force = std::abs(F0);
-            RUBBER_BILINEAR_PARAMETERS(r.k1, r.k2, r.Qy, devices, Hr, D, device, r.amplitude, r.amplitude_force,
-                                       Kd, Qd, ratio, dirs.sum_abs_cos, dirs.sum_cos2);
-        }
-        const double Qy = model == 2 ? r.Qy : p.Qy;
-        const double k1 = model == 2 ? r.k1 : p.k1;
+    const bool downward = state == 1 && du < 0.0;
+    const bool upward = state == 2 && du > 0.0;
+    if (downward || upward) {
         if (downward) {
             r.upper_force = F0;
             r.upper_def = x0;
@@ -73,32 +77,23 @@ void bilinear_spring(int32_t model, int32_t& word, SpringLoopRecord& r, const Mu
             r.upper_force = F0 + 2 * Qy;
             r.upper_def = x0 + 2 * Qy / k1;
         }
-        r.force = F0 + k * du;
         r.tangent = k1;
-        word = 0;
-    };
-    switch (word) {
-    case 1:
-        if (du >= 0.0) r.force = Ft;
-        else reversal(true);
-        return;
-    case 2:
-        if (du <= 0.0) r.force = Ft;
-        else reversal(false);
-        return;
-    default:
-        if (du > 0.0) {
-            if (Ft >= r.upper_force) yield(r.upper_force, 1);
-            else r.force = Ft;
-        } else {
-            if (Ft <= r.lower_force) yield(r.lower_force, 2);
-            else r.force = Ft;
-        }
+        state = 0;
+        const double Ft = F0 + k1 * du;
+        if (downward && Ft <= r.lower_force) yield(r.lower_force, Ft, k1, 2);
+        else if (upward && Ft >= r.upper_force) yield(r.upper_force, Ft, k1, 1);
+        else r.force = Ft;
         return;
     }
+    const double Ft = F0 + k * du;
+    if (state == 1 || state == 2) {
+        r.force = Ft;
+        return;
+    }
+    if (du > 0.0 && Ft >= r.upper_force) yield(r.upper_force, Ft, k, 1);
+    else if (du <= 0.0 && Ft <= r.lower_force) yield(r.lower_force, Ft, k, 2);
+    else r.force = Ft;
 }
-
-}  // namespace
 
 void MULTI_SPRING_DIRECTIONS(const int32_t& n, MultiSpringDirections& d)
 {

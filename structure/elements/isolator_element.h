@@ -92,6 +92,23 @@ void INIT_ELEMENT_T05(const MemberData& member, const ElementData& element,
 void ELEMENT_STIFFNESS_T05(const IsolatorState& state, const MultiSpringDirections& directions,
                            MemberMatrix& matrix);
 
+// BILINEAR_LOOP_STEP  One step du of one spring on its bilinear loop: the
+// elastic band between the upper and lower edges (force, deformation) on k1,
+// the second branch k2 beyond them (state 1 upward, 2 downward, 0 in the
+// band). With Ft = force + tangent du: from the band a step that reaches
+// an edge yields (force = edge + (Ft - edge) k2 / tangent, tangent k2); on a
+// yielding branch a step in its sense goes on, force = Ft. A step against
+// it is a reversal: the step's start becomes the near band edge, the far
+// one 2 Qy away on the k1 line, and the step unloads on k1 from there
+// (force + k1 du, tangent k1, state 0); one that passes the far edge in the
+// same step goes on along the second branch beyond it.
+// k1, k2, Qy  in      the loop's stiffnesses and yield force (> 0).
+// x0          in      the deformation at the step's start (the reversal's).
+// loop        in/out  force, tangent and the band edges.
+// state       in/out  0, 1 or 2 as above.
+void BILINEAR_LOOP_STEP(const double& k1, const double& k2, const double& Qy, const double& du, const double& x0,
+                        SpringLoopRecord& loop, int32_t& state);
+
 // ISOLATOR_SPRING_STATES  Every spring of one bearing after a converged
 // step: du = Δy c + Δz s, x_start = y c + z s; the law of `model` (2
 // modified bilinear with its device rebuild, 3 the Kikuchi model, any other

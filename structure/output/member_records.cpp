@@ -24,12 +24,6 @@ void write_stsp(int unit, int32_t state, const std::array<double, 7>& v)
     recio::write_record(unit, state, r);
 }
 
-// The plasticity function value of a section with the element's capacities.
-double capacity_ratio(const ElementData& ed, double n, double my, double mz)
-{
-    return statsolve::PLASTICITY_VALUE(n, my, mz, ed.ANP, ed.AMPY, ed.AMPZ);
-}
-
 // Number of result sections of a member for stsp_d: an arbitrary member has
 // the display count of its model (the largest display position, at most 5).
 int section_count(const MemberData& md, const Array1<SCompModel>& models)
@@ -74,13 +68,17 @@ void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
                                const Array1<ElementData>& elements, const int32_t& memb,
                                Vec1<const int32_t> flags, Vec1<const int32_t> units,
                                const int32_t& output_skip, const Array1<SCompModel>& models,
-                               const Array1<DamperState>& dampers)
+                               const Array1<DamperState>& dampers, statsolve::UnrecordableRatio* unrecordable)
 {
     if (output_skip != 0 || flags(SLOT_STSP) == 0) return;
     const int unit = units(SLOT_STSP);
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         const ElementData& ed = elements(md.nm_element);
+        // The plasticity function value of a section with the element's capacities.
+        auto capacity_ratio = [&](const ElementData& e, double n, double my, double mz) {
+            return statsolve::RECORDED_RATIO(n, my, mz, e.ANP, e.AMPY, e.AMPZ, m, unrecordable);
+        };
         auto F = [&](int k) { return md.state_block(k); };
         auto C = [&](int k) { return md.state_block(12 + k); };
         // The section state words and the elongations belong to the element

@@ -17,6 +17,7 @@
 #include "structure/model/model_records.h"
 #include "structure/dampers/maxwell_damper.h"
 #include "structure/casefiles/result_case.h"
+#include "structure/output/result_layout.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -38,11 +39,15 @@ void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb
 // spring deformation, relative velocity and dashpot velocity x 0.001, the
 // values the reporter scales back to cm and kine. A Voigt-form damper keeps
 // no such state, and a member without a record writes zeros there.
+// unrecordable  when given: the first member whose plasticity ratio the
+//               records' 4-byte reals cannot hold (RECORDED_RATIO), which
+//               its record holds at the largest of them.
 void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
                                const Array1<ElementData>& elements, const int32_t& memb,
                                Vec1<const int32_t> flags, Vec1<const int32_t> units,
                                const int32_t& output_skip, const Array1<SCompModel>& models,
-                               const Array1<DamperState>& dampers = Damper_state);
+                               const Array1<DamperState>& dampers = Damper_state,
+                               statsolve::UnrecordableRatio* unrecordable = nullptr);
 
 // The record-count code and the three normalising factors of a member's
 // dibm_d header record (four reals): c = 1.1, 2.1 or 3.1 for the members

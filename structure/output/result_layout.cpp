@@ -86,17 +86,38 @@ int STSP_SCALED_ITEM(const int& element_type, const int& record)
     return 0;
 }
 
-double PLASTICITY_VALUE(const double& N, const double& My, const double& Mz, const double& Np,
-                        const double& Mpy, const double& Mpz)
+namespace {
+
+double plasticity_ratio(const double& N, const double& My, const double& Mz, const double& Np, const double& Mpy,
+                        const double& Mpz)
 {
     auto q = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
     const double a = q(N, Np) * q(N, Np);
     const double b = q(My, Mpy) * q(My, Mpy) + q(Mz, Mpz) * q(Mz, Mpz);
-    // A capacity far below the forces (a tiny one typed in a section
-    // record) makes the quotients overflow: the value is held at the
-    // largest 4-byte real the result files and displays store it as, a
-    // section far beyond its capacity, never an infinity.
-    return std::min(a + std::sqrt(b), double(std::numeric_limits<float>::max()));
+    return a + std::sqrt(b);
+}
+
+constexpr double LARGEST_RECORD_REAL = double(std::numeric_limits<float>::max());
+
+}  // namespace
+
+double PLASTICITY_VALUE(const double& N, const double& My, const double& Mz, const double& Np,
+                        const double& Mpy, const double& Mpz)
+{
+    // A capacity far below the forces makes the quotients overflow: the
+    // displays show a section far beyond its capacity, never an infinity.
+    return std::min(plasticity_ratio(N, My, Mz, Np, Mpy, Mpz), LARGEST_RECORD_REAL);
+}
+
+double RECORDED_RATIO(const double& N, const double& My, const double& Mz, const double& Np, const double& Mpy,
+                      const double& Mpz, const int& m, UnrecordableRatio* first)
+{
+    const double ratio = plasticity_ratio(N, My, Mz, Np, Mpy, Mpz);
+    if (!(ratio <= LARGEST_RECORD_REAL) && first && first->member == 0) {
+        first->member = m;
+        first->ratio = ratio;
+    }
+    return std::min(ratio, LARGEST_RECORD_REAL);
 }
 
 void WRITE_SECTION_FORCES_STATIC(const int& unit, const std::vector<MemberSectionForces>& members, int& status)

@@ -47,9 +47,25 @@ int STSP_SCALED_ITEM(const int& element_type, const int& record);
 
 // Plasticity function value of a section: (N/Np)² + √((My/Mpy)² +
 // (Mz/Mpz)²), each quotient whose divisor is 0 counting as 0, at most the
-// largest 4-byte real (a capacity far below the forces would overflow it).
+// largest 4-byte real (a capacity far below the forces would overflow it):
+// the value the displays show.
 double PLASTICITY_VALUE(const double& N, const double& My, const double& Mz, const double& Np,
                         const double& Mpy, const double& Mpz);
+
+// The first member of a step whose plasticity ratio the 4-byte reals of a
+// member result file cannot hold (member 0: none yet), and that ratio.
+struct UnrecordableRatio {
+    int member = 0;
+    double ratio = 0.0;
+};
+
+// RECORDED_RATIO  The plasticity ratio of a section of member m as a result
+// record holds it: the function value of PLASTICITY_VALUE, held at the
+// largest 4-byte real. A ratio beyond it is no result: when first is given
+// and holds no member yet, m and the ratio are kept there, for the run to
+// stop on the step that wrote it rather than keep its files.
+double RECORDED_RATIO(const double& N, const double& My, const double& Mz, const double& Np, const double& Mpy,
+                      const double& Mpz, const int& m, UnrecordableRatio* first);
 
 // The section records of one member as the element layer hands them over,
 // unscaled; the writer applies the 1e-5 of STSP_SCALED_ITEM and the reader

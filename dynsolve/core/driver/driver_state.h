@@ -43,6 +43,10 @@ struct DriverState {
     // The last step the run completed (0 until the first): the finishing
     // work stamps result files only of a run that computed steps.
     int32_t LAST_STEP_DONE = 0;
+    // True once a step gave a value its result file cannot hold
+    // (CODE_UNRECORDABLE_RESULT): the finishing work discards the run's
+    // result files and stamps none.
+    bool RESULTS_DISCARDED = false;
     // True once a mid-course eigenvalue analysis of the run wrote its modes
     // into T_Eign: the finishing work keeps an unticked T_Eign only then.
     bool T_EIGN_WRITTEN = false;

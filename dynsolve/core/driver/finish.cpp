@@ -44,8 +44,15 @@ void dynamic_finish(int32_t& finished)
     // stored none keeps its empty step files, which say so.
     const bool computed = Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && RESULT_SLOT.opened(SLOT_DISP) == 1 &&
                           recio::record_of(RESULT_SLOT.unit(SLOT_DISP)) > 0;
+    // A run stopped on a value its files cannot hold keeps none of them.
+    const bool discarded = Driver.RESULTS_DISCARDED;
     for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
         if (RESULT_SLOT.opened(slot) != 1) continue;
+        if (discarded) {
+            (void)recio::try_close(RESULT_SLOT.unit(slot), recio::Dispose::Delete);
+            RESULT_SLOT.opened(slot) = 0;
+            continue;
+        }
         const bool unasked = slot == SLOT_T_EIGN ? !Driver.T_EIGN_WRITTEN &&
                                                        CaseFileTable.output_flag(RESULT_SLOT.kind(slot)) != 1
                                                  : computed && recio::record_of(RESULT_SLOT.unit(slot)) == 0;
@@ -65,7 +72,7 @@ void dynamic_finish(int32_t& finished)
     // as it stands now (reloaded, so that nothing changed meanwhile is lost).
     // Only a run that was set up and computed steps stamps its files: the
     // stamp tells the presenters a file holds results.
-    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0) {
+    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && !discarded) {
         try {
             // Held from the load to the rewrite: another writer's rewrite in
             // between would be dropped by this one.

@@ -120,6 +120,7 @@ void begin_run(DynamicRunRecord& r)
     D.SETUP_COMPLETE = false;
     D.LAST_STEP_DONE = 0;
     D.T_EIGN_WRITTEN = false;
+    D.RESULTS_DISCARDED = false;
     // The case of this run is not known until the hand-off file is read: a
     // set-up that stops before must not leave the finishing work the case
     // control file of an earlier run.

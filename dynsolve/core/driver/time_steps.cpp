@@ -31,7 +31,9 @@
 #include "structure/iteration/element_loops.h"
 #include "structure/iteration/linear_mass_damping.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/casefiles/case_files.h"
 #include "structure/casefiles/output_codes.h"
+#include "casehub/input_values.h"
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
 #include "structure/output/member_display.h"
@@ -234,6 +236,25 @@ bool finite_response()
         if (!std::isfinite(Run.disp_new[i]) || !std::isfinite(Run.vel_new[i]) || !std::isfinite(Run.acc_new[i]))
             return false;
     return true;
+}
+
+// The first unknown of a finite response that its result file's 4-byte
+// reals cannot hold, with the slot of that file (0: every value fits).
+struct UnrecordableResponse {
+    int slot = 0;
+    int unknown = 0;
+    double value = 0.0;
+};
+
+UnrecordableResponse unrecordable_response()
+{
+    const std::size_t n = std::size_t(Parameter_C.n_unknown);
+    const std::array<std::pair<int, const std::vector<double>*>, 3> of{
+        {{SLOT_DISP, &Run.disp_new}, {SLOT_VEL, &Run.vel_new}, {SLOT_ACC, &Run.acc_new}}};
+    for (const auto& [slot, values] : of)
+        for (std::size_t i = 0; i < n; ++i)
+            if (!casehub::recordable_real((*values)[i])) return {slot, int(i + 1), (*values)[i]};
+    return {};
 }
 
 void decomposition_failed(int32_t& error_code, const char* text, int ierr)
@@ -488,15 +509,27 @@ void node_results(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
 
 // 8, last part: member records and maxima, the step vectors advanced, the
 // nodal restoring forces (and their balance on hing_d), the energy
-// integrated, the control records.
-void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs& a)
+// integrated, the control records. False, with error_code set, when the
+// member records held a value beyond their 4-byte reals: the run stops at
+// the step, whose log line names the file, the member and the value, and
+// its results are discarded.
+bool step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs& a)
 {
     const ParameterC& p = Parameter_C;
     const NewmarkRecord& nm = Newmark_P;
     const int32_t n = p.n_unknown, segment = st.segment, K = st.K;
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
     const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
-    WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL, Damper_state);
+    statsolve::UnrecordableRatio unrecordable;
+    WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL, Damper_state,
+                              &unrecordable);
+    if (unrecordable.member != 0) {
+        casehub::log_unrecordable_ratio(CaseFileTable.file_name(RESULT_SLOT.kind(SLOT_STSP)), st.S,
+                                        unrecordable.member, unrecordable.ratio);
+        a.error_code = CODE_UNRECORDABLE_RESULT;
+        D.RESULTS_DISCARDED = true;
+        return false;
+    }
     const SectionTables tables{Chain_tables, HINGE_SECTIONS};
     WRITE_STBM_D(tables, Member_data, Element_data, D.STBM_D_HEADER, flags, units, K);
     WRITE_FIBRE_RESULTS(tables, Member_data, Element_data, p.memb, flags, units, K, Control.IRC_CONC_OUT_ST,
@@ -553,6 +586,7 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     if (D.ACTIVE_CONTROL_ON == 1)
         WRITE_CONTROL_OUTPUT(ACT_COUNTS, ACT, c(Run.disp_n), flags(SLOT_A_OUT1), units(SLOT_A_OUT1),
                              flags(SLOT_A_OUT2), units(SLOT_A_OUT2), K);
+    return true;
 }
 
 // One step S as its numbered parts; its last action is the collapse
@@ -583,11 +617,20 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         log_format("(A,I8)", " エラー：応答が数値でなくなったため解析を中止します。Step:", S);
         return StepEnd::Failed;
     }
+    // One beyond the 4-byte reals of its file would be stored as an
+    // infinity: it is no result, and the run keeps none of its files.
+    if (const UnrecordableResponse u = unrecordable_response(); u.slot != 0) {
+        casehub::log_unrecordable_response(CaseFileTable.file_name(result_slot_spec(u.slot).kind), S, u.unknown,
+                                           u.value);
+        a.error_code = CODE_UNRECORDABLE_RESULT;
+        D.RESULTS_DISCARDED = true;
+        return StepEnd::Failed;
+    }
 
     // 8. Common part.
     node_results(D, r.energy, st, a);
     if (!step_member_forces(r.energy.cur(3), S, a.error_code)) return StepEnd::Failed;
-    step_records(D, r.energy, st, a);
+    if (!step_records(D, r.energy, st, a)) return StepEnd::Failed;
     step_report(D, st, a);
 
     // 9. Collapse check.

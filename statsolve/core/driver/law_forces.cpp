@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "casehub/log_writer.h"
+#include "structure/arbitrary/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/beams/member_transforms.h"
+#include "structure/iteration/member_trial.h"
+#include "statsolve/core/members/static_member_families.h"
 
 namespace statsolve {
 
 namespace {
 
-// Everything of member m that its stress pass and state update may write.
+bool family_law_type(std::int32_t t) { return (t >= 11 && t <= 14) || (t >= 51 && t <= 70); }
+
+// Everything of member m that its stress pass and state update may write
+// outside the member families' tables.
 struct SavedMember {
     dyn::MemberData member;
     std::array<double, 12> committed{};
@@ -23,6 +30,7 @@ struct SavedMember {
     SavedMember(const IncrementModel& md, int m) : member((*md.members)(m))
     {
         for (int k = 1; k <= 12; ++k) committed[std::size_t(k - 1)] = md.end_force_committed(k, m);
+        if (family_law_type(member.element_type)) return;
         const std::size_t at = std::size_t(m);
         if (at <= md.link_state->size()) link = (*md.link_state)(at);
         if (md.two_node && at <= md.two_node->member.size()) element = md.two_node->member(at);
@@ -40,15 +48,89 @@ struct SavedMember {
     }
 };
 
+// The tables of the member families a trial moves (their section records,
+// fibre states, histories, model words and the arbitrary members' internal
+// and isolator records), taken before the trial pass and put back after
+// it. The storage stays from pass to pass, so that a run's passes allocate
+// once.
+struct FamilyTrial {
+    std::vector<std::int32_t> members;
+    dyn::MemberCheckpoint start;
+    std::int32_t step_error = 0, failed_member = 0, arbitrary_failure = 0;
+};
+FamilyTrial FAMILY_TRIAL;
+
+dyn::ChainMemberTables NO_CHAINS;
+dyn::HingeSectionTables NO_HINGES;
+
+dyn::MemberStates family_states(const IncrementModel& md, dyn::SpringFamilyStates& two_node)
+{
+    MemberFamilyTables& t = Member_families;
+    return {*md.members,
+            two_node,
+            *md.link_state,
+            t.chains ? *t.chains : NO_CHAINS,
+            t.hinge ? *t.hinge : NO_HINGES,
+            t.arbitrary ? t.arbitrary->internal_states : Vec1<double>(),
+            dyn::Arbitrary_isolators};
+}
+
+// Takes the family tables of the law members among 1..count; false when
+// there are none.
+bool hold_family_tables(const IncrementModel& md, dyn::SpringFamilyStates& two_node)
+{
+    FamilyTrial& f = FAMILY_TRIAL;
+    f.members.clear();
+    const std::int32_t type_analysis = md.control->type_analysis;
+    for (int m = 1; m <= md.count; ++m) {
+        const dyn::MemberData& member = (*md.members)(m);
+        if (law_member(member, type_analysis) && family_law_type(member.element_type)) f.members.push_back(m);
+    }
+    if (f.members.empty()) return false;
+    f.start.capture(family_states(md, two_node), f.members);
+    f.step_error = Member_families.step_error;
+    f.failed_member = Member_families.failed_member;
+    f.arbitrary_failure = Member_families.arbitrary ? Member_families.arbitrary->failure : 0;
+    return true;
+}
+
+void put_back_family_tables(const IncrementModel& md, dyn::SpringFamilyStates& two_node)
+{
+    const FamilyTrial& f = FAMILY_TRIAL;
+    dyn::MemberStates live = family_states(md, two_node);
+    f.start.restore(live);
+    Member_families.step_error = f.step_error;
+    Member_families.failed_member = f.failed_member;
+    if (Member_families.arbitrary) Member_families.arbitrary->failure = f.arbitrary_failure;
+}
+
+// True when the member families' pass of a trial could not form a member
+// (the trial of that member then tells nothing of its law); the failure
+// is taken back, for the commit to meet it again.
+bool family_trial_failed()
+{
+    const FamilyTrial& f = FAMILY_TRIAL;
+    const bool failed = Member_families.step_error != f.step_error ||
+                        (Member_families.arbitrary && Member_families.arbitrary->failure != f.arbitrary_failure);
+    Member_families.step_error = f.step_error;
+    Member_families.failed_member = f.failed_member;
+    if (Member_families.arbitrary) Member_families.arbitrary->failure = f.arbitrary_failure;
+    return failed;
+}
+
 }  // namespace
 
 bool law_member(const dyn::MemberData& md, const std::int32_t& type_analysis)
 {
     if (md.inactive != 0 || type_analysis < 9) return false;
-    switch (md.element_type) {
+    const std::int32_t t = md.element_type;
+    switch (t) {
     case 2: case 3: case 4: case 5: case 8: return true;
-    default: return false;
+    default: break;
     }
+    // A chain member that never yields moves on its tangent.
+    if (t >= 11 && t <= 14) return md.member_code(5) != -1;
+    return t >= 51 && t <= 70;
 }
 
 namespace {
@@ -78,17 +160,22 @@ void TRIAL_TANGENTS_STATIC(const IncrementModel& md, Vec1<const double> disp_tot
     for (std::size_t i = 1; i <= disp_total.size() && i <= disp_step.size(); ++i)
         reached[i - 1] = disp_total(i) + disp_step(i);
     const casehub::QuietLog quiet;
+    const bool families = hold_family_tables(md, two_node);
     for (int m = 1; m <= md.count; ++m) {
         if (!law_member((*md.members)(m), type_analysis)) continue;
         const SavedMember saved(md, m);
         trial_update(md, two_node, m, disp_total, disp_step);
         int s = 0;
-        ELEMENT_STIFFNESS_ALL_STATIC(m, *md.control, type_analysis, *md.nodes, *md.parameter, *md.member_matrix,
-                                     *md.members, *md.elements, Vec1<const double>(reached), md.member_end_axes,
-                                     *md.link_state, two_node, s);
+        // A family member whose trial failed keeps its slot.
+        if (!(family_law_type(saved.member.element_type) && family_trial_failed()))
+            ELEMENT_STIFFNESS_ALL_STATIC(m, *md.control, type_analysis, *md.nodes, *md.parameter, *md.member_matrix,
+                                         *md.members, *md.elements, Vec1<const double>(reached), md.member_end_axes,
+                                         *md.link_state, two_node, s);
         saved.restore(md, m);
         if (s != 0) status = s;
     }
+    // No member reads another's records: the tables go back once.
+    if (families) put_back_family_tables(md, two_node);
 }
 
 void SUBTRACT_LAW_DEFECTS_STATIC(const IncrementModel& md, Vec1<const double> disp_total,
@@ -98,19 +185,25 @@ void SUBTRACT_LAW_DEFECTS_STATIC(const IncrementModel& md, Vec1<const double> di
     dyn::SpringFamilyStates none;
     dyn::SpringFamilyStates& two_node = md.two_node ? *md.two_node : none;
     const casehub::QuietLog quiet;
+    const bool families = hold_family_tables(md, two_node);
     for (int m = 1; m <= md.count; ++m) {
         const dyn::MemberData& member = (*md.members)(m);
         if (!law_member(member, type_analysis)) continue;
         std::array<double, 12> tangent{};
-        if (!ELEMENT_FORCE_ONE_STATIC(m, *md.nodes, *md.member_matrix, *md.members, *md.elements, disp_step,
-                                      Vec1<double>(tangent.data(), 12)))
+        int formed = 0;
+        if (!ELEMENT_FORCE_ITERATION_STATIC(*md.control, m, *md.nodes, *md.member_matrix, *md.members, *md.elements,
+                                            disp_total, disp_step, md.member_end_axes,
+                                            Vec1<double>(tangent.data(), 12), formed))
             continue;
         const SavedMember saved(md, m);
         trial_update(md, two_node, m, disp_total, disp_step);
         std::array<double, 12> law{};
         for (int k = 1; k <= 12; ++k)
             law[std::size_t(k - 1)] = md.end_force_committed(k, m) - saved.committed[std::size_t(k - 1)];
+        const bool failed = family_law_type(member.element_type) && family_trial_failed();
         saved.restore(md, m);
+        // A member its trial could not form keeps the tangent's force.
+        if (failed) continue;
         if (md.parameter->rigid_floor_flag == 1) {
             const int ends[2] = {member.node_i, member.node_j};
             for (int e = 0; e < 2; ++e) {
@@ -124,6 +217,7 @@ void SUBTRACT_LAW_DEFECTS_STATIC(const IncrementModel& md, Vec1<const double> di
             if (member.end_unknown(k) > 0)
                 vector(member.end_unknown(k)) -= law[std::size_t(k - 1)] - tangent[std::size_t(k - 1)];
     }
+    if (families) put_back_family_tables(md, two_node);
 }
 
 }  // namespace statsolve

@@ -17,21 +17,27 @@ namespace statsolve {
 // True when the member's committed state update moves its forces by a law
 // that its tangent does not carry at this type_analysis: the shear and link
 // springs (types 2, 8), the truss with its rule and the cable (3, 4) from
-// type_analysis 9 on, the isolator (5) likewise. Inactive members, the
-// elastic types and the member families are not.
+// type_analysis 9 on, the isolator (5) likewise, the fibre and multi-spring
+// chain members (11 to 14) that may yield, whose chains are balanced on
+// their sections' laws, and the arbitrary members (51 to 70). Inactive
+// members, the elastic types and the other member families are not.
 bool law_member(const dyn::MemberData& member, const std::int32_t& type_analysis);
 
 // SUBTRACT_LAW_DEFECTS_STATIC  For every law_member m of members 1..count:
 // its state update of the commit (CAL_STRESS_ONE_STATIC, then
 // UPDATE_ELEMENT_STATES_STATIC) run on its committed state for the trial
-// increment disp_step, its end forces read, its state put back as it was;
-// vector -= (the law's end-force increment - the slot's K times the
-// gathered increment), each carried to the equations as
+// increment disp_step, its end forces read, its state put back as it was
+// (a member family's section records, fibre states, histories and words
+// with it); vector -= (the law's end-force increment - the increment the
+// force pass gave it, ELEMENT_FORCE_ITERATION_STATIC), each carried to the
+// equations as
 // SUBTRACT_ELEMENT_FORCES_ALL_STATIC carries the committed forces (floor
 // slaves to their masters). Called after ELEMENT_FORCES_ALL_STATIC has
 // subtracted the tangent's increments, it leaves in vector the law's
 // forces. No member's committed state, committed end forces or log is
-// touched: what a trial would note the commit notes.
+// touched: what a trial would note the commit notes. A family member that
+// its trial cannot form keeps the force pass's increment (the commit meets
+// the failure and stops the step).
 // model       in/out  the run's records; restored on return.
 // disp_total  in      the totals of the last converged increment.
 // disp_step   in      the increment of the step so far.

@@ -9,10 +9,13 @@
 
 #include <omp.h>
 
+#include "casehub/input_values.h"
+#include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "statsolve/core/driver/law_forces.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/members/elastic_members.h"
@@ -51,6 +54,17 @@ bool finite_response(const StaticRunState& r)
            std::all_of(r.total_disp.begin(), r.total_disp.begin() + std::min(n, r.total_disp.size()), finite) &&
            std::all_of(r.disp_increment.begin(), r.disp_increment.begin() + std::min(n, r.disp_increment.size()),
                        finite);
+}
+
+// The first unknown whose displacement at the end of the step (the total
+// before it and the step's increment) the 4-byte reals of disp_s cannot
+// hold (0: every one fits), and that displacement.
+std::pair<int, double> unrecordable_displacement(const StaticRunState& r)
+{
+    const std::size_t n = std::min({count(Parameter.n_unknown), r.total_disp.size(), r.disp_increment.size()});
+    for (std::size_t i = 0; i < n; ++i)
+        if (const double u = r.total_disp[i] + r.disp_increment[i]; !casehub::recordable_real(u)) return {int(i + 1), u};
+    return {0, 0.0};
 }
 
 // The flag stays set for exactly one run call, however it ends.
@@ -220,7 +234,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double e
     int status = 0;
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
-                               status);
+                               status, &r.unrecordable);
     WRITE_MEMBER_RESULTS_STATIC(r.section_header, fibre_output_model(r), flags, units, skip);
     // The fibre block gathered on the previous recorded step.
     write_fibre_blocks(flags, units, r.threads);
@@ -494,6 +508,18 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 failure = SDRV_NOT_A_NUMBER;
                 break;
             }
+            // One beyond the 4-byte reals of disp_s would be stored as an
+            // infinity: it is no result, and the run keeps none of its files.
+            if (const auto [unknown, value] = unrecordable_displacement(r); unknown != 0) {
+                const std::string file(
+                    text::trim(dyn::CaseFileTable.file_name(FIRST_RESULT_KIND + ENTRY_DISP_S - 1)));
+                casehub::log_unrecordable_response(file, step_counter, unknown, value);
+                r.failure = file + ": the displacement " + recio::format("(1PE12.4)", value) + " of unknown " +
+                            std::to_string(unknown) + " at step " + std::to_string(step_counter) +
+                            " is beyond the file's 4-byte reals";
+                failure = SDRV_UNRECORDABLE;
+                break;
+            }
             // The step that passes the displacement bound ends the run: it
             // is written, whatever its place in the chunk.
             const double step_max = step_max_displacement(r);
@@ -549,6 +575,17 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             }
             if (status != 0) {
                 failure = SDRV_ELEMENT_SETUP;
+                break;
+            }
+            if (r.unrecordable.member != 0) {
+                // A ratio no 4-byte real holds is no result: the run keeps
+                // none of its files rather than one held at the largest.
+                const std::string file(text::trim(dyn::CaseFileTable.file_name(r.kinds(std::size_t(ENTRY_STSP_S)))));
+                casehub::log_unrecordable_ratio(file, step_counter, r.unrecordable.member, r.unrecordable.ratio);
+                r.failure = file + ": the plasticity ratio " + recio::format("(1PE12.4)", r.unrecordable.ratio) +
+                            " of member " + std::to_string(r.unrecordable.member) + " at step " +
+                            std::to_string(step_counter) + " is beyond the file's 4-byte reals";
+                failure = SDRV_UNRECORDABLE;
                 break;
             }
             if (stop) {

@@ -55,6 +55,9 @@ const char* static_code_summary(std::int32_t code)
     case SDRV_DECOMPOSITION: return "the tangent stiffness has a zero pivot; the run stopped";
     case SDRV_STAGE_NODES: return "a displacement stage names a node or freedom that does not exist";
     case SDRV_NOT_A_NUMBER: return "a step's response is not a finite number; the run stopped before writing it";
+    case SDRV_UNRECORDABLE:
+        return "a displacement or a member's plasticity ratio is beyond what its result file can hold (the log names "
+               "it); the results are discarded";
     default: return "a code the static driver does not return";
     }
 }

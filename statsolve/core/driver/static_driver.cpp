@@ -99,6 +99,7 @@ void StaticRunState::reset()
     steps_done = 0;
     stopped = 0;
     completed = false;
+    unrecordable = {};
     carry = {};
     step_work.reset();
     prelim_time = main_time = main_start = 0.0;
@@ -653,7 +654,8 @@ std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
     StaticRunState& r = Static_run;
     finished = 1;
     std::int32_t code = SDRV_OK;
-    bool written = r.stopped != SDRV_RECORD_IO;
+    // A run stopped on a value its files cannot hold keeps none of them.
+    bool written = r.stopped != SDRV_RECORD_IO && r.stopped != SDRV_UNRECORDABLE;
     // A run stopped between recorded steps still owes the fibre block of
     // its last one: without it the fibre files would hold a step fewer than
     // the other step files.

@@ -69,6 +69,9 @@ enum StaticDriverCode : std::int32_t {
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
     SDRV_NOT_A_NUMBER = 102,     // run: a step's response is not a number or infinite; nothing of it is written
+    SDRV_UNRECORDABLE = 103,     // run: a displacement or a member's plasticity ratio lies beyond the 4-byte
+                                 // reals of disp_s or stsp_s (log: the file, step, unknown or member, value); the
+                                 // run's results are discarded, the old stay
 };
 
 // A model of fewer unknowns runs on one thread whatever thread count it is

@@ -17,6 +17,7 @@
 #include "structure/dampers/link_springs.h"
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
+#include "structure/output/result_layout.h"
 #include "structure/setup/element_families.h"
 #include "platform/num/array.h"
 #include "structure/casefiles/static_case_files.h"
@@ -92,6 +93,9 @@ struct StaticRunState {
     std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
                                        // every later run call returns it at once
     bool completed = false;            // the run ended by itself: last or an empty stage, or the displacement bound
+    // The first member whose plasticity ratio the step's stsp_s records
+    // could not hold; the step that wrote it stops the run (SDRV_UNRECORDABLE).
+    UnrecordableRatio unrecordable;
     // Why the run failed, for a console when the log could not take it.
     // Kept by reset(), so that it outlives the finish; mode 0 clears it.
     std::string failure;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "structure/elements/rubber_laws.h"
-#include "statsolve/core/members/law_steps.h"
 
 namespace statsolve {
 
@@ -23,7 +22,7 @@ bool LINE_INTERSECTION(const double& y1, const double& x1, const double& slope1,
     return true;
 }
 
-void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, double& du, double& force,
+void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, const double& du, double& force,
                          double& x, double& upper_force, double& upper_def, double& lower_force, double& lower_def,
                          double& tangent, int32_t& state)
 {
@@ -37,54 +36,25 @@ void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, d
         state = 0;
         x = 0.0;
     }
-    const double k = tangent;
-    const double F0 = force, x0 = x;
-    const double Ft = F0 + k * du;
-    const bool downward = state == 1 && du < 0.0;
-    const bool upward = state == 2 && du > 0.0;
-    if (downward || upward) {
-        // The far band edge is where the k1 line from the reversal point
-        // reaches the force 2 Qy away.
-        const double far_force = downward ? F0 - 2.0 * Qy : F0 + 2.0 * Qy;
-        double edge_force = far_force, edge_def = x0;
-        LINE_INTERSECTION(F0, x0, k1, far_force, x0, 0.0, edge_force, edge_def);
-        if (downward) {
-            upper_force = F0, upper_def = x0;
-            lower_force = edge_force, lower_def = edge_def;
-        } else {
-            lower_force = F0, lower_def = x0;
-            upper_force = edge_force, upper_def = edge_def;
-        }
-        force = F0 + k * du;
-        tangent = k1;
-        state = 0;
-        du = k * du / k1;
-        x = x0 + du;
-        return;
-    }
-    x = x0 + du;
-    auto yield = [&](double edge, int32_t next) {
-        force = edge + (Ft - edge) / k * k2;
-        tangent = k2;
-        state = next;
-    };
-    switch (state) {
-    case 1:
-    case 2: force = Ft; return;
-    default:
-        if (du > 0.0) {
-            if (Ft >= upper_force) yield(upper_force, 1);
-            else force = Ft;
-        } else {
-            if (Ft <= lower_force) yield(lower_force, 2);
-            else force = Ft;
-        }
-        return;
-    }
+    dyn::SpringLoopRecord loop;
+    loop.force = force;
+    loop.tangent = tangent;
+    loop.upper_force = upper_force;
+    loop.upper_def = upper_def;
+    loop.lower_force = lower_force;
+    loop.lower_def = lower_def;
+    dyn::BILINEAR_LOOP_STEP(k1, k2, Qy, du, x, loop, state);
+    force = loop.force;
+    tangent = loop.tangent;
+    upper_force = loop.upper_force;
+    upper_def = loop.upper_def;
+    lower_force = loop.lower_force;
+    lower_def = loop.lower_def;
+    x += du;
 }
 
 void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Qy_0, double& k1, double& k2,
-                         double& Qy, double& amplitude, double& amplitude_force, double& du, double& force,
+                         double& Qy, double& amplitude, double& amplitude_force, const double& du, double& force,
                          double& x, double& upper_force, double& upper_def, double& lower_force, double& lower_def,
                          double& tangent, int32_t& state, const dyn::IsolationRecord& devices, const double& Hr,
                          const double& D, const int& device, const double& Kd, const double& Qd,
@@ -107,16 +77,6 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
     ISO_BILINEAR_UPDATE(k1, k2, Qy, du, force, x, upper_force, upper_def, lower_force, lower_def, tangent, state);
 }
 
-namespace {
-
-// One bilinear spring of a bearing: its loop and its state word.
-struct LoopSpring {
-    dyn::SpringLoopRecord r;
-    int32_t state = 0;
-};
-
-}  // namespace
-
 void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& s, const double& dy, const double& dz,
                              const double& y, const double& z, const dyn::MultiSpringDirections& d,
                              const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,
@@ -135,25 +95,13 @@ void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& s, con
                                      d.sum_abs_cos, d.sum_cos2);
             r.force = k.force;
             r.tangent = k.tangent;
+        } else if (law == 2) {
+            ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, r.k1, r.k2, r.Qy, r.amplitude, r.amplitude_force, step, r.force, x,
+                                r.upper_force, r.upper_def, r.lower_force, r.lower_def, r.tangent, s.state(i), devices,
+                                Hr, D, device, Kd, Qd, ratio, d.sum_abs_cos, d.sum_cos2);
         } else {
-            // The bilinear loops end on their law at x + step, a reversal
-            // from a yielding branch included.
-            LoopSpring one{r, s.state(i)};
-            STEP_ON_THE_LAW(
-                one, [](const LoopSpring& a, const LoopSpring& b) { return a.state == b.state && a.r.tangent == b.r.tangent; },
-                [&](LoopSpring& q, double from, double share) {
-                    double part = share * step, at = x + from * step;
-                    if (law == 2)
-                        ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, q.r.k1, q.r.k2, q.r.Qy, q.r.amplitude, q.r.amplitude_force,
-                                            part, q.r.force, at, q.r.upper_force, q.r.upper_def, q.r.lower_force,
-                                            q.r.lower_def, q.r.tangent, q.state, devices, Hr, D, device, Kd, Qd, ratio,
-                                            d.sum_abs_cos, d.sum_cos2);
-                    else
-                        ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, part, q.r.force, at, q.r.upper_force, q.r.upper_def,
-                                            q.r.lower_force, q.r.lower_def, q.r.tangent, q.state);
-                });
-            r = one.r;
-            s.state(i) = one.state;
+            ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, step, r.force, x, r.upper_force, r.upper_def, r.lower_force,
+                                r.lower_def, r.tangent, s.state(i));
         }
         Fy += r.force * d.c(i);
         Fz += r.force * d.s(i);

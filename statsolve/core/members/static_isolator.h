@@ -6,14 +6,13 @@
 // state pass of a static run advances every spring through them (the
 // Kikuchi model through the shared KIKUCHI_SPRING_STEP).
 //
-// A spring's loop: the elastic band between the upper and lower yield
-// points (force, deformation), 2 Qy wide, on the first stiffness k1; past a
-// band edge the spring runs on the second stiffness k2 (state 1 upward, 2
-// downward); a reversal from a yielding branch makes the step's start the
-// new band edge and, in ISO_BILINEAR_UPDATE itself, runs the step on with
-// the tangent it started with. The bearing's pass (ISOLATOR_SPRINGS_STATIC)
-// takes such a step as a reversal and the rest on the band
-// (STEP_ON_THE_LAW), so that its springs end on their loops.
+// A spring's loop (dyn::BILINEAR_LOOP_STEP, the dynamic bearing's): the
+// elastic band between the upper and lower yield points (force,
+// deformation), 2 Qy wide, on the first stiffness k1; past a band edge the
+// spring runs on the second stiffness k2 (state 1 upward, 2 downward); a
+// reversal from a yielding branch makes the step's start the new band edge
+// and unloads on k1 from it within the step, so that every step ends on
+// the loop.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +35,7 @@ bool LINE_INTERSECTION(const double& y1, const double& x1, const double& slope1,
 
 // ISO_BILINEAR_UPDATE  One step du of one bilinear spring.
 // k1, k2, Qy         in      first and second stiffness, yield force (> 0).
-// du                 in/out  the step's deformation increment; at a
-//                            reversal it becomes k du / k1, the increment
-//                            on the k1 line that gives the step's force.
+// du                 in      the step's deformation increment.
 // force, x           in/out  force and deformation: at the step's start in,
 //                            at its end out.
 // upper_force, upper_def, lower_force, lower_def
@@ -52,8 +49,9 @@ bool LINE_INTERSECTION(const double& y1, const double& x1, const double& slope1,
 // (state 2), otherwise force = Ft; in state 1 a rise (du >= 0) and in
 // state 2 a fall (du <= 0) continue with force = Ft; the other sense is a
 // reversal: the start (x0, F0) becomes the near band edge, the far one
-// 2 Qy away on the k1 line, force = F0 + k du, tangent k1, state 0.
-void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, double& du, double& force,
+// 2 Qy away on the k1 line, force = F0 + k1 du, tangent k1, state 0; a
+// reversal that passes the far edge yields beyond it in the same step.
+void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, const double& du, double& force,
                          double& x, double& upper_force, double& upper_def, double& lower_force, double& lower_def,
                          double& tangent, int32_t& state);
 
@@ -70,7 +68,7 @@ void ISO_BILINEAR_UPDATE(const double& k1, const double& k2, const double& Qy, d
 // the rest as ISO_BILINEAR_UPDATE; devices, Hr, D, device, Kd, Qd, ratio
 // and the direction sums go to the rebuild.
 void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Qy_0, double& k1, double& k2,
-                         double& Qy, double& amplitude, double& amplitude_force, double& du, double& force,
+                         double& Qy, double& amplitude, double& amplitude_force, const double& du, double& force,
                          double& x, double& upper_force, double& upper_def, double& lower_force, double& lower_def,
                          double& tangent, int32_t& state, const dyn::IsolationRecord& devices, const double& Hr,
                          const double& D, const int& device, const double& Kd, const double& Qd,
@@ -80,9 +78,7 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
 // through a converged step: du = dy c_i + dz s_i from the start x = y c_i +
 // z s_i by `law` (2 ISO_HYSTERESIS_STEP, 3 the Kikuchi model, any other
 // ISO_BILINEAR_UPDATE) with the bearing's device values; Fy, Fz out: the
-// springs' resultant Σ F_i (c_i, s_i). The bilinear laws (all but 3) end on
-// their loops at x + du, a step that reverses from a yielding branch
-// included (STEP_ON_THE_LAW).
+// springs' resultant Σ F_i (c_i, s_i).
 void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& state, const double& dy, const double& dz,
                              const double& y, const double& z, const dyn::MultiSpringDirections& directions,
                              const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,

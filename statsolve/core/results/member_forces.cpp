@@ -36,14 +36,17 @@ int sections_of(const dyn::MemberData& md, Vec1<const std::int32_t> model_sectio
 }  // namespace
 
 MemberSectionForces member_section_records(const dyn::MemberData& md, const dyn::ElementData& e,
-                                           Vec1<const std::int32_t> w, const int& sections)
+                                           Vec1<const std::int32_t> w, const int& sections, const int& m,
+                                           UnrecordableRatio* first)
 {
     MemberSectionForces out;
     out.element_type = md.element_type;
     out.sections = sections;
     const std::int32_t t = md.element_type;
     const auto f = [&](int k) { return md.state_block(k); };
-    const auto ratio = [&](double N, double My, double Mz) { return PLASTICITY_VALUE(N, My, Mz, e.ANP, e.AMPY, e.AMPZ); };
+    const auto ratio = [&](double N, double My, double Mz) {
+        return RECORDED_RATIO(N, My, Mz, e.ANP, e.AMPY, e.AMPZ, m, first);
+    };
     auto& r = out.records;
     if (t == 2 || t == 5 || t == 6 || t == 8 || t == 9 || t == 10 || t == 7) {
         const double s = t == 7 ? -1.0 : 1.0;
@@ -74,7 +77,7 @@ void WRITE_MEMBER_FORCES_STATIC(const Array1<dyn::MemberData>& members, const Ar
                                 const int& member_count, Vec1<const std::int32_t> flags,
                                 Vec1<const std::int32_t> units, const int& intermediate, const int& table_switch,
                                 Vec1<const std::int32_t> section_state, Vec1<const std::int32_t> model_sections,
-                                int& status)
+                                int& status, UnrecordableRatio* unrecordable)
 {
     status = 0;
     if (intermediate != 0 || flags.size() < ENTRY_STSP || flags(ENTRY_STSP) != 1) return;
@@ -97,7 +100,7 @@ void WRITE_MEMBER_FORCES_STATIC(const Array1<dyn::MemberData>& members, const Ar
         const dyn::MemberData& md = members(m);
         all.push_back(member_section_records(md, elements(md.nm_element),
                                              section_state.sub(5 * static_cast<std::size_t>(m - 1) + 1, 5),
-                                             sections_of(md, model_sections)));
+                                             sections_of(md, model_sections), m, unrecordable));
     }
     WRITE_SECTION_FORCES_STATIC(units(ENTRY_STSP), all, status);
 }

@@ -22,14 +22,16 @@ namespace statsolve {
 // f8, f2, f3); 18 and 19 (0; f1, f5, -f6, ratio of f1, f11, f12), (0; f7,
 // f11, -f12, ratio of f7, f17, f18), (w1; f7, f17, f18, f16); every other
 // type one record per section, end i (w1), end j (w2), inner sections
-// (w3..): N, My, -Mz, ratio, Qy, Qz, Mx. Ratios by PLASTICITY_VALUE with
-// the element's ANP, AMPY, AMPZ. sections: the member model's section
+// (w3..): N, My, -Mz, ratio, Qy, Qz, Mx. Ratios by RECORDED_RATIO with
+// the element's ANP, AMPY, AMPZ (m the member, first when given the first
+// member whose ratio the records cannot hold). sections: the member model's section
 // count (arbitrary models: the largest display position of the model, one
 // record per section however many); the member record holds three
 // sections of forces, so the records of a fourth and further section are
 // zeros.
 MemberSectionForces member_section_records(const dyn::MemberData& member, const dyn::ElementData& element,
-                                           Vec1<const std::int32_t> w, const int& sections);
+                                           Vec1<const std::int32_t> w, const int& sections, const int& m = 0,
+                                           UnrecordableRatio* first = nullptr);
 
 // WRITE_MEMBER_FORCES_STATIC  Nothing when intermediate != 0 or stsp_s
 // (entry 5) is not open. Otherwise, with table_switch 1, the log table
@@ -41,11 +43,14 @@ MemberSectionForces member_section_records(const dyn::MemberData& member, const 
 // model_sections  section count of arbitrary model M at M - 50.
 // status          out  0; 1 the records could not be formed consistently
 //                 (nothing written).
+// unrecordable    when given: the first member whose plasticity ratio the
+//                 records' 4-byte reals cannot hold (its record holds the
+//                 largest of them).
 void WRITE_MEMBER_FORCES_STATIC(const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
                                 const int& member_count, Vec1<const std::int32_t> flags,
                                 Vec1<const std::int32_t> units, const int& intermediate, const int& table_switch,
                                 Vec1<const std::int32_t> section_state, Vec1<const std::int32_t> model_sections,
-                                int& status);
+                                int& status, UnrecordableRatio* unrecordable = nullptr);
 
 // SUBTRACT_NODAL_LOADS_STATIC  node_force(3(i-1)+k) -= factor1 P1 + factor2
 // P2 for node i and k = x, y, z, with P1, P2 the first two of the three

@@ -82,6 +82,39 @@ Vec12 to_global(const Vec12& f, int m, Vec1<const double> member_end_axes)
     return g;
 }
 
+// Global end forces to member axes (TRANSFORM_VEC12 mode 1).
+Vec12 to_member_axes(const Vec12& g, int m, Vec1<const double> member_end_axes)
+{
+    Vec12 f{};
+    const int to_member = 1;
+    dyn::TRANSFORM_VEC12(to_member, c12(g), dyn::member_end_axes_of(member_end_axes, m, 0),
+                         dyn::member_end_axes_of(member_end_axes, m, 1), v12(f));
+    return f;
+}
+
+// The work over the step of what a member's law moved its end forces
+// beyond the forces the stress pass gave them along the step's tangent
+// (before and after, member axes), at the end increments dU: ½ of their
+// difference times dU, which with the stress pass's work makes the work of
+// the law's forces, the mean of the step's first and last times dU.
+void add_defect_work(double* energy_sum, const Vec12& along_tangent, const Vec12& on_law, const Vec12& dU)
+{
+    if (!energy_sum) return;
+    Vec12 defect{};
+    for (std::size_t k = 0; k < 12; ++k) defect[k] = on_law[k] - along_tangent[k];
+    const Vec12 none{};
+    dyn::ADD_ELEMENT_ENERGY(*energy_sum, c12(none), c12(defect), c12(dU));
+}
+
+// The chain members (types 11 to 14) whose state update balances the
+// chain on its sections' laws and gives its end forces there: under the
+// rules, a member that may yield.
+bool family_on_laws(const MemberData& md, std::int32_t type_analysis)
+{
+    const std::int32_t t = md.element_type;
+    return type_analysis > 8 && md.member_code(5) != -1 && t >= 11 && t <= 14;
+}
+
 // f = K d. Every f(i) is the sum of K(i, j) d(j) from 0 in the order
 // j = 1..12, as row by row; the matrix is swept column by column (as it
 // is stored), which lets the rows' sums run side by side.
@@ -255,6 +288,20 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
     return true;
 }
 
+bool ELEMENT_FORCE_ITERATION_STATIC(const ControlRecord& control, const int& m, const Array1<dyn::NodeData>& nodes,
+                                    const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
+                                    const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                    Vec1<const double> disp_step, Vec1<const double> member_end_axes, Vec1<double> f,
+                                    int& status)
+{
+    status = 0;
+    const MemberData& md = members(m);
+    if (md.inactive != 0 || !member_family_type(md.element_type))
+        return ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, f);
+    family_force(control, m, nodes, md, elements(md.nm_element), disp_total, disp_step, member_end_axes, f, status);
+    return status == 0;
+}
+
 void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
                                const int& count, const Array1<dyn::ElementData>& elements,
@@ -273,15 +320,10 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
     }
     Mat1<double> area(work.data(), 12, n);
     for (int m = 1; m <= count; ++m) {
-        const MemberData& md = members(m);
-        if (md.inactive != 0 || !member_family_type(md.element_type)) {
-            ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
-            continue;
-        }
         // A member family forms its force from its own state; a member it
         // cannot form stops the iteration before the vector is touched.
-        family_force(control, m, nodes, md, elements(md.nm_element), disp_total, disp_step, member_end_axes,
-                     area.col(m), status);
+        ELEMENT_FORCE_ITERATION_STATIC(control, m, nodes, member_matrix, members, elements, disp_total, disp_step,
+                                       member_end_axes, area.col(m), status);
         if (status != 0) return;
     }
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
@@ -397,6 +439,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     const std::int32_t t = md.element_type;
     if (member_family_type(t)) {
         Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 dU_ends = dU;
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
         Vec12 F{};
         bool replace = false;
@@ -411,10 +454,29 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         if (t == 11 || t == 12 || t == 15 || t >= 51) md.stiffness_changed = changed;
         const Vec12 g = to_global(F, m, member_end_axes);
         for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = (replace ? 0.0 : end_force_committed(k, m)) + g[k - 1];
+        if (family_on_laws(md, type_analysis)) {
+            // The member's end forces are its laws' (the chain balanced on
+            // its sections' laws); its section forces, which the
+            // stress pass advanced along the step's tangent, and the work
+            // of the step follow them.
+            Vec12 committed{};
+            for (int k = 1; k <= 12; ++k) committed[k - 1] = end_force_committed(k, m);
+            const Vec12 R = to_member_axes(committed, m, member_end_axes);
+            add_defect_work(energy_sum, end_forces_from_sections(md), R, dU_ends);
+            for (int k = 1; k <= 6; ++k) md.state_block(k) = -R[k - 1];
+            for (int k = 7; k <= 12; ++k) md.state_block(k) = R[k - 1];
+            if (centre_section(t))
+                for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) * 0.5;
+        }
         return;
     }
     // Decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
+    // The end forces the stress pass left along the step's tangent, against
+    // which the work of what the laws move them is counted.
+    Vec12 along_tangent{};
+    const bool on_laws = type_analysis > 8 && t >= 2 && t <= 8 && t != 6 && t != 7 &&
+                         decade0_end_forces(t, md, along_tangent);
     if (t == 2) {
         dyn::LinkSpringState& s = link_state(m);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
@@ -458,6 +520,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
     }
     Vec12 F{};
     if (!decade0_end_forces(t, md, F)) return;
+    if (on_laws) add_defect_work(energy_sum, along_tangent, F, gather_local(md, m, disp_step, nodes, member_end_axes));
     const Vec12 g = to_global(F, m, member_end_axes);
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }

@@ -121,6 +121,18 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
                               const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
                               Vec1<const double> disp_step, Vec1<double> f);
 
+// ELEMENT_FORCE_ITERATION_STATIC  Member m's increment as
+// ELEMENT_FORCES_ALL_STATIC forms it for the vector: a member family's from
+// its committed state (ELEMENT_FORCE_FAMILY_STATIC, in global axes at the
+// masters of rigid-floor slaves), every other member's by
+// ELEMENT_FORCE_ONE_STATIC. Returns false when the member is passed over
+// (f untouched) or, with status set to the family's code, cannot be formed.
+bool ELEMENT_FORCE_ITERATION_STATIC(const ControlRecord& control, const int& m, const Array1<dyn::NodeData>& nodes,
+                                    const Array1<dyn::MemberMatrix>& member_matrix,
+                                    const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
+                                    Vec1<const double> disp_total, Vec1<const double> disp_step,
+                                    Vec1<const double> member_end_axes, Vec1<double> f, int& status);
+
 // ELEMENT_FORCES_ALL_STATIC  vector -= every member's end-force increment,
 // evaluated into a 12 x count work area first and subtracted member after
 // member in a serial pass (members share equations). An active member of

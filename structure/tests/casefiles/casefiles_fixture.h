@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,25 @@ using testkit::lines_of;
 using testkit::read_file;
 using testkit::scratch;
 using testkit::write_file;
+
+// A section file of one fibre section: four fibres of a quarter of the
+// area each at (±1, ±1), of a bilinear law of modulus e, second modulus
+// e / 100 and yield stress fy, shear modulus e / 2.6: under an axial load
+// the section is a bilinear bar whose corners a test states in closed form.
+inline std::string four_fibre_section_file(double e, double fy)
+{
+    std::ostringstream f;
+    f.precision(17);
+    f << "1\n1 4 1";
+    for (int k = 2; k <= 20; ++k) f << " 0";
+    f << "\n";
+    int n = 0;
+    for (const double y : {-1.0, 1.0})
+        for (const double z : {-1.0, 1.0})
+            f << ++n << " 1 0.25 " << y << " " << z << " " << e << " " << e / 100 << " " << fy << " " << e / 2.6
+              << " 0 0\n";
+    return f.str();
+}
 
 // A fresh copy of fixture case folder `name` of `set` (the structure tests'
 // data/<set>/<name>; the programs above read the same folders).

@@ -255,17 +255,7 @@ Model fibre_bar()
     s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
     s << "11 " << E << " " << E / 2.6 << " " << A << " 1 1 1 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
     s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
-    std::ostringstream f;
-    f.precision(17);
-    f << "1\n1 4 1";
-    for (int k = 2; k <= 20; ++k) f << " 0";
-    f << "\n";
-    int n = 0;
-    for (const double y : {-1.0, 1.0})
-        for (const double z : {-1.0, 1.0})
-            f << ++n << " 1 0.25 " << y << " " << z << " " << E << " " << E / 100 << " " << fy << " " << E / 2.6
-              << " 0 0\n";
-    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, f.str()};
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, fixture::four_fibre_section_file(E, fy)};
     const double Ls = 2.0 * double(0.03f) * L, Le = 2.0 * double(0.47f) * L;
     const double ka = 1.0 / (Le / (E * A) + Ls / (E * A)), kb = 1.0 / (Le / (E * A) + Ls / (E / 100 * A));
     m.reference.mass = {W / 980.0};

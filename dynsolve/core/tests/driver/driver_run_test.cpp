@@ -803,6 +803,80 @@ TEST_F(DriverRun, ATinyCapacityIsRefusedAtTheSetUp)
               std::string::npos);
 }
 
+// A bar along X, two absurd models whose run gives a value beyond the
+// largest 4-byte real (3.4e38) of a result file within its steps. An axial
+// capacity ANP of 1e-9 (the least the reader takes), stiff (E A / L =
+// 2e10) under a heavy mass (1e12 kN) and a ground acceleration of 5e4 gal:
+// within a few steps its axial force passes 1.8e10, where the plasticity
+// ratio (N / ANP)² passes it in stsp_d. A negative stiffness E A / L of
+// -6e7 under a mass of 1e6 kN (|k| dt² / 4 m = 0.9): the average
+// acceleration scheme grows its response some forty times a step, so that
+// its acceleration (|k| / m = 6e4 times the displacement) passes it in
+// acc_d within the steps, finite (the run's displacement bound set just
+// below it, so that it does not end the run first). Each run stops at that step with its code
+// and a log line naming the file, the step, the member or unknown (node
+// 2's x, the only one) and the value, and keeps none of its result files,
+// stamping none.
+TEST_F(DriverRun, AResultBeyondTheResultRealsStopsTheRunAndKeepsNoResult)
+{
+    struct Row {
+        const char* what;
+        double modulus, area, capacity;
+        const char* weights;
+        float ground, collapse;   // the displacement bound of the run
+        int steps;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"plasticity ratio", 20000.0, 1.0e8, 1.0e-9, "1\n2 1e12 1e12\n", 5.0e4f, 1.0e6f, 25,
+         " エラー：stsp_d.dat に書けない値（4 バイト実数を超える）：ステップ"},
+        {"response", -6.0e5, 1.0e4, 0.0, "1\n2 1e6 1e6\n", 5.0e4f, 3.0e38f, 60,
+         " エラー：acc_d.dat に書けない値（4 バイト実数を超える）：ステップ"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path dir = scratch();
+        std::ostringstream s;
+        s.precision(17);
+        s << "1\nheavy bar\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+          << "1 " << row.modulus << " " << row.modulus / 2.6 << " " << row.area << " 2 1 1 0 0 0 0 " << row.capacity
+          << " 0 0 0\n1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+        Controls c;
+        c.ground = row.ground;
+        c.steps = row.steps;
+        c.collapse = row.collapse;
+        const CaseFolder f = write_case(dir, {s.str(), row.weights}, c);
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "DOUTPUT");
+        const std::string control = read_file(f.ctl);
+        ASSERT_TRUE(fs::exists(dir / "disp_d.dat"));
+        w.chunk = row.steps;
+        w.call(1);
+        EXPECT_EQ(w.error, dyn::CODE_UNRECORDABLE_RESULT);
+        w.call(99);
+        EXPECT_EQ(w.finished, 1);
+        if (recio::opened(76)) recio::close(76);
+        const std::string log = read_file(dir / "DOUTPUT");
+        const std::string line = row.line;
+        const std::size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        // The step, the member or unknown (1) and the value, beyond 3.4e38.
+        std::istringstream fields(log.substr(at + line.size(), log.find('\n', at) - at - line.size()));
+        int step = 0, index = 0;
+        std::string word, value;
+        fields >> step >> word >> index >> word >> value;
+        EXPECT_GE(step, 1);
+        EXPECT_LE(step, row.steps);
+        EXPECT_EQ(index, 1);
+        EXPECT_GT(std::abs(std::stod(value)), double(std::numeric_limits<float>::max()));
+        EXPECT_LT(std::abs(std::stod(value)), 1e300);
+        for (const char* name : {"disp_d.dat", "stsp_d.dat", "engy_d.dat"})
+            EXPECT_FALSE(fs::exists(dir / name)) << name;
+        EXPECT_EQ(read_file(f.ctl), control);
+    }
+}
+
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
 {
     const fs::path dir = scratch();

@@ -294,14 +294,16 @@ TEST(SpringFamilySteps, IsolatorSpringsFollowTheBilinearLaw)
 {
     // Four springs at 0, 90, 180, 270 degrees: GK1 20, GK2 2, QY 10 give per
     // spring k1 10, k2 1, Qy 5; a shear along y works springs 1 and 3 and the
-    // bearing carries twice one spring's force.
+    // bearing carries twice one spring's force. The reversal at 0.9 (5.4 a
+    // spring) unloads on k1 to 2.4; the next step crosses the band's lower
+    // edge (-4.6 at -0.1) and ends 0.3 beyond it on k2, at -4.9.
     dyn::ElementData e;
     e.E = 1000.0;  e.G = 20.0;  e.A = 10.0;  e.RIX = 2.0;  e.RIY = 10.0;  e.NM_TYPE = 1;
     OneMember one(5, e, 4);
     EXPECT_NEAR(one.K(2, 2), 20.0, 1e-9);
     EXPECT_NEAR(one.K(1, 1), 1000.0 * 10.0 / 100.0, 1e-9);
     const Step steps[] = {
-        {0.3, 6.0, 20.0}, {0.4, 10.4, 2.0}, {0.2, 10.8, 2.0}, {-0.3, 10.2, 20.0}, {-1.0, -9.26, 2.0},
+        {0.3, 6.0, 20.0}, {0.4, 10.4, 2.0}, {0.2, 10.8, 2.0}, {-0.3, 4.8, 20.0}, {-1.0, -9.8, 2.0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);

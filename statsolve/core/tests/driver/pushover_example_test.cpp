@@ -299,11 +299,13 @@ TEST_F(PushoverExample, TheStepThatYieldsEndsOnTheMechanism)
 // load-displacement path. The file's own load-work column is Σ λ P·ΔU with
 // the step's closing factor; with a line per step (output interval 1) each
 // step's P·ΔU is that column's increment over λ, so the path can be walked
-// again without the members. While the portal is elastic the two agree to
-// the file's eight digits; the step that passes the mechanism load ends on
-// it, but the springs' energy of that step takes their force increment
-// along the tangent the step began with, beyond their yield force, which
-// the trapezoid of the loads does not: 0.08 of the 321 done by the end.
+// again without the members. The springs' energy of a step is the work of
+// their laws' forces, the mean of the step's first and last force times
+// its deformation (not the force increment along the tangent the step
+// began with, which passes beyond the yield force in the step that passes
+// the mechanism load): with every step ended in equilibrium with the
+// loads the two reckonings agree at every step, to the file's eight
+// digits, the 321 done by the end included.
 TEST_F(PushoverExample, StrainEnergyIsTheWorkOfTheLoads)
 {
     const fs::path dir = scratch();
@@ -337,14 +339,12 @@ TEST_F(PushoverExample, StrainEnergyIsTheWorkOfTheLoads)
         trapezoid += 0.5 * (lambda_before + lambda) * (v[4] - load_work_before) / lambda;
         EXPECT_GT(v[3], energy);
         energy = v[3];
-        if (v[0] <= 20.0) {
-            EXPECT_NEAR(energy, trapezoid, 1e-6 * trapezoid);
-        }
+        EXPECT_NEAR(energy, trapezoid, 1e-6 * trapezoid);
         lambda_before = lambda;
         load_work_before = v[4];
     }
     EXPECT_GT(energy, 300.0);
-    EXPECT_NEAR(energy, trapezoid, 3e-4 * trapezoid);
+    EXPECT_NEAR(energy, trapezoid, 1e-7 * trapezoid);
 }
 
 // Damaged copies of the example: a value no structure has, in the load, the

@@ -109,7 +109,9 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
 // rule, which reduces it for the openings, never runs); an elasto-plastic
 // run takes K0 in its first step's matrix, and the reduced D K0 from the
 // rule's first call on, its force after that step included (worked by hand
-// through the chain, wall_first_step_force). Rows with kr far above the wall's 4 E I / h are checked once more
+// through the chain, wall_first_step_force, linear in the top's
+// displacement), on which the first step's iterations bring the frame into
+// balance with half the load. Rows with kr far above the wall's 4 E I / h are checked once more
 // against the same frame with a plain beam for the wall whose shear
 // deformation stands for the spring (G As / h = K0).
 TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
@@ -122,10 +124,11 @@ TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
         SCOPED_TRACE(testing::Message() << "analysis " << row.analysis << " kr " << row.kr);
         const double second = row.analysis == 1 ? K0 : opening_stiffness_factor() * K0;
         const double k1 = wall_stiffness(K0, row.kr), k2 = wall_stiffness(second, row.kr);
-        const double du1 = 0.5 * P / (2.0 * column + k1);
         // The wall's force after the first step is its spring's; the second
         // step balances the whole load against what the first one left.
-        const double W1 = row.analysis == 1 ? k1 * du1 : wall_first_step_force(du1, row.kr);
+        const double first = row.analysis == 1 ? k1 : wall_first_step_force(1.0, row.kr);
+        const double du1 = 0.5 * P / (2.0 * column + first);
+        const double W1 = first * du1;
         const double du2 = (P - 2.0 * column * du1 - W1) / (2.0 * column + k2);
         const double u = du1 + du2, shear = W1 + k2 * du2;
         double top = 0.0;

@@ -118,6 +118,63 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
     }
 }
 
+// A bar along x pulled at its free end in four steps of a quarter of its
+// load, two absurd models whose step gives a value beyond the largest
+// 4-byte real (3.4e38) of a result file: an axial capacity ANP of 1e-9 (the least the reader takes) under a
+// load of 4e10 (within the loads it takes), plasticity ratio (N / ANP)²
+// 1e38 then 4e38 in stsp_s, the run stopped at step 2; and a modulus of
+// 1e-28 over an area of 0.75 (L / E A = 4e30) under 4e8, displacement 4e38
+// in disp_s at step 1, which would pass the displacement bound and end
+// the run as a whole one. Each run stops with its code and a log line
+// naming the file, the step,
+// the member or unknown (node 2's x, the only one) and the value; it keeps
+// none of its results (the old files stay as they were) and stamps nothing.
+TEST_F(StaticDriver, AResultBeyondTheResultRealsStopsTheRunAndKeepsNoResult)
+{
+    struct Row {
+        const char* what;
+        double modulus, area, capacity, load;
+        std::size_t steps;   // the steps run, the last the one that stops
+        const char* line;
+    };
+    const Row rows[] = {
+        {"plasticity ratio", E, 1.0e4, 1.0e-9, 4.0e10, 2,
+         " エラー：stsp_s.dat に書けない値（4 バイト実数を超える）：ステップ       2 部材     1 塑性比：  4.0000E+38"},
+        {"displacement", 1.0e-28, 0.75, 0.0, 4.0e8, 1,
+         " エラー：disp_s.dat に書けない値（4 バイト実数を超える）：ステップ       1 未知数       1 値：  4.0000E+38"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        reset_all();
+        statsolve::Static_run.reset();
+        const fs::path dir = scratch();
+        StaticCase c;
+        std::ostringstream bar;
+        bar.precision(17);
+        bar << "1\nbar\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+            << "1 " << row.modulus << " " << row.modulus / 2.6 << " " << row.area << " " << 2 * I << " " << I << " "
+            << I << " 0 0 0 0 " << row.capacity << " 0 0 0\n1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+        c.structure = bar.str();
+        c.sload1 = point_load(2, 1, row.load);
+        c.loads = {{4, 0.25}};
+        const fs::path ctl = write_static_case(dir, c, 1);
+        for (const std::string& kind : c.outputs) write_file(dir / (kind + ".dat"), "old " + kind + "\n");
+        const std::string control = read_file(ctl);
+        Window w(1);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1);
+        EXPECT_EQ(w.error, statsolve::SDRV_UNRECORDABLE);
+        EXPECT_EQ(w.s1.size(), row.steps);
+        w.finish();
+        const std::string log = read_file(dir / "SOUTPUT");
+        EXPECT_NE(log.find(row.line), std::string::npos) << log;
+        for (const std::string& kind : c.outputs)
+            EXPECT_EQ(read_file(dir / (kind + ".dat")), "old " + kind + "\n") << kind;
+        EXPECT_EQ(read_file(ctl), control);
+    }
+}
+
 // Two equal cantilevers side by side, tips 2 and 4 under the same load:
 // both tips move P L³ / 3 E I, and the step line names the later of the
 // two equal tips.

@@ -71,9 +71,8 @@ struct Spring {
 // force) points lie on the closed-form loop: the skeleton Qy + k2 (x - dy)
 // at the ends (5.5), the band 2 Qy wide on k1 from each end (yielding
 // again at (1, -2.5) and (-1, 2.5)), and one cycle dissipates 4 (Qy - k2
-// dy)(X - dy) = 21. The first step after each reversal runs on the tangent
-// it started with (k2), and the form places its deformation on the k1
-// line; the steps here are chosen to land on the corners.
+// dy)(X - dy) = 21. The first step after each reversal unloads on k1 from
+// the reversal point; the steps here are chosen to land on the corners.
 TEST(IsoBilinearUpdate, DisplacementCycleFollowsTheClosedFormLoop)
 {
     Spring s;
@@ -89,13 +88,13 @@ TEST(IsoBilinearUpdate, DisplacementCycleFollowsTheClosedFormLoop)
         int32_t state;
     };
     const Point cycle[] = {
-        {-0.5, 2.0 - 0.5 / K1, 5.0, 0},   // reversal: on k2 for the step
-        {-0.9375, 1.0, -2.5, 2},          // reaches the lower band edge
+        {-0.5, 1.5, 1.5, 0},     // reversal: 5.5 - k1 0.5 on the band
+        {-0.5, 1.0, -2.5, 2},    // reaches the lower band edge
         {-0.5, 0.5, -3.0, 2},
         {-1.0, -0.5, -4.0, 2},
         {-1.5, -2.0, -5.5, 2},
-        {0.5, -2.0 + 0.5 / K1, -5.0, 0},  // reversal upward
-        {0.9375, -1.0, 2.5, 1},
+        {0.5, -1.5, -1.5, 0},    // reversal upward
+        {0.5, -1.0, 2.5, 1},
         {1.5, 0.5, 4.0, 1},
         {1.5, 2.0, 5.5, 1},
     };
@@ -126,6 +125,27 @@ TEST(IsoBilinearUpdate, LandingOnABandEdgeYields)
         EXPECT_EQ(s.state, sense > 0 ? 1 : 2);
         EXPECT_DOUBLE_EQ(s.force, sense * QY);
         EXPECT_DOUBLE_EQ(s.tangent, K2);
+    }
+}
+
+// A reversal from a yielding branch that crosses the whole band in one step
+// ends on the opposite branch: from (2, 5.5) the band runs down to (1, -2.5)
+// on k1, and 0.5 beyond it on k2 the loop stands at -2.5 - k2 0.5 = -3; in
+// either sense, the loop being point-symmetric.
+TEST(IsoBilinearUpdate, AReversalAcrossTheBandEndsOnTheOppositeBranch)
+{
+    for (const double sense : {1.0, -1.0}) {
+        SCOPED_TRACE(sense);
+        Spring s;
+        s.step(sense * 2.0);
+        ASSERT_DOUBLE_EQ(s.force, sense * 5.5);
+        s.step(-sense * 1.5);
+        EXPECT_EQ(s.state, sense > 0 ? 2 : 1);
+        EXPECT_DOUBLE_EQ(s.x, sense * 0.5);
+        EXPECT_NEAR(s.force, -sense * 3.0, 1e-14);
+        EXPECT_DOUBLE_EQ(s.tangent, K2);
+        EXPECT_DOUBLE_EQ(s.upper_force, sense > 0 ? 5.5 : 2.5);
+        EXPECT_DOUBLE_EQ(s.lower_force, sense > 0 ? -2.5 : -5.5);
     }
 }
 

@@ -300,11 +300,12 @@ TEST(Statrun, IsolatorElementBesideTheBearingRunsToItsEnd)
 
 // The wall panel in its frame, run by Statrun in an elasto-plastic run
 // with the wall's top driven 0.004 cm a step: the load at the driven node
-// is the frame's two columns and the wall side by side, the wall with its
-// shear spring's initial stiffness K0 in the first step and the stiffness
-// the openings reduce, D K0, in the second; after the first step the wall
-// carries its spring's reduced force (the hand values of the driver's test
-// of the same frame).
+// is the frame's two columns and the wall side by side, the wall with the
+// force its spring's rule gives from its first call on, which reduces the
+// spring's stiffness for the openings to D K0 (the hand values of the
+// driver's test of the same frame): at the first step the iterations take
+// the wall on that law, not on the initial stiffness K0 of the step's
+// matrix.
 TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
 {
     using namespace wall_frame;
@@ -317,7 +318,7 @@ TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
     const std::vector<double> F = written_s1(dir / "pd_s.dat");
     ASSERT_EQ(F.size(), 2u);
     const double frame = 2.0 * 12.0 * E * Ic / (h * h * h);
-    const double F1 = (frame + wall_stiffness(K0, kr)) * step;
+    const double F1 = frame * step + wall_first_step_force(step, kr);
     const double F2 = frame * 2.0 * step + wall_first_step_force(step, kr) +
                       wall_stiffness(opening_stiffness_factor() * K0, kr) * step;
     EXPECT_NEAR(F[0], F1, 1e-4 * F1);

@@ -1,0 +1,186 @@
+// Yielding members of a static run against references that owe nothing to
+// the solver: a fibre bar (element type 11) and a link spring (type 8)
+// pushed to and fro along their axis, each a kinematic bilinear spring in
+// its parallel form (law_fixture.h), step by step through the driver. The
+// load factor is the member's axial force (a unit load at the pushed node),
+// its recorded forces are those of its law, and the strain energy of
+// engy_s closes on the area of the hysteresis loop, worked in closed form.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "structure/tests/control/stat_fixture.h"
+#include "statsolve/core/driver/static_state.h"
+#include "statsolve/core/tests/law_fixture.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
+
+using namespace statfix;
+
+namespace {
+
+struct StaticLaws : StatTest {
+    void TearDown() override
+    {
+        statsolve::Static_run.reset();
+        StatTest::TearDown();
+    }
+};
+
+// A bar along x of length L from the fixed node 1 to node 2, which moves
+// in x only; the member line `element` (its element line and, for a
+// fibre member, its section line).
+std::string bar_structure(double L, const std::string& element)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nbar\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << element << "1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// The fibre bar: 500 cm of four code-1 fibres of 0.25 cm² at (±1, ±1) (E
+// 20000, E2 = E / 100, fy 50). Axial, it is its two end sections of 0.03
+// of its length (the division's single-precision fractions) in series
+// with the elastic segments between them of the element's E A: bilinear,
+// E A / L up to A fy, then 1 / (Le / (E A) + Ls / (E2 A)).
+constexpr double E = 20000.0, A = 1.0, L = 500.0, FY = 50.0;
+const double LS = 2.0 * double(0.03f) * L, LE = 2.0 * double(0.47f) * L;
+const double KA = 1.0 / (LE / (E * A) + LS / (E * A)), KB = 1.0 / (LE / (E * A) + LS / (E / 100 * A));
+
+std::string fibre_bar_sections()
+{
+    return fixture::four_fibre_section_file(E, FY);
+}
+
+std::string fibre_bar_element()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "11 " << E << " " << E / 2.6 << " " << A << " 1 1 1 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    return s.str();
+}
+
+// The link spring: decade 0, axial (digit 0), k1 40 up to 50 kN, then 4.
+constexpr double LINK_K1 = 40.0, LINK_K2 = 4.0, LINK_QY = 50.0;
+
+std::string link_element()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "8 " << LINK_K1 << " " << LINK_K2 << " 0 " << LINK_QY << " 0 0 0 0 0 0 0 0 0 0\n";
+    return s.str();
+}
+
+struct Bar {
+    const char* name;
+    std::string element, sections;
+    double k1, k2, Qy;
+};
+
+// The pushes: +3 cm, back to -3 cm and out to +3 cm, in steps of `step`.
+std::vector<drvfix::DispStage> pushes(double step)
+{
+    const int out = int(std::lround(3.0 / step));
+    return {{out, 2, 1, step}, {2 * out, 2, 1, -step}, {2 * out, 2, 1, step}};
+}
+
+struct History {
+    std::vector<double> lambda, N, energy;
+    std::string log;
+};
+
+History run_bar(const fs::path& dir, const Bar& bar, double step)
+{
+    drvfix::StaticCase c;
+    c.structure = bar_structure(L, bar.element);
+    c.sload1 = drvfix::point_load(2, 1, 1.0);
+    c.disps = pushes(step);
+    if (!bar.sections.empty()) {
+        write_file(dir / "fiberm.dat", bar.sections);
+        c.extra = {{"fiberm", "fiberm.dat"}};
+    }
+    drvfix::write_static_case(dir, c, 3);
+    drvfix::Window w(3);
+    w.setup();
+    EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    History r;
+    for (int k = 0; w.finished == 0 && k < 1000; ++k) {
+        w.run(1, 1);
+        EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        if (w.error != 0) break;
+        r.lambda.push_back(w.s1.back());
+        // The axial force as the member's record holds it.
+        if (w.finished == 0) r.N.push_back(statsolve::Static_run.members(1).state_block(1));
+    }
+    w.finish();
+    for (const std::string& line : lines_of(read_file(dir / "engy_s.dat")))
+        r.energy.push_back(std::stod(line.substr(48, 16)));
+    r.log = read_file(dir / "SOUTPUT");
+    return r;
+}
+
+const std::vector<Bar>& bars()
+{
+    static const std::vector<Bar> all = {
+        {"fibre bar", fibre_bar_element(), fibre_bar_sections(), KA, KB, A * FY},
+        {"link spring", link_element(), "", LINK_K1, LINK_K2, LINK_QY},
+    };
+    return all;
+}
+
+// In steps of 0.1 cm, which pass the yield points inside a step, the load
+// factor and the member's recorded axial force are the law's at every
+// step, to the iterations' tolerance (r_eps 1e-6 of the displacements):
+// within 1e-5 of the yield force.
+TEST_F(StaticLaws, BarsFollowTheirLawsStepByStep)
+{
+    for (const Bar& bar : bars()) {
+        SCOPED_TRACE(bar.name);
+        reset_all();
+        const double step = 0.1;
+        const History r = run_bar(scratch(), bar, step);
+        ASSERT_EQ(r.lambda.size(), 150u);
+        lawfix::IwanSpring ref(bar.k1, bar.k2, bar.k2, bar.Qy, bar.Qy);
+        double u = 0.0, worst = 0.0;
+        std::size_t k = 0;
+        for (const drvfix::DispStage& st : pushes(step))
+            for (int i = 0; i < st.steps; ++i, ++k) {
+                u += st.amp;
+                const double N = ref.force(u);
+                ref.commit(u);
+                SCOPED_TRACE(testing::Message() << "step " << k + 1 << " at " << u << " cm");
+                worst = std::max(worst, std::abs(r.lambda[k] - N));
+                EXPECT_NEAR(r.lambda[k], N, 1e-5 * bar.Qy);
+                if (k < r.N.size()) {
+                    EXPECT_NEAR(r.N[k], N, 1e-5 * bar.Qy);
+                }
+            }
+        RecordProperty(std::string(bar.name) + " worst load factor error", std::to_string(worst));
+        EXPECT_EQ(r.log.find(" 収束しないステップ："), std::string::npos);
+    }
+}
+
+// In steps of 0.25 cm, on which every corner of the loop falls (the yield
+// points at ±Qy / k1, the band's far ends 2 Qy / k1 short of ±3 cm), the
+// strain energy at the first +3 cm is the area under the skeleton, and the
+// cycle to -3 cm and back adds the loop's area 4 (Qy - k2 dy)(X - dy), dy =
+// Qy / k1, X = 3: the work of the laws' forces, which the trapezoid of each
+// step's first and last force gives exactly on a straight branch.
+TEST_F(StaticLaws, StrainEnergyClosesOnTheHysteresisLoop)
+{
+    for (const Bar& bar : bars()) {
+        SCOPED_TRACE(bar.name);
+        reset_all();
+        const double step = 0.25, X = 3.0, dy = bar.Qy / bar.k1;
+        const History r = run_bar(scratch(), bar, step);
+        ASSERT_EQ(r.energy.size(), 60u);
+        const double F_X = bar.Qy + bar.k2 * (X - dy);
+        const double skeleton = 0.5 * bar.Qy * dy + 0.5 * (bar.Qy + F_X) * (X - dy);
+        const double loop = 4.0 * (bar.Qy - bar.k2 * dy) * (X - dy);
+        EXPECT_NEAR(r.energy[11], skeleton, 1e-5 * skeleton);
+        EXPECT_NEAR(r.energy[59] - r.energy[11], loop, 1e-5 * loop);
+    }
+}
+
+}  // namespace
