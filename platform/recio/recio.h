@@ -42,7 +42,9 @@ struct OpenOptions {
     // just before the rename, so a process that dies leaves nothing behind. An existing file the
     // process may not write is refused at open, as without it, and so is
     // Append access. Units still open at normal program end are closed and
-    // kept.
+    // kept. The new file is made durable before the rename; its records are
+    // handed to the disk every few megabytes as they are written, so that
+    // the close of a large file waits only for its last ones.
     bool atomic = false;
 };
 
@@ -245,6 +247,43 @@ template <class... T> void write_record(int unit, const T&... items);
 template <class... T> void read_record(int unit, T&... items);
 template <class... T> [[nodiscard]] Result try_read_record(int unit, T&... items);
 
+// RecordBlock  Unformatted records framed in memory as write_record
+// frames them, for a writer that has many records at once (the records of
+// a step): write_record_block puts them on a unit in one write, the unit's
+// record count advanced by their number, and the file is then the same
+// byte for byte as after one write_record per record. A record of 2 GB or
+// more is an Error at add.
+class RecordBlock {
+public:
+    template <class... T> void add(const T&... items);
+    void add_items(std::span<const Item> items);
+    long records() const { return records_; }
+    std::size_t bytes() const { return bytes_.size(); }
+    // Empties the block; its storage is kept for the next records.
+    void clear()
+    {
+        bytes_.clear();
+        records_ = 0;
+    }
+
+private:
+    friend void write_record_block(int unit, RecordBlock& block);
+    std::string bytes_;
+    long records_ = 0;
+};
+
+// The block's records on `unit` (unformatted, open for writing), in one
+// write, and the block emptied; it throws as write_record does (naming the
+// unit's file), the block left as it was and the unit's record count not
+// advanced. An empty block writes nothing and asks nothing of the unit, as
+// no write_record call would.
+void write_record_block(int unit, RecordBlock& block);
+
+// The calling thread's own block, emptied, for a writer that fills one
+// block and writes it before it takes the next: its storage is kept for
+// the thread's next block, so a writer called every step allocates once.
+RecordBlock& thread_record_block();
+
 // A run of consecutive records of equal length, each holding per_record
 // 32-bit reals, read in one pass into `values` (records one after
 // another; values.size() / per_record records asked for): the step files of
@@ -333,6 +372,11 @@ template <class... T> void write_record(int unit, const T&... items)
 {
     const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::out_item(items)...};
     write_record_items(unit, std::span<const Item>(list).subspan(1));
+}
+template <class... T> void RecordBlock::add(const T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::out_item(items)...};
+    add_items(std::span<const Item>(list).subspan(1));
 }
 template <class... T> void read_record(int unit, T&... items)
 {

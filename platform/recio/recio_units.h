@@ -56,6 +56,10 @@ struct Unit {
     std::size_t ahead_end = 0;
     off_t ahead_at = 0;
     bool runs_follow = false;
+    // A replacement's bytes written since they were last handed to the
+    // disk (put), which starts writing them back at HAND_ON_BYTES.
+    static constexpr std::size_t HAND_ON_BYTES = std::size_t(4) << 20;
+    std::size_t not_handed = 0;
 
     Unit() = default;
     Unit(const Unit&) = delete;

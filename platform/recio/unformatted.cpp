@@ -65,21 +65,25 @@ void need_unformatted(Unit& u)
     if (u.form != Form::Unformatted) detail::unit_fail(u, "an unformatted unit (opened formatted)");
 }
 
-}  // namespace
+constexpr const char* RECORD_LIMIT = "a record below 2 GB";
 
-void write_record_items(int unit, std::span<const Item> items)
+std::size_t record_bytes(std::span<const Item> items)
 {
-    auto u = detail::need_unit(unit);
-    std::lock_guard<std::mutex> g(u->m);
-    need_unformatted(*u);
     std::size_t n = 0;
     for (const Item& it : items) n += item_bytes(it);
-    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        detail::unit_fail(*u, "a record below 2 GB");
-    thread_local std::vector<unsigned char> buf;
-    buf.resize(n + 8);
-    put_marker(buf.data(), static_cast<std::uint32_t>(n));
-    unsigned char* p = buf.data() + 4;
+    return n;
+}
+
+bool within_limit(std::size_t n) { return n <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()); }
+
+// Appends the record of `items`, n bytes of them, framed by its length.
+void append_record(std::span<const Item> items, std::size_t n, std::string& out)
+{
+    const std::size_t at = out.size();
+    out.resize(at + n + 8);
+    unsigned char* p = reinterpret_cast<unsigned char*>(out.data()) + at;
+    put_marker(p, static_cast<std::uint32_t>(n));
+    p += 4;
     for (const Item& it : items) {
         if (it.kind == Kind::Text) {
             for (std::size_t k = 0; k < it.count; ++k) {
@@ -100,7 +104,47 @@ void write_record_items(int unit, std::span<const Item> items)
         }
     }
     put_marker(p, static_cast<std::uint32_t>(n));
-    u->put(std::string_view(reinterpret_cast<const char*>(buf.data()), buf.size()), 1);
+}
+
+}  // namespace
+
+void write_record_items(int unit, std::span<const Item> items)
+{
+    auto u = detail::need_unit(unit);
+    std::lock_guard<std::mutex> g(u->m);
+    need_unformatted(*u);
+    const std::size_t n = record_bytes(items);
+    if (!within_limit(n)) detail::unit_fail(*u, RECORD_LIMIT);
+    thread_local std::string buf;
+    buf.clear();
+    append_record(items, n, buf);
+    u->put(buf, 1);
+}
+
+void RecordBlock::add_items(std::span<const Item> items)
+{
+    const std::size_t n = record_bytes(items);
+    if (!within_limit(n)) throw Error(0, "", 0, RECORD_LIMIT);
+    append_record(items, n, bytes_);
+    ++records_;
+}
+
+RecordBlock& thread_record_block()
+{
+    thread_local RecordBlock block;
+    block.clear();
+    return block;
+}
+
+void write_record_block(int unit, RecordBlock& block)
+{
+    // No records, no write: as many write_record calls, none at all.
+    if (block.records_ == 0) return;
+    auto u = detail::need_unit(unit);
+    std::lock_guard<std::mutex> g(u->m);
+    need_unformatted(*u);
+    u->put(block.bytes_, block.records_);
+    block.clear();
 }
 
 namespace {

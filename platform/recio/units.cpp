@@ -259,6 +259,16 @@ void Unit::put(std::string_view bytes, long records)
         unit_fail(*this, "room to write (" + errno_text(errno) + ")");
     }
     record += records;
+    // A replacement is made durable at its close: the disk is handed its
+    // records as they come, so that the close waits for the last few only.
+    if (!unnamed && temp_path.empty()) return;
+    not_handed += bytes.size();
+    if (not_handed < HAND_ON_BYTES) return;
+    not_handed = 0;
+    flush_writes();
+#ifdef SYNC_FILE_RANGE_WRITE
+    (void)::sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 Unit::~Unit()

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace sys {
@@ -28,5 +31,29 @@ template <class T> void assign_large_page_storage(std::vector<T>& values, std::s
     advise_large_pages(values.data(), count * sizeof(T));
     values.assign(count, T{});
 }
+
+// Storage of count T on large pages that nothing writes when it is had: for
+// an array whose every element is written before it is read (a matrix
+// cleared before each assembly), so that its pages are first touched, and
+// zeroed by the kernel, by that writing pass alone. Reading an element
+// before it was written is a fault of the caller.
+template <class T> class UnwrittenStorage {
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    UnwrittenStorage() = default;
+    explicit UnwrittenStorage(std::size_t count)
+        : values_(count > 0 ? std::make_unique_for_overwrite<T[]>(count) : nullptr), count_(count)
+    {
+        advise_large_pages(values_.get(), count * sizeof(T));
+    }
+    T* data() const { return values_.get(); }
+    std::size_t size() const { return count_; }
+    std::span<T> span() const { return {values_.get(), count_}; }
+
+private:
+    std::unique_ptr<T[]> values_;
+    std::size_t count_ = 0;
+};
 
 }  // namespace sys

@@ -93,10 +93,12 @@ void WRITE_NODE_FORCE_RECORDS(Vec1<const double> W, const Array1<NodeData>& node
                               const int32_t& opened, const int32_t& unit, const int32_t& skip)
 {
     if (skip != 0 || opened != 1) return;
+    recio::RecordBlock& block = recio::thread_record_block();
     for (int32_t i = 1; i <= node; ++i) {
         const std::array<double, 3> w = node_force(W, nodes(i), i, node_axes);
-        recio::write_record(unit, std::array<float, 3>{float(w[0]), float(w[1]), float(w[2])});
+        block.add(std::array<float, 3>{float(w[0]), float(w[1]), float(w[2])});
     }
+    recio::write_record_block(unit, block);
 }
 
 void COPY_NODE_FORCES_DISPLAY(Vec1<const double> W, const Array1<NodeData>& nodes,

@@ -70,31 +70,34 @@ void WRITE_NODE_STEP_RECORDS(const Array1<NodeData>& nodes, const Array1<MemberD
                              const int32_t& output_skip)
 {
     if (output_skip != 0) return;
-    if (flags(SLOT_DISP) == 1)
-        for (int32_t i = 1; i <= node; ++i)
-            recio::write_record(units(SLOT_DISP), to_float(node_translation(nodes(i), disp, node_axes)));
-    if (flags(SLOT_VEL) == 1)
-        for (int32_t i = 1; i <= node; ++i)
-            recio::write_record(units(SLOT_VEL), to_float(node_translation(nodes(i), vel, node_axes)));
+    // Each file's records of the step go in one block.
+    auto translations = [&](int slot, Vec1<const double> x) {
+        recio::RecordBlock& block = recio::thread_record_block();
+        for (int32_t i = 1; i <= node; ++i) block.add(to_float(node_translation(nodes(i), x, node_axes)));
+        recio::write_record_block(units(slot), block);
+    };
+    if (flags(SLOT_DISP) == 1) translations(SLOT_DISP, disp);
+    if (flags(SLOT_VEL) == 1) translations(SLOT_VEL, vel);
     const bool plain = parameter.locod == 0 && parameter.rigid_floor_flag == 0;
-    if (flags(SLOT_ACC) == 1 || flags(SLOT_ABSA) == 1) {
+    if (flags(SLOT_ACC) == 1) translations(SLOT_ACC, acc);
+    if (flags(SLOT_ABSA) == 1) {
+        recio::RecordBlock& block = recio::thread_record_block();
         for (int32_t i = 1; i <= node; ++i) {
             const std::array<double, 3> a = node_translation(nodes(i), acc, node_axes);
-            if (flags(SLOT_ACC) == 1) recio::write_record(units(SLOT_ACC), to_float(a));
-            if (flags(SLOT_ABSA) == 1) {
-                std::array<float, 3> abs{};
-                for (int k = 0; k < 3; ++k) {
-                    // Without local systems or floors the relative value is
-                    // the stored single-precision one, so that absa_d minus
-                    // acc_d gives the ground motion exactly as stored.
-                    const double rel = plain ? double(float(a[k])) : a[k];
-                    abs[k] = float(rel + ground_acc[k]);
-                }
-                recio::write_record(units(SLOT_ABSA), abs);
+            std::array<float, 3> abs{};
+            for (int k = 0; k < 3; ++k) {
+                // Without local systems or floors the relative value is
+                // the stored single-precision one, so that absa_d minus
+                // acc_d gives the ground motion exactly as stored.
+                const double rel = plain ? double(float(a[k])) : a[k];
+                abs[k] = float(rel + ground_acc[k]);
             }
+            block.add(abs);
         }
+        recio::write_record_block(units(SLOT_ABSA), block);
     }
     if (flags(SLOT_SHAR) == 1) {
+        recio::RecordBlock& block = recio::thread_record_block();
         for (int32_t m = 1; m <= memb; ++m) {
             const MemberData& md = members(m);
             std::array<double, 12> g{}, local{};
@@ -112,8 +115,9 @@ void WRITE_NODE_STEP_RECORDS(const Array1<NodeData>& nodes, const Array1<MemberD
                             Vec1<double>(local.data(), 12));
             std::array<float, 12> rec{};
             for (int k = 0; k < 12; ++k) rec[k] = float(local[k]);
-            recio::write_record(units(SLOT_SHAR), rec);
+            block.add(rec);
         }
+        recio::write_record_block(units(SLOT_SHAR), block);
     }
 }
 

@@ -50,11 +50,13 @@ void WRITE_REAL_GROUP_STATIC(const int& unit, Vec1<const double> values, const i
     if (per_record <= 0) return;
     std::vector<float> rec(static_cast<std::size_t>(per_record));
     const std::size_t records = values.size() / static_cast<std::size_t>(per_record);
+    recio::RecordBlock& block = recio::thread_record_block();
     for (std::size_t r = 0; r < records; ++r) {
         for (std::size_t k = 0; k < rec.size(); ++k)
             rec[k] = static_cast<float>(values(r * rec.size() + k + 1));
-        recio::write_record(unit, rec);
+        block.add(rec);
     }
+    recio::write_record_block(unit, block);
 }
 
 int READ_REAL_GROUP_STATIC(const int& unit, Vec1<float> values, const int& per_record)
@@ -128,6 +130,7 @@ void WRITE_SECTION_FORCES_STATIC(const int& unit, const std::vector<MemberSectio
             status = 1;
             return;
         }
+    recio::RecordBlock& block = recio::thread_record_block();
     for (const MemberSectionForces& m : members) {
         for (std::size_t r = 0; r < m.records.size(); ++r) {
             SectionForceRecord rec = m.records[r];
@@ -136,9 +139,10 @@ void WRITE_SECTION_FORCES_STATIC(const int& unit, const std::vector<MemberSectio
                 float& v = rec.v[static_cast<std::size_t>(item - 2)];
                 v = static_cast<float>(static_cast<double>(v) * STATE_SCALE);
             }
-            recio::write_record(unit, rec.code, rec.v);
+            block.add(rec.code, rec.v);
         }
     }
+    recio::write_record_block(unit, block);
 }
 
 int READ_SECTION_FORCES_STATIC(const int& unit, std::vector<MemberSectionForces>& members)

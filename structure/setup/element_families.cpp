@@ -37,6 +37,20 @@ int32_t stop(int32_t code)
     return code;
 }
 
+// The types whose members keep words in the chain tables: the fibre and
+// multi-spring chains, and the arbitrary members, whose section states
+// live there.
+bool chain_words_type(int32_t t) { return (t >= 11 && t <= 14) || (t >= 51 && t <= 70); }
+
+// Whether any of members 1..memb, active or not, is of a type `of` takes.
+template <class Of> bool any_member_of(const Array1<MemberData>& members, int32_t memb, Of of)
+{
+    const int32_t n = std::min<int32_t>(memb, static_cast<int32_t>(members.size()));
+    for (int32_t m = 1; m <= n; ++m)
+        if (of(members(m).element_type)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members,
@@ -51,12 +65,17 @@ bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, c
 }
 
 void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sections, const ModelTypeTable& types,
-                           const ParameterC& counts)
+                           const ParameterC& counts, const Array1<MemberData>& members)
 {
     if (&t.hinge.fibre != &sections) t.hinge.fibre = sections;
-    size_hinge_run_arrays(t.hinge, types, counts.memb);
+    // A member's words (a kilobyte each) are reached only by the members of
+    // their tables' families: a model without such members gets no words,
+    // and their pages are never touched.
+    const int32_t hinge_words = any_member_of(members, counts.memb, hinge_family_type) ? counts.memb : 0;
+    const int32_t chain_words = any_member_of(members, counts.memb, chain_words_type) ? counts.memb : 0;
+    size_hinge_run_arrays(t.hinge, types, hinge_words);
     t.chains.sections = sections;
-    t.chains.allocate(types, counts.memb);
+    t.chains.allocate(types, chain_words);
     t.internal_states.assign(static_cast<std::size_t>(std::max(counts.n_internal_total, 0)) * INTERNAL_STATE_WORDS,
                              0.0);
 }
@@ -75,7 +94,7 @@ int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types,
                             status);
         if (status != 0) return stop(status);
     }
-    attach_section_tables(t, t.hinge.fibre, types, counts);
+    attach_section_tables(t, t.hinge.fibre, types, counts, members);
 
     if (types.n_ro_spring != 0) {
         Array1<RoModel> models(static_cast<std::size_t>(types.n_ro_spring));

@@ -56,8 +56,11 @@ bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, c
 // passes) handed to the families that read them: the fibre and multi-spring
 // members' chains, the hinge and buckling members' histories and words, and
 // the internal states of the arbitrary members, all sized from the counts.
+// The member words of the chains (kept for types 11 to 14 and 51 to 70)
+// and of the hinges (types 15 to 19) are sized for every member when one
+// of members 1..memb is of their types, and left empty otherwise.
 void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sections, const ModelTypeTable& types,
-                           const ParameterC& counts);
+                           const ParameterC& counts, const Array1<MemberData>& members);
 
 // READ_ELEMENT_FAMILY_FILES  The section file (both passes, when
 // needs_section_file), the spring models (kind 53, when the structure file

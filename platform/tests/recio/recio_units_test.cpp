@@ -2,6 +2,7 @@
 // atomic replace, scratch files, unformatted framing, rewind, backspace,
 // and the errors of units and files that are not there.
 #include "platform/recio/recio.h"
+#include "platform/testkit/full_disk.h"
 #include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
@@ -639,6 +640,139 @@ TEST_F(RecioUnits, UnformattedFraming)
     recio::close(15);
 }
 
+// Records written as blocks leave the file record for record as
+// write_record leaves it, among records written one by one, and the unit
+// counts every record of a block.
+TEST_F(RecioUnits, RecordBlocksWriteTheRecordsOfOneByOneWrites)
+{
+    const std::array<float, 7> seven{1.0f, -2.5f, 3.25f, 0.0f, -0.0f, 1e30f, -7.0f};
+    const std::vector<std::int32_t> ints{3, -1, 2};
+    // Records 1 to 6 of every kind of item, an empty record among them.
+    auto one_by_one = [&](int unit) {
+        recio::write_record(unit, 7, seven);
+        recio::write_record(unit, 1.5, true, std::string("ab"));
+        recio::write_record(unit);
+        recio::write_record(unit, ints);
+        recio::write_record(unit, std::int64_t{-9});
+        recio::write_record(unit, 0.25f);
+    };
+    auto first_block = [&](recio::RecordBlock& b) {
+        b.add(7, seven);
+        b.add(1.5, true, std::string("ab"));
+        b.add();
+    };
+    const std::string single = at("single.bin"), blocks = at("blocks.bin");
+    recio::open(21, single, opts(Status::Replace, Access::Write, Form::Unformatted));
+    one_by_one(21);
+    recio::close(21);
+
+    recio::open(22, blocks, opts(Status::Replace, Access::Write, Form::Unformatted, true));
+    recio::RecordBlock b;
+    first_block(b);
+    EXPECT_EQ(b.records(), 3);
+    recio::write_record_block(22, b);
+    EXPECT_EQ(b.records(), 0);
+    EXPECT_EQ(b.bytes(), 0u);
+    EXPECT_EQ(recio::record_of(22), 3);
+    recio::write_record(22, ints);   // a record of its own between two blocks
+    b.add(std::int64_t{-9});
+    b.add(0.25f);
+    recio::write_record_block(22, b);
+    recio::write_record_block(22, b);   // an empty block writes nothing
+    EXPECT_EQ(recio::record_of(22), 6);
+    recio::close(22);
+    EXPECT_EQ(read_file(blocks), read_file(single));
+
+    // A block on a unit that cannot take it is refused and keeps its records.
+    first_block(b);
+    const std::size_t held = b.bytes();
+    EXPECT_THROW(recio::write_record_block(22, b), recio::Error);   // not open
+    recio::open(23, at("text.txt"), opts(Status::Replace, Access::Write));
+    EXPECT_THROW(recio::write_record_block(23, b), recio::Error);   // formatted
+    recio::close(23);
+    EXPECT_EQ(b.records(), 3);
+    EXPECT_EQ(b.bytes(), held);
+
+    // The block's records read back as any others.
+    recio::open(22, blocks, opts(Status::Old, Access::Read, Form::Unformatted));
+    int n = 0;
+    std::array<float, 7> back{};
+    recio::read_record(22, n, back);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(back, seven);
+    recio::close(22);
+}
+
+// A block the unit cannot take is refused with the unit's file named and
+// why, in the write itself (a block larger than the write buffer on a full
+// disk), the unit's record count not advanced and the block kept whole.
+TEST_F(RecioUnits, ARefusedRecordBlockNamesTheFileAndKeepsItsRecords)
+{
+    const std::string readonly = at("read.bin"), text = at("text.txt");
+    three_real_file(30, readonly, 2);
+    const std::string readonly_bytes = read_file(readonly);
+    struct Case {
+        const char* what;
+        std::string path;
+        recio::OpenOptions o;
+        const char* expected;
+    };
+    std::vector<Case> cases{
+        {"open for reading", readonly, opts(Status::Old, Access::Read, Form::Unformatted), "open for writing"},
+        {"formatted", text, opts(Status::Replace, Access::Write), "unformatted"},
+    };
+    if (fs::exists("/dev/full"))
+        cases.push_back({"full disk", "/dev/full", opts(Status::Old, Access::Write, Form::Unformatted), "room to write"});
+    recio::RecordBlock b;
+    // 60,000 records of 20 bytes: 1.2 MB, beyond any write buffer, so that
+    // the disk refuses them in the write and not only at the close.
+    for (int k = 0; k < 60000; ++k) b.add(std::array<float, 3>{float(k), 1.0f, 2.0f});
+    const std::size_t held = b.bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recio::open(31, c.path, c.o);
+        try {
+            recio::write_record_block(31, b);
+            ADD_FAILURE() << "no error";
+        } catch (const recio::Error& e) {
+            EXPECT_EQ(e.path(), c.path);
+            EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(recio::record_of(31), 0);
+        (void)recio::try_close(31);
+        EXPECT_EQ(b.records(), 60000);
+        EXPECT_EQ(b.bytes(), held);
+    }
+    EXPECT_EQ(read_file(readonly), readonly_bytes);
+    try {
+        recio::write_record_block(31, b);   // closed
+        ADD_FAILURE() << "no error";
+    } catch (const recio::Error& e) {
+        EXPECT_EQ(e.unit(), 31);
+    }
+}
+
+// A replacement whose block the disk refuses is dropped at its close, the
+// close naming the file: the old file stays as it was and no temporary is
+// left beside it.
+TEST_F(RecioUnits, AReplacementWhoseBlockADiskRefusesLeavesTheOldFile)
+{
+    const testkit::FullDisk disk("case.dat", "old results\n");
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string p = (disk.path() / "case.dat").string();
+    recio::RecordBlock b;
+    for (int k = 0; k < 60000; ++k) b.add(std::array<float, 3>{float(k), 1.0f, 2.0f});
+    recio::open(32, p, opts(Status::Unknown, Access::Write, Form::Unformatted, true));
+    EXPECT_THROW(recio::write_record_block(32, b), recio::Error);
+    const recio::Result closed = recio::try_close(32);
+    EXPECT_FALSE(closed.ok());
+    EXPECT_NE(closed.message.find(p), std::string::npos) << closed.message;
+    EXPECT_EQ(read_file(p), "old results\n");
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(disk.path())) entries += e.path().filename() != "filler" ? 1 : 0;
+    EXPECT_EQ(entries, 1u);
+}
+
 TEST_F(RecioUnits, AtomicReplace)
 {
     const std::string p = at("case.dat");
@@ -675,6 +809,33 @@ TEST_F(RecioUnits, AtomicReplace)
     // Status New refuses an existing file even when replacing atomically.
     EXPECT_FALSE(recio::try_open(7, p, opts(Status::New, Access::Write, Form::Formatted, true)).ok());
     EXPECT_EQ(files(), 1u);
+}
+
+// A replacement of many megabytes, whose records reach the disk while it
+// is written, stays out of sight until its close and is then whole: the
+// same bytes as the file written in place.
+TEST_F(RecioUnits, AtomicReplaceOfManyMegabytesAppearsWholeAtItsClose)
+{
+    const std::string p = at("big.bin");
+    write_file(p, "old contents\n");
+    constexpr std::size_t RECORDS = 500000;   // 20-byte records: 10 MB, beyond two hand-ons to the disk
+    recio::open(8, p, opts(Status::Unknown, Access::Write, Form::Unformatted, true));
+    recio::RecordBlock b;
+    // A thousand records one by one, the next thousand as a block, and so on.
+    for (std::size_t k = 0; k < RECORDS; ++k) {
+        const std::array<float, 3> v{float(k), 0.5f, -1.0f};
+        if ((k / 1000) % 2 == 0) {
+            recio::write_record(8, v);
+            continue;
+        }
+        b.add(v);
+        if (b.records() == 1000) recio::write_record_block(8, b);
+    }
+    EXPECT_EQ(read_file(p), "old contents\n");
+    EXPECT_EQ(files(), 1u);
+    recio::close(8);
+    EXPECT_EQ(files(), 1u);
+    EXPECT_EQ(read_file(p), three_real_file(9, at("plain.bin"), RECORDS));
 }
 
 // A process that dies while it replaces a file leaves the old file and

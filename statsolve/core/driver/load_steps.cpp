@@ -90,7 +90,7 @@ StepSystem step_system(StaticRunState& r)
     s.n = Parameter.n_unknown;
     s.threads = r.threads;
     s.sky_diag = r.skyline();
-    s.sky_values = Vec1<const double>(r.skyline_matrix);
+    s.sky_values = Vec1<const double>(r.skyline_matrix.span());
     s.sky_pivot_inv = Vec1<const double>(r.pivot_inv);
     s.sky_first_row = Vec1<const std::int32_t>(r.first_row);
     s.sky_work = Vec1<double>(r.sky_work);
@@ -131,12 +131,12 @@ int assemble_and_decompose(StaticRunState& r)
         LOG_DECOMPOSITION_PA(r.factored.negative_pivots());
         return 0;
     }
-    SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix), Parameter.n_skyline, r.threads);
-    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), r.skyline(),
+    SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix.span()), Parameter.n_skyline, r.threads);
+    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix.span()), r.skyline(),
                             r.members, Parameter.memb, r.member_matrix);
     int error = 0;
     DECOMP_SKY_PA(Parameter.n_skyline, Parameter.n_unknown, Parameter.n_unknown,
-                  r.skyline(), Vec1<double>(r.skyline_matrix),
+                  r.skyline(), Vec1<double>(r.skyline_matrix.span()),
                   Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
                   Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
     ++r.factorisations;

@@ -17,7 +17,7 @@ int READ_SECTION_FILE_STATIC(dyn::ElementFamilyTables& families, dyn::ModelTypeT
                              Vec1<const dyn::SCompModel> models, const SectionFileSwitches& switches)
 {
     if (!dyn::needs_section_file(types, parameter, members, models)) {
-        dyn::attach_section_tables(families, families.hinge.fibre, types, parameter);
+        dyn::attach_section_tables(families, families.hinge.fibre, types, parameter, members);
         return SECTION_FILE_READ;
     }
     dyn::FibreSectionTables sections;
@@ -38,7 +38,7 @@ int READ_SECTION_FILE_STATIC(dyn::ElementFamilyTables& families, dyn::ModelTypeT
         // A section file that could not be read leaves the members without sections.
         if (error != 0) return SECTION_FILE_DATA;
     }
-    dyn::attach_section_tables(families, sections, types, parameter);
+    dyn::attach_section_tables(families, sections, types, parameter, members);
     return SECTION_FILE_READ;
 }
 

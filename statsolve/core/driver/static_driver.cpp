@@ -72,11 +72,12 @@ void StaticRunState::reset()
     family_control = {};
     for (auto* v : {&member_axes, &end_axes, &node_axes, &end_force, &node_envelope, &node_force, &damper_display,
                     &disp_increment, &iter_disp, &resid_disp, &total_disp, &unbalanced_force, &unbalanced_force_2,
-                    &case_loads, &committed_forces, &fallback_disp, &first_disp, &skyline_matrix, &pivot_inv, &sky_work,
+                    &case_loads, &committed_forces, &fallback_disp, &first_disp, &pivot_inv, &sky_work,
                     &block_sum})
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
+    skyline_matrix = {};
     skyline_order = {};
     factored = {};
     Tangent_stores.reset();
@@ -426,7 +427,8 @@ std::int32_t build_model(StaticRunState& r)
     r.first_row.assign(n, 0);
     dyn::SET_MEMBER_CONSTRAINTS(Parameter, r.members, r.nodes);
     SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(r.skyline_address), Parameter, r.members, r.skyline_order);
-    sys::assign_large_page_storage(r.skyline_matrix, count(Parameter.n_skyline));
+    // Every term is cleared before each assembly reads it.
+    r.skyline_matrix = sys::UnwrittenStorage<double>(count(Parameter.n_skyline));
     r.sky_work.assign(n * count(r.threads), 0.0);
     r.block_sum.assign(count(r.threads), 0.0);
 
@@ -442,7 +444,15 @@ std::int32_t build_model(StaticRunState& r)
     r.model_sections.assign(20, 0);
     for (std::size_t k = 1; k <= r.scom.size() && k <= r.model_sections.size(); ++k)
         r.model_sections[k - 1] = std::max<std::int32_t>(r.scom(k).max_internal_number, 0);
-    r.link_state.assign(memb);
+    // The link springs' states are reached by members of types 2 and 8
+    // only: without such a member the table stays empty, and its pages
+    // (nearly a kilobyte a member) are never touched.
+    bool links = false;
+    for (int m = 1; m <= Parameter.memb && !links; ++m) {
+        const std::int32_t t = r.members(std::size_t(m)).element_type;
+        links = t == 2 || t == 8;
+    }
+    r.link_state.assign(links ? memb : 0);
 
     dyn::SELECT_MEMBER_AXIS(Control.IT_ANALYS, Parameter, r.members, Vec1<const double>(r.end_axes));
     if (const std::int32_t code_families = set_up_families(r); code_families != SDRV_OK) return code_families;

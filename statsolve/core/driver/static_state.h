@@ -20,6 +20,7 @@
 #include "structure/output/result_layout.h"
 #include "structure/setup/element_families.h"
 #include "platform/num/array.h"
+#include "platform/sys/large_pages.h"
 #include "structure/casefiles/static_case_files.h"
 #include "statsolve/core/driver/iteration_schemes.h"
 #include "structure/output/result_layout.h"
@@ -60,7 +61,9 @@ struct StaticRunState {
     // The tangent in skyline storage and the decomposition's work.
     std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0, in the kernel's order
     dyn::SkylineOrder skyline_order;            // the kernel's order of the unknowns
-    std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
+    // Cleared before each assembly, so left unwritten when it is had.
+    sys::UnwrittenStorage<double> skyline_matrix;
+    std::vector<double> pivot_inv, sky_work, block_sum;
     std::vector<std::int32_t> first_row;
     // The member matrices the tangent held factored in skyline_matrix was
     // assembled from: a step whose members' matrices are still those solves

@@ -444,12 +444,19 @@ void SETUP_TWO_NODE_STATIC(const Array1<dyn::ElementData>& elements, const Array
     // The shear springs are checked here by the static rule table (every
     // decade-1 code reads its spring model); the shared set-up sees the
     // other types only.
-    Array1<dyn::MemberData> others = members;
-    for (int m = 1; m <= count; ++m)
-        if (others(m).element_type == 2) others(m).element_type = 0;
+    // Only a model with shear springs needs the copy that hides them.
+    bool shear_springs = false;
+    for (int m = 1; m <= count && !shear_springs; ++m) shear_springs = members(m).element_type == 2;
+    Array1<dyn::MemberData> others;
+    if (shear_springs) {
+        others = members;
+        for (int m = 1; m <= count; ++m)
+            if (others(m).element_type == 2) others(m).element_type = 0;
+    }
     dyn::ParameterC parameter;
     parameter.memb = count;
-    dyn::SETUP_SPRING_FAMILY(elements, others, parameter, model_type_table, two_node, status);
+    dyn::SETUP_SPRING_FAMILY(elements, shear_springs ? others : members, parameter, model_type_table, two_node,
+                             status);
     for (int m = 1; m <= count && status == 0; ++m) {
         const dyn::MemberData& md = members(m);
         if (md.inactive != 0 || md.element_type != 2) continue;

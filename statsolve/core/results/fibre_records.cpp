@@ -123,8 +123,11 @@ void write_block(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units,
                  const std::vector<float>& values, std::int32_t& pending)
 {
     if (pending == 0) return;
-    if (flags(std::size_t(entry)) == 1 && n > 0 && values.size() >= static_cast<std::size_t>(n))
-        for (std::int32_t k = 0; k < n; ++k) recio::write_record(units(std::size_t(entry)), values[std::size_t(k)]);
+    if (flags(std::size_t(entry)) == 1 && n > 0 && values.size() >= static_cast<std::size_t>(n)) {
+        recio::RecordBlock& block = recio::thread_record_block();
+        for (std::int32_t k = 0; k < n; ++k) block.add(values[std::size_t(k)]);
+        recio::write_record_block(units(std::size_t(entry)), block);
+    }
     pending = 0;
 }
 

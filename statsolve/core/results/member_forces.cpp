@@ -33,15 +33,14 @@ int sections_of(const dyn::MemberData& md, Vec1<const std::int32_t> model_sectio
     return t == 12 || t == 14 || t == 17 ? 3 : 2;
 }
 
-}  // namespace
-
-MemberSectionForces member_section_records(const dyn::MemberData& md, const dyn::ElementData& e,
-                                           Vec1<const std::int32_t> w, const int& sections, const int& m,
-                                           UnrecordableRatio* first)
+// The records of member_section_records into `out`, in the storage its
+// records already hold.
+void section_records_into(const dyn::MemberData& md, const dyn::ElementData& e, Vec1<const std::int32_t> w,
+                          const int& sections, const int& m, UnrecordableRatio* first, MemberSectionForces& out)
 {
-    MemberSectionForces out;
     out.element_type = md.element_type;
     out.sections = sections;
+    out.records.clear();
     const std::int32_t t = md.element_type;
     const auto f = [&](int k) { return md.state_block(k); };
     const auto ratio = [&](double N, double My, double Mz) {
@@ -70,6 +69,16 @@ MemberSectionForces member_section_records(const dyn::MemberData& md, const dyn:
                                       f(b + 3), f(b + 4)}));
         }
     }
+}
+
+}  // namespace
+
+MemberSectionForces member_section_records(const dyn::MemberData& md, const dyn::ElementData& e,
+                                           Vec1<const std::int32_t> w, const int& sections, const int& m,
+                                           UnrecordableRatio* first)
+{
+    MemberSectionForces out;
+    section_records_into(md, e, w, sections, m, first, out);
     return out;
 }
 
@@ -94,13 +103,13 @@ void WRITE_MEMBER_FORCES_STATIC(const Array1<dyn::MemberData>& members, const Ar
                                 f(7), f(8), f(9), f(10), f(11), f(12));
         }
     }
-    std::vector<MemberSectionForces> all;
-    all.reserve(static_cast<std::size_t>(member_count > 0 ? member_count : 0));
+    // Every step's records in the storage of the first: the thread keeps it.
+    thread_local std::vector<MemberSectionForces> all;
+    all.resize(static_cast<std::size_t>(member_count > 0 ? member_count : 0));
     for (int m = 1; m <= member_count; ++m) {
         const dyn::MemberData& md = members(m);
-        all.push_back(member_section_records(md, elements(md.nm_element),
-                                             section_state.sub(5 * static_cast<std::size_t>(m - 1) + 1, 5),
-                                             sections_of(md, model_sections), m, unrecordable));
+        section_records_into(md, elements(md.nm_element), section_state.sub(5 * static_cast<std::size_t>(m - 1) + 1, 5),
+                             sections_of(md, model_sections), m, unrecordable, all[static_cast<std::size_t>(m - 1)]);
     }
     WRITE_SECTION_FORCES_STATIC(units(ENTRY_STSP), all, status);
 }

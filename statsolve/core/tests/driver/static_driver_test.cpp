@@ -775,6 +775,44 @@ TEST_F(StaticDriver, SectionFilesOfAModelWithoutSections)
     EXPECT_EQ(ints(read_file(dir / "stbm_s.dat")), (std::vector<std::int32_t>{4, 0, 4}));
 }
 
+// The per-member state tables of the link springs and of the chain and
+// hinge families are had only by a model that holds such members: the
+// cantilever's beams reach none of them (a read would fall outside the
+// empty tables, which the sanitizer build stops at), the portal's storey
+// springs reach the link states of every member number.
+TEST_F(StaticDriver, SetUpKeepsStateTablesOnlyForTheMembersThatReachThem)
+{
+    struct Row {
+        const char* name;
+        std::string structure, load;
+        std::size_t link_states;
+    };
+    const Row rows[] = {
+        {"cantilever", cantilever(), point_load(2, 3, -P), 0},
+        {"portal", portal(0.1 * K_COL), point_load(3, 1, P), 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = row.structure;
+        c.sload1 = row.load;
+        c.loads = {{2, 0.5}};
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        const statsolve::StaticRunState& r = statsolve::Static_run;
+        EXPECT_EQ(r.link_state.size(), row.link_states);
+        EXPECT_EQ(r.families.chains.words.size(), 0u);
+        EXPECT_EQ(r.families.hinge.words.size(), 0u);
+        w.run(2);
+        EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        EXPECT_EQ(w.finished, 1);
+        reset_all();
+    }
+}
+
 // A chain of n beams along x from a fixed node 1, every node free in all
 // six freedoms: 6 n unknowns; P pushes its far end in y.
 StaticCase chain_case(int n)
