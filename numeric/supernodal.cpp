@@ -13,12 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <thread>
 #include <vector>
 
-#include <omp.h>
-
 #include "numeric/blas.h"
+#include "numeric/team.h"
 
 namespace numeric {
 
@@ -153,38 +151,14 @@ Share share_of(int count, int id, int size)
     return {static_cast<int>(b), static_cast<int>(e)};
 }
 
-// The team a routine below runs on: thread `id` of `size` inside one
-// parallel region (size 1: the caller alone, no barriers).
-struct Team {
-    int id = 0, size = 1;
-    void barrier() const
-    {
-        if (size > 1) {
-#pragma omp barrier
-        }
-    }
-};
+// The team a routine below runs on: member `id` of `size` of one
+// run_team (size 1: the caller alone, no barriers).
+using Team = TeamMember;
 
-// Waits until `done` reaches `goal`, which another thread of the team
-// stores: a spin at first, as the wait is short, then yielding the core,
-// which the thread waited for may share with this one.
-void wait_for(const std::atomic<int>& done, int goal)
-{
-    for (int spins = 0; done.load(std::memory_order_acquire) < goal; ++spins) {
-        if (spins < 4096) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        } else {
-            std::this_thread::yield();
-        }
-    }
-}
-
-// The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
+// Band `part` of `parts` of the rows of the lower trapezoid of `rows` rows
 // and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
 // equal shares of the terms.
-Share band_of(int rows, int cols, const Team& team)
+Share band_of(int rows, int cols, int part, int parts)
 {
     const auto terms = [cols](long long x) {   // in the first x rows
         const long long t = std::min<long long>(x, cols);
@@ -192,8 +166,8 @@ Share band_of(int rows, int cols, const Team& team)
     };
     const auto row_at = [&](int id) {   // the first row past id shares' terms
         if (id <= 0) return 0;
-        if (id >= team.size) return rows;
-        const long long goal = terms(rows) * id / team.size;
+        if (id >= parts) return rows;
+        const long long goal = terms(rows) * id / parts;
         int lo = 0, hi = rows;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
@@ -202,8 +176,19 @@ Share band_of(int rows, int cols, const Team& team)
         }
         return lo;
     };
-    return {row_at(team.id), row_at(team.id + 1)};
+    return {row_at(part), row_at(part + 1)};
 }
+
+// What the threads of a team claim and wait on in a supernode's block
+// (all 0 between panels): the bands of a panel's update taken, the columns
+// of its diagonal block done, the chunks of its rows below taken.
+struct PanelCounters {
+    std::atomic<int> bands{0}, ready{0}, rows{0};
+};
+
+// A team's panel update is shared out in this many bands a thread, claimed
+// as the threads come free: a thread slowed for a while takes fewer.
+constexpr int BANDS_PER_THREAD = 4;
 
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
@@ -222,13 +207,14 @@ Share band_of(int rows, int cols, const Team& team)
 // the first has its multipliers (ready counts its columns done), and the
 // first after it, so that a thread slowed for a while takes fewer rows
 // instead of holding the others at the panel's end. The chunks' bounds are
-// the same in every run, and so is the factor.
-// panel_scaled, failed, ready and claimed are the team's, shared (ready
-// and claimed 0 between panels; null on one thread).
-// Every thread returns the outcome (out is the first thread's).
+// the same in every run, and so is the factor. The panel's update goes out
+// the same way, in bands of rows of equal work.
+// panel_scaled, failed and counters are the team's, shared (counters null
+// on one thread). Every thread returns the outcome (out is the first
+// thread's).
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
                   std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
-                  std::atomic<int>* ready, std::atomic<int>* claimed)
+                  PanelCounters* counters)
 {
     if (w > PANEL) {
         if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
@@ -250,10 +236,14 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             }
             team.barrier();
             // The panel and the rows below it, in bands of equal work.
-            const Share rows = band_of(pw + below, pw, team);
-            if (rows.end > rows.begin)
-                gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m, S, pw, 1.0,
-                          P + rows.begin, m);
+            const int bands = team.size == 1 ? 1 : BANDS_PER_THREAD * team.size;
+            for (int k = team.size == 1 ? 0 : counters->bands.fetch_add(1, std::memory_order_relaxed); k < bands;
+                 k = team.size == 1 ? bands : counters->bands.fetch_add(1, std::memory_order_relaxed)) {
+                const Share rows = band_of(pw + below, pw, k, bands);
+                if (rows.end > rows.begin)
+                    gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m, S, pw, 1.0,
+                              P + rows.begin, m);
+            }
             team.barrier();
         }
         if (team.id == 0) {
@@ -277,10 +267,10 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
                     const double r = rp[p0 + b0 + c];
                     for (int i = 0; i < right; ++i) bc[i] *= r;
                 }
-                if (team.size > 1) ready->store(b1, std::memory_order_release);
+                if (team.size > 1) team_publish(counters->ready, b1);
                 gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
             }
-            if (team.size > 1) ready->store(pw, std::memory_order_release);
+            if (team.size > 1) team_publish(counters->ready, pw);
         }
         // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
         if (team.size == 1) {
@@ -303,13 +293,13 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             // failed is read only once ready says the first thread is past
             // the block: it clears failed at the panel's start.
             bool gave_up = false;
-            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !gave_up;
-                 k = claimed->fetch_add(1, std::memory_order_relaxed)) {
+            for (int k = counters->rows.fetch_add(1, std::memory_order_relaxed); k < chunks && !gave_up;
+                 k = counters->rows.fetch_add(1, std::memory_order_relaxed)) {
                 const int r0 = k * chunk, nr = std::min(chunk, below - r0);
                 double* B = P + pw + r0;
                 for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
                     const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                    wait_for(*ready, b1);
+                    team_wait_for(counters->ready, b1);
                     if (*failed) {
                         gave_up = true;
                         break;
@@ -333,8 +323,9 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
         if (team.size > 1) {
             team.barrier();
             if (team.id == 0) {
-                ready->store(0, std::memory_order_relaxed);
-                claimed->store(0, std::memory_order_relaxed);
+                counters->bands.store(0, std::memory_order_relaxed);
+                counters->ready.store(0, std::memory_order_relaxed);
+                counters->rows.store(0, std::memory_order_relaxed);
             }
         }
         team.barrier();
@@ -478,7 +469,7 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
     }
     int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed, nullptr, nullptr))
+                      out, Team{}, &failed, nullptr))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -587,12 +578,12 @@ struct TopUpdate {
 // process for a while, takes fewer of them instead of holding the others
 // at the barrier; their bounds are the same in every run, and so is the
 // factor. updates, bounds (the chunks' columns), claimed (the chunks
-// taken; 0 between supernodes), panel_scaled, failed, ready, rows_claimed
-// and out are the team's, shared.
+// taken; 0 between supernodes), panel_scaled, failed, counters and out
+// are the team's, shared.
 bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
                 const Team& team, std::vector<TopUpdate>& updates, std::vector<int>& bounds,
-                std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, std::atomic<int>* ready,
-                std::atomic<int>* rows_claimed, SkylineFactor& out)
+                std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, PanelCounters* counters,
+                SkylineFactor& out)
 {
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     if (team.id == 0) {
@@ -657,7 +648,7 @@ bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const 
         }
     }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed, ready, rows_claimed))
+                      team, failed, counters))
         return false;
     if (team.id == 0) {
         lists.next_row[J] = w;
@@ -705,23 +696,21 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         std::atomic<int> claimed{0};
         std::vector<double>& panel_scaled = wk.panel_scaled;
         int failed = 0;
-        std::atomic<int> ready{0}, rows_claimed{0};
+        PanelCounters counters;
         bool stop = false;
-#pragma omp parallel num_threads(team_size)
-        {
-            const Team team{omp_get_thread_num(), omp_get_num_threads()};
-#pragma omp single
-            for (size_t k = 0; k < cut.root.size(); ++k) {
-#pragma omp task firstprivate(k)
-                {
-                    FactorWork& tw = sized_work(p);
-                    for (int J = cut.first[k]; J <= cut.root[k]; ++J)
-                        if (!factor_one(p, J, a, rp, lists, tw, cut.root[k], outcome[k])) break;
-                }
+        // The subtrees are claimed heaviest first as the threads come free.
+        std::atomic<int> next_subtree{0};
+        const int subtrees = static_cast<int>(cut.root.size());
+        run_team(team_size, [&](const Team& team) {
+            for (int k = next_subtree.fetch_add(1, std::memory_order_relaxed); k < subtrees;
+                 k = next_subtree.fetch_add(1, std::memory_order_relaxed)) {
+                FactorWork& tw = sized_work(p);
+                const auto at = static_cast<size_t>(k);
+                for (int J = cut.first[at]; J <= cut.root[at]; ++J)
+                    if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
             }
-            // The tasks are done at the single's barrier.
-#pragma omp single
-            {
+            team.barrier();
+            if (team.id == 0) {
                 for (const SkylineFactor& o : outcome)
                     if (o.status != SkylineStatus::factored && (!stop || o.column < out.column)) {
                         out = o;
@@ -732,13 +721,14 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
                         if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
                             lists.push(p, K, lists.next_row[K]);
             }
+            team.barrier();
             FactorWork& own = sized_work(p);
             if (!stop)
                 for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed, &ready,
-                                    &rows_claimed, out))
+                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed,
+                                    &counters, out))
                         break;
-        }
+        });
         if (failed) {
             out.negative_pivots = 0;
             return out;

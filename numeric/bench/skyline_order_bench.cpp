@@ -17,6 +17,7 @@
 // peer's (pbench::measure_team), on two cores:
 //   OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 12,13
 //     build/bench/numeric_skyline_order_bench --benchmark_filter=Team
+// (the rows ...TeamBusy with a busy loop on one of the two cores).
 #include <benchmark/benchmark.h>
 
 #include "numeric/bench/profile_bench.h"
@@ -62,10 +63,23 @@ void BM_FrameByColumnTeam(benchmark::State& state)
     pbench::measure_team(state, frame(9, 34, true), "BM_FrameByColumnTeam");
 }
 
+// The same with a busy loop on one of the two cores (pbench::measure_team's
+// busy rows).
+void BM_FrameByFloorTeamBusy(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, false), "BM_FrameByFloorTeamBusy", 5, true);
+}
+void BM_FrameByColumnTeamBusy(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, true), "BM_FrameByColumnTeamBusy", 5, true);
+}
+
 BENCHMARK(BM_FrameByFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByFloorTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumnTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByFloorTeamBusy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByColumnTeamBusy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

@@ -27,12 +27,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <omp.h>
 #include <sys/resource.h>
 
 #include "structure/eigen/block_iteration.h"
@@ -42,6 +44,7 @@
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/bench/arpack_peer.h"
+#include "numeric/bench/busy_core.h"
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal_block.h"
 
@@ -402,6 +405,56 @@ void run(benchmark::State& state)
     }
 }
 
+// A solution on one thread on quiet cores against the same on a team of
+// two with a busy loop on one of its two cores (bench::one_and_two, medians
+// of three), and the peer, ARPACK at its best on one thread (over LAPACK's
+// band factor: CHOLMOD's loops would take both threads), quiet and with the
+// same busy loop beside it. busy_x, the team's time over one thread's, is
+// the figure judged (at most 1.25); one_busy_x one thread's beside the same
+// busy core; arpack_busy_x the peer's; same_modes 1 when the team's
+// eigenvalues are one thread's to the bit. Two cores:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 13,14 ... --benchmark_filter=team_busy
+template <Outcome (*Solve)(const Frame&, int)>
+void team_busy(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
+    const Frame& f = frame(size);
+    const int before = omp_get_max_threads();
+    std::vector<double> lambda[2];
+    (void)Solve(f, nroot);
+    for (auto _ : state) {
+        const auto [one, two] = bench::one_and_two(3, true, [&](int threads) {
+            omp_set_num_threads(threads);
+            const Outcome o = Solve(f, nroot);
+            lambda[threads - 1] = o.lambda;
+            return o.seconds;
+        });
+        // One thread beside the busy core, for what the machine alone costs.
+        const auto [ignored, one_busy] = bench::one_and_two(3, true, [&](int) {
+            omp_set_num_threads(1);
+            return Solve(f, nroot).seconds;
+        });
+        omp_set_num_threads(before);
+        const auto [peer_one, peer_busy] = bench::one_and_two(3, true, [&](int) {
+            return apeer::best_of(peer_model(f), nroot).fastest().seconds;
+        });
+        state.SetIterationTime(two);
+        state.counters["one_seconds"] = one;
+        state.counters["two_busy_seconds"] = two;
+        state.counters["busy_x"] = two / one;
+        state.counters["one_busy_seconds"] = one_busy;
+        state.counters["one_busy_x"] = one_busy / one;
+        state.counters["arpack_seconds"] = peer_one;
+        state.counters["arpack_busy_seconds"] = peer_busy;
+        state.counters["arpack_busy_x"] = peer_busy / peer_one;
+        state.counters["same_modes"] = lambda[0] == lambda[1] ? 1.0 : 0.0;
+        char label[120];
+        std::snprintf(label, sizeof label, "busy_x %.3f (target <= 1.25; ARPACK's %.3f), a core busy", two / one,
+                      peer_busy / peer_one);
+        state.SetLabel(label);
+    }
+}
+
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'
 // order by a team of one or two threads (numeric/supernodal_block.h), and
 // its multiply-adds a second, with the supernodes' sizes. Two threads:
@@ -501,6 +554,8 @@ void alone(benchmark::State& state)
 }
 BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(alone<block_ordered>)->Args({0, 20})->Args({1, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(team_busy<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(team_busy<block_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(block_solve)->Args({0, 28, 1})->Args({0, 28, 2})->Args({1, 28, 1})->Args({1, 28, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
