@@ -10,7 +10,10 @@
 // the peer's times are medians of repeated runs. Argument 0: the run as
 // the solver runs it (a step whose tangent is unchanged solves with the
 // held factor); 1: every step assembles and factors
-// (VARDO_FACTOR_REUSE=off). The counters:
+// (VARDO_FACTOR_REUSE=off); 2: Statrun started as a process on the same
+// case, as the user runs it, timed from its start to its end (reading the
+// case, every step, writing the results), against the same bound. The
+// counters:
 // run_s and bound_s, run_x the one over the other, the run's
 // factorisations and solutions, its set-up (setup_s: reading the case,
 // the order of the unknowns and the symbolic analysis), its load steps
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "numeric/bench/profile_bench.h"
+#include "statsolve/core/bench/statrun_process.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
 
@@ -155,9 +159,25 @@ void BM_ElasticPushoverTower(benchmark::State& state)
     // touches its memory for the first time, and on a virtual machine whose
     // host has taken the guest's idle memory back that costs milliseconds a
     // megabyte, several times the run's own set-up.
+    // Statrun as a process on a fresh copy of the case: its wall time.
+    const bool process = state.range(0) == 2;
+    auto process_run = [&] {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        write_static_case(dir, c, 3);
+        const double seconds = statbench::run_statrun(dir);
+        if (seconds < 0.0) {
+            state.SkipWithError("Statrun failed");
+            return false;
+        }
+        run = seconds;
+        return true;
+    };
     if (!one_run()) return;
+    if (process && !process_run()) return;
     for (auto _ : state) {
         if (!one_run()) return;
+        if (process && !process_run()) return;
         const cpeer::Best best = cpeer::best_of(
             cpeer::members_matrix(k.n, numeric::SkylineCliques{cliques, 12}, k.layout(), k.a), 3);
         if (!best.ok) state.SkipWithError("CHOLMOD failed");
@@ -181,7 +201,7 @@ void BM_ElasticPushoverTower(benchmark::State& state)
     state.counters["solutions"] = solutions;
 }
 
-BENCHMARK(BM_ElasticPushoverTower)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElasticPushoverTower)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

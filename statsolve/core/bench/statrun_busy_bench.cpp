@@ -5,10 +5,7 @@
 // user starts it, with its own OpenMP settings (policy 0), and with the
 // spinning wait policy forced on it (policy 1) for comparison.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,20 +18,12 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "statsolve/core/bench/statrun_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-double now_seconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-const fs::path STATRUN = fs::path(VARDO_BIN_DIR) / "Statrun";
 const fs::path EXAMPLE = fs::path(VARDO_SOURCE_DIR) / "examples" / "pushover";
 
 // A fresh copy of the example and its hand-off file (static elasto-plastic
@@ -51,37 +40,9 @@ fs::path fresh_case()
     return dir;
 }
 
-// Wall seconds of one Statrun in `dir`; negative when it failed. TMP and
-// TEMP are left out of its environment (it finds the hand-off file in its
-// folder), and OMP_WAIT_POLICY unless `active`.
-double run_statrun(const fs::path& dir, bool active)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string v = *e;
-        if (v.rfind("TMP=", 0) == 0 || v.rfind("TEMP=", 0) == 0 || v.rfind("OMP_WAIT_POLICY=", 0) == 0) continue;
-        env.push_back(v);
-    }
-    if (active) env.push_back("OMP_WAIT_POLICY=active");
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string program = STATRUN.string();
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const double t0 = now_seconds();
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1.0;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double seconds = now_seconds() - t0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
-}
+// Statrun with its own OpenMP settings, or with the spinning policy
+// forced on it (`active`).
+double run_statrun(const fs::path& dir, bool active) { return statbench::run_statrun(dir, active ? "active" : ""); }
 
 // Threads that spin until stopped, one per core.
 class BusyMachine {
