@@ -15,11 +15,8 @@
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_THREAD_LIMIT=1 taskset -c 14 build/bench/consolesolvers_solver_bench
 #include <benchmark/benchmark.h>
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "consolesolvers/common/member_matrices.h"
@@ -156,53 +153,18 @@ void BM_BlockIterationAgainstArpack(benchmark::State& st)
     st.counters["eigenvalue_difference"] = worst;
 }
 
-// The same block iteration on one thread on quiet cores against a team of
-// two with a busy loop on one of its two cores (bench::one_and_two, medians
-// of three), and the peer, ARPACK at its best on one thread (over LAPACK's
-// band factor: CHOLMOD's loops would take both threads), quiet and with the
-// same busy loop beside it. busy_x, the team's time over one thread's, is
-// the figure judged (at most 1.25); one_busy_x one thread's beside the same
-// busy core; same_modes 1 when the team's eigenvalues are one thread's to
-// the bit. Two cores:
+// The same block iteration on one thread on quiet cores against a team of two beside a
+// busy loop on one of its two cores, and the peer, ARPACK at its best on one
+// thread (over LAPACK's band factor: CHOLMOD's loops would take both
+// threads), quiet and beside the same loop (bench::busy_team_row says what
+// each counter is; busy_x is the figure judged, at most 1.25). Two cores:
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 13,14 build/bench/consolesolvers_solver_bench
 //     --benchmark_filter=TeamBusy
 void BM_BlockIterationTeamBusy(benchmark::State& st)
 {
     ModesolveFrame f(static_cast<int>(st.range(0)));
-    const int before = omp_get_max_threads();
-    std::vector<double> lambda[2];
-    (void)f.iterate();
-    for (auto _ : st) {
-        const auto [one, two] = bench::one_and_two(3, true, [&](int threads) {
-            omp_set_num_threads(threads);
-            const double seconds = f.iterate();
-            lambda[threads - 1] = f.lambda;
-            return seconds;
-        });
-        // One thread beside the busy core, for what the machine alone costs.
-        const auto [ignored, one_busy] = bench::one_and_two(3, true, [&](int) {
-            omp_set_num_threads(1);
-            return f.iterate();
-        });
-        omp_set_num_threads(before);
-        const auto [peer_one, peer_busy] = bench::one_and_two(3, true, [&](int) {
-            return apeer::best_of(f.peer_model, f.nroot).fastest().seconds;
-        });
-        st.SetIterationTime(two);
-        st.counters["one_seconds"] = one;
-        st.counters["two_busy_seconds"] = two;
-        st.counters["busy_x"] = two / one;
-        st.counters["one_busy_seconds"] = one_busy;
-        st.counters["one_busy_x"] = one_busy / one;
-        st.counters["arpack_seconds"] = peer_one;
-        st.counters["arpack_busy_seconds"] = peer_busy;
-        st.counters["arpack_busy_x"] = peer_busy / peer_one;
-        st.counters["same_modes"] = lambda[0] == lambda[1] ? 1.0 : 0.0;
-        char label[120];
-        std::snprintf(label, sizeof label, "busy_x %.3f (target <= 1.25; ARPACK's %.3f), a core busy", two / one,
-                      peer_busy / peer_one);
-        st.SetLabel(label);
-    }
+    bench::busy_team_row(st, f.lambda, [&] { return f.iterate(); },
+                         [&] { return apeer::best_of(f.peer_model, f.nroot).fastest().seconds; });
 }
 
 void BM_LapackDsygvx20Modes(benchmark::State& st)

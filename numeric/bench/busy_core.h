@@ -5,15 +5,19 @@
 // Benchmarks only.
 #pragma once
 
+#include <omp.h>
 #include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace bench {
 
@@ -71,6 +75,53 @@ std::pair<double, double> one_and_two(int runs, bool busy, SecondsOn seconds_on)
     std::sort(one.begin(), one.end());
     std::sort(two.begin(), two.end());
     return {one[one.size() / 2], two[two.size() / 2]};
+}
+
+// One row of an eigen solver beside a busy core, as a benchmark's single
+// iteration: solve() on one thread on quiet cores against a team of two
+// beside a BusyCore (medians of three, one_and_two), one thread beside it
+// too (what the machine alone costs), and the peer's seconds on one thread,
+// quiet and beside it. solve() returns the run's seconds and stores its
+// eigenvalues in `modes`. The counters: busy_x, the team's time over one
+// thread's (the figure judged, at most 1.25), one_busy_x, arpack_busy_x,
+// the times, and same_modes (1 when the team's eigenvalues are one
+// thread's to the bit).
+template <class Solve, class Peer>
+void busy_team_row(benchmark::State& state, const std::vector<double>& modes, Solve solve, Peer peer)
+{
+    const int before = omp_get_max_threads();
+    std::vector<double> lambda[2];
+    (void)solve();
+    for (auto _ : state) {
+        const auto [one, two] = one_and_two(3, true, [&](int threads) {
+            omp_set_num_threads(threads);
+            const double seconds = solve();
+            lambda[threads - 1] = modes;
+            return seconds;
+        });
+        const auto [quiet, one_busy] = one_and_two(3, true, [&](int) {
+            omp_set_num_threads(1);
+            return solve();
+        });
+        (void)quiet;
+        omp_set_num_threads(before);
+        const auto [peer_one, peer_busy] = one_and_two(3, true, [&](int) { return peer(); });
+        state.SetIterationTime(two);
+        auto& k = state.counters;
+        k["one_seconds"] = one;
+        k["two_busy_seconds"] = two;
+        k["busy_x"] = two / one;
+        k["one_busy_seconds"] = one_busy;
+        k["one_busy_x"] = one_busy / one;
+        k["arpack_seconds"] = peer_one;
+        k["arpack_busy_seconds"] = peer_busy;
+        k["arpack_busy_x"] = peer_busy / peer_one;
+        k["same_modes"] = lambda[0] == lambda[1] ? 1.0 : 0.0;
+        char label[120];
+        std::snprintf(label, sizeof label, "busy_x %.3f (target <= 1.25; ARPACK's %.3f), a core busy", two / one,
+                      peer_busy / peer_one);
+        state.SetLabel(label);
+    }
 }
 
 }  // namespace bench

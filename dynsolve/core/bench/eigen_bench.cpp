@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <string>
@@ -405,54 +404,26 @@ void run(benchmark::State& state)
     }
 }
 
-// A solution on one thread on quiet cores against the same on a team of
-// two with a busy loop on one of its two cores (bench::one_and_two, medians
-// of three), and the peer, ARPACK at its best on one thread (over LAPACK's
-// band factor: CHOLMOD's loops would take both threads), quiet and with the
-// same busy loop beside it. busy_x, the team's time over one thread's, is
-// the figure judged (at most 1.25); one_busy_x one thread's beside the same
-// busy core; arpack_busy_x the peer's; same_modes 1 when the team's
-// eigenvalues are one thread's to the bit. Two cores:
+// A solution on one thread on quiet cores against a team of two beside a
+// busy loop on one of its two cores, and the peer, ARPACK at its best on one
+// thread (over LAPACK's band factor: CHOLMOD's loops would take both
+// threads), quiet and beside the same loop (bench::busy_team_row says what
+// each counter is; busy_x is the figure judged, at most 1.25). Two cores:
 //   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 13,14 ... --benchmark_filter=team_busy
 template <Outcome (*Solve)(const Frame&, int)>
 void team_busy(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
     const Frame& f = frame(size);
-    const int before = omp_get_max_threads();
-    std::vector<double> lambda[2];
-    (void)Solve(f, nroot);
-    for (auto _ : state) {
-        const auto [one, two] = bench::one_and_two(3, true, [&](int threads) {
-            omp_set_num_threads(threads);
+    std::vector<double> modes;
+    bench::busy_team_row(
+        state, modes,
+        [&] {
             const Outcome o = Solve(f, nroot);
-            lambda[threads - 1] = o.lambda;
+            modes = o.lambda;
             return o.seconds;
-        });
-        // One thread beside the busy core, for what the machine alone costs.
-        const auto [ignored, one_busy] = bench::one_and_two(3, true, [&](int) {
-            omp_set_num_threads(1);
-            return Solve(f, nroot).seconds;
-        });
-        omp_set_num_threads(before);
-        const auto [peer_one, peer_busy] = bench::one_and_two(3, true, [&](int) {
-            return apeer::best_of(peer_model(f), nroot).fastest().seconds;
-        });
-        state.SetIterationTime(two);
-        state.counters["one_seconds"] = one;
-        state.counters["two_busy_seconds"] = two;
-        state.counters["busy_x"] = two / one;
-        state.counters["one_busy_seconds"] = one_busy;
-        state.counters["one_busy_x"] = one_busy / one;
-        state.counters["arpack_seconds"] = peer_one;
-        state.counters["arpack_busy_seconds"] = peer_busy;
-        state.counters["arpack_busy_x"] = peer_busy / peer_one;
-        state.counters["same_modes"] = lambda[0] == lambda[1] ? 1.0 : 0.0;
-        char label[120];
-        std::snprintf(label, sizeof label, "busy_x %.3f (target <= 1.25; ARPACK's %.3f), a core busy", two / one,
-                      peer_busy / peer_one);
-        state.SetLabel(label);
-    }
+        },
+        [&] { return apeer::best_of(peer_model(f), nroot).fastest().seconds; });
 }
 
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'
