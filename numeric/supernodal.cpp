@@ -510,16 +510,25 @@ struct Step {
     int items = 0, rows = 0;
 };
 
-// Takes the items of `count` one at a time as do(k) until none is left,
-// counting each done (and waking a waiter).
+// Takes the items of `count` one at a time as work(k) until none is left,
+// counting each done (and waking a waiter), also one that throws: whoever
+// waits for the items is not left waiting, and the exception reaches the
+// team's caller.
 template <class Do>
 void claim_items(std::atomic<int>& claimed, std::atomic<int>& done, int count, Do work)
 {
+    struct Counted {
+        std::atomic<int>& done;
+        ~Counted()
+        {
+            done.fetch_add(1, std::memory_order_acq_rel);
+            done.notify_all();
+        }
+    };
     for (int k = claimed.fetch_add(1, std::memory_order_relaxed); k < count;
          k = claimed.fetch_add(1, std::memory_order_relaxed)) {
+        const Counted counted{done};
         work(k);
-        done.fetch_add(1, std::memory_order_acq_rel);
-        done.notify_all();
     }
 }
 
@@ -753,7 +762,8 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         std::vector<SkylineFactor> outcome(cut.root.size());
         TopTeam top;
         top.size = team_size;
-        top.steps = std::make_unique<Step[]>(static_cast<size_t>(step_count(p, cut.top)));
+        const int steps = step_count(p, cut.top);
+        top.steps = std::make_unique<Step[]>(static_cast<size_t>(steps));
         int widest = 0;
         for (const int J : cut.top) widest = std::max(widest, p.width(J));
         grow(wk.top_scaled, static_cast<size_t>(PANEL) * widest);
@@ -763,15 +773,20 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         // a member that joins after they are all taken goes straight on to
         // the top, and one that never joins is waited for nowhere.
         std::atomic<int> next_subtree{0}, subtrees_done{0};
+        const auto subtree = [&](int k) {
+            FactorWork& tw = sized_work(p);
+            const auto at = static_cast<size_t>(k);
+            for (int J = cut.first[at]; J <= cut.root[at]; ++J)
+                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
+        };
         run_open_team(team_size, [&](const Team& member) {
-            const bool lead = member.id == 0;
-            claim_items(next_subtree, subtrees_done, subtrees, [&](int k) {
-                FactorWork& tw = sized_work(p);
-                const auto at = static_cast<size_t>(k);
-                for (int J = cut.first[at]; J <= cut.root[at]; ++J)
-                    if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
-            });
-            if (lead) {
+            if (member.id != 0) {
+                claim_items(next_subtree, subtrees_done, subtrees, subtree);
+                factor_top_team(p, cut.top, a, rp, lists, top, false, out);
+                return;
+            }
+            try {
+                claim_items(next_subtree, subtrees_done, subtrees, subtree);
                 team_wait_for(subtrees_done, subtrees);
                 for (const SkylineFactor& o : outcome)
                     if (o.status != SkylineStatus::factored && (!stop || o.column < out.column)) {
@@ -785,8 +800,17 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
                 for (int K = 0; K < ns; ++K)
                     if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
                         lists.push(p, K, lists.next_row[K]);
+                if (!factor_top_team(p, cut.top, a, rp, lists, top, true, out)) failed = true;
+            } catch (...) {
+                // The others may wait on a step the lead will not finish:
+                // every step is given up, and the team ends.
+                for (int k = 0; k < steps; ++k) {
+                    top.steps[static_cast<size_t>(k)].failed.store(1, std::memory_order_release);
+                    team_publish(top.steps[static_cast<size_t>(k)].ready, STOPPED);
+                }
+                team_publish(top.opened, STOPPED);
+                throw;
             }
-            if (!factor_top_team(p, cut.top, a, rp, lists, top, lead, out)) failed = true;
         });
         if (failed || stop) {
             out.negative_pivots = 0;
